@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// Shared state of the main window's unit: one instance for the whole program, read and written
+// by every subsystem. Names and start values as the rest of the program expects them.
+
+struct TMonedaBase {
+    int IdMoneda = 0;
+    QString Clave;
+    QString DescripcionPlural;
+};
+
+struct TMonedaVenta {
+    int IdMoneda = 0;
+    QString Clave;
+    QString DescripcionPlural;
+    bool ParaCobro = false;
+    bool ParaCambio = false;
+};
+
+inline int MotorBaseDatos = 0; // 1 local SQLite file, 2 SQL Server
+inline QString UrlServicios;
+inline QString UrlServiciosIdentidad;
+inline QString UrlServiciosCorreo;
+inline QString IdDispositivo = "WINDOWS";
+inline QString RutaBaseDatos;
+inline bool ArchivoBDExiste = false;
+inline QString MSSQLUsuarioActual;
+inline QString MSSQLClaveActual;
+inline QString MSSQLServidorActual;
+inline QString UsuarioSesion;
+inline QString ClaveSesion;
+inline QString CuentaSesion;
+inline int IdEmpresaActual = 0;
+inline int IdCajaActual = 0;
+inline int IdAlmacenActual = 0;
+inline int IdVendedorActual = 0;
+inline TMonedaBase MonedaBase;
+inline TMonedaVenta MonedaVenta;
+inline double ValorTipoCambioVenta = 0;
+inline int TipoEmpresa = 1;
+inline QString MascaraMoneda;
+inline QString MascaraNumero;
+inline bool ErrorDescarga = false;
+inline bool OperacionEnCurso = false;
+inline bool ModoGerenteActivo = false;
+inline int CodigoPantallaGerente = 0;
+inline bool VentaCargada = false;
+inline bool LoginSinConexion = false;
+inline int IdClienteVenta = 0;
+inline int IdVentaEnEspera = 0;
+inline int IdUltimaVenta = 0;
+inline QMap<QString, double> ImpuestosVenta;
+inline bool ImprimeTicket = false;
+inline bool ImprimeRemision = false;
+inline double EfectivoEnCaja = 0;
+inline double ImporteMaximoEnCaja = 0;
+inline bool CajaExcedida = false;
+inline QString FormatoFecha = "dd/mm/yyyy";
+inline bool PrimeraSeleccionGrid = true;
