@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Formats `valor` with a display mask, the way the original runtime's FormatFloat does it,
+// independent of the process locale (',' groups thousands, '.' is the decimal point).
+//
+// Mask: up to three sections "positive;negative;zero". In a section '0' is a digit that is
+// always shown, '#' a digit shown when significant, the first '.' the decimal point (left out
+// when no decimal digit follows), any ',' turns on thousands grouping, text in '...' or "..."
+// and every other character is copied. Rounding is half away from zero on the 15 significant
+// digits of the value. A negative value formatted by the positive section gets a leading '-'
+// in front of everything ("-$ 1,234.50"). Exponent masks ("0.0E+00") are not supported.
+QString FormatFloat(const QString& mascara, double valor);

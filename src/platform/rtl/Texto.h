@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Text helpers with the conversion rules of the original runtime.
+
+// Removes every character with a code of 32 or less from both ends.
+QString Trim(const QString& texto);
+
+// Integer text: optional sign, decimal digits or hexadecimal after "$", "0x" or "x".
+// No blanks are accepted. Throws EConvertError for anything else or a value out of range.
+int StrToInt(const QString& texto);
+
+// Boolean text: "True"/"False" in any case, or an integer (0 false, any other value true,
+// so "-1" and "0" as stored by the program). Throws EConvertError otherwise.
+bool StrToBool(const QString& texto);
+
+// "-1" or "0", the form Booleans are stored in.
+QString BoolToStr(bool valor);
