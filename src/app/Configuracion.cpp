@@ -1,0 +1,84 @@
+#include "app/Configuracion.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "platform/ini/IniFile.h"
+#include "platform/rtl/CarpetaPrograma.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QString Leer(const TIniFile& ini, const char* clave)
+{
+    return Trim(ini.LeerTexto(SeccionConfiguracion, clave));
+}
+
+}
+
+QString RutaArchivoConfiguracion()
+{
+    return RutaEnCarpetaPrograma(ArchivoConfiguracion);
+}
+
+void ObtenerParametrosConexion()
+{
+    const TIniFile ini(RutaArchivoConfiguracion());
+    try {
+        const QString motor = Leer(ini, "MotorBD");
+        if (motor.isEmpty()) {
+            MotorBaseDatos = 1;
+            return;
+        }
+        MotorBaseDatos = StrToInt(motor);
+        if (MotorBaseDatos != 2) {
+            MotorBaseDatos = 1;
+            return;
+        }
+        MSSQLUsuarioActual = Leer(ini, "MSSQLUsuario");
+        MSSQLClaveActual = Leer(ini, "MSSQLClave");
+        MSSQLServidorActual = Leer(ini, "MSSQLServidor");
+        StrToInt(Leer(ini, "Terminal"));
+        StrToInt(Leer(ini, "Servidor"));
+    } catch (const std::exception& e) {
+        const QString mensaje = "Error al obtener parámetros de conexión SQL Server motivo: " + MensajeDe(e);
+        EscribirLogExcepciones(mensaje);
+        // A bad engine value leaves no database to open: the user must know why.
+        if (MotorBaseDatos == 0)
+            ShowMessage("El archivo de configuración " + QString(ArchivoConfiguracion)
+                + " no es válido (MotorBD): " + MensajeDe(e));
+    }
+}
+
+void ObtenerUrlServiciosWeb()
+{
+    {
+        const TIniFile ini(RutaArchivoConfiguracion());
+        UrlServicios = Leer(ini, "WSDL");
+        UrlServiciosIdentidad = Leer(ini, "WSDLIdentidades");
+        UrlServiciosCorreo = Leer(ini, "WSDLEnvioCorreos");
+    }
+    EjecutarEnHiloPrincipal([] {
+        if (frmTovanel)
+            frmTovanel->tbitemConfPrincipal->edtURLServicioWeb->setText(UrlServicios);
+    });
+}
+
+void LeerCredencialesServidor(const TIniFile& ini)
+{
+    const QString usuario = Trim(Leer(ini, "UsuarioServidor"));
+    const QString clave = Trim(Leer(ini, "ClaveServidor"));
+    Q_UNUSED(usuario);
+    Q_UNUSED(clave);
+}
+
+void EscribirValorConfiguracion(const QString& clave, const QString& valor)
+{
+    TIniFile(RutaArchivoConfiguracion()).EscribirTexto(SeccionConfiguracion, clave, valor);
+}

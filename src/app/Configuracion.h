@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class TIniFile;
+
+// The station's configuration file "Configuracion.ini" beside the program, section
+// "Configuracion".
+inline constexpr const char* ArchivoConfiguracion = "Configuracion.ini";
+inline constexpr const char* SeccionConfiguracion = "Configuracion";
+
+// Path of the configuration file in the program folder.
+QString RutaArchivoConfiguracion();
+
+// Reads the database engine and, for SQL Server, its credentials into the application state.
+void ObtenerParametrosConexion();
+
+// Reads the three service base addresses and shows the central one in the settings page.
+void ObtenerUrlServiciosWeb();
+
+// Reads the server credentials of a terminal station (kept for compatibility, unused).
+void LeerCredencialesServidor(const TIniFile& ini);
+
+// Writes one value of the section; creates the file when missing and keeps the rest.
+void EscribirValorConfiguracion(const QString& clave, const QString& valor);

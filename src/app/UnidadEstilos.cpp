@@ -1,0 +1,5 @@
+#include "app/UnidadEstilos.h"
+
+void AplicarEstilos()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Applies the program's styles to the main window's controls.
+void AplicarEstilos();

@@ -1,0 +1,320 @@
+#include "app/unidadTovanel.h"
+
+#include "app/Configuracion.h"
+#include "app/Logs.h"
+#include "app/PaginaConfiguracion.h"
+#include "app/PaginaLogin.h"
+#include "app/PaginaLogin2.h"
+#include "app/PaginaUtilerias.h"
+#include "app/UnidadEstilos.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "masterdata/PaginaAgregarCliente.h"
+#include "masterdata/PaginaAltaClientes.h"
+#include "platform/ui/FondoFlotante.h"
+#include "printing/Impresoras.h"
+#include "printing/PaginaFacturacion.h"
+#include "printing/PaginaFormatoImpresion.h"
+#include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TfrmTovanel* frmTovanel = nullptr;
+
+namespace {
+
+// A whole-window layer painted with one colour (the busy overlay's translucent black).
+class TCapaColor : public QWidget {
+public:
+    TCapaColor(const char* nombre, QColor color, QWidget* padre)
+        : QWidget(padre)
+        , color_(color)
+    {
+        setObjectName(QString::fromLatin1(nombre));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+private:
+    QColor color_;
+};
+
+QWidget* CrearPanelBlanco(const char* nombre, QWidget* padre)
+{
+    auto* panel = CrearControl<QWidget>(padre, nombre);
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setStyleSheet(QString("#%1 { background: white; border-radius: 4px; }").arg(nombre));
+    return panel;
+}
+
+}
+
+TfrmTovanel::TfrmTovanel()
+{
+    frmTovanel = this;
+    setObjectName("frmTovanel");
+    setWindowTitle("Tovanel");
+    resize(1190, 680);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet("#frmTovanel { background-color: #CED7E1; }");
+    CrearMarco();
+    CrearPaginas();
+    CrearCapas();
+    FormCreate();
+}
+
+TfrmTovanel::~TfrmTovanel()
+{
+    if (frmTovanel == this)
+        frmTovanel = nullptr;
+}
+
+void TfrmTovanel::CrearMarco()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    trectToolbar = CrearControl<QWidget>(this, "trectToolbar");
+    auto* barra = new QHBoxLayout(trectToolbar);
+    lytElementosToolBar = CrearControl<QWidget>(trectToolbar, "lytElementosToolBar");
+    imgEmpresaLogo = CrearControl<QLabel>(trectToolbar, "imgEmpresaLogo");
+    barra->addWidget(lytElementosToolBar, 1);
+    barra->addWidget(imgEmpresaLogo);
+    TabControl1 = CrearControl<QStackedWidget>(this, "TabControl1");
+    layout->addWidget(trectToolbar);
+    layout->addWidget(TabControl1, 1);
+    MenuTovanel = CrearControl<QWidget>(this, "MenuTovanel");
+    auto* menu = new QVBoxLayout(MenuTovanel);
+    treViewMenu = CrearControl<QTreeWidget>(MenuTovanel, "treViewMenu");
+    treViewMenu->setHeaderHidden(true);
+    menu->addWidget(treViewMenu);
+    MenuTovanel->hide();
+    trectCubreMenu = CrearControl<QWidget>(this, "trectCubreMenu");
+}
+
+void TfrmTovanel::CrearPaginas()
+{
+    tbitemMainPos = new TPaginaVentas;
+    tbItemCorteCaja = new TPaginaCorteCaja;
+    tbitemConfPrincipal = new TPaginaConfiguracion;
+    tbitemImprimirFormato = new TPaginaFormatoImpresion("tbitemImprimirFormato");
+    templateRemision = new TPaginaFormatoImpresion("templateRemision");
+    Imprime = new TPaginaFormatoImpresion("Imprime");
+    tbitemImagenImpresionTicket = new TPaginaFormatoImpresion("tbitemImagenImpresionTicket");
+    tbItemAltaClientes = new TPaginaAltaClientes;
+    tbItemAgregarCliente = new TPaginaAgregarCliente;
+    tbitemLoginPage = new TPaginaLogin;
+    tbDevoluciones = new TPaginaDevoluciones;
+    tbHistorialDevoluciones = new TPaginaHistorialDevoluciones;
+    tbiLogin2 = new TPaginaLogin2;
+    tbItemUtilerias = new TPaginaUtilerias;
+    tbitemBusquedaArticulos = new TPaginaBusquedaArticulos;
+    tbiVentaAgil = new TPaginaVentaAgil;
+    tbiFacturacion = new TPaginaFacturacion;
+    const QList<QWidget*> paginas = { tbitemMainPos, tbItemCorteCaja, tbitemConfPrincipal,
+        tbitemImprimirFormato, templateRemision, Imprime, tbitemImagenImpresionTicket,
+        tbItemAltaClientes, tbItemAgregarCliente, tbitemLoginPage, tbDevoluciones,
+        tbHistorialDevoluciones, tbiLogin2, tbItemUtilerias, tbitemBusquedaArticulos, tbiVentaAgil,
+        tbiFacturacion };
+    for (QWidget* pagina : paginas)
+        TabControl1->addWidget(pagina);
+}
+
+void TfrmTovanel::CrearCapas()
+{
+    trectFondoFlotante = new TFondoFlotante(this);
+    trectFondoFlotante->setObjectName("trectFondoFlotante");
+    trectFondoFlotante->hide();
+
+    rectFondoSincRapida = CrearControl<QWidget>(this, "rectFondoSincRapida");
+    auto* sinc = new QVBoxLayout(rectFondoSincRapida);
+    lblMensajeSinc = CrearControl<QLabel>(rectFondoSincRapida, "lblMensajeSinc");
+    ProgressBar1 = CrearControl<QProgressBar>(rectFondoSincRapida, "ProgressBar1");
+    lblContadorActualizacion = CrearControl<QLabel>(rectFondoSincRapida, "lblContadorActualizacion");
+    sinc->addWidget(lblMensajeSinc);
+    sinc->addWidget(ProgressBar1);
+    sinc->addWidget(lblContadorActualizacion);
+    rectFondoSincRapida->hide();
+
+    rectFondoProgressDialog = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
+    auto* centro = new QGridLayout(rectFondoProgressDialog);
+    RecProgressDialog = CrearPanelBlanco("RecProgressDialog", rectFondoProgressDialog);
+    RecProgressDialog->setFixedSize(220, 70);
+    auto* indicador = new QVBoxLayout(RecProgressDialog);
+    IndicadorProgressDlg = CrearControl<QProgressBar>(RecProgressDialog, "IndicadorProgressDlg");
+    IndicadorProgressDlg->setRange(0, 0);
+    IndicadorProgressDlg->setTextVisible(false);
+    IndicadorProgressDlg->setEnabled(false);
+    indicador->addWidget(IndicadorProgressDlg);
+    centro->addWidget(RecProgressDialog, 0, 0, Qt::AlignCenter);
+    rectFondoProgressDialog->hide();
+    AjustarCapas();
+}
+
+void TfrmTovanel::AjustarCapas()
+{
+    for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog })
+        capa->setGeometry(rect());
+    const QSize panel(520, 140);
+    rectFondoSincRapida->setGeometry(QRect(QPoint((width() - panel.width()) / 2,
+                                               (height() - panel.height()) / 2),
+        panel));
+}
+
+void TfrmTovanel::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    AjustarCapas();
+}
+
+void TfrmTovanel::FormCreate()
+{
+    ObtenerParametrosConexion();
+    VentaCargada = false;
+    CodigoPantallaGerente = 0;
+    PrimeraSeleccionGrid = true;
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move((pantalla->geometry().width() - width()) / 2,
+            (pantalla->geometry().height() - height()) / 2);
+    tbitemMainPos->RecComplementosImpresion->hide();
+    tbitemMainPos->Label12->show();
+    FormatoFecha = "dd/mm/yyyy";
+    tbitemConfPrincipal->deFechaInicial->setDateTime(QDateTime::currentDateTime());
+    tbitemConfPrincipal->deFechaInicial->setDisplayFormat("dd/MM/yyyy");
+    trectCubreMenu->show();
+    tbItemCorteCaja->deFinicial->setDateTime(QDateTime::currentDateTime());
+    tbItemCorteCaja->deFFinal->setDateTime(QDateTime::currentDateTime());
+    tbItemCorteCaja->trectCorteCajaFondo->hide();
+    tbItemCorteCaja->trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    ModoGerenteActivo = false;
+    ArchivoBDExiste = false;
+    ErrorDescarga = false;
+    ImprimeTicket = false;
+    ImprimeRemision = false;
+    tbitemMainPos->TabControl2->setCurrentIndex(0);
+    tbitemMainPos->trectFondoLst->hide();
+    trectCubreMenu->hide();
+    trectToolbar->hide();
+    TabControl1->setCurrentWidget(tbiLogin2);
+    tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+    IdClienteVenta = 0;
+    IdDispositivo = "WINDOWS";
+    trectFondoFlotante->show();
+    trectFondoFlotante->EstablecerHitTest(false);
+    trectToolbar->hide();
+    lytElementosToolBar->hide();
+    imgEmpresaLogo->hide();
+    AplicarEstilos();
+    ObtenerUrlServiciosWeb();
+    CargaImpresoras();
+    ImpuestosVenta.clear();
+    MonedaBase = {};
+    MonedaVenta = {};
+    ValorTipoCambioVenta = 0;
+    TipoEmpresa = 1;
+}
+
+void TfrmTovanel::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!mostrado_) {
+        mostrado_ = true;
+        FormShow();
+    }
+}
+
+void TfrmTovanel::FormShow()
+{
+}
+
+bool TfrmTovanel::FormCloseQuery()
+{
+    return !OperacionEnCurso;
+}
+
+void TfrmTovanel::closeEvent(QCloseEvent* evento)
+{
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    FormClose();
+    evento->accept();
+}
+
+void TfrmTovanel::FormClose()
+{
+}
+
+void TfrmTovanel::ReiniciarModales()
+{
+    tbItemCorteCaja->trectCorteCajaFondo->hide();
+    tbItemCorteCaja->trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    tbItemCorteCaja->trectSeleccionReimpresionCorteCaja->hide();
+    tbitemMainPos->trectBusquedaArticulo->hide();
+    tbitemMainPos->trectCatalogoDinamico->hide();
+    tbitemMainPos->trectImprimeRemisionTicket->hide();
+    tbitemMainPos->trectModoGerente->hide();
+    trectFondoFlotante->OcultarFondo();
+    trectFondoFlotante->EstablecerHitTest(false);
+}
+
+void TfrmTovanel::ObtenerIdClienteIdAlmacen()
+{
+}
+
+void TfrmTovanel::AbrirUrl(const QString& direccion)
+{
+    QDesktopServices::openUrl(QUrl(direccion));
+}
+
+void TfrmTovanel::MostrarModal(QWidget* panel, QWidget* primerCampo)
+{
+    // Modal panels float over the whole window, outside the page control that gets disabled.
+    if (panel->parentWidget() != this) {
+        panel->setParent(this);
+        panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    }
+    trectFondoFlotante->MostrarFondo();
+    trectFondoFlotante->EstablecerHitTest(true);
+    trectFondoFlotante->raise();
+    panel->show();
+    panel->raise();
+    TabControl1->setEnabled(false);
+    if (primerCampo)
+        primerCampo->setFocus();
+}
+
+void TfrmTovanel::OcultarModal(QWidget* panel)
+{
+    trectFondoFlotante->OcultarFondo();
+    trectFondoFlotante->EstablecerHitTest(false);
+    panel->hide();
+    TabControl1->setEnabled(true);
+}
+
+void TfrmTovanel::Ocupado(bool activo)
+{
+    if (activo) {
+        IndicadorProgressDlg->setEnabled(true);
+        rectFondoProgressDialog->show();
+        rectFondoProgressDialog->raise();
+    } else {
+        rectFondoProgressDialog->hide();
+        IndicadorProgressDlg->setEnabled(false);
+    }
+}

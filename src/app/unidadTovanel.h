@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/EstadoAplicacion.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QStackedWidget;
+class QTreeWidget;
+class TFondoFlotante;
+class TPagina;
+class TPaginaAgregarCliente;
+class TPaginaAltaClientes;
+class TPaginaBusquedaArticulos;
+class TPaginaConfiguracion;
+class TPaginaCorteCaja;
+class TPaginaDevoluciones;
+class TPaginaFacturacion;
+class TPaginaFormatoImpresion;
+class TPaginaHistorialDevoluciones;
+class TPaginaLogin;
+class TPaginaLogin2;
+class TPaginaUtilerias;
+class TPaginaVentaAgil;
+class TPaginaVentas;
+
+// The program's one window: the page control of every screen, the toolbar and side menu, the
+// floating background of the modal panels and the busy overlay.
+class TfrmTovanel : public QWidget {
+public:
+    TfrmTovanel();
+    ~TfrmTovanel() override;
+
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void ReiniciarModales();
+    void ObtenerIdClienteIdAlmacen();
+    void AbrirUrl(const QString& direccion);
+
+    // Modal panels over the floating background.
+    void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr);
+    void OcultarModal(QWidget* panel);
+    // Busy overlay: on before a worker starts, off when it ends.
+    void Ocupado(bool activo);
+
+    QStackedWidget* TabControl1;
+    TPaginaVentas* tbitemMainPos;
+    TPaginaCorteCaja* tbItemCorteCaja;
+    TPaginaConfiguracion* tbitemConfPrincipal;
+    TPaginaFormatoImpresion* tbitemImprimirFormato;
+    TPaginaFormatoImpresion* templateRemision;
+    TPaginaFormatoImpresion* Imprime;
+    TPaginaFormatoImpresion* tbitemImagenImpresionTicket;
+    TPaginaAltaClientes* tbItemAltaClientes;
+    TPaginaAgregarCliente* tbItemAgregarCliente;
+    TPaginaLogin* tbitemLoginPage;
+    TPaginaDevoluciones* tbDevoluciones;
+    TPaginaHistorialDevoluciones* tbHistorialDevoluciones;
+    TPaginaLogin2* tbiLogin2;
+    TPaginaUtilerias* tbItemUtilerias;
+    TPaginaBusquedaArticulos* tbitemBusquedaArticulos;
+    TPaginaVentaAgil* tbiVentaAgil;
+    TPaginaFacturacion* tbiFacturacion;
+
+    QWidget* trectToolbar;
+    QWidget* lytElementosToolBar;
+    QLabel* imgEmpresaLogo;
+    QWidget* MenuTovanel;
+    QTreeWidget* treViewMenu;
+    QWidget* trectCubreMenu;
+
+    TFondoFlotante* trectFondoFlotante;
+    QWidget* rectFondoProgressDialog;
+    QWidget* RecProgressDialog;
+    QProgressBar* IndicadorProgressDlg;
+    QWidget* rectFondoSincRapida;
+    QProgressBar* ProgressBar1;
+    QLabel* lblMensajeSinc;
+    QLabel* lblContadorActualizacion;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void CrearPaginas();
+    void CrearMarco();
+    void CrearCapas();
+    void AjustarCapas();
+
+    bool mostrado_ = false;
+};
+
+// The one main window, reachable from every unit.
+extern TfrmTovanel* frmTovanel;

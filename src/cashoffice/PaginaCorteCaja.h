@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/Controles.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+
+// The cash-cut page (tbItemCorteCaja) with the cut-history date range and its dialogs.
+class TPaginaCorteCaja : public TPagina {
+public:
+    explicit TPaginaCorteCaja(QWidget* padre = nullptr)
+        : TPagina("tbItemCorteCaja", padre)
+    {
+        auto* layout = new QHBoxLayout(this);
+        deFinicial = CrearControl<QDateEdit>(this, "deFinicial");
+        deFFinal = CrearControl<QDateEdit>(this, "deFFinal");
+        layout->addWidget(deFinicial);
+        layout->addWidget(deFFinal);
+        layout->addStretch(1);
+        trectCorteCajaFondo = CrearControl<QWidget>(this, "trectCorteCajaFondo");
+        trectCorteCajaFondo->hide();
+        trectSeleccionReimpresionCorteCaja
+            = CrearControl<QWidget>(this, "trectSeleccionReimpresionCorteCaja");
+        trectSeleccionReimpresionCorteCaja->hide();
+    }
+
+    QDateEdit* deFinicial;
+    QDateEdit* deFFinal;
+    QWidget* trectCorteCajaFondo;
+    QWidget* trectSeleccionReimpresionCorteCaja;
+};

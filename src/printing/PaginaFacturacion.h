@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ui/Controles.h"
+
+// Invoicing page.
+class TPaginaFacturacion : public TPagina {
+public:
+    explicit TPaginaFacturacion(QWidget* padre = nullptr)
+        : TPagina("tbiFacturacion", padre)
+    {
+    }
+};

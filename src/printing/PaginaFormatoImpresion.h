@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ui/Controles.h"
+
+// One of the print-layout pages of the ticket and the delivery note
+// (tbitemImprimirFormato, templateRemision, Imprime, tbitemImagenImpresionTicket).
+class TPaginaFormatoImpresion : public TPagina {
+public:
+    using TPagina::TPagina;
+};
