@@ -1,5 +1,5 @@
-#include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Errores.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Rtl, StrToDateTimeSqlLiteTest,
 TEST(RtlStrToDateTimeSqlLite, TextoNoValidoLanzaEConvertError)
 {
     for (const char* texto : { "", "2024-03-05", "05-03-2024", "03/2024", "32/01/2024",
-             "29/02/2023", "05/13/2024", "05/03/2024 24:00:00", "05/03/2024 07:60",
-             "05/03/2024x", "05/03/2024 07", "05/03/02024" }) {
+             "29/02/2023", "05/13/2024", "05/03/2024 24:00:00", "05/03/2024 07:60", "05/03/2024x",
+             "05/03/2024 07", "05/03/02024" }) {
         SCOPED_TRACE(texto);
         EXPECT_THROW(StrToDateTimeSqlLite(texto), EConvertError);
     }

@@ -1,5 +1,5 @@
-#include "platform/rtl/Errores.h"
 #include "platform/rtl/Numeros.h"
+#include "platform/rtl/Errores.h"
 
 #include <gtest/gtest.h>
 

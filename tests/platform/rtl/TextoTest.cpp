@@ -1,5 +1,5 @@
-#include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
+#include "platform/rtl/Errores.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,10 @@ TEST_P(TrimTest, QuitaCaracteresHasta32DeAmbosExtremos)
 INSTANTIATE_TEST_SUITE_P(Rtl, TrimTest,
     ::testing::Values(CasoTrim { "Vacio", "", "" }, CasoTrim { "SoloBlancos", " \t\r\n ", "" },
         CasoTrim { "BlancosInternosQuedan", "  a b \t", "a b" },
-        CasoTrim { "Controles", QString::fromUtf8("\x01\x1F" "x\x20"), "x" },
+        CasoTrim { "Controles",
+            QString::fromUtf8("\x01\x1F"
+                              "x\x20"),
+            "x" },
         CasoTrim { "EspacioDuroNoSeQuita", QString::fromUtf8("\u00A0x\u00A0"),
             QString::fromUtf8("\u00A0x\u00A0") }),
     NombreCaso);
