@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Appends DateTimeToTexto(now) + "-" + `mensaje` + CR LF to the text file `ruta`, creating it
+// on the first write. Callable from any thread: one process-wide lock keeps lines whole and in
+// call order; the caller's thread does the write. Input/output errors drop the line silently.
+void AgregarLineaLog(const QString& ruta, const QString& mensaje);

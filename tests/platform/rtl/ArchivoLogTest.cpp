@@ -1,0 +1,109 @@
+#include "platform/rtl/ArchivoLog.h"
+#include "platform/rtl/Fechas.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+QString Leer(const QString& ruta)
+{
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    return QString::fromUtf8(archivo.readAll());
+}
+
+// Splits on CR LF; every piece must be "dd/mm/yyyy hh:nn:ss-message".
+QStringList Mensajes(const QString& contenido)
+{
+    static const QRegularExpression linea(
+        QStringLiteral(R"(^(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)-(.*)$)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(contenido.endsWith(QStringLiteral("\r\n")));
+    QStringList mensajes;
+    for (const QString& texto : contenido.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = linea.match(texto);
+        EXPECT_TRUE(m.hasMatch()) << texto.toStdString();
+        mensajes.append(m.captured(2));
+    }
+    return mensajes;
+}
+
+TEST(RtlArchivoLog, PrimeraLineaCreaElArchivoConFechaYGuion)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    AgregarLineaLog(ruta, QString::fromUtf8("Se inició"));
+    const QString contenido = Leer(ruta);
+    EXPECT_EQ(Mensajes(contenido), QStringList { QString::fromUtf8("Se inició") });
+    const QDateTime sello = StrToDateTimeSqlLite(contenido.left(19));
+    EXPECT_LE(antes, sello);
+    EXPECT_LE(sello, QDateTime::currentDateTime());
+}
+
+TEST(RtlArchivoLog, AgregaEnOrdenDeLlamada)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    for (const char* mensaje : { "uno", "dos", "tres" })
+        AgregarLineaLog(ruta, mensaje);
+    EXPECT_EQ(Mensajes(Leer(ruta)), (QStringList { "uno", "dos", "tres" }));
+}
+
+TEST(RtlArchivoLog, MensajeConSaltosSeEscribeTalCual)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    AgregarLineaLog(ruta, "a\nb\r\nc");
+    EXPECT_TRUE(Leer(ruta).endsWith(QStringLiteral("-a\nb\r\nc\r\n")));
+}
+
+TEST(RtlArchivoLog, CarpetaInexistenteSeIgnora)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("no/existe/log.txt");
+    AgregarLineaLog(ruta, "perdida");
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST(RtlArchivoLog, OchoHilosNuncaMezclanLineas)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    constexpr int hilos = 8;
+    constexpr int lineas = 200;
+    std::vector<std::thread> trabajadores;
+    for (int h = 0; h < hilos; ++h) {
+        trabajadores.emplace_back([&ruta, h] {
+            for (int l = 0; l < lineas; ++l)
+                AgregarLineaLog(ruta,
+                    QStringLiteral("hilo %1 linea %2 %3")
+                        .arg(h)
+                        .arg(l)
+                        .arg(QString(40, QChar(u'a' + h))));
+        });
+    }
+    for (std::thread& t : trabajadores)
+        t.join();
+
+    const QStringList mensajes = Mensajes(Leer(ruta));
+    ASSERT_EQ(mensajes.size(), hilos * lineas);
+    std::vector<int> siguiente(hilos, 0);
+    static const QRegularExpression patron(
+        QStringLiteral(R"(^hilo (\d) linea (\d+) ([a-h]{40})$)"));
+    for (const QString& mensaje : mensajes) {
+        const QRegularExpressionMatch m = patron.match(mensaje);
+        ASSERT_TRUE(m.hasMatch()) << mensaje.toStdString();
+        const int h = m.captured(1).toInt();
+        EXPECT_EQ(m.captured(2).toInt(), siguiente[h]++) << "per-thread order";
+        EXPECT_EQ(m.captured(3), QString(40, QChar(u'a' + h)));
+    }
+}
+
+}
