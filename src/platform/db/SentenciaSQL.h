@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A statement as the drivers run it: every named parameter ":Name" replaced by "?", the distinct
+// names in order of first appearance and, per "?", the index of its name. Names are matched
+// without regard to case; a name may appear more than once.
+struct TSentenciaSQL {
+    QString Texto;
+    QStringList Nombres;
+    std::vector<int> Ocurrencias;
+};
+
+// Finds the parameters of `sql`, skipping quoted texts, quoted names and comments.
+TSentenciaSQL AnalizarSentencia(const QString& sql);
+
+// Splits a script into its batches at the lines that hold only "GO" (any case); a script without
+// such lines is one batch. Empty batches are dropped.
+QStringList DividirLotes(const QString& script);

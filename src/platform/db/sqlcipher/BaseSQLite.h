@@ -1,0 +1,36 @@
+#pragma once
+
+// Private to the SQLCipher driver: the only header that names SQLite's types.
+
+#include <QString>
+
+#include <sqlite3.h>
+
+// An open SQLite handle, closed with the object. Failures throw EDatabaseError with the engine's
+// message.
+class TBaseSQLite {
+public:
+    TBaseSQLite(const QString& ruta, int flags);
+    ~TBaseSQLite();
+    TBaseSQLite(const TBaseSQLite&) = delete;
+    TBaseSQLite& operator=(const TBaseSQLite&) = delete;
+
+    sqlite3* Handle() const { return db_; }
+
+    // Keys the main database: `algoritmo` "aes-128" or "aes-256", `clave` the password.
+    void Cifrar(const QString& algoritmo, const QString& clave);
+
+    // Runs statements without parameters or rows.
+    void Ejecutar(const QString& sql);
+    // First column of the first row of a statement without parameters.
+    QString Valor(const QString& sql);
+
+    [[noreturn]] void Fallo() const;
+    int CodigoError() const { return sqlite3_errcode(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// SQLCipher's name of the cipher for "aes-128" or "aes-256"; throws for anything else.
+const char* CipherDe(const QString& algoritmo);

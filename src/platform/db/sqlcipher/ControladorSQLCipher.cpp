@@ -1,0 +1,207 @@
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/db/sqlcipher/BaseSQLite.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr qsizetype MaximoSentenciasGuardadas = 256;
+
+// Leaves a statement ready for its next use, whatever happened to this one.
+class TReinicio {
+public:
+    explicit TReinicio(sqlite3_stmt* sentencia)
+        : sentencia_(sentencia)
+    {
+    }
+    ~TReinicio()
+    {
+        sqlite3_reset(sentencia_);
+        sqlite3_clear_bindings(sentencia_);
+    }
+    TReinicio(const TReinicio&) = delete;
+    TReinicio& operator=(const TReinicio&) = delete;
+
+private:
+    sqlite3_stmt* sentencia_;
+};
+
+class TSentenciaPropia {
+public:
+    explicit TSentenciaPropia(sqlite3_stmt* sentencia)
+        : sentencia_(sentencia)
+    {
+    }
+    ~TSentenciaPropia() { sqlite3_finalize(sentencia_); }
+    TSentenciaPropia(const TSentenciaPropia&) = delete;
+    TSentenciaPropia& operator=(const TSentenciaPropia&) = delete;
+
+private:
+    sqlite3_stmt* sentencia_;
+};
+
+TValor LeerColumna(sqlite3_stmt* sentencia, int columna)
+{
+    TValor valor;
+    switch (sqlite3_column_type(sentencia, columna)) {
+    case SQLITE_INTEGER:
+        valor.SetAsLargeInt(sqlite3_column_int64(sentencia, columna));
+        break;
+    case SQLITE_FLOAT:
+        valor.SetAsFloat(sqlite3_column_double(sentencia, columna));
+        break;
+    case SQLITE_TEXT:
+        valor.SetAsString(QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna)),
+            sqlite3_column_bytes(sentencia, columna)));
+        break;
+    case SQLITE_BLOB:
+        valor.SetAsBytes(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(sentencia, columna)),
+                sqlite3_column_bytes(sentencia, columna)));
+        break;
+    default:
+        break;
+    }
+    return valor;
+}
+
+int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
+{
+    switch (valor.Tipo()) {
+    case TValor::TTipo::Nulo:
+        return sqlite3_bind_null(sentencia, posicion);
+    case TValor::TTipo::Entero:
+        return sqlite3_bind_int64(sentencia, posicion, valor.Entero());
+    case TValor::TTipo::Real:
+        return sqlite3_bind_double(sentencia, posicion, valor.Real());
+    case TValor::TTipo::Texto:
+        return sqlite3_bind_text16(sentencia, posicion, valor.Texto().utf16(),
+            int(valor.Texto().size() * sizeof(char16_t)), SQLITE_STATIC);
+    case TValor::TTipo::Bytes:
+        return sqlite3_bind_blob(sentencia, posicion, valor.Bytes().constData(),
+            int(valor.Bytes().size()), SQLITE_STATIC);
+    }
+    return SQLITE_MISUSE;
+}
+
+bool SoloEspacios(const char* texto)
+{
+    for (; *texto; ++texto)
+        if (*texto != ';' && !QChar::isSpace(uchar(*texto)))
+            return false;
+    return true;
+}
+
+class TControladorSQLCipher final : public IControlador {
+public:
+    explicit TControladorSQLCipher(const TParametrosSQLite& parametros)
+        : base_(
+            parametros.Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
+    {
+        if (!parametros.Encrypt.isEmpty())
+            base_.Cifrar(parametros.Encrypt, parametros.Password);
+        base_.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+
+    ~TControladorSQLCipher() override { OlvidarSentencias(); }
+
+    TResultado Ejecutar(const TSentenciaSQL& sentencia, const std::vector<TValor>& valores) override
+    {
+        if (sqlite3_stmt* guardada = sentenciasGuardadas_.value(sentencia.Texto))
+            return Correr(guardada, sentencia, valores, 0);
+        const QByteArray texto = sentencia.Texto.toUtf8();
+        TResultado resultado;
+        std::size_t enlazados = 0;
+        for (const char* resto = texto.constData(); !SoloEspacios(resto);) {
+            sqlite3_stmt* preparada = nullptr;
+            if (sqlite3_prepare_v2(base_.Handle(), resto, -1, &preparada, &resto) != SQLITE_OK)
+                base_.Fallo();
+            if (!preparada)
+                break;
+            if (enlazados == 0 && SoloEspacios(resto)) {
+                Guardar(sentencia.Texto, preparada);
+                return Correr(preparada, sentencia, valores, 0);
+            }
+            TSentenciaPropia propia(preparada);
+            resultado = Correr(preparada, sentencia, valores, enlazados);
+            enlazados += sqlite3_bind_parameter_count(preparada);
+        }
+        return resultado;
+    }
+
+    void EjecutarLote(const QString& lote) override { base_.Ejecutar(lote); }
+
+    void Transaccion(TOperacionTransaccion operacion, int nivel) override
+    {
+        const QString punto = QStringLiteral("sp%1").arg(nivel);
+        switch (operacion) {
+        case TOperacionTransaccion::Iniciar:
+            base_.Ejecutar(nivel == 1 ? QStringLiteral("BEGIN") : "SAVEPOINT " + punto);
+            break;
+        case TOperacionTransaccion::Confirmar:
+            base_.Ejecutar(nivel == 1 ? QStringLiteral("COMMIT") : "RELEASE SAVEPOINT " + punto);
+            break;
+        case TOperacionTransaccion::Deshacer:
+            base_.Ejecutar(nivel == 1
+                    ? QStringLiteral("ROLLBACK")
+                    : "ROLLBACK TO SAVEPOINT " + punto + "; RELEASE SAVEPOINT " + punto);
+            break;
+        }
+    }
+
+private:
+    // Binds the statement's parameters from occurrence `primera` on and steps it to the end.
+    TResultado Correr(sqlite3_stmt* preparada, const TSentenciaSQL& sentencia,
+        const std::vector<TValor>& valores, std::size_t primera)
+    {
+        TReinicio reinicio(preparada);
+        const int parametros = sqlite3_bind_parameter_count(preparada);
+        if (primera + parametros > sentencia.Ocurrencias.size())
+            throw EDatabaseError(QStringLiteral("Parámetros sin nombre en: ") + sentencia.Texto);
+        for (int k = 0; k < parametros; ++k) {
+            if (Enlazar(preparada, k + 1, valores[sentencia.Ocurrencias[primera + k]]) != SQLITE_OK)
+                base_.Fallo();
+        }
+        TResultado resultado;
+        const int columnas = sqlite3_column_count(preparada);
+        for (int c = 0; c < columnas; ++c)
+            resultado.Columnas.append(QString::fromUtf8(sqlite3_column_name(preparada, c)));
+        int rc;
+        while ((rc = sqlite3_step(preparada)) == SQLITE_ROW) {
+            for (int c = 0; c < columnas; ++c)
+                resultado.Valores.push_back(LeerColumna(preparada, c));
+        }
+        if (rc != SQLITE_DONE)
+            base_.Fallo();
+        if (columnas == 0)
+            resultado.FilasAfectadas = sqlite3_changes(base_.Handle());
+        return resultado;
+    }
+
+    void Guardar(const QString& texto, sqlite3_stmt* preparada)
+    {
+        if (sentenciasGuardadas_.size() >= MaximoSentenciasGuardadas)
+            OlvidarSentencias();
+        sentenciasGuardadas_.insert(texto, preparada);
+    }
+
+    void OlvidarSentencias()
+    {
+        for (sqlite3_stmt* preparada : std::as_const(sentenciasGuardadas_))
+            sqlite3_finalize(preparada);
+        sentenciasGuardadas_.clear();
+    }
+
+    TBaseSQLite base_;
+    QHash<QString, sqlite3_stmt*> sentenciasGuardadas_;
+};
+
+}
+
+std::unique_ptr<IControlador> AbrirSQLCipher(const TParametrosSQLite& parametros)
+{
+    return std::make_unique<TControladorSQLCipher>(parametros);
+}

@@ -1,0 +1,225 @@
+#include "platform/db/Consulta.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class ConsultaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+        Ejecutar(
+            "CREATE TABLE T (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nombre TEXT, Cantidad REAL, "
+            "Flag TEXT, Foto BLOB)");
+    }
+
+    qint64 Ejecutar(const QString& sql) { return TConsulta(conexion, sql).ExecSQL(); }
+
+    void Insertar(const QString& nombre)
+    {
+        TConsulta consulta(conexion, "INSERT INTO T (Nombre) VALUES (:PNombre)");
+        consulta.ParamByName("PNombre").SetAsString(nombre);
+        consulta.ExecSQL();
+    }
+
+    QStringList Nombres()
+    {
+        TConsulta consulta(conexion, "SELECT Nombre FROM T ORDER BY Id");
+        consulta.Open();
+        QStringList nombres;
+        for (; !consulta.Eof(); consulta.Next())
+            nombres.append(consulta.FieldByName("nombre").AsString());
+        return nombres;
+    }
+
+    TempDir dir;
+    TConexion conexion;
+};
+
+TEST_F(ConsultaTest, ParametrosSinDistinguirMayusculasYRepetidos)
+{
+    TConsulta inserta(
+        conexion, "INSERT INTO T (Nombre, Cantidad, Flag) VALUES (:PNombre, :PCantidad, :pnombre)");
+    inserta.ParamByName("pNOMBRE").SetAsString("uno");
+    inserta.ParamByName("PCANTIDAD").SetAsFloat(2.5);
+    EXPECT_EQ(inserta.ExecSQL(), 1);
+
+    TConsulta lee(conexion, "SELECT Nombre, Cantidad, Flag FROM T WHERE Nombre = :P AND Flag = :p");
+    lee.ParamByName("P").SetAsString("uno");
+    lee.Open();
+    ASSERT_EQ(lee.RecordCount(), 1);
+    EXPECT_EQ(lee.FieldByName("FLAG").AsString(), "uno");
+    EXPECT_DOUBLE_EQ(lee.FieldByName("cantidad").AsFloat(), 2.5);
+}
+
+TEST_F(ConsultaTest, ValoresConComillaYPuntoYComaSeGuardanTalCual)
+{
+    const QString valores[] = {
+        "O'Brien; DROP TABLE T; --",
+        "\"comillas\" y ''dobles''",
+        "Ñandú :PNombre ¿?",
+    };
+    for (const QString& valor : valores)
+        Insertar(valor);
+    EXPECT_EQ(Nombres(), QStringList(std::begin(valores), std::end(valores)));
+}
+
+TEST_F(ConsultaTest, ParametroSinValorEsNuloYNombreDesconocidoFalla)
+{
+    TConsulta consulta(conexion, "INSERT INTO T (Nombre, Flag) VALUES (:PNombre, :PFlag)");
+    consulta.ParamByName("PFlag").SetAsString("-1");
+    consulta.ExecSQL();
+    EXPECT_THROW(consulta.ParamByName("PNoExiste"), EDatabaseError);
+
+    TConsulta lee(conexion, "SELECT Nombre, Flag FROM T");
+    lee.Open();
+    EXPECT_TRUE(lee.FieldByName("Nombre").IsNull());
+    EXPECT_TRUE(lee.FieldByName("Flag").AsBoolean());
+    EXPECT_THROW(lee.FieldByName("NoExiste"), EDatabaseError);
+}
+
+TEST_F(ConsultaTest, BytesYEnterosGrandesVuelvenIguales)
+{
+    const QByteArray foto("\x00\x01\xff fin", 7);
+    TConsulta inserta(conexion, "INSERT INTO T (Id, Foto) VALUES (:PId, :PFoto)");
+    inserta.ParamByName("PId").SetAsLargeInt(5000000000LL);
+    inserta.ParamByName("PFoto").SetAsBytes(foto);
+    inserta.ExecSQL();
+
+    TConsulta lee(conexion, "SELECT Id, Foto FROM T");
+    lee.Open();
+    EXPECT_EQ(lee.FieldByName("Id").AsLargeInt(), 5000000000LL);
+    EXPECT_EQ(lee.FieldByName("Foto").AsBytes(), foto);
+}
+
+TEST_F(ConsultaTest, ResultadoVacioDaCamposNulos)
+{
+    TConsulta consulta(conexion, "SELECT Id, Nombre FROM T WHERE Id > :PId");
+    consulta.ParamByName("PId").SetAsInteger(0);
+    consulta.Open();
+    EXPECT_TRUE(consulta.Eof());
+    EXPECT_TRUE(consulta.IsEmpty());
+    EXPECT_EQ(consulta.FieldByName("Nombre").AsString(), "");
+    EXPECT_EQ(consulta.FieldByName("Id").AsInteger(), 0);
+}
+
+TEST_F(ConsultaTest, ExecSQLDevuelveFilasAfectadas)
+{
+    Insertar("a");
+    Insertar("b");
+    Insertar("a");
+    TConsulta borra(conexion, "DELETE FROM T WHERE Nombre = :PNombre");
+    borra.ParamByName("PNombre").SetAsString("a");
+    EXPECT_EQ(borra.ExecSQL(), 2);
+    EXPECT_EQ(borra.ExecSQL(), 0);
+}
+
+TEST_F(ConsultaTest, VariasSentenciasEnUnTextoConParametros)
+{
+    TConsulta consulta(conexion,
+        "INSERT INTO T (Nombre) VALUES (:PA); INSERT INTO T (Nombre) VALUES (:PB || :PA);");
+    consulta.ParamByName("PA").SetAsString("x");
+    consulta.ParamByName("PB").SetAsString("y");
+    consulta.ExecSQL();
+    EXPECT_EQ(Nombres(), QStringList({ "x", "yx" }));
+}
+
+TEST_F(ConsultaTest, ErrorDelMotorLlegaConSuMensaje)
+{
+    try {
+        Ejecutar("INSERT INTO NoExiste VALUES (1)");
+        FAIL() << "sin excepción";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("no such table: NoExiste"), std::string::npos)
+            << e.what();
+    }
+    Insertar("sigue");
+    EXPECT_EQ(Nombres(), QStringList({ "sigue" }));
+}
+
+TEST_F(ConsultaTest, TransaccionInternaDeshechaConservaLaExterna)
+{
+    conexion.StartTransaction();
+    Insertar("externa");
+    conexion.StartTransaction();
+    Insertar("interna");
+    conexion.Rollback();
+    Insertar("despues");
+    conexion.StartTransaction();
+    Insertar("confirmada");
+    conexion.Commit();
+    EXPECT_TRUE(conexion.InTransaction());
+    conexion.Commit();
+    EXPECT_FALSE(conexion.InTransaction());
+    EXPECT_EQ(Nombres(), QStringList({ "externa", "despues", "confirmada" }));
+}
+
+TEST_F(ConsultaTest, TransaccionExternaDeshechaDescartaTodo)
+{
+    Insertar("antes");
+    conexion.StartTransaction();
+    Insertar("externa");
+    conexion.StartTransaction();
+    Insertar("interna");
+    conexion.Commit();
+    conexion.Rollback();
+    EXPECT_EQ(Nombres(), QStringList({ "antes" }));
+    EXPECT_THROW(conexion.Commit(), EDatabaseError);
+}
+
+TEST_F(ConsultaTest, ScriptEjecutaLotesYSeDetieneEnElPrimerError)
+{
+    conexion.EjecutarScript("INSERT INTO T (Nombre) VALUES ('a'); INSERT INTO T (Nombre) "
+                            "VALUES ('b');\nGO\nINSERT INTO T (Nombre) VALUES ('c')\ngo\n");
+    EXPECT_EQ(Nombres(), QStringList({ "a", "b", "c" }));
+    EXPECT_THROW(conexion.EjecutarScript("INSERT INTO T (Nombre) VALUES ('d')\nGO\nSELEC 1\nGO\n"
+                                         "INSERT INTO T (Nombre) VALUES ('e')"),
+        EDatabaseError);
+    EXPECT_EQ(Nombres(), QStringList({ "a", "b", "c", "d" }));
+}
+
+TEST_F(ConsultaTest, HilosCompartenLaConexionSinMezclarSentencias)
+{
+    constexpr int hilos = 4;
+    constexpr int filas = 200;
+    std::vector<std::thread> trabajadores;
+    std::atomic<int> errores = 0;
+    for (int h = 0; h < hilos; ++h) {
+        trabajadores.emplace_back([&, h] {
+            for (int k = 0; k < filas; ++k) {
+                try {
+                    Insertar(QString("%1-%2").arg(h).arg(k));
+                    TConsulta cuenta(conexion, "SELECT count(*) AS N FROM T WHERE Nombre LIKE :P");
+                    cuenta.ParamByName("P").SetAsString(QString("%1-%").arg(h));
+                    cuenta.Open();
+                    if (cuenta.FieldByName("N").AsInteger() != k + 1)
+                        ++errores;
+                } catch (const std::exception&) {
+                    ++errores;
+                }
+            }
+        });
+    }
+    for (auto& t : trabajadores)
+        t.join();
+    EXPECT_EQ(errores, 0);
+    EXPECT_EQ(Nombres().size(), hilos * filas);
+}
+
+TEST(ConexionTest, SinAbrirFallaConErrorDeBaseDeDatos)
+{
+    TConexion conexion;
+    EXPECT_FALSE(conexion.Conectada());
+    EXPECT_THROW(TConsulta(conexion, "SELECT 1").Open(), EDatabaseError);
+    EXPECT_THROW(conexion.StartTransaction(), EDatabaseError);
+}
+
+}
