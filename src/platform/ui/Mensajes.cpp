@@ -1,0 +1,137 @@
+#include "platform/ui/Mensajes.h"
+
+#include "platform/ui/HiloPrincipal.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMutex>
+
+#include <optional>
+
+namespace {
+QMutex mutexMensajes;
+ContestadorMensajes* contestador = nullptr;
+}
+
+// The installed answerer's side of the dialogs.
+struct RespuestaPrueba {
+    // Records `texto`; false when no answerer is installed.
+    static bool Registrar(const QString& texto)
+    {
+        QMutexLocker bloqueo(&mutexMensajes);
+        if (contestador)
+            contestador->textos_.append(texto);
+        return contestador != nullptr;
+    }
+
+    // Records `texto` and takes the next answer of `cola` (the empty value when none is left);
+    // nothing when no answerer is installed.
+    template <class T>
+    static std::optional<T> Tomar(const QString& texto, std::deque<T> ContestadorMensajes::*cola)
+    {
+        QMutexLocker bloqueo(&mutexMensajes);
+        if (!contestador)
+            return std::nullopt;
+        contestador->textos_.append(texto);
+        std::deque<T>& respuestas = contestador->*cola;
+        if (respuestas.empty())
+            return T {};
+        const T respuesta = respuestas.front();
+        respuestas.pop_front();
+        return respuesta;
+    }
+
+    static std::optional<bool> Respuesta(const QString& texto)
+    {
+        return Tomar(texto, &ContestadorMensajes::respuestas_);
+    }
+
+    static std::optional<QString> Ruta(const QString& titulo)
+    {
+        return Tomar(titulo, &ContestadorMensajes::rutas_);
+    }
+};
+
+namespace {
+
+template <class T> T EnHiloPrincipal(const std::function<T()>& dialogo)
+{
+    T resultado {};
+    EjecutarEnHiloPrincipal([&] { resultado = dialogo(); });
+    return resultado;
+}
+
+QString Titulo()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+}
+
+void ShowMessage(const QString& texto)
+{
+    if (RespuestaPrueba::Registrar(texto))
+        return;
+    EjecutarEnHiloPrincipal(
+        [&] { QMessageBox::information(QApplication::activeWindow(), Titulo(), texto); });
+}
+
+bool Confirmar(const QString& texto)
+{
+    if (const auto respuesta = RespuestaPrueba::Respuesta(texto))
+        return *respuesta;
+    return EnHiloPrincipal<bool>([&] {
+        return QMessageBox::question(QApplication::activeWindow(), Titulo(), texto,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    });
+}
+
+QString ElegirCarpeta(const QString& titulo, const QString& inicial)
+{
+    if (const auto ruta = RespuestaPrueba::Ruta(titulo))
+        return *ruta;
+    return EnHiloPrincipal<QString>([&] {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, inicial);
+    });
+}
+
+QString ElegirArchivo(const QString& titulo, const QString& filtro, const QString& inicial)
+{
+    if (const auto ruta = RespuestaPrueba::Ruta(titulo))
+        return *ruta;
+    return EnHiloPrincipal<QString>([&] {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, inicial, filtro);
+    });
+}
+
+ContestadorMensajes::ContestadorMensajes()
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    contestador = this;
+}
+
+ContestadorMensajes::~ContestadorMensajes()
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    contestador = nullptr;
+}
+
+void ContestadorMensajes::AgregarRespuesta(bool si)
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    respuestas_.push_back(si);
+}
+
+void ContestadorMensajes::AgregarRuta(const QString& ruta)
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    rutas_.push_back(ruta);
+}
+
+QStringList ContestadorMensajes::Textos() const
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    return textos_;
+}
