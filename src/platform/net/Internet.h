@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+// The internet check run before every online action.
+
+using EscritorLog = std::function<void(const QString&)>;
+
+// Writes "Se inició la verificación de internet" to the operation log, opens and closes one
+// TCP connection to the check's host (2000 ms to connect), writes "No se cuenta con internet
+// para realizar la operación" to the exception log when that fails, and ends with "Se terminó
+// la verificación de internet" in the operation log. True when the connection opened. Each
+// call uses its own connection, so checks may run on several threads at once.
+bool CheckInternet();
+
+// Where the check connects; "www.google.com" port 80 until set.
+void EstablecerDestinoInternet(const QString& host, quint16 puerto);
+
+// The operation and exception log writers the check uses (none until set).
+void EstablecerLogsInternet(EscritorLog operaciones, EscritorLog excepciones);
