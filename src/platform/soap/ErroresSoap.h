@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/rtl/Errores.h"
+
+#include <stdexcept>
+
+#include <QString>
+
+// Failures of a service call. Every one reaches the caller as an exception of one of these
+// types; the message carries the technical detail.
+namespace soap {
+
+// Base of the call failures other than conversions.
+class ESoap : public std::runtime_error {
+public:
+    explicit ESoap(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString())
+    {
+    }
+};
+
+// No connection, refused connection, unknown host, invalid address or a transfer broken off.
+class ETransporte : public ESoap {
+public:
+    using ESoap::ESoap;
+};
+
+// One of the connect, send or receive time-outs expired.
+class ETiempoAgotado : public ESoap {
+public:
+    using ESoap::ESoap;
+};
+
+// The service answered with an HTTP status other than success and without a SOAP fault.
+class EEstadoHttp : public ESoap {
+public:
+    EEstadoHttp(int estado, const QString& mensaje)
+        : ESoap(mensaje)
+        , estado_(estado)
+    {
+    }
+    int Estado() const { return estado_; }
+
+private:
+    int estado_;
+};
+
+// The reply is not a SOAP envelope (empty, HTML, malformed XML). The message always contains
+// "elemento de nivel superior": callers recognise an unreachable service by it.
+class ERespuestaIlegible : public ESoap {
+public:
+    using ESoap::ESoap;
+};
+
+// The service answered with a SOAP fault; the message is its fault string.
+class EFalloSoap : public ESoap {
+public:
+    EFalloSoap(const QString& codigo, const QString& texto)
+        : ESoap(texto)
+        , codigo_(codigo)
+    {
+    }
+    const QString& Codigo() const { return codigo_; }
+
+private:
+    QString codigo_;
+};
+
+// The reply is a SOAP envelope but not what the operation declares: another element, a value
+// that does not read as its type, a required result missing. A conversion error like any other.
+class EConversion : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
+}

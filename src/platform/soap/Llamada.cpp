@@ -1,0 +1,41 @@
+#include "platform/soap/Llamada.h"
+
+#include "platform/soap/ErroresSoap.h"
+#include "platform/soap/Transporte.h"
+
+namespace soap {
+
+namespace {
+
+    [[noreturn]] void ErrorHttp(const Destino& destino, const RespuestaHttp& respuesta)
+    {
+        throw EEstadoHttp(respuesta.estado,
+            QStringLiteral("El servicio %1 respondió con el estado HTTP %2")
+                .arg(destino.direccion)
+                .arg(respuesta.estado));
+    }
+
+}
+
+void Llamar(const Destino& destino, const QString& operacion,
+    std::initializer_list<Parametro> parametros, Ref resultado)
+{
+    const RespuestaHttp respuesta = EnviarPeticion(destino.direccion,
+        EspacioNombresServicios + operacion.toUtf8(), SobrePeticion(operacion, parametros),
+        destino.tiempos);
+    if (respuesta.estado == 500) {
+        try {
+            LeerSobreRespuesta(respuesta.cuerpo, operacion, resultado);
+        } catch (const EFalloSoap&) {
+            throw;
+        } catch (const std::exception&) {
+            ErrorHttp(destino, respuesta);
+        }
+        ErrorHttp(destino, respuesta);
+    }
+    if (respuesta.estado < 200 || respuesta.estado > 299)
+        ErrorHttp(destino, respuesta);
+    LeerSobreRespuesta(respuesta.cuerpo, operacion, resultado);
+}
+
+}

@@ -1,0 +1,327 @@
+#include "platform/soap/Serializador.h"
+
+#include "platform/soap/ErroresSoap.h"
+#include "platform/soap/Lexico.h"
+
+#include <cstring>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace soap {
+
+namespace {
+
+    pugi::xml_node Pugi(NodoXml nodo)
+    {
+        return pugi::xml_node(static_cast<pugi::xml_node_struct*>(nodo.interno));
+    }
+
+    NodoXml Nodo(pugi::xml_node nodo) { return NodoXml { nodo.internal_object() }; }
+
+    const char* SinPrefijo(const char* nombre)
+    {
+        const char* dosPuntos = std::strchr(nombre, ':');
+        return dosPuntos ? dosPuntos + 1 : nombre;
+    }
+
+    class EscritorBytes : public pugi::xml_writer {
+    public:
+        explicit EscritorBytes(QByteArray& destino)
+            : destino_(destino)
+        {
+        }
+        void write(const void* datos, std::size_t tamano) override
+        {
+            destino_.append(static_cast<const char*>(datos), qsizetype(tamano));
+        }
+
+    private:
+        QByteArray& destino_;
+    };
+
+    bool Especificado(const Forma& forma, const void* valor)
+    {
+        switch (forma.tipo) {
+        case Tipo::Texto:
+            return !static_cast<const QString*>(valor)->isNull();
+        case Tipo::Bytes:
+            return !static_cast<const QByteArray*>(valor)->isNull();
+        case Tipo::Opaco:
+            return !static_cast<const Opaco*>(valor)->xml.isNull();
+        case Tipo::Anidado:
+        case Tipo::Lista:
+            return forma.contenedor->tamano(valor) > 0;
+        default:
+            return true;
+        }
+    }
+
+    void EscribirObjeto(pugi::xml_node elemento, const Clase& clase, const void* objeto)
+    {
+        for (const Miembro& m : clase.miembros) {
+            const void* valor = m.acceso(const_cast<void*>(objeto));
+            if (m.opcional && !Especificado(*m.forma, valor))
+                continue;
+            EscribirContenido(Nodo(elemento.append_child(m.elemento)), CRef { m.forma, valor });
+        }
+    }
+
+    const char* NombreEnumerado(const Enumeracion& e, int valor)
+    {
+        if (valor < 0 || std::size_t(valor) >= e.valores.size())
+            throw EConversion(
+                QStringLiteral("%1 no es un valor de %2").arg(valor).arg(QLatin1String(e.nombre)));
+        return e.valores[std::size_t(valor)];
+    }
+
+    int ValorEnumerado(const Enumeracion& e, std::string_view nombre)
+    {
+        for (std::size_t i = 0; i < e.valores.size(); ++i)
+            if (nombre == e.valores[i])
+                return int(i);
+        throw EConversion(QStringLiteral("'%1' no es un valor de %2")
+                              .arg(QString::fromUtf8(nombre.data(), qsizetype(nombre.size())),
+                                  QLatin1String(e.nombre)));
+    }
+
+    const Miembro* Buscar(const Clase& clase, const char* nombre, std::size_t& cursor)
+    {
+        const std::size_t n = clase.miembros.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t i = cursor + k;
+            if (i >= n)
+                i -= n;
+            if (std::strcmp(clase.miembros[i].elemento, nombre) == 0) {
+                cursor = i + 1;
+                return &clase.miembros[i];
+            }
+        }
+        return nullptr;
+    }
+
+    [[noreturn]] void ConRuta(const char* elemento, const EConversion& e)
+    {
+        throw EConversion(QStringLiteral("<%1> %2").arg(QLatin1String(elemento), MensajeDe(e)));
+    }
+
+    void LeerObjeto(pugi::xml_node elemento, const Clase& clase, void* objeto)
+    {
+        std::size_t cursor = 0;
+        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling()) {
+            if (hijo.type() != pugi::node_element)
+                continue;
+            const Miembro* m = Buscar(clase, SinPrefijo(hijo.name()), cursor);
+            if (m == nullptr)
+                continue;
+            try {
+                LeerContenido(Nodo(hijo), Ref { m->forma, m->acceso(objeto) });
+            } catch (const EConversion& e) {
+                ConRuta(m->elemento, e);
+            }
+        }
+    }
+
+    void LeerLista(pugi::xml_node elemento, const Forma& forma, void* lista)
+    {
+        const Clase& clase = forma.clase();
+        std::size_t cantidad = 0;
+        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
+            cantidad += hijo.type() == pugi::node_element;
+        forma.contenedor->reservar(lista, cantidad);
+        std::size_t indice = 0;
+        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling()) {
+            if (hijo.type() != pugi::node_element)
+                continue;
+            const char* nombre = SinPrefijo(hijo.name());
+            if (std::strcmp(nombre, clase.nombre) != 0)
+                throw EConversion(QStringLiteral("se esperaba <%1> y llegó <%2>")
+                                      .arg(QLatin1String(clase.nombre), QString::fromUtf8(nombre)));
+            if (EsNulo(Nodo(hijo)))
+                throw EConversion(QStringLiteral("el elemento %1 de la lista es nulo").arg(indice));
+            try {
+                LeerObjeto(hijo, clase, forma.contenedor->agregar(lista));
+            } catch (const EConversion& e) {
+                throw EConversion(QStringLiteral("[%1] %2").arg(indice).arg(MensajeDe(e)));
+            }
+            ++indice;
+        }
+    }
+
+    QByteArray ContenidoXml(pugi::xml_node elemento)
+    {
+        QByteArray xml("");
+        EscritorBytes escritor(xml);
+        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
+            hijo.print(escritor, "", pugi::format_raw);
+        return xml;
+    }
+
+}
+
+void EscribirContenido(NodoXml nodo, CRef valor)
+{
+    pugi::xml_node elemento = Pugi(nodo);
+    const Forma& forma = *valor.forma;
+    const void* p = valor.valor;
+    switch (forma.tipo) {
+    case Tipo::Entero:
+        elemento.text().set(TextoEntero(*static_cast<const int*>(p)).c_str());
+        break;
+    case Tipo::Texto:
+        elemento.text().set(static_cast<const QString*>(p)->toUtf8().constData());
+        break;
+    case Tipo::Booleano:
+        elemento.text().set(TextoBooleano(*static_cast<const bool*>(p)));
+        break;
+    case Tipo::Decimal:
+        elemento.text().set(std::string(static_cast<const Decimal*>(p)->Vista()).c_str());
+        break;
+    case Tipo::FechaHora:
+        elemento.text().set(TextoFechaHora(*static_cast<const QDateTime*>(p)).c_str());
+        break;
+    case Tipo::Flotante:
+        elemento.text().set(TextoFlotante(*static_cast<const float*>(p)).c_str());
+        break;
+    case Tipo::Doble:
+        elemento.text().set(TextoDoble(*static_cast<const double*>(p)).c_str());
+        break;
+    case Tipo::Bytes:
+        elemento.text().set(TextoBytes(*static_cast<const QByteArray*>(p)).constData());
+        break;
+    case Tipo::Enumeracion:
+        elemento.text().set(NombreEnumerado(forma.enumeracion(), *static_cast<const int*>(p)));
+        break;
+    case Tipo::Opaco: {
+        const QByteArray& xml = static_cast<const Opaco*>(p)->xml;
+        if (!elemento.append_buffer(xml.constData(), std::size_t(xml.size())))
+            throw EConversion(QStringLiteral("contenido XML opaco mal formado"));
+        break;
+    }
+    case Tipo::Objeto:
+        EscribirObjeto(elemento, forma.clase(), p);
+        break;
+    case Tipo::Anidado:
+        if (forma.contenedor->tamano(p) > 0)
+            EscribirObjeto(elemento, forma.clase(), forma.contenedor->elemento(p, 0));
+        break;
+    case Tipo::Lista: {
+        const Clase& clase = forma.clase();
+        for (std::size_t i = 0, n = forma.contenedor->tamano(p); i < n; ++i)
+            EscribirObjeto(elemento.append_child(clase.nombre), clase, forma.contenedor->elemento(p, i));
+        break;
+    }
+    }
+}
+
+void LeerContenido(NodoXml nodo, Ref valor)
+{
+    if (EsNulo(nodo))
+        return;
+    const pugi::xml_node elemento = Pugi(nodo);
+    const Forma& forma = *valor.forma;
+    void* p = valor.valor;
+    const char* texto = elemento.child_value();
+    switch (forma.tipo) {
+    case Tipo::Entero:
+        *static_cast<int*>(p) = LeerEntero(texto);
+        break;
+    case Tipo::Texto:
+        *static_cast<QString*>(p) = QString::fromUtf8(texto);
+        break;
+    case Tipo::Booleano:
+        *static_cast<bool*>(p) = LeerBooleano(texto);
+        break;
+    case Tipo::Decimal:
+        *static_cast<Decimal*>(p) = Decimal::DesdeTexto(std::string_view(texto));
+        break;
+    case Tipo::FechaHora:
+        *static_cast<QDateTime*>(p) = LeerFechaHora(texto);
+        break;
+    case Tipo::Flotante:
+        *static_cast<float*>(p) = LeerFlotante(texto);
+        break;
+    case Tipo::Doble:
+        *static_cast<double*>(p) = LeerDoble(texto);
+        break;
+    case Tipo::Bytes:
+        *static_cast<QByteArray*>(p) = LeerBytes(texto);
+        break;
+    case Tipo::Enumeracion:
+        *static_cast<int*>(p) = ValorEnumerado(forma.enumeracion(), texto);
+        break;
+    case Tipo::Opaco:
+        static_cast<Opaco*>(p)->xml = ContenidoXml(elemento);
+        break;
+    case Tipo::Objeto:
+        LeerObjeto(elemento, forma.clase(), p);
+        break;
+    case Tipo::Anidado:
+        LeerObjeto(elemento, forma.clase(), forma.contenedor->agregar(p));
+        break;
+    case Tipo::Lista:
+        LeerLista(elemento, forma, p);
+        break;
+    }
+}
+
+bool EsNulo(NodoXml nodo)
+{
+    for (pugi::xml_attribute a = Pugi(nodo).first_attribute(); a; a = a.next_attribute()) {
+        const char* nombre = a.name();
+        const char* local = SinPrefijo(nombre);
+        const bool nil = local != nombre && std::strcmp(local, "nil") == 0;
+        if (nil && (std::strcmp(a.value(), "true") == 0 || std::strcmp(a.value(), "1") == 0))
+            return true;
+    }
+    return false;
+}
+
+QByteArray EscribirXml(const char* nombre, CRef valor)
+{
+    pugi::xml_document documento;
+    EscribirContenido(Nodo(documento.append_child(nombre)), valor);
+    QByteArray xml;
+    EscritorBytes escritor(xml);
+    documento.save(escritor, "", pugi::format_raw | pugi::format_no_declaration);
+    return xml;
+}
+
+void LeerXml(const QByteArray& xml, Ref valor)
+{
+    LeerDocumento(xml, [&](NodoXml raiz) { LeerContenido(raiz, valor); });
+}
+
+void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& leer)
+{
+    pugi::xml_document documento;
+    const pugi::xml_parse_result resultado = documento.load_buffer(xml.constData(), std::size_t(xml.size()));
+    if (!resultado || !documento.document_element())
+        throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
+                                                "superior (%1, posición %2)")
+                                     .arg(QLatin1String(resultado.description()))
+                                     .arg(resultado.offset));
+    leer(Nodo(documento.document_element()));
+}
+
+NodoXml PrimerElemento(NodoXml padre)
+{
+    pugi::xml_node hijo = Pugi(padre).first_child();
+    while (hijo && hijo.type() != pugi::node_element)
+        hijo = hijo.next_sibling();
+    return Nodo(hijo);
+}
+
+NodoXml Elemento(NodoXml padre, const char* nombreLocal)
+{
+    for (pugi::xml_node hijo = Pugi(padre).first_child(); hijo; hijo = hijo.next_sibling())
+        if (hijo.type() == pugi::node_element && std::strcmp(SinPrefijo(hijo.name()), nombreLocal) == 0)
+            return Nodo(hijo);
+    return {};
+}
+
+QString NombreLocal(NodoXml elemento) { return QString::fromUtf8(SinPrefijo(Pugi(elemento).name())); }
+
+QString Texto(NodoXml elemento) { return QString::fromUtf8(Pugi(elemento).child_value()); }
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/soap/Descriptor.h"
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+// The one serializer of the data classes and values described in Descriptor.h.
+//
+// Reading matches local element names (any namespace prefix dropped) with their letter case,
+// takes the members in any order, skips unknown elements and treats xsi:nil="true" as absent.
+// A list item must be an element named after the item class and cannot be nil. A value that
+// does not read as its type throws EConversion naming the element path.
+namespace soap {
+
+// An element of a document the SOAP layer is reading or writing; opaque outside its sources.
+struct NodoXml {
+    void* interno = nullptr;
+};
+
+// Writes the value as the content of `elemento` (text, or child elements of a class).
+void EscribirContenido(NodoXml elemento, CRef valor);
+
+// Reads the content of `elemento` into the value; a nil element leaves the value untouched.
+void LeerContenido(NodoXml elemento, Ref valor);
+
+bool EsNulo(NodoXml elemento);
+
+// A standalone element `<nombre>...</nombre>` holding the value, without XML declaration.
+QByteArray EscribirXml(const char* nombre, CRef valor);
+
+// Reads the document element of `xml` into the value. Malformed XML throws ERespuestaIlegible.
+void LeerXml(const QByteArray& xml, Ref valor);
+
+// Parses `xml` and hands its document element to `leer` (valid during the call only). Empty or
+// malformed XML throws ERespuestaIlegible, whose text says "elemento de nivel superior".
+void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& leer);
+
+// Navigation for the envelope: a null NodoXml (interno nullptr) when there is no such element.
+NodoXml PrimerElemento(NodoXml padre);
+NodoXml Elemento(NodoXml padre, const char* nombreLocal);
+QString NombreLocal(NodoXml elemento);
+QString Texto(NodoXml elemento);
+
+}

@@ -1,0 +1,115 @@
+#include "platform/soap/Transporte.h"
+
+#include "platform/soap/ErroresSoap.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace soap {
+
+namespace {
+
+    using Reloj = std::chrono::steady_clock;
+
+    // Watches the transfer: send and receive time-outs count the time without progress.
+    struct Vigilancia {
+        TiemposEspera tiempos;
+        Reloj::time_point ultimoAvance = Reloj::now();
+        curl_off_t enviado = 0;
+        curl_off_t recibido = 0;
+        bool agotado = false;
+    };
+
+    int AlAvanzar(void* datos, curl_off_t, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
+    {
+        auto* v = static_cast<Vigilancia*>(datos);
+        const auto ahora = Reloj::now();
+        if (enviado != v->enviado || recibido != v->recibido) {
+            v->enviado = enviado;
+            v->recibido = recibido;
+            v->ultimoAvance = ahora;
+            return 0;
+        }
+        const bool enviando = porEnviar == 0 || enviado < porEnviar;
+        const int limiteMs = enviando && enviado == 0 ? v->tiempos.conectarMs + v->tiempos.enviarMs
+            : enviando                               ? v->tiempos.enviarMs
+                                                     : v->tiempos.recibirMs;
+        v->agotado = ahora - v->ultimoAvance > std::chrono::milliseconds(limiteMs);
+        return v->agotado ? 1 : 0;
+    }
+
+    std::size_t AlRecibir(char* datos, std::size_t tamano, std::size_t cantidad, void* destino)
+    {
+        static_cast<QByteArray*>(destino)->append(datos, qsizetype(tamano * cantidad));
+        return tamano * cantidad;
+    }
+
+    void IniciarCurl()
+    {
+        static std::once_flag una;
+        std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    }
+
+    bool EsHttp(const QString& direccion)
+    {
+        return direccion.startsWith(u"http://", Qt::CaseInsensitive)
+            || direccion.startsWith(u"https://", Qt::CaseInsensitive);
+    }
+
+    struct LiberarCurl {
+        void operator()(CURL* c) const { curl_easy_cleanup(c); }
+        void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    };
+
+}
+
+RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
+    const QByteArray& cuerpo, const TiemposEspera& tiempos)
+{
+    if (!EsHttp(direccion))
+        throw ETransporte(QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
+    IniciarCurl();
+    const std::unique_ptr<CURL, LiberarCurl> curl(curl_easy_init());
+    if (!curl)
+        throw ETransporte(QStringLiteral("No fue posible preparar la conexión HTTP"));
+    std::unique_ptr<curl_slist, LiberarCurl> encabezados;
+    for (const QByteArray& linea : { QByteArray("Content-Type: text/xml; charset=utf-8"),
+             "SOAPAction: \"" + accionSoap + '"', QByteArray("Expect:") })
+        encabezados.reset(curl_slist_append(encabezados.release(), linea.constData()));
+
+    const QByteArray url = direccion.toUtf8();
+    RespuestaHttp respuesta;
+    Vigilancia vigilancia { tiempos };
+    char error[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, cuerpo.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &respuesta.cuerpo);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &vigilancia);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+
+    const CURLcode codigo = curl_easy_perform(c);
+    if (vigilancia.agotado || codigo == CURLE_OPERATION_TIMEDOUT)
+        throw ETiempoAgotado(QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
+    if (codigo != CURLE_OK)
+        throw ETransporte(QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
+                              .arg(direccion,
+                                  QString::fromUtf8(*error ? error : curl_easy_strerror(codigo))));
+    long estado = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
+    respuesta.estado = int(estado);
+    return respuesta;
+}
+
+}
