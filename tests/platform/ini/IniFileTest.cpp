@@ -1,4 +1,5 @@
 #include "platform/ini/IniFile.h"
+#include "support/Casos.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <optional>
 
 namespace {
-
-auto NombreCaso = [](const auto& info) { return std::string(info.param.nombre); };
 
 void Escribir(const QString& ruta, const QByteArray& contenido)
 {
@@ -24,8 +23,7 @@ QByteArray Leer(const QString& ruta)
     return archivo.readAll();
 }
 
-struct CasoLectura {
-    const char* nombre;
+struct CasoLectura : CasoTabla {
     const char* contenido;
     const char* seccion;
     const char* clave;
@@ -78,8 +76,7 @@ TEST(IniLeerTexto, ArchivoFaltanteDevuelveElDefecto)
     EXPECT_EQ(ini.LeerTexto("Configuracion", "MotorBD", "1"), "1");
 }
 
-struct CasoEscritura {
-    const char* nombre;
+struct CasoEscritura : CasoTabla {
     std::optional<QByteArray> antes; // nothing: no file
     const char* seccion;
     const char* clave;

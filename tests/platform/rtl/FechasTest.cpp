@@ -1,11 +1,10 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Errores.h"
+#include "support/Casos.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-auto NombreCaso = [](const auto& info) { return std::string(info.param.nombre); };
 
 QDateTime Fecha(int a, int m, int d, int h = 0, int n = 0, int s = 0, int z = 0)
 {
@@ -23,8 +22,7 @@ TEST(RtlDateTimeToTexto, FechaInvalidaEsLaFechaCero)
     EXPECT_EQ(DateTimeToTexto(QDateTime()), "30/12/1899 00:00:00");
 }
 
-struct CasoFecha {
-    const char* nombre;
+struct CasoFecha : CasoTabla {
     const char* texto;
     QDateTime esperado;
 };

@@ -1,11 +1,11 @@
 #include "platform/rtl/Mascaras.h"
+#include "support/Casos.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CasoMascara {
-    const char* nombre;
+struct CasoMascara : CasoTabla {
     const char* mascara;
     double valor;
     const char* esperado;
@@ -49,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Rtl, FormatFloatTest,
         CasoMascara { "SeccionNegativaVaciaUsaLaPrimera", "0.0;;-", -1.5, "-1.5" },
         CasoMascara { "PuntoYComaEntreComillas", "'a;b' 0", 7.0, "a;b 7" },
         CasoMascara { "EnormeEnFormatoGeneral", "#,##0.00", 1e18, "1E18" }),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    NombreCaso);
 
 }

@@ -1,5 +1,6 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Errores.h"
+#include "support/Casos.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-auto NombreCaso = [](const auto& info) { return std::string(info.param.nombre); };
-
-struct CasoTexto {
-    const char* nombre;
+struct CasoTexto : CasoTabla {
     double valor;
     const char* esperado;
 };
@@ -62,8 +60,7 @@ TEST(RtlFlaotoToTXSDateTime, ValorNoFinitoLanzaEConvertError)
     EXPECT_THROW(FlaotoToTXSDateTime(std::numeric_limits<double>::infinity()), EConvertError);
 }
 
-struct CasoLectura {
-    const char* nombre;
+struct CasoLectura : CasoTabla {
     const char* texto;
     double esperado;
 };

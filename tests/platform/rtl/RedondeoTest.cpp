@@ -1,4 +1,5 @@
 #include "platform/rtl/Redondeo.h"
+#include "support/Casos.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,7 @@ namespace {
 constexpr auto Lejos = ModoRedondeo::MitadAlejandoseDeCero;
 constexpr auto Par = ModoRedondeo::MitadAPar;
 
-struct CasoRedondeo {
-    const char* nombre;
+struct CasoRedondeo : CasoTabla {
     double valor;
     int decimales;
     ModoRedondeo modo;
@@ -45,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Rtl, RedondearTest,
         CasoRedondeo { "BancarioMedioEsCero", 0.5, 0, Par, 0.0 },
         CasoRedondeo { "BancarioNegativo", -0.125, 2, Par, -0.12 },
         CasoRedondeo { "BancarioNoEmpateSube", 2.6651, 2, Par, 2.67 }),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    NombreCaso);
 
 }

@@ -1,14 +1,12 @@
 #include "platform/rtl/Texto.h"
 #include "platform/rtl/Errores.h"
+#include "support/Casos.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-auto NombreCaso = [](const auto& info) { return std::string(info.param.nombre); };
-
-struct CasoTrim {
-    const char* nombre;
+struct CasoTrim : CasoTabla {
     QString texto;
     QString esperado;
 };
@@ -31,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Rtl, TrimTest,
             QString::fromUtf8("\u00A0x\u00A0") }),
     NombreCaso);
 
-struct CasoEntero {
-    const char* nombre;
+struct CasoEntero : CasoTabla {
     const char* texto;
     int esperado;
 };
@@ -55,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Rtl, StrToIntTest,
         CasoEntero { "HexCompletoEsComplementoADos", "$FFFFFFFF", -1 }),
     NombreCaso);
 
-struct CasoInvalido {
-    const char* nombre;
+struct CasoInvalido : CasoTabla {
     QString texto;
 };
 
@@ -85,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Rtl, StrToIntInvalidoTest,
         CasoInvalido { "DigitoArabe", QString::fromUtf8("\u0661") }),
     NombreCaso);
 
-struct CasoBooleano {
-    const char* nombre;
+struct CasoBooleano : CasoTabla {
     const char* texto;
     bool esperado;
 };
