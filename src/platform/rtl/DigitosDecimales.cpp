@@ -1,10 +1,9 @@
 #include "platform/rtl/DigitosDecimales.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -49,13 +48,16 @@ DigitosDecimales DescomponerDecimal(double valor, int precision)
 {
     DigitosDecimales numero;
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*e", precision - 1, std::fabs(valor));
-    // texto is "d.ddd...e+XX"
-    char* e = std::strchr(texto, 'e');
+    // "d.ddde+XX" whatever the locale
+    const std::to_chars_result escrito = std::to_chars(
+        texto, std::end(texto), std::fabs(valor), std::chars_format::scientific, precision - 1);
+    const char* fin = escrito.ptr;
+    const char* e = std::find(static_cast<const char*>(texto), fin, 'e');
     numero.negativo = std::signbit(valor);
-    numero.digitos.assign(1, texto[0]);
-    numero.digitos.append(texto + 2, e);
-    numero.exponente = std::atoi(e + 1) + 1;
+    std::copy_if(static_cast<const char*>(texto), e, std::back_inserter(numero.digitos),
+        [](char c) { return c != '.'; });
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fin, numero.exponente);
+    ++numero.exponente;
     QuitarCerosFinales(numero);
     return numero;
 }
