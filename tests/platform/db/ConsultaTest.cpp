@@ -3,6 +3,7 @@
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 
+#include "support/ImpresionQt.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "platform/db/SentenciaSQL.h"
 
+#include "support/ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 namespace {

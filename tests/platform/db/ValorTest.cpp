@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Errores.h"
 
+#include "support/ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 
+#include "support/ImpresionQt.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,97 @@
+#include "app/CDGenerales.h"
+
+#include "app/BaseDatosLocal.h"
+#include "app/BaseDatosSQLServer.h"
+#include "app/EsquemaLocal.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/Mensajes.h"
+
+namespace {
+
+void MarcarCierreNormal(const QString& usuario)
+{
+    const QString nombre = Trim(usuario).toLower();
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET Activo = :PActivo, CierreNormal = :PCierreNormal WHERE "
+        "Usuario = :PUsuario");
+    consulta.ParamByName("PActivo").SetAsInteger(0);
+    consulta.ParamByName("PCierreNormal").SetAsInteger(1);
+    consulta.ParamByName("PUsuario").SetAsString(nombre);
+    consulta.ExecSQL();
+    EscribirLogOperaciones("Cierre normal de la aplicación por usuariio: " + nombre);
+}
+
+void RegistrarErrorCierre(const std::exception& e)
+{
+    EscribirLogExcepciones("Error durante el cierre de la aplicación motivo: " + MensajeDe(e));
+}
+
+void IdentityInsert(const QString& tabla, const char* estado)
+{
+    if (MotorBaseDatos != 2)
+        return;
+    try {
+        bool conocida = false;
+        for (const TTablaLocal& t : TablasLocales())
+            conocida = conocida || tabla == QLatin1String(t.Nombre);
+        // Only a table of the schema reaches the statement text.
+        if (!conocida)
+            throw EDatabaseError("Tabla desconocida: " + tabla);
+        TConsulta(DatosBrivalaVR(), "SET IDENTITY_INSERT " + tabla + u' ' + QLatin1String(estado))
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        ShowMessage(MensajeDe(e));
+    }
+}
+
+}
+
+namespace CDGenerales {
+
+void RegistrarCierreNormal(const QString& Usuario)
+{
+    try {
+        MarcarCierreNormal(Usuario);
+    } catch (const std::exception& e) {
+        RegistrarErrorCierre(e);
+    }
+}
+
+void RegistrarCierreAplicacion(
+    const QString& Usuario, const std::function<void()>& ActualizarVentasPendientes)
+{
+    if (Usuario.isEmpty())
+        return;
+    try {
+        MarcarCierreNormal(Usuario);
+        if (ActualizarVentasPendientes)
+            ActualizarVentasPendientes();
+    } catch (const std::exception& e) {
+        RegistrarErrorCierre(e);
+    }
+}
+
+bool CrearBaseDatosSQLServer(
+    const QString& Licencia, const std::function<void()>& CargarDatosUsuario)
+{
+    return CrearBaseDatosSQLServerEn(
+        DatosBrivalaVR(), AbrirSQLServer, Licencia, CargarDatosUsuario);
+}
+
+void IDENTITY_INSERT_ON(const QString& Tabla)
+{
+    IdentityInsert(Tabla, "ON");
+}
+
+void IDENTITY_INSERT_OFF(const QString& Tabla)
+{
+    IdentityInsert(Tabla, "OFF");
+}
+
+}

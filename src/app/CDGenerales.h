@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// General data procedures of the application core: the close marks of a user and SQL Server
+// mode's database and identity-insert switch.
+namespace CDGenerales {
+
+// Marks the user's row of IdsConfiguracion as inactive and closed normally, and logs it. The user
+// name is compared lower-cased and trimmed. Errors are logged.
+void RegistrarCierreNormal(const QString& Usuario);
+
+// The database part of closing the window: nothing for an empty user name; otherwise the same
+// marks as RegistrarCierreNormal, then `ActualizarVentasPendientes` (the pending-sales key of the
+// configuration file). An error in either is logged and ends the step.
+void RegistrarCierreAplicacion(
+    const QString& Usuario, const std::function<void()>& ActualizarVentasPendientes);
+
+// Creates or opens the account's SQL Server database on DatosBrivalaVR and runs "Script.sql"
+// (see CrearBaseDatosSQLServerEn), then `CargarDatosUsuario`. True when all of it worked.
+bool CrearBaseDatosSQLServer(
+    const QString& Licencia, const std::function<void()>& CargarDatosUsuario);
+
+// SET IDENTITY_INSERT for one of the local tables, in SQL Server mode only. A failure is shown
+// with its text.
+void IDENTITY_INSERT_ON(const QString& Tabla);
+void IDENTITY_INSERT_OFF(const QString& Tabla);
+
+}

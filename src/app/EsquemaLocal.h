@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+// The 67 tables of the local database: the one list that creation, upgrade, the account wipe,
+// the database status check and SQL Server's script all read.
+struct TTablaLocal {
+    const char* Nombre;
+    int Orden; // position of its statement when a new file is created, 1 to 67
+    int OrdenActualizacion; // position among the upgrade statements, 0 when not upgraded
+    // SQL Server: downloads store the services' identifiers in its key column, between
+    // IDENTITY_INSERT ON and OFF.
+    bool IdentityInsert;
+    const char* ColumnasExtraSQLServer; // columns only the SQL Server database has, or nullptr
+    const char* Sentencia; // SQLite's CREATE TABLE IF NOT EXISTS statement
+};
+
+// All tables in creation order.
+std::span<const TTablaLocal> TablasLocales();
+
+// The tables whose statement an existing file runs again at start, in that order.
+std::vector<const TTablaLocal*> TablasActualizacion();
+
+// SQL Server's script "Script.sql": creates the missing tables and adds the missing columns of
+// existing ones, so that it can run at every log-in on a database with data. "$BaseDeDatos"
+// stands for the account's database; "GO" lines separate its batches.
+QString ScriptSQLServer();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/CDGenerales.h"
+
+namespace LNGenerales {
+
+using CDGenerales::CrearBaseDatosSQLServer;
+using CDGenerales::IDENTITY_INSERT_OFF;
+using CDGenerales::IDENTITY_INSERT_ON;
+using CDGenerales::RegistrarCierreAplicacion;
+
+// Nothing to record while no user is typed in.
+inline void RegistrarCierreNormal(const QString& Usuario)
+{
+    if (!Usuario.isEmpty())
+        CDGenerales::RegistrarCierreNormal(Usuario);
+}
+
+}
