@@ -5,6 +5,7 @@
 #include "app/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ini/IniFile.h"
+#include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
@@ -68,6 +69,18 @@ void ObtenerUrlServiciosWeb()
         if (frmTovanel)
             frmTovanel->tbitemConfPrincipal->edtURLServicioWeb->setText(UrlServicios);
     });
+}
+
+void ObtenerDestinoInternet()
+{
+    const QString destino = Leer(TIniFile(RutaArchivoConfiguracion()), "HostInternet");
+    const int separador = destino.lastIndexOf(':');
+    if (separador <= 0)
+        return;
+    bool valido = false;
+    const uint puerto = destino.mid(separador + 1).toUInt(&valido);
+    if (valido && puerto > 0 && puerto <= 65535)
+        EstablecerDestinoInternet(destino.left(separador), static_cast<quint16>(puerto));
 }
 
 void LeerCredencialesServidor(const TIniFile& ini)

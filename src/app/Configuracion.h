@@ -18,6 +18,10 @@ void ObtenerParametrosConexion();
 // Reads the three service base addresses and shows the central one in the settings page.
 void ObtenerUrlServiciosWeb();
 
+// Points the internet check at the key `HostInternet` ("host:port") when the file has it; the
+// demo and test set-ups use it, a shop's file normally leaves the public default.
+void ObtenerDestinoInternet();
+
 // Reads the server credentials of a terminal station (kept for compatibility, unused).
 void LeerCredencialesServidor(const TIniFile& ini);
 

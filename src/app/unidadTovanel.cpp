@@ -12,7 +12,9 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
+#include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
 #include "printing/PaginaFormatoImpresion.h"
@@ -74,11 +76,15 @@ TfrmTovanel::TfrmTovanel()
     CrearMarco();
     CrearPaginas();
     CrearCapas();
+    EstablecerManejadorErrorTrabajador(&EscribirLogExcepciones);
+    EstablecerIndicadorOcupado([this](bool activo) { Ocupado(activo); });
+    EstablecerLogsInternet(&EscribirLogOperaciones, &EscribirLogExcepciones);
     FormCreate();
 }
 
 TfrmTovanel::~TfrmTovanel()
 {
+    EstablecerIndicadorOcupado({});
     if (frmTovanel == this)
         frmTovanel = nullptr;
 }
@@ -220,6 +226,7 @@ void TfrmTovanel::FormCreate()
     imgEmpresaLogo->hide();
     AplicarEstilos();
     ObtenerUrlServiciosWeb();
+    ObtenerDestinoInternet();
     CargaImpresoras();
     ImpuestosVenta.clear();
     MonedaBase = {};
@@ -243,7 +250,8 @@ void TfrmTovanel::FormShow()
 
 bool TfrmTovanel::FormCloseQuery()
 {
-    return !OperacionEnCurso;
+    // Any running worker uses the one connection: closing now would pull it away.
+    return !OperacionEnCurso && TrabajadoresEnCurso() == 0;
 }
 
 void TfrmTovanel::closeEvent(QCloseEvent* evento)

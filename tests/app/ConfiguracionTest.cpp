@@ -1,0 +1,89 @@
+#include "app/Configuracion.h"
+
+#include "EntornoApp.h"
+#include "app/Logs.h"
+#include "platform/ui/Mensajes.h"
+
+#include "support/Casos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoMotor : CasoTabla {
+    const char* contenido; // empty: no file at all
+    int motor;
+    const char* usuarioSql;
+    bool registraError;
+    bool muestraMensaje;
+};
+
+const CasoMotor casosMotor[] = {
+    { { "SinArchivo" }, nullptr, 1, "", false, false },
+    { { "SinClave" }, "[Configuracion]\nWSDL=x\n", 1, "", false, false },
+    { { "DosConBlancos" }, "[Configuracion]\nMotorBD= 2 \nMSSQLUsuario= sa \nTerminal=1\nServidor=2\n", 2,
+        "sa", false, false },
+    { { "TresEsSqlite" }, "[Configuracion]\nMotorBD=3\nMSSQLUsuario=sa\n", 1, "", false, false },
+    { { "TextoNoEsMotor" }, "[Configuracion]\nMotorBD=x\n", 0, "", true, true },
+    { { "TerminalNoEntero" }, "[Configuracion]\nMotorBD=2\nMSSQLUsuario=sa\nTerminal=uno\n", 2, "sa",
+        true, false },
+    { { "HexadecimalEsEntero" }, "[Configuracion]\nMotorBD=$2\nTerminal=0\nServidor=0\n", 2, "", false,
+        false },
+};
+
+class ObtenerParametrosConexionTest : public ::testing::TestWithParam<CasoMotor> { };
+
+TEST_P(ObtenerParametrosConexionTest, EligeMotorYCredenciales)
+{
+    const CasoMotor& caso = GetParam();
+    EntornoApp entorno;
+    if (caso.contenido)
+        entorno.EscribirArchivo(ArchivoConfiguracion, caso.contenido);
+    ContestadorMensajes contestador;
+
+    ObtenerParametrosConexion();
+
+    EXPECT_EQ(MotorBaseDatos, caso.motor);
+    EXPECT_EQ(MSSQLUsuarioActual, QString(caso.usuarioSql));
+    const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
+    EXPECT_EQ(log.contains("-Error al obtener parámetros de conexión SQL Server motivo: "),
+        caso.registraError)
+        << log.toStdString();
+    EXPECT_EQ(!contestador.Textos().isEmpty(), caso.muestraMensaje);
+    EXPECT_FALSE(QFile::exists(entorno.Archivo(ArchivoConfiguracion)) && !caso.contenido)
+        << "reading must not create the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracion, ObtenerParametrosConexionTest, ::testing::ValuesIn(casosMotor),
+    NombreCaso);
+
+TEST(Configuracion, UrlsSeLeenRecortadasYSinArchivoQuedanVacias)
+{
+    EntornoApp entorno;
+    ObtenerUrlServiciosWeb();
+    EXPECT_TRUE(UrlServicios.isEmpty());
+
+    entorno.EscribirArchivo(ArchivoConfiguracion,
+        "[Configuracion]\nWSDL= http://h/ws/ \nWSDLIdentidades=http://h/id/\n"
+        "WSDLEnvioCorreos=\thttp://h/mail/\n");
+    ObtenerUrlServiciosWeb();
+    EXPECT_EQ(UrlServicios, "http://h/ws/");
+    EXPECT_EQ(UrlServiciosIdentidad, "http://h/id/");
+    EXPECT_EQ(UrlServiciosCorreo, "http://h/mail/");
+}
+
+TEST(Configuracion, EscribirValorCreaElArchivoYConservaLoDemas)
+{
+    EntornoApp entorno;
+    EscribirValorConfiguracion("VentasPendientes", "1");
+    EXPECT_TRUE(entorno.LeerArchivo(ArchivoConfiguracion).contains("VentasPendientes=1"));
+
+    entorno.EscribirArchivo(ArchivoConfiguracion, "[Configuracion]\nWSDL=http://h/\nRUTABD=/x/\n");
+    EscribirValorConfiguracion("VentasPendientes", "0");
+    const QString texto = entorno.LeerArchivo(ArchivoConfiguracion);
+    EXPECT_TRUE(texto.contains("WSDL=http://h/")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("RUTABD=/x/")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("VentasPendientes=0")) << texto.toStdString();
+}
+
+}

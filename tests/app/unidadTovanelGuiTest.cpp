@@ -1,0 +1,110 @@
+#include "app/unidadTovanel.h"
+
+#include "EntornoApp.h"
+#include "app/PaginaLogin2.h"
+#include "platform/ui/FondoFlotante.h"
+#include "platform/ui/Trabajadores.h"
+#include "screens/PaginaVentas.h"
+
+#include "support/Esperar.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QApplication>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaTest : public ::testing::Test {
+protected:
+    EntornoApp entorno;
+};
+
+TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
+{
+    TfrmTovanel ventana;
+    EXPECT_EQ(frmTovanel, &ventana);
+    EXPECT_EQ(ventana.windowTitle(), "Tovanel");
+    EXPECT_EQ(ventana.TabControl1->currentWidget()->objectName(), "tbiLogin2");
+    const QStringList esperadas = { "tbitemMainPos", "tbItemCorteCaja", "tbitemConfPrincipal",
+        "tbitemImprimirFormato", "templateRemision", "Imprime", "tbitemImagenImpresionTicket",
+        "tbItemAltaClientes", "tbItemAgregarCliente", "tbitemLoginPage", "tbDevoluciones",
+        "tbHistorialDevoluciones", "tbiLogin2", "tbItemUtilerias", "tbitemBusquedaArticulos",
+        "tbiVentaAgil", "tbiFacturacion" };
+    QStringList paginas;
+    for (int i = 0; i < ventana.TabControl1->count(); ++i)
+        paginas << ventana.TabControl1->widget(i)->objectName();
+    EXPECT_EQ(paginas, esperadas);
+    for (const char* nombre : { "EditLicencia", "EditUsuario", "EditPass" })
+        EXPECT_NE(ventana.findChild<QLineEdit*>(nombre), nullptr) << nombre;
+    EXPECT_EQ(MotorBaseDatos, 1);
+    EXPECT_EQ(IdDispositivo, "WINDOWS");
+    EXPECT_EQ(TipoEmpresa, 1);
+    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_TRUE(PrimeraSeleccionGrid);
+    EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));
+    EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
+}
+
+TEST_F(VentanaTest, CerrarSeRechazaMientrasCorreUnTrabajadorYSePermiteDespues)
+{
+    TfrmTovanel ventana;
+    ventana.show();
+    std::atomic<bool> soltar = false;
+    IniciarTrabajador([&soltar] {
+        while (!soltar)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    EXPECT_TRUE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_FALSE(ventana.close());
+    EXPECT_TRUE(ventana.isVisible());
+
+    soltar = true;
+    ASSERT_TRUE(EsperarTrabajadores(5000));
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_TRUE(ventana.close());
+}
+
+TEST_F(VentanaTest, CerrarSeRechazaConOperacionEnCurso)
+{
+    TfrmTovanel ventana;
+    ventana.show();
+    OperacionEnCurso = true;
+    EXPECT_FALSE(ventana.close());
+    OperacionEnCurso = false;
+    EXPECT_TRUE(ventana.close());
+}
+
+TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
+{
+    TfrmTovanel ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QWidget* panel = ventana.tbitemMainPos->trectModoGerente;
+    auto* campo = new QLineEdit(panel);
+    panel->resize(300, 120);
+
+    ventana.MostrarModal(panel, campo);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+    EXPECT_TRUE(ventana.trectFondoFlotante->HitTest());
+    EXPECT_TRUE(EsperarHasta([&] { return ventana.trectFondoFlotante->Opacidad() == 0.5; }))
+        << ventana.trectFondoFlotante->Opacidad();
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+
+    ventana.OcultarModal(panel);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_FALSE(ventana.trectFondoFlotante->HitTest());
+    EXPECT_TRUE(EsperarHasta([&] { return ventana.trectFondoFlotante->Opacidad() == 0.0; }))
+        << ventana.trectFondoFlotante->Opacidad();
+}
+
+}
