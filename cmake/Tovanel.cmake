@@ -25,7 +25,7 @@ function(tovanel_test_folder name label)
     endif()
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE tovanel_testsupport ${ARG_LINKS} GTest::gmock)
-    gtest_discover_tests(${name}
+    gtest_discover_tests(${name} TEST_PREFIX "${name}."
         PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)
 endfunction()
