@@ -18,21 +18,24 @@ void TConsulta::SetSQL(const QString& sql)
     pista_ = 0;
 }
 
-int TConsulta::IndiceParametro(const QString& nombre)
+int TConsulta::IndiceParametro(QAnyStringView nombre)
 {
     const int total = int(sentencia_.Nombres.size());
-    // Loops set the same parameters in the same order: try the one after the last first.
-    for (int k = 0; k < total; ++k) {
-        const int indice = (pista_ + k) % total;
-        if (sentencia_.Nombres[indice].compare(nombre, Qt::CaseInsensitive) == 0) {
-            pista_ = (indice + 1) % total;
-            return indice;
+    // Loops set the same parameters in the same order and mostly with the text's own case: try
+    // the one after the last first, and an exact match before one without regard to case.
+    for (const Qt::CaseSensitivity caso : { Qt::CaseSensitive, Qt::CaseInsensitive }) {
+        for (int k = 0; k < total; ++k) {
+            const int indice = (pista_ + k) % total;
+            if (QAnyStringView::compare(sentencia_.Nombres[indice], nombre, caso) == 0) {
+                pista_ = (indice + 1) % total;
+                return indice;
+            }
         }
     }
-    throw EDatabaseError(QStringLiteral("Parámetro no encontrado: ") + nombre);
+    throw EDatabaseError(QStringLiteral("Parámetro no encontrado: ") + nombre.toString());
 }
 
-TValor& TConsulta::ParamByName(const QString& nombre)
+TValor& TConsulta::ParamByName(QAnyStringView nombre)
 {
     return parametros_[IndiceParametro(nombre)];
 }

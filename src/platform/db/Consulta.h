@@ -2,6 +2,7 @@
 
 #include "platform/db/Controlador.h"
 
+#include <QAnyStringView>
 #include <QHash>
 
 class TConexion;
@@ -19,7 +20,7 @@ public:
 
     // The parameter of that name (any case). Throws EDatabaseError for a name not in the text.
     // A parameter never set is bound as null.
-    TValor& ParamByName(const QString& nombre);
+    TValor& ParamByName(QAnyStringView nombre);
 
     // Runs the statement; returns the number of rows it changed.
     qint64 ExecSQL();
@@ -41,7 +42,7 @@ public:
     const TValor& FieldByName(const QString& nombre) const;
 
 private:
-    int IndiceParametro(const QString& nombre);
+    int IndiceParametro(QAnyStringView nombre);
 
     TConexion& conexion_;
     QString sql_;
