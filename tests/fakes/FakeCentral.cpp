@@ -1,0 +1,277 @@
+#include "FakeCentral.h"
+
+#include "services/Respuesta.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+#include <pugixml.hpp>
+
+namespace {
+
+struct RutaBase {
+    soap::Base base;
+    const char* ruta;
+};
+
+constexpr RutaBase Rutas[] = {
+    { soap::Base::WSDL, "ws" },
+    { soap::Base::WSDLIdentidades, "identidades" },
+    { soap::Base::WSDLEnvioCorreos, "correos" },
+};
+
+const char* SinPrefijo(const char* nombre)
+{
+    const char* dosPuntos = std::strchr(nombre, ':');
+    return dosPuntos ? dosPuntos + 1 : nombre;
+}
+
+pugi::xml_node Hijo(pugi::xml_node padre, const char* local)
+{
+    for (pugi::xml_node h = padre.first_child(); h; h = h.next_sibling())
+        if (h.type() == pugi::node_element && std::strcmp(SinPrefijo(h.name()), local) == 0)
+            return h;
+    return {};
+}
+
+bool Nulo(pugi::xml_node e)
+{
+    for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute())
+        if (std::strcmp(SinPrefijo(a.name()), "nil") == 0 && std::strcmp(a.value(), "true") == 0)
+            return true;
+    return false;
+}
+
+// Operation and parameters of a request envelope; the operation stays empty when unreadable.
+void LeerPeticion(PeticionRecibida& p)
+{
+    pugi::xml_document documento;
+    if (!documento.load_buffer(p.cuerpo.constData(), std::size_t(p.cuerpo.size())))
+        return;
+    const pugi::xml_node cuerpo = Hijo(documento.document_element(), "Body");
+    pugi::xml_node operacion = cuerpo.first_child();
+    while (operacion && operacion.type() != pugi::node_element)
+        operacion = operacion.next_sibling();
+    if (!operacion)
+        return;
+    p.operacion = QString::fromUtf8(SinPrefijo(operacion.name()));
+    for (pugi::xml_node h = operacion.first_child(); h; h = h.next_sibling())
+        if (h.type() == pugi::node_element)
+            p.parametros.push_back({ QString::fromUtf8(SinPrefijo(h.name())),
+                QString::fromUtf8(h.child_value()), Nulo(h) });
+}
+
+RespuestaFake Falla(const QString& texto)
+{
+    return { 500, soap::SobreFallo("soap:Server", texto) };
+}
+
+}
+
+const ParametroRecibido* PeticionRecibida::Parametro(const QString& nombre) const
+{
+    for (const ParametroRecibido& p : parametros)
+        if (p.nombre == nombre)
+            return &p;
+    return nullptr;
+}
+
+QStringList PeticionRecibida::Nombres() const
+{
+    QStringList nombres;
+    for (const ParametroRecibido& p : parametros)
+        nombres << p.nombre;
+    return nombres;
+}
+
+RespuestaFake RespuestaFake::Con(const QString& operacion, soap::CRef resultado)
+{
+    return { 200, soap::SobreRespuesta(operacion, resultado) };
+}
+
+struct FakeCentral::Estado {
+    httplib::Server servidor;
+    std::thread hilo;
+    int puerto = 0;
+    mutable std::mutex candado;
+    std::condition_variable detencion;
+    bool detenido = false;
+    std::map<QString, Manejador> manejadores;
+    std::map<QString, int> series;
+    std::vector<PeticionRecibida> peticiones;
+
+    static QString Clave(const QString& endpoint, const QString& operacion) { return endpoint + u'|' + operacion; }
+
+    RespuestaFake Atender(const PeticionRecibida& peticion)
+    {
+        Manejador manejador;
+        {
+            const std::lock_guard<std::mutex> bloqueo(candado);
+            peticiones.push_back(peticion);
+            const auto m = manejadores.find(Clave(peticion.endpoint, peticion.operacion));
+            if (m != manejadores.end())
+                manejador = m->second;
+        }
+        const QString accion = QString::fromUtf8(soap::EspacioNombresServicios) + peticion.operacion;
+        if (peticion.accionSoap != accion)
+            return Falla(QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction: %1.")
+                             .arg(peticion.accionSoap));
+        if (!manejador)
+            return Falla(QStringLiteral("Sin respuesta programada para %1 %2").arg(peticion.endpoint, peticion.operacion));
+        return manejador(peticion);
+    }
+
+    void Esperar(int ms)
+    {
+        std::unique_lock<std::mutex> bloqueo(candado);
+        detencion.wait_for(bloqueo, std::chrono::milliseconds(ms), [this] { return detenido; });
+    }
+
+    void Servir(soap::Base base, const httplib::Request& req, httplib::Response& res)
+    {
+        PeticionRecibida peticion;
+        peticion.base = base;
+        peticion.endpoint = QString::fromStdString(req.matches[1]);
+        peticion.accionSoap = QString::fromStdString(req.get_header_value("SOAPAction")).remove(u'"');
+        peticion.cuerpo = QByteArray::fromStdString(req.body);
+        LeerPeticion(peticion);
+        const RespuestaFake respuesta = Atender(peticion);
+        if (respuesta.demoraMs > 0)
+            Esperar(respuesta.demoraMs);
+        res.status = respuesta.estadoHttp;
+        const std::string tipo = respuesta.tipoContenido.toStdString();
+        if (!respuesta.cortada) {
+            res.set_content(respuesta.cuerpo.toStdString(), tipo.c_str());
+            return;
+        }
+        const std::string mitad = respuesta.cuerpo.left(respuesta.cuerpo.size() / 2).toStdString();
+        res.set_content_provider(std::size_t(respuesta.cuerpo.size()), tipo,
+            [mitad](std::size_t, std::size_t, httplib::DataSink& destino) {
+                destino.write(mitad.data(), mitad.size());
+                return false;
+            });
+    }
+};
+
+FakeCentral::FakeCentral()
+    : estado_(std::make_unique<Estado>())
+{
+    Estado& e = *estado_;
+    for (const RutaBase& r : Rutas)
+        e.servidor.Post("/" + std::string(r.ruta) + "/([^/]+)",
+            [&e, base = r.base](const httplib::Request& req, httplib::Response& res) { e.Servir(base, req, res); });
+    e.servidor.set_keep_alive_max_count(1);
+    socket_t escucha = -1;
+    e.servidor.set_socket_options([&escucha](socket_t s) { escucha = s; });
+    e.puerto = e.servidor.bind_to_any_port("127.0.0.1");
+    if (e.puerto <= 0)
+        throw std::runtime_error("FakeCentral: no se pudo abrir un puerto en 127.0.0.1");
+    // The library listens with a backlog of 5; concurrent calls beyond it would wait for a
+    // SYN retransmission.
+    ::listen(escucha, SOMAXCONN);
+    e.hilo = std::thread([&e] { e.servidor.listen_after_bind(); });
+    while (!e.servidor.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeCentral::~FakeCentral() { Detener(); }
+
+QString FakeCentral::DireccionBase(soap::Base base) const
+{
+    for (const RutaBase& r : Rutas)
+        if (r.base == base)
+            return QStringLiteral("http://127.0.0.1:%1/%2/").arg(estado_->puerto).arg(QLatin1String(r.ruta));
+    return QString();
+}
+
+void FakeCentral::Apuntar() const
+{
+    for (const RutaBase& r : Rutas)
+        soap::EstablecerDireccionBase(r.base, DireccionBase(r.base));
+}
+
+void FakeCentral::Responder(const QString& endpoint, const QString& operacion, soap::CRef resultado)
+{
+    const RespuestaFake respuesta = RespuestaFake::Con(operacion, resultado);
+    Manejar(endpoint, operacion, [respuesta](const PeticionRecibida&) { return respuesta; });
+}
+
+void FakeCentral::ResponderXml(const QString& endpoint, const QString& operacion, const QByteArray& sobre)
+{
+    Manejar(endpoint, operacion, [sobre](const PeticionRecibida&) { return RespuestaFake { 200, sobre }; });
+}
+
+void FakeCentral::Fallar(const QString& endpoint, const QString& operacion, Fallo fallo)
+{
+    RespuestaFake r;
+    switch (fallo) {
+    case Fallo::FalloSoap:
+        r = Falla(QStringLiteral("Error del servicio central (falla programada)"));
+        break;
+    case Fallo::Http404:
+        r = { 404, "Not Found (falla programada)", "text/plain" };
+        break;
+    case Fallo::Http500:
+        r = { 500, "Internal Server Error (falla programada)", "text/plain" };
+        break;
+    case Fallo::CuerpoHtml:
+        r = { 200, "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
+                   "<body><h1>Service Unavailable<br></h1><p>falla programada</p></body></html>",
+            "text/html" };
+        break;
+    case Fallo::CuerpoCortado:
+        r = RespuestaFake::Con(operacion, respuesta { 0, "falla programada", "1" });
+        r.cortada = true;
+        break;
+    case Fallo::Demora:
+        r = Falla(QStringLiteral("Respuesta demorada (falla programada)"));
+        r.demoraMs = 30000;
+        break;
+    }
+    Manejar(endpoint, operacion, [r](const PeticionRecibida&) { return r; });
+}
+
+void FakeCentral::Manejar(const QString& endpoint, const QString& operacion, Manejador manejador)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    estado_->manejadores[Estado::Clave(endpoint, operacion)] = std::move(manejador);
+}
+
+void FakeCentral::ResponderIdsCrecientes(const QString& endpoint, const QString& operacion, int primero)
+{
+    const QString serie = Estado::Clave(endpoint, operacion);
+    Manejar(endpoint, operacion, [this, serie, operacion, primero](const PeticionRecibida&) {
+        const respuesta r { 0, QStringLiteral("Exito"), QString::number(SiguienteId(serie, primero)) };
+        return RespuestaFake::Con(operacion, r);
+    });
+}
+
+int FakeCentral::SiguienteId(const QString& serie, int primero)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    const auto [actual, nueva] = estado_->series.try_emplace(serie, primero);
+    return nueva ? actual->second : ++actual->second;
+}
+
+std::vector<PeticionRecibida> FakeCentral::Peticiones() const
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    return estado_->peticiones;
+}
+
+void FakeCentral::Detener()
+{
+    {
+        const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+        estado_->detenido = true;
+    }
+    estado_->detencion.notify_all();
+    estado_->servidor.stop();
+    if (estado_->hilo.joinable())
+        estado_->hilo.join();
+}

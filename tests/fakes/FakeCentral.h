@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/soap/Ajustes.h"
+#include "platform/soap/Sobre.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A stand-in for the central SOAP services: an HTTP server on 127.0.0.1 (a free port) that
+// serves the three base addresses, records every request and answers by endpoint file and
+// operation with what the test scripted. Serves concurrent calls.
+//
+//   FakeCentral central;
+//   central.Apuntar();                                        // the SOAP layer calls it
+//   central.Responder("wsComercial.asmx", "ObtenerFormasPago", lista);   // typed reply
+//   central.Fallar("wsComercial.asmx", "CancelarPedido", Fallo::FalloSoap);
+//   ... call ...
+//   central.Peticiones().back().Parametro("idPedido")->texto
+//
+// An operation with nothing scripted answers a SOAP fault naming it.
+
+struct ParametroRecibido {
+    QString nombre;
+    QString texto;
+    bool nulo = false; // xsi:nil="true"
+};
+
+struct PeticionRecibida {
+    soap::Base base = soap::Base::WSDL;
+    QString endpoint; // endpoint file, "wsComercial.asmx"
+    QString accionSoap; // SOAPAction header without its quotes
+    QString operacion; // the element in the body
+    std::vector<ParametroRecibido> parametros; // in the order they came
+    QByteArray cuerpo;
+
+    // The parameter of that name, nullptr when absent.
+    const ParametroRecibido* Parametro(const QString& nombre) const;
+    QStringList Nombres() const;
+};
+
+struct RespuestaFake {
+    int estadoHttp = 200;
+    QByteArray cuerpo;
+    QByteArray tipoContenido = "text/xml; charset=utf-8";
+    int demoraMs = 0; // wait before answering (cut short when the fake stops)
+    bool cortada = false; // announce the whole length, send half of it and close
+
+    // A reply envelope with `resultado` in <operacion>Result.
+    static RespuestaFake Con(const QString& operacion, soap::CRef resultado);
+};
+
+// Injected failures. The fault texts contain "falla programada".
+enum class Fallo {
+    FalloSoap, // HTTP 500 with a SOAP fault
+    Http404, // plain text
+    Http500, // plain text
+    CuerpoHtml, // HTTP 200 with an HTML page
+    CuerpoCortado, // the reply stops halfway
+    Demora, // no answer for 30 s
+};
+
+class FakeCentral {
+public:
+    using Manejador = std::function<RespuestaFake(const PeticionRecibida&)>;
+
+    FakeCentral();
+    ~FakeCentral();
+    FakeCentral(const FakeCentral&) = delete;
+    FakeCentral& operator=(const FakeCentral&) = delete;
+
+    // "http://127.0.0.1:<port>/ws/", ".../identidades/", ".../correos/", each ending in "/".
+    QString DireccionBase(soap::Base base) const;
+    // Sets the three base addresses of the SOAP layer to this fake.
+    void Apuntar() const;
+
+    void Responder(const QString& endpoint, const QString& operacion, soap::CRef resultado);
+    void ResponderXml(const QString& endpoint, const QString& operacion, const QByteArray& sobre);
+    void Fallar(const QString& endpoint, const QString& operacion, Fallo fallo);
+    void Manejar(const QString& endpoint, const QString& operacion, Manejador manejador);
+    // A `respuesta` with idRespuesta 0 and the next id of a series in valorRespuesta.
+    void ResponderIdsCrecientes(const QString& endpoint, const QString& operacion, int primero);
+
+    // Next number of a named series: `primero`, then one more on every call.
+    int SiguienteId(const QString& serie, int primero = 1);
+
+    std::vector<PeticionRecibida> Peticiones() const;
+
+    // Closes the port; later calls find nothing listening.
+    void Detener();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};

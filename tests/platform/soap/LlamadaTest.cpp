@@ -1,0 +1,140 @@
+#include "ClasesDePrueba.h"
+
+#include "fakes/FakeCentral.h"
+#include "platform/soap/ErroresSoap.h"
+#include "platform/soap/Llamada.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+using namespace prueba;
+
+namespace {
+
+soap::Destino DestinoPrueba(const FakeCentral& central, int recibirMs = 180000)
+{
+    return { central.DireccionBase(soap::Base::WSDL) + "wsPrueba.asmx", { 5000, 5000, recibirMs } };
+}
+
+TEST(LlamadaTest, EnviaLaOperacionConSuAccionSoapYLeeElResultado)
+{
+    FakeCentral central;
+    central.Responder("wsPrueba.asmx", "ObtenerHijos", std::vector<Hijo> { { 0, "Exito" }, { 8, "ocho" } });
+    const QString clave = "";
+    const int id = 8;
+    std::vector<Hijo> hijos;
+    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", { { "clave", clave }, { "id", id } }, hijos);
+
+    ASSERT_EQ(hijos.size(), 2u);
+    EXPECT_EQ(hijos[1].Nombre, "ocho");
+    const std::vector<PeticionRecibida> peticiones = central.Peticiones();
+    ASSERT_EQ(peticiones.size(), 1u);
+    EXPECT_EQ(peticiones[0].endpoint, "wsPrueba.asmx");
+    EXPECT_EQ(peticiones[0].accionSoap, "http://tempuri.org/ObtenerHijos");
+    EXPECT_EQ(peticiones[0].Nombres(), QStringList({ "clave", "id" }));
+    EXPECT_EQ(peticiones[0].Parametro("clave")->texto, "");
+    EXPECT_EQ(peticiones[0].Parametro("id")->texto, "8");
+}
+
+struct CasoFalla {
+    const char* nombre;
+    std::function<void(FakeCentral&)> preparar;
+    std::function<void(const soap::Destino&)> llamar;
+    const char* tipo;
+    const char* marca;
+};
+
+void LlamarEntero(const soap::Destino& destino)
+{
+    int r = 0;
+    soap::Llamar(destino, "Contar", {}, r);
+}
+
+std::function<void(FakeCentral&)> Con(Fallo fallo)
+{
+    return [fallo](FakeCentral& c) { c.Fallar("wsPrueba.asmx", "Contar", fallo); };
+}
+
+std::string TipoDeError(const std::function<void()>& llamada, std::string& mensaje)
+{
+    try {
+        llamada();
+    } catch (const soap::ETiempoAgotado& e) {
+        mensaje = e.what();
+        return "ETiempoAgotado";
+    } catch (const soap::ETransporte& e) {
+        mensaje = e.what();
+        return "ETransporte";
+    } catch (const soap::EEstadoHttp& e) {
+        mensaje = e.what();
+        return "EEstadoHttp " + std::to_string(e.Estado());
+    } catch (const soap::ERespuestaIlegible& e) {
+        mensaje = e.what();
+        return "ERespuestaIlegible";
+    } catch (const soap::EFalloSoap& e) {
+        mensaje = e.what();
+        return "EFalloSoap";
+    } catch (const soap::EConversion& e) {
+        mensaje = e.what();
+        return "EConversion";
+    }
+    return "sin error";
+}
+
+class FallaTest : public testing::TestWithParam<CasoFalla> { };
+
+TEST_P(FallaTest, LlegaComoErrorTipado)
+{
+    FakeCentral central;
+    GetParam().preparar(central);
+    const soap::Destino destino = DestinoPrueba(central, 300);
+    std::string mensaje;
+    EXPECT_EQ(TipoDeError([&] { GetParam().llamar(destino); }, mensaje), GetParam().tipo) << mensaje;
+    EXPECT_NE(mensaje.find(GetParam().marca), std::string::npos) << mensaje;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FallaTest,
+    testing::Values(CasoFalla { "FalloSoap", Con(Fallo::FalloSoap), LlamarEntero, "EFalloSoap", "falla programada" },
+        CasoFalla { "Http500Simple", Con(Fallo::Http500), LlamarEntero, "EEstadoHttp 500", "500" },
+        CasoFalla { "Http404", Con(Fallo::Http404), LlamarEntero, "EEstadoHttp 404", "404" },
+        CasoFalla { "CuerpoHtml", Con(Fallo::CuerpoHtml), LlamarEntero, "ERespuestaIlegible", "elemento de nivel superior" },
+        CasoFalla { "CuerpoCortado", Con(Fallo::CuerpoCortado), LlamarEntero, "ETransporte", "wsPrueba.asmx" },
+        CasoFalla { "Demora", Con(Fallo::Demora), LlamarEntero, "ETiempoAgotado", "wsPrueba.asmx" },
+        CasoFalla { "PuertoCerrado", [](FakeCentral& c) { c.Detener(); }, LlamarEntero, "ETransporte", "wsPrueba.asmx" },
+        CasoFalla { "DireccionSinEsquema", [](FakeCentral&) {},
+            [](const soap::Destino& d) { LlamarEntero({ "wsPrueba.asmx", d.tiempos }); }, "ETransporte", "wsPrueba.asmx" },
+        CasoFalla { "OperacionSinRespuesta", [](FakeCentral&) {}, LlamarEntero, "EFalloSoap", "Contar" },
+        CasoFalla { "RespuestaDeOtroTipo",
+            [](FakeCentral& c) { c.Responder("wsPrueba.asmx", "Contar", QString("muchos")); }, LlamarEntero,
+            "EConversion", "<ContarResult>" }),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(LlamadaTest, LlamadasSimultaneasNoSeMezclan)
+{
+    FakeCentral central;
+    central.Manejar("wsPrueba.asmx", "Eco", [](const PeticionRecibida& p) {
+        return RespuestaFake::Con("Eco", p.Parametro("n")->texto);
+    });
+    const soap::Destino destino = DestinoPrueba(central);
+    std::vector<QString> resultados(8);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 8; ++i)
+        hilos.emplace_back([&, i] {
+            for (int vuelta = 0; vuelta < 50; ++vuelta) {
+                const QString n = QString::number(i * 100 + vuelta);
+                QString eco;
+                soap::Llamar(destino, "Eco", { { "n", n } }, eco);
+                if (eco != n)
+                    resultados[std::size_t(i)] = eco;
+            }
+        });
+    for (std::thread& h : hilos)
+        h.join();
+    for (const QString& r : resultados)
+        EXPECT_TRUE(r.isNull()) << r.toStdString();
+    EXPECT_EQ(central.Peticiones().size(), 400u);
+}
+
+}
