@@ -4,11 +4,7 @@
 
 TConexion::~TConexion()
 {
-    try {
-        Cerrar();
-    } catch (const std::exception&) {
-        // An engine that fails to roll back while the program ends has nothing left to tell.
-    }
+    Cerrar();
 }
 
 void TConexion::Abrir(std::unique_ptr<IControlador> controlador)
@@ -22,9 +18,11 @@ void TConexion::Cerrar()
 {
     std::lock_guard bloqueo(mutex_);
     if (controlador_ && nivel_ > 0) {
-        nivel_ = 0;
-        auto controlador = std::move(controlador_);
-        controlador->Transaccion(TOperacionTransaccion::Deshacer, 1);
+        try {
+            controlador_->Transaccion(TOperacionTransaccion::Deshacer, 1);
+        } catch (const std::exception&) {
+            // Closing the engine discards the open transaction all the same.
+        }
     }
     controlador_.reset();
     nivel_ = 0;

@@ -17,7 +17,7 @@ public:
 
     // Closes any open engine and takes over `controlador`.
     void Abrir(std::unique_ptr<IControlador> controlador);
-    // Rolls back an open transaction and closes the engine; harmless when closed.
+    // Rolls back an open transaction and closes the engine; harmless when closed. Never throws.
     void Cerrar();
     bool Conectada() const;
 

@@ -176,6 +176,18 @@ TEST_F(ConsultaTest, TransaccionExternaDeshechaDescartaTodo)
     EXPECT_THROW(conexion.Commit(), EDatabaseError);
 }
 
+TEST_F(ConsultaTest, CerrarDentroDeUnaTransaccionLaDescarta)
+{
+    Insertar("antes");
+    conexion.StartTransaction();
+    conexion.StartTransaction();
+    Insertar("sin confirmar");
+    conexion.Cerrar();
+    EXPECT_FALSE(conexion.InTransaction());
+    conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+    EXPECT_EQ(Nombres(), QStringList({ "antes" }));
+}
+
 TEST_F(ConsultaTest, ScriptEjecutaLotesYSeDetieneEnElPrimerError)
 {
     conexion.EjecutarScript("INSERT INTO T (Nombre) VALUES ('a'); INSERT INTO T (Nombre) "

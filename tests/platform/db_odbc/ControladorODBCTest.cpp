@@ -151,6 +151,17 @@ TEST_F(ControladorODBCTest, TransaccionInternaDeshechaConservaLaExterna)
     EXPECT_EQ(Nombres(), QStringList({ "externa", "confirmada", "sin transaccion" }));
 }
 
+TEST_F(ControladorODBCTest, CerrarDentroDeUnaTransaccionLaDescarta)
+{
+    Insertar("antes");
+    conexion.StartTransaction();
+    Insertar("sin confirmar");
+    conexion.Cerrar();
+    conexion.Abrir(AbrirODBC(
+        CadenaConexionODBC({ { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") } })));
+    EXPECT_EQ(Nombres(), QStringList({ "antes" }));
+}
+
 TEST_F(ControladorODBCTest, ScriptPorLotesYErrorConElMensajeDelDriver)
 {
     conexion.EjecutarScript("INSERT INTO T (Nombre) VALUES ('a');\nGO\n"

@@ -258,7 +258,12 @@ public:
                          .contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
     }
 
-    ~TControladorODBC() override { SQLDisconnect(conexion_.Handle()); }
+    ~TControladorODBC() override
+    {
+        // A server refuses to disconnect inside a transaction.
+        SQLEndTran(SQL_HANDLE_DBC, conexion_.Handle(), SQL_ROLLBACK);
+        SQLDisconnect(conexion_.Handle());
+    }
 
     TResultado Ejecutar(const TSentenciaSQL& sentencia, const std::vector<TValor>& valores) override
     {
