@@ -1,5 +1,6 @@
 #include "app/unidadTovanel.h"
 
+#include "app/BaseDatosLocal.h"
 #include "app/Configuracion.h"
 #include "app/Logs.h"
 #include "app/PaginaConfiguracion.h"
@@ -219,6 +220,7 @@ void TfrmTovanel::FormCreate()
     tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
     IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
+    AbrirBaseDatosLocal([] {});
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
