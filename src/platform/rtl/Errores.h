@@ -19,3 +19,6 @@ inline QString MensajeDe(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
 }
+
+// The exception's class name ("EDatabaseError"), which some log lines put before the message.
+QString NombreClase(const std::exception& e);
