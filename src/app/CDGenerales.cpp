@@ -5,18 +5,18 @@
 #include "app/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/UsuarioNormalizado.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
 
 void MarcarCierreNormal(const QString& usuario)
 {
-    const QString nombre = Trim(usuario).toLower();
+    const QString nombre = NormalizarUsuario(usuario);
     TConsulta consulta(DatosBrivalaVR(),
         "UPDATE IdsConfiguracion SET Activo = :PActivo, CierreNormal = :PCierreNormal WHERE "
         "Usuario = :PUsuario");

@@ -1,10 +1,10 @@
 #include "app/CDGenerales.h"
 #include "app/LNGenerales.h"
 
+#include "BaseDatosTemporal.h"
 #include "ControladorGrabador.h"
 #include "app/BaseDatosLocal.h"
 #include "app/BaseDatosSQLServer.h"
-#include "app/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Conexion.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/Mensajes.h"
 
 #include "support/ImpresionQt.h"
-#include "support/TempDir.h"
 
 #include <QFile>
 
@@ -21,54 +20,29 @@
 
 namespace {
 
-QString LeerLog(const char* archivo)
-{
-    QFile log(RutaEnCarpetaPrograma(archivo));
-    log.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(log.readAll());
-}
-
 class CierreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EstablecerCarpetaPrograma(dir.path());
-        MotorBaseDatos = 1;
-        DatosBrivalaVR().Abrir(AbrirSQLCipher({ dir.file("cierre.s3db"), "aes-128", "36092" }));
-        for (const TTablaLocal& tabla : TablasLocales())
-            DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
-        DatosBrivalaVR().EjecutarScript(
+        bd.Ejecutar(
             "INSERT INTO IdsConfiguracion (Usuario, Activo, CierreNormal) VALUES ('juan', 1, 0);"
             "INSERT INTO IdsConfiguracion (Usuario, Activo, CierreNormal) VALUES ('ana', 1, 0);");
     }
 
-    void TearDown() override
+    QStringList Marcas() const
     {
-        DatosBrivalaVR().Cerrar();
-        EstablecerCarpetaPrograma(QString());
+        return bd.Filas("SELECT Usuario, Activo, CierreNormal FROM IdsConfiguracion ORDER BY ID");
     }
 
-    QStringList Marcas()
-    {
-        TConsulta consulta(DatosBrivalaVR(),
-            "SELECT Usuario || ':' || Activo || ':' || CierreNormal FROM IdsConfiguracion ORDER BY "
-            "ID");
-        consulta.Open();
-        QStringList marcas;
-        for (; !consulta.Eof(); consulta.Next())
-            marcas.append(consulta.Fields(0).AsString());
-        return marcas;
-    }
-
-    TempDir dir;
+    BaseDatosTemporal bd;
     int ventasPendientes = 0;
 };
 
 TEST_F(CierreTest, CierreNormalMarcaAlUsuarioEnMinusculasYSinBlancos)
 {
     LNGenerales::RegistrarCierreNormal("  JUAN ");
-    EXPECT_EQ(Marcas(), QStringList({ "juan:0:1", "ana:1:0" }));
-    EXPECT_TRUE(LeerLog(ArchivoLogOperaciones)
+    EXPECT_EQ(Marcas(), QStringList({ "juan|0|1", "ana|1|0" }));
+    EXPECT_TRUE(bd.LogOperaciones()
                     .contains("-Cierre normal de la aplicación por usuariio: juan\r\n"));
 }
 
@@ -76,7 +50,7 @@ TEST_F(CierreTest, SinUsuarioNoSeRegistraNada)
 {
     LNGenerales::RegistrarCierreNormal("");
     LNGenerales::RegistrarCierreAplicacion("", [this] { ++ventasPendientes; });
-    EXPECT_EQ(Marcas(), QStringList({ "juan:1:0", "ana:1:0" }));
+    EXPECT_EQ(Marcas(), QStringList({ "juan|1|0", "ana|1|0" }));
     EXPECT_EQ(ventasPendientes, 0);
     EXPECT_FALSE(QFile::exists(RutaEnCarpetaPrograma(ArchivoLogOperaciones)));
 }
@@ -84,7 +58,7 @@ TEST_F(CierreTest, SinUsuarioNoSeRegistraNada)
 TEST_F(CierreTest, CierreDeLaAplicacionMarcaYGuardaVentasPendientes)
 {
     LNGenerales::RegistrarCierreAplicacion("Ana", [this] { ++ventasPendientes; });
-    EXPECT_EQ(Marcas(), QStringList({ "juan:1:0", "ana:0:1" }));
+    EXPECT_EQ(Marcas(), QStringList({ "juan|1|0", "ana|0|1" }));
     EXPECT_EQ(ventasPendientes, 1);
 }
 
@@ -95,7 +69,7 @@ TEST_F(CierreTest, ErrorDeBaseDeDatosSeRegistraYNoSigue)
     LNGenerales::RegistrarCierreAplicacion("juan", [this] { ++ventasPendientes; });
     EXPECT_EQ(ventasPendientes, 0);
     EXPECT_EQ(
-        LeerLog(ArchivoLogExcepciones).count("Error durante el cierre de la aplicación motivo: "),
+        bd.LogExcepciones().count("Error durante el cierre de la aplicación motivo: "),
         2);
 }
 

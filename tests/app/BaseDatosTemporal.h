@@ -1,0 +1,48 @@
+#pragma once
+
+#include "EntornoApp.h"
+#include "app/BaseDatosLocal.h"
+#include "app/EsquemaLocal.h"
+#include "app/Logs.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+
+#include <QStringList>
+
+// A temporary program folder with a fresh encrypted database of the 67 tables open as
+// DatosBrivalaVR in SQLite mode, closed at the end.
+class BaseDatosTemporal : public EntornoApp {
+public:
+    BaseDatosTemporal() { Abrir(); }
+    ~BaseDatosTemporal() { DatosBrivalaVR().Cerrar(); }
+
+    // Opens the database (again: a main window opens its own when it is created).
+    void Abrir() const
+    {
+        MotorBaseDatos = 1;
+        DatosBrivalaVR().Abrir(AbrirSQLCipher({ Archivo("prueba.s3db"), "aes-128", "36092" }));
+        for (const TTablaLocal& tabla : TablasLocales())
+            DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
+    }
+
+    void Ejecutar(const QString& sql) const { DatosBrivalaVR().EjecutarScript(sql); }
+
+    // Every row of the query, its columns joined by "|".
+    QStringList Filas(const QString& sql) const
+    {
+        TConsulta consulta(DatosBrivalaVR(), sql);
+        consulta.Open();
+        QStringList filas;
+        for (; !consulta.Eof(); consulta.Next()) {
+            QStringList columnas;
+            for (int c = 0; c < consulta.FieldCount(); ++c)
+                columnas.append(consulta.Fields(c).AsString());
+            filas.append(columnas.join(u'|'));
+        }
+        return filas;
+    }
+
+    QString LogExcepciones() const { return LeerArchivo(ArchivoLogExcepciones); }
+    QString LogOperaciones() const { return LeerArchivo(ArchivoLogOperaciones); }
+};
