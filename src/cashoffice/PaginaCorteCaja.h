@@ -4,6 +4,7 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 
 // The cash-cut page (tbItemCorteCaja) with the cut-history date range and its dialogs.
 class TPaginaCorteCaja : public TPagina {
@@ -16,6 +17,8 @@ public:
         deFFinal = CrearControl<QDateEdit>(this, "deFFinal");
         layout->addWidget(deFinicial);
         layout->addWidget(deFFinal);
+        lblFechaUltimaSincCorteCaja = CrearControl<QLabel>(this, "lblFechaUltimaSincCorteCaja");
+        layout->addWidget(lblFechaUltimaSincCorteCaja);
         layout->addStretch(1);
         trectCorteCajaFondo = CrearControl<QWidget>(this, "trectCorteCajaFondo");
         trectCorteCajaFondo->hide();
@@ -26,6 +29,7 @@ public:
 
     QDateEdit* deFinicial;
     QDateEdit* deFFinal;
+    QLabel* lblFechaUltimaSincCorteCaja;
     QWidget* trectCorteCajaFondo;
     QWidget* trectSeleccionReimpresionCorteCaja;
 };

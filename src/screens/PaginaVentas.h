@@ -15,11 +15,13 @@ public:
         auto* layout = new QVBoxLayout(this);
         lblFechaActual = CrearControl<QLabel>(this, "lblFechaActual");
         Label12 = CrearControl<QLabel>(this, "Label12");
+        lblFechaUltimaSincVentas = CrearControl<QLabel>(this, "lblFechaUltimaSincVentas");
         TabControl2 = CrearControl<QStackedWidget>(this, "TabControl2");
         tbitemCodigoEscaner = CrearControl<TPagina>(TabControl2, "tbitemCodigoEscaner", "tbitemCodigoEscaner");
         TabControl2->addWidget(tbitemCodigoEscaner);
         layout->addWidget(lblFechaActual);
         layout->addWidget(Label12);
+        layout->addWidget(lblFechaUltimaSincVentas);
         layout->addWidget(TabControl2, 1);
         RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
         trectFondoLst = CrearPanel("trectFondoLst");
@@ -31,6 +33,7 @@ public:
 
     QLabel* lblFechaActual;
     QLabel* Label12;
+    QLabel* lblFechaUltimaSincVentas;
     QStackedWidget* TabControl2;
     TPagina* tbitemCodigoEscaner;
     QWidget* RecComplementosImpresion;

@@ -1,0 +1,104 @@
+#include "sync/CDControl.h"
+
+#include "app/BaseDatosLocal.h"
+#include "app/Configuracion.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace {
+
+// The stored text of the first row of that key, nothing without a row.
+std::optional<QString> LeerFechaSincronizacion(const QString& descripcion)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT ValorFechaSincronizacion FROM IdsControl WHERE Descripcion = :PDescripcion "
+        "ORDER BY IdControl");
+    consulta.ParamByName("PDescripcion").SetAsString(descripcion);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return std::nullopt;
+    return consulta.FieldByName("ValorFechaSincronizacion").AsString();
+}
+
+bool HayVentasPendientes()
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT COUNT(*) AS Pendientes FROM IdsPedidos WHERE IdEstatus <> 1 AND (Pendiente = "
+        ":PPendiente OR Enviado = 0) AND IdEmpresa = :PIdEmpresa");
+    consulta.ParamByName("PPendiente").SetAsString("1");
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.Open();
+    return consulta.FieldByName("Pendientes").AsInteger() > 0;
+}
+
+}
+
+namespace CDControl {
+
+void AgregarUltimaFechaHoraSincronizacion(
+    const QString& Descripcion, int Valor, const QString& ValorFechaSincronizacion)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "INSERT INTO IdsControl (Descripcion, Valor, ValorFechaSincronizacion)  "
+            "VALUES(:Descripcion, :Valor, :ValorFechaSincronizacion)");
+        consulta.ParamByName("Descripcion").SetAsString(Descripcion);
+        consulta.ParamByName("Valor").SetAsInteger(Valor);
+        consulta.ParamByName("ValorFechaSincronizacion").SetAsString(ValorFechaSincronizacion);
+        consulta.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al agregar ultima fecha hora sincronizacion "
+                               "CDControl.AgregarUltimaFechaHoraSincronizacion "
+            + MensajeDe(e));
+    }
+}
+
+QString ObtenerValorFechaSincronizacion(const QString& Descripcion)
+{
+    try {
+        return LeerFechaSincronizacion(Descripcion).value_or(QString());
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString ObtenerTextoFechaUltimaSinc()
+{
+    const std::optional<QString> sello = LeerFechaSincronizacion(ClaveUltimaSincronizacion);
+    if (!sello)
+        return QString();
+    return "Última sincronización: "
+        + QLocale::system().toString(StrToDateTimeSqlLite(*sello), "dd/MM/yyyy hh:mm:ss Ap");
+}
+
+bool ValidarVentasPendientesDeSincronizar()
+{
+    try {
+        return HayVentasPendientes();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al consultar ventas pendientes de sincronizar. "
+                               "LNControl.ValidarVentasPendientesDeSincronizar: "
+            + MensajeDe(e));
+        return false;
+    }
+}
+
+void ActualizarDatoVentasPendientesSincronizar()
+{
+    try {
+        EscribirValorConfiguracion("VentasPendientes", HayVentasPendientes() ? "1" : "0");
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al actualizar el dato de ventas pendientes de sincronizar. "
+                               "LNControl.ActualizarDatoVentasPendientesSincronizar: "
+            + MensajeDe(e));
+    }
+}
+
+}

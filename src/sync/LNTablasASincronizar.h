@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sync/CDTablasASincronizar.h"
+
+namespace LNTablasASincronizar {
+
+using CDTablasASincronizar::CargarInfoTablasParaSincronizar;
+using CDTablasASincronizar::GuardarTablasASincronizar;
+
+}
