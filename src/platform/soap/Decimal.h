@@ -13,7 +13,7 @@ namespace soap {
 // every value a .NET decimal can carry. The default value is "0".
 class Decimal {
 public:
-    static constexpr std::size_t Capacidad = 40;
+    static constexpr std::size_t Capacidad = 31;
 
     Decimal() = default;
     // From a number: 15 significant digits, never in exponent form (1E-5 -> "0.00001").
