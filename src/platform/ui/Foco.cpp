@@ -1,0 +1,85 @@
+#include "platform/ui/Foco.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+class TAvisoFoco : public QObject {
+public:
+    TAvisoFoco(QWidget* control, std::function<void(bool)> aviso)
+        : QObject(control)
+        , aviso_(std::move(aviso))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+            aviso_(evento->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> aviso_;
+};
+
+bool PuedeEnfocarse(const QWidget* control)
+{
+    return control && control->isVisible() && control->isEnabled()
+        && (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+class TCicloFoco : public QObject {
+public:
+    TCicloFoco(QWidget* panel, const QList<QWidget*>& entradas)
+        : QObject(panel)
+    {
+        for (QWidget* entrada : entradas) {
+            entradas_.append(entrada);
+            entrada->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool atras = tecla->key() == Qt::Key_Backtab
+            || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+        if (tecla->key() != Qt::Key_Tab && !atras)
+            return false;
+        const int paso = atras ? -1 : 1;
+        const int total = static_cast<int>(entradas_.size());
+        int i = static_cast<int>(entradas_.indexOf(static_cast<QWidget*>(objeto)));
+        for (int vuelta = 1; vuelta < total; ++vuelta) {
+            i = (i + paso + total) % total;
+            if (PuedeEnfocarse(entradas_[i])) {
+                entradas_[i]->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> entradas_;
+};
+
+}
+
+void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso)
+{
+    new TAvisoFoco(control, std::move(aviso));
+}
+
+void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas)
+{
+    new TCicloFoco(panel, entradas);
+}

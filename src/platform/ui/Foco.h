@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class QWidget;
+
+// Calls `aviso(true)` whenever `control` gets the keyboard focus and `aviso(false)` whenever it
+// loses it, for as long as the control lives.
+void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso);
+
+// Keeps Tab and Backtab inside a dialog or screen: they move through `entradas` in their order,
+// from the last back to the first and from the first back to the last, skipping the inputs that
+// cannot take the focus now (hidden, disabled), and never reach a control outside the list.
+void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas);

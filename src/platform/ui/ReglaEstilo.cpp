@@ -1,0 +1,58 @@
+#include "platform/ui/ReglaEstilo.h"
+
+#include <QColor>
+#include <QVariantMap>
+#include <QWidget>
+
+namespace {
+
+// Declarations per descendant selector, and the text last written from them.
+const char* const PropiedadReglas = "tovanelReglasEstilo";
+const char* const PropiedadTexto = "tovanelTextoEstilo";
+
+QString TextoReglas(const QWidget* control, const QVariantMap& reglas)
+{
+    QString texto;
+    for (auto regla = reglas.cbegin(); regla != reglas.cend(); ++regla) {
+        // An attribute selector: "#name" does not match names with letters outside ASCII.
+        texto += "*[objectName=\"" + control->objectName() + "\"]" + regla.key() + " {";
+        const QVariantMap declaraciones = regla.value().toMap();
+        for (auto d = declaraciones.cbegin(); d != declaraciones.cend(); ++d)
+            texto += ' ' + d.key() + ": " + d.value().toString() + ';';
+        texto += " }\n";
+    }
+    return texto;
+}
+
+}
+
+void FijarReglaEstilo(QWidget* control, std::initializer_list<DeclaracionEstilo> declaraciones,
+    const QString& descendiente)
+{
+    if (control->objectName().isEmpty())
+        control->setObjectName(
+            QStringLiteral("estilo%1").arg(reinterpret_cast<quintptr>(control), 0, 16));
+    QVariantMap reglas = control->property(PropiedadReglas).toMap();
+    QVariantMap regla = reglas.value(descendiente).toMap();
+    for (const auto& [propiedad, valor] : declaraciones)
+        regla.insert(QString::fromLatin1(propiedad), valor);
+    reglas.insert(descendiente, regla);
+    control->setProperty(PropiedadReglas, reglas);
+
+    const QString anterior = control->property(PropiedadTexto).toString();
+    const QString nuevo = TextoReglas(control, reglas);
+    control->setProperty(PropiedadTexto, nuevo);
+    QString hoja = control->styleSheet();
+    const int posicion = anterior.isEmpty() ? -1 : hoja.indexOf(anterior);
+    if (posicion >= 0)
+        hoja.replace(posicion, anterior.size(), nuevo);
+    else
+        hoja += nuevo;
+    if (hoja != control->styleSheet())
+        control->setStyleSheet(hoja);
+}
+
+QString ColorEstilo(quint32 argb)
+{
+    return QColor::fromRgba(argb).name(QColor::HexArgb);
+}
