@@ -2,6 +2,8 @@
 
 #include "app/BaseDatosLocal.h"
 #include "app/Configuracion.h"
+#include "app/LNConfiguracion.h"
+#include "app/LNGenerales.h"
 #include "app/Logs.h"
 #include "app/PaginaConfiguracion.h"
 #include "app/PaginaLogin.h"
@@ -22,11 +24,15 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "services/Credenciales.h"
+#include "sync/LNControl.h"
+#include "sync/LNTablasASincronizar.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
@@ -77,6 +83,11 @@ TfrmTovanel::TfrmTovanel()
     CrearMarco();
     CrearPaginas();
     CrearCapas();
+    // Service calls on workers read the credentials from a locked copy, never from the edits.
+    for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
+             tbitemLoginPage->EditPass })
+        connect(edit, &QLineEdit::textChanged, this, [this] { ReflejarCredenciales(); });
+    ReflejarCredenciales();
     EstablecerManejadorErrorTrabajador(&EscribirLogExcepciones);
     EstablecerIndicadorOcupado([this](bool activo) { Ocupado(activo); });
     EstablecerLogsInternet(&EscribirLogOperaciones, &EscribirLogExcepciones);
@@ -220,7 +231,11 @@ void TfrmTovanel::FormCreate()
     tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
     IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
-    AbrirBaseDatosLocal([] {});
+    AbrirBaseDatosLocal([] {
+        LNConfiguracion::CargarDatosUsuarioServicioWeb();
+        LNTablasASincronizar::CargarInfoTablasParaSincronizar();
+        LNControl::ObtenerFechaUltimaSinc();
+    });
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
@@ -253,7 +268,11 @@ void TfrmTovanel::FormShow()
 bool TfrmTovanel::FormCloseQuery()
 {
     // Any running worker uses the one connection: closing now would pull it away.
-    return !OperacionEnCurso && TrabajadoresEnCurso() == 0;
+    if (OperacionEnCurso || TrabajadoresEnCurso() > 0)
+        return false;
+    if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
+        LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
+    return true;
 }
 
 void TfrmTovanel::closeEvent(QCloseEvent* evento)
@@ -268,6 +287,14 @@ void TfrmTovanel::closeEvent(QCloseEvent* evento)
 
 void TfrmTovanel::FormClose()
 {
+    LNGenerales::RegistrarCierreAplicacion(tbitemLoginPage->EditUsuario->text(),
+        LNControl::ActualizarDatoVentasPendientesSincronizar);
+}
+
+void TfrmTovanel::ReflejarCredenciales()
+{
+    EstablecerCredencialesServicio({ tbitemLoginPage->EditLicencia->text(),
+        tbitemLoginPage->EditUsuario->text(), tbitemLoginPage->EditPass->text() });
 }
 
 void TfrmTovanel::ReiniciarModales()

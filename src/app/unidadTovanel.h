@@ -91,6 +91,7 @@ private:
     void CrearMarco();
     void CrearCapas();
     void AjustarCapas();
+    void ReflejarCredenciales();
 
     bool mostrado_ = false;
 };

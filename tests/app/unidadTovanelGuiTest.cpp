@@ -1,6 +1,7 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
+#include "app/PaginaLogin.h"
 #include "app/PaginaLogin2.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
@@ -105,6 +106,28 @@ TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
     EXPECT_FALSE(ventana.trectFondoFlotante->HitTest());
     EXPECT_TRUE(EsperarHasta([&] { return ventana.trectFondoFlotante->Opacidad() == 0.0; }))
         << ventana.trectFondoFlotante->Opacidad();
+}
+
+}
+
+namespace {
+
+TEST_F(VentanaTest, CerrarSinUsuarioNoEscribeNadaYConUsuarioMarcaElCierreYLasVentasPendientes)
+{
+    {
+        TfrmTovanel ventana;
+        ventana.show();
+        EXPECT_TRUE(ventana.close());
+    }
+    EXPECT_FALSE(QFile::exists(entorno.Archivo("Configuracion.ini")));
+
+    TfrmTovanel ventana;
+    ventana.show();
+    ventana.tbitemLoginPage->EditUsuario->setText(" Cajero ");
+    EXPECT_TRUE(ventana.close());
+    EXPECT_TRUE(entorno.LeerArchivo("Configuracion.ini").contains("VentasPendientes=0"));
+    EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
+                    .contains("-Cierre normal de la aplicación por usuariio: cajero"));
 }
 
 }
