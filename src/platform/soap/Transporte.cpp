@@ -23,7 +23,16 @@ namespace {
         bool agotado = false;
     };
 
-    int AlAvanzar(void* datos, curl_off_t, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
+    // Until the first byte goes out the connection may still be opening.
+    int LimiteMs(const TiemposEspera& t, curl_off_t porEnviar, curl_off_t enviado)
+    {
+        if (porEnviar > 0 && enviado >= porEnviar)
+            return t.recibirMs;
+        return enviado == 0 ? t.conectarMs + t.enviarMs : t.enviarMs;
+    }
+
+    int AlAvanzar(
+        void* datos, curl_off_t, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
     {
         auto* v = static_cast<Vigilancia*>(datos);
         const auto ahora = Reloj::now();
@@ -33,11 +42,8 @@ namespace {
             v->ultimoAvance = ahora;
             return 0;
         }
-        const bool enviando = porEnviar == 0 || enviado < porEnviar;
-        const int limiteMs = enviando && enviado == 0 ? v->tiempos.conectarMs + v->tiempos.enviarMs
-            : enviando                               ? v->tiempos.enviarMs
-                                                     : v->tiempos.recibirMs;
-        v->agotado = ahora - v->ultimoAvance > std::chrono::milliseconds(limiteMs);
+        v->agotado = ahora - v->ultimoAvance
+            > std::chrono::milliseconds(LimiteMs(v->tiempos, porEnviar, enviado));
         return v->agotado ? 1 : 0;
     }
 
@@ -70,7 +76,8 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     const QByteArray& cuerpo, const TiemposEspera& tiempos)
 {
     if (!EsHttp(direccion))
-        throw ETransporte(QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
+        throw ETransporte(
+            QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
     IniciarCurl();
     const std::unique_ptr<CURL, LiberarCurl> curl(curl_easy_init());
     if (!curl)
@@ -101,11 +108,12 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
 
     const CURLcode codigo = curl_easy_perform(c);
     if (vigilancia.agotado || codigo == CURLE_OPERATION_TIMEDOUT)
-        throw ETiempoAgotado(QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
+        throw ETiempoAgotado(
+            QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
     if (codigo != CURLE_OK)
-        throw ETransporte(QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
-                              .arg(direccion,
-                                  QString::fromUtf8(*error ? error : curl_easy_strerror(codigo))));
+        throw ETransporte(
+            QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
+                .arg(direccion, QString::fromUtf8(*error ? error : curl_easy_strerror(codigo))));
     long estado = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
     respuesta.estado = int(estado);
