@@ -21,10 +21,11 @@ wsComercial::clProductoComercial Producto(int i)
     wsComercial::clProductoComercial p;
     p.CIDProducto = i;
     p.Codigo = QStringLiteral("PRD-%1").arg(i, 6, 10, QLatin1Char('0'));
-    p.Descripcion = QStringLiteral("Producto de catálogo número %1 en presentación estándar").arg(i);
+    p.Descripcion
+        = QStringLiteral("Producto de catálogo número %1 en presentación estándar").arg(i);
     p.UnidadMedida = QStringLiteral("PZA");
-    for (soap::Decimal* precio : { &p.Precio1, &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5, &p.Precio6,
-             &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 })
+    for (soap::Decimal* precio : { &p.Precio1, &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5,
+             &p.Precio6, &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 })
         *precio = soap::Decimal(10.0 + (i % 997) * 0.25 + double(precio - &p.Precio1));
     p.PorcentajeDescuento = soap::Decimal(2.5);
     p.IEPS = soap::Decimal(0.0);

@@ -7,15 +7,28 @@ template <> const soap::Clase& soap::DescriptorDe<respuesta>()
 {
     using R = respuesta;
     static const Clase clase { "respuesta",
-        { Campo<R, &R::idRespuesta>("idRespuesta"), Campo<R, &R::mensajeRespuesta>("mensajeRespuesta"),
+        { Campo<R, &R::idRespuesta>("idRespuesta"),
+            Campo<R, &R::mensajeRespuesta>("mensajeRespuesta"),
             Campo<R, &R::valorRespuesta>("valorRespuesta") } };
     return clase;
 }
 
-bool Exitosa(const respuesta& r) { return r.idRespuesta == 0; }
+bool Exitosa(const respuesta& r)
+{
+    return r.idRespuesta == 0;
+}
 
-int ValorComoId(const respuesta& r) { return StrToInt(r.valorRespuesta); }
+int ValorComoId(const respuesta& r)
+{
+    return StrToInt(r.valorRespuesta);
+}
 
-bool ValorComoBooleano(const respuesta& r) { return StrToBool(r.valorRespuesta); }
+bool ValorComoBooleano(const respuesta& r)
+{
+    return StrToBool(r.valorRespuesta);
+}
 
-double ValorComoNumero(const respuesta& r) { return StrToFloat(r.valorRespuesta); }
+double ValorComoNumero(const respuesta& r)
+{
+    return StrToFloat(r.valorRespuesta);
+}

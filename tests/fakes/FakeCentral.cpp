@@ -105,7 +105,10 @@ struct FakeCentral::Estado {
     std::map<QString, int> series;
     std::vector<PeticionRecibida> peticiones;
 
-    static QString Clave(const QString& endpoint, const QString& operacion) { return endpoint + u'|' + operacion; }
+    static QString Clave(const QString& endpoint, const QString& operacion)
+    {
+        return endpoint + u'|' + operacion;
+    }
 
     RespuestaFake Atender(const PeticionRecibida& peticion)
     {
@@ -117,12 +120,15 @@ struct FakeCentral::Estado {
             if (m != manejadores.end())
                 manejador = m->second;
         }
-        const QString accion = QString::fromUtf8(soap::EspacioNombresServicios) + peticion.operacion;
+        const QString accion
+            = QString::fromUtf8(soap::EspacioNombresServicios) + peticion.operacion;
         if (peticion.accionSoap != accion)
-            return Falla(QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction: %1.")
-                             .arg(peticion.accionSoap));
+            return Falla(
+                QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction: %1.")
+                    .arg(peticion.accionSoap));
         if (!manejador)
-            return Falla(QStringLiteral("Sin respuesta programada para %1 %2").arg(peticion.endpoint, peticion.operacion));
+            return Falla(QStringLiteral("Sin respuesta programada para %1 %2")
+                             .arg(peticion.endpoint, peticion.operacion));
         return manejador(peticion);
     }
 
@@ -137,7 +143,8 @@ struct FakeCentral::Estado {
         PeticionRecibida peticion;
         peticion.base = base;
         peticion.endpoint = QString::fromStdString(req.matches[1]);
-        peticion.accionSoap = QString::fromStdString(req.get_header_value("SOAPAction")).remove(u'"');
+        peticion.accionSoap
+            = QString::fromStdString(req.get_header_value("SOAPAction")).remove(u'"');
         peticion.cuerpo = QByteArray::fromStdString(req.body);
         LeerPeticion(peticion);
         const RespuestaFake respuesta = Atender(peticion);
@@ -164,7 +171,8 @@ FakeCentral::FakeCentral()
     Estado& e = *estado_;
     for (const RutaBase& r : Rutas)
         e.servidor.Post("/" + std::string(r.ruta) + "/([^/]+)",
-            [&e, base = r.base](const httplib::Request& req, httplib::Response& res) { e.Servir(base, req, res); });
+            [&e, base = r.base](
+                const httplib::Request& req, httplib::Response& res) { e.Servir(base, req, res); });
     e.servidor.set_keep_alive_max_count(1);
     socket_t escucha = -1;
     e.servidor.set_socket_options([&escucha](socket_t s) { escucha = s; });
@@ -179,13 +187,18 @@ FakeCentral::FakeCentral()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-FakeCentral::~FakeCentral() { Detener(); }
+FakeCentral::~FakeCentral()
+{
+    Detener();
+}
 
 QString FakeCentral::DireccionBase(soap::Base base) const
 {
     for (const RutaBase& r : Rutas)
         if (r.base == base)
-            return QStringLiteral("http://127.0.0.1:%1/%2/").arg(estado_->puerto).arg(QLatin1String(r.ruta));
+            return QStringLiteral("http://127.0.0.1:%1/%2/")
+                .arg(estado_->puerto)
+                .arg(QLatin1String(r.ruta));
     return QString();
 }
 
@@ -201,9 +214,12 @@ void FakeCentral::Responder(const QString& endpoint, const QString& operacion, s
     Manejar(endpoint, operacion, [respuesta](const PeticionRecibida&) { return respuesta; });
 }
 
-void FakeCentral::ResponderXml(const QString& endpoint, const QString& operacion, const QByteArray& sobre)
+void FakeCentral::ResponderXml(
+    const QString& endpoint, const QString& operacion, const QByteArray& sobre)
 {
-    Manejar(endpoint, operacion, [sobre](const PeticionRecibida&) { return RespuestaFake { 200, sobre }; });
+    Manejar(endpoint, operacion, [sobre](const PeticionRecibida&) {
+        return RespuestaFake { 200, sobre };
+    });
 }
 
 void FakeCentral::Fallar(const QString& endpoint, const QString& operacion, Fallo fallo)
@@ -220,8 +236,9 @@ void FakeCentral::Fallar(const QString& endpoint, const QString& operacion, Fall
         r = { 500, "Internal Server Error (falla programada)", "text/plain" };
         break;
     case Fallo::CuerpoHtml:
-        r = { 200, "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
-                   "<body><h1>Service Unavailable<br></h1><p>falla programada</p></body></html>",
+        r = { 200,
+            "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
+            "<body><h1>Service Unavailable<br></h1><p>falla programada</p></body></html>",
             "text/html" };
         break;
     case Fallo::CuerpoCortado:
@@ -242,11 +259,13 @@ void FakeCentral::Manejar(const QString& endpoint, const QString& operacion, Man
     estado_->manejadores[Estado::Clave(endpoint, operacion)] = std::move(manejador);
 }
 
-void FakeCentral::ResponderIdsCrecientes(const QString& endpoint, const QString& operacion, int primero)
+void FakeCentral::ResponderIdsCrecientes(
+    const QString& endpoint, const QString& operacion, int primero)
 {
     const QString serie = Estado::Clave(endpoint, operacion);
     Manejar(endpoint, operacion, [this, serie, operacion, primero](const PeticionRecibida&) {
-        const respuesta r { 0, QStringLiteral("Exito"), QString::number(SiguienteId(serie, primero)) };
+        const respuesta r { 0, QStringLiteral("Exito"),
+            QString::number(SiguienteId(serie, primero)) };
         return RespuestaFake::Con(operacion, r);
     });
 }

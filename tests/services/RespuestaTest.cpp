@@ -1,6 +1,6 @@
+#include "services/Respuesta.h"
 #include "platform/rtl/Errores.h"
 #include "services/Credenciales.h"
-#include "services/Respuesta.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,9 @@ TEST_P(ValorBooleanoTest, PalabraONumeroOErrorDeConversion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValorBooleanoTest,
-    testing::Values(CasoBooleano { "True", "True", 1 }, CasoBooleano { "FalseMinusculas", "false", 0 },
-        CasoBooleano { "Cero", "0", 0 }, CasoBooleano { "Siete", "7", 1 }, CasoBooleano { "Vacio", "", -1 },
+    testing::Values(CasoBooleano { "True", "True", 1 },
+        CasoBooleano { "FalseMinusculas", "false", 0 }, CasoBooleano { "Cero", "0", 0 },
+        CasoBooleano { "Siete", "7", 1 }, CasoBooleano { "Vacio", "", -1 },
         CasoBooleano { "Letra", "x", -1 }),
     [](const auto& info) { return std::string(info.param.nombre); });
 

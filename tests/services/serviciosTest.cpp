@@ -11,18 +11,22 @@ TEST_F(ConCentral, ValidaUsuarioVaASuPropiaBaseSinCredencialesDeCuenta)
     central.ResponderXml("Servicios.asmx", "validaUsuarioRetLicencias",
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
         "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-        "<validaUsuarioRetLicenciasResponse xmlns=\"http://tempuri.org/\"><validaUsuarioRetLicenciasResult>"
+        "<validaUsuarioRetLicenciasResponse "
+        "xmlns=\"http://tempuri.org/\"><validaUsuarioRetLicenciasResult>"
         "<Info><Estado>Error</Estado><Mensaje>x</Mensaje></Info><Exito>false</Exito><Mensaje />"
         "<AccessToken><Token>abc</Token><Expira>2030-01-01T00:00:00</Expira></AccessToken>"
         "<Aplicaciones><App><Nombre>Tovanel</Nombre></App></Aplicaciones>"
-        "</validaUsuarioRetLicenciasResult></validaUsuarioRetLicenciasResponse></soap:Body></soap:Envelope>");
+        "</validaUsuarioRetLicenciasResult></validaUsuarioRetLicenciasResponse></soap:Body></"
+        "soap:Envelope>");
 
-    const Resultado r = GetServiciosSoap().validaUsuarioRetLicencias("Cajero ", "clave", true, "Tovanel Desconectado");
+    const Resultado r = GetServiciosSoap().validaUsuarioRetLicencias(
+        "Cajero ", "clave", true, "Tovanel Desconectado");
 
     const PeticionRecibida p = UnicaPeticion();
     EXPECT_EQ(p.base, soap::Base::WSDLIdentidades);
     EXPECT_EQ(p.endpoint, "Servicios.asmx");
-    EXPECT_EQ(p.Nombres(), QStringList({ "usuario", "password", "soloLicenciasKarvo", "hostName" }));
+    EXPECT_EQ(
+        p.Nombres(), QStringList({ "usuario", "password", "soloLicenciasKarvo", "hostName" }));
     EXPECT_EQ(Texto(p, "usuario"), "Cajero ");
     EXPECT_EQ(Texto(p, "soloLicenciasKarvo"), "true");
     EXPECT_EQ(Texto(p, "hostName"), "Tovanel Desconectado");
@@ -37,8 +41,10 @@ TEST_F(ConCentral, ValidaUsuarioSinResultadoEsError)
 {
     central.ResponderXml("Servicios.asmx", "validaUsuarioRetLicencias",
         "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-        "<validaUsuarioRetLicenciasResponse xmlns=\"http://tempuri.org/\"/></soap:Body></soap:Envelope>");
-    EXPECT_THROW(GetServiciosSoap().validaUsuarioRetLicencias("u", "p", true, "h"), soap::EConversion);
+        "<validaUsuarioRetLicenciasResponse "
+        "xmlns=\"http://tempuri.org/\"/></soap:Body></soap:Envelope>");
+    EXPECT_THROW(
+        GetServiciosSoap().validaUsuarioRetLicencias("u", "p", true, "h"), soap::EConversion);
 }
 
 }

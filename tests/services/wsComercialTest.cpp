@@ -20,9 +20,15 @@ struct CasoOperacion {
     std::function<void(const wsComercialSoap&)> llamar;
 };
 
-void PrintTo(const CasoOperacion& caso, std::ostream* os) { *os << caso.operacion; }
+void PrintTo(const CasoOperacion& caso, std::ostream* os)
+{
+    *os << caso.operacion;
+}
 
-QStringList Nombres(const char* texto) { return QString::fromLatin1(texto).split(u' '); }
+QStringList Nombres(const char* texto)
+{
+    return QString::fromLatin1(texto).split(u' ');
+}
 
 QStringList ConCredenciales(const char* resto)
 {
@@ -34,47 +40,63 @@ const QDateTime Momento(QDate(2024, 5, 1), QTime(10, 20, 30));
 const CasoOperacion Casos[] = {
     { 2, "ObtenerProductosImpuestosPorEmpresa", ConCredenciales("idEmpresa"), "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerProductosImpuestosPorEmpresa(1); } },
-    { 5, "EnviarCONTPAQiComercial", ConCredenciales("IdPedido UsoCFDI MetodoPago ClaveFormaPago"), "WINDOWS", false,
+    { 5, "EnviarCONTPAQiComercial", ConCredenciales("IdPedido UsoCFDI MetodoPago ClaveFormaPago"),
+        "WINDOWS", false,
         [](const wsComercialSoap& ws) { ws.EnviarCONTPAQiComercial(1, "", "", ""); } },
     { 7, "AgregarPedidoIntegrado2",
-        Nombres("licencia usuario clave FechaHora idCliente fotoA fotoD latA lonA latD lonD FechaHoraTermino "
-                "observaciones idDispositivo idEstatusPedido Serie Folio IdCaja CorteCaja Referencia ModalidadPago "
+        Nombres("licencia usuario clave FechaHora idCliente fotoA fotoD latA lonA latD lonD "
+                "FechaHoraTermino "
+                "observaciones idDispositivo idEstatusPedido Serie Folio IdCaja CorteCaja "
+                "Referencia ModalidadPago "
                 "Importe IdAlmacen IdVendedor ClaveMoneda ValorTipoCambio ClaveMonedaBase"),
         "Vur Uduverededar", false,
         [](const wsComercialSoap& ws) {
-            ws.AgregarPedidoIntegrado2(Momento, 1, {}, {}, 0, 0, 0, 0, Momento, "", 1, "A", 1, 1, false, "", "", 1.0, 1,
-                1, "MXN", 1.0, "MXN");
+            ws.AgregarPedidoIntegrado2(Momento, 1, {}, {}, 0, 0, 0, 0, Momento, "", 1, "A", 1, 1,
+                false, "", "", 1.0, 1, 1, "MXN", 1.0, "MXN");
         } },
     { 9, "AgregarDetallePedidoConDescuento",
-        Nombres("licencia usuario clave idPedido idProducto cantidad precioUnitario idDispositivo porcDescuento "
-                "porcDescuentoCliente observaciones idAlmacen idPaquete IdProductoCapa IdProductoCaracteristica "
-                "CantidadBase FactorConversion ClaveUnidad ClaveUnidadBase ValorTipoCambioPrecioPrecioProducto"),
+        Nombres("licencia usuario clave idPedido idProducto cantidad precioUnitario idDispositivo "
+                "porcDescuento "
+                "porcDescuentoCliente observaciones idAlmacen idPaquete IdProductoCapa "
+                "IdProductoCaracteristica "
+                "CantidadBase FactorConversion ClaveUnidad ClaveUnidadBase "
+                "ValorTipoCambioPrecioPrecioProducto"),
         "Servicio Windows", false,
         [](const wsComercialSoap& ws) {
-            ws.AgregarDetallePedidoConDescuento(1, 1, 1.0, 1.0, 0.0, 0.0, "", 1, 0, 0, 0, 1.0, 1.0, "PZA", "PZA", 1.0);
+            ws.AgregarDetallePedidoConDescuento(
+                1, 1, 1.0, 1.0, 0.0, 0.0, "", 1, 0, 0, 0, 1.0, 1.0, "PZA", "PZA", 1.0);
         } },
-    { 22, "ObtenerPedidosPorFechas", Nombres("licencia usuario clave fechaInicial fechaFinal idDispositivo"), "WINDOWS",
-        true, [](const wsComercialSoap& ws) { ws.ObtenerPedidosPorFechas(Momento, Momento); } },
+    { 22, "ObtenerPedidosPorFechas",
+        Nombres("licencia usuario clave fechaInicial fechaFinal idDispositivo"), "WINDOWS", true,
+        [](const wsComercialSoap& ws) { ws.ObtenerPedidosPorFechas(Momento, Momento); } },
     { 23, "ObtenerPedidosParaReimpresion",
-        Nombres("licencia usuario clave idVendedor idCaja serie folio idDispositivo"), "Windows", true,
-        [](const wsComercialSoap& ws) { ws.ObtenerPedidosParaReimpresion(1, 1, "A", 1); } },
+        Nombres("licencia usuario clave idVendedor idCaja serie folio idDispositivo"), "Windows",
+        true, [](const wsComercialSoap& ws) { ws.ObtenerPedidosParaReimpresion(1, 1, "A", 1); } },
     { 25, "ObtenerProductosPorVendedorPorEmpresa",
         Nombres("licencia usuario clave descripProducto idDispositivo idEmpresa"), "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerProductosPorVendedorPorEmpresa("", 1); } },
     { 27, "ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa",
-        Nombres("licencia usuario clave descripProducto idDispositivo FechaHoraModificacion idEmpresa"), "WINDOWS",
-        true,
-        [](const wsComercialSoap& ws) { ws.ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa("", Momento, 1); } },
-    { 33, "ObtenerMetodosPago", Credenciales, "WINDOWS", true, [](const wsComercialSoap& ws) { ws.ObtenerMetodosPago(); } },
+        Nombres(
+            "licencia usuario clave descripProducto idDispositivo FechaHoraModificacion idEmpresa"),
+        "WINDOWS", true,
+        [](const wsComercialSoap& ws) {
+            ws.ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa("", Momento, 1);
+        } },
+    { 33, "ObtenerMetodosPago", Credenciales, "WINDOWS", true,
+        [](const wsComercialSoap& ws) { ws.ObtenerMetodosPago(); } },
     { 34, "ObtenerEstatusPedidos", Credenciales, "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerEstatusPedidos(); } },
-    { 35, "ObtenerFormasPago", Credenciales, "WINDOWS", true, [](const wsComercialSoap& ws) { ws.ObtenerFormasPago(); } },
+    { 35, "ObtenerFormasPago", Credenciales, "WINDOWS", true,
+        [](const wsComercialSoap& ws) { ws.ObtenerFormasPago(); } },
     { 37, "CancelarPedido", ConCredenciales("idPedido"), "VUR Uduverededar", false,
         [](const wsComercialSoap& ws) { ws.CancelarPedido(1); } },
     { 39, "AgregarPagoPorPedidoRetId",
-        ConCredenciales("idPedido idFormaPago importe referenciaPago idCliente fechaPago cambio ValorTipoCambio ClaveMoneda"),
+        ConCredenciales("idPedido idFormaPago importe referenciaPago idCliente fechaPago cambio "
+                        "ValorTipoCambio ClaveMoneda"),
         "Servicio Windows", false,
-        [](const wsComercialSoap& ws) { ws.AgregarPagoPorPedidoRetId(1, 1, 1.0, "", 1, Momento, 0.0, 1.0, "MXN"); } },
+        [](const wsComercialSoap& ws) {
+            ws.AgregarPagoPorPedidoRetId(1, 1, 1.0, "", 1, Momento, 0.0, 1.0, "MXN");
+        } },
     { 40, "ObtenerCajasPorIdUsuarioVendedor", Credenciales, "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerCajasPorIdUsuarioVendedor(); } },
     { 41, "ObtenerCajasPorIdTipoSistema", ConCredenciales("idTipoSistema"), "WINDOWS", true,
@@ -82,31 +104,42 @@ const CasoOperacion Casos[] = {
     { 42, "ObtenerFormasPagoPorCaja", ConCredenciales("IdCaja"), "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerFormasPagoPorCaja(1); } },
     { 44, "AgregarCorteCajaRetornaId2",
-        ConCredenciales("IdAlmacen IdCaja ImporteTotalVentas CantidadVentas ImporteTotalCancelado CantidadVentasCanceladas "
-                        "FechaCorte IdUsuarioRealizaCorte ImporteSaldoPendienteCredito FechaHoraAlta EfectivoEntregado "
+        ConCredenciales("IdAlmacen IdCaja ImporteTotalVentas CantidadVentas ImporteTotalCancelado "
+                        "CantidadVentasCanceladas "
+                        "FechaCorte IdUsuarioRealizaCorte ImporteSaldoPendienteCredito "
+                        "FechaHoraAlta EfectivoEntregado "
                         "Efectivofinal"),
         "WINDOWS", false,
-        [](const wsComercialSoap& ws) { ws.AgregarCorteCajaRetornaId2(1, 1, 1.0, 1, 0.0, 0, Momento, 1, 0.0, Momento, 1, 1); } },
-    { 45, "AgregarFormaPagoCorteCaja", ConCredenciales("IdFormaPago IdCorteCaja Importe Cambio ValorTipoCambio"),
-        "WINDOWS", false, [](const wsComercialSoap& ws) { ws.AgregarFormaPagoCorteCaja(1, 1, 1.0, 0.0, 1.0); } },
-    { 46, "AgregarDetalleCorteCaja", ConCredenciales("IdCorteCaja IdPedido IdEstatusPedido"), "WINDOWS", false,
-        [](const wsComercialSoap& ws) { ws.AgregarDetalleCorteCaja(1, 1, 1); } },
+        [](const wsComercialSoap& ws) {
+            ws.AgregarCorteCajaRetornaId2(1, 1, 1.0, 1, 0.0, 0, Momento, 1, 0.0, Momento, 1, 1);
+        } },
+    { 45, "AgregarFormaPagoCorteCaja",
+        ConCredenciales("IdFormaPago IdCorteCaja Importe Cambio ValorTipoCambio"), "WINDOWS", false,
+        [](const wsComercialSoap& ws) { ws.AgregarFormaPagoCorteCaja(1, 1, 1.0, 0.0, 1.0); } },
+    { 46, "AgregarDetalleCorteCaja", ConCredenciales("IdCorteCaja IdPedido IdEstatusPedido"),
+        "WINDOWS", false, [](const wsComercialSoap& ws) { ws.AgregarDetalleCorteCaja(1, 1, 1); } },
     { 58, "ObtenerCantidadRegistrosTablas", Credenciales, "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerCantidadRegistrosTablas(); } },
     { 60, "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion",
         ConCredenciales("idEmpresa fechaHoraModificacion"), "WINDOWS", true,
-        [](const wsComercialSoap& ws) { ws.ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion(1, Momento); } },
+        [](const wsComercialSoap& ws) {
+            ws.ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion(1, Momento);
+        } },
     { 61, "RecalcularDetallePedido",
-        ConCredenciales("idDetallePedido idPedido idProducto precioUnitario porcDescuento CantidadBase FactorConversion "
-                        "ClaveUnidad ClaveUnidadBase ValorTipoCambioPrecioPrecioProducto DesglosarImpuestosCliente "
+        ConCredenciales("idDetallePedido idPedido idProducto precioUnitario porcDescuento "
+                        "CantidadBase FactorConversion "
+                        "ClaveUnidad ClaveUnidadBase ValorTipoCambioPrecioPrecioProducto "
+                        "DesglosarImpuestosCliente "
                         "DesglosarImpuestosProducto idEmpresa"),
         "VUR Uduverededar", false,
         [](const wsComercialSoap& ws) {
-            ws.RecalcularDetallePedido(1, 1, 1, 1.0, 0.0, 1.0, 1.0, "PZA", "PZA", 1.0, false, true, 1);
+            ws.RecalcularDetallePedido(
+                1, 1, 1, 1.0, 0.0, 1.0, 1.0, "PZA", "PZA", 1.0, false, true, 1);
         } },
 };
 
-class OperacionComercialTest : public ConCentral, public testing::WithParamInterface<CasoOperacion> { };
+class OperacionComercialTest : public ConCentral,
+                               public testing::WithParamInterface<CasoOperacion> { };
 
 TEST_P(OperacionComercialTest, EnviaParametrosEnOrdenConCredencialesRecortadasYSuDispositivo)
 {
@@ -135,11 +168,12 @@ TEST_F(ConCentral, EncabezadoDeVentaEnviaFormasLexicasYRecibeIdsCrecientes)
 {
     central.ResponderIdsCrecientes("wsComercial.asmx", "AgregarPedidoIntegrado2", 500);
     const wsComercialSoap ws = GetwsComercialSoap();
-    const respuesta primera = ws.AgregarPedidoIntegrado2(Momento, 15, QByteArray("\x01\x02"), QByteArray(), 19.5f,
-        -99.25f, 0, 0, QDateTime(QDate(2024, 5, 1), QTime(10, 25, 0), Qt::OffsetFromUTC, -6 * 3600), "", 2, "A", 33,
-        4, false, "", "Contado", 0.00001, 3, 9, "MXN", 17.5, "MXN");
-    const respuesta segunda = ws.AgregarPedidoIntegrado2(Momento, 15, {}, {}, 0, 0, 0, 0, Momento, "", 2, "A", 34, 4,
-        false, "", "", 1.0, 3, 9, "MXN", 1.0, "MXN");
+    const respuesta primera = ws.AgregarPedidoIntegrado2(Momento, 15, QByteArray("\x01\x02"),
+        QByteArray(), 19.5f, -99.25f, 0, 0,
+        QDateTime(QDate(2024, 5, 1), QTime(10, 25, 0), Qt::OffsetFromUTC, -6 * 3600), "", 2, "A",
+        33, 4, false, "", "Contado", 0.00001, 3, 9, "MXN", 17.5, "MXN");
+    const respuesta segunda = ws.AgregarPedidoIntegrado2(Momento, 15, {}, {}, 0, 0, 0, 0, Momento,
+        "", 2, "A", 34, 4, false, "", "", 1.0, 3, 9, "MXN", 1.0, "MXN");
 
     EXPECT_EQ(ValorComoId(primera), 500);
     EXPECT_EQ(ValorComoId(segunda), 501);
@@ -170,7 +204,8 @@ TEST_F(ConCentral, ListaDeProductosTraeElEstadoEnCIDProducto)
     central.Responder("wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa",
         std::vector<clProductoComercial> { estado, producto });
 
-    const soap::RespuestaLista<clProductoComercial> r = GetwsComercialSoap().ObtenerProductosPorVendedorPorEmpresa("", 3);
+    const soap::RespuestaLista<clProductoComercial> r
+        = GetwsComercialSoap().ObtenerProductosPorVendedorPorEmpresa("", 3);
 
     EXPECT_EQ(Texto(UnicaPeticion(), "descripProducto"), "");
     ASSERT_TRUE(r.ConFilas());
@@ -192,9 +227,11 @@ TEST_F(ConCentral, ReimpresionTraeEncabezadoYDetallesAnidados)
     venta.Pedido->FechaHora = Momento;
     venta.lstDetalles.resize(2);
     venta.lstDetalles[1].Cantidad = 2.5;
-    central.Responder("wsComercial.asmx", "ObtenerPedidosParaReimpresion", std::vector<clPedidoReimpresion> { estado, venta });
+    central.Responder("wsComercial.asmx", "ObtenerPedidosParaReimpresion",
+        std::vector<clPedidoReimpresion> { estado, venta });
 
-    const soap::RespuestaLista<clPedidoReimpresion> r = GetwsComercialSoap().ObtenerPedidosParaReimpresion(4, 7, "A", 33);
+    const soap::RespuestaLista<clPedidoReimpresion> r
+        = GetwsComercialSoap().ObtenerPedidosParaReimpresion(4, 7, "A", 33);
 
     ASSERT_TRUE(r.ConFilas());
     const clPedidoReimpresion& leida = r.Filas()[0];
@@ -209,9 +246,11 @@ TEST_F(ConCentral, CajasConSoloElEstadoExito)
 {
     clCajaComercial estado;
     estado.MensajeRespuesta = "Exito!";
-    central.Responder("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema", std::vector<clCajaComercial> { estado });
+    central.Responder("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+        std::vector<clCajaComercial> { estado });
 
-    const soap::RespuestaLista<clCajaComercial> r = GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(2);
+    const soap::RespuestaLista<clCajaComercial> r
+        = GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(2);
 
     EXPECT_TRUE(r.Correcta());
     EXPECT_FALSE(r.ConFilas());
@@ -221,9 +260,11 @@ TEST_F(ConCentral, CajasConSoloElEstadoExito)
 
 TEST_F(ConCentral, BaseSinDiagonalFinalPegaElArchivoYFallaEnElServicio)
 {
-    soap::EstablecerDireccionBase(soap::Base::WSDL, central.DireccionBase(soap::Base::WSDL).chopped(1));
+    soap::EstablecerDireccionBase(
+        soap::Base::WSDL, central.DireccionBase(soap::Base::WSDL).chopped(1));
     const wsComercialSoap ws = GetwsComercialSoap();
-    EXPECT_TRUE(ws.Destino().direccion.endsWith("/wswsComercial.asmx")) << ws.Destino().direccion.toStdString();
+    EXPECT_TRUE(ws.Destino().direccion.endsWith("/wswsComercial.asmx"))
+        << ws.Destino().direccion.toStdString();
     EXPECT_THROW(ws.ObtenerFormasPago(), soap::EEstadoHttp);
 }
 

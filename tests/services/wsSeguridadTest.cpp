@@ -8,7 +8,8 @@ namespace {
 
 TEST_F(ConCentral, ValidaCredencialesEnviaLasCajasTalCualYSinDispositivo)
 {
-    central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario", respuesta { 0, "Usuario no valido", "False" });
+    central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+        respuesta { 0, "Usuario no valido", "False" });
 
     const respuesta r = GetwsSeguridadSoap().ValidaCredencialesUsuario();
 
@@ -29,7 +30,8 @@ TEST_F(ConCentral, ConsultaDeActualizacionEnviaLaVersionYLeeElObjeto)
     actualizacion.UrlDescarga = "";
     central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", actualizacion);
 
-    const EActualizaDesconectado r = GetwsSeguridadSoap().ConsultarActualizacionDesconectado("2.0.0.42");
+    const EActualizaDesconectado r
+        = GetwsSeguridadSoap().ConsultarActualizacionDesconectado("2.0.0.42");
 
     const PeticionRecibida p = UnicaPeticion();
     EXPECT_EQ(p.Nombres(), QStringList({ "Version" }));

@@ -15,7 +15,8 @@ TEST_F(ConCentral, PermisosDeAccesoConCredencialesRecortadasYElEstadoPrimero)
     ventas.Permiso = "Ventas";
     ventas.TienePermiso = 1;
     ventas.Visible = true;
-    central.Responder("wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", std::vector<clPermiso> { estado, ventas });
+    central.Responder(
+        "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", std::vector<clPermiso> { estado, ventas });
 
     const soap::RespuestaLista<clPermiso> r = GetwsUsuariosSoap().ObtenerPermisosDeAccesoApp();
 
@@ -34,13 +35,15 @@ TEST_F(ConCentral, PermisosDeOperacionYGerentesUsanSuPropioTipo)
     clPermisoOperacion fallo;
     fallo.IdRespuesta = -1;
     fallo.MensajeRespuesta = "Licencia vencida";
-    central.Responder("wsUsuarios.asmx", "ObtenerPermisosOperacionApp", std::vector<clPermisoOperacion> { fallo });
+    central.Responder("wsUsuarios.asmx", "ObtenerPermisosOperacionApp",
+        std::vector<clPermisoOperacion> { fallo });
     clUsuario estado;
     clUsuario gerente;
     gerente.IdUsuario = 3;
     gerente.Usuario = "gerente";
     gerente.ClaveGerente = "abc=";
-    central.Responder("wsUsuarios.asmx", "ObtenerUsuariosGerentes", std::vector<clUsuario> { estado, gerente });
+    central.Responder(
+        "wsUsuarios.asmx", "ObtenerUsuariosGerentes", std::vector<clUsuario> { estado, gerente });
 
     const wsUsuariosSoap ws = GetwsUsuariosSoap();
     const soap::RespuestaLista<clPermisoOperacion> operacion = ws.ObtenerPermisosOperacionApp();

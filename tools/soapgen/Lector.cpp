@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::set<std::string> TiposSimples { "int", "text", "Boolean", "decimal", "date-time", "float",
-    "double", "bytes", "opaque" };
+const std::set<std::string> TiposSimples { "int", "text", "Boolean", "decimal", "date-time",
+    "float", "double", "bytes", "opaque" };
 
 const std::set<std::string> Bases { "WSDL", "WSDLIdentidades", "WSDLEnvioCorreos" };
 
@@ -20,7 +20,8 @@ struct Contexto {
 
     [[noreturn]] void Error(const std::string& mensaje, int enLinea = 0) const
     {
-        throw std::runtime_error(archivo + ":" + std::to_string(enLinea ? enLinea : linea) + ": " + mensaje);
+        throw std::runtime_error(
+            archivo + ":" + std::to_string(enLinea ? enLinea : linea) + ": " + mensaje);
     }
 };
 
@@ -70,7 +71,8 @@ Parametro LeerParametro(const std::string& texto, const Contexto& ctx)
     else if (p.nombre.rfind("idDispositivo", 0) == 0) {
         p.origen = Parametro::Origen::Dispositivo;
         const auto igual = p.nombre.find('=');
-        p.constante = igual == std::string::npos ? "IdDispositivoPredeterminado" : p.nombre.substr(igual + 1);
+        p.constante = igual == std::string::npos ? "IdDispositivoPredeterminado"
+                                                 : p.nombre.substr(igual + 1);
         p.nombre = "idDispositivo";
     } else
         ctx.Error("el parámetro " + p.nombre + " no tiene tipo");
@@ -171,7 +173,8 @@ Unidad LeerEsquema(const std::string& ruta)
     for (std::string linea; std::getline(archivo, linea);) {
         ++ctx.linea;
         const auto almohadilla = linea.find('#');
-        if (cabecera && almohadilla != std::string::npos && Recortado(linea.substr(0, almohadilla)).empty()) {
+        if (cabecera && almohadilla != std::string::npos
+            && Recortado(linea.substr(0, almohadilla)).empty()) {
             u.comentario.push_back(Recortado(linea.substr(almohadilla + 1)));
             continue;
         }
@@ -184,7 +187,8 @@ Unidad LeerEsquema(const std::string& ruta)
         if (sangrada && bloque == Bloque::Clase) {
             if (palabras.size() < 2)
                 ctx.Error("se esperaba \"Miembro tipo\"");
-            u.clases.back().miembros.push_back({ palabras[0], LeerTipo(palabras, 1, ctx), ctx.linea });
+            u.clases.back().miembros.push_back(
+                { palabras[0], LeerTipo(palabras, 1, ctx), ctx.linea });
         } else if (sangrada && bloque == Bloque::Operaciones)
             u.operaciones.push_back(LeerOperacion(texto, ctx));
         else if (sangrada)
@@ -213,7 +217,8 @@ bool EsEnumeracion(const Unidad& u, const std::string& nombre)
 
 const Clase* BuscarClase(const Unidad& u, const std::string& nombre)
 {
-    const auto c = std::find_if(u.clases.begin(), u.clases.end(), [&](const Clase& c) { return c.nombre == nombre; });
+    const auto c = std::find_if(
+        u.clases.begin(), u.clases.end(), [&](const Clase& c) { return c.nombre == nombre; });
     return c == u.clases.end() ? nullptr : &*c;
 }
 
@@ -229,7 +234,8 @@ bool EsClase(const Unidad& u, const std::string& nombre)
 void ComprobarTipo(const Unidad& u, const Tipo& t, const Contexto& ctx, int linea)
 {
     if (t.lista ? !EsClase(u, t.palabra)
-                : !TiposSimples.count(t.palabra) && !EsClase(u, t.palabra) && !EsEnumeracion(u, t.palabra))
+                : !TiposSimples.count(t.palabra) && !EsClase(u, t.palabra)
+                && !EsEnumeracion(u, t.palabra))
         ctx.Error("tipo desconocido: " + std::string(t.lista ? "list of " : "") + t.palabra, linea);
 }
 
@@ -245,7 +251,8 @@ std::vector<Miembro> Todos(const Unidad& u, const Clase& c)
 
 const Miembro* BuscarMiembro(const std::vector<Miembro>& miembros, const std::string& nombre)
 {
-    const auto m = std::find_if(miembros.begin(), miembros.end(), [&](const Miembro& m) { return m.nombre == nombre; });
+    const auto m = std::find_if(
+        miembros.begin(), miembros.end(), [&](const Miembro& m) { return m.nombre == nombre; });
     return m == miembros.end() ? nullptr : &*m;
 }
 
@@ -299,7 +306,8 @@ void Comprobar(Unidad& u, const Contexto& ctx)
     if (u.archivoEsquema != u.nombre + ".soap")
         ctx.Error("el esquema debe llamarse " + u.nombre + ".soap", 1);
     if (u.endpoint.empty() != u.base.empty() || (!u.base.empty() && !Bases.count(u.base)))
-        ctx.Error("endpoint y base van juntos; base es WSDL, WSDLIdentidades o WSDLEnvioCorreos", 1);
+        ctx.Error(
+            "endpoint y base van juntos; base es WSDL, WSDLIdentidades o WSDLEnvioCorreos", 1);
     std::set<std::string> nombres;
     for (Clase& c : u.clases) {
         if (!c.base.empty() && !nombres.count(c.base))

@@ -10,7 +10,10 @@ namespace soap {
 
 namespace {
 
-    bool EsBlancoXml(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    bool EsBlancoXml(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
 
     std::string_view SinBlancos(std::string_view t)
     {

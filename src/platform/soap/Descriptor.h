@@ -89,7 +89,8 @@ struct Clase {
 template <class T> const Clase& DescriptorDe();
 template <class T> const Enumeracion& EnumeracionDe();
 
-template <class T> inline constexpr Contenedor ContenedorLista {
+template <class T>
+inline constexpr Contenedor ContenedorLista {
     [](const void* c) { return static_cast<const std::vector<T>*>(c)->size(); },
     [](const void* c, std::size_t i) -> const void* {
         return &(*static_cast<const std::vector<T>*>(c))[i];
@@ -98,9 +99,14 @@ template <class T> inline constexpr Contenedor ContenedorLista {
     [](void* c, std::size_t n) { static_cast<std::vector<T>*>(c)->reserve(n); },
 };
 
-template <class T> inline constexpr Contenedor ContenedorAnidado {
-    [](const void* c) -> std::size_t { return static_cast<const std::optional<T>*>(c)->has_value(); },
-    [](const void* c, std::size_t) -> const void* { return &**static_cast<const std::optional<T>*>(c); },
+template <class T>
+inline constexpr Contenedor ContenedorAnidado {
+    [](const void* c) -> std::size_t {
+        return static_cast<const std::optional<T>*>(c)->has_value();
+    },
+    [](const void* c, std::size_t) -> const void* {
+        return &**static_cast<const std::optional<T>*>(c);
+    },
     [](void* c) -> void* { return &static_cast<std::optional<T>*>(c)->emplace(); },
     [](void*, std::size_t) {},
 };
@@ -116,7 +122,8 @@ template <class T> struct Rasgos<std::vector<T>> {
     static constexpr Forma forma { Tipo::Lista, &DescriptorDe<T>, nullptr, &ContenedorLista<T> };
 };
 template <class T> struct Rasgos<std::optional<T>> {
-    static constexpr Forma forma { Tipo::Anidado, &DescriptorDe<T>, nullptr, &ContenedorAnidado<T> };
+    static constexpr Forma forma { Tipo::Anidado, &DescriptorDe<T>, nullptr,
+        &ContenedorAnidado<T> };
 };
 template <> struct Rasgos<int> {
     static constexpr Forma forma { Tipo::Entero };
@@ -166,8 +173,7 @@ template <class C, auto Ptr> Miembro Campo(const char* elemento)
 // A value of any described type, for the serializer and the calls.
 struct Ref {
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, Ref>)
-    Ref(T& valor)
+    requires(!std::is_same_v<std::remove_cv_t<T>, Ref>) Ref(T& valor)
         : forma(FormaDe<T>)
         , valor(&valor)
     {
@@ -183,8 +189,7 @@ struct Ref {
 
 struct CRef {
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, CRef>)
-    CRef(const T& valor)
+    requires(!std::is_same_v<std::remove_cv_t<T>, CRef>) CRef(const T& valor)
         : forma(FormaDe<T>)
         , valor(&valor)
     {

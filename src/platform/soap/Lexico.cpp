@@ -10,7 +10,10 @@ namespace soap {
 
 namespace {
 
-    bool EsBlancoXml(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    bool EsBlancoXml(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
 
     std::string_view SinBlancos(std::string_view t)
     {
@@ -21,12 +24,15 @@ namespace {
         return t;
     }
 
-    QString Citado(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
+    QString Citado(std::string_view t)
+    {
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    }
 
     [[noreturn]] void NoEs(std::string_view texto, const char* tipo)
     {
-        throw EConversion(
-            QStringLiteral("'%1' no es un valor %2 válido").arg(Citado(texto), QLatin1String(tipo)));
+        throw EConversion(QStringLiteral("'%1' no es un valor %2 válido")
+                              .arg(Citado(texto), QLatin1String(tipo)));
     }
 
     template <class T> T LeerNumero(std::string_view texto, const char* tipo)
@@ -81,7 +87,10 @@ namespace {
         return valor;
     }
 
-    bool Caracter(std::string_view t, std::size_t pos, char c) { return pos < t.size() && t[pos] == c; }
+    bool Caracter(std::string_view t, std::size_t pos, char c)
+    {
+        return pos < t.size() && t[pos] == c;
+    }
 
     // Milliseconds of the fraction starting at `pos` (after the point); advances `pos`.
     int Milisegundos(std::string_view t, std::size_t& pos)
@@ -102,9 +111,15 @@ namespace {
 
 }
 
-int LeerEntero(std::string_view texto) { return LeerNumero<int>(texto, "entero"); }
+int LeerEntero(std::string_view texto)
+{
+    return LeerNumero<int>(texto, "entero");
+}
 
-std::string TextoEntero(int valor) { return std::to_string(valor); }
+std::string TextoEntero(int valor)
+{
+    return std::to_string(valor);
+}
 
 bool LeerBooleano(std::string_view texto)
 {
@@ -116,15 +131,30 @@ bool LeerBooleano(std::string_view texto)
     NoEs(texto, "booleano");
 }
 
-const char* TextoBooleano(bool valor) { return valor ? "true" : "false"; }
+const char* TextoBooleano(bool valor)
+{
+    return valor ? "true" : "false";
+}
 
-float LeerFlotante(std::string_view texto) { return LeerFlotanteXs<float>(texto, "float"); }
+float LeerFlotante(std::string_view texto)
+{
+    return LeerFlotanteXs<float>(texto, "float");
+}
 
-double LeerDoble(std::string_view texto) { return LeerFlotanteXs<double>(texto, "double"); }
+double LeerDoble(std::string_view texto)
+{
+    return LeerFlotanteXs<double>(texto, "double");
+}
 
-std::string TextoFlotante(float valor) { return TextoFlotanteXs(valor); }
+std::string TextoFlotante(float valor)
+{
+    return TextoFlotanteXs(valor);
+}
 
-std::string TextoDoble(double valor) { return TextoFlotanteXs(valor); }
+std::string TextoDoble(double valor)
+{
+    return TextoFlotanteXs(valor);
+}
 
 QDateTime LeerFechaHora(std::string_view texto)
 {
@@ -196,6 +226,9 @@ QByteArray LeerBytes(std::string_view texto)
     return resultado.decoded.isNull() ? QByteArray("") : *resultado;
 }
 
-QByteArray TextoBytes(const QByteArray& valor) { return valor.toBase64(); }
+QByteArray TextoBytes(const QByteArray& valor)
+{
+    return valor.toBase64();
+}
 
 }

@@ -20,9 +20,9 @@ namespace {
 void Llamar(const Destino& destino, const QString& operacion,
     std::initializer_list<Parametro> parametros, Ref resultado)
 {
-    const RespuestaHttp respuesta = EnviarPeticion(destino.direccion,
-        EspacioNombresServicios + operacion.toUtf8(), SobrePeticion(operacion, parametros),
-        destino.tiempos);
+    const RespuestaHttp respuesta
+        = EnviarPeticion(destino.direccion, EspacioNombresServicios + operacion.toUtf8(),
+            SobrePeticion(operacion, parametros), destino.tiempos);
     if (respuesta.estado == 500) {
         try {
             LeerSobreRespuesta(respuesta.cuerpo, operacion, resultado);

@@ -17,7 +17,10 @@ namespace {
         return pugi::xml_node(static_cast<pugi::xml_node_struct*>(nodo.interno));
     }
 
-    NodoXml Nodo(pugi::xml_node nodo) { return NodoXml { nodo.internal_object() }; }
+    NodoXml Nodo(pugi::xml_node nodo)
+    {
+        return NodoXml { nodo.internal_object() };
+    }
 
     const char* SinPrefijo(const char* nombre)
     {
@@ -208,7 +211,8 @@ void EscribirContenido(NodoXml nodo, CRef valor)
     case Tipo::Lista: {
         const Clase& clase = forma.clase();
         for (std::size_t i = 0, n = forma.contenedor->tamano(p); i < n; ++i)
-            EscribirObjeto(elemento.append_child(clase.nombre), clase, forma.contenedor->elemento(p, i));
+            EscribirObjeto(
+                elemento.append_child(clase.nombre), clase, forma.contenedor->elemento(p, i));
         break;
     }
     }
@@ -295,7 +299,8 @@ void LeerXml(const QByteArray& xml, Ref valor)
 void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& leer)
 {
     pugi::xml_document documento;
-    const pugi::xml_parse_result resultado = documento.load_buffer(xml.constData(), std::size_t(xml.size()));
+    const pugi::xml_parse_result resultado
+        = documento.load_buffer(xml.constData(), std::size_t(xml.size()));
     if (!resultado || !documento.document_element())
         throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
                                                 "superior (%1, posición %2)")
@@ -315,13 +320,20 @@ NodoXml PrimerElemento(NodoXml padre)
 NodoXml Elemento(NodoXml padre, const char* nombreLocal)
 {
     for (pugi::xml_node hijo = Pugi(padre).first_child(); hijo; hijo = hijo.next_sibling())
-        if (hijo.type() == pugi::node_element && std::strcmp(SinPrefijo(hijo.name()), nombreLocal) == 0)
+        if (hijo.type() == pugi::node_element
+            && std::strcmp(SinPrefijo(hijo.name()), nombreLocal) == 0)
             return Nodo(hijo);
     return {};
 }
 
-QString NombreLocal(NodoXml elemento) { return QString::fromUtf8(SinPrefijo(Pugi(elemento).name())); }
+QString NombreLocal(NodoXml elemento)
+{
+    return QString::fromUtf8(SinPrefijo(Pugi(elemento).name()));
+}
 
-QString Texto(NodoXml elemento) { return QString::fromUtf8(Pugi(elemento).child_value()); }
+QString Texto(NodoXml elemento)
+{
+    return QString::fromUtf8(Pugi(elemento).child_value());
+}
 
 }

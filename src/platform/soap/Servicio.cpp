@@ -4,7 +4,8 @@ namespace soap {
 
 Destino DestinoDe(const Servicio& servicio)
 {
-    return { DireccionBase(servicio.base) + QString::fromUtf8(servicio.archivo), TiemposEsperaActuales() };
+    return { DireccionBase(servicio.base) + QString::fromUtf8(servicio.archivo),
+        TiemposEsperaActuales() };
 }
 
 }

@@ -8,10 +8,11 @@ namespace soap {
 
 namespace {
 
-    const QByteArray Apertura = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
-                                " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
-                                " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>";
+    const QByteArray Apertura
+        = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+          "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
+          " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+          " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>";
     const QByteArray Cierre = "</soap:Body></soap:Envelope>";
 
     QByteArray ElementoOperacion(const QByteArray& nombre, const QByteArray& contenido)
@@ -52,7 +53,8 @@ namespace {
         try {
             LeerContenido(valor, resultado);
         } catch (const EConversion& e) {
-            throw EConversion(QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(e)));
+            throw EConversion(
+                QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(e)));
         }
     }
 
@@ -70,7 +72,8 @@ QByteArray SobreRespuesta(const QString& operacion, CRef resultado)
 {
     const QByteArray nombre = (operacion + QStringLiteral("Result")).toUtf8();
     return Apertura
-        + ElementoOperacion((operacion + QStringLiteral("Response")).toUtf8(), EscribirXml(nombre.constData(), resultado))
+        + ElementoOperacion((operacion + QStringLiteral("Response")).toUtf8(),
+            EscribirXml(nombre.constData(), resultado))
         + Cierre;
 }
 

@@ -11,7 +11,8 @@ template <> const soap::Enumeracion& soap::EnumeracionDe<Tono>()
 
 template <> const soap::Clase& soap::DescriptorDe<Hijo>()
 {
-    static const Clase c { "Hijo", { Campo<Hijo, &Hijo::Id>("Id"), Campo<Hijo, &Hijo::Nombre>("Nombre") } };
+    static const Clase c { "Hijo",
+        { Campo<Hijo, &Hijo::Id>("Id"), Campo<Hijo, &Hijo::Nombre>("Nombre") } };
     return c;
 }
 
@@ -56,7 +57,8 @@ template <> const soap::Clase& soap::DescriptorDe<MonedaConEstado>()
     using M = MonedaConEstado;
     static const Clase c { "MonedaConEstado",
         { Campo<M, &M::IdMoneda>("IdMoneda"), Campo<M, &M::Clave>("Clave"),
-            Campo<M, &M::IdRespuesta>("IdRespuesta"), Campo<M, &M::MensajeRespuesta>("MensajeRespuesta") },
+            Campo<M, &M::IdRespuesta>("IdRespuesta"),
+            Campo<M, &M::MensajeRespuesta>("MensajeRespuesta") },
         2, 3 };
     return c;
 }

@@ -21,11 +21,13 @@ soap::Destino DestinoPrueba(const FakeCentral& central, int recibirMs = 180000)
 TEST(LlamadaTest, EnviaLaOperacionConSuAccionSoapYLeeElResultado)
 {
     FakeCentral central;
-    central.Responder("wsPrueba.asmx", "ObtenerHijos", std::vector<Hijo> { { 0, "Exito" }, { 8, "ocho" } });
+    central.Responder(
+        "wsPrueba.asmx", "ObtenerHijos", std::vector<Hijo> { { 0, "Exito" }, { 8, "ocho" } });
     const QString clave = "";
     const int id = 8;
     std::vector<Hijo> hijos;
-    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", { { "clave", clave }, { "id", id } }, hijos);
+    soap::Llamar(
+        DestinoPrueba(central), "ObtenerHijos", { { "clave", clave }, { "id", id } }, hijos);
 
     ASSERT_EQ(hijos.size(), 2u);
     EXPECT_EQ(hijos[1].Nombre, "ocho");
@@ -91,24 +93,33 @@ TEST_P(FallaTest, LlegaComoErrorTipado)
     GetParam().preparar(central);
     const soap::Destino destino = DestinoPrueba(central, 300);
     std::string mensaje;
-    EXPECT_EQ(TipoDeError([&] { GetParam().llamar(destino); }, mensaje), GetParam().tipo) << mensaje;
+    EXPECT_EQ(TipoDeError([&] { GetParam().llamar(destino); }, mensaje), GetParam().tipo)
+        << mensaje;
     EXPECT_NE(mensaje.find(GetParam().marca), std::string::npos) << mensaje;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FallaTest,
-    testing::Values(CasoFalla { "FalloSoap", Con(Fallo::FalloSoap), LlamarEntero, "EFalloSoap", "falla programada" },
+    testing::Values(CasoFalla { "FalloSoap", Con(Fallo::FalloSoap), LlamarEntero, "EFalloSoap",
+                        "falla programada" },
         CasoFalla { "Http500Simple", Con(Fallo::Http500), LlamarEntero, "EEstadoHttp 500", "500" },
         CasoFalla { "Http404", Con(Fallo::Http404), LlamarEntero, "EEstadoHttp 404", "404" },
-        CasoFalla { "CuerpoHtml", Con(Fallo::CuerpoHtml), LlamarEntero, "ERespuestaIlegible", "elemento de nivel superior" },
-        CasoFalla { "CuerpoCortado", Con(Fallo::CuerpoCortado), LlamarEntero, "ETransporte", "wsPrueba.asmx" },
+        CasoFalla { "CuerpoHtml", Con(Fallo::CuerpoHtml), LlamarEntero, "ERespuestaIlegible",
+            "elemento de nivel superior" },
+        CasoFalla { "CuerpoCortado", Con(Fallo::CuerpoCortado), LlamarEntero, "ETransporte",
+            "wsPrueba.asmx" },
         CasoFalla { "Demora", Con(Fallo::Demora), LlamarEntero, "ETiempoAgotado", "wsPrueba.asmx" },
-        CasoFalla { "PuertoCerrado", [](FakeCentral& c) { c.Detener(); }, LlamarEntero, "ETransporte", "wsPrueba.asmx" },
+        CasoFalla { "PuertoCerrado", [](FakeCentral& c) { c.Detener(); }, LlamarEntero,
+            "ETransporte", "wsPrueba.asmx" },
         CasoFalla { "DireccionSinEsquema", [](FakeCentral&) {},
-            [](const soap::Destino& d) { LlamarEntero({ "wsPrueba.asmx", d.tiempos }); }, "ETransporte", "wsPrueba.asmx" },
-        CasoFalla { "OperacionSinRespuesta", [](FakeCentral&) {}, LlamarEntero, "EFalloSoap", "Contar" },
+            [](const soap::Destino& d) {
+                LlamarEntero({ "wsPrueba.asmx", d.tiempos });
+            },
+            "ETransporte", "wsPrueba.asmx" },
+        CasoFalla {
+            "OperacionSinRespuesta", [](FakeCentral&) {}, LlamarEntero, "EFalloSoap", "Contar" },
         CasoFalla { "RespuestaDeOtroTipo",
-            [](FakeCentral& c) { c.Responder("wsPrueba.asmx", "Contar", QString("muchos")); }, LlamarEntero,
-            "EConversion", "<ContarResult>" }),
+            [](FakeCentral& c) { c.Responder("wsPrueba.asmx", "Contar", QString("muchos")); },
+            LlamarEntero, "EConversion", "<ContarResult>" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LlamadaTest, LlamadasSimultaneasNoSeMezclan)

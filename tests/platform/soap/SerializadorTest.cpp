@@ -20,19 +20,21 @@ Muestra Leer(const QByteArray& contenido)
 
 TEST(SerializadorTest, LeeCadaTipoDeMiembroDesdeXmlLiteral)
 {
-    const Muestra m = Leer("<IdRespuesta>0</IdRespuesta><MensajeRespuesta>Exito!</MensajeRespuesta>"
-                           "<Entero> -42 </Entero><Texto>a &amp; b ñ</Texto><Bandera>true</Bandera>"
-                           "<Importe>12.50</Importe><Momento>2024-05-01T10:20:30.1234567-06:00</Momento>"
-                           "<Flotante>1.5E2</Flotante><Doble>-0.25</Doble><Foto>AAEC</Foto>"
-                           "<Color>Token_Invalido</Color><Libre><a x=\"1\">t</a><b/></Libre>"
-                           "<Detalle><Id>7</Id><Nombre>siete</Nombre></Detalle>"
-                           "<Hijos><Hijo><Id>1</Id></Hijo><Hijo><Id>2</Id><Nombre>dos</Nombre></Hijo></Hijos>");
+    const Muestra m
+        = Leer("<IdRespuesta>0</IdRespuesta><MensajeRespuesta>Exito!</MensajeRespuesta>"
+               "<Entero> -42 </Entero><Texto>a &amp; b ñ</Texto><Bandera>true</Bandera>"
+               "<Importe>12.50</Importe><Momento>2024-05-01T10:20:30.1234567-06:00</Momento>"
+               "<Flotante>1.5E2</Flotante><Doble>-0.25</Doble><Foto>AAEC</Foto>"
+               "<Color>Token_Invalido</Color><Libre><a x=\"1\">t</a><b/></Libre>"
+               "<Detalle><Id>7</Id><Nombre>siete</Nombre></Detalle>"
+               "<Hijos><Hijo><Id>1</Id></Hijo><Hijo><Id>2</Id><Nombre>dos</Nombre></Hijo></Hijos>");
     EXPECT_EQ(m.MensajeRespuesta, "Exito!");
     EXPECT_EQ(m.Entero, -42);
     EXPECT_EQ(m.Texto, QString::fromUtf8("a & b ñ"));
     EXPECT_TRUE(m.Bandera);
     EXPECT_EQ(m.Importe.Texto(), "12.50");
-    EXPECT_EQ(m.Momento, QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30, 123), Qt::OffsetFromUTC, -6 * 3600));
+    EXPECT_EQ(m.Momento,
+        QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30, 123), Qt::OffsetFromUTC, -6 * 3600));
     EXPECT_EQ(m.Momento.offsetFromUtc(), -6 * 3600);
     EXPECT_EQ(m.Flotante, 150.0f);
     EXPECT_EQ(m.Doble, -0.25);
@@ -65,7 +67,8 @@ TEST_P(MiembroOpcionalTest, DistingueAusenteVacioYNulo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, MiembroOpcionalTest,
-    testing::Values(CasoOpcional { "Presente", "<Texto>x</Texto><Detalle><Id>1</Id></Detalle>", true, "x" },
+    testing::Values(
+        CasoOpcional { "Presente", "<Texto>x</Texto><Detalle><Id>1</Id></Detalle>", true, "x" },
         CasoOpcional { "Vacio", "<Texto></Texto>", true, "" },
         CasoOpcional { "VacioCerrado", "<Texto/><Detalle xsi:nil=\"true\"/>", true, "" },
         CasoOpcional { "Ausente", "<Entero>1</Entero>", false, QString() },
@@ -74,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, MiembroOpcionalTest,
 
 TEST(SerializadorTest, DistingueNombresQueSoloDifierenEnMayusculas)
 {
-    for (const QByteArray& xml : { QByteArray("<precioProducto>12.5</precioProducto><PrecioProducto>3</PrecioProducto>"),
-             QByteArray("<PrecioProducto>3</PrecioProducto><precioProducto>12.5</precioProducto>") }) {
+    for (const QByteArray& xml :
+        { QByteArray("<precioProducto>12.5</precioProducto><PrecioProducto>3</PrecioProducto>"),
+            QByteArray(
+                "<PrecioProducto>3</PrecioProducto><precioProducto>12.5</precioProducto>") }) {
         SCOPED_TRACE(xml.constData());
         const Muestra m = Leer(xml);
         EXPECT_EQ(m.precioProducto.Texto(), "12.5");
@@ -86,8 +91,9 @@ TEST(SerializadorTest, DistingueNombresQueSoloDifierenEnMayusculas)
 TEST(SerializadorTest, AceptaCualquierOrdenPrefijosYElementosDesconocidos)
 {
     Muestra m;
-    soap::LeerXml("<a:Muestra xmlns:a=\"urn:x\"><a:Nuevo><Entero>9</Entero></a:Nuevo><a:Texto>t</a:Texto>"
-                  "<a:Otro/><a:Entero>5</a:Entero><!-- nota --><a:IdRespuesta>3</a:IdRespuesta></a:Muestra>",
+    soap::LeerXml(
+        "<a:Muestra xmlns:a=\"urn:x\"><a:Nuevo><Entero>9</Entero></a:Nuevo><a:Texto>t</a:Texto>"
+        "<a:Otro/><a:Entero>5</a:Entero><!-- nota --><a:IdRespuesta>3</a:IdRespuesta></a:Muestra>",
         m);
     EXPECT_EQ(m.Entero, 5);
     EXPECT_EQ(m.Texto, "t");
@@ -124,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConversionTest,
         CasoConversion { "EnumeradoDesconocido", "<Color>Azul</Color>", "<Color>" },
         CasoConversion { "Base64Invalido", "<Foto>@@</Foto>", "<Foto>" },
         CasoConversion { "EnteroEnAnidado", "<Detalle><Id>x</Id></Detalle>", "<Detalle> <Id>" },
-        CasoConversion { "ElementoAjenoEnLista", "<Hijos><Hijo/><Otro/></Hijos>", "<Hijos> se esperaba <Hijo>" },
-        CasoConversion { "ElementoNuloEnLista", "<Hijos><Hijo xsi:nil=\"true\"/></Hijos>", "<Hijos> el elemento 0" }),
+        CasoConversion {
+            "ElementoAjenoEnLista", "<Hijos><Hijo/><Otro/></Hijos>", "<Hijos> se esperaba <Hijo>" },
+        CasoConversion { "ElementoNuloEnLista", "<Hijos><Hijo xsi:nil=\"true\"/></Hijos>",
+            "<Hijos> el elemento 0" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(SerializadorTest, EscribeSoloLosOpcionalesEspecificadosYLosRequeridosSiempre)
@@ -139,7 +147,8 @@ TEST(SerializadorTest, EscribeSoloLosOpcionalesEspecificadosYLosRequeridosSiempr
     m.Detalle = Hijo { 4, QString() };
     m.Hijos = { Hijo { 1, "a<b" } };
     EXPECT_EQ(soap::EscribirXml("Muestra", m),
-        "<Muestra><IdRespuesta>0</IdRespuesta><Entero>0</Entero><Texto></Texto><Bandera>false</Bandera>"
+        "<Muestra><IdRespuesta>0</IdRespuesta><Entero>0</Entero><Texto></Texto><Bandera>false</"
+        "Bandera>"
         "<Importe>0.00001</Importe><Momento>2024-05-01T10:20:30</Momento><Flotante>0</Flotante>"
         "<Doble>0</Doble><Foto>AAEC</Foto><Color>Verde</Color><Detalle><Id>4</Id></Detalle>"
         "<Hijos><Hijo><Id>1</Id><Nombre>a&lt;b</Nombre></Hijo></Hijos>"
@@ -150,7 +159,8 @@ TEST(SerializadorTest, ContenidoOpacoSeEscribeComoLlego)
 {
     Muestra leida = Leer("<Libre><Token><Valor>abc</Valor></Token></Libre>");
     const QByteArray xml = soap::EscribirXml("Muestra", leida);
-    EXPECT_TRUE(xml.contains("<Libre><Token><Valor>abc</Valor></Token></Libre>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<Libre><Token><Valor>abc</Valor></Token></Libre>"))
+        << xml.constData();
 }
 
 struct CasoFecha {
@@ -164,7 +174,8 @@ class FechaHoraTest : public testing::TestWithParam<CasoFecha> { };
 TEST_P(FechaHoraTest, ConservaSuDesplazamientoOSuAusencia)
 {
     Muestra m = Leer(QByteArray("<Momento>") + GetParam().leido + "</Momento>");
-    EXPECT_TRUE(soap::EscribirXml("Muestra", m).contains(QByteArray("<Momento>") + GetParam().escrito + "</Momento>"));
+    EXPECT_TRUE(soap::EscribirXml("Muestra", m)
+                    .contains(QByteArray("<Momento>") + GetParam().escrito + "</Momento>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FechaHoraTest,

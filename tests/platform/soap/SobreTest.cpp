@@ -29,18 +29,22 @@ TEST(SobreTest, PeticionLlevaLosParametrosEnOrdenYLosTextosVaciosPresentes)
     const QString nulo;
     const int id = 7;
     const soap::Decimal importe(1e-5);
-    EXPECT_EQ(soap::SobrePeticion("Operacion", { { "licencia", vacio }, { "usuario", nulo }, { "id", id }, { "importe", importe } }),
+    EXPECT_EQ(
+        soap::SobrePeticion("Operacion",
+            { { "licencia", vacio }, { "usuario", nulo }, { "id", id }, { "importe", importe } }),
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
         "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>"
-        "<Operacion xmlns=\"http://tempuri.org/\"><licencia></licencia><usuario></usuario><id>7</id>"
+        "<Operacion "
+        "xmlns=\"http://tempuri.org/\"><licencia></licencia><usuario></usuario><id>7</id>"
         "<importe>0.00001</importe></Operacion></soap:Body></soap:Envelope>");
 }
 
 TEST(SobreTest, RespuestaEscritaSeLeeIgual)
 {
-    std::vector<Producto> lista { { 0, "Exito", soap::Decimal() }, { 5, "P-5", soap::Decimal::DesdeTexto(std::string_view("9.90")) } };
+    std::vector<Producto> lista { { 0, "Exito", soap::Decimal() },
+        { 5, "P-5", soap::Decimal::DesdeTexto(std::string_view("9.90")) } };
     std::vector<Producto> leida;
     soap::LeerSobreRespuesta(soap::SobreRespuesta("Op", lista), "Op", leida);
     ASSERT_EQ(leida.size(), 2u);
@@ -67,7 +71,8 @@ TEST(SobreTest, FalloSoapLlevaSuTexto)
 {
     int r = 0;
     try {
-        soap::LeerSobreRespuesta(soap::SobreFallo("soap:Server", "Servidor fuera de línea"), "Op", r);
+        soap::LeerSobreRespuesta(
+            soap::SobreFallo("soap:Server", "Servidor fuera de línea"), "Op", r);
         FAIL() << "se esperaba EFalloSoap";
     } catch (const soap::EFalloSoap& e) {
         EXPECT_EQ(e.Codigo(), "soap:Server");
@@ -98,20 +103,22 @@ TEST_P(CuerpoInesperadoTest, EsErrorTipadoNuncaUnValorEnCero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CuerpoInesperadoTest,
-    testing::Values(CasoCuerpo { "Vacio", "", true }, CasoCuerpo { "Html", "<html><body><h1>503</h1></body></html>", true },
+    testing::Values(CasoCuerpo { "Vacio", "", true },
+        CasoCuerpo { "Html", "<html><body><h1>503</h1></body></html>", true },
         CasoCuerpo { "HtmlMalFormado", "<!DOCTYPE html><html><br></html>", true },
         CasoCuerpo { "Cortado", Respuesta("<OpResult>1</OpResult>").left(60), true },
         CasoCuerpo { "CuerpoVacio", Sobre(""), false },
-        CasoCuerpo { "OtraOperacion", Sobre("<OtraResponse><OtraResult>1</OtraResult></OtraResponse>"), false },
+        CasoCuerpo { "OtraOperacion",
+            Sobre("<OtraResponse><OtraResult>1</OtraResult></OtraResponse>"), false },
         CasoCuerpo { "TextoDondeVaNumero", Respuesta("<OpResult>uno</OpResult>"), false }),
     [](const auto& info) { return std::string(info.param.nombre); });
-
 
 TEST(RespuestaListaTest, EstadoEnElPrimerMiembroDelElementoCero)
 {
     soap::RespuestaLista<Producto> r;
-    soap::LeerSobreRespuesta(Respuesta("<OpResult><Producto><CIDProducto>3</CIDProducto><Codigo>Sin permiso</Codigo>"
-                                       "</Producto><Producto><CIDProducto>9</CIDProducto></Producto></OpResult>"),
+    soap::LeerSobreRespuesta(
+        Respuesta("<OpResult><Producto><CIDProducto>3</CIDProducto><Codigo>Sin permiso</Codigo>"
+                  "</Producto><Producto><CIDProducto>9</CIDProducto></Producto></OpResult>"),
         "Op", r.elementos);
     EXPECT_EQ(r.Estado(), 3);
     EXPECT_EQ(r.Mensaje(), "Sin permiso");
@@ -123,10 +130,12 @@ TEST(RespuestaListaTest, EstadoEnElPrimerMiembroDelElementoCero)
 TEST(RespuestaListaTest, EstadoDespuesDeLosDatosEnClaseDerivada)
 {
     soap::RespuestaLista<MonedaConEstado> r;
-    soap::LeerSobreRespuesta(Respuesta("<OpResult><MonedaConEstado><IdMoneda>0</IdMoneda><IdRespuesta>0</IdRespuesta>"
-                                       "<MensajeRespuesta>Exito!</MensajeRespuesta></MonedaConEstado>"
-                                       "<MonedaConEstado><IdMoneda>2</IdMoneda><Clave>USD</Clave><IdRespuesta>0</IdRespuesta>"
-                                       "</MonedaConEstado></OpResult>"),
+    soap::LeerSobreRespuesta(
+        Respuesta(
+            "<OpResult><MonedaConEstado><IdMoneda>0</IdMoneda><IdRespuesta>0</IdRespuesta>"
+            "<MensajeRespuesta>Exito!</MensajeRespuesta></MonedaConEstado>"
+            "<MonedaConEstado><IdMoneda>2</IdMoneda><Clave>USD</Clave><IdRespuesta>0</IdRespuesta>"
+            "</MonedaConEstado></OpResult>"),
         "Op", r.elementos);
     EXPECT_EQ(r.Estado(), 0);
     EXPECT_EQ(r.Mensaje(), "Exito!");
@@ -137,7 +146,10 @@ TEST(RespuestaListaTest, EstadoDespuesDeLosDatosEnClaseDerivada)
 TEST(RespuestaListaTest, SoloElementoDeEstadoYListaVacia)
 {
     soap::RespuestaLista<MonedaConEstado> solo;
-    soap::LeerSobreRespuesta(Respuesta("<OpResult><MonedaConEstado><IdRespuesta>0</IdRespuesta></MonedaConEstado></OpResult>"), "Op", solo.elementos);
+    soap::LeerSobreRespuesta(
+        Respuesta(
+            "<OpResult><MonedaConEstado><IdRespuesta>0</IdRespuesta></MonedaConEstado></OpResult>"),
+        "Op", solo.elementos);
     EXPECT_TRUE(solo.Correcta());
     EXPECT_FALSE(solo.ConFilas());
     EXPECT_TRUE(solo.Filas().empty());
@@ -151,8 +163,9 @@ TEST(RespuestaListaTest, SoloElementoDeEstadoYListaVacia)
 TEST(RespuestaListaTest, TuplaDeValoresTraeFilasDesdeElElementoCero)
 {
     Tupla t;
-    soap::LeerSobreRespuesta(Respuesta("<OpResult><Item1>0</Item1><Item2>ok</Item2><Item3><Hijo><Id>10</Id></Hijo>"
-                                       "<Hijo><Id>11</Id></Hijo></Item3></OpResult>"),
+    soap::LeerSobreRespuesta(
+        Respuesta("<OpResult><Item1>0</Item1><Item2>ok</Item2><Item3><Hijo><Id>10</Id></Hijo>"
+                  "<Hijo><Id>11</Id></Hijo></Item3></OpResult>"),
         "Op", t);
     ASSERT_EQ(t.Item3.size(), 2u);
     EXPECT_EQ(t.Item3[0].Id, 10);
