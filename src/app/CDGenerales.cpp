@@ -6,11 +6,15 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UsuarioNormalizado.h"
+#include "app/unidadTovanel.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -94,4 +98,13 @@ void IDENTITY_INSERT_OFF(const QString& Tabla)
     IdentityInsert(Tabla, "OFF");
 }
 
+}
+
+void CDGenerales::MostrarAvanceSincronizacion(int Indice, const QString& Tabla, int Total)
+{
+    if (Indice == 0)
+        frmTovanel->ProgressBar1->setValue(0);
+    frmTovanel->lblContadorActualizacion->setVisible(Total != 0);
+    frmTovanel->lblContadorActualizacion->setText(
+        QString("Sincronizando %1/%2 %3").arg(Indice).arg(Total).arg(Tabla));
 }

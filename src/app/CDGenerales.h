@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/HiloPrincipal.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,6 +9,12 @@
 // General data procedures of the application core: the close marks of a user and SQL Server
 // mode's database and identity-insert switch.
 namespace CDGenerales {
+
+using ::EjecutarEnHiloPrincipal;
+
+// Progress of a download on the synchronisation panel; main thread only. Indice 0 resets the bar;
+// the counter shows "Sincronizando Indice/Total Tabla" and hides when Total is 0.
+void MostrarAvanceSincronizacion(int Indice, const QString& Tabla, int Total);
 
 // Marks the user's row of IdsConfiguracion as inactive and closed normally, and logs it. The user
 // name is compared lower-cased and trimmed. Errors are logged.

@@ -5,8 +5,10 @@
 namespace LNGenerales {
 
 using CDGenerales::CrearBaseDatosSQLServer;
+using CDGenerales::EjecutarEnHiloPrincipal;
 using CDGenerales::IDENTITY_INSERT_OFF;
 using CDGenerales::IDENTITY_INSERT_ON;
+using CDGenerales::MostrarAvanceSincronizacion;
 using CDGenerales::RegistrarCierreAplicacion;
 
 // Nothing to record while no user is typed in.

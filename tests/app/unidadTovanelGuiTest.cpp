@@ -1,6 +1,7 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
+#include "app/LNGenerales.h"
 #include "app/PaginaLogin.h"
 #include "app/PaginaLogin2.h"
 #include "platform/ui/FondoFlotante.h"
@@ -9,7 +10,9 @@
 
 #include "support/Esperar.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QApplication>
 #include <QTest>
@@ -128,6 +131,25 @@ TEST_F(VentanaTest, CerrarSinUsuarioNoEscribeNadaYConUsuarioMarcaElCierreYLasVen
     EXPECT_TRUE(entorno.LeerArchivo("Configuracion.ini").contains("VentasPendientes=0"));
     EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
                     .contains("-Cierre normal de la aplicación por usuariio: cajero"));
+}
+
+}
+
+namespace {
+
+TEST_F(VentanaTest, AvanceDeSincronizacionMuestraElContadorYLoOcultaSinTotal)
+{
+    TfrmTovanel ventana;
+    ventana.ProgressBar1->setValue(40);
+    LNGenerales::MostrarAvanceSincronizacion(3, "Clientes", 10);
+    EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 3/10 Clientes");
+    EXPECT_FALSE(ventana.lblContadorActualizacion->isHidden());
+    EXPECT_EQ(ventana.ProgressBar1->value(), 40);
+
+    LNGenerales::MostrarAvanceSincronizacion(0, "Productos", 0);
+    EXPECT_EQ(ventana.ProgressBar1->value(), 0);
+    EXPECT_TRUE(ventana.lblContadorActualizacion->isHidden());
+    EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 0/0 Productos");
 }
 
 }
