@@ -12,6 +12,10 @@ namespace soap {
 
 namespace {
 
+    // Text content is kept inside its element instead of a node of its own: half the nodes
+    // for the large lists, and child_value() reads it the same way.
+    constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
+
     pugi::xml_node Pugi(NodoXml nodo)
     {
         return pugi::xml_node(static_cast<pugi::xml_node_struct*>(nodo.interno));
@@ -153,7 +157,7 @@ namespace {
 
     QByteArray ContenidoXml(pugi::xml_node elemento)
     {
-        QByteArray xml("");
+        QByteArray xml = QString::fromUtf8(elemento.value()).toHtmlEscaped().toUtf8();
         EscritorBytes escritor(xml);
         for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
             hijo.print(escritor, "", pugi::format_raw);
@@ -197,7 +201,9 @@ void EscribirContenido(NodoXml nodo, CRef valor)
         break;
     case Tipo::Opaco: {
         const QByteArray& xml = static_cast<const Opaco*>(p)->xml;
-        if (!elemento.append_buffer(xml.constData(), std::size_t(xml.size())))
+        if (!xml.isEmpty()
+            && !elemento.append_buffer(xml.constData(), std::size_t(xml.size()),
+                pugi::parse_default | pugi::parse_fragment))
             throw EConversion(QStringLiteral("contenido XML opaco mal formado"));
         break;
     }
@@ -300,7 +306,7 @@ void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& le
 {
     pugi::xml_document documento;
     const pugi::xml_parse_result resultado
-        = documento.load_buffer(xml.constData(), std::size_t(xml.size()));
+        = documento.load_buffer(xml.constData(), std::size_t(xml.size()), OpcionesAnalisis);
     if (!resultado || !documento.document_element())
         throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
                                                 "superior (%1, posición %2)")

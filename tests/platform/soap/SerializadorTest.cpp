@@ -157,10 +157,13 @@ TEST(SerializadorTest, EscribeSoloLosOpcionalesEspecificadosYLosRequeridosSiempr
 
 TEST(SerializadorTest, ContenidoOpacoSeEscribeComoLlego)
 {
-    Muestra leida = Leer("<Libre><Token><Valor>abc</Valor></Token></Libre>");
-    const QByteArray xml = soap::EscribirXml("Muestra", leida);
-    EXPECT_TRUE(xml.contains("<Libre><Token><Valor>abc</Valor></Token></Libre>"))
-        << xml.constData();
+    for (const QByteArray& libre : { QByteArray("<Libre><Token><Valor>abc</Valor></Token></Libre>"),
+             QByteArray("<Libre>solo texto &amp; m\xC3\xA1s</Libre>"),
+             QByteArray("<Libre/>") }) {
+        SCOPED_TRACE(libre.constData());
+        const QByteArray xml = soap::EscribirXml("Muestra", Leer(libre));
+        EXPECT_TRUE(xml.contains(libre)) << xml.constData();
+    }
 }
 
 struct CasoFecha {
