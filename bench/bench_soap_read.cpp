@@ -15,6 +15,8 @@ namespace {
 
 const QString Operacion = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
 constexpr int Filas = 100000;
+// The parse options of the SOAP layer's reader, so that both sides parse alike.
+constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
 
 wsComercial::clProductoComercial Producto(int i)
 {
@@ -78,7 +80,7 @@ void AnalisisPugixml(benchmark::State& state)
     const QByteArray& xml = Respuesta();
     for (auto _ : state) {
         pugi::xml_document documento;
-        if (!documento.load_buffer(xml.constData(), std::size_t(xml.size())))
+        if (!documento.load_buffer(xml.constData(), std::size_t(xml.size()), OpcionesAnalisis))
             state.SkipWithError("pugixml no pudo analizar la respuesta");
         benchmark::DoNotOptimize(documento.first_child());
     }
