@@ -7,6 +7,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
+#include "platform/soap/Ajustes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
@@ -65,6 +66,9 @@ void ObtenerUrlServiciosWeb()
         UrlServiciosIdentidad = Leer(ini, "WSDLIdentidades");
         UrlServiciosCorreo = Leer(ini, "WSDLEnvioCorreos");
     }
+    soap::EstablecerDireccionBase(soap::Base::WSDL, UrlServicios);
+    soap::EstablecerDireccionBase(soap::Base::WSDLIdentidades, UrlServiciosIdentidad);
+    soap::EstablecerDireccionBase(soap::Base::WSDLEnvioCorreos, UrlServiciosCorreo);
     EjecutarEnHiloPrincipal([] {
         if (frmTovanel)
             frmTovanel->tbitemConfPrincipal->edtURLServicioWeb->setText(UrlServicios);

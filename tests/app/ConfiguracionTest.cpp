@@ -2,6 +2,7 @@
 
 #include "EntornoApp.h"
 #include "app/Logs.h"
+#include "platform/soap/Ajustes.h"
 #include "platform/ui/Mensajes.h"
 
 #include "support/Casos.h"
@@ -70,6 +71,9 @@ TEST(Configuracion, UrlsSeLeenRecortadasYSinArchivoQuedanVacias)
     EXPECT_EQ(UrlServicios, "http://h/ws/");
     EXPECT_EQ(UrlServiciosIdentidad, "http://h/id/");
     EXPECT_EQ(UrlServiciosCorreo, "http://h/mail/");
+    EXPECT_EQ(soap::DireccionBase(soap::Base::WSDL), "http://h/ws/");
+    EXPECT_EQ(soap::DireccionBase(soap::Base::WSDLIdentidades), "http://h/id/");
+    EXPECT_EQ(soap::DireccionBase(soap::Base::WSDLEnvioCorreos), "http://h/mail/");
 }
 
 TEST(Configuracion, EscribirValorCreaElArchivoYConservaLoDemas)
