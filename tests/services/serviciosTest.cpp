@@ -15,7 +15,8 @@ TEST_F(ConCentral, ValidaUsuarioVaASuPropiaBaseSinCredencialesDeCuenta)
         "xmlns=\"http://tempuri.org/\"><validaUsuarioRetLicenciasResult>"
         "<Info><Estado>Error</Estado><Mensaje>x</Mensaje></Info><Exito>false</Exito><Mensaje />"
         "<AccessToken><Token>abc</Token><Expira>2030-01-01T00:00:00</Expira></AccessToken>"
-        "<Aplicaciones><App><Nombre>Tovanel</Nombre></App></Aplicaciones>"
+        "<Aplicaciones><App><Licencia>Cuenta1</Licencia><Nombre>Tienda Centro</Nombre>"
+        "<Version>2</Version></App><App><Nombre>Sin clave</Nombre></App></Aplicaciones>"
         "</validaUsuarioRetLicenciasResult></validaUsuarioRetLicenciasResponse></soap:Body></"
         "soap:Envelope>");
 
@@ -35,6 +36,11 @@ TEST_F(ConCentral, ValidaUsuarioVaASuPropiaBaseSinCredencialesDeCuenta)
     ASSERT_TRUE(r.Info.has_value());
     EXPECT_EQ(r.Info->Estado, EstadoEntidad::Error);
     EXPECT_TRUE(r.AccessToken.xml.contains("<Token>abc</Token>"));
+    ASSERT_EQ(r.Aplicaciones.size(), 2u);
+    EXPECT_EQ(r.Aplicaciones[0].Licencia, "Cuenta1");
+    EXPECT_EQ(r.Aplicaciones[0].Nombre, "Tienda Centro");
+    EXPECT_EQ(r.Aplicaciones[1].Licencia, "");
+    EXPECT_EQ(r.Aplicaciones[1].Nombre, "Sin clave");
 }
 
 TEST_F(ConCentral, ValidaUsuarioSinResultadoEsError)
