@@ -60,3 +60,4 @@ inline double ImporteMaximoEnCaja = 0;
 inline bool CajaExcedida = false;
 inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
+inline QString UrlDescargaActualizacion; // download address of a program update

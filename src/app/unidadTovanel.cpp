@@ -4,6 +4,8 @@
 #include "app/Configuracion.h"
 #include "app/LNConfiguracion.h"
 #include "app/LNGenerales.h"
+#include "app/LNUtilerias.h"
+#include "app/PanelActualizacion.h"
 #include "app/Logs.h"
 #include "app/PaginaConfiguracion.h"
 #include "app/PaginaLogin.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -158,6 +161,12 @@ void TfrmTovanel::CrearCapas()
     trectFondoFlotante->setObjectName("trectFondoFlotante");
     trectFondoFlotante->hide();
 
+    recFondoActualizaKarvo = new TPanelActualizacion(this);
+    connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
+        [this] { spdbtnAceptarActualizarClick(); });
+    connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,
+        [this] { spdbtnCancelarActualizacionClick(); });
+
     rectFondoSincRapida = CrearControl<QWidget>(this, "rectFondoSincRapida");
     auto* sinc = new QVBoxLayout(rectFondoSincRapida);
     lblMensajeSinc = CrearControl<QLabel>(rectFondoSincRapida, "lblMensajeSinc");
@@ -185,7 +194,8 @@ void TfrmTovanel::CrearCapas()
 
 void TfrmTovanel::AjustarCapas()
 {
-    for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog })
+    for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog,
+             static_cast<QWidget*>(recFondoActualizaKarvo) })
         capa->setGeometry(rect());
     const QSize panel(520, 140);
     rectFondoSincRapida->setGeometry(QRect(QPoint((width() - panel.width()) / 2,
@@ -263,6 +273,30 @@ void TfrmTovanel::showEvent(QShowEvent* evento)
 
 void TfrmTovanel::FormShow()
 {
+    if (TabControl1->currentWidget() != tbiLogin2 || recFondoActualizaKarvo->isVisible()
+        || !CheckInternet())
+        return;
+    // The service call runs on the worker; only the banner is shown on the main thread.
+    IniciarTrabajador([] { LNUtilerias::ValidarActualizacionDesconectado(LNUtilerias::VersionPrograma); });
+}
+
+void TfrmTovanel::MostrarBannerActualizacion(bool forzar)
+{
+    recFondoActualizaKarvo->SoloDescargar(forzar);
+    recFondoActualizaKarvo->setGeometry(rect());
+    recFondoActualizaKarvo->show();
+    recFondoActualizaKarvo->raise();
+}
+
+void TfrmTovanel::spdbtnAceptarActualizarClick()
+{
+    AbrirUrl(UrlDescargaActualizacion);
+    close();
+}
+
+void TfrmTovanel::spdbtnCancelarActualizacionClick()
+{
+    recFondoActualizaKarvo->hide();
 }
 
 bool TfrmTovanel::FormCloseQuery()

@@ -11,6 +11,7 @@ class QTreeWidget;
 class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
+class TPanelActualizacion;
 class TPaginaAltaClientes;
 class TPaginaBusquedaArticulos;
 class TPaginaConfiguracion;
@@ -43,6 +44,11 @@ public:
     // Modal panels over the floating background.
     void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr);
     void OcultarModal(QWidget* panel);
+    // The update banner; without "Cancelar" when the update may not be postponed.
+    void MostrarBannerActualizacion(bool forzar);
+    void spdbtnAceptarActualizarClick();
+    void spdbtnCancelarActualizacionClick();
+
     // Busy overlay: on before a worker starts, off when it ends.
     void Ocupado(bool activo);
 
@@ -76,6 +82,7 @@ public:
     QWidget* rectFondoProgressDialog;
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
+    TPanelActualizacion* recFondoActualizaKarvo;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 
 #include "support/TempDir.h"
@@ -22,6 +23,8 @@ public:
         MSSQLServidorActual.clear();
         RutaBaseDatos.clear();
         OperacionEnCurso = false;
+        // Offline unless a test points the internet check at one of its own listeners.
+        EstablecerDestinoInternet("127.0.0.1", 9);
     }
     ~EntornoApp() { EstablecerCarpetaPrograma(QString()); }
 
