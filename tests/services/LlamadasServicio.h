@@ -6,6 +6,7 @@
 #include "platform/soap/Soap.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "support/ImpresionQt.h"
 
 #include <QLocale>
 
@@ -17,6 +18,12 @@
 
 using Prueba
     = std::function<void(FakeCentral&, const QString& endpoint, const QString& operacion)>;
+
+// Every member of a described object, as the XML text the serializer writes for it.
+template <class T> QString ComoXml(const T& objeto)
+{
+    return QString::fromUtf8(soap::EscribirXml("objeto", objeto));
+}
 
 // Answers the status element and one row filled by `llenar`, calls, and checks that the one
 // data row read is, member by member, the row sent.
@@ -36,7 +43,23 @@ Prueba UnaFila(std::function<void(T&)> llenar, std::function<soap::RespuestaList
         EXPECT_EQ(r.Mensaje(), "Exito");
         ASSERT_TRUE(r.ConFilas());
         ASSERT_EQ(r.Filas().size(), 1u);
-        EXPECT_EQ(soap::EscribirXml("fila", r.Filas()[0]), soap::EscribirXml("fila", fila));
+        EXPECT_EQ(ComoXml(r.Filas()[0]), ComoXml(fila));
+    };
+}
+
+// Answers one object filled by `llenar` and checks that the object read is, member by member,
+// the one sent.
+template <class T> Prueba UnObjeto(std::function<void(T&)> llenar, std::function<T()> llamar)
+{
+    return [llenar, llamar](
+               FakeCentral& central, const QString& endpoint, const QString& operacion) {
+        T objeto;
+        llenar(objeto);
+        central.Responder(endpoint, operacion, objeto);
+
+        const T leido = llamar();
+
+        EXPECT_EQ(ComoXml(leido), ComoXml(objeto));
     };
 }
 
@@ -54,6 +77,8 @@ inline Prueba UnaRespuesta(std::function<respuesta()> llamar)
     };
 }
 
+// A row named after its case (mostly the operation's name) that calls the operation of slot
+// `ranura`.
 struct CasoLlamada : CasoTabla {
     const char* endpoint;
     std::span<const char* const> operaciones; // of the service, in slot order
@@ -71,20 +96,21 @@ inline QStringList ConCredenciales(
     + propios;
 }
 
-// Calls the row's operation and checks its slot, endpoint, SOAP action and parameters.
+// Calls the operation of the row's slot and checks that the request went to that operation,
+// with its endpoint, SOAP action and parameters.
 inline void ComprobarLlamada(FakeCentral& central, const CasoLlamada& caso)
 {
-    EXPECT_STREQ(caso.operaciones[std::size_t(caso.ranura)], caso.nombre);
+    const QString operacion = QString::fromLatin1(caso.operaciones[std::size_t(caso.ranura)]);
 
-    caso.probar(central, caso.endpoint, caso.nombre);
+    caso.probar(central, caso.endpoint, operacion);
 
     const std::vector<PeticionRecibida> peticiones = central.Peticiones();
     ASSERT_EQ(peticiones.size(), 1u);
     const PeticionRecibida& p = peticiones.front();
     EXPECT_EQ(p.base, soap::Base::WSDL);
     EXPECT_EQ(p.endpoint, caso.endpoint);
-    EXPECT_EQ(p.accionSoap, QStringLiteral("http://tempuri.org/") + caso.nombre);
-    EXPECT_EQ(p.operacion, caso.nombre);
+    EXPECT_EQ(p.accionSoap, QStringLiteral("http://tempuri.org/") + operacion);
+    EXPECT_EQ(p.operacion, operacion);
     QStringList nombres;
     for (const QString& parametro : caso.parametros)
         nombres << parametro.section(u'=', 0, 0);
