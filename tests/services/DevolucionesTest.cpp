@@ -22,7 +22,7 @@ const QDateTime Enero1900(QDate(1900, 1, 1), QTime(0, 0));
 QStringList ClaveAntesQueUsuario(const QStringList& propios)
 {
     return QStringList { "licencia=Cuenta1", "clave=secreta", "usuario=cajero",
-               "idDispositivo=WINDOWS" }
+        "idDispositivo=WINDOWS" }
     + propios;
 }
 
@@ -61,20 +61,20 @@ void LlenarLineaCorte(wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucion
 }
 
 const CasoLlamada Casos[] = {
-    { { "AgregarDevolucionRetornaIdIntegrada" }, "wsDevoluciones.asmx",
-        wsDevoluciones::Operaciones, 2,
+    { { "AgregarDevolucionRetornaIdIntegrada" }, "wsDevoluciones.asmx", wsDevoluciones::Operaciones,
+        2,
         ClaveAntesQueUsuario({ "IdAlmacen=4", "IdCliente=15", "IdVendedor=9",
             "IdEstatusDevolucion=2", "SubTotal=100", "ImporteTotal=116.5", "ImporteImpuestos=0",
-            "ImporteImpuestoEspeciales=0", "CantidadProductos=2.5", "Referencia=",
-            "EnUso=false", "IdUsuarioEnUso=33", "IdDocumentoCONTPAQ=0", "EnviadoACONTPAQ=false",
+            "ImporteImpuestoEspeciales=0", "CantidadProductos=2.5", "Referencia=", "EnUso=false",
+            "IdUsuarioEnUso=33", "IdDocumentoCONTPAQ=0", "EnviadoACONTPAQ=false",
             "FechaHoraEnviadoCONTPAQ=1900-01-01T00:00:00", "IdUsuarioEnviaCONTPAQ=0",
             "PorcDescuento=0.00001", "ImporteDescuento=0", "Observaciones=Caja dañada",
-            "ClaveMonedaExtranjera=USD", "ValorTipoCambio=17.25", "IdRazonDevolucion=3",
-            "Serie=DV", "Folio=12", "IdCaja=6", "CorteCaja=false" }),
+            "ClaveMonedaExtranjera=USD", "ValorTipoCambio=17.25", "IdRazonDevolucion=3", "Serie=DV",
+            "Folio=12", "IdCaja=6", "CorteCaja=false" }),
         UnaRespuesta([] {
             return Devoluciones().AgregarDevolucionRetornaIdIntegrada(4, 15, 9, 2, 100.0, 116.5,
-                0.0, 0.0, 2.5, "", false, 33, 0, false, Enero1900, 0, 0.00001, 0.0,
-                "Caja dañada", "USD", 17.25, 3, "DV", 12, 6, false);
+                0.0, 0.0, 2.5, "", false, 33, 0, false, Enero1900, 0, 0.00001, 0.0, "Caja dañada",
+                "USD", 17.25, 3, "DV", 12, 6, false);
         }) },
     { { "ActualizarCorteCajaDevolucion" }, "wsDevoluciones.asmx", wsDevoluciones::Operaciones, 4,
         ClaveAntesQueUsuario({ "IdDevolucion=900", "CorteCaja=true" }),
@@ -90,10 +90,11 @@ const CasoLlamada Casos[] = {
         wsDevoluciones::Operaciones, 23,
         ConCredenciales({ "FechaInicial=2024-05-01T10:20:30", "FechaFinal=2024-05-01T21:00:00",
             "IdAlmacen=4", "IdVendedor=9", "IdEstatusDevolucion=2" }),
-        UnaFila<wsDevoluciones::clDevoluciones>(LlenarDevolucion, [] {
-            return Devoluciones().ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja(
-                Momento, Cierre, 4, 9, 2);
-        }) },
+        UnaFila<wsDevoluciones::clDevoluciones>(LlenarDevolucion,
+            [] {
+                return Devoluciones().ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja(
+                    Momento, Cierre, 4, 9, 2);
+            }) },
     { { "ObtenerDetalleDevolucion" }, "wsDetalleDevolucion.asmx", wsDetalleDevolucion::Operaciones,
         8, ConCredenciales({ "idDevolucion=900" }),
         UnaFila<wsDetalleDevolucion::clDetalleDevolucion>(
@@ -108,9 +109,9 @@ const CasoLlamada Casos[] = {
             [] { return Detalles().ObtenerDetalleDevolucion(900); }) },
     { { "ObtenerCantidadDevueltaPorIdProductoPorIdDetPedido" }, "wsDetalleDevolucion.asmx",
         wsDetalleDevolucion::Operaciones, 9,
-        ConCredenciales({ "IdProducto=88", "IdDetallePedido=5001" }),
-        UnaRespuesta(
-            [] { return Detalles().ObtenerCantidadDevueltaPorIdProductoPorIdDetPedido(88, 5001); }) },
+        ConCredenciales({ "IdProducto=88", "IdDetallePedido=5001" }), UnaRespuesta([] {
+            return Detalles().ObtenerCantidadDevueltaPorIdProductoPorIdDetPedido(88, 5001);
+        }) },
     { { "AgregarDetalleDevolucionIntegradoRetornaId" }, "wsDetalleDevolucion.asmx",
         wsDetalleDevolucion::Operaciones, 10,
         ConCredenciales({ "idDevolucion=4711", "idAlmacen=4", "idProducto=88", "cantidad=2.5",
@@ -160,16 +161,17 @@ const CasoLlamada Casos[] = {
         "wsDetalleCorteCajaDevolucion.asmx", wsDetalleCorteCajaDevolucion::Operaciones, 2,
         ConCredenciales({ "IdCorteCajaDevolucion=31" }),
         UnaFila<wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion>(
-            LlenarLineaCorte, [] {
+            LlenarLineaCorte,
+            [] {
                 return DetallesCorte().ObtenerDetallesCorteCajaConDetalleDevolucionCancelados(31);
             }) },
     { { "ObtenerDetallesCorteCajaConDetalleDevolucionNoCancelados" },
         "wsDetalleCorteCajaDevolucion.asmx", wsDetalleCorteCajaDevolucion::Operaciones, 3,
         ConCredenciales({ "IdCorteCajaDevolucion=31" }),
         UnaFila<wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion>(
-            LlenarLineaCorte, [] {
-                return DetallesCorte().ObtenerDetallesCorteCajaConDetalleDevolucionNoCancelados(
-                    31);
+            LlenarLineaCorte,
+            [] {
+                return DetallesCorte().ObtenerDetallesCorteCajaConDetalleDevolucionNoCancelados(31);
             }) },
     { { "AgregarTurno" }, "wsTurnos.asmx", wsTurnos::Operaciones, 3,
         ConCredenciales({ "FechaHoraAperturaCaja=2024-05-01T10:20:30",
@@ -177,9 +179,9 @@ const CasoLlamada Casos[] = {
         UnaRespuesta(
             [] { return wsTurnos::GetwsTurnosSoap().AgregarTurno(Momento, Cierre, 77, 6); }) },
     { { "AgregarSkimConMultimoneda" }, "wsSkims.asmx", wsSkims::Operaciones, 2,
-        ConCredenciales({ "idTurno=40", "IdTipoSkim=1", "Fecha=2024-05-01T10:20:30",
-            "IdConceptoSkim=2", "IdCaja=6", "Importe=500.75", "ClaveMoneda=USD",
-            "ValorTipoCambio=17.25" }),
+        ConCredenciales(
+            { "idTurno=40", "IdTipoSkim=1", "Fecha=2024-05-01T10:20:30", "IdConceptoSkim=2",
+                "IdCaja=6", "Importe=500.75", "ClaveMoneda=USD", "ValorTipoCambio=17.25" }),
         UnaRespuesta([] {
             return wsSkims::GetwsSkimsSoap().AgregarSkimConMultimoneda(
                 40, 1, Momento, 2, 6, 500.75, "USD", 17.25);

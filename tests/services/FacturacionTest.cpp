@@ -12,10 +12,10 @@ const QDateTime Momento(QDate(2024, 5, 1), QTime(10, 20, 30));
 
 EResultado FacturarVenta()
 {
-    return GetwsFacturacionTimbradoSoap().Facturar("9001", 7, true, 15, "Pago en una sola exhibición",
-        "PUE", "01", "Efectivo", "G03", "G03 - Gastos en general", "", 3, "Ana Pérez", "PEAA800101AB1",
-        "ana@correo.mx", "612", 21, "Juárez", "10", "", "Centro", "Morelia", "58000", "", false, "",
-        "", "", "", "", "", "", "", "");
+    return GetwsFacturacionTimbradoSoap().Facturar("9001", 7, true, 15,
+        "Pago en una sola exhibición", "PUE", "01", "Efectivo", "G03", "G03 - Gastos en general",
+        "", 3, "Ana Pérez", "PEAA800101AB1", "ana@correo.mx", "612", 21, "Juárez", "10", "",
+        "Centro", "Morelia", "58000", "", false, "", "", "", "", "", "", "", "", "");
 }
 
 const CasoLlamada Casos[] = {
@@ -65,10 +65,10 @@ const CasoLlamada Casos[] = {
             "ClaveFormaPago=01", "DescripcionFormaPago=Efectivo", "ClaveUsoCFDI=G03",
             "DescripcionUsoCFDI=G03 - Gastos en general", "observacionesEnc=", "IdTipoDocumento=3",
             "RazonSocial=Ana Pérez", "RFC=PEAA800101AB1", "CorreoContacto=ana@correo.mx",
-            "ClaveRegimenFiscal=612", "IdCiudad=21", "Calle=Juárez", "NoExt=10", "NoInt=",
-            "Colonia=Centro", "Municipio=Morelia", "CodigoPostal=58000", "ReferenciaDomicilio=",
-            "ComplementoSPC=false", "ComplementoSPCVersion=", "ComplementoSPCPermiso=",
-            "ComplementoSPCCalle=", "ComplementoSPCNumeroExterior=",
+            "ClaveRegimenFiscal=612", "IdCiudad=21", "Calle=Juárez", "NoExt=10",
+            "NoInt=", "Colonia=Centro", "Municipio=Morelia", "CodigoPostal=58000",
+            "ReferenciaDomicilio=", "ComplementoSPC=false", "ComplementoSPCVersion=",
+            "ComplementoSPCPermiso=", "ComplementoSPCCalle=", "ComplementoSPCNumeroExterior=",
             "ComplementoSPCNumeroInterior=", "ComplementoSPCColonia=", "ComplementoSPCLocalidad=",
             "ComplementoSPCReferencia=", "ComplementoSPCCodigoPostal=" }),
         UnObjeto<EResultado>(

@@ -16,8 +16,7 @@
 // Tables of typed service calls against the fake central service: each row scripts the reply,
 // calls one operation and checks what came back; the request is then checked against the row.
 
-using Prueba
-    = std::function<void(FakeCentral&, const QString& endpoint, const QString& operacion)>;
+using Prueba = std::function<void(FakeCentral&, const QString& endpoint, const QString& operacion)>;
 
 // Every member of a described object, as the XML text the serializer writes for it.
 template <class T> QString ComoXml(const T& objeto)
@@ -30,37 +29,37 @@ template <class T> QString ComoXml(const T& objeto)
 template <class T>
 Prueba UnaFila(std::function<void(T&)> llenar, std::function<soap::RespuestaLista<T>()> llamar)
 {
-    return [llenar, llamar](
-               FakeCentral& central, const QString& endpoint, const QString& operacion) {
-        T estado;
-        estado.MensajeRespuesta = QStringLiteral("Exito");
-        T fila;
-        llenar(fila);
-        central.Responder(endpoint, operacion, std::vector<T> { estado, fila });
+    return
+        [llenar, llamar](FakeCentral& central, const QString& endpoint, const QString& operacion) {
+            T estado;
+            estado.MensajeRespuesta = QStringLiteral("Exito");
+            T fila;
+            llenar(fila);
+            central.Responder(endpoint, operacion, std::vector<T> { estado, fila });
 
-        const soap::RespuestaLista<T> r = llamar();
+            const soap::RespuestaLista<T> r = llamar();
 
-        EXPECT_EQ(r.Mensaje(), "Exito");
-        ASSERT_TRUE(r.ConFilas());
-        ASSERT_EQ(r.Filas().size(), 1u);
-        EXPECT_EQ(ComoXml(r.Filas()[0]), ComoXml(fila));
-    };
+            EXPECT_EQ(r.Mensaje(), "Exito");
+            ASSERT_TRUE(r.ConFilas());
+            ASSERT_EQ(r.Filas().size(), 1u);
+            EXPECT_EQ(ComoXml(r.Filas()[0]), ComoXml(fila));
+        };
 }
 
 // Answers one object filled by `llenar` and checks that the object read is, member by member,
 // the one sent.
 template <class T> Prueba UnObjeto(std::function<void(T&)> llenar, std::function<T()> llamar)
 {
-    return [llenar, llamar](
-               FakeCentral& central, const QString& endpoint, const QString& operacion) {
-        T objeto;
-        llenar(objeto);
-        central.Responder(endpoint, operacion, objeto);
+    return
+        [llenar, llamar](FakeCentral& central, const QString& endpoint, const QString& operacion) {
+            T objeto;
+            llenar(objeto);
+            central.Responder(endpoint, operacion, objeto);
 
-        const T leido = llamar();
+            const T leido = llamar();
 
-        EXPECT_EQ(ComoXml(leido), ComoXml(objeto));
-    };
+            EXPECT_EQ(ComoXml(leido), ComoXml(objeto));
+        };
 }
 
 // Answers a `respuesta` carrying a new server id and checks that the call returns it.
@@ -92,7 +91,7 @@ inline QStringList ConCredenciales(
     const QStringList& propios, const QString& dispositivo = QStringLiteral("WINDOWS"))
 {
     return QStringList { "licencia=Cuenta1", "usuario=cajero", "clave=secreta",
-               "idDispositivo=" + dispositivo }
+        "idDispositivo=" + dispositivo }
     + propios;
 }
 
@@ -120,8 +119,8 @@ inline void ComprobarLlamada(FakeCentral& central, const CasoLlamada& caso)
             continue;
         const QString nombre = parametro.section(u'=', 0, 0);
         const ParametroRecibido* recibido = p.Parametro(nombre);
-        EXPECT_EQ(recibido ? recibido->texto : QStringLiteral("<ausente>"),
-            parametro.section(u'=', 1))
+        EXPECT_EQ(
+            recibido ? recibido->texto : QStringLiteral("<ausente>"), parametro.section(u'=', 1))
             << nombre.toStdString();
     }
 }
@@ -131,9 +130,8 @@ inline QByteArray SobreLiteral(const char* operacion, const char* resultado)
 {
     return QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
                       "<soap:Body><")
-        + operacion + "Response xmlns=\"http://tempuri.org/\"><" + operacion + "Result>"
-        + resultado + "</" + operacion + "Result></" + operacion
-        + "Response></soap:Body></soap:Envelope>";
+        + operacion + "Response xmlns=\"http://tempuri.org/\"><" + operacion + "Result>" + resultado
+        + "</" + operacion + "Result></" + operacion + "Response></soap:Body></soap:Envelope>";
 }
 
 // Sets the process's default QLocale to one with ',' as decimal separator, for one test.
