@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Numeros.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/Lexico.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,20 +10,6 @@
 namespace soap {
 
 namespace {
-
-    bool EsBlancoXml(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    }
-
-    std::string_view SinBlancos(std::string_view t)
-    {
-        while (!t.empty() && EsBlancoXml(t.front()))
-            t.remove_prefix(1);
-        while (!t.empty() && EsBlancoXml(t.back()))
-            t.remove_suffix(1);
-        return t;
-    }
 
     bool SoloDigitos(std::string_view t)
     {
@@ -44,7 +31,7 @@ Decimal::Decimal(double valor)
 
 Decimal Decimal::DesdeTexto(std::string_view texto)
 {
-    std::string_view t = SinBlancos(texto);
+    std::string_view t = SinBlancosXml(texto);
     const bool negativo = !t.empty() && t.front() == '-';
     if (!t.empty() && (t.front() == '-' || t.front() == '+'))
         t.remove_prefix(1);

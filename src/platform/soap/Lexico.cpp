@@ -15,15 +15,6 @@ namespace {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n';
     }
 
-    std::string_view SinBlancos(std::string_view t)
-    {
-        while (!t.empty() && EsBlancoXml(t.front()))
-            t.remove_prefix(1);
-        while (!t.empty() && EsBlancoXml(t.back()))
-            t.remove_suffix(1);
-        return t;
-    }
-
     QString Citado(std::string_view t)
     {
         return QString::fromUtf8(t.data(), qsizetype(t.size()));
@@ -37,7 +28,7 @@ namespace {
 
     template <class T> T LeerNumero(std::string_view texto, const char* tipo)
     {
-        std::string_view t = SinBlancos(texto);
+        std::string_view t = SinBlancosXml(texto);
         if (t.size() > 1 && t.front() == '+' && t[1] != '-')
             t.remove_prefix(1);
         T valor {};
@@ -49,7 +40,7 @@ namespace {
 
     template <class T> T LeerFlotanteXs(std::string_view texto, const char* tipo)
     {
-        const std::string_view t = SinBlancos(texto);
+        const std::string_view t = SinBlancosXml(texto);
         if (t == "INF")
             return INFINITY;
         if (t == "-INF")
@@ -111,6 +102,15 @@ namespace {
 
 }
 
+std::string_view SinBlancosXml(std::string_view t)
+{
+    while (!t.empty() && EsBlancoXml(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && EsBlancoXml(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
 int LeerEntero(std::string_view texto)
 {
     return LeerNumero<int>(texto, "entero");
@@ -123,7 +123,7 @@ std::string TextoEntero(int valor)
 
 bool LeerBooleano(std::string_view texto)
 {
-    const QString t = Citado(SinBlancos(texto));
+    const QString t = Citado(SinBlancosXml(texto));
     if (t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"1")
         return true;
     if (t.compare(u"false", Qt::CaseInsensitive) == 0 || t == u"0")
@@ -158,7 +158,7 @@ std::string TextoDoble(double valor)
 
 QDateTime LeerFechaHora(std::string_view texto)
 {
-    const std::string_view t = SinBlancos(texto);
+    const std::string_view t = SinBlancosXml(texto);
     const int anio = Digitos(t, 0, 4), mes = Digitos(t, 5, 2), dia = Digitos(t, 8, 2);
     const int hora = Digitos(t, 11, 2), minuto = Digitos(t, 14, 2), segundo = Digitos(t, 17, 2);
     const bool separadores = Caracter(t, 4, '-') && Caracter(t, 7, '-') && Caracter(t, 10, 'T')

@@ -10,6 +10,9 @@
 // blanks and throw EConversion for anything that is not the type.
 namespace soap {
 
+// The text without the XML blanks (space, tab, CR, LF) around it.
+std::string_view SinBlancosXml(std::string_view texto);
+
 int LeerEntero(std::string_view texto);
 std::string TextoEntero(int valor);
 
