@@ -48,4 +48,14 @@ void ObtenerSerieFolioDevolucion();
 // runs on the main thread; database errors reach the caller.
 void CargarDatosUsuarioServicioWeb();
 
+// Rebuilds the side menu treViewMenu from the access permissions of the user's seller user
+// (empty without one); the tree changes on the main thread. Errors are shown and logged.
+void ObtenerGenerarBotonesMenu();
+
+// The log-in's refresh of the permissions: replaces the seller user's access and then operation
+// rows with the users service's answers. Nothing happens without a seller user; an unusable
+// answer sets ErrorDescarga, keeps the stored rows and ends it. Service and database errors
+// reach the caller.
+void ObtenerPermisosAccessoYOperacionEnWeb();
+
 }

@@ -25,6 +25,8 @@ public:
         trectSeleccionReimpresionCorteCaja
             = CrearControl<QWidget>(this, "trectSeleccionReimpresionCorteCaja");
         trectSeleccionReimpresionCorteCaja->hide();
+        trectbtnConfirmaCorteDeCaja = CrearControl<QWidget>(this, "trectbtnConfirmaCorteDeCaja");
+        layout->addWidget(trectbtnConfirmaCorteDeCaja);
     }
 
     QDateEdit* deFinicial;
@@ -32,4 +34,6 @@ public:
     QLabel* lblFechaUltimaSincCorteCaja;
     QWidget* trectCorteCajaFondo;
     QWidget* trectSeleccionReimpresionCorteCaja;
+    // Confirms the cut; shown only to users with the cash-cut permission.
+    QWidget* trectbtnConfirmaCorteDeCaja;
 };
