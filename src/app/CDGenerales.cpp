@@ -5,6 +5,7 @@
 #include "app/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/TransaccionBD.h"
 #include "app/UsuarioNormalizado.h"
 #include "app/unidadTovanel.h"
 #include "platform/db/Conexion.h"
@@ -54,9 +55,59 @@ void IdentityInsert(const QString& tabla, const char* estado)
     }
 }
 
+// Sales, returns and cash cuts of the stored data that the central service has not received.
+bool HayTrabajoSinEnviar()
+{
+    static const char* const consultas[] = {
+        "SELECT COUNT(*) AS Pendientes FROM IdsPedidos WHERE IdEstatus <> 1 AND (Pendiente = '1' "
+        "OR Enviado = 0)",
+        "SELECT COUNT(*) AS Pendientes FROM IdsDevoluciones WHERE IdEstatusDevolucion = 2 AND "
+        "COALESCE(EnviadoWeb, 0) = 0",
+        "SELECT COUNT(*) AS Pendientes FROM IdsCortePagosCompras WHERE Enviado = 0",
+    };
+    for (const char* sql : consultas) {
+        TConsulta consulta(DatosBrivalaVR(), sql);
+        consulta.Open();
+        if (consulta.FieldByName("Pendientes").AsInteger() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool CuentaGuardada(const QString& Licencia)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "select Licencia from idsConfiguracion where Licencia = :PLicencia");
+    consulta.ParamByName("PLicencia").SetAsString(NormalizarLicencia(Licencia));
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
 }
 
 namespace CDGenerales {
+
+bool EliminarBD()
+{
+    try {
+        if (CuentaGuardada(CredencialesServicioTalCual().EditLicencia))
+            return true;
+        if (HayTrabajoSinEnviar()) {
+            EscribirLogOperaciones(TextoTrabajoSinEnviar);
+            ShowMessage(TextoTrabajoSinEnviar);
+            return false;
+        }
+        EnTransaccion([] {
+            for (const TTablaLocal& tabla : TablasLocales())
+                TConsulta(DatosBrivalaVR(), "Delete from " + QLatin1String(tabla.Nombre))
+                    .ExecSQL();
+        });
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al eliminar BD CDGenerales.EliminarBD: " + MensajeDe(e));
+        return false;
+    }
+}
 
 void RegistrarCierreNormal(const QString& Usuario)
 {

@@ -26,6 +26,17 @@ void RegistrarCierreNormal(const QString& Usuario);
 void RegistrarCierreAplicacion(
     const QString& Usuario, const std::function<void()>& ActualizarVentasPendientes);
 
+// The local wipe when another account signs in on a SQLite station: when no configuration row
+// carries the account key of the log-in page, empties every local table in one transaction.
+// Refused, with a message and nothing deleted, while the stored data hold sales, returns or cash
+// cuts not yet uploaded. False when refused or a statement failed (logged; all rolled back);
+// True otherwise, also when nothing had to be wiped.
+bool EliminarBD();
+inline const QString TextoTrabajoSinEnviar = QStringLiteral(
+    "No es posible ingresar con otra cuenta: este equipo tiene ventas, devoluciones o cortes de "
+    "caja sin enviar de la cuenta anterior. Ingrese con esa cuenta y sincronice antes de "
+    "cambiar de cuenta.");
+
 // Creates or opens the account's SQL Server database on DatosBrivalaVR and runs "Script.sql"
 // (see CrearBaseDatosSQLServerEn), then `CargarDatosUsuario`. True when all of it worked.
 bool CrearBaseDatosSQLServer(

@@ -6,6 +6,7 @@ namespace LNGenerales {
 
 using CDGenerales::CrearBaseDatosSQLServer;
 using CDGenerales::EjecutarEnHiloPrincipal;
+using CDGenerales::EliminarBD;
 using CDGenerales::IDENTITY_INSERT_OFF;
 using CDGenerales::IDENTITY_INSERT_ON;
 using CDGenerales::MostrarAvanceSincronizacion;
