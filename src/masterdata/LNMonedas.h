@@ -1,0 +1,10 @@
+#pragma once
+
+#include "masterdata/CDMonedas.h"
+
+namespace LNMonedas {
+
+using CDMonedas::ObtenerDatosMonedaCliente;
+using CDMonedas::ObtenerDatosMonedaPorIdMoneda;
+
+}
