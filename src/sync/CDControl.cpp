@@ -60,6 +60,30 @@ void AgregarUltimaFechaHoraSincronizacion(
     }
 }
 
+void ActualizarValorFechaSincronizacion(
+    const QString& ValorFechaSincronizacion, const QString& Descripcion)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "UPDATE IdsControl SET ValorFechaSincronizacion = :ValorFechaSincronizacion  WHERE "
+            "Descripcion =:Descripcion ");
+        consulta.ParamByName("ValorFechaSincronizacion").SetAsString(ValorFechaSincronizacion);
+        consulta.ParamByName("Descripcion").SetAsString(Descripcion);
+        consulta.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error Actualizar Valor Fecha Sincronizacion "
+                               "CDControl.ActualizarValorFechaSincronizacion: "
+            + MensajeDe(e));
+    }
+}
+
+void EliminarValorFechaSincronizacion(const QString& Descripcion)
+{
+    TConsulta consulta(DatosBrivalaVR(), "DELETE FROM IdsControl WHERE Descripcion = :Descripcion");
+    consulta.ParamByName("Descripcion").SetAsString(Descripcion);
+    consulta.ExecSQL();
+}
+
 QString ObtenerValorFechaSincronizacion(const QString& Descripcion)
 {
     try {

@@ -12,6 +12,13 @@ inline constexpr const char* ClaveUltimaSincronizacion = "UltimaFechaHoraSincron
 void AgregarUltimaFechaHoraSincronizacion(
     const QString& Descripcion, int Valor, const QString& ValorFechaSincronizacion);
 
+// Stores a new stamp text in every row of that key. Errors are logged.
+void ActualizarValorFechaSincronizacion(
+    const QString& ValorFechaSincronizacion, const QString& Descripcion);
+
+// Removes every row of that key. Errors reach the caller.
+void EliminarValorFechaSincronizacion(const QString& Descripcion);
+
 // The stored text of the first row of that key; empty without a row and on any error.
 QString ObtenerValorFechaSincronizacion(const QString& Descripcion);
 

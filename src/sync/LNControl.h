@@ -5,7 +5,9 @@
 namespace LNControl {
 
 using CDControl::ActualizarDatoVentasPendientesSincronizar;
+using CDControl::ActualizarValorFechaSincronizacion;
 using CDControl::AgregarUltimaFechaHoraSincronizacion;
+using CDControl::EliminarValorFechaSincronizacion;
 using CDControl::ObtenerValorFechaSincronizacion;
 
 // Shows the last-synchronisation text in the five last-synchronisation labels (sale, sales
