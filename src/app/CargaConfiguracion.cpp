@@ -1,0 +1,35 @@
+#include "app/CargaConfiguracion.h"
+
+#include "app/CDConfiguracion.h"
+#include "app/Configuracion.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/UsuarioNormalizado.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/Impresoras.h"
+
+namespace CDConfiguracion {
+
+void CargarConfiguracion()
+{
+    EjecutarEnHiloPrincipal([] {
+        try {
+            CargaImpresoras();
+            IdEmpresaActual = ObtenerIdEmpresa(UsuarioActual());
+            LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+            LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
+            LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+            ObtenerUrlServiciosWeb();
+        } catch (const std::exception& e) {
+            const QString texto = NombreClase(e) + " Error Cargar Configuración : " + MensajeDe(e);
+            ShowMessage(texto);
+            EscribirLogExcepciones(texto);
+        }
+    });
+}
+
+}

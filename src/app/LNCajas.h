@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/CDCajas.h"
+
+namespace LNCajas {
+
+using CDCajas::ValidarSerieyFolio;
+
+}
