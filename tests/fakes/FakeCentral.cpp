@@ -194,12 +194,20 @@ FakeCentral::~FakeCentral()
 
 QString FakeCentral::DireccionBase(soap::Base base) const
 {
+    return DireccionBase(base, estado_->puerto);
+}
+
+QString FakeCentral::DireccionBase(soap::Base base, int puerto)
+{
     for (const RutaBase& r : Rutas)
         if (r.base == base)
-            return QStringLiteral("http://127.0.0.1:%1/%2/")
-                .arg(estado_->puerto)
-                .arg(QLatin1String(r.ruta));
+            return QStringLiteral("http://127.0.0.1:%1/%2/").arg(puerto).arg(QLatin1String(r.ruta));
     return QString();
+}
+
+int FakeCentral::Puerto() const
+{
+    return estado_->puerto;
 }
 
 void FakeCentral::Apuntar() const

@@ -75,6 +75,9 @@ public:
 
     // "http://127.0.0.1:<port>/ws/", ".../identidades/", ".../correos/", each ending in "/".
     QString DireccionBase(soap::Base base) const;
+    // The same address of a fake listening on `puerto`.
+    static QString DireccionBase(soap::Base base, int puerto);
+    int Puerto() const;
     // Sets the three base addresses of the SOAP layer to this fake.
     void Apuntar() const;
 

@@ -1,0 +1,213 @@
+#include "CuentaDemo.h"
+
+#include "FakeCentral.h"
+#include "services/Respuesta.h"
+#include "services/servicios.h"
+#include "services/wsComercial.h"
+#include "services/wsEmpresas.h"
+#include "services/wsMonedas.h"
+#include "services/wsSeguridad.h"
+#include "services/wsUsuarios.h"
+
+#include <vector>
+
+namespace CuentaDemo {
+
+namespace {
+
+constexpr int IdEmpresa = 1;
+constexpr int IdMoneda = 1;
+constexpr int IdCaja = 1;
+const QString Exito = QStringLiteral("Exito!");
+const QString Rechazo = QStringLiteral("Usuario o contraseña incorrectos.");
+
+QString Texto(const PeticionRecibida& p, const char* nombre)
+{
+    const ParametroRecibido* parametro = p.Parametro(QLatin1String(nombre));
+    return parametro ? parametro->texto.trimmed() : QString();
+}
+
+bool UsuarioValido(const QString& usuario, const QString& password)
+{
+    return usuario.trimmed().toLower() == Usuario && password.trimmed() == Password;
+}
+
+bool CredencialesValidas(const PeticionRecibida& p)
+{
+    return Texto(p, "licencia").toLower() == Licencia
+        && UsuarioValido(Texto(p, "usuario"), Texto(p, "clave"));
+}
+
+// A list operation: the status element and the rows for the demo credentials, a refusing status
+// element otherwise.
+template <class T>
+void Lista(FakeCentral& central, const QString& endpoint, const QString& operacion,
+    std::vector<T> filas)
+{
+    central.Manejar(endpoint, operacion, [operacion, filas](const PeticionRecibida& p) {
+        const bool valida = CredencialesValidas(p);
+        T estado;
+        estado.IdRespuesta = valida ? 0 : 1;
+        estado.MensajeRespuesta = valida ? Exito : Rechazo;
+        std::vector<T> lista { estado };
+        if (valida)
+            lista.insert(lista.end(), filas.begin(), filas.end());
+        return RespuestaFake::Con(operacion, lista);
+    });
+}
+
+wsComercial::clCajaComercial Caja()
+{
+    wsComercial::clCajaComercial caja;
+    caja.IdCaja = IdCaja;
+    caja.IdAlmacen = 1;
+    caja.Almacen = QStringLiteral("Sucursal Centro");
+    caja.NombreCaja = QStringLiteral("Caja 1");
+    caja.IdUsuarioVendedor = 10;
+    caja.UsuarioVendedor = Usuario;
+    caja.IdEmpresa = IdEmpresa;
+    caja.IdVendedor = 1;
+    caja.Serie = QStringLiteral("A");
+    caja.UsaSerieFolio = true;
+    caja.TipoCaja = 1;
+    caja.IdTipoPagoDefault = 2;
+    caja.IdFormaPagoDefault = 1;
+    caja.IdTipoSistema = 2;
+    caja.TipoSistema = QStringLiteral("Desconectado");
+    caja.SerieCredito = QStringLiteral("AC");
+    caja.SerieFactura = QStringLiteral("F");
+    caja.SerieFacturaCredito = QStringLiteral("FC");
+    return caja;
+}
+
+wsEmpresas::clEmpresa Empresa()
+{
+    wsEmpresas::clEmpresa empresa;
+    empresa.IdEmpresa = IdEmpresa;
+    empresa.Nombre = NombreCuenta;
+    empresa.RazonSocial = QStringLiteral("Tienda Demo Tovanel S.A. de C.V.");
+    empresa.Rfc = QStringLiteral("TDT010101AA1");
+    empresa.Calle = QStringLiteral("Av. Juárez");
+    empresa.NoExt = QStringLiteral("100");
+    empresa.Colonia = QStringLiteral("Centro");
+    empresa.Municipio = QStringLiteral("Monterrey");
+    empresa.Ciudad = QStringLiteral("Monterrey");
+    empresa.Estado = QStringLiteral("Nuevo León");
+    empresa.CP = QStringLiteral("64000");
+    empresa.Telefono1 = QStringLiteral("8180000000");
+    empresa.CorreoContacto = QStringLiteral("contacto@tovanel.mx");
+    empresa.RegimenFiscal = QStringLiteral("General de Ley Personas Morales");
+    empresa.ClaveRegimenFiscal = QStringLiteral("601");
+    empresa.IdTipoLicencia = 1;
+    empresa.IdMoneda = IdMoneda;
+    empresa.NumeroDecimales = 2;
+    empresa.FacturacionGlobal = true;
+    return empresa;
+}
+
+wsMonedas::EWMoneda Moneda()
+{
+    wsMonedas::EWMoneda moneda;
+    moneda.IdMoneda = IdMoneda;
+    moneda.IdEmpresa = IdEmpresa;
+    moneda.NombreEmpresa = NombreCuenta;
+    moneda.Clave = QStringLiteral("MXN");
+    moneda.Descripcion = QStringLiteral("Peso mexicano");
+    moneda.DescripcionPlural = QStringLiteral("Pesos");
+    moneda.ParaCobro = true;
+    moneda.ParaCambio = true;
+    return moneda;
+}
+
+wsComercial::clCajaFormaPago FormaPago()
+{
+    wsComercial::clCajaFormaPago forma;
+    forma.IdCajaFormaPago = 1;
+    forma.IdCaja = IdCaja;
+    forma.IdFormaPago = 1;
+    forma.NombreCaja = QStringLiteral("Caja 1");
+    forma.FormaPago = QStringLiteral("Efectivo");
+    return forma;
+}
+
+template <class T>
+T Permiso(int id, const QString& nombre, const QString& descripcion, int base, int orden,
+    const QString& referencia)
+{
+    T permiso;
+    permiso.IdPermiso = id;
+    permiso.Nombre = nombre;
+    permiso.Permiso = nombre;
+    permiso.Descripcion = descripcion;
+    permiso.IdPermisoBase = base;
+    permiso.Orden = orden;
+    permiso.Referencia = referencia;
+    permiso.TienePermiso = 1;
+    permiso.Visible = true;
+    return permiso;
+}
+
+std::vector<wsUsuarios::clPermiso> PermisosAcceso()
+{
+    using P = wsUsuarios::clPermiso;
+    return { Permiso<P>(1, "Ventas", "Ventas", 0, 1, "tbitemMainPos"),
+        Permiso<P>(2, "Ventas", "Nueva Venta", 1, 1, "tbitemMainPos"),
+        Permiso<P>(3, "Ventas", "Venta Ágil", 1, 2, "tbiVentaAgil"),
+        Permiso<P>(4, "Caja", "Caja", 0, 2, "tbItemCorteCaja"),
+        Permiso<P>(5, "Caja", "Corte de Caja", 4, 1, "tbItemCorteCaja"),
+        Permiso<P>(6, "Sistema", "Sistema", 0, 3, "tbitemConfPrincipal"),
+        Permiso<P>(7, "Sistema", "Configuración", 6, 1, "tbitemConfPrincipal"),
+        Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 2, "tbiLogin2") };
+}
+
+std::vector<wsUsuarios::clPermisoOperacion> PermisosOperacion()
+{
+    using P = wsUsuarios::clPermisoOperacion;
+    return { Permiso<P>(101, "CambiarPrecioProducto", "Cambiar precio", 0, 1, "edtPrecioManual"),
+        Permiso<P>(102, "DescuentoGlobal", "Descuento global", 0, 2, "edtDescGlobal"),
+        Permiso<P>(103, "CorteCaja", "Corte de caja", 0, 3, "tbItemCorteCaja") };
+}
+
+void Identidad(FakeCentral& central)
+{
+    const QString operacion = QStringLiteral("validaUsuarioRetLicencias");
+    central.Manejar("Servicios.asmx", operacion, [operacion](const PeticionRecibida& p) {
+        servicios::Resultado resultado;
+        resultado.Info = servicios::InfoEntidad { servicios::EstadoEntidad::Correcto, QString() };
+        resultado.Exito = UsuarioValido(Texto(p, "usuario"), Texto(p, "password"));
+        if (resultado.Exito)
+            resultado.Aplicaciones = { servicios::App { Licencia, NombreCuenta } };
+        else
+            resultado.Mensaje = Rechazo;
+        return RespuestaFake::Con(operacion, resultado);
+    });
+}
+
+void Seguridad(FakeCentral& central)
+{
+    const QString credenciales = QStringLiteral("ValidaCredencialesUsuario");
+    central.Manejar("wsSeguridad.asmx", credenciales, [credenciales](const PeticionRecibida& p) {
+        const respuesta r = CredencialesValidas(p) ? respuesta { 0, Exito, QStringLiteral("True") }
+                                                   : respuesta { 1, Rechazo, QStringLiteral("False") };
+        return RespuestaFake::Con(credenciales, r);
+    });
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado",
+        wsSeguridad::EActualizaDesconectado { false, QString(), false });
+}
+
+}
+
+void Cargar(FakeCentral& central)
+{
+    Identidad(central);
+    Seguridad(central);
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema", std::vector { Caja() });
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor", std::vector { Caja() });
+    Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
+    Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
+    Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
+    Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
+    Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+}
+
+}

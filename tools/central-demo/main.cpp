@@ -1,0 +1,98 @@
+// The demo central service: the fake central service of the tests with the demo account, on
+// 127.0.0.1, so that the program can be tried on a machine without the real services.
+//
+//   central-demo --port-file FILE            serve until stopped; FILE receives the port
+//   central-demo --write-config FILE --port PORT
+//                                            write a Configuracion.ini pointing at that port
+
+#include "fakes/CuentaDemo.h"
+#include "fakes/FakeCentral.h"
+#include "platform/ini/IniFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <csignal>
+#include <cstdio>
+
+#include <pthread.h>
+
+namespace {
+
+const QString Seccion = QStringLiteral("Configuracion");
+
+void EscribirConfiguracion(const QString& ruta, int puerto)
+{
+    const TIniFile ini(ruta);
+    ini.EscribirTexto(Seccion, "WSDL", FakeCentral::DireccionBase(soap::Base::WSDL, puerto));
+    ini.EscribirTexto(Seccion, "WSDLIdentidades",
+        FakeCentral::DireccionBase(soap::Base::WSDLIdentidades, puerto));
+    ini.EscribirTexto(Seccion, "WSDLEnvioCorreos",
+        FakeCentral::DireccionBase(soap::Base::WSDLEnvioCorreos, puerto));
+    // The internet check then asks the demo service, so the program works online.
+    ini.EscribirTexto(Seccion, "HostInternet", QStringLiteral("127.0.0.1:%1").arg(puerto));
+}
+
+bool EscribirPuerto(const QString& ruta, int puerto)
+{
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return false;
+    archivo.write(QByteArray::number(puerto) + '\n');
+    return archivo.commit();
+}
+
+int Servir(const QString& archivoPuerto)
+{
+    // Blocked before the server threads start, so that they inherit the mask and the stop
+    // signals reach sigwait below.
+    sigset_t senales;
+    sigemptyset(&senales);
+    sigaddset(&senales, SIGTERM);
+    sigaddset(&senales, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+    FakeCentral central;
+    CuentaDemo::Cargar(central);
+    if (!EscribirPuerto(archivoPuerto, central.Puerto())) {
+        std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(archivoPuerto));
+        return 1;
+    }
+    std::printf("central-demo: cuenta \"%s\", usuario %s, escuchando en 127.0.0.1:%d\n",
+        qPrintable(CuentaDemo::Licencia), qPrintable(CuentaDemo::Usuario), central.Puerto());
+    std::fflush(stdout);
+    int senal = 0;
+    sigwait(&senales, &senal);
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    QCommandLineParser parametros;
+    parametros.setApplicationDescription("Servicio central de demostración de Tovanel");
+    parametros.addHelpOption();
+    const QCommandLineOption archivoPuerto("port-file", "Escribe el puerto en FILE.", "FILE");
+    const QCommandLineOption configuracion(
+        "write-config", "Escribe un Configuracion.ini que apunta al puerto.", "FILE");
+    const QCommandLineOption puerto("port", "Puerto del servicio de demostración.", "PORT");
+    parametros.addOptions({ archivoPuerto, configuracion, puerto });
+    parametros.process(aplicacion);
+
+    if (parametros.isSet(configuracion)) {
+        bool valido = false;
+        const int numero = parametros.value(puerto).toInt(&valido);
+        if (!valido || numero <= 0 || numero > 65535) {
+            std::fprintf(stderr, "central-demo: --write-config necesita --port PORT\n");
+            return 2;
+        }
+        EscribirConfiguracion(parametros.value(configuracion), numero);
+        return 0;
+    }
+    if (parametros.isSet(archivoPuerto))
+        return Servir(parametros.value(archivoPuerto));
+    parametros.showHelp(2);
+}
