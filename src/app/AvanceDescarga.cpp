@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QProgressBar>
 
+void LimpiarErrorDescarga()
+{
+    EjecutarEnHiloPrincipal([] { ErrorDescarga = false; });
+}
+
 void MarcarErrorDescarga()
 {
     EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });

@@ -22,6 +22,8 @@ public:
         deFechaInicial = CrearControl<QDateEdit>(this, "deFechaInicial");
         layout->addRow("URL servicio web", edtURLServicioWeb);
         layout->addRow("Fecha inicial", deFechaInicial);
+        cbAlmacenSucursal = CrearControl<QComboBox>(this, "cbAlmacenSucursal");
+        layout->addRow("Sucursal", cbAlmacenSucursal);
         cbTicketImpresora = CrearControl<QComboBox>(this, "cbTicketImpresora");
         layout->addRow("Impresora de tickets", cbTicketImpresora);
         lblFechaUltimaSincConfiguracion
@@ -41,6 +43,7 @@ public:
 
     QLineEdit* edtURLServicioWeb;
     QDateEdit* deFechaInicial;
+    QComboBox* cbAlmacenSucursal; // branch: the warehouses of the user's registers
     QComboBox* cbTicketImpresora;
     QLabel* lblFechaUltimaSincConfiguracion;
     QCheckBox* chbxArticulos;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace wsComercial {
+struct clCajaComercial;
+}
+
+// A seller's register rows of idsInformacionVendedor, from the commercial service's registers.
+
+// True when the seller's register is stored. Errors reach the caller.
+bool ExisteCajaVendedor(int IdVendedor, int IdCaja);
+
+// Adds the register's row with every value bound and the texts as received. The service reports
+// the last folio of each series; the row keeps the next one. Errors reach the caller.
+void InsertarCajaVendedor(const wsComercial::clCajaComercial& Caja);

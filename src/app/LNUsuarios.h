@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/CDUsuarios.h"
+
+namespace LNUsuarios {
+
+using CDUsuarios::AgregaInformacionUsuarioNuevo;
+
+}

@@ -1,0 +1,53 @@
+#include "cashoffice/CDFormasPagoCaja.h"
+
+#include "app/BaseDatosLocal.h"
+#include "app/Logs.h"
+#include "app/TransaccionBD.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "services/wsComercial.h"
+
+namespace {
+
+void Reemplazar(int idCaja, const soap::RespuestaLista<wsComercial::clCajaFormaPago>& formas)
+{
+    EnTransaccion([&] {
+        TConsulta borrado(
+            DatosBrivalaVR(), "Delete from idsFormasPagoPorCaja Where IdCaja = :IdCaja");
+        borrado.ParamByName("IdCaja").SetAsInteger(idCaja);
+        borrado.ExecSQL();
+        TConsulta insercion(DatosBrivalaVR(),
+            "Insert Into idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, NombreCaja, "
+            "FormaPago, Baja, ClaveSAT)Values(:IdCajaFormaPago, :IdCaja, :IdFormaPago, "
+            ":NombreCaja, :FormaPago, :Baja, :ClaveSAT)");
+        for (const wsComercial::clCajaFormaPago& forma : formas.Filas()) {
+            insercion.ParamByName("IdCajaFormaPago").SetAsInteger(forma.IdCajaFormaPago);
+            insercion.ParamByName("IdCaja").SetAsInteger(forma.IdCaja);
+            insercion.ParamByName("IdFormaPago").SetAsInteger(forma.IdFormaPago);
+            insercion.ParamByName("NombreCaja").SetAsString(forma.NombreCaja);
+            insercion.ParamByName("FormaPago").SetAsString(forma.FormaPago);
+            insercion.ParamByName("Baja").SetAsString(forma.Baja ? "-1" : "0");
+            insercion.ParamByName("ClaveSAT").SetAsString(forma.ClaveSAT);
+            insercion.ExecSQL();
+        }
+    });
+}
+
+}
+
+namespace CDFormasPagoCaja {
+
+void InsertarDatosFormasPagoPorCaja(int IdCaja)
+{
+    try {
+        const auto formas = wsComercial::GetwsComercialSoap().ObtenerFormasPagoPorCaja(IdCaja);
+        if (formas.ConFilas())
+            Reemplazar(IdCaja, formas);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al insertar formas de pago por caja "
+                               "LNFormasPagoCaja.InsertarDatosFormasPagoPorCaja: "
+            + MensajeDe(e));
+    }
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cashoffice/CDFormasPagoCaja.h"
+
+namespace LNFormasPagoCaja {
+
+using CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja;
+
+}

@@ -1,0 +1,61 @@
+#include "masterdata/CDEmpresasAlta.h"
+
+#include "app/BaseDatosLocal.h"
+#include "app/BaseDatosSQLServer.h"
+#include "platform/db/Consulta.h"
+#include "services/wsEmpresas.h"
+
+namespace CDEmpresas {
+
+bool ExisteEmpresa(int IdEmpresa)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa WHERE IdEmpresa = :PIdEmpresa");
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+void InsertarEmpresa(const wsEmpresas::clEmpresa& Empresa)
+{
+    const TIdentityInsert identidad("IdsEmpresa");
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor(
+            "INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, RFC, Calle, NoExt, Colonia, Ciudad, "
+            "Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, Nombre, IdMoneda, "
+            "IdTipoLicencia, NumeroDecimales, FacturacionGlobal, ClaveRegimenFiscal) VALUES "
+            "(:PIdEmpresa, :PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, "
+            ":PMunicipio, :PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, "
+            ":PNombre, :PIdMoneda, :PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, "
+            ":PClaveRegimenFiscal)",
+            "INSERT INTO IdsEmpresa (IdEmpresaLocal, IdEmpresa, RazonSocial, RFC, Calle, NoExt, "
+            "Colonia, Ciudad, Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, "
+            "Nombre, IdMoneda, IdTipoLicencia, NumeroDecimales, FacturacionGlobal, "
+            "ClaveRegimenFiscal) SELECT IsNull(MAX(IdEmpresaLocal), 0) + 1, :PIdEmpresa, "
+            ":PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, :PMunicipio, "
+            ":PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, :PNombre, :PIdMoneda, "
+            ":PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, :PClaveRegimenFiscal FROM "
+            "IdsEmpresa"));
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Empresa.IdEmpresa);
+    consulta.ParamByName("PRazonSocial").SetAsString(Empresa.RazonSocial);
+    consulta.ParamByName("PRFC").SetAsString(Empresa.Rfc);
+    consulta.ParamByName("PCalle").SetAsString(Empresa.Calle);
+    consulta.ParamByName("PNoExt").SetAsString(Empresa.NoExt);
+    consulta.ParamByName("PColonia").SetAsString(Empresa.Colonia);
+    consulta.ParamByName("PCiudad").SetAsString(Empresa.Ciudad);
+    consulta.ParamByName("PMunicipio").SetAsString(Empresa.Municipio);
+    consulta.ParamByName("PTelefono").SetAsString(Empresa.Telefono1);
+    consulta.ParamByName("PRegimenFiscal").SetAsString(Empresa.RegimenFiscal);
+    consulta.ParamByName("PCP").SetAsString(Empresa.CP);
+    consulta.ParamByName("PCorreoContacto").SetAsString(Empresa.CorreoContacto);
+    consulta.ParamByName("PEstado").SetAsString(Empresa.Estado);
+    consulta.ParamByName("PNombre").SetAsString(Empresa.Nombre);
+    consulta.ParamByName("PIdMoneda").SetAsInteger(Empresa.IdMoneda);
+    consulta.ParamByName("PIdTipoLicencia").SetAsInteger(Empresa.IdTipoLicencia);
+    consulta.ParamByName("PNumeroDecimales").SetAsInteger(Empresa.NumeroDecimales);
+    consulta.ParamByName("PFacturacionGlobal").SetAsInteger(Empresa.FacturacionGlobal ? -1 : 0);
+    consulta.ParamByName("PClaveRegimenFiscal").SetAsString(Empresa.ClaveRegimenFiscal);
+    consulta.ExecSQL();
+}
+
+}

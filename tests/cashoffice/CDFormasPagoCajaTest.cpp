@@ -1,0 +1,93 @@
+#include "cashoffice/CDFormasPagoCaja.h"
+#include "cashoffice/LNFormasPagoCaja.h"
+
+#include "app/BaseDatosTemporal.h"
+#include "fakes/FakeCentral.h"
+#include "services/Credenciales.h"
+#include "services/wsComercial.h"
+
+#include "support/Casos.h"
+#include "support/ImpresionQt.h"
+
+#include <gtest/gtest.h>
+
+using wsComercial::clCajaFormaPago;
+
+namespace {
+
+clCajaFormaPago Forma(int idFormaPago, const char* nombreCaja, const char* formaPago, bool baja)
+{
+    clCajaFormaPago f;
+    f.IdCajaFormaPago = 100 + idFormaPago;
+    f.IdCaja = 1;
+    f.IdFormaPago = idFormaPago;
+    f.NombreCaja = nombreCaja;
+    f.FormaPago = formaPago;
+    f.Baja = baja;
+    f.ClaveSAT = "0" + QString::number(idFormaPago);
+    return f;
+}
+
+clCajaFormaPago Estado(int id, const char* mensaje)
+{
+    clCajaFormaPago estado;
+    estado.IdRespuesta = id;
+    estado.MensajeRespuesta = mensaje;
+    return estado;
+}
+
+const QStringList Anteriores { "1|1|1|Caja 1|Vieja|0|01", "9|2|1|Caja 2|Efectivo|0|01" };
+
+struct CasoFormas : CasoTabla {
+    std::vector<clCajaFormaPago> respuesta;
+    bool fallaServicio;
+    QStringList esperadas;
+};
+
+const CasoFormas casosFormas[] = {
+    { { "RespuestaCorrectaReemplazaLasDeLaCaja" },
+        { Estado(0, "Exito"), Forma(1, "Caja d'Ana", "Efectivo", false),
+            Forma(4, "Caja d'Ana", "Tarjeta", true) },
+        false,
+        { "9|2|1|Caja 2|Efectivo|0|01", "101|1|1|Caja d'Ana|Efectivo|0|01",
+            "104|1|4|Caja d'Ana|Tarjeta|-1|04" } },
+    { { "SoloElEstadoConserva" }, { Estado(0, "Exito") }, false, Anteriores },
+    { { "RechazadaConserva" }, { Estado(-1, "Caja inexistente"), Forma(1, "X", "Y", false) }, false,
+        Anteriores },
+    { { "FallaDelServicioConserva" }, {}, true, Anteriores },
+};
+
+class FormasPagoCajaTest : public ::testing::TestWithParam<CasoFormas> {
+protected:
+    BaseDatosTemporal bd;
+    FakeCentral central;
+};
+
+TEST_P(FormasPagoCajaTest, ReemplazaSoloConUnaRespuestaUtil)
+{
+    central.Apuntar();
+    EstablecerCredencialesServicio({ " Cuenta1 ", " Juan ", " secreta " });
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja VALUES (1, 1, 1, 'Caja 1', 'Vieja', '0', '01'), "
+                "(9, 2, 1, 'Caja 2', 'Efectivo', '0', '01')");
+    if (GetParam().fallaServicio)
+        central.Fallar("wsComercial.asmx", "ObtenerFormasPagoPorCaja", Fallo::Http500);
+    else
+        central.Responder("wsComercial.asmx", "ObtenerFormasPagoPorCaja", GetParam().respuesta);
+
+    LNFormasPagoCaja::InsertarDatosFormasPagoPorCaja(1);
+
+    EXPECT_EQ(bd.Filas("SELECT IdCajaFormaPago, IdCaja, IdFormaPago, NombreCaja, FormaPago, Baja, "
+                       "ClaveSAT FROM idsFormasPagoPorCaja ORDER BY IdCajaFormaPago"),
+        GetParam().esperadas);
+    const PeticionRecibida peticion = central.Peticiones().front();
+    EXPECT_EQ(peticion.Nombres(),
+        QStringList({ "licencia", "usuario", "clave", "idDispositivo", "IdCaja" }));
+    EXPECT_EQ(peticion.Parametro("IdCaja")->texto, "1");
+    EXPECT_EQ(bd.LogExcepciones().contains("Error al insertar formas de pago por caja "
+                                           "LNFormasPagoCaja.InsertarDatosFormasPagoPorCaja: "),
+        GetParam().fallaServicio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormasPagoCajaTest, ::testing::ValuesIn(casosFormas), NombreCaso);
+
+}

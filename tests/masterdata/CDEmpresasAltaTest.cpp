@@ -1,0 +1,81 @@
+#include "masterdata/CDEmpresasAlta.h"
+
+#include "app/BaseDatosTemporal.h"
+#include "app/ControladorGrabador.h"
+#include "services/wsEmpresas.h"
+
+#include "support/ImpresionQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+wsEmpresas::clEmpresa Empresa()
+{
+    wsEmpresas::clEmpresa e;
+    e.IdEmpresa = 5;
+    e.RazonSocial = "Abarrotes O'Hara";
+    e.Rfc = "AAA010101AAA";
+    e.Calle = "Reforma";
+    e.NoExt = "10";
+    e.Colonia = "Centro";
+    e.Ciudad = "Puebla";
+    e.Municipio = "Puebla";
+    e.Telefono1 = "5550001";
+    e.Telefono2 = "no se guarda";
+    e.RegimenFiscal = "General";
+    e.CP = "72000";
+    e.CorreoContacto = "a@b.mx";
+    e.Estado = "Pue";
+    e.Nombre = "Abarrotes";
+    e.IdMoneda = 1;
+    e.IdTipoLicencia = 2;
+    e.NumeroDecimales = 3;
+    e.ClaveRegimenFiscal = "601";
+    return e;
+}
+
+TEST(CDEmpresasAlta, InsertarGuardaLosMiembrosConSusComillas)
+{
+    BaseDatosTemporal bd;
+    EXPECT_FALSE(CDEmpresas::ExisteEmpresa(5));
+
+    wsEmpresas::clEmpresa global = Empresa();
+    global.IdEmpresa = 6;
+    global.FacturacionGlobal = true;
+    CDEmpresas::InsertarEmpresa(Empresa());
+    CDEmpresas::InsertarEmpresa(global);
+
+    EXPECT_TRUE(CDEmpresas::ExisteEmpresa(5));
+    EXPECT_EQ(bd.Filas("SELECT IdEmpresaLocal, IdEmpresa, RazonSocial, RFC, Calle, NoExt, Colonia, "
+                       "Ciudad, Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, "
+                       "Nombre, IdMoneda, IdTipoLicencia, NumeroDecimales, FacturacionGlobal, "
+                       "ClaveRegimenFiscal FROM IdsEmpresa ORDER BY IdEmpresa"),
+        QStringList({ "1|5|Abarrotes O'Hara|AAA010101AAA|Reforma|10|Centro|Puebla|Puebla|5550001|"
+                      "General|72000|a@b.mx|Pue|Abarrotes|1|2|3|0|601",
+            "2|6|Abarrotes O'Hara|AAA010101AAA|Reforma|10|Centro|Puebla|Puebla|5550001|"
+            "General|72000|a@b.mx|Pue|Abarrotes|1|2|3|-1|601" }));
+}
+
+TEST(CDEmpresasAlta, SQLServerNombraLaClaveLocalBajoIdentityInsert)
+{
+    TGrabacion grabacion;
+    MotorBaseDatos = 2;
+    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+
+    CDEmpresas::InsertarEmpresa(Empresa());
+
+    DatosBrivalaVR().Cerrar();
+    MotorBaseDatos = 0;
+    ASSERT_EQ(grabacion.Registro.size(), 3);
+    EXPECT_EQ(grabacion.Registro[0], "Ejecutar SET IDENTITY_INSERT IdsEmpresa ON []");
+    EXPECT_TRUE(grabacion.Registro[1].startsWith(
+        "Ejecutar INSERT INTO IdsEmpresa (IdEmpresaLocal, IdEmpresa, RazonSocial"))
+        << grabacion.Registro[1].toStdString();
+    EXPECT_TRUE(grabacion.Registro[1].contains(
+        "SELECT IsNull(MAX(IdEmpresaLocal), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ? FROM IdsEmpresa [5, Abarrotes O'Hara, AAA010101AAA"));
+    EXPECT_EQ(grabacion.Registro[2], "Ejecutar SET IDENTITY_INSERT IdsEmpresa OFF []");
+}
+
+}
