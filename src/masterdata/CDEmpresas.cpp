@@ -13,8 +13,8 @@ namespace CDEmpresas {
 void ObtenerCantidadDecimales(int IdEmpresa)
 {
     try {
-        TConsulta consulta(
-            DatosBrivalaVR(), "SELECT NumeroDecimales FROM IdsEmpresa WHERE IdEmpresa = :PIdEmpresa");
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT NumeroDecimales FROM IdsEmpresa WHERE IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
         consulta.Open();
         int decimales = 2;
@@ -60,7 +60,8 @@ TEmpresa ObtenerEmpresaPorIdEmpresa(int IdEmpresa)
         consulta.Open();
         if (consulta.IsEmpty())
             return empresa;
-        const auto texto = [&](const char* campo) { return consulta.FieldByName(campo).AsString(); };
+        const auto texto
+            = [&](const char* campo) { return consulta.FieldByName(campo).AsString(); };
         const auto entero = [&](const char* campo) {
             return texto(campo).isEmpty() ? 0 : consulta.FieldByName(campo).AsInteger();
         };

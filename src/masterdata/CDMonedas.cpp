@@ -45,10 +45,11 @@ void ObtenerDatosMonedaCliente(int IdMoneda)
     const TConsulta consulta = ConsultaMoneda(IdMoneda);
     if (consulta.IsEmpty())
         return;
-    MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
-        consulta.FieldByName("Clave").AsString(),
-        consulta.FieldByName("DescripcionPlural").AsString(),
-        consulta.FieldByName("ParaCobro").AsBoolean(), consulta.FieldByName("ParaCambio").AsBoolean() };
+    MonedaVenta
+        = { consulta.FieldByName("IdMoneda").AsInteger(), consulta.FieldByName("Clave").AsString(),
+              consulta.FieldByName("DescripcionPlural").AsString(),
+              consulta.FieldByName("ParaCobro").AsBoolean(),
+              consulta.FieldByName("ParaCambio").AsBoolean() };
     if (MonedaVenta.IdMoneda == MonedaBase.IdMoneda)
         ValorTipoCambioVenta = 1;
 }

@@ -24,7 +24,8 @@ void ActualizaBaseCompleta(bool)
             wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
             LNPermisos::InsertarDatosPermisos();
             LNControl::ActualizarValorFechaSincronizacion(
-                DateTimeToTexto(QDateTime::currentDateTime()), CDControl::ClaveUltimaSincronizacion);
+                DateTimeToTexto(QDateTime::currentDateTime()),
+                CDControl::ClaveUltimaSincronizacion);
         });
         LNControl::ObtenerFechaUltimaSinc();
     } catch (const std::exception& e) {
@@ -51,7 +52,8 @@ void CambiaEstatusControl(
         consulta.ParamByName("Password").SetAsString(NormalizarPassword(Password));
         consulta.ExecSQL();
     } catch (const std::exception& e) {
-        const QString texto = "Error al actualizar estatus de sincronización motivo: " + MensajeDe(e);
+        const QString texto
+            = "Error al actualizar estatus de sincronización motivo: " + MensajeDe(e);
         EscribirLogExcepciones(texto);
         ShowMessage(texto);
     }

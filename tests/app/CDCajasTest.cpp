@@ -46,7 +46,8 @@ class SerieyFolioTest : public ::testing::TestWithParam<CasoSerie> { };
 TEST_P(SerieyFolioTest, ElParQueUsaLaVentaDebeTenerAmbosTextos)
 {
     TCaja caja = CajaCompleta();
-    EXPECT_TRUE(LNCajas::ValidarSerieyFolio(caja, GetParam().tipoPago, GetParam().facturacionGlobal));
+    EXPECT_TRUE(
+        LNCajas::ValidarSerieyFolio(caja, GetParam().tipoPago, GetParam().facturacionGlobal));
     (caja.*GetParam().vaciar).clear();
     EXPECT_EQ(LNCajas::ValidarSerieyFolio(caja, GetParam().tipoPago, GetParam().facturacionGlobal),
         GetParam().valida);
@@ -77,7 +78,7 @@ TEST_P(UsaSerieFolioTest, SoloElTextoCeroQuitaLaSerie)
                 "('ana', 'Caja 1', 'Caja D')");
     bd.Ejecutar(QStringLiteral("INSERT INTO IdsInformacionVendedor (Caja, UsaSerieFolio) VALUES "
                                "('Caja 1', '%1')")
-            .arg(QLatin1String(GetParam().usaSerieFolio)));
+                    .arg(QLatin1String(GetParam().usaSerieFolio)));
     EXPECT_EQ(CDConfiguracion::ValidarUsaSerieFolio(1), GetParam().usa);
     // The return register has no row: it counts as using series and folios.
     EXPECT_TRUE(CDConfiguracion::ValidarUsaSerieFolio(2));

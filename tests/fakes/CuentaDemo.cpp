@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace CuentaDemo {
+using namespace CuentaDemo;
 
 namespace {
 
@@ -41,8 +41,8 @@ bool CredencialesValidas(const PeticionRecibida& p)
 // A list operation: the status element and the rows for the demo credentials, a refusing status
 // element otherwise.
 template <class T>
-void Lista(FakeCentral& central, const QString& endpoint, const QString& operacion,
-    std::vector<T> filas)
+void Lista(
+    FakeCentral& central, const QString& endpoint, const QString& operacion, std::vector<T> filas)
 {
     central.Manejar(endpoint, operacion, [operacion, filas](const PeticionRecibida& p) {
         const bool valida = CredencialesValidas(p);
@@ -187,8 +187,9 @@ void Seguridad(FakeCentral& central)
 {
     const QString credenciales = QStringLiteral("ValidaCredencialesUsuario");
     central.Manejar("wsSeguridad.asmx", credenciales, [credenciales](const PeticionRecibida& p) {
-        const respuesta r = CredencialesValidas(p) ? respuesta { 0, Exito, QStringLiteral("True") }
-                                                   : respuesta { 1, Rechazo, QStringLiteral("False") };
+        const respuesta r = CredencialesValidas(p)
+            ? respuesta { 0, Exito, QStringLiteral("True") }
+            : respuesta { 1, Rechazo, QStringLiteral("False") };
         return RespuestaFake::Con(credenciales, r);
     });
     central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado",
@@ -197,7 +198,7 @@ void Seguridad(FakeCentral& central)
 
 }
 
-void Cargar(FakeCentral& central)
+void CuentaDemo::Cargar(FakeCentral& central)
 {
     Identidad(central);
     Seguridad(central);
@@ -208,6 +209,4 @@ void Cargar(FakeCentral& central)
     Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
-}
-
 }

@@ -19,12 +19,12 @@ struct CasoDecimales : CasoTabla {
 const CasoDecimales casosDecimales[] = {
     { { "Dos" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 2)", "#,##0.00",
         "$ #,##0.00" },
-    { { "Tres" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 3)",
-        "#,##0.000", "$ #,##0.000" },
+    { { "Tres" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 3)", "#,##0.000",
+        "$ #,##0.000" },
     { { "Cero" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 0)", "#,##0.",
         "$ #,##0." },
-    { { "Vacio" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, '')",
-        "#,##0.00", "$ #,##0.00" },
+    { { "Vacio" }, "INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, '')", "#,##0.00",
+        "$ #,##0.00" },
     { { "SinEmpresa" }, "", "#,##0.00", "$ #,##0.00" },
 };
 
