@@ -39,6 +39,21 @@ int ObtenerIdEmpresa(const QString& Usuario);
 // last user who signed in, with that password; otherwise the empty result.
 TRespuesta ObtenerUltimoUsuarioLogueado(const QString& Usuario, const QString& Password);
 
+// The credential check of the sign-in: True after an offline sign-in; otherwise asks the
+// security service with the credentials as typed, True when it answers success with a true
+// value. On False MensajeAcceso holds the service's reason, or the connection text when the call
+// failed (logged).
+bool ValidarAccesoUsuario();
+
+// The screen the user lands on after signing in (run on the sign-in worker): the settings page
+// while his branch, register or sale permission is missing, otherwise the sale page once the
+// register's series and folio are in order. Fetches the permissions when none are stored.
+// Errors are logged and shown.
+void ValidaConfiguracion();
+
+// Removes the user's row. Errors reach the caller.
+void EliminarConfigUsuario(const QString& Usuario);
+
 // Shows the series and folio of the user's return register on the returns page. Errors are
 // shown and logged.
 void ObtenerSerieFolioDevolucion();

@@ -95,6 +95,11 @@ void LeerCredencialesServidor(const TIniFile& ini)
     Q_UNUSED(clave);
 }
 
+QString LeerValorConfiguracion(const char* clave)
+{
+    return Leer(TIniFile(RutaArchivoConfiguracion()), clave);
+}
+
 void EscribirValorConfiguracion(const QString& clave, const QString& valor)
 {
     TIniFile(RutaArchivoConfiguracion()).EscribirTexto(SeccionConfiguracion, clave, valor);

@@ -25,5 +25,8 @@ void ObtenerDestinoInternet();
 // Reads the server credentials of a terminal station (kept for compatibility, unused).
 void LeerCredencialesServidor(const TIniFile& ini);
 
+// One value of the section, trimmed; empty when the file or the key is missing.
+QString LeerValorConfiguracion(const char* clave);
+
 // Writes one value of the section; creates the file when missing and keeps the rest.
 void EscribirValorConfiguracion(const QString& clave, const QString& valor);

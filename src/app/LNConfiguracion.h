@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/CDConfiguracion.h"
+#include "app/CargaConfiguracion.h"
 
 namespace LNConfiguracion {
 
 using CDConfiguracion::AgregarConfigUsuario;
 using CDConfiguracion::CambiarUsuarioSeleccionSistema;
+using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
+using CDConfiguracion::EliminarConfigUsuario;
 using CDConfiguracion::ObtenerConfigSincVentaAuto;
 using CDConfiguracion::ObtenerContadorCantidadRegistros;
 using CDConfiguracion::ObtenerGenerarBotonesMenu;
@@ -14,6 +17,8 @@ using CDConfiguracion::ObtenerIdEmpresa;
 using CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb;
 using CDConfiguracion::ObtenerSerieFolioDevolucion;
 using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
+using CDConfiguracion::ValidaConfiguracion;
+using CDConfiguracion::ValidarAccesoUsuario;
 using CDConfiguracion::VerificarNoHayUsuario;
 
 }

@@ -1,6 +1,7 @@
 #include "app/UnidadEstilos.h"
 
 #include "app/PaginaLogin.h"
+#include "app/PaginaLogin2.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/ReglaEstilo.h"
@@ -229,4 +230,10 @@ void AplicarEstilos()
 {
     AplicarFondoEdit(frmTovanel->tbitemLoginPage->EditUsuario);
     AplicarFondoEdit(frmTovanel->tbitemLoginPage->EditPass);
+    TPaginaLogin2* login = frmTovanel->tbiLogin2;
+    AplicarFondoEditGris(login->edtUsr);
+    AplicarFondoEditGris(login->edtContrasena);
+    for (QWidget* boton : { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
+        AplicarEstiloBotonAceptar(boton);
+    AplicarEstiloBotonCancelar(login->recLogOut);
 }

@@ -2,8 +2,8 @@
 
 #include "app/BaseDatosLocal.h"
 #include "app/Configuracion.h"
-#include "app/LNConfiguracion.h"
 #include "app/LNGenerales.h"
+#include "app/Login.h"
 #include "app/LNUtilerias.h"
 #include "app/PanelActualizacion.h"
 #include "app/Logs.h"
@@ -28,7 +28,6 @@
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
 #include "sync/LNControl.h"
-#include "sync/LNTablasASincronizar.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -86,6 +85,7 @@ TfrmTovanel::TfrmTovanel()
     CrearMarco();
     CrearPaginas();
     CrearCapas();
+    ConectarLogin(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
              tbitemLoginPage->EditPass })
@@ -241,11 +241,7 @@ void TfrmTovanel::FormCreate()
     tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
     IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
-    AbrirBaseDatosLocal([] {
-        LNConfiguracion::CargarDatosUsuarioServicioWeb();
-        LNTablasASincronizar::CargarInfoTablasParaSincronizar();
-        LNControl::ObtenerFechaUltimaSinc();
-    });
+    AbrirBaseDatosLocal(CargarDatosUsuario);
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
