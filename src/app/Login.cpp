@@ -255,7 +255,7 @@ bool ValidarIngreso()
         return false;
     return MotorBaseDatos != 2
         || LNGenerales::CrearBaseDatosSQLServer(
-            CredencialesServicioTalCual().EditLicencia, CargarDatosUsuario);
+            NormalizarLicencia(CredencialesServicioTalCual().EditLicencia), CargarDatosUsuario);
 }
 
 }
