@@ -29,7 +29,9 @@ QString Texto(const PeticionRecibida& p, const char* nombre)
 
 bool UsuarioValido(const QString& usuario, const QString& password)
 {
-    return usuario.trimmed().toLower() == Usuario && password.trimmed() == Password;
+    const QString nombre = usuario.trimmed().toLower();
+    const QString clave = password.trimmed();
+    return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2);
 }
 
 bool CredencialesValidas(const PeticionRecibida& p)
@@ -160,12 +162,19 @@ std::vector<wsUsuarios::clPermiso> PermisosAcceso()
         Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 2, "tbiLogin2") };
 }
 
+// Named as the operation checks look them up; the cash cut goes by its reference.
 std::vector<wsUsuarios::clPermisoOperacion> PermisosOperacion()
 {
     using P = wsUsuarios::clPermisoOperacion;
-    return { Permiso<P>(101, "CambiarPrecioProducto", "Cambiar precio", 0, 1, "edtPrecioManual"),
-        Permiso<P>(102, "DescuentoGlobal", "Descuento global", 0, 2, "edtDescGlobal"),
-        Permiso<P>(103, "CorteCaja", "Corte de caja", 0, 3, "tbItemCorteCaja") };
+    const QString global = QStringLiteral("Aplicar Descuento Global");
+    return { Permiso<P>(101, "Cambiar Precio Producto", "Cambiar Precio Producto", 0, 1,
+                 "edtPrecioManual"),
+        Permiso<P>(102, global, global, 0, 2, "edtDescGlobal"),
+        Permiso<P>(103, "Aplicar Descuento Producto", "Aplicar Descuento Producto", 0, 3,
+            "strgrdDatosVenta"),
+        Permiso<P>(104, "Capturar productos con Unidad de Venta",
+            "Capturar productos con Unidad de Venta", 0, 4, "tbitemMainPos"),
+        Permiso<P>(105, "Corte de Caja", "Confirmar Corte de Caja", 0, 5, "tbItemCorteCaja") };
 }
 
 void Identidad(FakeCentral& central)

@@ -5,14 +5,18 @@
 class FakeCentral;
 
 // The small demo account that the demo central service serves and the log-in tests start from:
-// one account key, one user with his password, a sale register of the offline system, its
-// company with the base currency, payment form and permissions.
+// one account key, two users of one seller with their passwords, the seller's sale register of
+// the offline system, its company with the base currency, payment form and permissions.
 namespace CuentaDemo {
 
 inline const QString Licencia = QStringLiteral("demo");
 inline const QString NombreCuenta = QStringLiteral("Tienda Demo Tovanel");
 inline const QString Usuario = QStringLiteral("demo@tovanel.mx");
 inline const QString Password = QStringLiteral("Demo1234");
+// A second user of the same seller: on a station where the first one signed in, his first
+// sign-in sets the station up for him.
+inline const QString Usuario2 = QStringLiteral("cajero@tovanel.mx");
+inline const QString Password2 = QStringLiteral("Cajero1234");
 
 // Scripts every operation the log-in and the new-user set-up call. Calls with other credentials
 // are refused the way the central service refuses them.

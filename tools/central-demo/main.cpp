@@ -59,8 +59,9 @@ int Servir(const QString& archivoPuerto)
         std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(archivoPuerto));
         return 1;
     }
-    std::printf("central-demo: cuenta \"%s\", usuario %s, escuchando en 127.0.0.1:%d\n",
-        qPrintable(CuentaDemo::Licencia), qPrintable(CuentaDemo::Usuario), central.Puerto());
+    std::printf("central-demo: cuenta \"%s\", usuarios %s y %s, escuchando en 127.0.0.1:%d\n",
+        qPrintable(CuentaDemo::Licencia), qPrintable(CuentaDemo::Usuario),
+        qPrintable(CuentaDemo::Usuario2), central.Puerto());
     std::fflush(stdout);
     int senal = 0;
     sigwait(&senales, &senal);
