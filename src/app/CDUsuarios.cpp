@@ -2,7 +2,9 @@
 
 #include "app/AvanceDescarga.h"
 #include "app/BaseDatosLocal.h"
+#include "app/CDConfiguracion.h"
 #include "app/CDPermisos.h"
+#include "app/EstadoAplicacion.h"
 #include "app/FilaCajaVendedor.h"
 #include "app/Logs.h"
 #include "app/PaginaConfiguracion.h"
@@ -46,16 +48,6 @@ std::optional<ACajaComercial> PedirCajas()
             NombreClase(e) + " Excepción obtener usuario nuevo: " + MensajeDe(e));
         return std::nullopt;
     }
-}
-
-// Without a register the row goes, so that the next sign-in sets the user up again.
-void QuitarUsuarioSinCaja(const QString& usuario)
-{
-    ShowMessage("El usuario no cuenta con caja asignada");
-    TConsulta consulta(DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
-    consulta.ParamByName("Usuario").SetAsString(usuario);
-    consulta.ExecSQL();
-    MarcarErrorDescarga();
 }
 
 void VincularVendedor(const QString& usuario, int idVendedor)
@@ -160,6 +152,29 @@ void DescargarPermisos()
             CDPermisos::TTipoPermisos::Operacion, *idUsuarioVendedor, opciones);
 }
 
+// A failed set-up takes the user's row away, link to his seller included: with it the next
+// sign-in would take him for a known user and never set him up again.
+void QuitarUsuario(const QString& usuario)
+{
+    try {
+        CDConfiguracion::EliminarConfigUsuario(usuario);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al quitar usuario nuevo " + usuario + ": " + MensajeDe(e));
+    }
+}
+
+void Preparar(const QString& usuario)
+{
+    const std::optional<ACajaComercial> cajas = PedirCajas();
+    if (!cajas || cajas->empty()) {
+        ShowMessage("El usuario no cuenta con caja asignada");
+        MarcarErrorDescarga();
+        return;
+    }
+    if (GuardarCajas(usuario, *cajas))
+        DescargarPermisos();
+}
+
 }
 
 namespace CDUsuarios {
@@ -169,19 +184,15 @@ void AgregaInformacionUsuarioNuevo()
     LimpiarErrorDescarga();
     const QString usuario = UsuarioActual();
     try {
-        const std::optional<ACajaComercial> cajas = PedirCajas();
-        if (!cajas || cajas->empty()) {
-            QuitarUsuarioSinCaja(usuario);
-            return;
-        }
-        if (GuardarCajas(usuario, *cajas))
-            DescargarPermisos();
+        Preparar(usuario);
     } catch (const std::exception& e) {
         ShowMessage("Excepción: " + MensajeDe(e));
         EscribirLogExcepciones(
             NombreClase(e) + " Excepción agregar usuario nuevo: " + MensajeDe(e));
         MarcarErrorDescarga();
     }
+    if (ErrorDescarga)
+        QuitarUsuario(usuario);
 }
 
 }

@@ -241,7 +241,7 @@ TEST_P(UsuarioSinCajaTest, QuitaSuFilaSinGuardarNadaYFalla)
 
 INSTANTIATE_TEST_SUITE_P(Casos, UsuarioSinCajaTest, ::testing::ValuesIn(casosSinCaja), NombreCaso);
 
-TEST_F(UsuarioNuevoTest, EmpresaRechazadaFallaSinPermisos)
+TEST_F(UsuarioNuevoTest, EmpresaRechazadaFallaSinPermisosYQuitaSuFila)
 {
     central.Responder("wsEmpresas.asmx", Empresa,
         std::vector<clEmpresa> { Estado<clEmpresa>(-1, "Empresa inactiva") });
@@ -250,12 +250,13 @@ TEST_F(UsuarioNuevoTest, EmpresaRechazadaFallaSinPermisos)
 
     EXPECT_TRUE(ErrorDescarga);
     EXPECT_EQ(mensajes.Textos(), QStringList("Empresa inactiva"));
+    EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(CajasGuardadas(), QStringList(FilaCajaAna));
     EXPECT_EQ(Permisos(), QStringList());
     EXPECT_EQ(Operaciones(), QStringList({ Cajas, Formas, Empresa }));
 }
 
-TEST_F(UsuarioNuevoTest, EmpresaQueNoSeDescargaDejaElFalloYSigueConLosPermisos)
+TEST_F(UsuarioNuevoTest, EmpresaQueNoSeDescargaSigueConLosPermisosYFallaSinSuFila)
 {
     central.Fallar("wsEmpresas.asmx", Empresa, Fallo::FalloSoap);
 
@@ -266,6 +267,7 @@ TEST_F(UsuarioNuevoTest, EmpresaQueNoSeDescargaDejaElFalloYSigueConLosPermisos)
     EXPECT_TRUE(mensajes.Textos()[0].startsWith("Excepción: "))
         << mensajes.Textos()[0].toStdString();
     EXPECT_TRUE(bd.LogExcepciones().contains("Excepción agregar usuario nuevo: "));
+    EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(bd.Filas("SELECT IdEmpresa FROM IdsEmpresa"), QStringList());
     EXPECT_EQ(Permisos(), QStringList({ "A|7|3|Ventas", "O|7|10|Cambiar Precio Producto" }));
 }
@@ -282,7 +284,7 @@ TEST_F(UsuarioNuevoTest, EmpresaGuardadaNoSeToca)
         QStringList("1|Nombre anterior|2"));
 }
 
-TEST_F(UsuarioNuevoTest, PermisosCortosFallanYConservanLosAnteriores)
+TEST_F(UsuarioNuevoTest, PermisosCortosFallanQuitanSuFilaYConservanLosAnteriores)
 {
     bd.Ejecutar("INSERT INTO IdsPermisosAcceso (IdUsuario, IdPermiso, Nombre) VALUES (7, 1, "
                 "'Anterior')");
@@ -293,6 +295,7 @@ TEST_F(UsuarioNuevoTest, PermisosCortosFallanYConservanLosAnteriores)
 
     EXPECT_TRUE(ErrorDescarga);
     EXPECT_EQ(mensajes.Textos(), QStringList("Sin permisos asignados"));
+    EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(Permisos(), QStringList("A|7|1|Anterior"));
     EXPECT_EQ(Operaciones(), QStringList({ Cajas, Formas, Empresa, Acceso }));
 }
