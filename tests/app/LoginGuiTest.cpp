@@ -3,6 +3,7 @@
 #include "EntornoApp.h"
 #include "app/BaseDatosLocal.h"
 #include "app/CDGenerales.h"
+#include "app/LNPermisosOperacion.h"
 #include "app/PaginaConfiguracion.h"
 #include "app/PaginaLogin.h"
 #include "app/PaginaLogin2.h"
@@ -16,6 +17,7 @@
 #include "services/Respuesta.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
+#include "services/wsEmpresas.h"
 
 #include "support/Casos.h"
 #include "support/Esperar.h"
@@ -28,11 +30,13 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QThread>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +153,35 @@ protected:
     }
 
     QString PaginaActual() const { return ventana->TabControl1->currentWidget()->objectName(); }
+
+    // Each top-level entry of treViewMenu as "entry: child | child".
+    QStringList Menu() const
+    {
+        QStringList entradas;
+        const QTreeWidget* menu = ventana->treViewMenu;
+        for (int i = 0; i < menu->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* entrada = menu->topLevelItem(i);
+            QStringList hijos;
+            for (int h = 0; h < entrada->childCount(); ++h)
+                hijos.append(entrada->child(h)->text(0));
+            entradas.append(entrada->text(0) + ": " + hijos.join(" | "));
+        }
+        return entradas;
+    }
+
+    // The first demo user's first sign-in on the new file, then the window closed (his session
+    // ends normally) and opened again on the sign-in page.
+    void PrimerUsuarioEntraYSale()
+    {
+        AbrirVentana();
+        Ingresar();
+        ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+        ASSERT_EQ(mensajes.Textos(), QStringList());
+        ASSERT_TRUE(ventana->close());
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+        AbrirVentana();
+    }
 
     bool CredencialesHabilitadas() const
     {
@@ -334,20 +367,80 @@ TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
             QUrl("https://cuentas.tovanel.mx/registro") }));
 }
 
-TEST_F(LoginTest, SegundoUsuarioDeLaMismaCuentaNoBorraYPideSuPreparacion)
+const QStringList MenuDemo = { "Ventas: Nueva Venta | Venta Ágil", "Caja: Corte de Caja",
+    "Sistema: Configuración | Cerrar Sesión" };
+
+TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
 {
-    AbrirVentana();
-    Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, UltimoLogin) VALUES "
-             "('ana@tovanel.mx', 'x', 'demo', 1)");
-    Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, RazonSocial) VALUES (1, 1, 'Uno')");
-    Ingresar();
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsClientes"), QStringList({ "1" }));
-    EXPECT_EQ(Filas("SELECT Usuario FROM IdsConfiguracion WHERE Usuario = 'ana@tovanel.mx'"),
-        QStringList({ "ana@tovanel.mx" }));
+    PrimerUsuarioEntraYSale();
+    Ingresar(Usuario2, Password2);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    // No wipe and no second full download: the first user's row and stamp stay.
+    EXPECT_EQ(Filas("SELECT Usuario, Activo, CierreNormal, UltimoLogin, IdVendedorAsociado FROM "
+                    "IdsConfiguracion ORDER BY ID"),
+        QStringList({ "demo@tovanel.mx|0|1|0|", "cajero@tovanel.mx|1|0|1|1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "1" }));
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "0" }));
-    EXPECT_EQ(Filas("SELECT UltimoLogin FROM IdsConfiguracion WHERE Usuario = 'demo@tovanel.mx'"),
-        QStringList({ "1" }));
+    EXPECT_EQ(Filas("SELECT IdInfoVendedor, IdCaja, Caja, Almacen, TipoCaja, IdUsuarioVendedor, "
+                    "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
+        QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1" }));
+    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago FROM idsFormasPagoPorCaja"),
+        QStringList({ "1|1|Efectivo" }));
+    EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
+        QStringList({ "1|Tienda Demo Tovanel|1" }));
+    EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
+        QStringList({ "10|8" }));
+    EXPECT_EQ(Menu(), MenuDemo);
+    EXPECT_EQ(UsuarioSesion, "cajero@tovanel.mx");
+
+    // The demo's operation permissions answer the checks of the sale and cash screens.
+    const std::pair<const char*, bool (*)(int)> revisiones[] = {
+        { "CambiarPrecioProducto", LNPermisosOperacion::ValidarPermisoCambiarPrecioProducto },
+        { "DescuentoGlobal", LNPermisosOperacion::ValidarPermisoDescuentoGlobal },
+        { "DescuentoProducto", LNPermisosOperacion::ValidarPermisoDescuentoProducto },
+        { "CapturarUnidadVenta", LNPermisosOperacion::ValidarPermisoCapturarUnidadVenta },
+    };
+    for (const auto& [nombre, revision] : revisiones) {
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(revision(10));
+    }
+    // The settings save names the sale register; the cash cut then finds its permission.
+    Ejecutar("UPDATE IdsConfiguracion SET NumeroCaja = 'Caja 1' WHERE Usuario = "
+             "'cajero@tovanel.mx'");
+    EXPECT_TRUE(LNPermisosOperacion::ValidarPermisoCorteCaja());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
+{
+    PrimerUsuarioEntraYSale();
+    wsEmpresas::clEmpresa rechazo;
+    rechazo.IdRespuesta = 1;
+    rechazo.MensajeRespuesta = "Empresa inactiva";
+    central.Responder("wsEmpresas.asmx", "ObtenerEmpresa", std::vector { rechazo });
+    Ingresar(Usuario2, Password2);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
+    EXPECT_EQ(Filas("SELECT Usuario FROM IdsConfiguracion"), QStringList({ "demo@tovanel.mx" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "0" }));
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
+    EXPECT_TRUE(CredencialesHabilitadas());
+    EXPECT_EQ(IdEmpresaActual, 0);
+    EXPECT_EQ(Menu(), QStringList());
+
+    // With the company answered, his next sign-in sets him up.
+    CuentaDemo::Cargar(central);
+    Ingresar(Usuario2, Password2);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 2);
+    EXPECT_EQ(Filas("SELECT Usuario, IdVendedorAsociado FROM IdsConfiguracion ORDER BY ID"),
+        QStringList({ "demo@tovanel.mx|", "cajero@tovanel.mx|1" }));
+    EXPECT_EQ(Filas("SELECT IdEmpresa FROM IdsEmpresa"), QStringList({ "1" }));
+    EXPECT_EQ(Menu(), MenuDemo);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
 }
 
 TEST_F(LoginTest, OtraCuentaConVentasSinEnviarSeRechazaSinBorrarNada)
