@@ -20,6 +20,12 @@ namespace {
 
 void QuitarUltimoLogin()
 {
+    TConsulta titular(DatosBrivalaVR(),
+        "SELECT Usuario FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin");
+    titular.ParamByName("PUltimoLogin").SetAsInteger(1);
+    titular.Open();
+    if (!titular.IsEmpty())
+        UsuarioUltimoLoginAnterior = titular.FieldByName("Usuario").AsString();
     TConsulta consulta(DatosBrivalaVR(), "Update IdsConfiguracion Set UltimoLogin = :PUltimoLogin");
     consulta.ParamByName("PUltimoLogin").SetAsInteger(0);
     consulta.ExecSQL();

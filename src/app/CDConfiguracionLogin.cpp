@@ -12,6 +12,7 @@
 #include "app/Login.h"
 #include "app/Logs.h"
 #include "app/PaginaConfiguracion.h"
+#include "app/TransaccionBD.h"
 #include "app/UsuarioNormalizado.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/LNEmpresas.h"
@@ -27,6 +28,19 @@
 #include <QStackedWidget>
 
 namespace {
+
+// Gives the last-sign-in mark back to the user who held it when no row holds it any more.
+void DevolverUltimoLogin()
+{
+    if (UsuarioUltimoLoginAnterior.isEmpty())
+        return;
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET UltimoLogin = :PUltimoLogin WHERE Usuario = :PUsuario AND "
+        "NOT EXISTS (SELECT 1 FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin)");
+    consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
+    consulta.ParamByName("PUsuario").SetAsString(UsuarioUltimoLoginAnterior);
+    consulta.ExecSQL();
+}
 
 void MostrarPagina(QWidget* pagina)
 {
@@ -169,9 +183,13 @@ void ValidaConfiguracion()
 
 void EliminarConfigUsuario(const QString& Usuario)
 {
-    TConsulta consulta(DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
-    consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
-    consulta.ExecSQL();
+    EnTransaccion([&] {
+        TConsulta consulta(
+            DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
+        consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
+        consulta.ExecSQL();
+        DevolverUltimoLogin();
+    });
 }
 
 }

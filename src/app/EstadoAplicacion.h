@@ -61,3 +61,6 @@ inline bool CajaExcedida = false;
 inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
 inline QString UrlDescargaActualizacion; // download address of a program update
+// The user who held the last-sign-in mark before the sign-in now running took it; a sign-in that
+// fails and removes its own row hands the mark back, so offline sign-in keeps working.
+inline QString UsuarioUltimoLoginAnterior;

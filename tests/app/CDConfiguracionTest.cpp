@@ -63,6 +63,22 @@ TEST_F(ConfiguracionUsuarioTest, CambiarUsuarioMueveElUltimoLoginSinAgregarFilas
     EXPECT_EQ(bd.LogExcepciones(), "");
 }
 
+TEST_F(ConfiguracionUsuarioTest, QuitarAlUsuarioQueFallaDevuelveLaMarcaAlAnterior)
+{
+    DosUsuarios();
+    // Pedro signs in for the first time and his set-up fails: his row goes away again.
+    LNConfiguracion::CambiarUsuarioSeleccionSistema("pedro", "x", "cuenta1", 1, 0, 1);
+    LNConfiguracion::AgregarConfigUsuario("pedro", "x", "cuenta1", 1, 0);
+    LNConfiguracion::EliminarConfigUsuario(" PEDRO ");
+
+    EXPECT_EQ(Usuarios(), QStringList({ "juan|clave|cuenta1|1|0|0", "ana|secreta|cuenta1|1|0|1" }));
+    EXPECT_EQ(LNConfiguracion::ObtenerUltimoUsuarioLogueado("ana", "secreta").IdRespuesta, 0);
+
+    // Removing a user who never held the mark leaves the holder alone.
+    LNConfiguracion::EliminarConfigUsuario("juan");
+    EXPECT_EQ(Usuarios(), QStringList({ "ana|secreta|cuenta1|1|0|1" }));
+}
+
 struct CasoUsuario : CasoTabla {
     const char* usuario;
     bool noHayUsuario;
@@ -298,7 +314,9 @@ TEST_F(ConfiguracionSQLServerTest, AgregarMarcaSincronizandoYLeeSinCollate)
     LNConfiguracion::AgregarConfigUsuario(" Juan", "clave ", "CUENTA1", 1, 0);
     LNConfiguracion::ObtenerConfigSincVentaAuto(7);
     EXPECT_EQ(grabacion.Registro,
-        QStringList({ "Iniciar 1", "Ejecutar Update IdsConfiguracion Set UltimoLogin = ? [0]",
+        QStringList({ "Iniciar 1",
+            "Ejecutar SELECT Usuario FROM IdsConfiguracion WHERE UltimoLogin = ? [1]",
+            "Ejecutar Update IdsConfiguracion Set UltimoLogin = ? [0]",
             "Ejecutar INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, Activo, "
             "CierreNormal, Sincronizando, UltimoLogin) VALUES(?, ?, ?, ?, ?, ?, ?) [juan, clave, "
             "cuenta1, 1, 0, 1, 1]",
