@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <httplib.h>
+#include "ServidorLoopback.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ QByteArray Json(const QJsonObject& objeto)
 }
 
 struct FakeBascula::Estado {
-    httplib::Server servidor;
-    std::thread hilo;
-    int puerto = 0;
+    ServidorLoopback http;
     mutable std::mutex candado;
     std::condition_variable detencion;
     bool detenido = false;
@@ -68,14 +66,9 @@ FakeBascula::FakeBascula()
     : estado_(std::make_unique<Estado>())
 {
     Estado& e = *estado_;
-    e.servidor.Get("/datasnap/rest/TServerMethods1/(DamePeso|DamePesoS|DameUnidad)/",
+    e.http.servidor.Get("/datasnap/rest/TServerMethods1/(DamePeso|DamePesoS|DameUnidad)/",
         [&e](const httplib::Request& req, httplib::Response& res) { e.Servir(req, res); });
-    e.puerto = e.servidor.bind_to_any_port("127.0.0.1");
-    if (e.puerto <= 0)
-        throw std::runtime_error("FakeBascula: no se pudo abrir un puerto en 127.0.0.1");
-    e.hilo = std::thread([&e] { e.servidor.listen_after_bind(); });
-    while (!e.servidor.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    e.http.Iniciar("FakeBascula");
 }
 
 FakeBascula::~FakeBascula()
@@ -88,7 +81,7 @@ ConexionRest FakeBascula::Conexion() const
     ConexionRest conexion;
     conexion.protocolo = QStringLiteral("http");
     conexion.host = QStringLiteral("127.0.0.1");
-    conexion.puerto = estado_->puerto;
+    conexion.puerto = estado_->http.Puerto();
     conexion.conectarMs = 10000;
     conexion.leerMs = 10000;
     return conexion;
@@ -132,7 +125,5 @@ void FakeBascula::Detener()
         estado_->detenido = true;
     }
     estado_->detencion.notify_all();
-    estado_->servidor.stop();
-    if (estado_->hilo.joinable())
-        estado_->hilo.join();
+    estado_->http.Detener();
 }

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include <httplib.h>
+#include "ServidorLoopback.h"
 #include <pugixml.hpp>
 
 namespace {
@@ -95,9 +95,7 @@ RespuestaFake RespuestaFake::Con(const QString& operacion, soap::CRef resultado)
 }
 
 struct FakeCentral::Estado {
-    httplib::Server servidor;
-    std::thread hilo;
-    int puerto = 0;
+    ServidorLoopback http;
     mutable std::mutex candado;
     std::condition_variable detencion;
     bool detenido = false;
@@ -170,21 +168,11 @@ FakeCentral::FakeCentral()
 {
     Estado& e = *estado_;
     for (const RutaBase& r : Rutas)
-        e.servidor.Post("/" + std::string(r.ruta) + "/([^/]+)",
+        e.http.servidor.Post("/" + std::string(r.ruta) + "/([^/]+)",
             [&e, base = r.base](
                 const httplib::Request& req, httplib::Response& res) { e.Servir(base, req, res); });
-    e.servidor.set_keep_alive_max_count(1);
-    socket_t escucha = -1;
-    e.servidor.set_socket_options([&escucha](socket_t s) { escucha = s; });
-    e.puerto = e.servidor.bind_to_any_port("127.0.0.1");
-    if (e.puerto <= 0)
-        throw std::runtime_error("FakeCentral: no se pudo abrir un puerto en 127.0.0.1");
-    // The library listens with a backlog of 5; concurrent calls beyond it would wait for a
-    // SYN retransmission.
-    ::listen(escucha, SOMAXCONN);
-    e.hilo = std::thread([&e] { e.servidor.listen_after_bind(); });
-    while (!e.servidor.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    e.http.servidor.set_keep_alive_max_count(1);
+    e.http.Iniciar("FakeCentral");
 }
 
 FakeCentral::~FakeCentral()
@@ -194,7 +182,7 @@ FakeCentral::~FakeCentral()
 
 QString FakeCentral::DireccionBase(soap::Base base) const
 {
-    return DireccionBase(base, estado_->puerto);
+    return DireccionBase(base, estado_->http.Puerto());
 }
 
 QString FakeCentral::DireccionBase(soap::Base base, int puerto)
@@ -207,7 +195,7 @@ QString FakeCentral::DireccionBase(soap::Base base, int puerto)
 
 int FakeCentral::Puerto() const
 {
-    return estado_->puerto;
+    return estado_->http.Puerto();
 }
 
 void FakeCentral::Apuntar() const
@@ -298,7 +286,5 @@ void FakeCentral::Detener()
         estado_->detenido = true;
     }
     estado_->detencion.notify_all();
-    estado_->servidor.stop();
-    if (estado_->hilo.joinable())
-        estado_->hilo.join();
+    estado_->http.Detener();
 }
