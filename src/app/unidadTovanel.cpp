@@ -2,6 +2,7 @@
 
 #include "app/BaseDatosLocal.h"
 #include "app/Configuracion.h"
+#include "app/ContextoVenta.h"
 #include "app/LNGenerales.h"
 #include "app/Login.h"
 #include "app/LNUtilerias.h"
@@ -342,6 +343,8 @@ void TfrmTovanel::ReiniciarModales()
 
 void TfrmTovanel::ObtenerIdClienteIdAlmacen()
 {
+    IdCajaActual = CajaVentaActual.IdCaja;
+    IdAlmacenActual = CajaVentaActual.IdAlmacen;
 }
 
 void TfrmTovanel::AbrirUrl(const QString& direccion)

@@ -1,6 +1,7 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
+#include "app/ContextoVenta.h"
 #include "app/LNGenerales.h"
 #include "app/PaginaLogin.h"
 #include "app/PaginaLogin2.h"
@@ -150,6 +151,24 @@ TEST_F(VentanaTest, AvanceDeSincronizacionMuestraElContadorYLoOcultaSinTotal)
     EXPECT_EQ(ventana.ProgressBar1->value(), 0);
     EXPECT_TRUE(ventana.lblContadorActualizacion->isHidden());
     EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 0/0 Productos");
+}
+
+}
+
+namespace {
+
+TEST_F(VentanaTest, RegistroYAlmacenActualesSalenDeLaCajaDeVenta)
+{
+    TfrmTovanel ventana;
+    CajaVentaActual.IdCaja = 4;
+    CajaVentaActual.IdAlmacen = 9;
+    ventana.ObtenerIdClienteIdAlmacen();
+    EXPECT_EQ(IdCajaActual, 4);
+    EXPECT_EQ(IdAlmacenActual, 9);
+    CajaVentaActual = TCaja();
+    ventana.ObtenerIdClienteIdAlmacen();
+    EXPECT_EQ(IdCajaActual, 0);
+    EXPECT_EQ(IdAlmacenActual, 0);
 }
 
 }
