@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntornoApp.h"
+#include "FilasBD.h"
 #include "app/BaseDatosLocal.h"
 #include "app/EsquemaLocal.h"
 #include "app/Logs.h"
@@ -30,18 +31,7 @@ public:
 
     // Every row of the query, its columns joined by "|".
     QStringList Filas(const QString& sql) const
-    {
-        TConsulta consulta(DatosBrivalaVR(), sql);
-        consulta.Open();
-        QStringList filas;
-        for (; !consulta.Eof(); consulta.Next()) {
-            QStringList columnas;
-            for (int c = 0; c < consulta.FieldCount(); ++c)
-                columnas.append(consulta.Fields(c).AsString());
-            filas.append(columnas.join(u'|'));
-        }
-        return filas;
-    }
+{ return FilasBD(sql); }
 
     QString LogExcepciones() const { return LeerArchivo(ArchivoLogExcepciones); }
     QString LogOperaciones() const { return LeerArchivo(ArchivoLogOperaciones); }

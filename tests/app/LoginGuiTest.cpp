@@ -1,6 +1,7 @@
 #include "app/Login.h"
 
 #include "EntornoApp.h"
+#include "FilasBD.h"
 #include "app/BaseDatosLocal.h"
 #include "app/CDGenerales.h"
 #include "app/LNPermisosOperacion.h"
@@ -123,18 +124,7 @@ protected:
     }
 
     QStringList Filas(const QString& sql) const
-    {
-        TConsulta consulta(DatosBrivalaVR(), sql);
-        consulta.Open();
-        QStringList filas;
-        for (; !consulta.Eof(); consulta.Next()) {
-            QStringList columnas;
-            for (int c = 0; c < consulta.FieldCount(); ++c)
-                columnas.append(consulta.Fields(c).AsString());
-            filas.append(columnas.join(u'|'));
-        }
-        return filas;
-    }
+{ return FilasBD(sql); }
 
     void Ejecutar(const QString& sql) const { DatosBrivalaVR().EjecutarScript(sql); }
 
