@@ -3,7 +3,7 @@
 // a new file encrypted the same way. The last line printed is "ratio: R", the layer's time over
 // the bare API's time.
 
-#include "app/EsquemaLocal.h"
+#include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"

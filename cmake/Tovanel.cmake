@@ -1,9 +1,14 @@
 # One static library per source folder; the folder's sources are picked up by glob so that a
-# new unit needs no CMake edit. Links are declared by the folder.
+# new unit needs no CMake edit. Links are declared by the folder. RECURSE takes the sources of
+# its subfolders too (a folder split by concern that stays one library).
 function(tovanel_library name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+    set(_glob GLOB)
+    if(ARG_RECURSE)
+        set(_glob GLOB_RECURSE)
+    endif()
+    file(${_glob} _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(${_glob} _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(_sources)
         add_library(${name} STATIC ${_sources} ${_headers})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -16,10 +21,15 @@ function(tovanel_library name)
 endfunction()
 
 # One test executable per test folder: every *Test.cpp of the folder, with GoogleTest's main
-# replaced by ours (QApplication on the offscreen platform, fixed C locale).
+# replaced by ours (QApplication on the offscreen platform, fixed C locale). RECURSE takes the
+# tests of its subfolders too.
 function(tovanel_test_folder name label)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+    cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+    set(_glob GLOB)
+    if(ARG_RECURSE)
+        set(_glob GLOB_RECURSE)
+    endif()
+    file(${_glob} _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     if(NOT _sources)
         return()
     endif()

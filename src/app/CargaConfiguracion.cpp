@@ -1,10 +1,10 @@
 #include "app/CargaConfiguracion.h"
 
-#include "app/CDConfiguracion.h"
+#include "app/login/CDConfiguracion.h"
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/UsuarioNormalizado.h"
+#include "app/login/UsuarioNormalizado.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"

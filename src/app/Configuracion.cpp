@@ -2,7 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/PaginaConfiguracion.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/Internet.h"

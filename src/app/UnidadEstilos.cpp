@@ -1,7 +1,7 @@
 #include "app/UnidadEstilos.h"
 
-#include "app/PaginaLogin.h"
-#include "app/PaginaLogin2.h"
+#include "app/login/PaginaLogin.h"
+#include "app/login/PaginaLogin2.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/ReglaEstilo.h"

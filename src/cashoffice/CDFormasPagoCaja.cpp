@@ -1,8 +1,8 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 
-#include "app/BaseDatosLocal.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/Logs.h"
-#include "app/TransaccionBD.h"
+#include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsComercial.h"

@@ -1,7 +1,7 @@
 #include "masterdata/CDEmpresas.h"
 
-#include "app/BaseDatosLocal.h"
-#include "app/BaseDatosSQLServer.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Consulta.h"

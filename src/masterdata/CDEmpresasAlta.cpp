@@ -1,7 +1,7 @@
 #include "masterdata/CDEmpresasAlta.h"
 
-#include "app/BaseDatosLocal.h"
-#include "app/BaseDatosSQLServer.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
 

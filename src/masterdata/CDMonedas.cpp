@@ -1,6 +1,6 @@
 #include "masterdata/CDMonedas.h"
 
-#include "app/BaseDatosLocal.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Consulta.h"

@@ -1,6 +1,6 @@
 #include "printing/Impresoras.h"
 
-#include "app/PaginaConfiguracion.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Mensajes.h"
 

@@ -1,6 +1,6 @@
 #include "sync/CDControl.h"
 
-#include "app/BaseDatosLocal.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"

@@ -1,9 +1,9 @@
 #include "sync/CDTablasASincronizar.h"
 
-#include "app/BaseDatosLocal.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/Logs.h"
-#include "app/PaginaConfiguracion.h"
-#include "app/TransaccionBD.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/database/TransaccionBD.h"
 #include "app/unidadTovanel.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

@@ -1,7 +1,7 @@
 #include "sync/LNControl.h"
 
-#include "app/PaginaConfiguracion.h"
-#include "app/PaginaUtilerias.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/utilities/PaginaUtilerias.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/ui/HiloPrincipal.h"

@@ -2,8 +2,8 @@
 
 #include "EntornoApp.h"
 #include "FilasBD.h"
-#include "app/BaseDatosLocal.h"
-#include "app/EsquemaLocal.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/EsquemaLocal.h"
 #include "app/Logs.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"

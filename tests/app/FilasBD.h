@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BaseDatosLocal.h"
+#include "app/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 

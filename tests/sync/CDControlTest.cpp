@@ -3,8 +3,8 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/Configuracion.h"
-#include "app/PaginaConfiguracion.h"
-#include "app/PaginaUtilerias.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/utilities/PaginaUtilerias.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/ini/IniFile.h"

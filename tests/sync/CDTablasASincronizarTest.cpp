@@ -2,7 +2,7 @@
 #include "sync/LNTablasASincronizar.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/PaginaConfiguracion.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Mensajes.h"
 

@@ -1,4 +1,4 @@
-#include "app/EsquemaLocal.h"
+#include "app/database/EsquemaLocal.h"
 
 #include <QSaveFile>
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "app/CDCajas.h"
-
-namespace LNCajas {
-
-using CDCajas::ValidarSerieyFolio;
-
-}

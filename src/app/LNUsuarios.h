@@ -1,9 +1,0 @@
-#pragma once
-
-#include "app/CDUsuarios.h"
-
-namespace LNUsuarios {
-
-using CDUsuarios::AgregaInformacionUsuarioNuevo;
-
-}

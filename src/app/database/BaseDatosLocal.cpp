@@ -1,0 +1,148 @@
+#include "app/database/BaseDatosLocal.h"
+
+#include "app/Configuracion.h"
+#include "app/database/EsquemaLocal.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/db/sqlcipher/Cifrado.h"
+#include "platform/ini/IniFile.h"
+#include "platform/rtl/CarpetaPrograma.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+TParametrosSQLite parametros;
+
+QString CarpetaBD()
+{
+    if (QDir::isRelativePath(RutaBaseDatos))
+        return CarpetaPrograma() + u'/' + RutaBaseDatos;
+    return RutaBaseDatos;
+}
+
+QString ContrasenaCifrado()
+{
+    return QString::fromLatin1(AlgoritmoCifradoBD) + u':' + QLatin1String(ClaveCifradoBD);
+}
+
+}
+
+TConexion& DatosBrivalaVR()
+{
+    static TConexion conexion;
+    return conexion;
+}
+
+const TParametrosSQLite& ParametrosDatosBrivalaVR()
+{
+    return parametros;
+}
+
+QString RutaArchivoBD()
+{
+    return CarpetaBD() + QLatin1String(ArchivoBaseDatos);
+}
+
+void ConectarBD()
+{
+    if (MotorBaseDatos != 1)
+        return;
+    parametros = TParametrosSQLite();
+    try {
+        const TIniFile ini(RutaArchivoConfiguracion());
+        const QString ruta = Trim(ini.LeerTexto(SeccionConfiguracion, "RUTABD"));
+        const QString terminal = Trim(ini.LeerTexto(SeccionConfiguracion, "Terminal"));
+        if (!terminal.isEmpty() && StrToInt(Trim(terminal)) == 1)
+            LeerCredencialesServidor(ini);
+        RutaBaseDatos = ruta;
+        const QString archivo = RutaArchivoBD();
+        ArchivoBDExiste = QDir(CarpetaBD()).exists() && QFile::exists(archivo);
+        // A folder that cannot be made shows up as the connection's error.
+        QDir().mkpath(CarpetaBD());
+        parametros.Database = archivo;
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al conectar la BD : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+    }
+}
+
+void CifrarBD()
+{
+    DatosBrivalaVR().Cerrar();
+    if (parametros.Database.isEmpty())
+        throw EDatabaseError("No se ha indicado el archivo de la base de datos");
+    const QString contrasena = ContrasenaCifrado();
+    if (EstadoCifrado(parametros.Database, contrasena) == QLatin1String(EstadoSinCifrar))
+        CifrarArchivo(parametros.Database, contrasena);
+    const QString estado = EstadoCifrado(parametros.Database, contrasena);
+    if (estado != QLatin1String(EstadoSinCifrar)
+        && estado != QLatin1String(EstadoCifradoOtraClave)) {
+        parametros.Encrypt = QString::fromLatin1(AlgoritmoCifradoBD);
+        parametros.Password = QString::fromLatin1(ClaveCifradoBD);
+    }
+}
+
+void ConectarDatosBrivalaVR()
+{
+    DatosBrivalaVR().Abrir(AbrirSQLCipher(parametros));
+    DatosBrivalaVRAfterConnect();
+}
+
+void DatosBrivalaVRAfterConnect()
+{
+    if (MotorBaseDatos != 1)
+        return;
+    if (ArchivoBDExiste)
+        ActualizarTablasBD();
+    else
+        CrearTablasBD();
+}
+
+void CrearTablasBD()
+{
+    try {
+        for (const TTablaLocal& tabla : TablasLocales())
+            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al crear tablas de BD : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+    }
+}
+
+void ActualizarTablasBD()
+{
+    for (const TTablaLocal* tabla : TablasActualizacion()) {
+        try {
+            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla->Sentencia));
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e) + " Error al actualizar la tabla "
+                + QLatin1String(tabla->Nombre) + " de BD : " + MensajeDe(e));
+        }
+    }
+}
+
+void AbrirBaseDatosLocal(const std::function<void()>& CargarDatos)
+{
+    if (MotorBaseDatos != 1)
+        return;
+    try {
+        ConectarBD();
+        CifrarBD();
+        ConectarDatosBrivalaVR();
+        if (CargarDatos)
+            CargarDatos();
+    } catch (const EDatabaseError& e) {
+        ShowMessage("Error al cargar BD: " + MensajeDe(e));
+    } catch (const std::exception& e) {
+        ShowMessage("Excepción Cargar BD: " + MensajeDe(e));
+    }
+}

@@ -1,0 +1,161 @@
+#include "app/database/CDGenerales.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/database/EsquemaLocal.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/TransaccionBD.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/unidadTovanel.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+void MarcarCierreNormal(const QString& usuario)
+{
+    const QString nombre = NormalizarUsuario(usuario);
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET Activo = :PActivo, CierreNormal = :PCierreNormal WHERE "
+        "Usuario = :PUsuario");
+    consulta.ParamByName("PActivo").SetAsInteger(0);
+    consulta.ParamByName("PCierreNormal").SetAsInteger(1);
+    consulta.ParamByName("PUsuario").SetAsString(nombre);
+    consulta.ExecSQL();
+    EscribirLogOperaciones("Cierre normal de la aplicación por usuariio: " + nombre);
+}
+
+void RegistrarErrorCierre(const std::exception& e)
+{
+    EscribirLogExcepciones("Error durante el cierre de la aplicación motivo: " + MensajeDe(e));
+}
+
+void IdentityInsert(const QString& tabla, const char* estado)
+{
+    if (MotorBaseDatos != 2)
+        return;
+    try {
+        bool conocida = false;
+        for (const TTablaLocal& t : TablasLocales())
+            conocida = conocida || tabla == QLatin1String(t.Nombre);
+        // Only a table of the schema reaches the statement text.
+        if (!conocida)
+            throw EDatabaseError("Tabla desconocida: " + tabla);
+        TConsulta(DatosBrivalaVR(), "SET IDENTITY_INSERT " + tabla + u' ' + QLatin1String(estado))
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        ShowMessage(MensajeDe(e));
+    }
+}
+
+// Sales, returns and cash cuts of the stored data that the central service has not received.
+bool HayTrabajoSinEnviar()
+{
+    static const char* const consultas[] = {
+        "SELECT COUNT(*) AS Pendientes FROM IdsPedidos WHERE IdEstatus <> 1 AND (Pendiente = '1' "
+        "OR Enviado = 0)",
+        "SELECT COUNT(*) AS Pendientes FROM IdsDevoluciones WHERE IdEstatusDevolucion = 2 AND "
+        "COALESCE(EnviadoWeb, 0) = 0",
+        "SELECT COUNT(*) AS Pendientes FROM IdsCortePagosCompras WHERE Enviado = 0",
+    };
+    for (const char* sql : consultas) {
+        TConsulta consulta(DatosBrivalaVR(), sql);
+        consulta.Open();
+        if (consulta.FieldByName("Pendientes").AsInteger() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool CuentaGuardada(const QString& Licencia)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "select Licencia from idsConfiguracion where Licencia = :PLicencia");
+    consulta.ParamByName("PLicencia").SetAsString(NormalizarLicencia(Licencia));
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+}
+
+namespace CDGenerales {
+
+bool EliminarBD()
+{
+    try {
+        if (CuentaGuardada(CredencialesServicioTalCual().EditLicencia))
+            return true;
+        if (HayTrabajoSinEnviar()) {
+            EscribirLogOperaciones(TextoTrabajoSinEnviar);
+            ShowMessage(TextoTrabajoSinEnviar);
+            return false;
+        }
+        EnTransaccion([] {
+            for (const TTablaLocal& tabla : TablasLocales())
+                TConsulta(DatosBrivalaVR(), "Delete from " + QLatin1String(tabla.Nombre))
+                    .ExecSQL();
+        });
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al eliminar BD CDGenerales.EliminarBD: " + MensajeDe(e));
+        return false;
+    }
+}
+
+void RegistrarCierreNormal(const QString& Usuario)
+{
+    try {
+        MarcarCierreNormal(Usuario);
+    } catch (const std::exception& e) {
+        RegistrarErrorCierre(e);
+    }
+}
+
+void RegistrarCierreAplicacion(
+    const QString& Usuario, const std::function<void()>& ActualizarVentasPendientes)
+{
+    if (Usuario.isEmpty())
+        return;
+    try {
+        MarcarCierreNormal(Usuario);
+        if (ActualizarVentasPendientes)
+            ActualizarVentasPendientes();
+    } catch (const std::exception& e) {
+        RegistrarErrorCierre(e);
+    }
+}
+
+bool CrearBaseDatosSQLServer(
+    const QString& Licencia, const std::function<void()>& CargarDatosUsuario)
+{
+    return CrearBaseDatosSQLServerEn(
+        DatosBrivalaVR(), AbrirSQLServer, Licencia, CargarDatosUsuario);
+}
+
+void IDENTITY_INSERT_ON(const QString& Tabla)
+{
+    IdentityInsert(Tabla, "ON");
+}
+
+void IDENTITY_INSERT_OFF(const QString& Tabla)
+{
+    IdentityInsert(Tabla, "OFF");
+}
+
+}
+
+void CDGenerales::MostrarAvanceSincronizacion(int Indice, const QString& Tabla, int Total)
+{
+    if (Indice == 0)
+        frmTovanel->ProgressBar1->setValue(0);
+    frmTovanel->lblContadorActualizacion->setVisible(Total != 0);
+    frmTovanel->lblContadorActualizacion->setText(
+        QString("Sincronizando %1/%2 %3").arg(Indice).arg(Total).arg(Tabla));
+}

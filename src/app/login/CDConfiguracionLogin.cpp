@@ -1,0 +1,195 @@
+#include "app/login/CDConfiguracion.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/CargaConfiguracion.h"
+#include "app/Configuracion.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/EstadoAplicacion.h"
+#include "app/login/EstadoLogin.h"
+#include "app/registers/LNCajas.h"
+#include "app/login/LNPermisos.h"
+#include "app/login/Login.h"
+#include "app/Logs.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/database/TransaccionBD.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
+#include "platform/db/Consulta.h"
+#include "platform/net/Internet.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "screens/PaginaVentas.h"
+#include "services/wsSeguridad.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+// Gives the last-sign-in mark back to the user who held it when no row holds it any more.
+void DevolverUltimoLogin()
+{
+    if (UsuarioUltimoLoginAnterior.isEmpty())
+        return;
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET UltimoLogin = :PUltimoLogin WHERE Usuario = :PUsuario AND "
+        "NOT EXISTS (SELECT 1 FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin)");
+    consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
+    consulta.ParamByName("PUsuario").SetAsString(UsuarioUltimoLoginAnterior);
+    consulta.ExecSQL();
+}
+
+void MostrarPagina(QWidget* pagina)
+{
+    EjecutarEnHiloPrincipal([pagina] { frmTovanel->TabControl1->setCurrentWidget(pagina); });
+}
+
+// The settings page, freshly loaded, without the toolbar.
+void IrAConfiguracion()
+{
+    CDConfiguracion::CargarConfiguracion();
+    EjecutarEnHiloPrincipal([] {
+        frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
+        frmTovanel->trectToolbar->hide();
+    });
+}
+
+bool HayPermisosAcceso()
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor(
+            "SELECT * FROM IdsPermisosAcceso LIMIT 5  ", "SELECT TOP 5 * FROM IdsPermisosAcceso"));
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+// With no access permission stored, fetches them (online) and rebuilds the menu; false, after
+// telling the user, when there are still none.
+bool ValidarPermisosAcceso()
+{
+    if (HayPermisosAcceso())
+        return true;
+    if (CheckInternet()) {
+        CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
+        EjecutarEnHiloPrincipal([] { CDConfiguracion::ObtenerGenerarBotonesMenu(); });
+    }
+    if (HayPermisosAcceso())
+        return true;
+    ShowMessage(QStringLiteral("El usuario no cuenta con permisos de acceso al sistema"));
+    HabilitarCredenciales();
+    return false;
+}
+
+void PrepararPantallaVenta()
+{
+    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    if (IdClienteVenta > 0)
+        LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
+    CDConfiguracion::CargarComboVendedores();
+    MostrarPagina(frmTovanel->tbitemMainPos);
+}
+
+// The sale page when the user's sale register is ready to sell, the settings page otherwise.
+void ElegirPantallaPorCaja(const QString& numeroCaja)
+{
+    if (numeroCaja.isEmpty())
+        return;
+    if (!CDConfiguracion::ValidarUsaSerieFolio(1)) {
+        MostrarPagina(frmTovanel->tbitemConfPrincipal);
+        ShowMessage(
+            QStringLiteral("El usuario no cuenta con serie y folios asignados para ventas"));
+        return;
+    }
+    CDConfiguracion::ObtenerSerieFolioVenta();
+    const bool facturacionGlobal
+        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+    if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal))
+        PrepararPantallaVenta();
+    else
+        MostrarPagina(frmTovanel->tbitemConfPrincipal);
+}
+
+TConsulta FilaUsuario(const char* columnas)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        QStringLiteral("SELECT %1 FROM IdsConfiguracion WHERE Usuario = :Usuario")
+            .arg(QLatin1String(columnas)));
+    consulta.ParamByName("Usuario").SetAsString(UsuarioActual());
+    consulta.Open();
+    return consulta;
+}
+
+}
+
+namespace CDConfiguracion {
+
+bool ValidarAccesoUsuario()
+{
+    if (LoginSinConexion)
+        return true;
+    MensajeAcceso.clear();
+    try {
+        const respuesta r = wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
+        if (r.idRespuesta == 0 && ValorComoBooleano(r))
+            return true;
+        MensajeAcceso = r.mensajeRespuesta;
+        return false;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            NombreClase(e) + " No fue posible conectarse a los servicios web : " + MensajeDe(e));
+        MensajeAcceso = QStringLiteral(
+            "No fue posible conectarse a los servicios web. Favor de intentarlo más tarde");
+        return false;
+    }
+}
+
+void ValidaConfiguracion()
+{
+    const TConsulta fila = FilaUsuario("NumeroSucursal, IdVendedorAsociado");
+    if (fila.IsEmpty() || fila.FieldByName("NumeroSucursal").AsString().isEmpty()) {
+        IrAConfiguracion();
+        return;
+    }
+    try {
+        CargarConfiguracion();
+        TConsulta caja(DatosBrivalaVR(),
+            "SELECT Caja FROM idsInformacionVendedor WHERE IdInfoVendedor = :PIdInfoVendedor");
+        caja.ParamByName("PIdInfoVendedor")
+            .SetAsInteger(fila.FieldByName("IdVendedorAsociado").AsInteger());
+        caja.Open();
+        if (caja.IsEmpty() || !LNPermisos::ValidarPermisoAccesoVentas()) {
+            IrAConfiguracion();
+            return;
+        }
+        ObtenerUrlServiciosWeb();
+        CargaMetodosDeImpresion();
+        if (!ValidarPermisosAcceso())
+            return;
+        ElegirPantallaPorCaja(FilaUsuario("NumeroCaja").FieldByName("NumeroCaja").AsString());
+        EjecutarEnHiloPrincipal([] {
+            frmTovanel->trectCubreMenu->hide();
+            frmTovanel->lytElementosToolBar->show();
+        });
+    } catch (const std::exception& e) {
+        const QString texto
+            = NombreClase(e) + " Error al iniciar la configuración del usuario : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+    }
+}
+
+void EliminarConfigUsuario(const QString& Usuario)
+{
+    EnTransaccion([&] {
+        TConsulta consulta(
+            DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
+        consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
+        consulta.ExecSQL();
+        DevolverUltimoLogin();
+    });
+}
+
+}

@@ -1,0 +1,43 @@
+#include "app/login/CDConfiguracion.h"
+
+#include "app/login/CDPermisos.h"
+#include "app/Logs.h"
+#include "app/login/MenuPermisos.h"
+#include "app/unidadTovanel.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QTreeWidget>
+
+namespace CDConfiguracion {
+
+void ObtenerGenerarBotonesMenu()
+{
+    EjecutarEnHiloPrincipal([] { frmTovanel->treViewMenu->clear(); });
+    try {
+        const std::optional<int> idUsuarioVendedor = CDPermisos::ObtenerIdUsuarioVendedor();
+        if (!idUsuarioVendedor)
+            return;
+        const AEntradaMenu entradas = ObtenerEntradasMenu(*idUsuarioVendedor);
+        EjecutarEnHiloPrincipal([&] { LlenarMenu(frmTovanel->treViewMenu, entradas); });
+    } catch (const std::exception& e) {
+        ShowMessage(NombreClase(e) + " Error generar menú : " + MensajeDe(e));
+        EscribirLogExcepciones(NombreClase(e)
+            + " Error generar menú CDConfiguracion.ObtenerGenerarBotonesMenu: " + MensajeDe(e));
+    }
+}
+
+void ObtenerPermisosAccessoYOperacionEnWeb()
+{
+    const std::optional<int> idUsuarioVendedor = CDPermisos::ObtenerIdUsuarioVendedor();
+    if (!idUsuarioVendedor)
+        return;
+    const CDPermisos::TOpcionesDescarga opciones;
+    if (CDPermisos::DescargarPermisos(
+            CDPermisos::TTipoPermisos::Acceso, *idUsuarioVendedor, opciones))
+        CDPermisos::DescargarPermisos(
+            CDPermisos::TTipoPermisos::Operacion, *idUsuarioVendedor, opciones);
+}
+
+}

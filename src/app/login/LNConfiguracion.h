@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/login/CDConfiguracion.h"
+#include "app/CargaConfiguracion.h"
+
+namespace LNConfiguracion {
+
+using CDConfiguracion::AgregarConfigUsuario;
+using CDConfiguracion::CambiarUsuarioSeleccionSistema;
+using CDConfiguracion::CargarConfiguracion;
+using CDConfiguracion::CargarDatosUsuarioServicioWeb;
+using CDConfiguracion::EliminarConfigUsuario;
+using CDConfiguracion::ObtenerConfigSincVentaAuto;
+using CDConfiguracion::ObtenerContadorCantidadRegistros;
+using CDConfiguracion::ObtenerGenerarBotonesMenu;
+using CDConfiguracion::ObtenerIdEmpresa;
+using CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb;
+using CDConfiguracion::ObtenerSerieFolioDevolucion;
+using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
+using CDConfiguracion::ValidaConfiguracion;
+using CDConfiguracion::ValidarAccesoUsuario;
+using CDConfiguracion::VerificarNoHayUsuario;
+
+}

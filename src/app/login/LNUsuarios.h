@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/login/CDUsuarios.h"
+
+namespace LNUsuarios {
+
+using CDUsuarios::AgregaInformacionUsuarioNuevo;
+
+}

@@ -1,0 +1,392 @@
+#include "app/login/Login.h"
+
+#include "app/Configuracion.h"
+#include "app/EstadoAplicacion.h"
+#include "app/login/EstadoLogin.h"
+#include "app/login/LNConfiguracion.h"
+#include "app/database/LNGenerales.h"
+#include "app/login/LNUsuarios.h"
+#include "app/Logs.h"
+#include "app/login/PaginaLogin.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/database/TransaccionBD.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
+#include "platform/net/Internet.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "services/servicios.h"
+#include "services/wsComercial.h"
+#include "sync/LNControl.h"
+#include "sync/LNTablasASincronizar.h"
+#include "sync/SincronizacionCompleta.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <functional>
+
+namespace {
+
+const QString TextoErrorInicioSesion
+    = QStringLiteral("Ocurrió un error al iniciar sesión, favor de intentarlo mas tarde.");
+const QString TextoSinConexion = QStringLiteral("Favor de verificar su conexión a internet.");
+const QString TextoSinCuentas
+    = QStringLiteral("El usuario no cuenta con cuentas asignadas para este sistema.");
+constexpr int TipoSistemaDesconectado = 2;
+constexpr int RolLicencia = Qt::UserRole;
+
+TPaginaLogin2* Pagina()
+{
+    return frmTovanel->tbiLogin2;
+}
+
+TPaginaLogin* Credenciales()
+{
+    return frmTovanel->tbitemLoginPage;
+}
+
+// Runs `accion` when the label is clicked.
+class TClicEtiqueta : public QObject {
+public:
+    TClicEtiqueta(QLabel* etiqueta, std::function<void()> accion)
+        : QObject(etiqueta)
+        , accion_(std::move(accion))
+    {
+        etiqueta->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease)
+            accion_();
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> accion_;
+};
+
+void MostrarMensajeLogin(const QString& texto)
+{
+    EjecutarEnHiloPrincipal([&texto] { Pagina()->MostrarMensaje(texto); });
+}
+
+// The accounts of the identity answer on the account choice; each item keeps its key.
+void MostrarCuentas(const std::vector<servicios::App>& aplicaciones)
+{
+    QListWidget* lista = Pagina()->lstSistemas;
+    lista->clear();
+    for (const servicios::App& app : aplicaciones) {
+        const QString licencia = Trim(app.Licencia);
+        if (licencia.isEmpty())
+            continue;
+        const QString nombre = Trim(app.Nombre).isEmpty() ? licencia : Trim(app.Nombre);
+        auto* elemento = new QListWidgetItem(nombre, lista);
+        elemento->setData(RolLicencia, licencia);
+        elemento->setToolTip(licencia);
+    }
+    if (lista->count() == 0) {
+        Pagina()->MostrarMensaje(TextoSinCuentas);
+        return;
+    }
+    lista->setCurrentRow(0);
+    Pagina()->MostrarSistemas();
+    lista->setFocus();
+}
+
+void IniciarSesionEnLinea(const QString& usuario, const QString& password)
+{
+    LoginSinConexion = false;
+    try {
+        const servicios::Resultado resultado
+            = servicios::GetServiciosSoap().validaUsuarioRetLicencias(
+                usuario, Trim(password), true, QStringLiteral("Tovanel Desconectado"));
+        EjecutarEnHiloPrincipal([&resultado] {
+            if (resultado.Exito)
+                MostrarCuentas(resultado.Aplicaciones);
+            else
+                Pagina()->MostrarMensaje(resultado.Mensaje);
+        });
+    } catch (const std::exception& e) {
+        ShowMessage(MensajeDe(e));
+        MostrarMensajeLogin(TextoErrorInicioSesion);
+    }
+}
+
+void IniciarSesionSinConexion(const QString& usuario, const QString& password)
+{
+    const TRespuesta ultimo
+        = LNConfiguracion::ObtenerUltimoUsuarioLogueado(usuario, Trim(password));
+    if (ultimo.IdRespuesta != 0) {
+        LoginSinConexion = false;
+        MostrarMensajeLogin(TextoSinConexion);
+        return;
+    }
+    LoginSinConexion = true;
+    EjecutarEnHiloPrincipal([&] {
+        Credenciales()->EditUsuario->setText(usuario);
+        Credenciales()->EditPass->setText(Trim(password));
+        Credenciales()->EditLicencia->setText(ultimo.ValorRespuesta);
+        Pagina()->OcultarSistemas();
+    });
+    spdbtnIngresarSistemaClick();
+}
+
+void IniciarSesion(const QString& usuario, const QString& password)
+{
+    if (CheckInternet())
+        IniciarSesionEnLinea(usuario, password);
+    else
+        IniciarSesionSinConexion(usuario, password);
+}
+
+void HabilitarControlesCredenciales(bool habilitar)
+{
+    EjecutarEnHiloPrincipal([habilitar] {
+        for (QWidget* control : { static_cast<QWidget*>(Credenciales()->EditUsuario),
+                 static_cast<QWidget*>(Credenciales()->EditPass),
+                 static_cast<QWidget*>(Credenciales()->EditLicencia),
+                 static_cast<QWidget*>(Pagina()->spdbtnIngresarSistema) })
+            control->setEnabled(habilitar);
+    });
+}
+
+// The synchronisation panel during the first full download, and back.
+void MostrarPanelSincronizacion(bool mostrar)
+{
+    EjecutarEnHiloPrincipal([mostrar] {
+        OperacionEnCurso = mostrar;
+        frmTovanel->lblContadorActualizacion->clear();
+        frmTovanel->lblContadorActualizacion->setVisible(mostrar);
+        frmTovanel->ProgressBar1->setRange(0, 100);
+        frmTovanel->ProgressBar1->setValue(0);
+        frmTovanel->rectFondoSincRapida->setVisible(mostrar);
+        if (mostrar)
+            frmTovanel->rectFondoSincRapida->raise();
+    });
+}
+
+// A failed first download leaves nothing of this user behind, so that the next sign-in runs it
+// again: his configuration row and the synchronisation stamp go together.
+void DeshacerPrimerIngreso(const QString& usuario)
+{
+    try {
+        EnTransaccion([&] {
+            LNConfiguracion::EliminarConfigUsuario(usuario);
+            LNControl::EliminarValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion);
+        });
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al deshacer el primer inicio de sesión: " + MensajeDe(e));
+    }
+}
+
+void PrimeraSincronizacion(const QString& usuario)
+{
+    LNControl::AgregarUltimaFechaHoraSincronizacion(
+        CDControl::ClaveUltimaSincronizacion, 0, DateTimeToTexto(QDateTime::currentDateTime()));
+    MostrarPanelSincronizacion(true);
+    ActualizaBaseCompleta(true);
+    MostrarPanelSincronizacion(false);
+    if (ErrorDescarga)
+        DeshacerPrimerIngreso(usuario);
+}
+
+void CargarEmpresaUsuario(const QString& usuario, const CredencialesServicio& credenciales)
+{
+    CambiaEstatusControl(
+        credenciales.EditUsuario, credenciales.EditLicencia, 0, credenciales.EditPass);
+    IdEmpresaActual = LNConfiguracion::ObtenerIdEmpresa(usuario);
+    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
+    LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+}
+
+// Steps that run once the checks passed and the user is marked as signed in.
+void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenciales)
+{
+    if (LNConfiguracion::VerificarNoHayUsuario(usuario)) {
+        LNConfiguracion::AgregarConfigUsuario(
+            usuario, NormalizarPassword(credenciales.EditPass), credenciales.EditLicencia, 1, 0);
+        if (LNConfiguracion::ObtenerContadorCantidadRegistros() == 1)
+            PrimeraSincronizacion(usuario);
+        else
+            LNUsuarios::AgregaInformacionUsuarioNuevo();
+    } else {
+        CargarEmpresaUsuario(usuario, credenciales);
+    }
+    if (ErrorDescarga) {
+        HabilitarCredenciales();
+        IdEmpresaActual = 0;
+        return;
+    }
+    EjecutarEnHiloPrincipal([] {
+        LNConfiguracion::ObtenerGenerarBotonesMenu();
+        frmTovanel->trectToolbar->show();
+    });
+    LNConfiguracion::ValidaConfiguracion();
+}
+
+// The checks that must pass before anything of the station changes.
+bool ValidarIngreso()
+{
+    if (!LNConfiguracion::ValidarAccesoUsuario()) {
+        ShowMessage(MensajeAcceso);
+        HabilitarCredenciales();
+        return false;
+    }
+    if (!ValidarCajaVentaUsuario()) {
+        ShowMessage(MensajeCaja.isEmpty() ? QStringLiteral(
+                        "El usuario no cuenta con caja asignada para el sistema Desconectado")
+                                          : MensajeCaja);
+        HabilitarCredenciales();
+        return false;
+    }
+    if (MotorBaseDatos == 1 && !LNGenerales::EliminarBD())
+        return false;
+    return MotorBaseDatos != 2
+        || LNGenerales::CrearBaseDatosSQLServer(
+            NormalizarLicencia(CredencialesServicioTalCual().EditLicencia), CargarDatosUsuario);
+}
+
+}
+
+void ConectarLogin(TfrmTovanel* Ventana)
+{
+    TPaginaLogin2* pagina = Ventana->tbiLogin2;
+    QObject::connect(
+        pagina->spdbtnIngresar, &QPushButton::clicked, Ventana, [] { spdbtnIngresarClick(); });
+    QObject::connect(pagina->edtContrasena, &QLineEdit::returnPressed, pagina->spdbtnIngresar,
+        &QPushButton::click);
+    QObject::connect(pagina->spdbtAcptarMensajeLogin2, &QPushButton::clicked, Ventana,
+        [] { spdbtAcptarMensajeLogin2Click(); });
+    QObject::connect(
+        pagina->spdbtnLogOut, &QPushButton::clicked, Ventana, [] { spdbtnLogOutClick(); });
+    const auto elegir = [pagina] {
+        if (const QListWidgetItem* elemento = pagina->lstSistemas->currentItem())
+            ElegirCuenta(elemento->data(RolLicencia).toString());
+    };
+    QObject::connect(pagina->spdbtnIngresarSistema, &QPushButton::clicked, Ventana, elegir);
+    QObject::connect(pagina->lstSistemas, &QListWidget::itemActivated, Ventana, elegir);
+    new TClicEtiqueta(pagina->lblRecuperarContrasena, [] { lblRecuperarContrasenaClick(); });
+    new TClicEtiqueta(pagina->lblRegistrarse, [] { lblRegistrarseClick(); });
+}
+
+void spdbtnIngresarClick()
+{
+    TPaginaLogin2* pagina = Pagina();
+    pagina->recFondoMensajeLogin2->hide();
+    pagina->lblErrorContrasena->setVisible(Trim(pagina->edtContrasena->text()).isEmpty());
+    if (!pagina->lblErrorCorreo->isHidden() || !pagina->lblErrorContrasena->isHidden())
+        return;
+    const QString usuario = pagina->edtUsr->text();
+    const QString password = pagina->edtContrasena->text();
+    IniciarTrabajador([usuario, password] { IniciarSesion(usuario, password); });
+}
+
+void ElegirCuenta(const QString& Licencia)
+{
+    Credenciales()->EditUsuario->setText(Pagina()->edtUsr->text());
+    Credenciales()->EditPass->setText(Pagina()->edtContrasena->text());
+    Credenciales()->EditLicencia->setText(Licencia);
+    Pagina()->OcultarSistemas();
+    IniciarTrabajador([] { spdbtnIngresarSistemaClick(); });
+}
+
+void spdbtnIngresarSistemaClick()
+{
+    ErrorDescarga = false;
+    const CredencialesServicio credenciales = CredencialesServicioTalCual();
+    EscribirLogOperaciones("Intento de inicio de sesión por usuario :" + credenciales.EditUsuario);
+    if (!ValidarIngreso())
+        return;
+    EscribirLogOperaciones("Inicio de sesión por usuario :" + credenciales.EditUsuario);
+    const QString usuario = NormalizarUsuario(credenciales.EditUsuario);
+    const QString licencia = NormalizarLicencia(credenciales.EditLicencia);
+    LNConfiguracion::CambiarUsuarioSeleccionSistema(
+        usuario, credenciales.EditPass, licencia, 1, 0, 1);
+    HabilitarControlesCredenciales(false);
+    UsuarioSesion = usuario;
+    CuentaSesion = licencia;
+    ClaveSesion = NormalizarPassword(credenciales.EditPass);
+    try {
+        EntrarAlSistema(usuario, credenciales);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        HabilitarCredenciales();
+    }
+}
+
+bool ValidarCajaVentaUsuario()
+{
+    if (LoginSinConexion)
+        return true;
+    try {
+        const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(
+            TipoSistemaDesconectado);
+        MensajeCaja.clear();
+        if (cajas.size() < 2) {
+            if (cajas.Mensaje() != QStringLiteral("Exito!"))
+                MensajeCaja = cajas.Mensaje();
+            return false;
+        }
+        for (const wsComercial::clCajaComercial& caja : cajas)
+            if (caja.TipoCaja == 1)
+                return true;
+        MensajeCaja = QStringLiteral("El usuario logueado no cuenta con caja de venta asignada");
+        return false;
+    } catch (const std::exception& e) {
+        MensajeCaja.clear();
+        EscribirLogExcepciones("Error al validar la caja de venta del usuario: " + MensajeDe(e));
+        return false;
+    }
+}
+
+void spdbtnLogOutClick()
+{
+    TPaginaLogin2* pagina = Pagina();
+    pagina->OcultarSistemas();
+    pagina->lstSistemas->clear();
+    frmTovanel->TabControl1->setCurrentWidget(pagina);
+    pagina->edtUsr->clear();
+    pagina->edtContrasena->clear();
+    pagina->edtUsr->setFocus();
+}
+
+void spdbtAcptarMensajeLogin2Click()
+{
+    Pagina()->recFondoMensajeLogin2->hide();
+}
+
+void lblRecuperarContrasenaClick()
+{
+    frmTovanel->AbrirUrl(LeerValorConfiguracion("UrlContrasena"));
+}
+
+void lblRegistrarseClick()
+{
+    frmTovanel->AbrirUrl(LeerValorConfiguracion("UrlRegistro"));
+}
+
+void HabilitarCredenciales()
+{
+    HabilitarControlesCredenciales(true);
+}
+
+void CargarDatosUsuario()
+{
+    LNConfiguracion::CargarDatosUsuarioServicioWeb();
+    LNTablasASincronizar::CargarInfoTablasParaSincronizar();
+    LNControl::ObtenerFechaUltimaSinc();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/registers/CDCajas.h"
+
+namespace LNCajas {
+
+using CDCajas::ValidarSerieyFolio;
+
+}

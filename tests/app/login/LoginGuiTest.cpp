@@ -1,0 +1,599 @@
+#include "app/login/Login.h"
+
+#include "app/EntornoApp.h"
+#include "app/FilasBD.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/CDGenerales.h"
+#include "app/login/LNPermisosOperacion.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/login/PaginaLogin.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/unidadTovanel.h"
+#include "fakes/CuentaDemo.h"
+#include "fakes/FakeCentral.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "services/Respuesta.h"
+#include "services/servicios.h"
+#include "services/wsComercial.h"
+#include "services/wsEmpresas.h"
+
+#include "support/Casos.h"
+#include "support/Esperar.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QThread>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CuentaDemo;
+
+// Receives the addresses the program opens in the browser.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    Navegador() { QDesktopServices::setUrlHandler("https", this, "Abrir"); }
+    ~Navegador() override { QDesktopServices::unsetUrlHandler("https"); }
+    QList<QUrl> abiertas;
+
+public slots:
+    void Abrir(const QUrl& direccion) { abiertas.append(direccion); }
+};
+
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CuentaDemo::Cargar(central);
+        LoginSinConexion = false;
+        IdEmpresaActual = 0;
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(EsperarTrabajadores(20000));
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+    }
+
+    // Configuration file pointing at the fake; online makes the internet check reach it.
+    void EscribirConfiguracion(bool enLinea, const QByteArray& extra = {})
+    {
+        QByteArray ini = "[Configuracion]\r\n";
+        ini += "WSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8() + "\r\n";
+        ini += "WSDLIdentidades=" + central.DireccionBase(soap::Base::WSDLIdentidades).toUtf8()
+            + "\r\n";
+        if (enLinea)
+            ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
+        entorno.EscribirArchivo("Configuracion.ini", ini + extra);
+    }
+
+    void AbrirVentana(bool enLinea = true, const QByteArray& extra = {})
+    {
+        // The internet check's target is the process's: offline means nothing listens there.
+        EstablecerDestinoInternet("127.0.0.1", 9);
+        EscribirConfiguracion(enLinea, extra);
+        ventana = std::make_unique<TfrmTovanel>();
+        ventana->show();
+        // Showing the window online starts the update check.
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    TPaginaLogin2* Pagina() const { return ventana->tbiLogin2; }
+
+    void Escribir(QLineEdit* edit, const QString& texto)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, texto);
+    }
+
+    // Types the user and password, confirms with Enter in the password box and waits.
+    void IniciarSesion(const QString& usuario, const QString& password)
+    {
+        Escribir(Pagina()->edtUsr, usuario);
+        Escribir(Pagina()->edtContrasena, password);
+        QTest::keyClick(Pagina()->edtContrasena, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    // Signs in online and enters with the first account offered.
+    void Ingresar(const QString& usuario = Usuario, const QString& password = Password)
+    {
+        IniciarSesion(usuario, password);
+        ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible())
+            << Pagina()->lblMsgLogin2->text().toStdString();
+        QTest::mouseClick(Pagina()->spdbtnIngresarSistema, Qt::LeftButton);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    QStringList Filas(const QString& sql) const
+{ return FilasBD(sql); }
+
+    void Ejecutar(const QString& sql) const { DatosBrivalaVR().EjecutarScript(sql); }
+
+    QStringList Usuarios() const
+    {
+        return Filas("SELECT Usuario, Password, Licencia, Activo, CierreNormal, UltimoLogin FROM "
+                     "IdsConfiguracion ORDER BY ID");
+    }
+
+    int Llamadas(const QString& operacion) const
+    {
+        int n = 0;
+        for (const PeticionRecibida& p : central.Peticiones())
+            n += p.operacion == operacion;
+        return n;
+    }
+
+    QString PaginaActual() const { return ventana->TabControl1->currentWidget()->objectName(); }
+
+    // Each top-level entry of treViewMenu as "entry: child | child".
+    QStringList Menu() const
+    {
+        QStringList entradas;
+        const QTreeWidget* menu = ventana->treViewMenu;
+        for (int i = 0; i < menu->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* entrada = menu->topLevelItem(i);
+            QStringList hijos;
+            for (int h = 0; h < entrada->childCount(); ++h)
+                hijos.append(entrada->child(h)->text(0));
+            entradas.append(entrada->text(0) + ": " + hijos.join(" | "));
+        }
+        return entradas;
+    }
+
+    // The first demo user's first sign-in on the new file, then the window closed (his session
+    // ends normally) and opened again on the sign-in page.
+    void PrimerUsuarioEntraYSale()
+    {
+        AbrirVentana();
+        Ingresar();
+        ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+        ASSERT_EQ(mensajes.Textos(), QStringList());
+        ASSERT_TRUE(ventana->close());
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+        AbrirVentana();
+    }
+
+    bool CredencialesHabilitadas() const
+    {
+        return ventana->tbitemLoginPage->EditUsuario->isEnabled()
+            && ventana->tbitemLoginPage->EditPass->isEnabled()
+            && ventana->tbitemLoginPage->EditLicencia->isEnabled()
+            && Pagina()->spdbtnIngresarSistema->isEnabled();
+    }
+
+    EntornoApp entorno;
+    FakeCentral central;
+    ContestadorMensajes mensajes;
+    std::unique_ptr<TfrmTovanel> ventana;
+};
+
+TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
+{
+    AbrirVentana();
+    IniciarSesion(" Demo@Tovanel.MX ", Password);
+    ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible());
+    ASSERT_EQ(Pagina()->lstSistemas->count(), 1);
+    EXPECT_EQ(Pagina()->lstSistemas->item(0)->text(), NombreCuenta);
+
+    QTest::mouseClick(Pagina()->spdbtnIngresarSistema, Qt::LeftButton);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl WHERE Descripcion = "
+                    "'UltimaFechaHoraSincronizacion'"),
+        QStringList({ "1" }));
+    // The full download asks the services first; the credential check asked before it.
+    EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 2);
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 0);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_FALSE(ventana->rectFondoSincRapida->isVisible());
+    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_FALSE(LoginSinConexion);
+    EXPECT_EQ(UsuarioSesion, "demo@tovanel.mx");
+    EXPECT_EQ(CuentaSesion, "demo");
+    EXPECT_FALSE(ventana->tbitemLoginPage->EditUsuario->isEnabled());
+    EXPECT_FALSE(Pagina()->spdbtnIngresarSistema->isEnabled());
+    EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
+                    .contains("-Inicio de sesión por usuario : Demo@Tovanel.MX "));
+}
+
+TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)
+{
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+    const std::size_t peticiones = central.Peticiones().size();
+
+    AbrirVentana(false);
+    IniciarSesion("DEMO@tovanel.mx", Password + "  ");
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(ventana->tbitemLoginPage->EditLicencia->text(), "demo");
+    EXPECT_EQ(central.Peticiones().size(), peticiones);
+    EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+}
+
+struct CasoSinConexion : CasoTabla {
+    const char* usuario;
+    const char* password;
+};
+
+const CasoSinConexion casosSinConexion[] = {
+    { { "ContrasenaEquivocada" }, "demo@tovanel.mx", "otra" },
+    { { "OtroUsuario" }, "ana@tovanel.mx", "Demo1234" },
+    { { "UsuarioQueNoFueElUltimo" }, "juan@tovanel.mx", "clave" },
+};
+
+class LoginSinConexionTest : public LoginTest,
+                             public ::testing::WithParamInterface<CasoSinConexion> { };
+
+TEST_P(LoginSinConexionTest, SoloElUltimoUsuarioConSuContrasenaEntra)
+{
+    AbrirVentana(false);
+    Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, UltimoLogin) VALUES "
+             "('juan@tovanel.mx', 'clave', 'demo', 0), ('demo@tovanel.mx', 'Demo1234', 'demo', 1)");
+    IniciarSesion(GetParam().usuario, GetParam().password);
+    EXPECT_TRUE(Pagina()->recFondoMensajeLogin2->isVisible());
+    EXPECT_EQ(Pagina()->lblMsgLogin2->text(), "Favor de verificar su conexión a internet.");
+    EXPECT_FALSE(LoginSinConexion);
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(central.Peticiones().empty());
+
+    QTest::mouseClick(Pagina()->spdbtAcptarMensajeLogin2, Qt::LeftButton);
+    EXPECT_FALSE(Pagina()->recFondoMensajeLogin2->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LoginSinConexionTest, ::testing::ValuesIn(casosSinConexion), NombreCaso);
+
+struct CasoIdentidad : CasoTabla {
+    std::function<void(FakeCentral&)> preparar;
+    const char* panel;
+    bool conMensaje; // the failure's text in a message box
+};
+
+const CasoIdentidad casosIdentidad[] = {
+    { { "Rechazado" }, [](FakeCentral&) {}, "Usuario o contraseña incorrectos.", false },
+    { { "Http500" },
+        [](FakeCentral& c) {
+            c.Fallar("Servicios.asmx", "validaUsuarioRetLicencias", Fallo::Http500);
+        },
+        "Ocurrió un error al iniciar sesión, favor de intentarlo mas tarde.", true },
+    { { "FalloSoap" },
+        [](FakeCentral& c) {
+            c.Fallar("Servicios.asmx", "validaUsuarioRetLicencias", Fallo::FalloSoap);
+        },
+        "Ocurrió un error al iniciar sesión, favor de intentarlo mas tarde.", true },
+};
+
+class LoginIdentidadTest : public LoginTest,
+                           public ::testing::WithParamInterface<CasoIdentidad> { };
+
+TEST_P(LoginIdentidadTest, UnaIdentidadNoAceptadaSeQuedaEnElInicioConSuMensaje)
+{
+    GetParam().preparar(central);
+    AbrirVentana();
+    IniciarSesion(Usuario, "equivocada");
+    EXPECT_EQ(Pagina()->lblMsgLogin2->text(), GetParam().panel);
+    EXPECT_TRUE(Pagina()->recFondoMensajeLogin2->isVisible());
+    EXPECT_FALSE(Pagina()->recMensajeSistemas->isVisible());
+    EXPECT_EQ(mensajes.Textos().size(), GetParam().conMensaje ? 1 : 0)
+        << mensajes.Textos().join('\n').toStdString();
+    if (GetParam().conMensaje) {
+        EXPECT_FALSE(mensajes.Textos().value(0).isEmpty());
+    }
+    EXPECT_EQ(Usuarios(), QStringList());
+    EXPECT_FALSE(ventana->rectFondoProgressDialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LoginIdentidadTest, ::testing::ValuesIn(casosIdentidad), NombreCaso);
+
+TEST_F(LoginTest, SinContrasenaMuestraSuErrorYNoLlamaANadie)
+{
+    AbrirVentana();
+    Escribir(Pagina()->edtUsr, Usuario);
+    Escribir(Pagina()->edtContrasena, "   ");
+    QTest::mouseClick(Pagina()->spdbtnIngresar, Qt::LeftButton);
+    EXPECT_TRUE(Pagina()->lblErrorContrasena->isVisible());
+    EXPECT_EQ(Pagina()->lblErrorContrasena->text(), "Favor de capturar su contraseña");
+    EXPECT_EQ(TrabajadoresEnCurso(), 0);
+
+    Escribir(Pagina()->edtContrasena, Password);
+    QTest::mouseClick(Pagina()->spdbtnIngresar, Qt::LeftButton);
+    EXPECT_FALSE(Pagina()->lblErrorContrasena->isVisible());
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(Llamadas("validaUsuarioRetLicencias"), 1);
+}
+
+TEST_F(LoginTest, CerrarSesionDesdeLaEleccionDeCuentaVuelveAlInicioVacio)
+{
+    AbrirVentana();
+    IniciarSesion(Usuario, Password);
+    ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible());
+
+    QTest::mouseClick(Pagina()->spdbtnLogOut, Qt::LeftButton);
+    EXPECT_FALSE(Pagina()->recMensajeSistemas->isVisible());
+    EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
+    EXPECT_EQ(Pagina()->edtUsr->text(), "");
+    EXPECT_EQ(Pagina()->edtContrasena->text(), "");
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+}
+
+TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
+{
+    Navegador navegador;
+    AbrirVentana(true,
+        "UrlContrasena= https://cuentas.tovanel.mx/recuperar \r\n"
+        "UrlRegistro=https://cuentas.tovanel.mx/registro\r\n");
+    QTest::mouseClick(Pagina()->lblRecuperarContrasena, Qt::LeftButton);
+    QTest::mouseClick(Pagina()->lblRegistrarse, Qt::LeftButton);
+    EXPECT_EQ(navegador.abiertas,
+        QList<QUrl>({ QUrl("https://cuentas.tovanel.mx/recuperar"),
+            QUrl("https://cuentas.tovanel.mx/registro") }));
+}
+
+const QStringList MenuDemo = { "Ventas: Nueva Venta | Venta Ágil", "Caja: Corte de Caja",
+    "Sistema: Configuración | Cerrar Sesión" };
+
+TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
+{
+    PrimerUsuarioEntraYSale();
+    Ingresar(Usuario2, Password2);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    // No wipe and no second full download: the first user's row and stamp stay.
+    EXPECT_EQ(Filas("SELECT Usuario, Activo, CierreNormal, UltimoLogin, IdVendedorAsociado FROM "
+                    "IdsConfiguracion ORDER BY ID"),
+        QStringList({ "demo@tovanel.mx|0|1|0|", "cajero@tovanel.mx|1|0|1|1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "1" }));
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
+    EXPECT_EQ(Filas("SELECT IdInfoVendedor, IdCaja, Caja, Almacen, TipoCaja, IdUsuarioVendedor, "
+                    "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
+        QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1" }));
+    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago FROM idsFormasPagoPorCaja"),
+        QStringList({ "1|1|Efectivo" }));
+    EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
+        QStringList({ "1|Tienda Demo Tovanel|1" }));
+    EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
+        QStringList({ "10|8" }));
+    EXPECT_EQ(Menu(), MenuDemo);
+    EXPECT_EQ(UsuarioSesion, "cajero@tovanel.mx");
+
+    // The demo's operation permissions answer the checks of the sale and cash screens.
+    const std::pair<const char*, bool (*)(int)> revisiones[] = {
+        { "CambiarPrecioProducto", LNPermisosOperacion::ValidarPermisoCambiarPrecioProducto },
+        { "DescuentoGlobal", LNPermisosOperacion::ValidarPermisoDescuentoGlobal },
+        { "DescuentoProducto", LNPermisosOperacion::ValidarPermisoDescuentoProducto },
+        { "CapturarUnidadVenta", LNPermisosOperacion::ValidarPermisoCapturarUnidadVenta },
+    };
+    for (const auto& [nombre, revision] : revisiones) {
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(revision(10));
+    }
+    // The settings save names the sale register; the cash cut then finds its permission.
+    Ejecutar("UPDATE IdsConfiguracion SET NumeroCaja = 'Caja 1' WHERE Usuario = "
+             "'cajero@tovanel.mx'");
+    EXPECT_TRUE(LNPermisosOperacion::ValidarPermisoCorteCaja());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
+{
+    PrimerUsuarioEntraYSale();
+    wsEmpresas::clEmpresa rechazo;
+    rechazo.IdRespuesta = 1;
+    rechazo.MensajeRespuesta = "Empresa inactiva";
+    central.Responder("wsEmpresas.asmx", "ObtenerEmpresa", std::vector { rechazo });
+    Ingresar(Usuario2, Password2);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
+    EXPECT_EQ(Filas("SELECT Usuario FROM IdsConfiguracion"), QStringList({ "demo@tovanel.mx" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "0" }));
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
+    EXPECT_TRUE(CredencialesHabilitadas());
+    EXPECT_EQ(IdEmpresaActual, 0);
+    EXPECT_EQ(Menu(), QStringList());
+
+    // With the company answered, his next sign-in sets him up.
+    CuentaDemo::Cargar(central);
+    Ingresar(Usuario2, Password2);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 2);
+    EXPECT_EQ(Filas("SELECT Usuario, IdVendedorAsociado FROM IdsConfiguracion ORDER BY ID"),
+        QStringList({ "demo@tovanel.mx|", "cajero@tovanel.mx|1" }));
+    EXPECT_EQ(Filas("SELECT IdEmpresa FROM IdsEmpresa"), QStringList({ "1" }));
+    EXPECT_EQ(Menu(), MenuDemo);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+TEST_F(LoginTest, OtraCuentaConVentasSinEnviarSeRechazaSinBorrarNada)
+{
+    AbrirVentana();
+    Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, UltimoLogin) VALUES "
+             "('ana@tovanel.mx', 'x', 'otra', 1)");
+    Ejecutar(
+        "INSERT INTO IdsPedidos (Numero, IdEstatus, Enviado, Pendiente) VALUES (1, '2', 0, '0')");
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ CDGenerales::TextoTrabajoSinEnviar }));
+    EXPECT_EQ(Usuarios(), QStringList({ "ana@tovanel.mx|x|otra|||1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "1" }));
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(CredencialesHabilitadas());
+}
+
+TEST_F(LoginTest, OtraCuentaSinPendientesSeBorraYElNuevoUsuarioEsElPrimero)
+{
+    AbrirVentana();
+    Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, UltimoLogin) VALUES "
+             "('ana@tovanel.mx', 'x', 'otra', 1)");
+    Ejecutar(
+        "INSERT INTO IdsPedidos (Numero, IdEstatus, Enviado, Pendiente) VALUES (1, '2', 1, '0')");
+    Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, RazonSocial) VALUES (1, 1, 'Uno')");
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsClientes"), QStringList({ "0" }));
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFilas)
+{
+    // The credential check passes; the full download finds the services gone.
+    std::atomic<int> llamadas = 0;
+    central.Manejar("wsSeguridad.asmx", "ValidaCredencialesUsuario", [&](const PeticionRecibida&) {
+        if (++llamadas > 1)
+            return RespuestaFake { 500, "Internal Server Error (falla programada)", "text/plain" };
+        return RespuestaFake::Con("ValidaCredencialesUsuario", respuesta { 0, "Exito!", "True" });
+    });
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(mensajes.Textos().size(), 1);
+    EXPECT_TRUE(mensajes.Textos().front().contains(" Error Sincronización Completa : "));
+    EXPECT_EQ(Usuarios(), QStringList());
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "0" }));
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(CredencialesHabilitadas());
+    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_EQ(IdEmpresaActual, 0);
+
+    // With the services back, the next sign-in runs the full download again.
+    CuentaDemo::Cargar(central);
+    Ingresar();
+    EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "1" }));
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+wsComercial::clCajaComercial Caja(int tipo)
+{
+    wsComercial::clCajaComercial caja;
+    caja.IdCaja = 9;
+    caja.TipoCaja = tipo;
+    return caja;
+}
+
+wsComercial::clCajaComercial Estado(const QString& mensaje)
+{
+    wsComercial::clCajaComercial estado;
+    estado.MensajeRespuesta = mensaje;
+    return estado;
+}
+
+struct CasoRechazo : CasoTabla {
+    std::function<void(FakeCentral&)> preparar;
+    const char* mensaje;
+};
+
+const CasoRechazo casosRechazo[] = {
+    { { "CredencialesRechazadas" },
+        [](FakeCentral& c) {
+            c.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+                respuesta { 0, "Cuenta suspendida", "False" });
+        },
+        "Cuenta suspendida" },
+    { { "SeguridadInalcanzable" },
+        [](FakeCentral& c) {
+            c.Fallar("wsSeguridad.asmx", "ValidaCredencialesUsuario", Fallo::Http500);
+        },
+        "No fue posible conectarse a los servicios web. Favor de intentarlo más tarde" },
+    { { "SoloCajaDeDevoluciones" },
+        [](FakeCentral& c) {
+            c.Responder("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+                std::vector { Estado("Exito!"), Caja(2) });
+        },
+        "El usuario logueado no cuenta con caja de venta asignada" },
+    { { "SinCajasConMotivo" },
+        [](FakeCentral& c) {
+            c.Responder("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+                std::vector { Estado("Caja dada de baja") });
+        },
+        "Caja dada de baja" },
+    { { "SinCajas" },
+        [](FakeCentral& c) {
+            c.Responder("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+                std::vector { Estado("Exito!") });
+        },
+        "El usuario no cuenta con caja asignada para el sistema Desconectado" },
+    { { "CajasInalcanzables" },
+        [](FakeCentral& c) {
+            c.Fallar("wsComercial.asmx", "ObtenerCajasPorIdTipoSistema", Fallo::CuerpoHtml);
+        },
+        "El usuario no cuenta con caja asignada para el sistema Desconectado" },
+};
+
+class LoginRechazoTest : public LoginTest, public ::testing::WithParamInterface<CasoRechazo> { };
+
+TEST_P(LoginRechazoTest, UnRechazoAlEntrarMuestraSuMotivoYNoTocaLosDatosDeOtraCuenta)
+{
+    GetParam().preparar(central);
+    AbrirVentana();
+    Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, UltimoLogin) VALUES "
+             "('ana@tovanel.mx', 'x', 'otra', 1)");
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ GetParam().mensaje }));
+    EXPECT_EQ(Usuarios(), QStringList({ "ana@tovanel.mx|x|otra|||1" }));
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(CredencialesHabilitadas());
+    EXPECT_TRUE(Pagina()->edtUsr->isEnabled());
+    EXPECT_FALSE(ventana->rectFondoProgressDialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LoginRechazoTest, ::testing::ValuesIn(casosRechazo), NombreCaso);
+
+TEST_F(LoginTest, CerrarLaVentanaSeRechazaMientrasCorreElInicioDeSesion)
+{
+    std::atomic<bool> soltar = false;
+    const std::shared_ptr<void> alSalir(nullptr, [&soltar](void*) { soltar = true; });
+    central.Manejar("Servicios.asmx", "validaUsuarioRetLicencias", [&](const PeticionRecibida&) {
+        while (!soltar)
+            QThread::msleep(5);
+        servicios::Resultado r;
+        r.Exito = false;
+        r.Mensaje = "Usuario o contraseña incorrectos.";
+        return RespuestaFake::Con("validaUsuarioRetLicencias", r);
+    });
+    AbrirVentana();
+    Escribir(Pagina()->edtUsr, Usuario);
+    Escribir(Pagina()->edtContrasena, Password);
+    QTest::mouseClick(Pagina()->spdbtnIngresar, Qt::LeftButton);
+    ASSERT_TRUE(EsperarHasta([&] { return Llamadas("validaUsuarioRetLicencias") == 1; }, 20000));
+    EXPECT_TRUE(ventana->rectFondoProgressDialog->isVisible());
+    EXPECT_FALSE(ventana->close());
+    EXPECT_TRUE(ventana->isVisible());
+
+    soltar = true;
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_TRUE(ventana->close());
+}
+
+}
+
+#include "LoginGuiTest.moc"
