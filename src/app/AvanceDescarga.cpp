@@ -1,11 +1,46 @@
 #include "app/AvanceDescarga.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/database/CDGenerales.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/HiloPrincipal.h"
 
 #include <QLabel>
 #include <QProgressBar>
+
+#include <mutex>
+
+namespace {
+
+// The newest progress not yet shown; one hand-off to the main thread at a time carries it.
+struct TAvancePendiente {
+    std::mutex cerrojo;
+    int indice = 0;
+    int total = 0;
+    QString tabla;
+    bool enCamino = false;
+};
+
+TAvancePendiente& Pendiente()
+{
+    static TAvancePendiente pendiente;
+    return pendiente;
+}
+
+void MostrarPendiente()
+{
+    TAvancePendiente& p = Pendiente();
+    std::unique_lock cerrojo(p.cerrojo);
+    const int indice = p.indice;
+    const int total = p.total;
+    const QString tabla = p.tabla;
+    p.enCamino = false;
+    cerrojo.unlock();
+    frmTovanel->ProgressBar1->setValue(indice);
+    CDGenerales::MostrarAvanceSincronizacion(indice, tabla, total);
+}
+
+}
 
 void LimpiarErrorDescarga()
 {
@@ -29,4 +64,19 @@ void IniciarAvanceDescarga(const QString& Mensaje, int Maximo)
 void MoverAvanceDescarga(int Valor)
 {
     EjecutarEnHiloPrincipal([&] { frmTovanel->ProgressBar1->setValue(Valor); });
+}
+
+void AvisarAvanceDescarga(int Indice, const QString& Tabla, int Total)
+{
+    TAvancePendiente& p = Pendiente();
+    {
+        const std::lock_guard cerrojo(p.cerrojo);
+        p.indice = Indice;
+        p.total = Total;
+        p.tabla = Tabla;
+        if (p.enCamino)
+            return;
+        p.enCamino = true;
+    }
+    PublicarEnHiloPrincipal(MostrarPendiente);
 }

@@ -13,3 +13,9 @@ void MarcarErrorDescarga();
 void IniciarAvanceDescarga(const QString& Mensaje, int Maximo);
 
 void MoverAvanceDescarga(int Valor);
+
+// Row `Indice` of `Total` of the table labelled `Tabla` is done: ProgressBar1 takes `Indice` and
+// the counter shows "Sincronizando Indice/Total Tabla" (CDGenerales::MostrarAvanceSincronizacion).
+// Never waits for the main thread: updates that come faster than it takes them merge into the
+// newest one, which is always shown.
+void AvisarAvanceDescarga(int Indice, const QString& Tabla, int Total);

@@ -31,3 +31,13 @@ void EjecutarEnHiloPrincipal(const std::function<void()>& procedimiento)
     if (error)
         std::rethrow_exception(error);
 }
+
+void PublicarEnHiloPrincipal(std::function<void()> procedimiento)
+{
+    if (EsHiloPrincipal()) {
+        procedimiento();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), std::move(procedimiento), Qt::QueuedConnection);
+}

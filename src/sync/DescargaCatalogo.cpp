@@ -1,0 +1,63 @@
+#include "sync/DescargaCatalogo.h"
+
+#include "app/AvanceDescarga.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/database/TransaccionBD.h"
+#include "platform/rtl/Errores.h"
+
+#include <optional>
+
+namespace DescargaCatalogo {
+
+std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<void()>& pedir)
+{
+    try {
+        pedir();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(d.ErrorLlamada + MensajeDe(e));
+        MarcarErrorDescarga();
+        return MensajeDe(e);
+    }
+}
+
+void Rechazar(const TDescargaCatalogo& d, const QString& Estado)
+{
+    if (!d.ErrorEstado.isEmpty())
+        EscribirLogExcepciones(d.ErrorEstado + Estado);
+    MarcarErrorDescarga();
+}
+
+TResultadoDescarga Almacenar(
+    const TDescargaCatalogo& d, int total, const std::function<int()>& guardarTodas)
+{
+    IniciarAvanceDescarga(d.Mensaje, total);
+    AvisarAvanceDescarga(0, d.Tabla, total);
+    std::optional<TIdentityInsert> identidad;
+    if (!d.TablaIdentidad.isEmpty())
+        identidad.emplace(d.TablaIdentidad);
+    TResultadoDescarga resultado { true, guardarTodas() };
+    if (resultado.FilasFallidas > 0)
+        MarcarErrorDescarga();
+    return resultado;
+}
+
+bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
+    const std::function<void()>& guardar, const std::function<QString()>& describir)
+{
+    bool guardada = true;
+    try {
+        if (d.FilaAtomica)
+            EnTransaccion(guardar);
+        else
+            guardar();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(d.ErrorFila + describir() + ": " + MensajeDe(e));
+        guardada = false;
+    }
+    AvisarAvanceDescarga(indice, d.Tabla, total);
+    return guardada;
+}
+
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/soap/RespuestaLista.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+// The one shape of every catalogue download: ask the service, judge the answer, store its rows
+// one by one on the caller's thread and inside the caller's transaction, show the progress,
+// log a row that fails and go on. Any failure (failed call, unusable answer, a row not stored)
+// sets ErrorDescarga, which only the start of a run clears, and is reported to the caller. The
+// old rows are touched only after a usable answer.
+
+// The texts and switches of one download.
+struct TDescargaCatalogo {
+    QString Mensaje; // start text of lblMensajeSinc ("Sincronizando Vendedores")
+    QString Tabla; // label of the progress counter ("Vendedores")
+    QString ErrorLlamada; // logged before the exception message when the call fails
+    QString ErrorFila; // logged before the row's values and the error of a failed row
+    QString ErrorEstado; // when not empty, logged before the status message of a refusal
+    QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
+    bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
+};
+
+// What a list answer must hold to be stored.
+enum class TReglaRespuesta {
+    ConFilas, // status 0 and at least one data row
+    Correcta, // status 0; an answer without rows is stored as an empty list
+};
+
+struct TResultadoDescarga {
+    bool Usable = false; // the call answered and its answer was stored
+    int FilasFallidas = 0; // rows logged and skipped
+    bool SinFallas() const { return Usable && FilasFallidas == 0; }
+};
+
+// How the rows of one download reach their table.
+template <class T> struct TAlmacenFilas {
+    // Runs once after a usable answer, before the first row: deletes what the answer replaces,
+    // prepares statements. An exception here reaches the caller.
+    std::function<void(std::span<const T>)> Preparar;
+    // Stores one row; throws on failure.
+    std::function<void(const T&)> Guardar;
+    // The row's values for the log line of a failed row.
+    std::function<QString(const T&)> Describir;
+};
+
+namespace DescargaCatalogo {
+
+// Runs `pedir` (the service call). Nothing on success; the exception's message, logged after
+// `ErrorLlamada`, when the call raised.
+std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<void()>& pedir);
+
+// The answer cannot be stored: ErrorDescarga, and the status message logged after ErrorEstado.
+void Rechazar(const TDescargaCatalogo& d, const QString& Estado);
+
+// Runs the progress start, `guardarTodas` inside the identity switch, and sets ErrorDescarga
+// when a row failed.
+TResultadoDescarga Almacenar(
+    const TDescargaCatalogo& d, int total, const std::function<int()>& guardarTodas);
+
+// Stores one row (in a savepoint of its own when the download asks): true when stored; a failure
+// is logged with the row's values. The progress moves either way.
+bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
+    const std::function<void()>& guardar, const std::function<QString()>& describir);
+
+// Every row through `almacen`: Preparar, then Guardar per row.
+template <class T>
+TResultadoDescarga GuardarFilas(
+    const TDescargaCatalogo& d, std::span<const T> filas, const TAlmacenFilas<T>& almacen)
+{
+    const int total = int(filas.size());
+    return Almacenar(d, total, [&] {
+        if (almacen.Preparar)
+            almacen.Preparar(filas);
+        int fallidas = 0;
+        for (int i = 0; i < total; ++i) {
+            const T& fila = filas[i];
+            if (!GuardarFila(
+                    d, i + 1, total, [&] { almacen.Guardar(fila); },
+                    [&] { return almacen.Describir ? almacen.Describir(fila) : QString(); }))
+                ++fallidas;
+        }
+        return fallidas;
+    });
+}
+
+}
+
+// The common download of a list answer whose element 0 is the status.
+template <class T>
+TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
+    const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
+    TReglaRespuesta regla = TReglaRespuesta::ConFilas)
+{
+    soap::RespuestaLista<T> respuesta;
+    if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
+        return {};
+    const bool usable
+        = regla == TReglaRespuesta::ConFilas ? respuesta.ConFilas() : respuesta.Correcta();
+    if (!usable) {
+        DescargaCatalogo::Rechazar(d, respuesta.Mensaje());
+        return {};
+    }
+    return DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
+}

@@ -1,0 +1,205 @@
+#include "sync/DescargaCatalogo.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/database/TransaccionBD.h"
+#include "platform/db/Consulta.h"
+#include "services/wsVendedores.h"
+
+#include "support/Casos.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+using wsVendedores::clVendedor;
+
+namespace {
+
+clVendedor Vendedor(int id, const char* nombre, int estado = 0, const char* mensaje = "")
+{
+    clVendedor v;
+    v.IdRespuesta = estado;
+    v.MensajeRespuesta = mensaje;
+    v.IdVendedor = id;
+    v.NombreUsuario = nombre;
+    v.IdEmpresa = 1;
+    v.IdAlmacen = 3;
+    return v;
+}
+
+TDescargaCatalogo TextosVendedores()
+{
+    TDescargaCatalogo d;
+    d.Mensaje = "Sincronizando Vendedores";
+    d.Tabla = "Vendedores";
+    d.ErrorLlamada = "Error al obtener Vendedores: ";
+    d.ErrorFila = "Error al insertar IdsVendedor: ";
+    d.ErrorEstado = "Rechazo: ";
+    return d;
+}
+
+const TDescargaCatalogo Textos = TextosVendedores();
+
+// A download of the sellers into IdsVendedores through the shared steps: the old rows go, then
+// every row is inserted; a name "falla" makes its row fail.
+class DescargaCatalogoTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario) VALUES "
+                    "(1, 'anterior')");
+    }
+
+    TResultadoDescarga Descargar(
+        TReglaRespuesta regla = TReglaRespuesta::ConFilas, const TDescargaCatalogo& textos = Textos)
+    {
+        TAlmacenFilas<clVendedor> almacen;
+        almacen.Preparar = [this](std::span<const clVendedor> filas) {
+            preparadas = int(filas.size());
+            TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL();
+        };
+        almacen.Guardar = [](const clVendedor& v) {
+            TConsulta insercion(DatosBrivalaVR(),
+                "INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario) VALUES (:PId, "
+                ":PNombre)");
+            insercion.ParamByName("PId").SetAsInteger(v.IdVendedor);
+            insercion.ParamByName("PNombre").SetAsString(v.NombreUsuario);
+            insercion.ExecSQL();
+            if (v.NombreUsuario == "falla")
+                TConsulta(DatosBrivalaVR(), "INSERT INTO TablaQueNoExiste VALUES (1)").ExecSQL();
+        };
+        almacen.Describir = [](const clVendedor& v) { return v.NombreUsuario; };
+        return DescargarLista<clVendedor>(
+            textos, [] { return wsVendedores::GetwsVendedoresSoap().ObtenerVendedores(); }, almacen,
+            regla);
+    }
+
+    void Responder(const std::vector<clVendedor>& lista)
+    {
+        central.Responder("wsVendedores.asmx", "ObtenerVendedores", lista);
+    }
+
+    QStringList Vendedores() const
+    {
+        return bd.Filas("SELECT IdVendedorServidor, NombreUsuario FROM IdsVendedores ORDER BY 1");
+    }
+
+    int preparadas = -1;
+};
+
+TEST_F(DescargaCatalogoTest, UnaRespuestaUsableReemplazaLasFilasYMuestraElAvance)
+{
+    Responder({ Vendedor(0, ""), Vendedor(7, "ana"), Vendedor(8, "luis") });
+
+    const TResultadoDescarga r = Descargar();
+
+    EXPECT_TRUE(r.SinFallas());
+    EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "8|luis" }));
+    EXPECT_EQ(preparadas, 2);
+    EXPECT_FALSE(ErrorDescarga);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.lblMensajeSinc->text(), "Sincronizando Vendedores");
+    EXPECT_EQ(ventana.ProgressBar1->maximum(), 2);
+    EXPECT_EQ(ventana.ProgressBar1->value(), 2);
+    EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 2/2 Vendedores");
+}
+
+struct CasoInutilizable : CasoTabla {
+    std::vector<clVendedor> respuesta;
+    TReglaRespuesta regla;
+    const char* log;
+};
+
+const CasoInutilizable casosInutilizables[] = {
+    { { "SoloEstado" }, { Vendedor(0, "") }, TReglaRespuesta::ConFilas, "Rechazo: " },
+    { { "EstadoDeError" }, { Vendedor(0, "", 3, "Token invalido"), Vendedor(7, "ana") },
+        TReglaRespuesta::ConFilas, "Rechazo: Token invalido" },
+    { { "EstadoDeErrorSinExigirFilas" }, { Vendedor(0, "", 1, "No autorizado") },
+        TReglaRespuesta::Correcta, "Rechazo: No autorizado" },
+    { { "RespuestaVacia" }, {}, TReglaRespuesta::Correcta, "Rechazo: " },
+};
+
+class DescargaInutilizableTest : public DescargaCatalogoTest,
+                                 public ::testing::WithParamInterface<CasoInutilizable> { };
+
+TEST_P(DescargaInutilizableTest, NoTocaLaTablaYMarcaElError)
+{
+    Responder(GetParam().respuesta);
+
+    const TResultadoDescarga r = Descargar(GetParam().regla);
+
+    EXPECT_FALSE(r.Usable);
+    EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
+    EXPECT_EQ(preparadas, -1);
+    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(bd.LogExcepciones().contains(GetParam().log)) << bd.LogExcepciones().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescargaInutilizableTest, ::testing::ValuesIn(casosInutilizables), NombreCaso);
+
+TEST_F(DescargaCatalogoTest, UnaLlamadaFallidaSeRegistraYNoTocaLaTabla)
+{
+    central.Fallar("wsVendedores.asmx", "ObtenerVendedores", Fallo::FalloSoap);
+
+    const TResultadoDescarga r = Descargar();
+
+    EXPECT_FALSE(r.Usable);
+    EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
+    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Vendedores: "));
+    EXPECT_TRUE(bd.LogExcepciones().contains("falla programada"));
+}
+
+TEST_F(DescargaCatalogoTest, SinExigirFilasUnaListaVaciaVaciaLaTabla)
+{
+    Responder({ Vendedor(0, "") });
+
+    const TResultadoDescarga r = Descargar(TReglaRespuesta::Correcta);
+
+    EXPECT_TRUE(r.SinFallas());
+    EXPECT_EQ(preparadas, 0);
+    EXPECT_EQ(Vendedores(), QStringList());
+    EXPECT_FALSE(ErrorDescarga);
+}
+
+TEST_F(DescargaCatalogoTest, UnaFilaFallidaSeRegistraConSusValoresYLaDescargaSigue)
+{
+    Responder({ Vendedor(0, ""), Vendedor(7, "ana"), Vendedor(8, "falla"), Vendedor(9, "eva") });
+
+    const TResultadoDescarga r = Descargar();
+
+    EXPECT_TRUE(r.Usable);
+    EXPECT_EQ(r.FilasFallidas, 1);
+    EXPECT_FALSE(r.SinFallas());
+    EXPECT_TRUE(ErrorDescarga);
+    // Without a savepoint per row the failed row keeps its first statement.
+    EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "8|falla", "9|eva" }));
+    EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar IdsVendedor: falla: "))
+        << bd.LogExcepciones().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.ProgressBar1->value(), 3);
+}
+
+TEST_F(DescargaCatalogoTest, UnaFilaAtomicaFallidaNoDejaNadaDeEllaYElRestoQueda)
+{
+    Responder({ Vendedor(0, ""), Vendedor(7, "ana"), Vendedor(8, "falla"), Vendedor(9, "eva") });
+    TDescargaCatalogo textos = Textos;
+    textos.FilaAtomica = true;
+
+    EnTransaccion([&] { Descargar(TReglaRespuesta::ConFilas, textos); });
+
+    EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "9|eva" }));
+}
+
+TEST_F(DescargaCatalogoTest, UnaDescargaCorrectaNoBorraUnErrorAnterior)
+{
+    ErrorDescarga = true;
+    Responder({ Vendedor(0, ""), Vendedor(7, "ana") });
+
+    EXPECT_TRUE(Descargar().SinFallas());
+    EXPECT_TRUE(ErrorDescarga);
+}
+
+}
