@@ -368,6 +368,25 @@ const TTablaLocal tablas[] = {
         "INTEGER, NombreEmpresa TEXT)" },
 };
 
+// Table, condition. A sale counts until its header went up with nothing left pending, held and
+// cancelled ones included; lines, payments and return rows until their sent mark or server id
+// (removed lines, charge rows and cancelled returns never go up on their own); a cash cut until
+// each of its sale rows went up; shifts and skims, open ones included, until they carry the
+// server's id.
+const TCondicionSinEnviar sinEnviar[] = {
+    { "IdsPedidos", "COALESCE(Enviado, 0) = 0 OR COALESCE(Pendiente, '1') <> '0'" },
+    { "IdsPedidosDetalle",
+        "COALESCE(EnviadoWeb, 0) = 0 AND COALESCE(IDPEdidoDetalle, 0) = 0 AND COALESCE(Baja, 0) = "
+        "0" },
+    { "idsMovtosVentas", "COALESCE(TipoMovimiento, '') <> 'C' AND COALESCE(EnviadoWeb, 0) = 0" },
+    { "IdsDevoluciones", "COALESCE(IdEstatusDevolucion, 0) <> 3 AND COALESCE(EnviadoWeb, 0) = 0" },
+    { "IdsDevolucionesDetalle",
+        "COALESCE(EnviadoWeb, 0) = 0 AND COALESCE(IdDetalleDevolucionWeb, 0) = 0" },
+    { "IdsCortePagosCompras", "COALESCE(Enviado, 0) = 0" },
+    { "IdsTurnos", "COALESCE(IdTurnoServidor, 0) = 0" },
+    { "IdsSkims", "COALESCE(IdSkimServidor, 0) = 0" },
+};
+
 struct TColumna {
     QString Nombre;
     QString Tipo; // as declared, constraints included
@@ -481,6 +500,11 @@ std::vector<const TTablaLocal*> TablasActualizacion()
     std::sort(actualizacion.begin(), actualizacion.end(),
         [](auto a, auto b) { return a->OrdenActualizacion < b->OrdenActualizacion; });
     return actualizacion;
+}
+
+std::span<const TCondicionSinEnviar> CondicionesSinEnviar()
+{
+    return sinEnviar;
 }
 
 QString ScriptSQLServer()
