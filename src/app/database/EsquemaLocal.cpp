@@ -8,12 +8,12 @@ namespace {
 
 // Name, order, upgrade order, identity insert, SQL Server's extra columns, statement.
 const TTablaLocal tablas[] = {
-    { "IdsPermisosAcceso", 1, 0, true, nullptr,
+    { "IdsPermisosAcceso", 1, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPermisosAcceso (IdPermisoAcceso INTEGER PRIMARY KEY "
         "AUTOINCREMENT, IdUsuario INTEGER, IdPermiso INTEGER, Nombre TEXT, Descripcion TEXT, "
         "IdPermisoBase INTEGER, Referencia TEXT, TienePermiso INTEGER, Orden INTEGER, Visible "
         "INTEGER)" },
-    { "IdsPermisosOperacion", 2, 0, true, nullptr,
+    { "IdsPermisosOperacion", 2, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPermisosOperacion (IdPermisoOperacion INTEGER PRIMARY "
         "KEY AUTOINCREMENT, IdUsuario INTEGER, IdPermiso INTEGER, Nombre TEXT, Descripcion "
         "TEXT, IdPermisoBase INTEGER, Referencia TEXT, TienePermiso INTEGER, Orden INTEGER, "
@@ -163,7 +163,7 @@ const TTablaLocal tablas[] = {
         "KEY, CategoriaCliente TEXT)" },
     { "idsPaises", 33, 0, true, nullptr,
         "CREATE TABLE IF NOT EXISTS idsPaises (IdPais INTEGER PRIMARY KEY, Nombre TEXT)" },
-    { "IdsEmpresa", 34, 0, true, nullptr,
+    { "IdsEmpresa", 34, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsEmpresa (IdEmpresaLocal INTEGER PRIMARY KEY "
         "AUTOINCREMENT, IdEmpresa INTEGER, RazonSocial TEXT, RFC TEXT, Calle TEXT, NoExt TEXT, "
         "Colonia TEXT, Ciudad TEXT, Municipio TEXT, Telefono TEXT, RegimenFiscal TEXT, CP TEXT, "
