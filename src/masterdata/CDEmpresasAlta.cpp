@@ -1,7 +1,6 @@
 #include "masterdata/CDEmpresasAlta.h"
 
 #include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
 
@@ -18,24 +17,15 @@ bool ExisteEmpresa(int IdEmpresa)
 
 void InsertarEmpresa(const wsEmpresas::clEmpresa& Empresa)
 {
-    const TIdentityInsert identidad("IdsEmpresa");
+    // IdEmpresaLocal is the engine's: two stations on one shared database never compute the same
+    // key.
     TConsulta consulta(DatosBrivalaVR(),
-        SQLSegunMotor(
-            "INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, RFC, Calle, NoExt, Colonia, Ciudad, "
-            "Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, Nombre, IdMoneda, "
-            "IdTipoLicencia, NumeroDecimales, FacturacionGlobal, ClaveRegimenFiscal) VALUES "
-            "(:PIdEmpresa, :PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, "
-            ":PMunicipio, :PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, "
-            ":PNombre, :PIdMoneda, :PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, "
-            ":PClaveRegimenFiscal)",
-            "INSERT INTO IdsEmpresa (IdEmpresaLocal, IdEmpresa, RazonSocial, RFC, Calle, NoExt, "
-            "Colonia, Ciudad, Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, "
-            "Nombre, IdMoneda, IdTipoLicencia, NumeroDecimales, FacturacionGlobal, "
-            "ClaveRegimenFiscal) SELECT IsNull(MAX(IdEmpresaLocal), 0) + 1, :PIdEmpresa, "
-            ":PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, :PMunicipio, "
-            ":PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, :PNombre, :PIdMoneda, "
-            ":PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, :PClaveRegimenFiscal FROM "
-            "IdsEmpresa"));
+        "INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, RFC, Calle, NoExt, Colonia, Ciudad, "
+        "Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, Estado, Nombre, IdMoneda, "
+        "IdTipoLicencia, NumeroDecimales, FacturacionGlobal, ClaveRegimenFiscal) VALUES "
+        "(:PIdEmpresa, :PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, :PMunicipio, "
+        ":PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, :PNombre, :PIdMoneda, "
+        ":PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, :PClaveRegimenFiscal)");
     consulta.ParamByName("PIdEmpresa").SetAsInteger(Empresa.IdEmpresa);
     consulta.ParamByName("PRazonSocial").SetAsString(Empresa.RazonSocial);
     consulta.ParamByName("PRFC").SetAsString(Empresa.Rfc);

@@ -28,9 +28,9 @@ void RegistrarCierreAplicacion(
 
 // The local wipe when another account signs in on a SQLite station: when no configuration row
 // carries the account key of the log-in page, empties every local table in one transaction.
-// Refused, with a message and nothing deleted, while the stored data hold sales, returns or cash
-// cuts not yet uploaded. False when refused or a statement failed (logged; all rolled back);
-// True otherwise, also when nothing had to be wiped.
+// Refused, with a message and nothing deleted, while any row of CondicionesSinEnviar exists
+// (sales, returns, cash work not yet acknowledged by the central service). False when refused or a
+// statement failed (logged; all rolled back); True otherwise, also when nothing had to be wiped.
 bool EliminarBD();
 inline const QString TextoTrabajoSinEnviar = QStringLiteral(
     "No es posible ingresar con otra cuenta: este equipo tiene ventas, devoluciones o cortes de "

@@ -54,14 +54,16 @@ TEST(BaseDatosSQLServerTest, PrepararScriptReemplazaCadaMarcaExacta)
 
 TEST(BaseDatosSQLServerTest, TablasConIdentityInsert)
 {
+    // The permission and company tables keep the services' ids beside a local key that the
+    // engine assigns.
     QStringList tablas = TablasIdentityInsert();
     tablas.sort();
-    QStringList esperadas = QStringList({ "idsCategoriaClientes", "idsCategoriaPrecios",
-        "IdsAlmacenes", "IdsArticulos", "IdsCatalogoFormaPago", "IdsClientes",
-        "IdsConfiguracionesBasculas", "IdsEmpresa", "IdsEmpresasImpuestos", "idsEstatusClientes",
-        "IdsEstatusDevolucion", "IdsFormasPago", "idsInformacionVendedor", "IdsMonedas",
-        "idsPaises", "IdsPaquetesImpuestos", "IdsPermisosAcceso", "IdsPermisosOperacion",
-        "idsProductosImpuestos", "IdsPromociones", "IdsRazonDevoluciones", "IdsTiposCambio" });
+    QStringList esperadas
+        = QStringList({ "idsCategoriaClientes", "idsCategoriaPrecios", "IdsAlmacenes",
+            "IdsArticulos", "IdsCatalogoFormaPago", "IdsClientes", "IdsConfiguracionesBasculas",
+            "IdsEmpresasImpuestos", "idsEstatusClientes", "IdsEstatusDevolucion", "IdsFormasPago",
+            "idsInformacionVendedor", "IdsMonedas", "idsPaises", "IdsPaquetesImpuestos",
+            "idsProductosImpuestos", "IdsPromociones", "IdsRazonDevoluciones", "IdsTiposCambio" });
     esperadas.sort();
     EXPECT_EQ(tablas, esperadas);
 }

@@ -394,6 +394,21 @@ TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
     EXPECT_EQ(actualizacion, esperadas);
 }
 
+TEST_F(EsquemaLocalTest, LasCondicionesSinEnviarCubrenLasTablasQueSeSubenYSeEjecutan)
+{
+    QStringList tablas;
+    for (const TCondicionSinEnviar& sinEnviar : CondicionesSinEnviar()) {
+        SCOPED_TRACE(sinEnviar.Tabla);
+        tablas.append(sinEnviar.Tabla);
+        TConsulta consulta(conexion,
+            QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(sinEnviar.Tabla, sinEnviar.Condicion));
+        EXPECT_NO_THROW(consulta.Open());
+    }
+    EXPECT_EQ(tablas,
+        QStringList({ "IdsPedidos", "IdsPedidosDetalle", "idsMovtosVentas", "IdsDevoluciones",
+            "IdsDevolucionesDetalle", "IdsCortePagosCompras", "IdsTurnos", "IdsSkims" }));
+}
+
 // The CREATE statement of `tabla` in SQL Server's script.
 QString CreacionSQLServer(const QString& script, const QString& tabla)
 {
