@@ -2,6 +2,7 @@
 
 #include "app/login/CDConfiguracion.h"
 #include "app/CargaConfiguracion.h"
+#include "app/settings/CDConfiguracionEmpresa.h"
 
 namespace LNConfiguracion {
 
@@ -9,6 +10,10 @@ using CDConfiguracion::AgregarConfigUsuario;
 using CDConfiguracion::CambiarUsuarioSeleccionSistema;
 using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
+using CDConfiguracion::ObtenerCambioPrecioProductoUnitario;
+using CDConfiguracion::ObtenerMensajeRetirosMaximoEnCaja;
+using CDConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0;
+using CDConfiguracion::ObtenerValidacionCostoProductoParaVenta;
 using CDConfiguracion::EliminarConfigUsuario;
 using CDConfiguracion::ObtenerConfigSincVentaAuto;
 using CDConfiguracion::ObtenerContadorCantidadRegistros;
