@@ -1,7 +1,7 @@
 #include "app/database/CDGenerales.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"

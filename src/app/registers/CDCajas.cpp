@@ -1,8 +1,8 @@
 #include "app/registers/CDCajas.h"
 
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
-#include "app/Logs.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

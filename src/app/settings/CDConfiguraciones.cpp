@@ -36,9 +36,8 @@ bool ObtenerTodosLosProductosEnCONTPAQiTienenIVA(int IdEmpresa)
     try {
         return BanderaConfiguracion("TodosLosProductosEnCONTPAQiTienenIVA", IdEmpresa);
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(
-            "Error al obtener todos los productos en CONTPAQi tienen IVA. "
-            "LNConfiguraciones.ObtenerTodosLosProductosEnCONTPAQiTienenIVA: "
+        EscribirLogExcepciones("Error al obtener todos los productos en CONTPAQi tienen IVA. "
+                               "LNConfiguraciones.ObtenerTodosLosProductosEnCONTPAQiTienenIVA: "
             + MensajeDe(e));
         return false;
     }

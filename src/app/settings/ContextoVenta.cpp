@@ -1,9 +1,9 @@
 #include "app/settings/ContextoVenta.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
 #include "masterdata/LNMonedas.h"

@@ -3,10 +3,10 @@
 namespace {
 
 // Beginnings that no RFC may have, tested in this order.
-const char* const PalabrasProhibidas[] = { "BUEI", "BUEY", "CACA", "CACO", "CAGA", "CAGO",
-    "CAKA", "CAKO", "COGE", "COJA", "COJE", "COJI", "COJO", "CULO", "FETO", "GUEY", "JOTO",
-    "KACA", "KACO", "KAGA", "KAGO", "KOGE", "KAKA", "KULO", "MAME", "MAMO", "MEAR", "MEAS",
-    "MEON", "MION", "MOCO", "MULA", "PEDA", "PEDO", "PENE", "PUTA", "PUTO", "QULO", "RATA" };
+const char* const PalabrasProhibidas[] = { "BUEI", "BUEY", "CACA", "CACO", "CAGA", "CAGO", "CAKA",
+    "CAKO", "COGE", "COJA", "COJE", "COJI", "COJO", "CULO", "FETO", "GUEY", "JOTO", "KACA", "KACO",
+    "KAGA", "KAGO", "KOGE", "KAKA", "KULO", "MAME", "MAMO", "MEAR", "MEAS", "MEON", "MION", "MOCO",
+    "MULA", "PEDA", "PEDO", "PENE", "PUTA", "PUTO", "QULO", "RATA" };
 
 bool EmpiezaConPalabraProhibida(const QString& rfc)
 {

@@ -34,8 +34,8 @@ TEST_F(ActualizarGeneralesTest, TodasLasDescargasDeUnaEmpresaAntesDeLaSiguiente)
     CDGenerales::ActualizarGeneralesCon(
         { Descarga("Capas"), { "SinConstruir", {} }, Descarga("Paquetes"), Descarga("Basculas") });
     EXPECT_EQ(llamadas,
-        QStringList({ "Capas:7", "Paquetes:7", "Basculas:7", "Capas:3", "Paquetes:3",
-            "Basculas:3" }));
+        QStringList(
+            { "Capas:7", "Paquetes:7", "Basculas:7", "Capas:3", "Paquetes:3", "Basculas:3" }));
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_EQ(bd.LogExcepciones(), QString());
 }
@@ -75,18 +75,18 @@ TEST_F(ActualizarGeneralesTest, LaListaTieneLasTreceDescargasEnSuOrden)
     for (const CDGenerales::TDescargaPorEmpresa& d : CDGenerales::DescargasPorEmpresa())
         nombres.append(d.Nombre);
     EXPECT_EQ(nombres,
-        QStringList({ "LNProductos.ActualizarProductosCapas",
-            "LNExistenciaCapas.ActualizarExistenciaCapas",
-            "LNProductosCaracteristicas.ActualizarProductosCaracteristicas",
-            "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas",
-            "LNPaquetes.ActualizarPaquetes", "LNPromociones.ActualizarPromociones",
-            "LNPromocionesAplica.ActualizarPromocionesAplica",
-            "LNUnidadesMedida.ActualizarUnidadesDeMedida",
-            "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida",
-            "LNEmpresas.ActualizarEmpresasExtras",
-            "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
-            "LNEmpresas.ActualizarEmpesasImpuestos",
-            "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas" }));
+        QStringList(
+            { "LNProductos.ActualizarProductosCapas", "LNExistenciaCapas.ActualizarExistenciaCapas",
+                "LNProductosCaracteristicas.ActualizarProductosCaracteristicas",
+                "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas",
+                "LNPaquetes.ActualizarPaquetes", "LNPromociones.ActualizarPromociones",
+                "LNPromocionesAplica.ActualizarPromocionesAplica",
+                "LNUnidadesMedida.ActualizarUnidadesDeMedida",
+                "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida",
+                "LNEmpresas.ActualizarEmpresasExtras",
+                "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
+                "LNEmpresas.ActualizarEmpesasImpuestos",
+                "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas" }));
 }
 
 }

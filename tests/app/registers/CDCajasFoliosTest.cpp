@@ -40,8 +40,7 @@ struct CasoPar : CasoTabla {
 };
 
 const CasoPar casosPar[] = {
-    { { "VentaContadoGlobal" }, TDocumentoFolio::Venta, 2, true, 2, false, "A",
-        "101|200|300|400" },
+    { { "VentaContadoGlobal" }, TDocumentoFolio::Venta, 2, true, 2, false, "A", "101|200|300|400" },
     { { "VentaCreditoGlobal" }, TDocumentoFolio::Venta, 1, true, 2, false, "AC",
         "100|201|300|400" },
     { { "VentaContadoTipo2SinGlobal" }, TDocumentoFolio::Venta, 2, false, 2, false, "F",
@@ -151,8 +150,8 @@ TEST_F(FoliosTest, FolioNoNumericoNoAvanzaYSeRegistra)
         << bd.LogExcepciones().toStdString();
     // Without the link to the payment modality a credit sale's return takes the cash pair.
     bd.Ejecutar("UPDATE idsInformacionVendedor SET AsociarModalidadPago = 0");
-    EXPECT_EQ(LNCajas::IncrementarFolioDevolucionCaja(LNCajas::ObtenerCajaPorIdCaja(9, 1), 1)
-                  .IdRespuesta,
+    EXPECT_EQ(
+        LNCajas::IncrementarFolioDevolucionCaja(LNCajas::ObtenerCajaPorIdCaja(9, 1), 1).IdRespuesta,
         0);
     EXPECT_EQ(bd.Filas(Folios), QStringList { "101|x1|300|400" });
 }

@@ -78,8 +78,8 @@ const CasoAjuste casos[] = {
     { { "RetirosCero" }, Retiros, Retiro, "0", Empresa, "false" },
     { { "RetirosTrue" }, Retiros, Retiro, "True", Empresa, "true" },
     { { "RetirosUno" }, Retiros, Retiro, "1", Empresa, "true" },
-    { { "RetirosClaveSinBlancoNoSeEncuentra" }, Retiros,
-        "SolicitarAutorizacionRetirosDepositos", "-1", Empresa, "false" },
+    { { "RetirosClaveSinBlancoNoSeEncuentra" }, Retiros, "SolicitarAutorizacionRetirosDepositos",
+        "-1", Empresa, "false" },
     { { "RetirosDeOtraEmpresa" }, Retiros, Retiro, "-1", Empresa + 1, "false" },
     { { "RetirosIlegible" }, Retiros, Retiro, "quizas", Empresa, "error" },
     { { "MasPorcentajeSinFila" }, MasPorcentaje, "MasPorcentajeCostoProductoParaVenta", nullptr,
@@ -94,10 +94,10 @@ const CasoAjuste casos[] = {
         Empresa, "false" },
     { { "MargenUno" }, MargenUtilidad, "ValidacionCostoProductoPorMargenUtilidad", "1", Empresa,
         "true" },
-    { { "MargenMenosUnoNoEsUno" }, MargenUtilidad, "ValidacionCostoProductoPorMargenUtilidad",
-        "-1", Empresa, "false" },
-    { { "MargenTrueIlegible" }, MargenUtilidad, "ValidacionCostoProductoPorMargenUtilidad",
-        "True", Empresa, "error" },
+    { { "MargenMenosUnoNoEsUno" }, MargenUtilidad, "ValidacionCostoProductoPorMargenUtilidad", "-1",
+        Empresa, "false" },
+    { { "MargenTrueIlegible" }, MargenUtilidad, "ValidacionCostoProductoPorMargenUtilidad", "True",
+        Empresa, "error" },
     { { "CostoVentaUno" }, CostoParaVenta, "ValidacionCostoProductoParaVenta", "1", Empresa,
         "true" },
     { { "CostoVentaCero" }, CostoParaVenta, "ValidacionCostoProductoParaVenta", "0", Empresa,
@@ -125,12 +125,12 @@ const CasoAjuste casos[] = {
         "Haga un retiro" },
     { { "DetalleCeroUno" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", "1", Empresa,
         "true" },
-    { { "DetalleCeroMenosUnoNo" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", "-1",
-        Empresa, "false" },
+    { { "DetalleCeroMenosUnoNo" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", "-1", Empresa,
+        "false" },
     { { "DetalleCeroTrueNo" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", "True", Empresa,
         "false" },
-    { { "DetalleCeroSinFila" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", nullptr,
-        Empresa, "false" },
+    { { "DetalleCeroSinFila" }, DetalleEnCero, "PermitirPagarVentaConDetalleEn0", nullptr, Empresa,
+        "false" },
 };
 
 class AjustesEmpresaTest : public ::testing::TestWithParam<CasoAjuste> {
@@ -205,8 +205,8 @@ TEST_F(ExistenciaCaracteristicaTest, SinIdRevisaLasFilasPedidas)
     const auto sinUso = [](const QString&) -> double { throw EConvertError("no se usa"); };
     EXPECT_TRUE(LNConfiguraciones::ValidarExistenciaCaracteristica(
         "", 1, { F { 0, 0 }, F { -2, 0 } }, sinUso));
-    EXPECT_TRUE(
-        LNConfiguraciones::ValidarExistenciaCaracteristica("", 1, { F { 3, 3 }, F { 0, 0 } }, sinUso));
+    EXPECT_TRUE(LNConfiguraciones::ValidarExistenciaCaracteristica(
+        "", 1, { F { 3, 3 }, F { 0, 0 } }, sinUso));
     EXPECT_FALSE(LNConfiguraciones::ValidarExistenciaCaracteristica(
         "", 1, { F { 3, 3 }, F { 1, 2 } }, sinUso));
 }
