@@ -27,7 +27,7 @@ QByteArray Cabecera(const QString& ruta)
 void EjecutarEn(const TParametrosSQLite& parametros, const QStringList& sentencias)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     for (const QString& sql : sentencias)
         TConsulta(conexion, sql).ExecSQL();
 }
@@ -35,7 +35,7 @@ void EjecutarEn(const TParametrosSQLite& parametros, const QStringList& sentenci
 QStringList Filas(const TParametrosSQLite& parametros)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     TConsulta consulta(conexion, "SELECT Nombre FROM T ORDER BY Nombre");
     consulta.Open();
     QStringList filas;
@@ -79,7 +79,7 @@ TEST(CifradoTest, ArchivoSinCifrarSeCifraEnSuLugarConSusDatos)
     const TParametrosSQLite conClave { ruta, "aes-128", "36092" };
     EXPECT_EQ(Filas(conClave), QStringList({ "dos", "uno" }));
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(conClave));
+    conexion.Abrir(AbridorSQLCipher(conClave));
     TConsulta version(conexion, "PRAGMA user_version");
     version.Open();
     EXPECT_EQ(version.Fields(0).AsInteger(), 7);

@@ -16,7 +16,7 @@ class ConsultaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+        conexion.Abrir(AbridorSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
         Ejecutar(
             "CREATE TABLE T (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nombre TEXT, Cantidad REAL, "
             "Flag TEXT, Foto BLOB)");
@@ -184,7 +184,7 @@ TEST_F(ConsultaTest, CerrarDentroDeUnaTransaccionLaDescarta)
     Insertar("sin confirmar");
     conexion.Cerrar();
     EXPECT_FALSE(conexion.InTransaction());
-    conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+    conexion.Abrir(AbridorSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
     EXPECT_EQ(Nombres(), QStringList({ "antes" }));
 }
 

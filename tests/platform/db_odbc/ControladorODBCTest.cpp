@@ -40,7 +40,7 @@ class ControladorODBCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirODBC(CadenaConexionODBC(
+        conexion.Abrir(AbridorODBC(CadenaConexionODBC(
             { { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") } })));
         conexion.EjecutarScript(
             "CREATE TABLE T (Id INTEGER PRIMARY KEY, Nombre TEXT, Cantidad REAL, "
@@ -157,7 +157,7 @@ TEST_F(ControladorODBCTest, CerrarDentroDeUnaTransaccionLaDescarta)
     conexion.StartTransaction();
     Insertar("sin confirmar");
     conexion.Cerrar();
-    conexion.Abrir(AbrirODBC(
+    conexion.Abrir(AbridorODBC(
         CadenaConexionODBC({ { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") } })));
     EXPECT_EQ(Nombres(), QStringList({ "antes" }));
 }
