@@ -1,9 +1,9 @@
 #include "app/database/BaseDatosSQLServer.h"
 
-#include "app/database/CDGenerales.h"
-#include "app/database/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/CDGenerales.h"
+#include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"

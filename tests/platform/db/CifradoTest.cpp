@@ -132,6 +132,29 @@ TEST(CifradoTest, FalloAMitadDejaElOriginalIntacto)
     EXPECT_EQ(EstadoCifrado(ruta, contrasena), "<unencrypted>");
 }
 
+// Connections keep the file in WAL mode; a program killed while one is open leaves the newest
+// rows in the "-wal" file beside it. Copying the three files while the connection is open makes
+// that state.
+TEST(CifradoTest, ArchivoConRestosDelModoWALDaSuEstadoYSusFilas)
+{
+    TempDir dir;
+    const QString ruta = dir.file("viva.s3db");
+    const QString copia = dir.file("tras-corte.s3db");
+    CifrarArchivo(ruta, contrasena);
+    TConexion conexion;
+    conexion.Abrir(AbridorSQLCipher({ ruta, "aes-128", "36092" }));
+    for (const QString& sql : sentenciasDatos)
+        TConsulta(conexion, sql).ExecSQL();
+    ASSERT_TRUE(QFile::exists(ruta + "-wal"));
+    for (const char* sufijo : { "", "-wal", "-shm" })
+        ASSERT_TRUE(QFile::copy(ruta + sufijo, copia + sufijo));
+
+    EXPECT_EQ(EstadoCifrado(ruta, contrasena), "AES-128-CBC");
+    EXPECT_EQ(EstadoCifrado(copia, contrasena), "AES-128-CBC");
+    EXPECT_EQ(EstadoCifrado(copia, "aes-128:11111"), "<encrypted>");
+    EXPECT_EQ(Filas({ copia, "aes-128", "36092" }), QStringList({ "dos", "uno" }));
+}
+
 TEST(CifradoTest, AlgoritmoDesconocidoFalla)
 {
     TempDir dir;

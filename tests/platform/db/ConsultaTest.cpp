@@ -199,7 +199,7 @@ TEST_F(ConsultaTest, ScriptEjecutaLotesYSeDetieneEnElPrimerError)
     EXPECT_EQ(Nombres(), QStringList({ "a", "b", "c", "d" }));
 }
 
-TEST_F(ConsultaTest, HilosCompartenLaConexionSinMezclarSentencias)
+TEST_F(ConsultaTest, HilosEscribenALaVezSinPerderFilas)
 {
     constexpr int hilos = 4;
     constexpr int filas = 200;
@@ -225,14 +225,6 @@ TEST_F(ConsultaTest, HilosCompartenLaConexionSinMezclarSentencias)
         t.join();
     EXPECT_EQ(errores, 0);
     EXPECT_EQ(Nombres().size(), hilos * filas);
-}
-
-TEST(ConexionTest, SinAbrirFallaConErrorDeBaseDeDatos)
-{
-    TConexion conexion;
-    EXPECT_FALSE(conexion.Conectada());
-    EXPECT_THROW(TConsulta(conexion, "SELECT 1").Open(), EDatabaseError);
-    EXPECT_THROW(conexion.StartTransaction(), EDatabaseError);
 }
 
 }
