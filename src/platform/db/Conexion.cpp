@@ -2,6 +2,7 @@
 
 #include "platform/db/ErrorBaseDatos.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
