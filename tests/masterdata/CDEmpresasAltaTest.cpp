@@ -61,7 +61,7 @@ TEST(CDEmpresasAlta, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
 {
     TGrabacion grabacion;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDEmpresas::InsertarEmpresa(Empresa());
 

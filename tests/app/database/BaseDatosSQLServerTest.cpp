@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +161,25 @@ TEST_F(CrearBaseDatosSQLServerTest, BaseExistenteConOtrasMayusculasNoSeCreaDeNue
         QStringList({ "Abrir srv sa clave master", consultaExiste,
             "Abrir srv sa clave TovanelDesconectadoAB12", "Iniciar 1", "Lote SELECT 1",
             "Confirmar 1" }));
+}
+
+TEST_F(CrearBaseDatosSQLServerTest, OtroHiloAbreSuPropiaSesionEnLaBaseDeLaCuenta)
+{
+    EscribirScript("SELECT 1");
+    grabacion.Filas = QStringList({ "TovanelDesconectadoAB12" });
+    ASSERT_TRUE(Crear("AB-12"));
+    grabacion.Registro.clear();
+
+    std::thread([this] {
+        conexion.StartTransaction();
+        conexion.Ejecutar(AnalizarSentencia("DELETE FROM T"), {});
+        conexion.Commit();
+    }).join();
+    conexion.Ejecutar(AnalizarSentencia("SELECT 1"), {});
+
+    EXPECT_EQ(grabacion.Registro,
+        QStringList({ "Abrir srv sa clave TovanelDesconectadoAB12", "Iniciar 1",
+            "Ejecutar DELETE FROM T []", "Confirmar 1", "Ejecutar SELECT 1 []" }));
 }
 
 TEST_F(CrearBaseDatosSQLServerTest, ServidorInalcanzableDaFalsoYSeRegistra)

@@ -344,7 +344,7 @@ class EsquemaLocalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirSQLCipher({ dir.file("esquema.s3db"), "aes-128", "36092" }));
+        conexion.Abrir(AbridorSQLCipher({ dir.file("esquema.s3db"), "aes-128", "36092" }));
         for (const TTablaLocal& tabla : TablasLocales())
             conexion.EjecutarScript(QString::fromLatin1(tabla.Sentencia));
     }

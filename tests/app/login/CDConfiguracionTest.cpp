@@ -311,7 +311,7 @@ protected:
     void SetUp() override
     {
         MotorBaseDatos = 2;
-        DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+        DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     }
     void TearDown() override
     {

@@ -265,7 +265,7 @@ TEST_F(PermisosTest, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
     Responder(Respuesta::Correcta, Respuesta::Correcta);
     TGrabacion grabacion;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDPermisos::DescargarPermisos(CDPermisos::TTipoPermisos::Operacion, 7, {});
     MotorBaseDatos = 1;
