@@ -2,16 +2,27 @@
 
 #include "app/ControladorGrabador.h"
 #include "app/EstacionPrueba.h"
+#include "cashoffice/LNConceptosSkims.h"
+#include "cashoffice/LNUsuariosGerente.h"
+#include "fakes/CuentaDemo.h"
 #include "masterdata/LNCategoriaClientes.h"
+#include "masterdata/LNCategoriasHorarios.h"
 #include "masterdata/LNEstatusClientes.h"
 #include "masterdata/LNPaises.h"
 #include "masterdata/LNVendedoresDescarga.h"
+#include "masterdata/LNZonas.h"
+#include "printing/LNConfiguracionTicket.h"
+#include "products/LNExistenciaCaracteristicas.h"
+#include "products/LNPaquetes.h"
 #include "products/LNPaquetesImpuestos.h"
+#include "products/LNProductosCaracteristicas.h"
+#include "sales/LNMetodosPago.h"
 #include "services/wsCategoriasClientes.h"
 #include "services/wsClientes.h"
 #include "services/wsPaises.h"
 #include "services/wsPaquetes.h"
 #include "services/wsVendedores.h"
+#include "sync/LNConfiguracionesDescarga.h"
 #include "sync/RespuestasLista.h"
 
 #include "support/Casos.h"
@@ -189,5 +200,45 @@ TEST_P(IdentidadDescargaTest, SoloLasTablasConIdDelServidorUsanElInterruptor)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, IdentidadDescargaTest, ::testing::ValuesIn(casosIdentidad), NombreCaso);
+
+}
+
+namespace {
+
+class DescargasCuentaDemoTest : public EstacionPrueba { };
+
+TEST_F(DescargasCuentaDemoTest, LaCuentaDemoLlenaLaTablaDeCadaMiembro)
+{
+    CuentaDemo::Cargar(central);
+    EstablecerCredencialesServicio(
+        { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
+    bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
+
+    LNConfiguraciones::InsertarDatosConfiguraciones(true);
+    LNPaises::InsertarDatosPaises(true);
+    LNEstatusClientes::InsertarDatosEstatusClientes(true);
+    LNZonas::InsertarDatosZonas(true);
+    LNMetodosPago::InsertarDatosMetodosPago(true);
+    LNUsuariosGerente::ActualizarUsuariosGerente();
+    LNConceptosSkims::ActualizarConceptosSkims();
+    LNVendedores::ActualizarVendedores();
+    LNCategoriaClientes::InsertarDatosCategoriaClientes(true);
+    LNCategoriasHorarios::ActualizarCategoriasHorarios();
+    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(true);
+    LNProductosCaracteristicas::ActualizarProductosCaracteristicas(1);
+    LNExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas(1);
+    LNPaquetes::ActualizarPaquetes(1);
+    LNPaquetesImpuestos::ActualizarPaquetesImpuestos(1);
+
+    EXPECT_FALSE(ErrorDescarga) << bd.LogExcepciones().toStdString();
+    for (const char* tabla : { "Configuraciones", "idsPaises", "idsEstatusClientes", "idsZonas",
+             "idsMetodosPago", "IdsUsuariosGerente", "IdsConceptosSkims", "IdsVendedores",
+             "idsCategoriaClientes", "IdsCategoriasHorarios", "IdsConfiguracionTicket",
+             "IdsProductosCaracteristicas", "IdsExistenciaCaracteristicas", "IdsPaquetes",
+             "IdsDetallePaquete", "IdsPaquetesImpuestos" }) {
+        SCOPED_TRACE(tabla);
+        EXPECT_GT(bd.Filas(QString("SELECT * FROM ") + tabla).size(), 0);
+    }
+}
 
 }
