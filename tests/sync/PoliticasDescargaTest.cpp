@@ -177,7 +177,7 @@ TEST_P(IdentidadDescargaTest, SoloLasTablasConIdDelServidorUsanElInterruptor)
     caso.responder(central);
     TGrabacion grabacion;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     caso.descargar();
     DatosBrivalaVR().Cerrar();
     MotorBaseDatos = 0;
