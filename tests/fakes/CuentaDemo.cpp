@@ -1,4 +1,5 @@
 #include "CuentaDemo.h"
+#include "CuentaDemoDescargas.h"
 
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
@@ -218,4 +219,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarDescargas(central);
 }
