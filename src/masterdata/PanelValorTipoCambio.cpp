@@ -49,7 +49,11 @@ TPanelValorTipoCambio::TPanelValorTipoCambio(QWidget* padre)
     AplicarEstiloBotonAzul(recEncabezadoValorTipoCambio);
     auto* encabezado = new QHBoxLayout(recEncabezadoValorTipoCambio);
     lblTituloTipoCambio = CrearControl<QLabel>(recEncabezadoValorTipoCambio, "lblTituloTipoCambio");
-    lblTituloTipoCambio->setStyleSheet("font-size: 20px; font-weight: bold;");
+    recEncabezadoValorTipoCambio->setMinimumHeight(44);
+    QFont titulo = lblTituloTipoCambio->font();
+    titulo.setPixelSize(20);
+    titulo.setBold(true);
+    lblTituloTipoCambio->setFont(titulo);
     AplicarEstiloEtiquetaBlanca(lblTituloTipoCambio);
     encabezado->addWidget(lblTituloTipoCambio);
     layout->addWidget(recEncabezadoValorTipoCambio);
@@ -114,7 +118,9 @@ QWidget* TPanelValorTipoCambio::CrearBoton(const char* rectangulo, const char* b
     layout->setContentsMargins(0, 0, 0, 0);
     // The keyboard twin sits under the button: it takes the focus, the rectangle shows it.
     destinoGemelo = CrearControl<QPushButton>(marco, gemelo);
-    destinoGemelo->setFixedSize(0, 0);
+    destinoGemelo->setFixedSize(1, 1);
+    destinoGemelo->setFlat(true);
+    destinoGemelo->setStyleSheet("border: none; background: transparent;");
     destino = CrearControl<QPushButton>(marco, boton, texto);
     destino->setFlat(true);
     destino->setFocusPolicy(Qt::NoFocus);
