@@ -1,6 +1,7 @@
 #include "masterdata/LNTiposCambios.h"
 
 #include "EstacionMonedas.h"
+#include "fakes/CuentaDemo.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsTiposCambio.h"
@@ -309,6 +310,26 @@ TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)
 
     EXPECT_EQ(Tasas(), QStringList({ "3|17|05/03/2024 08:00:00|1|USD|3" }));
     EXPECT_TRUE(ErrorDescarga);
+}
+
+}
+
+namespace {
+
+TEST_F(TiposCambioTest, LaCuentaDemoSirveDolaresConSuTasaDeHoy)
+{
+    CuentaDemo::Cargar(central);
+    EstablecerCredencialesServicio(
+        { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
+
+    LNMonedas::ActualizarMonedas();
+    LNTiposCambios::ActualizarTiposCambio();
+    LNEmpresas::ActualizarEmpresasExtras(1);
+
+    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_EQ(LNMonedas::ObtenerIdMonedaPorClave("USD"), 2);
+    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 17.25);
+    EXPECT_EQ(LNEmpresas::ObtenerEmpresaExtra(1).MonedaPrecioProducto10.Clave, "USD");
 }
 
 }
