@@ -1,9 +1,9 @@
 #include "app/database/BaseDatosLocal.h"
 
 #include "app/Configuracion.h"
-#include "app/database/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/db/sqlcipher/Cifrado.h"
@@ -92,7 +92,7 @@ void CifrarBD()
 
 void ConectarDatosBrivalaVR()
 {
-    DatosBrivalaVR().Abrir(AbrirSQLCipher(parametros));
+    DatosBrivalaVR().Abrir(AbridorSQLCipher(parametros));
     DatosBrivalaVRAfterConnect();
 }
 
