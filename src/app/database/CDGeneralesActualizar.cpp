@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/LNConfiguracionesBascula.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
         { "LNEmpresas.ActualizarEmpresasExtras", {} },
         { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos", {} },
         { "LNEmpresas.ActualizarEmpesasImpuestos", {} },
-        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
+        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas",
+            LNConfiguracionesBascula::ActualizarConfiguracionesBasculas },
     };
     return descargas;
 }
