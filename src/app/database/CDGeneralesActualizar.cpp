@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/LNConfiguracionesBascula.h"
 #include "products/LNExistenciaCaracteristicas.h"
 #include "products/LNPaquetes.h"
 #include "products/LNPaquetesImpuestos.h"
@@ -46,7 +47,8 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
         { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
             LNPaquetesImpuestos::ActualizarPaquetesImpuestos },
         { "LNEmpresas.ActualizarEmpesasImpuestos", &LNEmpresas::ActualizarEmpesasImpuestos },
-        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
+        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas",
+            LNConfiguracionesBascula::ActualizarConfiguracionesBasculas },
     };
     return descargas;
 }
