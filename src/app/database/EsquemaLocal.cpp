@@ -368,6 +368,13 @@ const TTablaLocal tablas[] = {
         "INTEGER, NombreEmpresa TEXT)" },
 };
 
+const char* const indices[] = {
+    "CREATE INDEX IF NOT EXISTS IxArticulosCodigo ON IdsArticulos (Codigo COLLATE NOCASE)",
+    "CREATE INDEX IF NOT EXISTS IxArticulosBarcode ON IdsArticulos (Barcode)",
+    "CREATE INDEX IF NOT EXISTS IxArticulosCIDProducto ON IdsArticulos (CIDProducto)",
+    "CREATE INDEX IF NOT EXISTS IxProductosImpuestosProducto ON idsProductosImpuestos (IDProducto)",
+};
+
 struct TColumna {
     QString Nombre;
     QString Tipo; // as declared, constraints included
@@ -470,6 +477,11 @@ QString LotesTablaSQLServer(const TTablaLocal& tabla)
 std::span<const TTablaLocal> TablasLocales()
 {
     return tablas;
+}
+
+std::span<const char* const> IndicesLocales()
+{
+    return indices;
 }
 
 std::vector<const TTablaLocal*> TablasActualizacion()

@@ -24,6 +24,10 @@ std::span<const TTablaLocal> TablasLocales();
 // The tables whose statement an existing file runs again at start, in that order.
 std::vector<const TTablaLocal*> TablasActualizacion();
 
+// SQLite's look-up indexes (CREATE INDEX IF NOT EXISTS), run after the tables on create and
+// upgrade.
+std::span<const char* const> IndicesLocales();
+
 // SQL Server's script "Script.sql": creates the missing tables and adds the missing columns of
 // existing ones, so that it can run at every log-in on a database with data. "$BaseDeDatos"
 // stands for the account's database; "GO" lines separate its batches.
