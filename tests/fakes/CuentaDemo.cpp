@@ -218,4 +218,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarProductos(central);
 }

@@ -22,4 +22,8 @@ inline const QString Password2 = QStringLiteral("Cajero1234");
 // are refused the way the central service refuses them.
 void Cargar(FakeCentral& central);
 
+// The product catalogue: a few hundred products with barcodes and their tax lines, two units
+// with a conversion (product P0001 sells by the box), and one product sold by lot (P0002).
+void CargarProductos(FakeCentral& central);
+
 }
