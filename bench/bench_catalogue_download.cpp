@@ -107,7 +107,7 @@ void DescargaCompleta(benchmark::State& state)
         QTemporaryDir dir;
         MotorBaseDatos = 1;
         DatosBrivalaVR().Abrir(
-            AbrirSQLCipher({ dir.filePath("descarga.s3db"), "aes-128", "36092" }));
+            AbridorSQLCipher({ dir.filePath("descarga.s3db"), "aes-128", "36092" }));
         for (const TTablaLocal& tabla : TablasLocales())
             DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
         for (const char* indice : IndicesLocales())

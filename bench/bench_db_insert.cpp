@@ -113,7 +113,7 @@ void InsertarConCapa(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir dir;
         TConexion conexion;
-        conexion.Abrir(AbrirSQLCipher({ dir.filePath("capa.s3db"), "aes-128", "36092" }));
+        conexion.Abrir(AbridorSQLCipher({ dir.filePath("capa.s3db"), "aes-128", "36092" }));
         conexion.EjecutarScript(CreacionIdsArticulos());
         TConsulta consulta(conexion, Insercion(":P"));
         state.ResumeTiming();

@@ -270,11 +270,14 @@ void TfrmTovanel::showEvent(QShowEvent* evento)
 
 void TfrmTovanel::FormShow()
 {
-    if (TabControl1->currentWidget() != tbiLogin2 || recFondoActualizaKarvo->isVisible()
-        || !CheckInternet())
+    if (TabControl1->currentWidget() != tbiLogin2 || recFondoActualizaKarvo->isVisible())
         return;
-    // The service call runs on the worker; only the banner is shown on the main thread.
-    IniciarTrabajador([] { LNUtilerias::ValidarActualizacionDesconectado(LNUtilerias::VersionPrograma); });
+    // The internet check and the service call run on the worker, so the window stays live
+    // even when a name server does not answer; only the banner is shown on the main thread.
+    IniciarTrabajador([] {
+        if (CheckInternet())
+            LNUtilerias::ValidarActualizacionDesconectado(LNUtilerias::VersionPrograma);
+    });
 }
 
 void TfrmTovanel::MostrarBannerActualizacion(bool forzar)

@@ -15,4 +15,8 @@ bool ExisteEmpresa(int IdEmpresa);
 // caller.
 void InsertarEmpresa(const wsEmpresas::clEmpresa& Empresa);
 
+// Replaces the stored company's data with the answer's, every value bound. Errors reach the
+// caller.
+void ActualizarEmpresa(const wsEmpresas::clEmpresa& Empresa);
+
 }

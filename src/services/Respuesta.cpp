@@ -32,3 +32,8 @@ double ValorComoNumero(const respuesta& r)
 {
     return StrToFloat(r.valorRespuesta);
 }
+
+soap::Decimal ValorComoDecimal(const respuesta& r)
+{
+    return soap::Decimal::DesdeTexto(r.valorRespuesta);
+}

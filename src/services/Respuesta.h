@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/soap/Decimal.h"
 #include "platform/soap/Descriptor.h"
 
 #include <QString>
@@ -17,8 +18,13 @@ template <> const soap::Clase& soap::DescriptorDe<respuesta>();
 bool Exitosa(const respuesta& r);
 
 // `valorRespuesta` read as a server id (an integer text), as a Boolean (True or False in any
-// letter case, or an integer with 0 false) or as a number ('.' as decimal point). Any other
+// letter case, or a number with 0 false) or as a number ('.' as decimal point). Any other
 // text, the empty text included, throws EConvertError, which callers handle as a failed call.
 int ValorComoId(const respuesta& r);
 bool ValorComoBooleano(const respuesta& r);
 double ValorComoNumero(const respuesta& r);
+
+// `valorRespuesta` read exactly as a decimal text ("12.3400" keeps every digit, no binary
+// rounding). Anything that is not a decimal text, the empty text included, throws
+// EConvertError.
+soap::Decimal ValorComoDecimal(const respuesta& r);

@@ -22,7 +22,7 @@ public:
     void Abrir() const
     {
         MotorBaseDatos = 1;
-        DatosBrivalaVR().Abrir(AbrirSQLCipher({ Archivo("prueba.s3db"), "aes-128", "36092" }));
+        DatosBrivalaVR().Abrir(AbridorSQLCipher({ Archivo("prueba.s3db"), "aes-128", "36092" }));
         for (const TTablaLocal& tabla : TablasLocales())
             DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
     }

@@ -61,3 +61,9 @@ private:
 
     TGrabacion& g_;
 };
+
+// A connection's opener of recording engines: every thread's engine records into `grabacion`.
+inline TAbridorControlador AbridorGrabador(TGrabacion& grabacion)
+{
+    return [&grabacion] { return std::make_unique<TControladorGrabador>(grabacion); };
+}

@@ -5,6 +5,9 @@
 #include "app/database/LNGenerales.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "fakes/FakeCentral.h"
+#include "fakes/ServidorNombresMudo.h"
+#include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/PaginaVentas.h"
@@ -28,6 +31,13 @@ namespace {
 class VentanaTest : public ::testing::Test {
 protected:
     EntornoApp entorno;
+
+    // Shows the window and waits for its start-up internet check (offline here).
+    static void Mostrar(TfrmTovanel& ventana)
+    {
+        ventana.show();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
 };
 
 TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
@@ -57,10 +67,32 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
 }
 
+TEST_F(VentanaTest, AlMostrarseVerificaInternetEnUnTrabajadorSinDetenerLaVentana)
+{
+    ServidorNombresMudo dns;
+    struct ResolutorDePrueba {
+        explicit ResolutorDePrueba(ResolutorNombres r) { EstablecerResolutorInternet(r); }
+        ~ResolutorDePrueba() { EstablecerResolutorInternet(nullptr); }
+    } resolutor(dns.Resolutor());
+    EstablecerDestinoInternet("central.invalid", 80);
+    FakeCentral central;
+    central.Apuntar();
+    TfrmTovanel ventana;
+
+    ventana.show();
+
+    // show() is back while the check still waits for the name server: it runs on a worker.
+    EXPECT_EQ(TrabajadoresEnCurso(), 1);
+    EXPECT_TRUE(ventana.rectFondoProgressDialog->isVisible());
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    EXPECT_EQ(dns.Consultas(), QStringList { "central.invalid" });
+    EXPECT_TRUE(central.Peticiones().empty());
+}
+
 TEST_F(VentanaTest, CerrarSeRechazaMientrasCorreUnTrabajadorYSePermiteDespues)
 {
     TfrmTovanel ventana;
-    ventana.show();
+    Mostrar(ventana);
     std::atomic<bool> soltar = false;
     IniciarTrabajador([&soltar] {
         while (!soltar)
@@ -79,7 +111,7 @@ TEST_F(VentanaTest, CerrarSeRechazaMientrasCorreUnTrabajadorYSePermiteDespues)
 TEST_F(VentanaTest, CerrarSeRechazaConOperacionEnCurso)
 {
     TfrmTovanel ventana;
-    ventana.show();
+    Mostrar(ventana);
     OperacionEnCurso = true;
     EXPECT_FALSE(ventana.close());
     OperacionEnCurso = false;
@@ -89,7 +121,7 @@ TEST_F(VentanaTest, CerrarSeRechazaConOperacionEnCurso)
 TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
 {
     TfrmTovanel ventana;
-    ventana.show();
+    Mostrar(ventana);
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     QWidget* panel = ventana.tbitemMainPos->trectModoGerente;
@@ -120,13 +152,13 @@ TEST_F(VentanaTest, CerrarSinUsuarioNoEscribeNadaYConUsuarioMarcaElCierreYLasVen
 {
     {
         TfrmTovanel ventana;
-        ventana.show();
+        Mostrar(ventana);
         EXPECT_TRUE(ventana.close());
     }
     EXPECT_FALSE(QFile::exists(entorno.Archivo("Configuracion.ini")));
 
     TfrmTovanel ventana;
-    ventana.show();
+    Mostrar(ventana);
     ventana.tbitemLoginPage->EditUsuario->setText(" Cajero ");
     EXPECT_TRUE(ventana.close());
     EXPECT_TRUE(entorno.LeerArchivo("Configuracion.ini").contains("VentasPendientes=0"));

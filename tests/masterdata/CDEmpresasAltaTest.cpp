@@ -57,25 +57,24 @@ TEST(CDEmpresasAlta, InsertarGuardaLosMiembrosConSusComillas)
             "General|72000|a@b.mx|Pue|Abarrotes|1|2|3|-1|601" }));
 }
 
-TEST(CDEmpresasAlta, SQLServerNombraLaClaveLocalBajoIdentityInsert)
+TEST(CDEmpresasAlta, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
 {
     TGrabacion grabacion;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDEmpresas::InsertarEmpresa(Empresa());
 
     DatosBrivalaVR().Cerrar();
     MotorBaseDatos = 0;
-    ASSERT_EQ(grabacion.Registro.size(), 3);
-    EXPECT_EQ(grabacion.Registro[0], "Ejecutar SET IDENTITY_INSERT IdsEmpresa ON []");
-    EXPECT_TRUE(grabacion.Registro[1].startsWith(
-        "Ejecutar INSERT INTO IdsEmpresa (IdEmpresaLocal, IdEmpresa, RazonSocial"))
-        << grabacion.Registro[1].toStdString();
-    EXPECT_TRUE(grabacion.Registro[1].contains(
-        "SELECT IsNull(MAX(IdEmpresaLocal), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ? FROM IdsEmpresa [5, Abarrotes O'Hara, AAA010101AAA"));
-    EXPECT_EQ(grabacion.Registro[2], "Ejecutar SET IDENTITY_INSERT IdsEmpresa OFF []");
+    EXPECT_EQ(grabacion.Registro,
+        QStringList({ "Ejecutar INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, RFC, Calle, NoExt, "
+                      "Colonia, Ciudad, Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, "
+                      "Estado, Nombre, IdMoneda, IdTipoLicencia, NumeroDecimales, "
+                      "FacturacionGlobal, ClaveRegimenFiscal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) [5, Abarrotes O'Hara, AAA010101AAA, Reforma, "
+                      "10, Centro, Puebla, Puebla, 5550001, General, 72000, a@b.mx, Pue, "
+                      "Abarrotes, 1, 2, 3, 0, 601]" }));
 }
 
 }

@@ -92,7 +92,7 @@ void CifrarBD()
 
 void ConectarDatosBrivalaVR()
 {
-    DatosBrivalaVR().Abrir(AbrirSQLCipher(parametros));
+    DatosBrivalaVR().Abrir(AbridorSQLCipher(parametros));
     DatosBrivalaVRAfterConnect();
 }
 

@@ -15,7 +15,8 @@ inline constexpr const char* ArchivoBaseDatos = "TovanelDesconectado.s3db";
 inline constexpr const char* AlgoritmoCifradoBD = "aes-128";
 inline constexpr const char* ClaveCifradoBD = "36092";
 
-// The program's one connection, shared by every unit and thread.
+// The program's one connection, used by every unit and thread (each thread on an engine of its
+// own).
 TConexion& DatosBrivalaVR();
 
 // The parameters the next connect uses, as ConectarBD and CifrarBD leave them.

@@ -1,9 +1,9 @@
 #include "app/database/BaseDatosSQLServer.h"
 
-#include "app/database/CDGenerales.h"
-#include "app/database/EsquemaLocal.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/CDGenerales.h"
+#include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
@@ -42,9 +42,12 @@ QString LeerScript()
     return QString::fromUtf8(archivo.readAll());
 }
 
-TParametrosSQLServer ParametrosActuales(const QString& baseDatos)
+// Every thread of the connection gets its own session on `baseDatos`.
+TAbridorControlador AbridorSesiones(const TAbridorSQLServer& abrir, const QString& baseDatos)
 {
-    return { MSSQLServidorActual, MSSQLUsuarioActual, MSSQLClaveActual, baseDatos };
+    const TParametrosSQLServer parametros
+        = { MSSQLServidorActual, MSSQLUsuarioActual, MSSQLClaveActual, baseDatos };
+    return [abrir, parametros] { return abrir(parametros); };
 }
 
 }
@@ -98,7 +101,7 @@ bool CrearBaseDatosSQLServerEn(TConexion& Conexion, const TAbridorSQLServer& Abr
     const QString& Licencia, const std::function<void()>& CargarDatos)
 {
     try {
-        Conexion.Abrir(Abrir(ParametrosActuales("master")));
+        Conexion.Abrir(AbridorSesiones(Abrir, "master"));
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Error al intentar conectar al motor de base de datos SQL Server motivo: "
@@ -109,7 +112,7 @@ bool CrearBaseDatosSQLServerEn(TConexion& Conexion, const TAbridorSQLServer& Abr
         const QString nombre = NombreBaseDatosCuenta(Licencia);
         if (!BaseDatosExiste(Conexion, nombre))
             Conexion.EjecutarScript("USE [master]\nCREATE DATABASE " + nombre);
-        Conexion.Abrir(Abrir(ParametrosActuales(nombre)));
+        Conexion.Abrir(AbridorSesiones(Abrir, nombre));
         Conexion.StartTransaction();
         Conexion.EjecutarScript(PrepararScript(LeerScript(), nombre));
         Conexion.Commit();

@@ -44,10 +44,11 @@ using TAbridorSQLServer
 // Opens a SQL Server database through FreeTDS.
 std::unique_ptr<IControlador> AbrirSQLServer(const TParametrosSQLServer& Parametros);
 
-// Connects `Conexion` to the server's "master", creates the account's database when the server
-// has none of that name (names compared without regard to case), reconnects to it, runs the
-// prepared script in one transaction and then `CargarDatos`. Failures are logged and give false;
-// a failure after the server answered rolls the transaction back.
+// Connects `Conexion` (one session per thread, each opened with `Abrir`) to the server's "master",
+// creates the account's database when the server has none of that name (names compared without
+// regard to case), reconnects to it, runs the prepared script in one transaction and then
+// `CargarDatos`. Failures are logged and give false; a failure after the server answered rolls the
+// transaction back.
 bool CrearBaseDatosSQLServerEn(TConexion& Conexion, const TAbridorSQLServer& Abrir,
     const QString& Licencia, const std::function<void()>& CargarDatos);
 

@@ -1,10 +1,10 @@
 #include "app/database/CDGenerales.h"
 
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/EsquemaLocal.h"
-#include "app/EstadoAplicacion.h"
-#include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/unidadTovanel.h"
@@ -55,18 +55,13 @@ void IdentityInsert(const QString& tabla, const char* estado)
     }
 }
 
-// Sales, returns and cash cuts of the stored data that the central service has not received.
+// Any row of the stored data that the central service has not acknowledged.
 bool HayTrabajoSinEnviar()
 {
-    static const char* const consultas[] = {
-        "SELECT COUNT(*) AS Pendientes FROM IdsPedidos WHERE IdEstatus <> 1 AND (Pendiente = '1' "
-        "OR Enviado = 0)",
-        "SELECT COUNT(*) AS Pendientes FROM IdsDevoluciones WHERE IdEstatusDevolucion = 2 AND "
-        "COALESCE(EnviadoWeb, 0) = 0",
-        "SELECT COUNT(*) AS Pendientes FROM IdsCortePagosCompras WHERE Enviado = 0",
-    };
-    for (const char* sql : consultas) {
-        TConsulta consulta(DatosBrivalaVR(), sql);
+    for (const TCondicionSinEnviar& sinEnviar : CondicionesSinEnviar()) {
+        TConsulta consulta(DatosBrivalaVR(),
+            QStringLiteral("SELECT COUNT(*) AS Pendientes FROM %1 WHERE %2")
+                .arg(QLatin1String(sinEnviar.Tabla), QLatin1String(sinEnviar.Condicion)));
         consulta.Open();
         if (consulta.FieldByName("Pendientes").AsInteger() > 0)
             return true;
@@ -99,8 +94,7 @@ bool EliminarBD()
         }
         EnTransaccion([] {
             for (const TTablaLocal& tabla : TablasLocales())
-                TConsulta(DatosBrivalaVR(), "Delete from " + QLatin1String(tabla.Nombre))
-                    .ExecSQL();
+                TConsulta(DatosBrivalaVR(), "Delete from " + QLatin1String(tabla.Nombre)).ExecSQL();
         });
         return true;
     } catch (const std::exception& e) {

@@ -8,12 +8,12 @@ namespace {
 
 // Name, order, upgrade order, identity insert, SQL Server's extra columns, statement.
 const TTablaLocal tablas[] = {
-    { "IdsPermisosAcceso", 1, 0, true, nullptr,
+    { "IdsPermisosAcceso", 1, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPermisosAcceso (IdPermisoAcceso INTEGER PRIMARY KEY "
         "AUTOINCREMENT, IdUsuario INTEGER, IdPermiso INTEGER, Nombre TEXT, Descripcion TEXT, "
         "IdPermisoBase INTEGER, Referencia TEXT, TienePermiso INTEGER, Orden INTEGER, Visible "
         "INTEGER)" },
-    { "IdsPermisosOperacion", 2, 0, true, nullptr,
+    { "IdsPermisosOperacion", 2, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPermisosOperacion (IdPermisoOperacion INTEGER PRIMARY "
         "KEY AUTOINCREMENT, IdUsuario INTEGER, IdPermiso INTEGER, Nombre TEXT, Descripcion "
         "TEXT, IdPermisoBase INTEGER, Referencia TEXT, TienePermiso INTEGER, Orden INTEGER, "
@@ -163,7 +163,7 @@ const TTablaLocal tablas[] = {
         "KEY, CategoriaCliente TEXT)" },
     { "idsPaises", 33, 0, true, nullptr,
         "CREATE TABLE IF NOT EXISTS idsPaises (IdPais INTEGER PRIMARY KEY, Nombre TEXT)" },
-    { "IdsEmpresa", 34, 0, true, nullptr,
+    { "IdsEmpresa", 34, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsEmpresa (IdEmpresaLocal INTEGER PRIMARY KEY "
         "AUTOINCREMENT, IdEmpresa INTEGER, RazonSocial TEXT, RFC TEXT, Calle TEXT, NoExt TEXT, "
         "Colonia TEXT, Ciudad TEXT, Municipio TEXT, Telefono TEXT, RegimenFiscal TEXT, CP TEXT, "
@@ -375,6 +375,25 @@ const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS IxProductosImpuestosProducto ON idsProductosImpuestos (IDProducto)",
 };
 
+// Table, condition. A sale counts until its header went up with nothing left pending, held and
+// cancelled ones included; lines, payments and return rows until their sent mark or server id
+// (removed lines, charge rows and cancelled returns never go up on their own); a cash cut until
+// each of its sale rows went up; shifts and skims, open ones included, until they carry the
+// server's id.
+const TCondicionSinEnviar sinEnviar[] = {
+    { "IdsPedidos", "COALESCE(Enviado, 0) = 0 OR COALESCE(Pendiente, '1') <> '0'" },
+    { "IdsPedidosDetalle",
+        "COALESCE(EnviadoWeb, 0) = 0 AND COALESCE(IDPEdidoDetalle, 0) = 0 AND COALESCE(Baja, 0) = "
+        "0" },
+    { "idsMovtosVentas", "COALESCE(TipoMovimiento, '') <> 'C' AND COALESCE(EnviadoWeb, 0) = 0" },
+    { "IdsDevoluciones", "COALESCE(IdEstatusDevolucion, 0) <> 3 AND COALESCE(EnviadoWeb, 0) = 0" },
+    { "IdsDevolucionesDetalle",
+        "COALESCE(EnviadoWeb, 0) = 0 AND COALESCE(IdDetalleDevolucionWeb, 0) = 0" },
+    { "IdsCortePagosCompras", "COALESCE(Enviado, 0) = 0" },
+    { "IdsTurnos", "COALESCE(IdTurnoServidor, 0) = 0" },
+    { "IdsSkims", "COALESCE(IdSkimServidor, 0) = 0" },
+};
+
 struct TColumna {
     QString Nombre;
     QString Tipo; // as declared, constraints included
@@ -493,6 +512,11 @@ std::vector<const TTablaLocal*> TablasActualizacion()
     std::sort(actualizacion.begin(), actualizacion.end(),
         [](auto a, auto b) { return a->OrdenActualizacion < b->OrdenActualizacion; });
     return actualizacion;
+}
+
+std::span<const TCondicionSinEnviar> CondicionesSinEnviar()
+{
+    return sinEnviar;
 }
 
 QString ScriptSQLServer()

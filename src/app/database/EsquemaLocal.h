@@ -28,6 +28,16 @@ std::vector<const TTablaLocal*> TablasActualizacion();
 // upgrade.
 std::span<const char* const> IndicesLocales();
 
+// Rows of the station's own work that the central service has not acknowledged yet, one entry
+// per kind of row: the account wipe refuses while any of them exists. Every upload adds the rows
+// it sends. The conditions hold for both engines and read a NULL flag as not sent.
+struct TCondicionSinEnviar {
+    const char* Tabla;
+    const char* Condicion; // WHERE clause over that table's columns
+};
+
+std::span<const TCondicionSinEnviar> CondicionesSinEnviar();
+
 // SQL Server's script "Script.sql": creates the missing tables and adds the missing columns of
 // existing ones, so that it can run at every log-in on a database with data. "$BaseDeDatos"
 // stands for the account's database; "GO" lines separate its batches.

@@ -4,6 +4,7 @@
 
 namespace LNGenerales {
 
+using CDGenerales::ActualizarGenerales;
 using CDGenerales::CrearBaseDatosSQLServer;
 using CDGenerales::EjecutarEnHiloPrincipal;
 using CDGenerales::EliminarBD;

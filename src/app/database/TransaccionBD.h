@@ -3,8 +3,9 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 
-// Runs `trabajo` in a transaction of DatosBrivalaVR (a savepoint inside an open one): committed
-// when it returns, rolled back when it throws, and the exception goes on to the caller.
+// Runs `trabajo` in the calling thread's transaction of DatosBrivalaVR (a savepoint inside one
+// the thread has open): committed when it returns, rolled back when it throws, and the exception
+// goes on to the caller. Other threads' statements never join it.
 template <class F> void EnTransaccion(F&& trabajo)
 {
     TConexion& conexion = DatosBrivalaVR();

@@ -1,13 +1,13 @@
 #include "app/login/CDConfiguracion.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/login/PaginaLogin.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
+#include "app/login/PaginaLogin.h"
 #include "app/login/UsuarioNormalizado.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "platform/db/Consulta.h"
@@ -20,8 +20,8 @@ namespace {
 
 void QuitarUltimoLogin()
 {
-    TConsulta titular(DatosBrivalaVR(),
-        "SELECT Usuario FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin");
+    TConsulta titular(
+        DatosBrivalaVR(), "SELECT Usuario FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin");
     titular.ParamByName("PUltimoLogin").SetAsInteger(1);
     titular.Open();
     if (!titular.IsEmpty())
@@ -72,11 +72,12 @@ void CambiarUsuarioSeleccionSistema(const QString& Usuario, const QString& Passw
     try {
         EnTransaccion([&] {
             QuitarUltimoLogin();
+            // The password is stored, not matched: a password changed on the central service
+            // replaces the stored one, so that the next offline sign-in takes the new one.
             TConsulta consulta(DatosBrivalaVR(),
-                "UPDATE IdsConfiguracion SET Usuario = :Usuario , Password = :Password , Licencia "
-                "= :Licencia , Activo = :Activo, CierreNormal = :CierreNormal, UltimoLogin = "
-                ":PUltimoLogin  WHERE Usuario = :Usuario and Password = :Password and Licencia = "
-                ":Licencia");
+                "UPDATE IdsConfiguracion SET Password = :Password , Activo = :Activo, "
+                "CierreNormal = :CierreNormal, UltimoLogin = :PUltimoLogin  WHERE Usuario = "
+                ":Usuario and Licencia = :Licencia");
             consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
             consulta.ParamByName("Password").SetAsString(NormalizarPassword(Password));
             consulta.ParamByName("Licencia").SetAsString(NormalizarLicencia(Licencia));

@@ -16,8 +16,9 @@ namespace CDConfiguracion {
 // an empty value and on any error (logged).
 bool ObtenerConfigSincVentaAuto(int IdEmpresa);
 
-// Takes UltimoLogin from every row and gives the row of that user, password and account key its
-// new marks. A user without a row is left to AgregarConfigUsuario. Errors are logged.
+// Takes UltimoLogin from every row and gives the row of that user and account key its new marks
+// and the password given (it may have changed on the central service). A user without a row is
+// left to AgregarConfigUsuario. Errors are logged.
 void CambiarUsuarioSeleccionSistema(const QString& Usuario, const QString& Password,
     const QString& Licencia, int Activo, int CierreNormal, std::uint8_t UltimoLogin);
 

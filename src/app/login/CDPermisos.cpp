@@ -1,10 +1,9 @@
 #include "app/login/CDPermisos.h"
 
 #include "app/AvanceDescarga.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
-#include "app/database/CDGenerales.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/CDGenerales.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
@@ -41,18 +40,17 @@ struct TListaPermisos {
 
 struct TTablaPermisos {
     const char* Tabla;
-    const char* Clave; // the local row id, an identity column in SQL Server
     const char* Etiqueta; // label when the seller user had no rows
     const char* EtiquetaReemplazo; // label when his rows are replaced
     const char* Contador;
     const char* ErrorInsercion;
 };
 
-const TTablaPermisos TablaAcceso { "IdsPermisosAcceso", "IdPermisoAcceso", "Sincronizando Permisos",
+const TTablaPermisos TablaAcceso { "IdsPermisosAcceso", "Sincronizando Permisos",
     "Sincronizando Permisos", "Permisos", "Error al insertar IdsPermisosAcceso: " };
 
-const TTablaPermisos TablaOperacion { "IdsPermisosOperacion", "IdPermisoOperacion",
-    "Sincronizando Permisos Operación", "Sincronizando Permisos Operacion", "Permisos Operación",
+const TTablaPermisos TablaOperacion { "IdsPermisosOperacion", "Sincronizando Permisos Operación",
+    "Sincronizando Permisos Operacion", "Permisos Operación",
     "Error insertar IdsPermisosOperacion: " };
 
 template <class T> TListaPermisos Lista(const soap::RespuestaLista<T>& respuesta)
@@ -72,19 +70,15 @@ TListaPermisos PedirLista(TTipoPermisos tipo)
                                          : Lista(ws.ObtenerPermisosOperacionApp());
 }
 
-// SQL Server refuses an insert under IDENTITY_INSERT that leaves the identity column out.
+// The local row id is left to the engine (an identity column in SQL Server): two stations on one
+// shared database never compute the same key.
 QString SentenciaInsercion(const TTablaPermisos& t)
 {
-    const QString columnas
-        = QStringLiteral("IdUsuario, IdPermiso, Nombre, Descripcion, "
-                         "IdPermisoBase, Referencia, TienePermiso, Orden, Visible");
-    const QString valores = QStringLiteral(":PIdUsuario, :PIdPermiso, :PNombre, :PDescripcion, "
-                                           ":PIdPermisoBase, :PReferencia, :PTienePermiso, "
-                                           ":POrden, :PVisible");
-    return SQLSegunMotor(
-        QStringLiteral("Insert into %1(%2) Values (%3)").arg(t.Tabla, columnas, valores),
-        QStringLiteral("INSERT INTO %1(%2, %3) SELECT IsNull(MAX(%2), 0) + 1, %4 FROM %1")
-            .arg(t.Tabla, t.Clave, columnas, valores));
+    return QStringLiteral("Insert into %1(IdUsuario, IdPermiso, Nombre, Descripcion, "
+                          "IdPermisoBase, Referencia, TienePermiso, Orden, Visible) Values "
+                          "(:PIdUsuario, :PIdPermiso, :PNombre, :PDescripcion, :PIdPermisoBase, "
+                          ":PReferencia, :PTienePermiso, :POrden, :PVisible)")
+        .arg(t.Tabla);
 }
 
 bool TieneFilas(const TTablaPermisos& t, int idUsuario)
@@ -142,7 +136,6 @@ void Reemplazar(const TTablaPermisos& t, int idUsuario, const std::vector<TFilaP
     MostrarContador(opciones, t, 0, total);
     EnTransaccion([&] {
         BorrarFilas(t, idUsuario);
-        const TIdentityInsert identidad(t.Tabla);
         TConsulta insercion(DatosBrivalaVR(), SentenciaInsercion(t));
         for (int i = 0; i < total; ++i) {
             InsertarFila(insercion, t, idUsuario, filas[i]);

@@ -5,13 +5,13 @@
 #include "app/login/CDConfiguracion.h"
 #include "app/login/CDPermisos.h"
 #include "app/EstadoAplicacion.h"
+#include "app/registers/DescargaEmpresas.h"
 #include "app/registers/FilaCajaVendedor.h"
 #include "app/Logs.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/LNFormasPagoCaja.h"
-#include "masterdata/CDEmpresasAlta.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
@@ -75,18 +75,15 @@ void GuardarCaja(const QString& usuario, const clCajaComercial& caja)
     LNFormasPagoCaja::InsertarDatosFormasPagoPorCaja(caja.IdCaja);
 }
 
-void GuardarEmpresa(const wsEmpresas::clEmpresa& empresa)
+// A company that fails is reported and the others go on.
+bool InformarEmpresa(const wsEmpresas::clEmpresa& empresa, const std::exception& e)
 {
-    try {
-        if (!CDEmpresas::ExisteEmpresa(empresa.IdEmpresa))
-            CDEmpresas::InsertarEmpresa(empresa);
-    } catch (const std::exception& e) {
-        const QString texto = "Error insertar empresa: " + QString::number(empresa.IdEmpresa) + " "
-            + empresa.Nombre + ": " + MensajeDe(e);
-        ShowMessage(texto);
-        EscribirLogExcepciones(texto);
-        MarcarErrorDescarga();
-    }
+    const QString texto = "Error insertar empresa: " + QString::number(empresa.IdEmpresa) + " "
+        + empresa.Nombre + ": " + MensajeDe(e);
+    ShowMessage(texto);
+    EscribirLogExcepciones(texto);
+    MarcarErrorDescarga();
+    return true;
 }
 
 // The companies of the register not yet stored. False when the service refuses them, which ends
@@ -110,13 +107,7 @@ bool GuardarEmpresas(const clCajaComercial& caja, QString& ultimoEstado)
         MarcarErrorDescarga();
         return false;
     }
-    const int total = int(empresas.Filas().size());
-    IniciarAvanceDescarga("Sincronizando Empresas", total);
-    for (int i = 0; i < total; ++i) {
-        GuardarEmpresa(empresas.Filas()[i]);
-        MoverAvanceDescarga(i + 1);
-    }
-    return true;
+    return GuardarEmpresasDescargadas(empresas.Filas(), false, InformarEmpresa);
 }
 
 // False when a refused company answer ends the set-up.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/login/CDConfiguracion.h"
 #include "app/CargaConfiguracion.h"
+#include "app/login/CDConfiguracion.h"
+#include "app/settings/CDConfiguracionEmpresa.h"
 
 namespace LNConfiguracion {
 
@@ -10,13 +11,17 @@ using CDConfiguracion::CambiarUsuarioSeleccionSistema;
 using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
 using CDConfiguracion::EliminarConfigUsuario;
+using CDConfiguracion::ObtenerCambioPrecioProductoUnitario;
 using CDConfiguracion::ObtenerConfigSincVentaAuto;
 using CDConfiguracion::ObtenerContadorCantidadRegistros;
 using CDConfiguracion::ObtenerGenerarBotonesMenu;
 using CDConfiguracion::ObtenerIdEmpresa;
+using CDConfiguracion::ObtenerMensajeRetirosMaximoEnCaja;
 using CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb;
+using CDConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0;
 using CDConfiguracion::ObtenerSerieFolioDevolucion;
 using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
+using CDConfiguracion::ObtenerValidacionCostoProductoParaVenta;
 using CDConfiguracion::ValidaConfiguracion;
 using CDConfiguracion::ValidarAccesoUsuario;
 using CDConfiguracion::VerificarNoHayUsuario;

@@ -1,6 +1,7 @@
 #include "app/registers/FilaCajaVendedor.h"
 
 #include "app/database/BaseDatosLocal.h"
+#include "entities/ECaja.h"
 #include "platform/db/Consulta.h"
 #include "services/wsComercial.h"
 
@@ -64,6 +65,59 @@ void InsertarCajaVendedor(const wsComercial::clCajaComercial& Caja)
     consulta.ParamByName("FolioFactura").SetAsString(Siguiente(Caja.FolioFactura));
     consulta.ParamByName("SerieFacturaCredito").SetAsString(Caja.SerieFacturaCredito);
     consulta.ParamByName("FolioFacturaCredito").SetAsString(Siguiente(Caja.FolioFacturaCredito));
+    consulta.ParamByName("ParaVentaAgil").SetAsInteger(Caja.ParaVentaAgil ? 1 : 0);
+    consulta.ParamByName("EditableTipoPago").SetAsInteger(Caja.EditableTipoPago ? 1 : 0);
+    consulta.ParamByName("AsociarModalidadPago").SetAsInteger(Caja.AsociarModalidadPago ? 1 : 0);
+    consulta.ExecSQL();
+}
+
+bool CajaGuardada(int IdCaja)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "SELECT IdCaja FROM idsInformacionVendedor WHERE IdCaja = :IdCaja");
+    consulta.ParamByName("IdCaja").SetAsString(QString::number(IdCaja));
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+void ActualizarCajaVendedor(const wsComercial::clCajaComercial& Caja, const TCaja& SeriesFolios)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE idsInformacionVendedor SET IdInfoVendedor = :IdInfoVendedor, Caja = :Caja, "
+        "IdAlmacen = :IdAlmacen, Almacen = :Almacen, SerieVenta = :SerieVenta, FolioVenta = "
+        ":FolioVenta, TipoCaja = :TipoCaja, UsaSerieFolio = :UsaSerieFolio, IdUsuarioVendedor = "
+        ":IdUsuarioVendedor, IdRol = :IdRol, PermisoCorte = :PermisoCorte, IdTipoPagoDef = "
+        ":IdTipoPagoDef, IdClienteDefault = :IdClienteDefault, PagoDefault = :PagoDefault, "
+        "IdConceptoDoctoCONTPAQ = :IdConceptoDoctoCONTPAQ, IdEmpresa = :IdEmpresa, UrlBascula = "
+        ":UrlBascula, SerieVentaCredito = :SerieVentaCredito, FolioVentaCredito = "
+        ":FolioVentaCredito, SerieFactura = :SerieFactura, FolioFactura = :FolioFactura, "
+        "SerieFacturaCredito = :SerieFacturaCredito, FolioFacturaCredito = :FolioFacturaCredito, "
+        "ParaVentaAgil = :ParaVentaAgil, EditableTipoPago = :EditableTipoPago, "
+        "AsociarModalidadPago = :AsociarModalidadPago WHERE IdCaja = :IdCaja");
+    consulta.ParamByName("IdInfoVendedor").SetAsInteger(Caja.IdVendedor);
+    consulta.ParamByName("IdCaja").SetAsString(QString::number(Caja.IdCaja));
+    consulta.ParamByName("Caja").SetAsString(Caja.NombreCaja);
+    consulta.ParamByName("IdAlmacen").SetAsString(QString::number(Caja.IdAlmacen));
+    consulta.ParamByName("Almacen").SetAsString(Caja.Almacen);
+    consulta.ParamByName("SerieVenta").SetAsString(SeriesFolios.SerieVenta);
+    consulta.ParamByName("FolioVenta").SetAsString(SeriesFolios.FolioVenta);
+    consulta.ParamByName("TipoCaja").SetAsInteger(Caja.TipoCaja);
+    consulta.ParamByName("UsaSerieFolio").SetAsString(Caja.UsaSerieFolio ? "-1" : "0");
+    consulta.ParamByName("IdUsuarioVendedor").SetAsString(QString::number(Caja.IdUsuarioVendedor));
+    consulta.ParamByName("IdRol").SetAsInteger(Caja.IdRolUsuarioVendedor);
+    consulta.ParamByName("PermisoCorte").SetAsString("0");
+    consulta.ParamByName("IdTipoPagoDef").SetAsInteger(Caja.IdTipoPagoDefault);
+    consulta.ParamByName("IdClienteDefault").SetAsInteger(Caja.IdClienteDefault);
+    consulta.ParamByName("PagoDefault").SetAsString(QString::number(Caja.IdFormaPagoDefault));
+    consulta.ParamByName("IdConceptoDoctoCONTPAQ").SetAsInteger(Caja.IdConceptoDoctoCONTPAQ);
+    consulta.ParamByName("IdEmpresa").SetAsInteger(Caja.IdEmpresa);
+    consulta.ParamByName("UrlBascula").SetAsString(Caja.UrlBascula);
+    consulta.ParamByName("SerieVentaCredito").SetAsString(SeriesFolios.SerieVentaCredito);
+    consulta.ParamByName("FolioVentaCredito").SetAsString(SeriesFolios.FolioVentaCredito);
+    consulta.ParamByName("SerieFactura").SetAsString(SeriesFolios.SerieFactura);
+    consulta.ParamByName("FolioFactura").SetAsString(SeriesFolios.FolioFactura);
+    consulta.ParamByName("SerieFacturaCredito").SetAsString(SeriesFolios.SerieFacturaCredito);
+    consulta.ParamByName("FolioFacturaCredito").SetAsString(SeriesFolios.FolioFacturaCredito);
     consulta.ParamByName("ParaVentaAgil").SetAsInteger(Caja.ParaVentaAgil ? 1 : 0);
     consulta.ParamByName("EditableTipoPago").SetAsInteger(Caja.EditableTipoPago ? 1 : 0);
     consulta.ParamByName("AsociarModalidadPago").SetAsInteger(Caja.AsociarModalidadPago ? 1 : 0);

@@ -4,6 +4,16 @@
 
 namespace LNCajas {
 
+using CDCajas::CompararSeriesFolios;
+using CDCajas::IncrementarFolioDevolucionCaja;
+using CDCajas::IncrementarFolioVentaCaja;
+using CDCajas::ObtenerCajaPorIdCaja;
+using CDCajas::ObtenerCajasDevPorAlmacen;
+using CDCajas::ObtenerCajasPorAlmacen;
+using CDCajas::ObtenerFolioDevolucionCaja;
+using CDCajas::ObtenerFolioVentaCaja;
+using CDCajas::ObtenerSerieDevolucionCaja;
+using CDCajas::ObtenerSerieVentaCaja;
 using CDCajas::ValidarSerieyFolio;
 
 }

@@ -1,10 +1,11 @@
 #include "app/settings/ContextoVenta.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
+#include "app/registers/CDCajas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -33,27 +34,6 @@ TConsulta RegistroCaja(const char* columnas, const QString& caja)
     return consulta;
 }
 
-TCaja LeerCaja(const TConsulta& c)
-{
-    const auto texto = [&](const char* campo) { return c.FieldByName(campo).AsString(); };
-    const auto entero = [&](const char* campo) {
-        return texto(campo).isEmpty() ? 0 : c.FieldByName(campo).AsInteger();
-    };
-    const auto bandera = [&](const char* campo) {
-        return !texto(campo).isEmpty() && c.FieldByName(campo).AsBoolean();
-    };
-    return { entero("IdsInfoUsuarioVendedor"), entero("IdInfoVendedor"), entero("IdCaja"),
-        texto("Caja"), entero("IdAlmacen"), texto("Almacen"), texto("SerieVenta"),
-        texto("FolioVenta"), entero("TipoCaja"), texto("UsaSerieFolio") != "0",
-        entero("IdUsuarioVendedor"), entero("IdRol"), bandera("PermisoCorte"),
-        entero("IdTipoPagoDef"), entero("IdClienteDefault"), bandera("PagoDefault"),
-        entero("IdConceptoDoctoCONTPAQ"), entero("IdEmpresa"), texto("Usuario"),
-        texto("UrlBascula"), texto("SerieVentaCredito"), texto("FolioVentaCredito"),
-        texto("SerieFactura"), texto("FolioFactura"), texto("SerieFacturaCredito"),
-        texto("FolioFacturaCredito"), bandera("ParaVentaAgil"), bandera("EditableTipoPago"),
-        bandera("AsociarModalidadPago") };
-}
-
 void Informar(const QString& texto)
 {
     ShowMessage(texto);
@@ -72,7 +52,7 @@ void ObtenerSerieFolioVenta()
         consulta.ParamByName("Caja").SetAsString(ColumnaDelUsuario("NumeroCaja"));
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.Open();
-        CajaVentaActual = consulta.IsEmpty() ? TCaja() : LeerCaja(consulta);
+        CajaVentaActual = consulta.IsEmpty() ? TCaja() : CDCajas::LeerCaja(consulta);
     } catch (const std::exception& e) {
         Informar(NombreClase(e) + " Error Obtener Serie y Folio Venta : " + MensajeDe(e));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/ERespuesta.h"
+
 #include <QString>
 
 // General utilities with their own logic (no data twin).
@@ -11,5 +13,17 @@ inline constexpr const char* VersionPrograma = "2.0.0.42";
 // Asks the security service whether a newer program exists; when one does, keeps its download
 // address and shows the update banner (on the main thread). Failures are logged, never shown.
 void ValidarActualizacionDesconectado(const QString& Version);
+
+// The person type of an RFC, trimmed and upper-cased: IdRespuesta 0 with "FÍSICA" for 13
+// characters and "MORAL" for 12; -1 with the format message for any other length or an RFC that
+// begins with a word of the forbidden list. An empty RFC gives the empty result.
+TRespuesta ValidarRFC(const QString& RFC);
+inline const QString TextoFormatoRFC
+    = QStringLiteral("El RFC no coincide con el formato general.\r\n");
+
+// The digits and the decimal point of `Texto`, in order, with at most `Decimales` digits after
+// the point; with no decimals, the whole part only. A text with more than one point gives an
+// empty text.
+QString FiltrarNumeroDecimal(const QString& Texto, int Decimales);
 
 }

@@ -3,24 +3,29 @@
 #include "platform/db/Controlador.h"
 
 #include <memory>
-#include <mutex>
 
-// A database connection shared by the main thread and the workers. Every statement runs under
-// one lock and its rows are fetched completely, so a statement never sees another one half done.
-// Transactions nest: the outermost is a real transaction, inner ones are savepoints.
+// A database connection used by the main thread and the workers. Each thread works on an engine
+// of its own, opened on its first statement and closed when the thread ends, so a transaction
+// belongs to the thread that started it: other threads' statements never join it, and the
+// engine keeps their work apart (SQLite's WAL readers, SQL Server's sessions). Rows are fetched
+// completely. Transactions nest per thread: the outermost is a real transaction, inner ones are
+// savepoints.
 class TConexion {
 public:
-    TConexion() = default;
+    TConexion();
     ~TConexion();
     TConexion(const TConexion&) = delete;
     TConexion& operator=(const TConexion&) = delete;
 
-    // Closes any open engine and takes over `controlador`.
-    void Abrir(std::unique_ptr<IControlador> controlador);
-    // Rolls back an open transaction and closes the engine; harmless when closed. Never throws.
+    // Closes every open engine, opens the calling thread's with `abridor` (its failure leaves
+    // the connection closed and goes on to the caller) and keeps `abridor` for other threads.
+    void Abrir(TAbridorControlador abridor);
+    // Closes every thread's engine, which discards their open transactions; harmless when
+    // closed. Never throws.
     void Cerrar();
     bool Conectada() const;
 
+    // The calling thread's transaction.
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -32,10 +37,8 @@ public:
     // statements). The first failure stops the script.
     void EjecutarScript(const QString& script);
 
-private:
-    IControlador& ControladorAbierto();
+    struct TEstado;
 
-    mutable std::mutex mutex_;
-    std::unique_ptr<IControlador> controlador_;
-    int nivel_ = 0;
+private:
+    std::shared_ptr<TEstado> estado_;
 };

@@ -7,9 +7,9 @@
 
 class TConexion;
 
-// A query of one procedure on the shared connection: SQL text with named parameters ":PName",
-// ExecSQL for statements, Open/Eof/Next/FieldByName for rows. Values are always bound, never
-// written into the text. Open fetches every row at once.
+// A query of one procedure on a connection (the calling thread's engine): SQL text with named
+// parameters ":PName", ExecSQL for statements, Open/Eof/Next/FieldByName for rows. Values are
+// always bound, never written into the text. Open fetches every row at once.
 class TConsulta {
 public:
     explicit TConsulta(TConexion& conexion, const QString& sql = {});

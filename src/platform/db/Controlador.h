@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 // The complete answer of one statement: column names and every row, fetched before the
@@ -19,8 +21,9 @@ struct TResultado {
 
 enum class TOperacionTransaccion { Iniciar, Confirmar, Deshacer };
 
-// One engine behind a connection. A driver is only ever called by one thread at a time (the
-// connection holds the lock) and throws EDatabaseError with the engine's message.
+// One engine behind a connection. An engine is only ever used by the thread it was opened for
+// (and closed by it or, when that thread is not using it, by the connection) and throws
+// EDatabaseError with the engine's message.
 class IControlador {
 public:
     virtual ~IControlador() = default;
@@ -35,3 +38,6 @@ public:
     // Transaction level 1 is the outermost one; deeper levels are savepoints.
     virtual void Transaccion(TOperacionTransaccion operacion, int nivel) = 0;
 };
+
+// Opens one more engine on the connection's database; the connection calls it once per thread.
+using TAbridorControlador = std::function<std::unique_ptr<IControlador>()>;

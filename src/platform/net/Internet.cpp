@@ -11,6 +11,7 @@ constexpr int EsperaConexionMs = 2000;
 struct Configuracion {
     QString host = QStringLiteral("www.google.com");
     quint16 puerto = 80;
+    ResolutorNombres resolutor = ResolverConSistema;
     EscritorLog operaciones;
     EscritorLog excepciones;
 };
@@ -36,7 +37,8 @@ bool CheckInternet()
 {
     const Configuracion actual = Actual();
     Escribir(actual.operaciones, QStringLiteral("Se inició la verificación de internet"));
-    const bool conectado = ConexionTcpPosible(actual.host, actual.puerto, EsperaConexionMs);
+    const bool conectado
+        = ConexionTcpPosible(actual.host, actual.puerto, EsperaConexionMs, actual.resolutor);
     if (!conectado)
         Escribir(actual.excepciones,
             QStringLiteral("No se cuenta con internet para realizar la operación"));
@@ -49,6 +51,12 @@ void EstablecerDestinoInternet(const QString& host, quint16 puerto)
     QMutexLocker bloqueo(&mutexConfiguracion);
     configuracion.host = host;
     configuracion.puerto = puerto;
+}
+
+void EstablecerResolutorInternet(ResolutorNombres resolutor)
+{
+    QMutexLocker bloqueo(&mutexConfiguracion);
+    configuracion.resolutor = resolutor ? std::move(resolutor) : ResolverConSistema;
 }
 
 void EstablecerLogsInternet(EscritorLog operaciones, EscritorLog excepciones)

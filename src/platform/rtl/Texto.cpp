@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Errores.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -61,6 +63,18 @@ std::optional<int> LeerEntero(const QString& s)
     return static_cast<std::int32_t>(negativo ? 0u - bits : bits);
 }
 
+// A finite decimal number with '.' as decimal point and an optional exponent; no blanks.
+std::optional<double> LeerNumero(const QString& s)
+{
+    const QByteArray bytes = s.toLatin1();
+    const char* fin = bytes.constData() + bytes.size();
+    double valor = 0.0;
+    const auto [ptr, ec] = std::from_chars(bytes.constData(), fin, valor);
+    if (ec != std::errc() || ptr != fin || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
 }
 
 QString Trim(const QString& texto)
@@ -88,10 +102,12 @@ bool StrToBool(const QString& texto)
         return true;
     if (texto.compare(u"False", Qt::CaseInsensitive) == 0)
         return false;
-    const std::optional<int> valor = LeerEntero(texto);
-    if (!valor)
-        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(texto));
-    return *valor != 0;
+    if (const std::optional<int> entero = LeerEntero(texto))
+        return *entero != 0;
+    // Services may send a Boolean as a decimal number ("1.0", "0.0").
+    if (const std::optional<double> numero = LeerNumero(texto))
+        return *numero != 0.0;
+    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(texto));
 }
 
 QString BoolToStr(bool valor)

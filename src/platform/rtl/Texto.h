@@ -11,8 +11,9 @@ QString Trim(const QString& texto);
 // No blanks are accepted. Throws EConvertError for anything else or a value out of range.
 int StrToInt(const QString& texto);
 
-// Boolean text: "True"/"False" in any case, or an integer (0 false, any other value true,
-// so "-1" and "0" as stored by the program). Throws EConvertError otherwise.
+// Boolean text: "True"/"False" in any case, or a number, integer or decimal ('.' as decimal
+// point, optional exponent): 0 false, any other value true, so "-1" and "0" as stored by the
+// program and "1.0" as some services send it. No blanks. Throws EConvertError otherwise.
 bool StrToBool(const QString& texto);
 
 // "-1" or "0", the form Booleans are stored in.

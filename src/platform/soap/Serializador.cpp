@@ -13,8 +13,11 @@ namespace soap {
 namespace {
 
     // Text content is kept inside its element instead of a node of its own: half the nodes
-    // for the large lists, and child_value() reads it the same way.
-    constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
+    // for the large lists, and child_value() reads it the same way. A text made only of
+    // blanks is kept when it is the element's whole content ("   " is a value, not empty);
+    // the indentation between elements is still dropped.
+    constexpr unsigned OpcionesAnalisis
+        = pugi::parse_default | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single;
 
     pugi::xml_node Pugi(NodoXml nodo)
     {

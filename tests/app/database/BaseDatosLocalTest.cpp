@@ -34,7 +34,7 @@ const TParametrosSQLite ConClave(const QString& ruta)
 void Ejecutar(const TParametrosSQLite& parametros, const QStringList& sentencias)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     for (const QString& sql : sentencias)
         conexion.EjecutarScript(sql);
 }
@@ -42,7 +42,7 @@ void Ejecutar(const TParametrosSQLite& parametros, const QStringList& sentencias
 QStringList Columna(const TParametrosSQLite& parametros, const QString& sql)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     TConsulta consulta(conexion, sql);
     consulta.Open();
     QStringList valores;
@@ -206,7 +206,7 @@ TEST_F(BaseDatosLocalTest, CreacionFallidaSeDetieneSeRegistraYSeMuestra)
     QDir().mkpath(carpeta());
     Ejecutar(Plano(archivo()),
         { "CREATE TABLE Vieja (a INTEGER)", "CREATE INDEX IdsControl ON Vieja (a)" });
-    DatosBrivalaVR().Abrir(AbrirSQLCipher(Plano(archivo())));
+    DatosBrivalaVR().Abrir(AbridorSQLCipher(Plano(archivo())));
 
     CrearTablasBD();
 

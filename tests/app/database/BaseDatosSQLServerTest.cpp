@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,14 +56,16 @@ TEST(BaseDatosSQLServerTest, PrepararScriptReemplazaCadaMarcaExacta)
 
 TEST(BaseDatosSQLServerTest, TablasConIdentityInsert)
 {
+    // The permission and company tables keep the services' ids beside a local key that the
+    // engine assigns.
     QStringList tablas = TablasIdentityInsert();
     tablas.sort();
-    QStringList esperadas = QStringList({ "idsCategoriaClientes", "idsCategoriaPrecios",
-        "IdsAlmacenes", "IdsArticulos", "IdsCatalogoFormaPago", "IdsClientes",
-        "IdsConfiguracionesBasculas", "IdsEmpresa", "IdsEmpresasImpuestos", "idsEstatusClientes",
-        "IdsEstatusDevolucion", "IdsFormasPago", "idsInformacionVendedor", "IdsMonedas",
-        "idsPaises", "IdsPaquetesImpuestos", "IdsPermisosAcceso", "IdsPermisosOperacion",
-        "idsProductosImpuestos", "IdsPromociones", "IdsRazonDevoluciones", "IdsTiposCambio" });
+    QStringList esperadas
+        = QStringList({ "idsCategoriaClientes", "idsCategoriaPrecios", "IdsAlmacenes",
+            "IdsArticulos", "IdsCatalogoFormaPago", "IdsClientes", "IdsConfiguracionesBasculas",
+            "IdsEmpresasImpuestos", "idsEstatusClientes", "IdsEstatusDevolucion", "IdsFormasPago",
+            "idsInformacionVendedor", "IdsMonedas", "idsPaises", "IdsPaquetesImpuestos",
+            "idsProductosImpuestos", "IdsPromociones", "IdsRazonDevoluciones", "IdsTiposCambio" });
     esperadas.sort();
     EXPECT_EQ(tablas, esperadas);
 }
@@ -157,6 +161,25 @@ TEST_F(CrearBaseDatosSQLServerTest, BaseExistenteConOtrasMayusculasNoSeCreaDeNue
         QStringList({ "Abrir srv sa clave master", consultaExiste,
             "Abrir srv sa clave TovanelDesconectadoAB12", "Iniciar 1", "Lote SELECT 1",
             "Confirmar 1" }));
+}
+
+TEST_F(CrearBaseDatosSQLServerTest, OtroHiloAbreSuPropiaSesionEnLaBaseDeLaCuenta)
+{
+    EscribirScript("SELECT 1");
+    grabacion.Filas = QStringList({ "TovanelDesconectadoAB12" });
+    ASSERT_TRUE(Crear("AB-12"));
+    grabacion.Registro.clear();
+
+    std::thread([this] {
+        conexion.StartTransaction();
+        conexion.Ejecutar(AnalizarSentencia("DELETE FROM T"), {});
+        conexion.Commit();
+    }).join();
+    conexion.Ejecutar(AnalizarSentencia("SELECT 1"), {});
+
+    EXPECT_EQ(grabacion.Registro,
+        QStringList({ "Abrir srv sa clave TovanelDesconectadoAB12", "Iniciar 1",
+            "Ejecutar DELETE FROM T []", "Confirmar 1", "Ejecutar SELECT 1 []" }));
 }
 
 TEST_F(CrearBaseDatosSQLServerTest, ServidorInalcanzableDaFalsoYSeRegistra)

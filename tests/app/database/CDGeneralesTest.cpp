@@ -84,7 +84,7 @@ protected:
 TEST_F(IdentityInsertTest, EnSQLServerEnvuelveLasInsercionesDeLaTabla)
 {
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     {
         TIdentityInsert identidad("IdsArticulos");
         grabacion.Registro.append("inserciones");
@@ -98,7 +98,7 @@ TEST_F(IdentityInsertTest, EnSQLServerEnvuelveLasInsercionesDeLaTabla)
 TEST_F(IdentityInsertTest, EnSQLiteNoHaceNada)
 {
     MotorBaseDatos = 1;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     {
         TIdentityInsert identidad("IdsArticulos");
     }
@@ -109,7 +109,7 @@ TEST_F(IdentityInsertTest, EnSQLiteNoHaceNada)
 TEST_F(IdentityInsertTest, ErroresSeMuestranYTablaDesconocidaNoLlegaAlSQL)
 {
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     grabacion.TextoQueFalla = "IdsClientes";
     LNGenerales::IDENTITY_INSERT_ON("IdsClientes");
     LNGenerales::IDENTITY_INSERT_ON("IdsClientes; DROP TABLE x");

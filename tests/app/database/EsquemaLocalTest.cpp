@@ -344,7 +344,7 @@ class EsquemaLocalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirSQLCipher({ dir.file("esquema.s3db"), "aes-128", "36092" }));
+        conexion.Abrir(AbridorSQLCipher({ dir.file("esquema.s3db"), "aes-128", "36092" }));
         for (const TTablaLocal& tabla : TablasLocales())
             conexion.EjecutarScript(QString::fromLatin1(tabla.Sentencia));
     }
@@ -392,6 +392,21 @@ TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
     for (const TTablaLocal* tabla : TablasActualizacion())
         actualizacion.append(tabla->Nombre);
     EXPECT_EQ(actualizacion, esperadas);
+}
+
+TEST_F(EsquemaLocalTest, LasCondicionesSinEnviarCubrenLasTablasQueSeSubenYSeEjecutan)
+{
+    QStringList tablas;
+    for (const TCondicionSinEnviar& sinEnviar : CondicionesSinEnviar()) {
+        SCOPED_TRACE(sinEnviar.Tabla);
+        tablas.append(sinEnviar.Tabla);
+        TConsulta consulta(conexion,
+            QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(sinEnviar.Tabla, sinEnviar.Condicion));
+        EXPECT_NO_THROW(consulta.Open());
+    }
+    EXPECT_EQ(tablas,
+        QStringList({ "IdsPedidos", "IdsPedidosDetalle", "idsMovtosVentas", "IdsDevoluciones",
+            "IdsDevolucionesDetalle", "IdsCortePagosCompras", "IdsTurnos", "IdsSkims" }));
 }
 
 // The CREATE statement of `tabla` in SQL Server's script.

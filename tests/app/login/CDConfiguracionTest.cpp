@@ -3,8 +3,8 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/ControladorGrabador.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "platform/ui/Mensajes.h"
@@ -60,6 +60,20 @@ TEST_F(ConfiguracionUsuarioTest, CambiarUsuarioMueveElUltimoLoginSinAgregarFilas
     // A user without a row only loses everyone's mark; AgregarConfigUsuario adds the row.
     LNConfiguracion::CambiarUsuarioSeleccionSistema("pedro", "x", "cuenta1", 1, 0, 1);
     EXPECT_EQ(Usuarios(), QStringList({ "juan|clave|cuenta1|1|0|0", "ana|secreta|cuenta1|0|1|0" }));
+    EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
+TEST_F(ConfiguracionUsuarioTest, CambiarUsuarioGuardaLaClaveCambiadaEnLaCentral)
+{
+    DosUsuarios();
+    LNConfiguracion::CambiarUsuarioSeleccionSistema(" JUAN\t", " nueva ", "Cuenta1 ", 1, 0, 1);
+    EXPECT_EQ(Usuarios(), QStringList({ "juan|nueva|cuenta1|1|0|1", "ana|secreta|cuenta1|1|0|0" }));
+    EXPECT_EQ(LNConfiguracion::ObtenerUltimoUsuarioLogueado("juan", "nueva").IdRespuesta, 0);
+    EXPECT_EQ(LNConfiguracion::ObtenerUltimoUsuarioLogueado("juan", "clave").IdRespuesta, -1);
+
+    // The row belongs to its account: the same user of another account matches nothing.
+    LNConfiguracion::CambiarUsuarioSeleccionSistema("juan", "otra", "cuenta2", 1, 0, 1);
+    EXPECT_EQ(Usuarios(), QStringList({ "juan|nueva|cuenta1|1|0|0", "ana|secreta|cuenta1|1|0|0" }));
     EXPECT_EQ(bd.LogExcepciones(), "");
 }
 
@@ -297,7 +311,7 @@ protected:
     void SetUp() override
     {
         MotorBaseDatos = 2;
-        DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+        DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     }
     void TearDown() override
     {

@@ -260,12 +260,12 @@ TEST_F(PermisosTest, FilaQueNoSeInsertaSeMuestraYLasDemasSeGuardan)
     EXPECT_FALSE(ErrorDescarga);
 }
 
-TEST_F(PermisosTest, SQLServerNombraLaColumnaIdentidadBajoIdentityInsert)
+TEST_F(PermisosTest, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
 {
     Responder(Respuesta::Correcta, Respuesta::Correcta);
     TGrabacion grabacion;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDPermisos::DescargarPermisos(CDPermisos::TTipoPermisos::Operacion, 7, {});
     MotorBaseDatos = 1;
@@ -274,13 +274,11 @@ TEST_F(PermisosTest, SQLServerNombraLaColumnaIdentidadBajoIdentityInsert)
         ::testing::ElementsAre(
             "Ejecutar SELECT IdPermiso FROM IdsPermisosOperacion WHERE IdUsuario = ? [7]",
             "Iniciar 1", "Ejecutar Delete from IdsPermisosOperacion WHERE IdUsuario = ? [7]",
-            "Ejecutar SET IDENTITY_INSERT IdsPermisosOperacion ON []",
-            "Ejecutar INSERT INTO IdsPermisosOperacion(IdPermisoOperacion, IdUsuario, IdPermiso, "
-            "Nombre, Descripcion, IdPermisoBase, Referencia, TienePermiso, Orden, Visible) "
-            "SELECT IsNull(MAX(IdPermisoOperacion), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM "
-            "IdsPermisosOperacion [7, 10, Cambiar Precio Producto, Cambiar Precio Producto, 0, "
+            "Ejecutar Insert into IdsPermisosOperacion(IdUsuario, IdPermiso, Nombre, "
+            "Descripcion, IdPermisoBase, Referencia, TienePermiso, Orden, Visible) Values (?, ?, "
+            "?, ?, ?, ?, ?, ?, ?) [7, 10, Cambiar Precio Producto, Cambiar Precio Producto, 0, "
             "edtPrecioManual, 2, 1, -1]",
-            "Ejecutar SET IDENTITY_INSERT IdsPermisosOperacion OFF []", "Confirmar 1"));
+            "Confirmar 1"));
 }
 
 struct CasoAccesoVentas : CasoTabla {

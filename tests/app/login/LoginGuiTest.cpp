@@ -5,9 +5,9 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CDGenerales.h"
 #include "app/login/LNPermisosOperacion.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
@@ -123,8 +123,7 @@ protected:
         ASSERT_TRUE(EsperarTrabajadores(20000));
     }
 
-    QStringList Filas(const QString& sql) const
-{ return FilasBD(sql); }
+    QStringList Filas(const QString& sql) const { return FilasBD(sql); }
 
     void Ejecutar(const QString& sql) const { DatosBrivalaVR().EjecutarScript(sql); }
 
@@ -235,6 +234,39 @@ TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)
     EXPECT_EQ(ventana->tbitemLoginPage->EditLicencia->text(), "demo");
     EXPECT_EQ(central.Peticiones().size(), peticiones);
     EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+}
+
+TEST_F(LoginTest, UnaContrasenaCambiadaEnLaCentralEsLaQueSirveSinConexion)
+{
+    PrimerUsuarioEntraYSale();
+    Ingresar(Usuario2, Password2);
+    ASSERT_TRUE(ventana->close());
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+    AbrirVentana();
+    // The central service has since changed the demo user's password.
+    Ejecutar("UPDATE IdsConfiguracion SET Password = 'Anterior1' WHERE Usuario = "
+             "'demo@tovanel.mx'");
+
+    Ingresar(Usuario, Password);
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(Usuarios(),
+        QStringList(
+            { "demo@tovanel.mx|Demo1234|demo|1|0|1", "cajero@tovanel.mx|Cajero1234|demo|0|1|0" }));
+    ASSERT_TRUE(ventana->close());
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+
+    AbrirVentana(false);
+    IniciarSesion(Usuario, "Anterior1");
+    EXPECT_EQ(Pagina()->lblMsgLogin2->text(), "Favor de verificar su conexión a internet.");
+    EXPECT_FALSE(LoginSinConexion);
+    QTest::mouseClick(Pagina()->spdbtAcptarMensajeLogin2, Qt::LeftButton);
+
+    IniciarSesion(Usuario, Password);
+    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 struct CasoSinConexion : CasoTabla {

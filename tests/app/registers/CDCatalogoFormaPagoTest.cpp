@@ -33,7 +33,7 @@ TEST(CatalogoFormaPagoTest, EnSQLServerLasInsercionesVanEntreIdentityInsert)
     TGrabacion grabacion;
     ContestadorMensajes mensajes;
     MotorBaseDatos = 2;
-    DatosBrivalaVR().Abrir(std::make_unique<TControladorGrabador>(grabacion));
+    DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     LNCatalogoFormaPago::InsertarCatalogoFormaPago({ "Tarjeta" });
     DatosBrivalaVR().Cerrar();
     MotorBaseDatos = 0;

@@ -92,6 +92,7 @@ TEST(LNUtilerias, FalloDelServicioSeRegistraYCancelarOcultaElAviso)
     EXPECT_FALSE(ventana.recFondoActualizaKarvo->isVisible());
 
     ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
     ventana.MostrarBannerActualizacion(false);
     ASSERT_TRUE(ventana.recFondoActualizaKarvo->isVisible());
     ventana.recFondoActualizaKarvo->spdbtnCancelarActualizacion->click();

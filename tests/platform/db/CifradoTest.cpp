@@ -27,7 +27,7 @@ QByteArray Cabecera(const QString& ruta)
 void EjecutarEn(const TParametrosSQLite& parametros, const QStringList& sentencias)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     for (const QString& sql : sentencias)
         TConsulta(conexion, sql).ExecSQL();
 }
@@ -35,7 +35,7 @@ void EjecutarEn(const TParametrosSQLite& parametros, const QStringList& sentenci
 QStringList Filas(const TParametrosSQLite& parametros)
 {
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(parametros));
+    conexion.Abrir(AbridorSQLCipher(parametros));
     TConsulta consulta(conexion, "SELECT Nombre FROM T ORDER BY Nombre");
     consulta.Open();
     QStringList filas;
@@ -79,7 +79,7 @@ TEST(CifradoTest, ArchivoSinCifrarSeCifraEnSuLugarConSusDatos)
     const TParametrosSQLite conClave { ruta, "aes-128", "36092" };
     EXPECT_EQ(Filas(conClave), QStringList({ "dos", "uno" }));
     TConexion conexion;
-    conexion.Abrir(AbrirSQLCipher(conClave));
+    conexion.Abrir(AbridorSQLCipher(conClave));
     TConsulta version(conexion, "PRAGMA user_version");
     version.Open();
     EXPECT_EQ(version.Fields(0).AsInteger(), 7);
@@ -130,6 +130,29 @@ TEST(CifradoTest, FalloAMitadDejaElOriginalIntacto)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), antes);
     EXPECT_EQ(EstadoCifrado(ruta, contrasena), "<unencrypted>");
+}
+
+// Connections keep the file in WAL mode; a program killed while one is open leaves the newest
+// rows in the "-wal" file beside it. Copying the three files while the connection is open makes
+// that state.
+TEST(CifradoTest, ArchivoConRestosDelModoWALDaSuEstadoYSusFilas)
+{
+    TempDir dir;
+    const QString ruta = dir.file("viva.s3db");
+    const QString copia = dir.file("tras-corte.s3db");
+    CifrarArchivo(ruta, contrasena);
+    TConexion conexion;
+    conexion.Abrir(AbridorSQLCipher({ ruta, "aes-128", "36092" }));
+    for (const QString& sql : sentenciasDatos)
+        TConsulta(conexion, sql).ExecSQL();
+    ASSERT_TRUE(QFile::exists(ruta + "-wal"));
+    for (const char* sufijo : { "", "-wal", "-shm" })
+        ASSERT_TRUE(QFile::copy(ruta + sufijo, copia + sufijo));
+
+    EXPECT_EQ(EstadoCifrado(ruta, contrasena), "AES-128-CBC");
+    EXPECT_EQ(EstadoCifrado(copia, contrasena), "AES-128-CBC");
+    EXPECT_EQ(EstadoCifrado(copia, "aes-128:11111"), "<encrypted>");
+    EXPECT_EQ(Filas({ copia, "aes-128", "36092" }), QStringList({ "dos", "uno" }));
 }
 
 TEST(CifradoTest, AlgoritmoDesconocidoFalla)

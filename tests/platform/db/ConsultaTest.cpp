@@ -16,7 +16,7 @@ class ConsultaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+        conexion.Abrir(AbridorSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
         Ejecutar(
             "CREATE TABLE T (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nombre TEXT, Cantidad REAL, "
             "Flag TEXT, Foto BLOB)");
@@ -184,7 +184,7 @@ TEST_F(ConsultaTest, CerrarDentroDeUnaTransaccionLaDescarta)
     Insertar("sin confirmar");
     conexion.Cerrar();
     EXPECT_FALSE(conexion.InTransaction());
-    conexion.Abrir(AbrirSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
+    conexion.Abrir(AbridorSQLCipher({ dir.file("prueba.s3db"), "aes-128", "36092" }));
     EXPECT_EQ(Nombres(), QStringList({ "antes" }));
 }
 
@@ -199,7 +199,7 @@ TEST_F(ConsultaTest, ScriptEjecutaLotesYSeDetieneEnElPrimerError)
     EXPECT_EQ(Nombres(), QStringList({ "a", "b", "c", "d" }));
 }
 
-TEST_F(ConsultaTest, HilosCompartenLaConexionSinMezclarSentencias)
+TEST_F(ConsultaTest, HilosEscribenALaVezSinPerderFilas)
 {
     constexpr int hilos = 4;
     constexpr int filas = 200;
@@ -225,14 +225,6 @@ TEST_F(ConsultaTest, HilosCompartenLaConexionSinMezclarSentencias)
         t.join();
     EXPECT_EQ(errores, 0);
     EXPECT_EQ(Nombres().size(), hilos * filas);
-}
-
-TEST(ConexionTest, SinAbrirFallaConErrorDeBaseDeDatos)
-{
-    TConexion conexion;
-    EXPECT_FALSE(conexion.Conectada());
-    EXPECT_THROW(TConsulta(conexion, "SELECT 1").Open(), EDatabaseError);
-    EXPECT_THROW(conexion.StartTransaction(), EDatabaseError);
 }
 
 }

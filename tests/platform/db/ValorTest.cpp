@@ -53,7 +53,9 @@ const CasoConversion casosConversion[] = {
     { "TextoCero", Texto("0"), "0", 0, 0, false },
     { "TextoConBlancos", Texto(" 42 "), " 42 ", 42, 42, true },
     { "TextoVacio", Texto(""), "", 0, 0, false },
-    { "TextoReal", Texto("3.25"), "3.25", falla, 3.25, falla },
+    { "TextoReal", Texto("3.25"), "3.25", falla, 3.25, true },
+    { "TextoRealCero", Texto("0.00"), "0.00", falla, 0, false },
+    { "TextoNoNumerico", Texto("abc"), "abc", falla, falla, falla },
     { "TextoTrue", Texto("True"), "True", falla, falla, true },
     { "TextoFalseMinusculas", Texto("false"), "false", falla, falla, false },
 };

@@ -3,6 +3,7 @@
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
+#include "platform/db/TransaccionesEntreHilos.h"
 
 #include "support/ImpresionQt.h"
 #include "support/TempDir.h"
@@ -40,11 +41,17 @@ class ControladorODBCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        conexion.Abrir(AbrirODBC(CadenaConexionODBC(
-            { { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") } })));
+        conexion.Abrir(AbridorODBC(Cadena()));
         conexion.EjecutarScript(
             "CREATE TABLE T (Id INTEGER PRIMARY KEY, Nombre TEXT, Cantidad REAL, "
             "Foto BLOB)");
+    }
+
+    // Without syncing to disk: the threads' tests commit a thousand times.
+    QString Cadena() const
+    {
+        return CadenaConexionODBC({ { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") },
+            { "SyncPragma", "OFF" } });
     }
 
     void Insertar(const QString& nombre)
@@ -157,8 +164,7 @@ TEST_F(ControladorODBCTest, CerrarDentroDeUnaTransaccionLaDescarta)
     conexion.StartTransaction();
     Insertar("sin confirmar");
     conexion.Cerrar();
-    conexion.Abrir(AbrirODBC(
-        CadenaConexionODBC({ { "Driver", DriverSQLite }, { "Database", dir.file("odbc.db") } })));
+    conexion.Abrir(AbridorODBC(Cadena()));
     EXPECT_EQ(Nombres(), QStringList({ "antes" }));
 }
 
@@ -174,6 +180,35 @@ TEST_F(ControladorODBCTest, ScriptPorLotesYErrorConElMensajeDelDriver)
         EXPECT_NE(std::string(e.what()).find("no such table: NoExiste"), std::string::npos)
             << e.what();
     }
+}
+
+// Each thread of the connection gets its own ODBC connection, as in SQL Server mode.
+TEST_F(ControladorODBCTest, LoQueEscribeElPrincipalSobreviveAlDeshacerDelTrabajador)
+{
+    const transacciones_hilos::TResultadoHilos r
+        = transacciones_hilos::MientrasUnTrabajadorTieneUnaTransaccion(
+            conexion, std::chrono::milliseconds(300), [&] { Insertar("del principal"); });
+    EXPECT_EQ(r.ErrorTrabajador, "");
+    EXPECT_EQ(r.Filas, QStringList({ "del principal" }));
+}
+
+TEST_F(ControladorODBCTest, ElPrincipalNoVeLoQueElTrabajadorNoConfirmo)
+{
+    Insertar("confirmada");
+    QStringList leidas;
+    const transacciones_hilos::TResultadoHilos r
+        = transacciones_hilos::MientrasUnTrabajadorTieneUnaTransaccion(
+            conexion, std::chrono::seconds(60), [&] { leidas = Nombres(); });
+    EXPECT_EQ(r.ErrorTrabajador, "");
+    EXPECT_EQ(leidas, QStringList({ "confirmada" }));
+}
+
+TEST_F(ControladorODBCTest, AnidadasDeDosHilosNoSeMezclan)
+{
+    constexpr int vueltas = 1000;
+    EXPECT_EQ(transacciones_hilos::AnidadasEnDosHilos(conexion, vueltas), QStringList());
+    EXPECT_EQ(
+        transacciones_hilos::Nombres(conexion), transacciones_hilos::FilasDeAnidadas(vueltas));
 }
 
 TEST(ControladorODBCConexionTest, DriverInexistenteFallaAlConectar)

@@ -1,6 +1,8 @@
 #include "platform/net/Internet.h"
-#include "platform/net/ConexionTcp.h"
 
+#include "fakes/ServidorNombresMudo.h"
+
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@ protected:
     {
         EstablecerLogsInternet(nullptr, nullptr);
         EstablecerDestinoInternet("www.google.com", 80);
+        EstablecerResolutorInternet(nullptr);
     }
 
     const QStringList lineasOperacion { "Se inició la verificación de internet",
@@ -55,9 +58,36 @@ TEST_F(CheckInternetTest, PuertoCerradoEsSinConexionConSuLineaDeExcepcion)
     EXPECT_EQ(excepciones, QStringList { "No se cuenta con internet para realizar la operación" });
 }
 
-TEST(ConexionTcp, NombreQueNoResuelveFalla)
+TEST_F(CheckInternetTest, ServidorDeNombresQueNoRespondeEsSinConexionEnSuEspera)
 {
-    EXPECT_FALSE(ConexionTcpPosible("nombre.invalid", 80, 2000));
+    ServidorNombresMudo dns;
+    EstablecerResolutorInternet(dns.Resolutor());
+    EstablecerDestinoInternet("central.invalid", 80);
+    QElapsedTimer reloj;
+    reloj.start();
+
+    EXPECT_FALSE(CheckInternet());
+
+    // 2000 ms to connect, name resolution included; a generous bound against a busy machine.
+    EXPECT_LT(reloj.elapsed(), 3 * 2000);
+    EXPECT_EQ(dns.Consultas(), QStringList { "central.invalid" });
+    EXPECT_EQ(dns.ResolutoresEsperando(), 1);
+    EXPECT_EQ(operaciones, lineasOperacion);
+    EXPECT_EQ(excepciones, QStringList { "No se cuenta con internet para realizar la operación" });
+}
+
+TEST_F(CheckInternetTest, NombreResueltoPorSuResolutorEsConexion)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+    EstablecerResolutorInternet([](const QString& host) {
+        return host == "central.prueba" ? QList<QHostAddress> { QHostAddress::LocalHost }
+                                        : QList<QHostAddress>();
+    });
+    EstablecerDestinoInternet("central.prueba", servidor.serverPort());
+
+    EXPECT_TRUE(CheckInternet());
+    EXPECT_TRUE(excepciones.isEmpty()) << excepciones.join('|').toStdString();
 }
 
 }

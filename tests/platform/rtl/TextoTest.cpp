@@ -97,12 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Rtl, StrToBoolTest,
     ::testing::Values(CasoBooleano { "MenosUno", "-1", true }, CasoBooleano { "Cero", "0", false },
         CasoBooleano { "Uno", "1", true }, CasoBooleano { "True", "True", true },
         CasoBooleano { "TrueMayusculas", "TRUE", true },
-        CasoBooleano { "FalseMinusculas", "false", false }),
+        CasoBooleano { "FalseMinusculas", "false", false }, CasoBooleano { "MenosDos", "-2", true },
+        CasoBooleano { "UnoDecimal", "1.0", true }, CasoBooleano { "CeroDecimal", "0.0", false },
+        CasoBooleano { "CeroNegativoDecimal", "-0.00", false },
+        CasoBooleano { "Fraccion", "0.5", true }, CasoBooleano { "Exponente", "1E3", true },
+        CasoBooleano { "MayorQueUnEntero", "99999999999", true },
+        CasoBooleano { "Hexadecimal", "$10", true }),
     NombreCaso);
 
 TEST(RtlStrToBool, TextoNoBooleanoLanzaEConvertError)
 {
-    for (const char* texto : { "", "Si", " 0", "verdadero", "1.5" }) {
+    for (const char* texto :
+        { "", "abc", "Si", " 0", "1.0 ", "verdadero", "1,5", "1.2.3", "NaN", "INF", "." }) {
         SCOPED_TRACE(texto);
         EXPECT_THROW(StrToBool(texto), EConvertError);
     }

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, MiembroOpcionalTest,
         CasoOpcional { "Presente", "<Texto>x</Texto><Detalle><Id>1</Id></Detalle>", true, "x" },
         CasoOpcional { "Vacio", "<Texto></Texto>", true, "" },
         CasoOpcional { "VacioCerrado", "<Texto/><Detalle xsi:nil=\"true\"/>", true, "" },
+        CasoOpcional { "SoloBlancos", "<Texto>   </Texto>", true, "   " },
+        CasoOpcional { "BlancosYControles", "<Texto> \t\n </Texto>", true, " \t\n " },
+        CasoOpcional { "BlancosAlRededor", "<Texto>  a  </Texto>", true, "  a  " },
         CasoOpcional { "Ausente", "<Entero>1</Entero>", false, QString() },
         CasoOpcional { "Nulo", "<Texto xsi:nil=\"true\"/>", false, QString() }),
     [](const auto& info) { return std::string(info.param.nombre); });
@@ -98,6 +101,20 @@ TEST(SerializadorTest, AceptaCualquierOrdenPrefijosYElementosDesconocidos)
     EXPECT_EQ(m.Entero, 5);
     EXPECT_EQ(m.Texto, "t");
     EXPECT_EQ(m.IdRespuesta, 3);
+}
+
+TEST(SerializadorTest, SangriaEntreElementosNoEsContenido)
+{
+    const Muestra m = Leer("\n  <Texto> </Texto>\n  <Entero>\t5 </Entero>\n  <Detalle>\n"
+                           "    <Id>7</Id>\n  </Detalle>\n  <Libre>\n    <a/>\n  </Libre>\n"
+                           "  <Hijos>\n    <Hijo>\n      <Id>1</Id>\n    </Hijo>\n  </Hijos>\n");
+    EXPECT_EQ(m.Texto, " ");
+    EXPECT_EQ(m.Entero, 5);
+    ASSERT_TRUE(m.Detalle.has_value());
+    EXPECT_EQ(m.Detalle->Id, 7);
+    EXPECT_EQ(m.Libre.xml, "<a/>");
+    ASSERT_EQ(m.Hijos.size(), 1u);
+    EXPECT_EQ(m.Hijos[0].Id, 1);
 }
 
 struct CasoConversion {

@@ -369,3 +369,8 @@ std::unique_ptr<IControlador> AbrirODBC(const QString& cadenaConexion)
 {
     return std::make_unique<TControladorODBC>(cadenaConexion);
 }
+
+TAbridorControlador AbridorODBC(const QString& cadenaConexion)
+{
+    return [cadenaConexion] { return AbrirODBC(cadenaConexion); };
+}

@@ -9,6 +9,10 @@ namespace {
 
 constexpr qsizetype MaximoSentenciasGuardadas = 256;
 
+// How long a statement waits for another connection's write transaction (a worker's full
+// synchronisation holds one for many seconds) before it fails with "database is locked".
+constexpr int EsperaEscrituraMs = 60000;
+
 // Leaves a statement ready for its next use, whatever happened to this one.
 class TReinicio {
 public:
@@ -101,9 +105,12 @@ public:
         : base_(
             parametros.Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
     {
+        sqlite3_busy_timeout(base_.Handle(), EsperaEscrituraMs);
         if (!parametros.Encrypt.isEmpty())
             base_.Cifrar(parametros.Encrypt, parametros.Password);
         base_.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Each thread has a connection of its own: in WAL mode readers go on while one writes.
+        base_.Valor(QStringLiteral("PRAGMA journal_mode = WAL"));
     }
 
     ~TControladorSQLCipher() override { OlvidarSentencias(); }
@@ -139,7 +146,9 @@ public:
         const QString punto = QStringLiteral("sp%1").arg(nivel);
         switch (operacion) {
         case TOperacionTransaccion::Iniciar:
-            base_.Ejecutar(nivel == 1 ? QStringLiteral("BEGIN") : "SAVEPOINT " + punto);
+            // The write lock is taken (or waited for) at once: a deferred transaction that read
+            // before another connection wrote could only fail at its first write.
+            base_.Ejecutar(nivel == 1 ? QStringLiteral("BEGIN IMMEDIATE") : "SAVEPOINT " + punto);
             break;
         case TOperacionTransaccion::Confirmar:
             base_.Ejecutar(nivel == 1 ? QStringLiteral("COMMIT") : "RELEASE SAVEPOINT " + punto);
@@ -204,4 +213,9 @@ private:
 std::unique_ptr<IControlador> AbrirSQLCipher(const TParametrosSQLite& parametros)
 {
     return std::make_unique<TControladorSQLCipher>(parametros);
+}
+
+TAbridorControlador AbridorSQLCipher(const TParametrosSQLite& parametros)
+{
+    return [parametros] { return AbrirSQLCipher(parametros); };
 }

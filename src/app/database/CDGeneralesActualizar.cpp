@@ -1,0 +1,79 @@
+#include "app/database/CDGenerales.h"
+
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/LNConversionesUnidadesMedida.h"
+#include "masterdata/LNUnidadesMedida.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+#include "products/LNExistenciaCapas.h"
+#include "products/LNProductos.h"
+#include "sales/LNPromocionesAplica.h"
+
+namespace {
+
+// A per-company download whose result the sequence does not read.
+template <class R> std::function<void(int)> Por(R (*descargar)(int))
+{
+    return [descargar](int IdEmpresa) { descargar(IdEmpresa); };
+}
+
+std::vector<int> EmpresasGuardadas()
+{
+    TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
+    consulta.Open();
+    std::vector<int> empresas;
+    for (; !consulta.Eof(); consulta.Next())
+        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
+    return empresas;
+}
+
+}
+
+namespace CDGenerales {
+
+const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
+{
+    // Entries without a download are skipped until it is built.
+    static const std::vector<TDescargaPorEmpresa> descargas = {
+        { "LNProductos.ActualizarProductosCapas", Por(LNProductos::ActualizarProductosCapas) },
+        { "LNExistenciaCapas.ActualizarExistenciaCapas",
+            Por(LNExistenciaCapas::ActualizarExistenciaCapas) },
+        { "LNProductosCaracteristicas.ActualizarProductosCaracteristicas", {} },
+        { "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas", {} },
+        { "LNPaquetes.ActualizarPaquetes", {} },
+        { "LNPromociones.ActualizarPromociones", {} },
+        { "LNPromocionesAplica.ActualizarPromocionesAplica",
+            Por(LNPromocionesAplica::ActualizarPromocionesAplica) },
+        { "LNUnidadesMedida.ActualizarUnidadesDeMedida",
+            Por(LNUnidadesMedida::ActualizarUnidadesDeMedida) },
+        { "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida",
+            Por(LNConversionesUnidadesMedida::ActualizarConversionesUnidadesMedida) },
+        { "LNEmpresas.ActualizarEmpresasExtras", {} },
+        { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos", {} },
+        { "LNEmpresas.ActualizarEmpesasImpuestos", {} },
+        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
+    };
+    return descargas;
+}
+
+void ActualizarGenerales()
+{
+    ActualizarGeneralesCon(DescargasPorEmpresa());
+}
+
+void ActualizarGeneralesCon(const std::vector<TDescargaPorEmpresa>& Descargas)
+{
+    try {
+        for (const int empresa : EmpresasGuardadas())
+            for (const TDescargaPorEmpresa& descarga : Descargas)
+                if (descarga.Descargar)
+                    descarga.Descargar(empresa);
+    } catch (const std::exception& e) {
+        ShowMessage(MensajeDe(e));
+        EscribirLogExcepciones("Error: " + MensajeDe(e));
+    }
+}
+
+}

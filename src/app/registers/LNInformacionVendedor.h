@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/registers/CDInformacionVendedor.h"
+
+namespace LNInformacionVendedor {
+
+using CDInformacionVendedor::ActualizarFolioParaVentas;
+using CDInformacionVendedor::InsertarDatosInformacionVendedor;
+using CDInformacionVendedor::ModificarUlrBascula;
+using CDInformacionVendedor::ObtenerPorCajaVenta;
+
+}

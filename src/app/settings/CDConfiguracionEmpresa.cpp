@@ -1,0 +1,41 @@
+#include "app/settings/CDConfiguracionEmpresa.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/settings/ValorConfiguracion.h"
+#include "platform/rtl/Errores.h"
+
+namespace CDConfiguracion {
+
+bool ObtenerValidacionCostoProductoParaVenta()
+{
+    return UnoConfiguracion("ValidacionCostoProductoParaVenta", IdEmpresaActual);
+}
+
+bool ObtenerCambioPrecioProductoUnitario(int IdEmpresa)
+{
+    try {
+        return BanderaConfiguracion("CambioPrecioProductoUnitario", IdEmpresa);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener configuracion CambioPrecioProductoUnitario. "
+                               "LNConfiguracion.ObtenerCambioPrecioProductoUnitario: "
+            + MensajeDe(e));
+        return false;
+    }
+}
+
+QString ObtenerMensajeRetirosMaximoEnCaja()
+{
+    const std::optional<TValor> valor
+        = ValorConfiguracion("MensajeRetirosMaximoEnCaja", IdEmpresaActual);
+    return valor ? valor->AsString() : QString();
+}
+
+bool ObtenerPermitirPagarVentaConDetalleEn0()
+{
+    const std::optional<TValor> valor
+        = ValorConfiguracion("PermitirPagarVentaConDetalleEn0", IdEmpresaActual);
+    return valor && valor->AsString() == "1";
+}
+
+}

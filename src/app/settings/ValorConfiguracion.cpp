@@ -1,0 +1,29 @@
+#include "app/settings/ValorConfiguracion.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+
+std::optional<TValor> ValorConfiguracion(const QString& Clave, int IdEmpresa)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select Valor from Configuraciones Where Configuracion = :PConfiguracion and IdEmpresa = "
+        ":PIdEmpresa");
+    consulta.ParamByName("PConfiguracion").SetAsString(Clave);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return std::nullopt;
+    return consulta.FieldByName("Valor");
+}
+
+bool BanderaConfiguracion(const QString& Clave, int IdEmpresa)
+{
+    const std::optional<TValor> valor = ValorConfiguracion(Clave, IdEmpresa);
+    return valor && valor->AsBoolean();
+}
+
+bool UnoConfiguracion(const QString& Clave, int IdEmpresa)
+{
+    const std::optional<TValor> valor = ValorConfiguracion(Clave, IdEmpresa);
+    return valor && valor->AsInteger() == 1;
+}
