@@ -50,10 +50,12 @@ void CrearBase()
 {
     EstablecerCarpetaPrograma(Carpeta().path());
     MotorBaseDatos = 1;
-    DatosBrivalaVR().Abrir(AbrirSQLCipher({ Archivo(), "aes-128", Clave }));
+    DatosBrivalaVR().Abrir(AbridorSQLCipher({ Archivo(), "aes-128", Clave }));
     TConexion& bd = DatosBrivalaVR();
     for (const TTablaLocal& tabla : TablasLocales())
         bd.EjecutarScript(tabla.Sentencia);
+    for (const char* indice : IndicesLocales())
+        bd.EjecutarScript(indice);
     bd.StartTransaction();
     bd.EjecutarScript(QString("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
                               "Barcode, UnidadMedida, Precio1, IdEmpresa, CantidadFiscal, "

@@ -187,4 +187,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarDescargas(central);
     CargarMaestros(central);
+    CargarProductos(central);
 }

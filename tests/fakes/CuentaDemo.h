@@ -51,4 +51,8 @@ void Lista(
 // Customers, price categories, sellers, warehouses, product categories and the return catalogues.
 void CargarMaestros(FakeCentral& central);
 
+// The product catalogue: a few hundred products with barcodes and their tax lines, two units
+// with a conversion (product P0001 sells by the box), and one product sold by lot (P0002).
+void CargarProductos(FakeCentral& central);
+
 }
