@@ -1,5 +1,6 @@
 #include "CuentaDemo.h"
 
+#include "CuentaDemoUtilerias.h"
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"
@@ -218,4 +219,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarUtilerias(central);
 }
