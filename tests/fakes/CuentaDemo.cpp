@@ -1,4 +1,5 @@
 #include "CuentaDemo.h"
+#include "CuentaDemoDescargas.h"
 
 #include "CuentaDemoUtilerias.h"
 #include "FakeCentral.h"
@@ -219,5 +220,6 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarDescargas(central);
     CargarUtilerias(central);
 }
