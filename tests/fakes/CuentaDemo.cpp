@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
-
 #include "CuentaDemoUtilerias.h"
+
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"

@@ -1,13 +1,21 @@
 #include "app/utilities/ReparacionCatalogos.h"
 
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/CDCategoriaClientes.h"
+#include "platform/db/Consulta.h"
+#include "printing/CDConfiguracionTicket.h"
+
 namespace {
 
+// One line per catalogue; an empty repair is a download the program does not have yet.
 const TReparacionCatalogo Reparaciones[] = {
     { "Clientes", {} },
-    { "ConfiguracionesTickets", {} },
+    { "ConfiguracionesTickets",
+        PorEmpresa(CDConfiguracionTicket::ActualizarConfigruacionTickets,
+            CDConfiguracionTicket::ActualizarConfigruacionTickets2) },
     { "Productos", {} },
     { "ProductosImpuestos", {} },
-    { "CategoriasClientes", {} },
+    { "CategoriasClientes", UnaVez(CDCategoriaClientes::ActualizarCategoriasClientes) },
     { "CategoriasPrecios", {} },
 };
 
@@ -20,5 +28,11 @@ std::span<const TReparacionCatalogo> ReparacionesCatalogos()
 
 QList<int> EmpresasReparacion()
 {
-    return {};
+    TConsulta consulta(DatosBrivalaVR(),
+        QStringLiteral("SELECT IdEmpresa FROM IdsEmpresa ORDER BY IdEmpresaLocal"));
+    consulta.Open();
+    QList<int> empresas;
+    for (; !consulta.Eof(); consulta.Next())
+        empresas.append(consulta.FieldByName("IdEmpresa").AsInteger());
+    return empresas;
 }

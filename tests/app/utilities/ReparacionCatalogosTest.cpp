@@ -80,3 +80,14 @@ TEST_F(ReparacionCatalogosTest, ConteoQueNoEsEnteroSeRegistra)
 }
 
 }
+
+namespace {
+
+TEST(EmpresasReparacion, LasEmpresasGuardadasEnSuOrden)
+{
+    BaseDatosTemporal bd;
+    bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial) VALUES (7, 'B'), (2, 'A')");
+    EXPECT_EQ(EmpresasReparacion(), QList<int>({ 7, 2 }));
+}
+
+}
