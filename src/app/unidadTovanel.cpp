@@ -214,6 +214,7 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
     AjustarCapas();
+    LNUtilerias::AjustarLayoutsPantalla();
 }
 
 void TfrmTovanel::FormCreate()

@@ -1,6 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
@@ -188,4 +189,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);
+    CargarUtilerias(central);
 }
