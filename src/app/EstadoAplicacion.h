@@ -52,7 +52,7 @@ inline bool LoginSinConexion = false;
 inline int IdClienteVenta = 0;
 inline int IdVentaEnEspera = 0;
 inline int IdUltimaVenta = 0;
-inline QMap<QString, double> ImpuestosVenta;
+inline QMap<QString, double> TotalesImpuestosVenta; // broken-down tax totals of the sale by tax key
 inline bool ImprimeTicket = false;
 inline bool ImprimeRemision = false;
 inline double EfectivoEnCaja = 0;

@@ -252,7 +252,7 @@ void TfrmTovanel::FormCreate()
     ObtenerUrlServiciosWeb();
     ObtenerDestinoInternet();
     CargaImpresoras();
-    ImpuestosVenta.clear();
+    TotalesImpuestosVenta.clear();
     MonedaBase = {};
     MonedaVenta = {};
     ValorTipoCambioVenta = 0;

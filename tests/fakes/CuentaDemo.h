@@ -22,4 +22,7 @@ inline const QString Password2 = QStringLiteral("Cajero1234");
 // are refused the way the central service refuses them.
 void Cargar(FakeCentral& central);
 
+// The sale statuses.
+void CargarVentas(FakeCentral& central);
+
 }
