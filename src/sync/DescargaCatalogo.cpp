@@ -32,8 +32,10 @@ void Rechazar(const TDescargaCatalogo& d, const QString& Estado)
 TResultadoDescarga Almacenar(
     const TDescargaCatalogo& d, int total, const std::function<int()>& guardarTodas)
 {
-    IniciarAvanceDescarga(d.Mensaje, total);
-    AvisarAvanceDescarga(0, d.Tabla, total);
+    if (!d.Tabla.isEmpty()) {
+        IniciarAvanceDescarga(d.Mensaje, total);
+        AvisarAvanceDescarga(0, d.Tabla, total);
+    }
     std::optional<TIdentityInsert> identidad;
     if (!d.TablaIdentidad.isEmpty())
         identidad.emplace(d.TablaIdentidad);
@@ -56,7 +58,8 @@ bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
         EscribirLogExcepciones(d.ErrorFila + describir() + ": " + MensajeDe(e));
         guardada = false;
     }
-    AvisarAvanceDescarga(indice, d.Tabla, total);
+    if (!d.Tabla.isEmpty())
+        AvisarAvanceDescarga(indice, d.Tabla, total);
     return guardada;
 }
 

@@ -17,7 +17,7 @@
 // The texts and switches of one download.
 struct TDescargaCatalogo {
     QString Mensaje; // start text of lblMensajeSinc ("Sincronizando Vendedores")
-    QString Tabla; // label of the progress counter ("Vendedores")
+    QString Tabla; // label of the progress counter ("Vendedores"); empty: no progress shown
     QString ErrorLlamada; // logged before the exception message when the call fails
     QString ErrorFila; // logged before the row's values and the error of a failed row
     QString ErrorEstado; // when not empty, logged before the status message of a refusal

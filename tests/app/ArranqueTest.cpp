@@ -1,6 +1,7 @@
 #include "EntornoApp.h"
 #include "platform/ui/InstanciaUnica.h"
 
+#include "support/Esperar.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -45,11 +46,13 @@ TEST(Arranque, PrimeraInstanciaAbreLaVentanaYCreaSuBaseDeDatos)
     TempDir carpeta;
     std::unique_ptr<QProcess> programa(IniciarPrograma(carpeta.path(), instancia.path()));
     ASSERT_TRUE(programa->waitForStarted(10000));
+    // The database appears during start-up; a loaded machine may take a while.
+    EXPECT_TRUE(EsperarHasta(
+        [&] { return QFile::exists(carpeta.file("TovanelDesconectado.s3db")); }, 30000));
     // Still running after start-up: the window is up and the event loop turns.
     EXPECT_FALSE(programa->waitForFinished(3000)) << programa->readAllStandardError().toStdString();
     programa->kill();
     programa->waitForFinished(5000);
-    EXPECT_TRUE(QFile::exists(carpeta.file("TovanelDesconectado.s3db")));
 }
 
 }

@@ -1,4 +1,5 @@
 #include "CuentaDemo.h"
+#include "CuentaDemoDescargas.h"
 
 #include "FakeCentral.h"
 #include "ListaDemo.h"
@@ -200,4 +201,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
+    CargarDescargas(central);
 }

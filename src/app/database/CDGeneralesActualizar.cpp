@@ -5,6 +5,10 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "products/LNExistenciaCaracteristicas.h"
+#include "products/LNPaquetes.h"
+#include "products/LNPaquetesImpuestos.h"
+#include "products/LNProductosCaracteristicas.h"
 
 namespace {
 
@@ -28,15 +32,18 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
     static const std::vector<TDescargaPorEmpresa> descargas = {
         { "LNProductos.ActualizarProductosCapas", {} },
         { "LNExistenciaCapas.ActualizarExistenciaCapas", {} },
-        { "LNProductosCaracteristicas.ActualizarProductosCaracteristicas", {} },
-        { "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas", {} },
-        { "LNPaquetes.ActualizarPaquetes", {} },
+        { "LNProductosCaracteristicas.ActualizarProductosCaracteristicas",
+            LNProductosCaracteristicas::ActualizarProductosCaracteristicas },
+        { "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas",
+            LNExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas },
+        { "LNPaquetes.ActualizarPaquetes", LNPaquetes::ActualizarPaquetes },
         { "LNPromociones.ActualizarPromociones", {} },
         { "LNPromocionesAplica.ActualizarPromocionesAplica", {} },
         { "LNUnidadesMedida.ActualizarUnidadesDeMedida", {} },
         { "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida", {} },
         { "LNEmpresas.ActualizarEmpresasExtras", {} },
-        { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos", {} },
+        { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
+            LNPaquetesImpuestos::ActualizarPaquetesImpuestos },
         { "LNEmpresas.ActualizarEmpesasImpuestos", {} },
         { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
     };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cashoffice/CDConceptosSkims.h"
+
+namespace LNConceptosSkims {
+
+using CDConceptosSkims::ActualizarConceptosSkims;
+
+}

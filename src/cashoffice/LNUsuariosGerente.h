@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cashoffice/CDUsuariosGerente.h"
+
+namespace LNUsuariosGerente {
+
+using CDUsuariosGerente::ActualizarUsuariosGerente;
+
+}

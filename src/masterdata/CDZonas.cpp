@@ -1,0 +1,20 @@
+#include "masterdata/CDZonas.h"
+
+#include "services/wsZonas.h"
+#include "sync/DescargaTabla.h"
+
+using wsZonas::clZona;
+
+namespace CDZonas {
+
+void InsertarDatosZonas(bool)
+{
+    const TMapeoTabla<clZona> mapeo { "idsZonas", { "idZona" },
+        { Columna("idZona", &clZona::IdZona),
+            { "Nombre", [](const clZona& z) { return ValorDe(SinApostrofos(z.Nombre)); } } } };
+    DescargarMiembro<clZona>(
+        TMiembroDescarga::Zonas, [] { return wsZonas::GetwsZonasSoap().ObtenerZonas(); },
+        AlmacenDe(TMiembroDescarga::Zonas, mapeo));
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "masterdata/CDCategoriaClientes.h"
+
+namespace LNCategoriaClientes {
+
+using CDCategoriaClientes::ActualizarCategoriasClientes;
+using CDCategoriaClientes::InsertarDatosCategoriaClientes;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDCategoriasHorarios.h"
+
+namespace LNCategoriasHorarios {
+
+using CDCategoriasHorarios::ActualizarCategoriasHorarios;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDEstatusClientes.h"
+
+namespace LNEstatusClientes {
+
+using CDEstatusClientes::InsertarDatosEstatusClientes;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDPaises.h"
+
+namespace LNPaises {
+
+using CDPaises::InsertarDatosPaises;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDVendedoresDescarga.h"
+
+namespace LNVendedores {
+
+using CDVendedores::ActualizarVendedores;
+
+}

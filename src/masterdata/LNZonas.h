@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDZonas.h"
+
+namespace LNZonas {
+
+using CDZonas::InsertarDatosZonas;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "products/CDExistenciaCaracteristicas.h"
+
+namespace LNExistenciaCaracteristicas {
+
+using CDExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas;
+
+}

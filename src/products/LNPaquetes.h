@@ -1,0 +1,9 @@
+#pragma once
+
+#include "products/CDPaquetes.h"
+
+namespace LNPaquetes {
+
+using CDPaquetes::ActualizarPaquetes;
+
+}

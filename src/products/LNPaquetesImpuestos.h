@@ -1,0 +1,9 @@
+#pragma once
+
+#include "products/CDPaquetesImpuestos.h"
+
+namespace LNPaquetesImpuestos {
+
+using CDPaquetesImpuestos::ActualizarPaquetesImpuestos;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "products/CDProductosCaracteristicas.h"
+
+namespace LNProductosCaracteristicas {
+
+using CDProductosCaracteristicas::ActualizarProductosCaracteristicas;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sales/CDMetodosPago.h"
+
+namespace LNMetodosPago {
+
+using CDMetodosPago::InsertarDatosMetodosPago;
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/wsConfiguracion.h"
+
+#include <span>
+
+// The settings download of CDConfiguraciones (its getters live in app/settings).
+namespace CDConfiguraciones {
+
+// Brings the per-company settings of the service into Configuraciones, each updated or inserted
+// by (IdConfiguracion, IdEmpresa); the incremental mode also deletes the settings no longer
+// listed. A failed call or answer changes nothing.
+void InsertarDatosConfiguraciones(bool Completa);
+
+// Deletes every stored setting whose (IdConfiguracion, IdEmpresa) is not among `Vigentes`.
+void EliminarConfiguracionesNoVigentes(std::span<const wsConfiguracion::clConfiguracion> Vigentes);
+
+}

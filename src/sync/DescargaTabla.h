@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/database/TransaccionBD.h"
+#include "platform/db/Valor.h"
+#include "platform/soap/Decimal.h"
+#include "platform/soap/RespuestaLista.h"
+#include "sync/DescargaCatalogo.h"
+#include "sync/PoliticasDescarga.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A member's table written from its answer rows: each column takes a value of the row, every
+// value bound. The same mapping serves the insert, the update and the log line of a row.
+
+// Values as the downloads store them: Booleans as "-1"/"0", decimals parsed from their text
+// (whatever the process locale) into a floating-point value.
+TValor ValorDe(int valor);
+TValor ValorDe(const QString& valor);
+TValor ValorDe(bool valor);
+TValor ValorDe(const soap::Decimal& valor);
+
+// The text with every single quote removed.
+QString SinApostrofos(const QString& texto);
+
+template <class T> struct TColumna {
+    QString Nombre;
+    std::function<TValor(const T&)> Valor;
+};
+
+// A column filled from the row's member of that type.
+template <class T, class M> TColumna<T> Columna(const char* nombre, M T::*miembro)
+{
+    return { QString::fromLatin1(nombre),
+        [miembro](const T& fila) { return ValorDe(fila.*miembro); } };
+}
+
+template <class T> struct TMapeoTabla {
+    QString Tabla;
+    QStringList Clave; // the columns that identify a stored row
+    std::vector<TColumna<T>> Columnas;
+};
+
+// The rows a replacement removes: "DELETE FROM <table>" with this condition (all rows without).
+struct TAlcance {
+    QString Condicion;
+    std::vector<std::pair<QString, TValor>> Parametros;
+};
+
+// One row's values, in the mapping's column order.
+struct TFilaTabla {
+    QString Tabla;
+    QStringList Columnas;
+    QStringList Clave;
+    std::vector<TValor> Valores;
+};
+
+namespace DescargaTabla {
+
+void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance);
+void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila);
+QString Describir(const TFilaTabla& Fila);
+
+template <class T> TFilaTabla FilaDe(const TMapeoTabla<T>& mapeo, const T& fila)
+{
+    TFilaTabla f { mapeo.Tabla, {}, mapeo.Clave, {} };
+    for (const TColumna<T>& c : mapeo.Columnas) {
+        f.Columnas.append(c.Nombre);
+        f.Valores.push_back(c.Valor(fila));
+    }
+    return f;
+}
+
+}
+
+// The storage of a member: a replacement clears its scope once the answer is usable; every row
+// is written by the member's mode.
+template <class T>
+TAlmacenFilas<T> AlmacenDe(
+    TMiembroDescarga miembro, const TMapeoTabla<T>& mapeo, const TAlcance& alcance = {})
+{
+    const TModoAlmacen modo = PoliticaDe(miembro).Modo;
+    TAlmacenFilas<T> almacen;
+    if (modo == TModoAlmacen::Reemplazar)
+        almacen.Preparar = [mapeo, alcance](std::span<const T>) {
+            DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance);
+        };
+    almacen.Guardar = [modo, mapeo](const T& fila) {
+        DescargaTabla::GuardarFila(modo, DescargaTabla::FilaDe(mapeo, fila));
+    };
+    almacen.Describir = [mapeo](const T& fila) {
+        return DescargaTabla::Describir(DescargaTabla::FilaDe(mapeo, fila));
+    };
+    return almacen;
+}
+
+namespace DescargaTabla {
+// Runs a replacement in its own transaction; any failure is logged and rolled back.
+TResultadoDescarga EnTransaccionPropia(
+    const TPoliticaDescarga& Politica, const std::function<TResultadoDescarga()>& Descarga);
+}
+
+// One member's download of a list answer, by its row of the policy table.
+template <class T>
+TResultadoDescarga DescargarMiembro(TMiembroDescarga miembro,
+    const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen)
+{
+    const TPoliticaDescarga& p = PoliticaDe(miembro);
+    const auto descarga = [&] { return DescargarLista<T>(p.Textos, pedir, almacen, p.Regla); };
+    return p.TransaccionPropia ? DescargaTabla::EnTransaccionPropia(p, descarga) : descarga();
+}

@@ -1,0 +1,279 @@
+#include "CuentaDemoDescargas.h"
+
+#include "FakeCentral.h"
+#include "services/wsCategoriasClientes.h"
+#include "services/wsCategoriasHorarios.h"
+#include "services/wsClientes.h"
+#include "services/wsComercial.h"
+#include "services/wsConceptosSkims.h"
+#include "services/wsConfiguracion.h"
+#include "services/wsConfiguracionTickets.h"
+#include "services/wsDetallePaquete.h"
+#include "services/wsPaises.h"
+#include "services/wsPaquetes.h"
+#include "services/wsProductosCaracteristicas.h"
+#include "services/wsUsuarios.h"
+#include "services/wsVendedores.h"
+#include "services/wsZonas.h"
+
+#include <QCryptographicHash>
+
+#include <vector>
+
+namespace {
+
+constexpr int IdEmpresa = 1;
+
+soap::Decimal Dec(const char* texto)
+{
+    return soap::Decimal::DesdeTexto(QString::fromLatin1(texto));
+}
+
+// A list answer: an OK status element, then the rows.
+template <class T>
+void Lista(FakeCentral& central, const char* endpoint, const char* operacion, std::vector<T> filas)
+{
+    T estado;
+    estado.IdRespuesta = 0;
+    estado.MensajeRespuesta = QStringLiteral("Exito!");
+    filas.insert(filas.begin(), estado);
+    central.Responder(QString::fromLatin1(endpoint), QString::fromLatin1(operacion), filas);
+}
+
+template <class T> T Fila(std::function<void(T&)> llenar)
+{
+    T fila;
+    llenar(fila);
+    return fila;
+}
+
+void Configuraciones(FakeCentral& central)
+{
+    using C = wsConfiguracion::clConfiguracion;
+    const auto ajuste = [](int id, const char* nombre, const char* valor) {
+        return Fila<C>([&](C& c) {
+            c.IdEmpresa = IdEmpresa;
+            c.IdConfiguracion = id;
+            c.Configuracion = QString::fromUtf8(nombre);
+            c.Valor = QString::fromUtf8(valor);
+        });
+    };
+    Lista(central, "wsConfiguracion.asmx", "ObtenerConfiguraciones",
+        std::vector { ajuste(1, "ValidarExistencia", "0"),
+            ajuste(2, "MasPorcentajeCostoProductoParaVenta", "10"),
+            ajuste(3, "ValidacionCostoProductoPorMargenUtilidad", "0") });
+}
+
+void CatalogosPequenos(FakeCentral& central)
+{
+    Lista(central, "wsPaises.asmx", "ObtenerPaises",
+        std::vector { Fila<wsPaises::clPais>([](auto& p) {
+                         p.IdPais = 1;
+                         p.Nombre = "México";
+                     }),
+            Fila<wsPaises::clPais>([](auto& p) {
+                p.IdPais = 2;
+                p.Nombre = "Estados Unidos";
+            }) });
+    Lista(central, "wsClientes.asmx", "ObtenerEstatusClientes",
+        std::vector { Fila<wsClientes::clEstatusCliente>([](auto& e) {
+                         e.IdEstatusCliente = 1;
+                         e.EstatusCliente = "Activo";
+                     }),
+            Fila<wsClientes::clEstatusCliente>([](auto& e) {
+                e.IdEstatusCliente = 2;
+                e.EstatusCliente = "Suspendido";
+            }) });
+    Lista(central, "wsZonas.asmx", "ObtenerZonas",
+        std::vector { Fila<wsZonas::clZona>([](auto& z) {
+                         z.IdZona = 1;
+                         z.Nombre = "Centro";
+                     }),
+            Fila<wsZonas::clZona>([](auto& z) {
+                z.IdZona = 2;
+                z.Nombre = "Norte";
+            }) });
+    Lista(central, "wsComercial.asmx", "ObtenerMetodosPago",
+        std::vector { Fila<wsComercial::clMetodoPagoComercial>([](auto& m) {
+                         m.c_MetodoPago = "PUE";
+                         m.Descripcion = "Pago en una sola exhibición";
+                     }),
+            Fila<wsComercial::clMetodoPagoComercial>([](auto& m) {
+                m.c_MetodoPago = "PPD";
+                m.Descripcion = "Pago en parcialidades o diferido";
+            }) });
+    // The manager's key "1234" in its stored digest form.
+    const QByteArray sha1 = QCryptographicHash::hash("1234", QCryptographicHash::Sha1);
+    const QString clave = QString::fromLatin1(
+        QCryptographicHash::hash(sha1, QCryptographicHash::Sha256).toBase64());
+    Lista(central, "wsUsuarios.asmx", "ObtenerUsuariosGerentes",
+        std::vector { Fila<wsUsuarios::clUsuario>([&](auto& u) {
+            u.IdUsuario = 30;
+            u.Usuario = "gerente@tovanel.mx";
+            u.ClaveGerente = clave;
+        }) });
+    const auto concepto = [](int id, const char* nombre, int tipo) {
+        return Fila<wsConceptosSkims::clConceptosSkims>([&](auto& c) {
+            c.IdConceptoSkim = id;
+            c.ConceptoSkim = QString::fromUtf8(nombre);
+            c.IdTipoSkim = tipo;
+        });
+    };
+    Lista(central, "wsConceptosSkims.asmx", "ObtenerConceptosSkims",
+        std::vector { concepto(1, "Fondo de caja", 1), concepto(2, "Retiro a banco", 2) });
+}
+
+void Familia(FakeCentral& central)
+{
+    Lista(central, "wsVendedores.asmx", "ObtenerVendedores",
+        std::vector { Fila<wsVendedores::clVendedor>([](auto& v) {
+            v.IdVendedor = 1;
+            v.NombreUsuario = "demo@tovanel.mx";
+            v.IdEmpresa = IdEmpresa;
+            v.IdAlmacen = 1;
+        }) });
+    Lista(central, "wsCategoriasClientes.asmx", "ObtenerCategoriasCliente",
+        std::vector { Fila<wsCategoriasClientes::clCategoriaCliente>([](auto& c) {
+                         c.IdCategoriaCliente = 1;
+                         c.CategoriaCliente = "Público en general";
+                     }),
+            Fila<wsCategoriasClientes::clCategoriaCliente>([](auto& c) {
+                c.IdCategoriaCliente = 2;
+                c.CategoriaCliente = "Mayoreo";
+            }) });
+    Lista(central, "wsCategoriasHorarios.asmx", "ObtenerCategoriasHorarios",
+        std::vector { Fila<wsCategoriasHorarios::clCategoriaHorario>([](auto& h) {
+            h.IdCategoriaHorario = 1;
+            h.IdCategoria = 1;
+            h.Lun = h.Mar = h.Mie = h.Jue = h.Vie = h.Sab = true;
+            h.Horario1 = true;
+            h.Horario1HoraInicio = "09:00";
+            h.Horario1HoraFin = "21:00";
+            h.Mensaje = "Venta de bebidas alcohólicas de 9:00 a 21:00";
+            h.Categoria = "Vinos";
+            h.DescripcionCategoria = "Vinos y licores";
+        }) });
+}
+
+void Tickets(FakeCentral& central)
+{
+    const QString operacion = QStringLiteral("ObtenerConfiguracionTicketPorTipoPorEmpresa");
+    central.Manejar(
+        "wsConfiguracionTickets.asmx", operacion, [operacion](const PeticionRecibida& p) {
+            using T = wsConfiguracionTickets::clConfiguracionTicket;
+            const ParametroRecibido* tipo = p.Parametro("TipoConfiguracionTicket");
+            T estado;
+            estado.MensajeRespuesta = QStringLiteral("Exito!");
+            T ticket;
+            ticket.TipoConfiguracionTicket = tipo ? tipo->texto.toInt() : 1;
+            ticket.IdConfiguracionTicket = ticket.TipoConfiguracionTicket;
+            ticket.IdEmpresa = IdEmpresa;
+            ticket.Logotipo = ticket.RazonSocial = ticket.RFC = ticket.Telefono = true;
+            ticket.UnidadProducto = ticket.PrecioUnitario = ticket.Importe = true;
+            ticket.SubTotal = ticket.ImporteImpuestos = ticket.ImporteTotal = true;
+            ticket.ImporteFormaPago = ticket.ImporteConLetra = ticket.CortarPapel = true;
+            ticket.MensajePie = ticket.TipoConfiguracionTicket == 1
+                ? QStringLiteral("Gracias por su compra")
+                : QStringLiteral("Devolución registrada");
+            ticket.NumeroDecimalesImportes = 2;
+            ticket.NumeroDecimalesUnidades = 2;
+            return RespuestaFake::Con(operacion, std::vector { estado, ticket });
+        });
+}
+
+void Paquetes(FakeCentral& central)
+{
+    Lista(central, "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa",
+        std::vector { Fila<wsPaquetes::clPaquetes>([](auto& p) {
+            p.IdPaquete = 1;
+            p.Codigo = "KIT-DESAYUNO";
+            p.IdEmpresa = IdEmpresa;
+            p.Descripcion = "Paquete desayuno";
+            p.AplicaTodosClientes = true;
+            p.PrecioUnitario = Dec("89.00");
+            p.ImporteTotal = Dec("89.00");
+            p.SubTotal = Dec("76.72");
+            p.CantidadProductos = Dec("2");
+            p.Unidad = "PZA";
+            p.ClaveUnidadSAT = "H87";
+            p.DesglosarImpuestos = true;
+        }) });
+    const auto componente
+        = [](int id, int producto, const char* numero, const char* codigo, const char* precio) {
+              return Fila<wsDetallePaquete::clDetallePaquete>([&](auto& d) {
+                  d.IdDetallePaquete = id;
+                  d.IdPaquete = 1;
+                  d.IdProducto = producto;
+                  d.NumeroProducto = QString::fromLatin1(numero);
+                  d.CodigoProducto = QString::fromLatin1(codigo);
+                  d.Cantidad = d.CantidadBase = Dec("1");
+                  d.ClaveUnidad = d.ClaveUnidadBase = "PZA";
+                  d.PrecioUnitario = Dec(precio);
+              });
+          };
+    Lista(central, "wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
+        std::vector { componente(1, 101, "CAF-01", "7501000000011", "39.00"),
+            componente(2, 102, "PAN-01", "7501000000028", "50.00") });
+    Lista(central, "wsPaquetes.asmx", "ObtenerPaquetesImpuestosPorEmpresa",
+        std::vector { Fila<wsPaquetes::clPaqueteImpuesto>([](auto& i) {
+            i.IdPaqueteImpuesto = 1;
+            i.IdPaquete = 1;
+            i.Tipo = "Traslado";
+            i.Impuesto = "IVA";
+            i.TipoFactor = "Tasa";
+            i.TasaOCuota = Dec("0.160000");
+            i.Desglosar = "True";
+            i.AplicarEn = "Precio";
+            i.Orden = 1;
+        }) });
+}
+
+void Variantes(FakeCentral& central)
+{
+    using wsProductosCaracteristicas::clCaracteristicas;
+    const auto caracteristica = [](int id, const char* clave, const char* descripcion) {
+        clCaracteristicas c;
+        c.IdCaracteristica = id;
+        c.ClaveCaracteristica = QString::fromLatin1(clave);
+        c.DescripcionCaracteristica = QString::fromUtf8(descripcion);
+        return c;
+    };
+    const auto variante = [&](int id, const char* color, int idColor, const char* nombre) {
+        return Fila<wsProductosCaracteristicas::clProductoCaracteristica>([&](auto& v) {
+            v.IdProductoCaracteristica = id;
+            v.IdProducto = 103;
+            v.CodigoProducto = "7501000000035";
+            v.NumeroProducto = "PLA-01";
+            v.DescripcionProducto = "Playera";
+            v.NumeroProductoCaracteristica = QString("PLA-01-%1-M").arg(color);
+            v.PrecioUnitarioCaracteristica = Dec("149.90");
+            v.Cararteristica1 = caracteristica(idColor, color, nombre);
+            v.Cararteristica2 = caracteristica(10, "M", "Mediana");
+        });
+    };
+    Lista(central, "wsProductosCaracteristicas.asmx", "ObtenerCaracteristicasProductosPorEmpresa",
+        std::vector { variante(1, "R", 1, "Rojo"), variante(2, "A", 2, "Azul") });
+    wsProductosCaracteristicas::ValueTupleOfInt32StringListOfEExistenciasProductoCaracteristica
+        existencias;
+    for (const int id : { 1, 2 }) {
+        wsProductosCaracteristicas::EExistenciasProductoCaracteristica e;
+        e.IdProductoCaracteristica = id;
+        e.IdAlmacen = 1;
+        e.Existencia = Dec(id == 1 ? "12" : "3.5");
+        existencias.Item3.push_back(e);
+    }
+    central.Responder(
+        "wsProductosCaracteristicas.asmx", "ObtenerExistenciasPorEmpresa", existencias);
+}
+
+}
+
+void CuentaDemo::CargarDescargas(FakeCentral& central)
+{
+    Configuraciones(central);
+    CatalogosPequenos(central);
+    Familia(central);
+    Tickets(central);
+    Paquetes(central);
+    Variantes(central);
+}

@@ -1,0 +1,85 @@
+#include "products/CDPaquetes.h"
+#include "products/LNPaquetes.h"
+
+#include "app/EstacionPrueba.h"
+#include "services/wsDetallePaquete.h"
+#include "services/wsPaquetes.h"
+#include "sync/RespuestasLista.h"
+
+namespace {
+
+using wsDetallePaquete::clDetallePaquete;
+using wsPaquetes::clPaquetes;
+
+clPaquetes Paquete(int id, const char* codigo)
+{
+    clPaquetes p;
+    p.IdPaquete = id;
+    p.Codigo = codigo;
+    p.IdEmpresa = 1;
+    p.PrecioUnitario = soap::Decimal::DesdeTexto(QString("99.5"));
+    p.AplicaTodosClientes = true;
+    return p;
+}
+
+clDetallePaquete Componente(int id, int paquete, const char* numero, const char* codigo)
+{
+    clDetallePaquete d;
+    d.IdDetallePaquete = id;
+    d.IdPaquete = paquete;
+    d.IdProducto = 300 + id;
+    d.NumeroProducto = numero;
+    d.CodigoProducto = codigo;
+    d.Cantidad = soap::Decimal::DesdeTexto(QString("1.5"));
+    return d;
+}
+
+class CDPaquetesTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, IdEmpresa) VALUES "
+                    "(7, 'viejo', 1), (8, 'sigue', 1)");
+        bd.Ejecutar("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, "
+                    "IdPaqueteServidor) VALUES (70, 7), (80, 8)");
+    }
+};
+
+TEST_F(CDPaquetesTest, UnPaqueteReenviadoReemplazaSuFilaYSusComponentes)
+{
+    central.Responder("wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa",
+        RespuestaCon(std::vector { Paquete(7, "KIT-1") }));
+    central.Responder("wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
+        RespuestaCon(std::vector {
+            Componente(1, 7, "P-001", "750100"), Componente(2, 7, "P-002", "750200") }));
+
+    LNPaquetes::ActualizarPaquetes(1);
+
+    EXPECT_EQ(bd.Filas("SELECT IdPaqueteServidor, Codigo, PrecioUnitario, AplicaTodosClientes "
+                       "FROM IdsPaquetes ORDER BY 1"),
+        QStringList({ "7|KIT-1|99.5|-1", "8|sigue||" }));
+    EXPECT_EQ(
+        bd.Filas("SELECT IdDetallePaqueteServidor, IdPaqueteServidor, IdProducto, "
+                 "NumeroProducto, CodigoProducto, Cantidad FROM IdsDetallePaquete ORDER BY 1"),
+        QStringList({ "1|7|301|P-001|750100|1.5", "2|7|302|P-002|750200|1.5", "80|8||||" }));
+    EXPECT_EQ(central.Peticiones().back().Parametro("idPaquete")->texto, "7");
+    EXPECT_FALSE(ErrorDescarga);
+}
+
+TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
+{
+    central.Responder("wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa",
+        RespuestaCon(std::vector { Paquete(7, "KIT-1") }));
+    central.Fallar("wsDetallePaquete.asmx", "ObtenerDetallesPaquete", Fallo::FalloSoap);
+
+    LNPaquetes::ActualizarPaquetes(1);
+
+    EXPECT_EQ(bd.Filas("SELECT Codigo FROM IdsPaquetes WHERE IdPaqueteServidor = 7"),
+        QStringList({ "KIT-1" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
+        QStringList({ "70", "80" }));
+    EXPECT_TRUE(ErrorDescarga);
+}
+
+}
