@@ -24,6 +24,8 @@
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
 #include "printing/PaginaFormatoImpresion.h"
+#include "printing/PaginaImagenImpresionTicket.h"
+#include "printing/PaginaImprimirFormato.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -133,10 +135,10 @@ void TfrmTovanel::CrearPaginas()
     tbitemMainPos = new TPaginaVentas;
     tbItemCorteCaja = new TPaginaCorteCaja;
     tbitemConfPrincipal = new TPaginaConfiguracion;
-    tbitemImprimirFormato = new TPaginaFormatoImpresion("tbitemImprimirFormato");
+    tbitemImprimirFormato = new TPaginaImprimirFormato;
     templateRemision = new TPaginaFormatoImpresion("templateRemision");
     Imprime = new TPaginaFormatoImpresion("Imprime");
-    tbitemImagenImpresionTicket = new TPaginaFormatoImpresion("tbitemImagenImpresionTicket");
+    tbitemImagenImpresionTicket = new TPaginaImagenImpresionTicket;
     tbItemAltaClientes = new TPaginaAltaClientes;
     tbItemAgregarCliente = new TPaginaAgregarCliente;
     tbitemLoginPage = new TPaginaLogin;
