@@ -1,19 +1,8 @@
 #include "sales/CDImpuestosDetalles.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
-#include "platform/rtl/Mascaras.h"
-#include "platform/rtl/Numeros.h"
-
-namespace {
-
-double RedondeadoEmpresa(double valor)
-{
-    return StrToFloat(FormatFloat(QString(MascaraNumero).remove(u','), valor));
-}
-
-}
+#include "sales/RedondeoVenta.h"
 
 namespace CDImpuestosDetalles {
 
@@ -25,7 +14,7 @@ void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos)
     for (const TImpuestoDesglosado& impuesto : Impuestos) {
         insercion.ParamByName("PIdPedido").SetAsInteger(IdPedido);
         insercion.ParamByName("PNombre").SetAsString(impuesto.Nombre);
-        insercion.ParamByName("PImpuesto").SetAsFloat(RedondeadoEmpresa(impuesto.Importe));
+        insercion.ParamByName("PImpuesto").SetAsFloat(RedondearDecimalesVenta(impuesto.Importe));
         insercion.ExecSQL();
     }
 }

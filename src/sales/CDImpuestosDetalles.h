@@ -9,4 +9,8 @@ namespace CDImpuestosDetalles {
 // the caller's transaction. Database errors reach the caller.
 void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
 
+// Adds the sale's tax rows to the ticket buffer, each as "     name: amount" ending in column 40
+// (" $" removed from the name) followed by an empty line. Database errors reach the caller.
+void AgregarImpuestosTicketVenta(int IdPedido);
+
 }

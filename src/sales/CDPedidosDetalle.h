@@ -3,6 +3,7 @@
 #include "entities/EPedidoDetalle.h"
 #include "entities/ERespuesta.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -70,5 +71,15 @@ APedidoDetalle AgregarOActualizarRegistroDetalleArreglo(
 
 // The lines without the one at that index.
 APedidoDetalle EliminarDetalleArreglo(const APedidoDetalle& Detalles, int Indice);
+
+// Product summaries of the cash-cut ticket: every line of the sales the cut covers, two ticket
+// lines each, added to the ticket buffer; the result is the sum of the listed amounts in the
+// base currency. The current-shift forms take the sales of the current register and warehouse
+// from `Desde` to now that are not in a cut; the closed forms the sales of that cut header.
+// Database errors reach the caller.
+double AgregarProductosVendidosTicketCorte(const QDateTime& Desde);
+double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde);
+double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte);
+double AgregarProductosCanceladosTicketCorteCerrado(int IdEncabezadoCorte);
 
 }

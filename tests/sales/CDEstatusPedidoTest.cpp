@@ -4,6 +4,7 @@
 #include "services/wsComercial.h"
 
 #include "support/Casos.h"
+#include "support/ImpresionQt.h"
 
 using wsComercial::clEstatusPedidoComercial;
 

@@ -4,6 +4,7 @@
 #include "sales/EstadoVenta.h"
 
 #include "support/Casos.h"
+#include "support/ImpresionQt.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/rtl/Errores.h"
 
 #include "support/Casos.h"
+#include "support/ImpresionQt.h"
 
 namespace {
 

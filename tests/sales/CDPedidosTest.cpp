@@ -3,6 +3,8 @@
 #include "app/EstacionPrueba.h"
 #include "sales/EstadoVenta.h"
 
+#include "support/ImpresionQt.h"
+
 namespace {
 
 // Sales of company 1 (and one of company 2) in the states the readers tell apart.
