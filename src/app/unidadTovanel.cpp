@@ -18,6 +18,7 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
+#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
@@ -116,7 +117,9 @@ void TfrmTovanel::CrearMarco()
     auto* barra = new QHBoxLayout(trectToolbar);
     lytElementosToolBar = CrearControl<QWidget>(trectToolbar, "lytElementosToolBar");
     imgEmpresaLogo = CrearControl<QLabel>(trectToolbar, "imgEmpresaLogo");
+    lblLeyendaEmpresa = CrearControl<QLabel>(trectToolbar, "lblLeyendaEmpresa");
     barra->addWidget(lytElementosToolBar, 1);
+    barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
     TabControl1 = CrearControl<QStackedWidget>(this, "TabControl1");
     layout->addWidget(trectToolbar);
@@ -165,6 +168,7 @@ void TfrmTovanel::CrearCapas()
     trectFondoFlotante->hide();
 
     recFondoActualizaKarvo = new TPanelActualizacion(this);
+    RecValorTipoCambio = new TPanelValorTipoCambio(this);
     connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
         [this] { spdbtnAceptarActualizarClick(); });
     connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,

@@ -12,6 +12,7 @@ class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
 class TPanelActualizacion;
+class TPanelValorTipoCambio;
 class TPaginaAltaClientes;
 class TPaginaBusquedaArticulos;
 class TPaginaConfiguracion;
@@ -76,6 +77,7 @@ public:
     QWidget* trectToolbar;
     QWidget* lytElementosToolBar;
     QLabel* imgEmpresaLogo;
+    QLabel* lblLeyendaEmpresa;
     QWidget* MenuTovanel;
     QTreeWidget* treViewMenu;
     QWidget* trectCubreMenu;
@@ -85,6 +87,7 @@ public:
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
+    TPanelValorTipoCambio* RecValorTipoCambio;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;

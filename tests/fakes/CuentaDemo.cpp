@@ -1,5 +1,6 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
+#include "CuentaDemoEmpresa.h"
 
 #include "FakeCentral.h"
 #include "ListaDemo.h"
@@ -7,7 +8,6 @@
 #include "services/servicios.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
-#include "services/wsMonedas.h"
 #include "services/wsSeguridad.h"
 #include "services/wsUsuarios.h"
 
@@ -81,20 +81,6 @@ wsEmpresas::clEmpresa Empresa()
     empresa.NumeroDecimales = 2;
     empresa.FacturacionGlobal = true;
     return empresa;
-}
-
-wsMonedas::EWMoneda Moneda()
-{
-    wsMonedas::EWMoneda moneda;
-    moneda.IdMoneda = IdMoneda;
-    moneda.IdEmpresa = IdEmpresa;
-    moneda.NombreEmpresa = NombreCuenta;
-    moneda.Clave = QStringLiteral("MXN");
-    moneda.Descripcion = QStringLiteral("Peso mexicano");
-    moneda.DescripcionPlural = QStringLiteral("Pesos");
-    moneda.ParaCobro = true;
-    moneda.ParaCambio = true;
-    return moneda;
 }
 
 wsComercial::clCajaFormaPago FormaPago()
@@ -197,7 +183,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor", std::vector { Caja() });
     Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
-    Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
+    CargarEmpresaMonedas(central, CredencialesValidas);
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
