@@ -1,8 +1,8 @@
 #include "sales/CDImpuestosDetalles.h"
 
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
-#include "sales/RedondeoVenta.h"
 
 namespace CDImpuestosDetalles {
 
@@ -14,7 +14,7 @@ void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos)
     for (const TImpuestoDesglosado& impuesto : Impuestos) {
         insercion.ParamByName("PIdPedido").SetAsInteger(IdPedido);
         insercion.ParamByName("PNombre").SetAsString(impuesto.Nombre);
-        insercion.ParamByName("PImpuesto").SetAsFloat(RedondearDecimalesVenta(impuesto.Importe));
+        insercion.ParamByName("PImpuesto").SetAsFloat(RedondearDecimalesEmpresa(impuesto.Importe));
         insercion.ExecSQL();
     }
 }

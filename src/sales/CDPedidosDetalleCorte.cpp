@@ -2,12 +2,12 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/MemoFormato.h"
 #include "printing/TextoTicket.h"
-#include "sales/RedondeoVenta.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ double ListarProductos(TConsulta& ventas)
         lineas.Open();
         for (; !lineas.Eof(); lineas.Next()) {
             const double tipoCambio
-                = RedondearDecimalesVenta(lineas.FieldByName("ValorTipoCambio").AsFloat());
+                = RedondearDecimalesEmpresa(lineas.FieldByName("ValorTipoCambio").AsFloat());
             const double importe
-                = RedondearDecimalesVenta(lineas.FieldByName("Total").AsFloat()) * tipoCambio;
+                = RedondearDecimalesEmpresa(lineas.FieldByName("Total").AsFloat()) * tipoCambio;
             const QString linea = RellenaCadena(lineas.FieldByName("Codigo").AsString(), 18, 1)
                 + " " + RellenaCadena(lineas.FieldByName("Cantidad").AsString(), 8, 3) + " "
                 + RellenaCadena(FormatFloat(MascaraMoneda, importe).remove(u' '), 12, 3);
