@@ -53,7 +53,7 @@ inline int IdClienteVenta = 0;
 inline double PorcDescuentoCliente = 0; // discount of the sale's customer, two decimals
 inline int IdVentaEnEspera = 0;
 inline int IdUltimaVenta = 0;
-inline QMap<QString, double> ImpuestosVenta;
+inline QMap<QString, double> TotalesImpuestosVenta; // broken-down tax totals of the sale by tax key
 inline bool ImprimeTicket = false;
 inline bool ImprimeRemision = false;
 inline double EfectivoEnCaja = 0;

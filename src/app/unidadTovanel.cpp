@@ -259,7 +259,7 @@ void TfrmTovanel::FormCreate()
     ObtenerUrlServiciosWeb();
     ObtenerDestinoInternet();
     CargaImpresoras();
-    ImpuestosVenta.clear();
+    TotalesImpuestosVenta.clear();
     MonedaBase = {};
     MonedaVenta = {};
     ValorTipoCambioVenta = 0;

@@ -1,7 +1,7 @@
 #include "masterdata/CDEmpresas.h"
 
 #include "app/EstadoAplicacion.h"
-#include "app/EstadoVenta.h"
+#include "sales/EstadoVenta.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"

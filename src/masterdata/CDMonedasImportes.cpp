@@ -1,6 +1,6 @@
 #include "masterdata/CDMonedas.h"
 
-#include "app/EstadoVenta.h"
+#include "sales/EstadoVenta.h"
 #include "masterdata/CDTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Numeros.h"

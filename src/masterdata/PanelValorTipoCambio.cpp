@@ -1,7 +1,7 @@
 #include "masterdata/PanelValorTipoCambio.h"
 
 #include "app/EstadoAplicacion.h"
-#include "app/EstadoVenta.h"
+#include "sales/EstadoVenta.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/LNTiposCambios.h"

@@ -1,27 +1,29 @@
 #include "sync/SincronizacionCompleta.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/EstadoAplicacion.h"
-#include "app/login/LNPermisos.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
+#include "app/login/LNPermisos.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/LNEstatusPedido.h"
 #include "services/wsSeguridad.h"
 #include "sync/LNControl.h"
 
 #include <QDateTime>
 
-void ActualizaBaseCompleta(bool)
+void ActualizaBaseCompleta(bool Completa)
 {
     try {
-        EnTransaccion([] {
+        EnTransaccion([Completa] {
             // Any answer means the services are reachable; a failed call ends the run.
             wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
+            LNEstatusPedido::InsertarDatosEstatusPedido(Completa);
             LNPermisos::InsertarDatosPermisos();
             LNControl::ActualizarValorFechaSincronizacion(
                 DateTimeToTexto(QDateTime::currentDateTime()),

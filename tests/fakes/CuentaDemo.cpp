@@ -4,6 +4,7 @@
 #include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
+#include "ListaDemo.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
@@ -186,6 +187,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarEmpresaMonedas(central, CredencialesValidas);
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarVentas(central);
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);

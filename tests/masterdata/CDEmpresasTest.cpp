@@ -2,7 +2,7 @@
 #include "masterdata/LNMonedas.h"
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoVenta.h"
+#include "sales/EstadoVenta.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "services/wsEmpresas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoVenta.h"
+#include "sales/EstadoVenta.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/PanelValorTipoCambio.h"

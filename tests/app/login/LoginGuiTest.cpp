@@ -202,6 +202,8 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl WHERE Descripcion = "
                     "'UltimaFechaHoraSincronizacion'"),
         QStringList({ "1" }));
+    EXPECT_EQ(Filas("SELECT IdEstatusPedido, Estatus FROM idsEstatusPedido ORDER BY 1"),
+        QStringList({ "1|ABIERTO", "2|PAGADO", "3|CANCELADO" }));
     // The full download asks the services first; the credential check asked before it.
     EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 2);
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 0);

@@ -1,0 +1,13 @@
+#include "app/database/UltimoIdInsertado.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "platform/db/Consulta.h"
+
+int UltimoIdInsertado()
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("SELECT last_insert_rowid() AS Id", "SELECT CAST(@@IDENTITY AS INT) AS Id"));
+    consulta.Open();
+    return consulta.FieldByName("Id").AsInteger();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sales/VentaPorGuardar.h"
+
+// The tax lines of a sale (IdsImpuestosDetalles) as its tax breakdown showed them.
+namespace CDImpuestosDetalles {
+
+// Stores each breakdown row for the sale, its amount rounded to the company's decimals, inside
+// the caller's transaction. Database errors reach the caller.
+void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
+
+// Adds the sale's tax rows to the ticket buffer, each as "     name: amount" ending in column 40
+// (" $" removed from the name) followed by an empty line. Database errors reach the caller.
+void AgregarImpuestosTicketVenta(int IdPedido);
+
+}

@@ -1,0 +1,32 @@
+#include "sales/CDImpuestosDetalles.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Mascaras.h"
+#include "printing/MemoFormato.h"
+#include "printing/TextoTicket.h"
+
+#include <algorithm>
+
+namespace CDImpuestosDetalles {
+
+void AgregarImpuestosTicketVenta(int IdPedido)
+{
+    TConsulta impuestos(
+        DatosBrivalaVR(), "Select * from IdsImpuestosDetalles where IdPedido = :PIdVenta");
+    impuestos.ParamByName("PIdVenta").SetAsInteger(IdPedido);
+    impuestos.Open();
+    for (; !impuestos.Eof(); impuestos.Next()) {
+        const QString nombre
+            = impuestos.FieldByName("Nombre").AsString().remove(QStringLiteral(" $"));
+        // The amount ends in column 40; a name too long for it leaves no room at all.
+        const int ancho = std::max(0, 33 - int(nombre.size()));
+        MemoFormato().Add("     " + nombre + ": "
+            + RellenaCadena(
+                FormatFloat(MascaraMoneda, impuestos.FieldByName("Impuesto").AsFloat()), ancho, 3));
+        MemoFormato().Add(QString());
+    }
+}
+
+}

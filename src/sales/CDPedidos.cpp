@@ -1,0 +1,234 @@
+#include "sales/CDPedidos.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Texto.h"
+#include "sales/EstadoVenta.h"
+
+namespace {
+
+// A date-time column; an empty text gives the zero date.
+QDateTime FechaOpcional(const TConsulta& c, const char* columna)
+{
+    const QString texto = c.FieldByName(columna).AsString();
+    return texto.isEmpty() ? QDateTime() : StrToDateTimeSqlLite(texto);
+}
+
+// Fills `p` from the current row; `completo` also reads the company and the discount total, and
+// takes an empty completion time as the zero date instead of failing.
+void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
+{
+    p.IdPedido = c.FieldByName("ID").AsInteger();
+    p.IdPedidoWeb = c.FieldByName("IDPedido").AsInteger();
+    p.Numero = c.FieldByName("Numero").AsInteger();
+    p.Fecha = c.FieldByName("Fecha").AsString();
+    p.IdEstatus = c.FieldByName("IdEstatus").AsInteger();
+    p.IdCliente = c.FieldByName("IDCliente").AsInteger();
+    p.Enviado = c.FieldByName("Enviado").AsInteger() != 0;
+    p.FotoAntes = c.FieldByName("FotoAntes").AsBytes();
+    p.FotoDespues = c.FieldByName("FotoDespues").AsBytes();
+    p.LatA = c.FieldByName("LatA").AsFloat();
+    p.LonA = c.FieldByName("LonA").AsFloat();
+    p.LatD = c.FieldByName("LatD").AsFloat();
+    p.LonD = c.FieldByName("LonD").AsFloat();
+    p.FechaTermino = completo ? FechaOpcional(c, "FechaTermino")
+                              : StrToDateTimeSqlLite(c.FieldByName("FechaTermino").AsString());
+    p.ImporteTotal = c.FieldByName("ImporteTotal").AsFloat();
+    p.Saldo = c.FieldByName("Saldo").AsFloat();
+    p.ImportePagado = c.FieldByName("ImportePagado").AsFloat();
+    p.NumeroOrden = c.FieldByName("NumeroOrden").AsString();
+    p.Serie = c.FieldByName("Serie").AsString();
+    p.Folio = c.FieldByName("FolioVenta").AsString();
+    p.IdCaja = c.FieldByName("IdCaja").AsInteger();
+    p.CorteCajaRealizado = c.FieldByName("CorteCajaRealizado").AsInteger() != 0;
+    p.ObservacionesPedido = c.FieldByName("ObservacionesPedido").AsString();
+    p.Pendiente = StrToBool(c.FieldByName("Pendiente").AsString());
+    p.FechaHoraEnvioWeb = FechaOpcional(c, "FechaHoraEnvioWeb");
+    p.IdAlmacen = c.FieldByName("IdAlmacen").AsInteger();
+    p.FechaHoraCancelacion = FechaOpcional(c, "FechaHoraCancelacion");
+    p.PorcDescuentoGlobal = c.FieldByName("PorcDescuentoGlobal").AsFloat();
+    if (completo) {
+        p.IdEmpresa = c.FieldByName("IdEmpresa").AsInteger();
+        p.DescuentoTotal = c.FieldByName("DescuentoTotal").AsFloat();
+    }
+    p.IdVendedor = c.FieldByName("IdVendedor").AsInteger();
+    p.ClaveMoneda = c.FieldByName("ClaveMoneda").AsString();
+    p.ValorTipoCambio = c.FieldByName("ValorTipoCambio").AsFloat();
+    p.ClaveMonedaBase = c.FieldByName("ClaveMonedaBase").AsString();
+}
+
+// Every row of an open query that reads; a row that does not is logged and left out.
+APedido LeerLista(TConsulta& c, const QString& procedimiento)
+{
+    APedido pedidos;
+    for (; !c.Eof(); c.Next()) {
+        try {
+            TPedido p;
+            LeerPedido(c, p, false);
+            pedidos.push_back(p);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(
+                "Error al obtener la venta :" + c.FieldByName("NumeroOrden").AsString() + " "
+                + procedimiento + ": " + MensajeDe(e));
+        }
+    }
+    return pedidos;
+}
+
+// Rows of the current company's finished sales other than IdVentaActual meeting `condicion`.
+int ContarPorEnviar(const char* condicion)
+{
+    TConsulta c(DatosBrivalaVR(),
+        QStringLiteral("Select * From IdsPedidos where IdEstatus <> 1 and %1 and ID <> :PID and "
+                       "IdEmpresa = :PIdEmpresa")
+            .arg(QLatin1String(condicion)));
+    c.ParamByName("PID").SetAsInteger(IdVentaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.Open();
+    return c.RecordCount();
+}
+
+}
+
+namespace CDPedidos {
+
+APedido ObtenerPedidosPendientesDeSincronizar()
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select * From IdsPedidos where Pendiente = :Pendiente and IdEmpresa = :PIdEmpresa");
+        c.ParamByName("Pendiente").SetAsInteger(1);
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.Open();
+        return LeerLista(c, "LNPedidos.ObtenerPedidosPendientesDeSincronizar");
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener los pedidos pendientes a enviar "
+                               "LNPedidos.ObtenerPedidosPendientesDeSincronizar: "
+            + MensajeDe(e));
+        return {};
+    }
+}
+
+APedido ObtenerPedidosNoSincronizados()
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select distinct idspedidos.* from idspedidos where Enviado = :PEnviado  and "
+            "Pendiente = :PPendiente and IdEmpresa = :PIdEmpresa and IdEstatus = :PIdEstatus");
+        c.ParamByName("PEnviado").SetAsInteger(0);
+        c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.ParamByName("PIdEstatus").SetAsString(QStringLiteral("2"));
+        c.Open();
+        return LeerLista(c, "LNPedidos.ObtenerPedidosNoSincronizados");
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener los pedidos no sincronizados "
+                               "LNPedidos.ObtenerPedidosNoSincronizados: "
+            + MensajeDe(e));
+        return {};
+    }
+}
+
+TPedido ObtenerPedidoPorIdPedidoLocal(int IdPedido)
+{
+    TPedido pedido;
+    try {
+        TConsulta c(DatosBrivalaVR(), "Select * From IdsPedidos where ID = :PID");
+        c.ParamByName("PID").SetAsInteger(IdPedido);
+        c.Open();
+        if (c.IsEmpty())
+            return pedido;
+        try {
+            LeerPedido(c, pedido, true);
+        } catch (const std::exception& e) {
+            pedido.IdPedido = 0;
+            EscribirLogExcepciones(
+                "Error al obtener la venta :" + c.FieldByName("NumeroOrden").AsString()
+                + " LNPedidos.ObtenerPedidoPorIdPedidoLocal: " + MensajeDe(e));
+        }
+    } catch (const std::exception& e) {
+        pedido.IdPedido = 0;
+        EscribirLogExcepciones(
+            "Error al obtener el pedido LNPedidos.ObtenerPedidoPorIdPedidoLocal: " + MensajeDe(e));
+    }
+    return pedido;
+}
+
+bool ObtenerVentasEnviadas(int IdPedido)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(), "Select IdEstatus From IdsPedidos where ID = :PID");
+        c.ParamByName("PID").SetAsInteger(IdPedido);
+        c.Open();
+        return !c.IsEmpty() && c.FieldByName("IdEstatus").AsInteger() == 3;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al validar venta cancelada LNPedidos.ObtenerVentasEnviadas: " + MensajeDe(e));
+        return false;
+    }
+}
+
+void MarcarPedidoComoEnviado(
+    int IdPedidoWeb, int IdPedido, const QString& NumeroOrden, const QString& Origen)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set Enviado = 1, IDPedido = :PIdPedidoWeb, FechaHoraEnvioWeb = "
+            ":PFecha where ID = :PIdLocal");
+        c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
+        c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+        c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió un error al actualizar el IdWeb: "
+            + QString::number(IdPedidoWeb) + " de la venta: " + NumeroOrden
+            + ". LNPedidos.MarcarPedidoComoEnviado, " + Origen + MensajeDe(e));
+    }
+}
+
+void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoWeb,
+    double ImporteTotal, double Saldo, double ImportePagado, int IdAlmacen, int IdPedido)
+{
+    try {
+        const TPedido local = ObtenerPedidoPorIdPedidoLocal(IdPedido);
+        const bool igual = local.IdPedido >= 1 && local.IdEstatus == IdEstatus
+            && local.ImporteTotal == ImporteTotal && local.Saldo == Saldo
+            && local.ImportePagado == ImportePagado && local.CorteCajaRealizado == (CorteCaja != 0);
+        if (igual)
+            return;
+        TConsulta c(DatosBrivalaVR(),
+            "UPDATE IdsPedidos SET IdEstatus = :PIdEstatus, ImporteTotal = :PImporteTotal, Saldo = "
+            ":PSaldo, ImportePagado = :PImportePagado, CorteCajaRealizado = :PCorte, Enviado = 1, "
+            "Numero = :PIdPedido, IdAlmacen = :PAlmacen WHERE IDPedido = :PIdPedido AND Pendiente "
+            "= :PPendiente");
+        c.ParamByName("PIdEstatus").SetAsInteger(IdEstatus);
+        c.ParamByName("PImporteTotal").SetAsFloat(ImporteTotal);
+        c.ParamByName("PSaldo").SetAsFloat(Saldo);
+        c.ParamByName("PImportePagado").SetAsFloat(ImportePagado);
+        c.ParamByName("PCorte").SetAsInteger(CorteCaja);
+        c.ParamByName("PAlmacen").SetAsInteger(IdAlmacen);
+        c.ParamByName("PIdPedido").SetAsInteger(IdPedidoWeb);
+        c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Ocurrió un error al actualizar el Pedido con IdWeb: " + QString::number(IdPedidoWeb)
+            + " . LNPedidos.MarcarPedidoComoEnviado " + MensajeDe(e));
+    }
+}
+
+bool ValidarVentasPendientesEnviar()
+{
+    EscribirLogOperaciones(
+        QStringLiteral("Se inició la validación de ventas pendientes de enviar"));
+    const int porEnviar = ContarPorEnviar("Pendiente = '1'") + ContarPorEnviar("Enviado = 0");
+    EscribirLogOperaciones(
+        QStringLiteral("Se Terminó la validación de ventas pendientes de enviar"));
+    return porEnviar > 0;
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sales/CDEstatusPedido.h"
+
+namespace LNEstatusPedido {
+
+using CDEstatusPedido::InsertarDatosEstatusPedido;
+using CDEstatusPedido::InsertarPedidoVentaPendiente;
+using CDEstatusPedido::ObtenerEstatusPedidoPorIdEstatus;
+
+}

@@ -1,0 +1,166 @@
+#include "sales/CDPedidos.h"
+
+#include "app/EstacionPrueba.h"
+#include "sales/EstadoVenta.h"
+
+#include "support/ImpresionQt.h"
+
+namespace {
+
+// Sales of company 1 (and one of company 2) in the states the readers tell apart.
+class CDPedidosTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        IdEmpresaActual = 1;
+        IdVentaActual = 0;
+    }
+
+    // A sale with the status, sent flag, pending text, completion time and web id given.
+    void Venta(int id, int estatus, int enviado, const char* pendiente, const char* termino,
+        int idWeb = 0, int empresa = 1) const
+    {
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsPedidos (ID, IdEstatus, Enviado, Pendiente, FechaTermino, IDPedido, "
+            "IdEmpresa, NumeroOrden, ImporteTotal, Saldo, ImportePagado, CorteCajaRealizado, "
+            "IdAlmacen, FotoAntes, FotoDespues) VALUES (%1, '%2', %3, '%4', '%5', %6, %7, 'A%1', "
+            "100, 0, 100, 0, 3, x'0102', x'0304')")
+                        .arg(id)
+                        .arg(estatus)
+                        .arg(enviado)
+                        .arg(QLatin1String(pendiente), QLatin1String(termino))
+                        .arg(idWeb)
+                        .arg(empresa));
+    }
+
+    static QList<int> Ids(const APedido& pedidos)
+    {
+        QList<int> ids;
+        for (const TPedido& p : pedidos)
+            ids.append(p.IdPedido);
+        return ids;
+    }
+};
+
+TEST_F(CDPedidosTest, UnPendienteSinTerminoFaltaEnLaListaPeroSeLeePorId)
+{
+    Venta(1, 2, 0, "1", "01/03/2024 10:00:00");
+    Venta(2, 2, 0, "1", "");
+    Venta(3, 2, 0, "1", "01/03/2024 10:00:00", 0, 2);
+
+    const APedido pendientes = CDPedidos::ObtenerPedidosPendientesDeSincronizar();
+
+    EXPECT_EQ(Ids(pendientes), QList<int>({ 1 }));
+    EXPECT_EQ(bd.LogExcepciones().count("Error al obtener la venta :A2 "
+                                        "LNPedidos.ObtenerPedidosPendientesDeSincronizar: "),
+        1);
+    const TPedido leido = CDPedidos::ObtenerPedidoPorIdPedidoLocal(2);
+    EXPECT_EQ(leido.IdPedido, 2);
+    EXPECT_FALSE(leido.FechaTermino.isValid());
+    EXPECT_TRUE(leido.Pendiente);
+    EXPECT_EQ(leido.IdEmpresa, 1);
+    EXPECT_EQ(leido.FotoAntes, QByteArray("\x01\x02"));
+    EXPECT_EQ(pendientes[0].FotoDespues, QByteArray("\x03\x04"));
+    EXPECT_EQ(pendientes[0].FechaTermino, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+    EXPECT_EQ(pendientes[0].IdEmpresa, 0);
+    EXPECT_EQ(CDPedidos::ObtenerPedidoPorIdPedidoLocal(9).IdPedido, 0);
+}
+
+TEST_F(CDPedidosTest, LosNoSincronizadosSonLosPagadosNiPendientesNiEnviados)
+{
+    Venta(1, 1, 0, "0", "01/03/2024 10:00:00");
+    Venta(2, 2, 0, "0", "01/03/2024 10:00:00");
+    Venta(3, 2, 1, "0", "01/03/2024 10:00:00");
+    Venta(4, 2, 0, "1", "01/03/2024 10:00:00");
+    Venta(5, 3, 0, "0", "01/03/2024 10:00:00");
+
+    EXPECT_EQ(Ids(CDPedidos::ObtenerPedidosNoSincronizados()), QList<int>({ 2 }));
+}
+
+TEST_F(CDPedidosTest, SoloUnaVentaCanceladaCuentaComoEnviada)
+{
+    Venta(2, 2, 1, "0", "");
+    Venta(3, 3, 1, "0", "");
+
+    EXPECT_FALSE(CDPedidos::ObtenerVentasEnviadas(2));
+    EXPECT_TRUE(CDPedidos::ObtenerVentasEnviadas(3));
+    EXPECT_FALSE(CDPedidos::ObtenerVentasEnviadas(9));
+    EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
+TEST_F(CDPedidosTest, MarcarEnviadoGuardaElIdWebYLaHora)
+{
+    Venta(2, 2, 0, "0", "");
+
+    CDPedidos::MarcarPedidoComoEnviado(900, 2, "A2", "EnviarVentaGenerada");
+    CDPedidos::MarcarPedidoComoEnviado(901, 9, "A9", "EnviarVentaGenerada");
+
+    EXPECT_EQ(bd.Filas("SELECT ID, Enviado, IDPedido, FechaHoraEnvioWeb <> '' FROM IdsPedidos"),
+        QStringList({ "2|1|900|1" }));
+    EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
+struct CasoDatosWeb {
+    const char* nombre;
+    int estatus;
+    int corte;
+    double total;
+    int almacen;
+    const char* esperado; // IdEstatus, ImporteTotal, CorteCajaRealizado, Numero, IdAlmacen
+};
+
+TEST_F(CDPedidosTest, LosDatosWebSoloSeEscribenCuandoAlgoCambia)
+{
+    const CasoDatosWeb casos[] = {
+        { "Iguales", 2, 0, 100, 3, "2|100|0||3" },
+        { "SoloOtroAlmacen", 2, 0, 100, 8, "2|100|0||3" },
+        { "OtroEstatus", 3, 0, 100, 8, "3|100|0|500|8" },
+        { "OtroTotal", 2, 0, 120, 3, "2|120|0|500|3" },
+        { "YaEnCorte", 2, 1, 100, 3, "2|100|1|500|3" },
+    };
+    for (const CasoDatosWeb& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        bd.Ejecutar("DELETE FROM IdsPedidos");
+        Venta(2, 2, 1, "0", "", 500);
+
+        CDPedidos::MarcarPedidoComoEnviadoDatosWeb(
+            caso.estatus, caso.corte, 500, caso.total, 0, 100, caso.almacen, 2);
+
+        EXPECT_EQ(bd.Filas("SELECT IdEstatus, ImporteTotal, CorteCajaRealizado, Numero, "
+                           "IdAlmacen FROM IdsPedidos"),
+            QStringList({ caso.esperado }));
+    }
+}
+
+TEST_F(CDPedidosTest, LosDatosWebNuncaTocanUnaVentaPendiente)
+{
+    Venta(2, 2, 0, "1", "", 500);
+
+    CDPedidos::MarcarPedidoComoEnviadoDatosWeb(3, 1, 500, 80, 0, 80, 3, 2);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus, Enviado, ImporteTotal FROM IdsPedidos"),
+        QStringList({ "2|0|100" }));
+}
+
+TEST_F(CDPedidosTest, LaValidacionDePendientesIgnoraLaVentaActual)
+{
+    Venta(1, 1, 0, "1", "");
+    Venta(2, 2, 0, "1", "");
+    Venta(3, 2, 0, "0", "", 0, 2);
+    IdVentaActual = 2;
+
+    EXPECT_FALSE(CDPedidos::ValidarVentasPendientesEnviar());
+
+    Venta(4, 2, 1, "1", "");
+    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar());
+    bd.Ejecutar("DELETE FROM IdsPedidos WHERE ID = 4");
+    Venta(5, 3, 0, "0", "");
+    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar());
+    EXPECT_TRUE(
+        bd.LogOperaciones().contains("-Se inició la validación de ventas pendientes de enviar"));
+    EXPECT_TRUE(
+        bd.LogOperaciones().contains("-Se Terminó la validación de ventas pendientes de enviar"));
+}
+
+}
