@@ -4,6 +4,7 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
+#include "masterdata/CDEmpresas.h"
 #include "masterdata/SinComillas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -123,16 +124,6 @@ TDescargaCatalogo TextosActualizar()
     return d;
 }
 
-std::vector<int> Empresas()
-{
-    TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
-    consulta.Open();
-    std::vector<int> empresas;
-    for (; !consulta.Eof(); consulta.Next())
-        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
-    return empresas;
-}
-
 }
 
 namespace CDClientes {
@@ -149,7 +140,7 @@ void InsertarDatosClientes(bool Completa, const QDateTime& FechaHoraModificacion
     };
     almacen.Describir = Describir;
     try {
-        for (const int IdEmpresa : Empresas()) {
+        for (const int IdEmpresa : CDEmpresas::ObtenerIdsEmpresasGuardadas()) {
             const auto pedir = [&] {
                 const auto ws = wsClientes::GetwsClientesSoap();
                 return Completa ? ws.ObtenerClientesPorEmpresa(QString(), IdEmpresa)

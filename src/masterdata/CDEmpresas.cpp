@@ -1,7 +1,6 @@
 #include "masterdata/CDEmpresas.h"
 
 #include "app/EstadoAplicacion.h"
-#include "sales/EstadoVenta.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -12,6 +11,7 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
 #include "services/Credenciales.h"
 
 #include <QLabel>
@@ -187,6 +187,16 @@ AEmpresa ObtenerIdEmpresasPorCajasUsuario(const TCaja& Caja)
             "Error al obtener ids empresas LNEmpresas.ObtenerIdEmpresasPorCajasUsuario: "
             + MensajeDe(e));
     }
+    return empresas;
+}
+
+std::vector<int> ObtenerIdsEmpresasGuardadas()
+{
+    TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
+    consulta.Open();
+    std::vector<int> empresas;
+    for (; !consulta.Eof(); consulta.Next())
+        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
     return empresas;
 }
 

@@ -3,6 +3,8 @@
 #include "entities/ECaja.h"
 #include "entities/EEmpresa.h"
 
+#include <vector>
+
 // The companies stored at station set-up (IdsEmpresa): the display masks that follow the
 // company's decimals, the legend with the company's base currency, type and price-list
 // currencies, the company records and the two per-company downloads.
@@ -32,6 +34,10 @@ TEmpresa ObtenerEmpresaPorIdEmpresa(int IdEmpresa);
 
 // Every company row, in table order; empty on error (logged).
 AEmpresa ObtenerEmpresas();
+
+// The ids of the companies stored on the station, in table order. Database errors reach the
+// caller.
+std::vector<int> ObtenerIdsEmpresasGuardadas();
 
 // The companies of the registers of the user typed at log-in (IdCaja 0 or less) or of the
 // register's seller user; only IdEmpresa is filled. Empty on error (logged).

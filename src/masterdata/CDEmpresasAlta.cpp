@@ -4,6 +4,34 @@
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
 
+namespace {
+
+// The company's columns, shared by the insert and the update.
+void EnlazarEmpresa(TConsulta& c, const wsEmpresas::clEmpresa& Empresa)
+{
+    c.ParamByName("PIdEmpresa").SetAsInteger(Empresa.IdEmpresa);
+    c.ParamByName("PRazonSocial").SetAsString(Empresa.RazonSocial);
+    c.ParamByName("PRFC").SetAsString(Empresa.Rfc);
+    c.ParamByName("PCalle").SetAsString(Empresa.Calle);
+    c.ParamByName("PNoExt").SetAsString(Empresa.NoExt);
+    c.ParamByName("PColonia").SetAsString(Empresa.Colonia);
+    c.ParamByName("PCiudad").SetAsString(Empresa.Ciudad);
+    c.ParamByName("PMunicipio").SetAsString(Empresa.Municipio);
+    c.ParamByName("PTelefono").SetAsString(Empresa.Telefono1);
+    c.ParamByName("PRegimenFiscal").SetAsString(Empresa.RegimenFiscal);
+    c.ParamByName("PCP").SetAsString(Empresa.CP);
+    c.ParamByName("PCorreoContacto").SetAsString(Empresa.CorreoContacto);
+    c.ParamByName("PEstado").SetAsString(Empresa.Estado);
+    c.ParamByName("PNombre").SetAsString(Empresa.Nombre);
+    c.ParamByName("PIdMoneda").SetAsInteger(Empresa.IdMoneda);
+    c.ParamByName("PIdTipoLicencia").SetAsInteger(Empresa.IdTipoLicencia);
+    c.ParamByName("PNumeroDecimales").SetAsInteger(Empresa.NumeroDecimales);
+    c.ParamByName("PFacturacionGlobal").SetAsInteger(Empresa.FacturacionGlobal ? -1 : 0);
+    c.ParamByName("PClaveRegimenFiscal").SetAsString(Empresa.ClaveRegimenFiscal);
+}
+
+}
+
 namespace CDEmpresas {
 
 bool ExisteEmpresa(int IdEmpresa)
@@ -26,25 +54,7 @@ void InsertarEmpresa(const wsEmpresas::clEmpresa& Empresa)
         "(:PIdEmpresa, :PRazonSocial, :PRFC, :PCalle, :PNoExt, :PColonia, :PCiudad, :PMunicipio, "
         ":PTelefono, :PRegimenFiscal, :PCP, :PCorreoContacto, :PEstado, :PNombre, :PIdMoneda, "
         ":PIdTipoLicencia, :PNumeroDecimales, :PFacturacionGlobal, :PClaveRegimenFiscal)");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(Empresa.IdEmpresa);
-    consulta.ParamByName("PRazonSocial").SetAsString(Empresa.RazonSocial);
-    consulta.ParamByName("PRFC").SetAsString(Empresa.Rfc);
-    consulta.ParamByName("PCalle").SetAsString(Empresa.Calle);
-    consulta.ParamByName("PNoExt").SetAsString(Empresa.NoExt);
-    consulta.ParamByName("PColonia").SetAsString(Empresa.Colonia);
-    consulta.ParamByName("PCiudad").SetAsString(Empresa.Ciudad);
-    consulta.ParamByName("PMunicipio").SetAsString(Empresa.Municipio);
-    consulta.ParamByName("PTelefono").SetAsString(Empresa.Telefono1);
-    consulta.ParamByName("PRegimenFiscal").SetAsString(Empresa.RegimenFiscal);
-    consulta.ParamByName("PCP").SetAsString(Empresa.CP);
-    consulta.ParamByName("PCorreoContacto").SetAsString(Empresa.CorreoContacto);
-    consulta.ParamByName("PEstado").SetAsString(Empresa.Estado);
-    consulta.ParamByName("PNombre").SetAsString(Empresa.Nombre);
-    consulta.ParamByName("PIdMoneda").SetAsInteger(Empresa.IdMoneda);
-    consulta.ParamByName("PIdTipoLicencia").SetAsInteger(Empresa.IdTipoLicencia);
-    consulta.ParamByName("PNumeroDecimales").SetAsInteger(Empresa.NumeroDecimales);
-    consulta.ParamByName("PFacturacionGlobal").SetAsInteger(Empresa.FacturacionGlobal ? -1 : 0);
-    consulta.ParamByName("PClaveRegimenFiscal").SetAsString(Empresa.ClaveRegimenFiscal);
+    EnlazarEmpresa(consulta, Empresa);
     consulta.ExecSQL();
 }
 
@@ -59,27 +69,11 @@ void ActualizarEmpresa(const wsEmpresas::clEmpresa& Empresa)
         "= :PNoExt, Colonia = :PColonia, Ciudad = :PCiudad, Municipio = :PMunicipio, Telefono = "
         ":PTelefono, RegimenFiscal = :PRegimenFiscal, CP = :PCP, CorreoContacto = "
         ":PCorreoContacto, Estado = :PEstado, Nombre = :PNombre, IdMoneda = :PIdMoneda, "
-        "IdTipoLicencia = :PIdTipoLicencia, NumeroDecimales = :PDecimales, FacturacionGlobal = "
-        ":PFacturacion, ClaveRegimenFiscal = :PClaveRegimenFiscal WHERE IdEmpresa = :PIdEmpresa");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(Empresa.IdEmpresa);
-    consulta.ParamByName("PRazonSocial").SetAsString(Empresa.RazonSocial);
-    consulta.ParamByName("PRFC").SetAsString(Empresa.Rfc);
-    consulta.ParamByName("PCalle").SetAsString(Empresa.Calle);
-    consulta.ParamByName("PNoExt").SetAsString(Empresa.NoExt);
-    consulta.ParamByName("PColonia").SetAsString(Empresa.Colonia);
-    consulta.ParamByName("PCiudad").SetAsString(Empresa.Ciudad);
-    consulta.ParamByName("PMunicipio").SetAsString(Empresa.Municipio);
-    consulta.ParamByName("PTelefono").SetAsString(Empresa.Telefono1);
-    consulta.ParamByName("PRegimenFiscal").SetAsString(Empresa.RegimenFiscal);
-    consulta.ParamByName("PCP").SetAsString(Empresa.CP);
-    consulta.ParamByName("PCorreoContacto").SetAsString(Empresa.CorreoContacto);
-    consulta.ParamByName("PEstado").SetAsString(Empresa.Estado);
-    consulta.ParamByName("PNombre").SetAsString(Empresa.Nombre);
-    consulta.ParamByName("PIdMoneda").SetAsInteger(Empresa.IdMoneda);
-    consulta.ParamByName("PIdTipoLicencia").SetAsInteger(Empresa.IdTipoLicencia);
-    consulta.ParamByName("PDecimales").SetAsInteger(Empresa.NumeroDecimales);
-    consulta.ParamByName("PFacturacion").SetAsInteger(Empresa.FacturacionGlobal ? -1 : 0);
-    consulta.ParamByName("PClaveRegimenFiscal").SetAsString(Empresa.ClaveRegimenFiscal);
+        "IdTipoLicencia = :PIdTipoLicencia, NumeroDecimales = :PNumeroDecimales, FacturacionGlobal "
+        "= "
+        ":PFacturacionGlobal, ClaveRegimenFiscal = :PClaveRegimenFiscal WHERE IdEmpresa = "
+        ":PIdEmpresa");
+    EnlazarEmpresa(consulta, Empresa);
     consulta.ExecSQL();
 }
 

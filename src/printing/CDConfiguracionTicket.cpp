@@ -1,6 +1,7 @@
 #include "printing/CDConfiguracionTicket.h"
 
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "services/wsConfiguracionTickets.h"
 #include "sync/DescargaTabla.h"
@@ -77,12 +78,10 @@ namespace {
 
 void InsertarDatosConfiguracionTicket(bool)
 {
-    TConsulta empresas(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
-    empresas.Open();
+    const std::vector<int> empresas = CDEmpresas::ObtenerIdsEmpresasGuardadas();
     for (const int tipo : { 1, 2 })
-        for (empresas.First(); !empresas.Eof(); empresas.Next())
-            Descargar(TMiembroDescarga::ConfiguracionTicket, tipo,
-                empresas.FieldByName("IdEmpresa").AsInteger());
+        for (const int empresa : empresas)
+            Descargar(TMiembroDescarga::ConfiguracionTicket, tipo, empresa);
 }
 
 void ActualizarConfigruacionTickets(int IdEmpresa)

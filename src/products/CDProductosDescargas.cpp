@@ -238,16 +238,6 @@ namespace {
             almacen, TReglaRespuesta::Correcta);
     }
 
-    std::vector<int> Empresas()
-    {
-        TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
-        consulta.Open();
-        std::vector<int> ids;
-        for (; !consulta.Eof(); consulta.Next())
-            ids.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
-        return ids;
-    }
-
     QString TextoFecha(const QDateTime& fecha)
     {
         return fecha.isValid() ? DateTimeToTexto(fecha.toUTC()) : QString();
@@ -307,7 +297,7 @@ bool InsertarDatosProductos(bool Completa, const QDateTime& Desde)
 {
     const bool porProducto = !Completa && ImpuestosPorProducto();
     bool sinFallas = true;
-    for (const int empresa : Empresas()) {
+    for (const int empresa : CDEmpresas::ObtenerIdsEmpresasGuardadas()) {
         const TResultadoDescarga productos
             = Completa ? ProductosCompletos(empresa) : ProductosDesde(empresa, Desde);
         if (!productos.Usable)

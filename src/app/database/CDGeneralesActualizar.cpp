@@ -25,16 +25,6 @@ template <class R> std::function<void(int)> Por(R (*descargar)(int))
     return [descargar](int IdEmpresa) { descargar(IdEmpresa); };
 }
 
-std::vector<int> EmpresasGuardadas()
-{
-    TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
-    consulta.Open();
-    std::vector<int> empresas;
-    for (; !consulta.Eof(); consulta.Next())
-        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
-    return empresas;
-}
-
 }
 
 namespace CDGenerales {
@@ -76,7 +66,7 @@ void ActualizarGenerales()
 void ActualizarGeneralesCon(const std::vector<TDescargaPorEmpresa>& Descargas)
 {
     try {
-        for (const int empresa : EmpresasGuardadas())
+        for (const int empresa : CDEmpresas::ObtenerIdsEmpresasGuardadas())
             for (const TDescargaPorEmpresa& descarga : Descargas)
                 if (descarga.Descargar)
                     descarga.Descargar(empresa);
