@@ -1,0 +1,83 @@
+#include "sync/PasosSincronizacion.h"
+
+#include "app/database/LNGenerales.h"
+#include "app/login/LNPermisos.h"
+#include "app/registers/LNInformacionVendedor.h"
+#include "cashoffice/LNConceptosSkims.h"
+#include "cashoffice/LNUsuariosGerente.h"
+#include "masterdata/LNCategoriaClientes.h"
+#include "masterdata/LNCategoriasHorarios.h"
+#include "masterdata/LNEstatusClientes.h"
+#include "masterdata/LNPaises.h"
+#include "masterdata/LNVendedoresDescarga.h"
+#include "masterdata/LNZonas.h"
+#include "printing/LNConfiguracionTicket.h"
+#include "sales/LNMetodosPago.h"
+#include "sync/LNConfiguracionesDescarga.h"
+
+#include <utility>
+
+TPasoSincronizacion PasoSimple(const char* Nombre, std::function<void()> Descarga)
+{
+    TPasoSincronizacion paso { Nombre, TArgumentosPaso::Ninguno, {} };
+    if (Descarga)
+        paso.Descargar = [d = std::move(Descarga)](bool, const QDateTime&) { d(); };
+    return paso;
+}
+
+TPasoSincronizacion PasoCompleta(const char* Nombre, std::function<void(bool)> Descarga)
+{
+    TPasoSincronizacion paso { Nombre, TArgumentosPaso::Completa, {} };
+    if (Descarga)
+        paso.Descargar
+            = [d = std::move(Descarga)](bool completa, const QDateTime&) { d(completa); };
+    return paso;
+}
+
+TPasoSincronizacion PasoDesde(
+    const char* Nombre, std::function<void(bool, const QDateTime&)> Descarga)
+{
+    return { Nombre, TArgumentosPaso::CompletaYDesde, std::move(Descarga) };
+}
+
+const std::vector<TPasoSincronizacion>& PasosSincronizacion()
+{
+    // Slots without a download are skipped until it is built.
+    static const std::vector<TPasoSincronizacion> pasos = {
+        PasoCompleta("LNConfiguraciones.InsertarDatosConfiguraciones",
+            LNConfiguraciones::InsertarDatosConfiguraciones),
+        PasoCompleta("LNAlmacenes.InsertarDatosAlmacenes", {}),
+        PasoCompleta("LNEstatusDevolucion.InsertarDatosEstatusDevolucion", {}),
+        PasoCompleta("LNRazonDevoluciones.InsertarDatosRazonDevoluciones", {}),
+        PasoCompleta("LNPaises.InsertarDatosPaises", LNPaises::InsertarDatosPaises),
+        PasoCompleta("LNEstatusClientes.InsertarDatosEstatusClientes",
+            LNEstatusClientes::InsertarDatosEstatusClientes),
+        PasoCompleta("LNCategoriaPrecios.InsertarDatosCategoriaPrecios", {}),
+        PasoCompleta("LNCategoriaClientes.InsertarDatosCategoriaClientes",
+            LNCategoriaClientes::InsertarDatosCategoriaClientes),
+        PasoCompleta("LNInformacionVendedor.InsertarDatosInformacionVendedor",
+            LNInformacionVendedor::InsertarDatosInformacionVendedor),
+        PasoSimple("LNUsuariosGerente.ActualizarUsuariosGerente",
+            LNUsuariosGerente::ActualizarUsuariosGerente),
+        PasoSimple("LNVendedores.ActualizarVendedores", LNVendedores::ActualizarVendedores),
+        PasoCompleta("LNConfiguracionTicket.InsertarDatosConfiguracionTicket",
+            LNConfiguracionTicket::InsertarDatosConfiguracionTicket),
+        PasoSimple("LNCategoriasProductos.ActualizarCategoriasProductos", {}),
+        PasoSimple("LNCategoriasHorarios.ActualizarCategoriasHorarios",
+            LNCategoriasHorarios::ActualizarCategoriasHorarios),
+        PasoSimple("LNConceptosSkims.ActualizarConceptosSkims",
+            LNConceptosSkims::ActualizarConceptosSkims),
+        PasoSimple("LNMonedas.ActualizarMonedas", {}),
+        PasoSimple("LNTiposCambios.ActualizarTiposCambio", {}),
+        PasoDesde("LNProductos.InsertarDatosProductos", {}),
+        PasoSimple("LNGenerales.ActualizarGenerales", LNGenerales::ActualizarGenerales),
+        PasoDesde("LNClientes.InsertarDatosClientes", {}),
+        PasoCompleta("LNZonas.InsertarDatosZonas", LNZonas::InsertarDatosZonas),
+        PasoCompleta("LNEstatusPedido.InsertarDatosEstatusPedido", {}),
+        PasoCompleta(
+            "LNMetodosPago.InsertarDatosMetodosPago", LNMetodosPago::InsertarDatosMetodosPago),
+        PasoCompleta("LNFormasPago.InsertarDatosFormasPago", {}),
+        PasoSimple("LNPermisos.InsertarDatosPermisos", LNPermisos::InsertarDatosPermisos),
+    };
+    return pasos;
+}
