@@ -12,6 +12,7 @@ class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
 class TPanelActualizacion;
+class TPanelResumenSincronizacion;
 class TPaginaAltaClientes;
 class TPaginaBusquedaArticulos;
 class TPaginaConfiguracion;
@@ -83,6 +84,7 @@ public:
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
+    TPanelResumenSincronizacion* recFondoDiferenciasCatalogos;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;
