@@ -3,6 +3,7 @@
 #include "app/unidadTovanel.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/InstanciaUnica.h"
+#include "printing/DestinoImpresion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,6 +12,8 @@
 namespace {
 
 // `--dir DIR` makes DIR the program folder (configuration, logs, database, templates).
+// `--spool DIR` (or the environment variable TOVANEL_SPOOL) adds the file spool printer writing
+// into DIR.
 void LeerOpciones(const QApplication& app)
 {
     QCommandLineParser opciones;
@@ -19,7 +22,12 @@ void LeerOpciones(const QApplication& app)
     const QCommandLineOption carpeta(
         "dir", "Program folder (configuration, logs, database).", "DIR");
     opciones.addOption(carpeta);
+    const QCommandLineOption spool(
+        "spool", "Folder of the file spool printer (also TOVANEL_SPOOL).", "DIR");
+    opciones.addOption(spool);
     opciones.process(app);
+    EstablecerCarpetaSpool(
+        opciones.isSet(spool) ? opciones.value(spool) : qEnvironmentVariable("TOVANEL_SPOOL"));
     if (opciones.isSet(carpeta)) {
         QDir().mkpath(opciones.value(carpeta));
         EstablecerCarpetaPrograma(opciones.value(carpeta));

@@ -1,9 +1,9 @@
 #include "app/CargaConfiguracion.h"
 
-#include "app/login/CDConfiguracion.h"
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/login/CDConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
@@ -19,6 +19,7 @@ void CargarConfiguracion()
     EjecutarEnHiloPrincipal([] {
         try {
             CargaImpresoras();
+            SeleccionarImpresoraGuardada(UsuarioActual());
             IdEmpresaActual = ObtenerIdEmpresa(UsuarioActual());
             LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
             LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);

@@ -19,12 +19,15 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
+#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
 #include "printing/PaginaFormatoImpresion.h"
+#include "printing/PaginaImagenImpresionTicket.h"
+#include "printing/PaginaImprimirFormato.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -120,7 +123,9 @@ void TfrmTovanel::CrearMarco()
     auto* barra = new QHBoxLayout(trectToolbar);
     lytElementosToolBar = CrearControl<QWidget>(trectToolbar, "lytElementosToolBar");
     imgEmpresaLogo = CrearControl<QLabel>(trectToolbar, "imgEmpresaLogo");
+    lblLeyendaEmpresa = CrearControl<QLabel>(trectToolbar, "lblLeyendaEmpresa");
     barra->addWidget(lytElementosToolBar, 1);
+    barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
     TabControl1 = CrearControl<QStackedWidget>(this, "TabControl1");
     layout->addWidget(trectToolbar);
@@ -139,10 +144,10 @@ void TfrmTovanel::CrearPaginas()
     tbitemMainPos = new TPaginaVentas;
     tbItemCorteCaja = new TPaginaCorteCaja;
     tbitemConfPrincipal = new TPaginaConfiguracion;
-    tbitemImprimirFormato = new TPaginaFormatoImpresion("tbitemImprimirFormato");
+    tbitemImprimirFormato = new TPaginaImprimirFormato;
     templateRemision = new TPaginaFormatoImpresion("templateRemision");
     Imprime = new TPaginaFormatoImpresion("Imprime");
-    tbitemImagenImpresionTicket = new TPaginaFormatoImpresion("tbitemImagenImpresionTicket");
+    tbitemImagenImpresionTicket = new TPaginaImagenImpresionTicket;
     tbItemAltaClientes = new TPaginaAltaClientes;
     tbItemAgregarCliente = new TPaginaAgregarCliente;
     tbitemLoginPage = new TPaginaLogin;
@@ -169,6 +174,7 @@ void TfrmTovanel::CrearCapas()
     trectFondoFlotante->hide();
 
     recFondoActualizaKarvo = new TPanelActualizacion(this);
+    RecValorTipoCambio = new TPanelValorTipoCambio(this);
     connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
         [this] { spdbtnAceptarActualizarClick(); });
     connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,

@@ -1,21 +1,43 @@
 #pragma once
 
+#include "entities/ECaja.h"
 #include "entities/EEmpresa.h"
 
 // The companies stored at station set-up (IdsEmpresa): the display masks that follow the
-// company's decimals, the company's base currency and type, and the company record.
+// company's decimals, the legend with the company's base currency, type and price-list
+// currencies, the company records and the two per-company downloads.
 namespace CDEmpresas {
+
+// Downloads the currency of each price list of the company (IdsEmpresasExtras).
+void ActualizarEmpresasExtras(int IdEmpresa);
+
+// The company's price-list currencies (looked up in the current company); ids 0 without a row
+// or on error (logged).
+TEmpresaExtra ObtenerEmpresaExtra(int IdEmpresa);
 
 // MascaraNumero "#,##0." and MascaraMoneda "$ #,##0." followed by one "0" per decimal place of
 // the company (2 without a row or an empty value). On error both end in "0.00" (logged).
 void ObtenerCantidadDecimales(int IdEmpresa);
 
-// The base currency id (MonedaBase.IdMoneda) and TipoEmpresa (1 when empty) of the current
-// company IdEmpresaActual. Without a row nothing changes. Errors are logged and shown.
+// For the current company IdEmpresaActual: lblLeyendaEmpresa shows its name (size 22 below 26
+// characters, else 18), MonedaBase takes its base currency id, TipoEmpresa its type (1 when
+// empty) and EmpresaExtraActual the extras of `IdEmpresa`. Without a row the legend is emptied
+// and the rest keeps its values. Errors are logged and shown.
 void MostrarLeyendaEmpresa(int IdEmpresa);
 
-// The company's row; IdEmpresa 0 without a row or on error (logged). A company of type 1 always
-// invoices globally; for the other types the stored flag decides.
+// The company's row; IdEmpresa 0 without a row or on error (logged). An empty type reads as 1,
+// as everywhere. A company of type 1 always invoices globally; for the other types the stored
+// flag decides.
 TEmpresa ObtenerEmpresaPorIdEmpresa(int IdEmpresa);
+
+// Every company row, in table order; empty on error (logged).
+AEmpresa ObtenerEmpresas();
+
+// The companies of the registers of the user typed at log-in (IdCaja 0 or less) or of the
+// register's seller user; only IdEmpresa is filled. Empty on error (logged).
+AEmpresa ObtenerIdEmpresasPorCajasUsuario(const TCaja& Caja);
+
+// Downloads the company's tax lines (IdsEmpresasImpuestos).
+void ActualizarEmpesasImpuestos(int IdEmpresa);
 
 }

@@ -1,11 +1,22 @@
 #include "masterdata/CDMonedas.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/EstadoAplicacion.h"
+#include "app/EstadoVenta.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/CDTiposCambios.h"
+#include "masterdata/PanelValorTipoCambio.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/PaginaVentas.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -17,9 +28,74 @@ TConsulta ConsultaMoneda(int IdMoneda)
     return consulta;
 }
 
+TConsulta ConsultaPorClave(const QString& Clave)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * From IdsMonedas Where Clave = :PClave and IdEmpresa = :PIdEmpresa");
+    consulta.ParamByName("PClave").SetAsString(Clave);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.Open();
+    return consulta;
+}
+
+// The current row; flags read as integers (non-zero is true).
+TMoneda LeerMoneda(const TConsulta& consulta)
+{
+    const auto campo
+        = [&](const char* nombre) -> const TValor& { return consulta.FieldByName(nombre); };
+    return { campo("IdMoneda").AsInteger(), campo("IdEmpresa").AsInteger(),
+        campo("Clave").AsString(), campo("Descripcion").AsString(),
+        campo("ParaCobro").AsInteger() != 0, campo("ParaCambio").AsInteger() != 0,
+        campo("DescripcionPlural").AsString() };
+}
+
+void MostrarTipoCambioVenta(bool Visible)
+{
+    EjecutarEnHiloPrincipal(
+        [Visible] { frmTovanel->tbitemMainPos->layTipoCambioVenta->setVisible(Visible); });
+}
+
+void MonedaVentaBase(int IdMoneda)
+{
+    MonedaVenta.IdMoneda = IdMoneda;
+    MonedaVenta.Clave = MonedaBase.Clave;
+    MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+    ValorTipoCambioVenta = 1;
+    MostrarTipoCambioVenta(false);
+}
+
 }
 
 namespace CDMonedas {
+
+TMoneda ObtenerMonedaPorIdMoneda(int IdMoneda)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT * FROM IdsMonedas WHERE IdMoneda = :PIdMoneda and IdEmpresa = :PIdEmpresa");
+        consulta.ParamByName("PIdMoneda").SetAsInteger(IdMoneda);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.Open();
+        return consulta.IsEmpty() ? TMoneda() : LeerMoneda(consulta);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener Moneda CDMonedas.ObtenerMonedaPorIdMoneda: " + MensajeDe(e));
+        return {};
+    }
+}
+
+TMoneda ObtenerMonedaPrecioProducto(const TEmpresaExtra& EmpresaExtra, int ListaPrecio)
+{
+    const TMoneda* monedas[]
+        = { &EmpresaExtra.MonedaPrecioProducto1, &EmpresaExtra.MonedaPrecioProducto2,
+              &EmpresaExtra.MonedaPrecioProducto3, &EmpresaExtra.MonedaPrecioProducto4,
+              &EmpresaExtra.MonedaPrecioProducto5, &EmpresaExtra.MonedaPrecioProducto6,
+              &EmpresaExtra.MonedaPrecioProducto7, &EmpresaExtra.MonedaPrecioProducto8,
+              &EmpresaExtra.MonedaPrecioProducto9, &EmpresaExtra.MonedaPrecioProducto10 };
+    if (ListaPrecio < 1 || ListaPrecio > 10)
+        return {};
+    return *monedas[ListaPrecio - 1];
+}
 
 void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
 {
@@ -42,16 +118,146 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
 
 void ObtenerDatosMonedaCliente(int IdMoneda)
 {
-    const TConsulta consulta = ConsultaMoneda(IdMoneda);
-    if (consulta.IsEmpty())
+    if (IdMoneda <= 0) {
+        MonedaVentaBase(MonedaBase.IdMoneda);
         return;
-    MonedaVenta
-        = { consulta.FieldByName("IdMoneda").AsInteger(), consulta.FieldByName("Clave").AsString(),
-              consulta.FieldByName("DescripcionPlural").AsString(),
-              consulta.FieldByName("ParaCobro").AsBoolean(),
-              consulta.FieldByName("ParaCambio").AsBoolean() };
-    if (MonedaVenta.IdMoneda == MonedaBase.IdMoneda)
-        ValorTipoCambioVenta = 1;
+    }
+    if (IdMoneda == MonedaBase.IdMoneda) {
+        MonedaVentaBase(IdMoneda);
+        return;
+    }
+    MostrarTipoCambioVenta(true);
+    const TConsulta consulta = ConsultaMoneda(IdMoneda);
+    if (!consulta.IsEmpty()) {
+        MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
+            consulta.FieldByName("Clave").AsString(),
+            consulta.FieldByName("DescripcionPlural").AsString(),
+            consulta.FieldByName("ParaCobro").AsBoolean(),
+            consulta.FieldByName("ParaCambio").AsBoolean() };
+    }
+    const QString clave = MonedaVenta.Clave;
+    const TValorTipoCambio tasa = CDTiposCambios::ObtenerTipoCambioHoy(clave, IdEmpresaActual,
+        "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
+    if (!tasa.Encontrado) {
+        EjecutarEnHiloPrincipal(
+            [&] { frmTovanel->RecValorTipoCambio->Abrir("Cliente", clave, false); });
+        return;
+    }
+    IdValorTipoCambioVenta = tasa.IdTipoCambio;
+    ValorTipoCambioVenta = tasa.Valor;
+    const QString texto = TextoDecimalesEmpresa(tasa.Valor);
+    EjecutarEnHiloPrincipal([&] {
+        frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(texto);
+        frmTovanel->tbitemMainPos->lblClaveTipoCambioVenta->setText(clave);
+    });
+}
+
+bool ExisteMonedaPorClave(const QString& Clave)
+{
+    return !ConsultaPorClave(Clave).IsEmpty();
+}
+
+bool ObtenerMonedaParaCobroPorClave(const QString& Clave)
+{
+    const TConsulta consulta = ConsultaPorClave(Clave);
+    return !consulta.IsEmpty() && consulta.FieldByName("ParaCobro").AsBoolean();
+}
+
+bool EsMonedaBasePorDescripcion(const QString& Descripcion)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("Select * From IdsMonedas Where Descripcion = :PDescripcion LIMIT 1",
+            "Select TOP 1 * From IdsMonedas Where Descripcion = :PDescripcion"));
+    consulta.ParamByName("PDescripcion").SetAsString(Descripcion);
+    consulta.Open();
+    return consulta.IsEmpty() || consulta.FieldByName("Clave").AsString() == MonedaBase.Clave;
+}
+
+bool ExisteMonedaPorDescripcion(const QString& Descripcion)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("Select * From IdsMonedas Where IdEmpresa = :PIdEmpresa and Descripcion = "
+                      ":PDescripcion COLLATE NOCASE",
+            "Select * From IdsMonedas Where IdEmpresa = :PIdEmpresa and Descripcion = "
+            ":PDescripcion"));
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PDescripcion").SetAsString(Descripcion);
+    consulta.Open();
+    return !consulta.IsEmpty();
+}
+
+QString ObtenerDescripcionPluralPorClave(const QString& Clave)
+{
+    if (Clave.isEmpty())
+        return {};
+    TConsulta consulta(DatosBrivalaVR(), "Select * From IdsMonedas Where Clave = :PIdMoneda");
+    consulta.ParamByName("PIdMoneda").SetAsString(Clave);
+    consulta.Open();
+    return consulta.FieldByName("DescripcionPlural").AsString();
+}
+
+int ObtenerIdMonedaPorClave(const QString& Clave)
+{
+    return ConsultaPorClave(Clave).FieldByName("IdMoneda").AsInteger();
+}
+
+AMoneda ObtenerMonedasPorIdEmpresa(int IdEmpresa)
+{
+    AMoneda monedas;
+    try {
+        TConsulta consulta(
+            DatosBrivalaVR(), "SELECT * FROM IdsMonedas WHERE IdEmpresa = :PIdEmpresa");
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next())
+            monedas.push_back(LeerMoneda(consulta));
+    } catch (const std::exception& e) {
+        monedas.clear();
+        EscribirLogExcepciones(
+            "Error al obtener Monedas LNMonedas.ObtenerMonedasPorIdEmpresa: " + MensajeDe(e));
+    }
+    return monedas;
+}
+
+QString ObtenerDescripcionPorClaveMoneda(const QString& Clave, int IdEmpresa)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT Descripcion FROM IdsMonedas WHERE IdEmpresa = :PIdEmpresa and Clave = :PClave");
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        consulta.ParamByName("PClave").SetAsString(Clave);
+        consulta.Open();
+        return consulta.FieldByName("Descripcion").AsString();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener Descripcion Moneda LNMonedas.ObtenerDescripcionPorClaveMoneda: "
+            + MensajeDe(e));
+        return {};
+    }
+}
+
+ADatosMonedaVenta ObtenerMonedasParaCobroPorIdEmpresa(int IdEmpresa)
+{
+    ADatosMonedaVenta monedas;
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT * FROM IdsMonedas WHERE IdEmpresa = :PIdEmpresa and ParaCobro = :PParaCobro "
+            "Order by 1 desc");
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        consulta.ParamByName("PParaCobro").SetAsString("-1");
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next()) {
+            TDatosMonedaVenta datos;
+            datos.Moneda = LeerMoneda(consulta);
+            datos.IdValorTipoCambio = 0;
+            monedas.push_back(datos);
+        }
+    } catch (const std::exception& e) {
+        monedas.clear();
+        EscribirLogExcepciones(
+            "Error al obtener Monedas LNMonedas.ObtenerMonedasPorIdEmpresa: " + MensajeDe(e));
+    }
+    return monedas;
 }
 
 }

@@ -1,15 +1,59 @@
 #pragma once
 
-// The currencies of the companies (IdsMonedas): the base currency and the sale currency.
+#include "entities/EEmpresa.h"
+#include "entities/EMoneda.h"
+
+#include <QString>
+
+// The currencies of the companies (IdsMonedas): look-ups, the base currency, the switch of the
+// sale to a customer's currency, amount checks and the agile payment amounts.
 namespace CDMonedas {
+
+// The currency of the current company with that id; the empty record without a row or on error
+// (logged).
+TMoneda ObtenerMonedaPorIdMoneda(int IdMoneda);
+
+// The currency of price list 1 to 10 of the company extras; the empty record for other numbers.
+TMoneda ObtenerMonedaPrecioProducto(const TEmpresaExtra& EmpresaExtra, int ListaPrecio);
+
+// True when `TextoImporte` without ",", `Texto`, `Clave`, "$" and blanks reads as `Importe`.
+// A rest that is not a number throws EConvertError.
+bool ValidarImporteCapturadoMoneda(
+    const QString& Clave, const QString& Texto, const QString& TextoImporte, double Importe);
+
+// True when `ImporteBase` / `TipoCambio`, rounded to the company decimals, is `Importe`.
+bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteBase);
+
+// Downloads the currencies of every company, replacing the table after a usable answer.
+void ActualizarMonedas();
 
 // For an id above 0 with a row: MonedaBase takes its id, key and plural, and the sale rate
 // ValorTipoCambioVenta goes back to 1. Otherwise nothing changes. Errors are shown and logged.
 void ObtenerDatosMonedaPorIdMoneda(int IdMoneda);
 
-// Switches the sale to the currency of a customer: MonedaVenta takes the row's id, key, plural
-// and flags, and the sale rate is 1 for the base currency. The rate of a foreign currency is not
-// looked up here. Without a row nothing changes; database errors reach the caller.
+// Switches the sale to a customer's currency: the base currency (or none) gives rate 1 and
+// hides the sale rate box; a foreign currency shows it with today's rate, or opens the capture
+// panel ("Cliente") and keeps the old rate. Database errors reach the caller.
 void ObtenerDatosMonedaCliente(int IdMoneda);
+
+// Look-ups by key or description in the current company (description ones as noted).
+bool ExisteMonedaPorClave(const QString& Clave);
+bool ObtenerMonedaParaCobroPorClave(const QString& Clave);
+// True when no currency of any company has the description, or the first one is the base.
+bool EsMonedaBasePorDescripcion(const QString& Descripcion);
+bool ExisteMonedaPorDescripcion(const QString& Descripcion);
+// Plural of the first currency of any company with the key; empty for an empty key.
+QString ObtenerDescripcionPluralPorClave(const QString& Clave);
+int ObtenerIdMonedaPorClave(const QString& Clave);
+
+AMoneda ObtenerMonedasPorIdEmpresa(int IdEmpresa);
+QString ObtenerDescripcionPorClaveMoneda(const QString& Clave, int IdEmpresa);
+
+// The payment currencies of the company, highest id first, amounts 0.
+ADatosMonedaVenta ObtenerMonedasParaCobroPorIdEmpresa(int IdEmpresa);
+
+// What remains to pay of the agile sale in each payment currency (MonedasPagoVentaAgil), with
+// today's rate of each; false at the first currency without a rate (the panel opens).
+bool CalcularImportesMonedasPagoAgil(int IdEmpresa);
 
 }

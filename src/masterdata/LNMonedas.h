@@ -4,7 +4,22 @@
 
 namespace LNMonedas {
 
+using CDMonedas::ActualizarMonedas;
+using CDMonedas::CalcularImportesMonedasPagoAgil;
+using CDMonedas::EsMonedaBasePorDescripcion;
+using CDMonedas::ExisteMonedaPorClave;
+using CDMonedas::ExisteMonedaPorDescripcion;
 using CDMonedas::ObtenerDatosMonedaCliente;
 using CDMonedas::ObtenerDatosMonedaPorIdMoneda;
+using CDMonedas::ObtenerDescripcionPluralPorClave;
+using CDMonedas::ObtenerDescripcionPorClaveMoneda;
+using CDMonedas::ObtenerIdMonedaPorClave;
+using CDMonedas::ObtenerMonedaParaCobroPorClave;
+using CDMonedas::ObtenerMonedaPorIdMoneda;
+using CDMonedas::ObtenerMonedaPrecioProducto;
+using CDMonedas::ObtenerMonedasParaCobroPorIdEmpresa;
+using CDMonedas::ObtenerMonedasPorIdEmpresa;
+using CDMonedas::ValidarImporteCapturadoMoneda;
+using CDMonedas::ValidarImporteConvertido;
 
 }

@@ -1,19 +1,78 @@
 #include "printing/Impresoras.h"
 
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/DestinoImpresion.h"
 
 #include <QComboBox>
-#include <QPrinterInfo>
+
+namespace {
+
+constexpr const char* SinImpresora = "NA";
+
+QComboBox* ComboImpresoras()
+{
+    return frmTovanel->tbitemConfPrincipal->cbTicketImpresora;
+}
+
+QString ImpresoraGuardada(const QString& Usuario)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "SELECT ImpresoraTicket FROM IdsConfiguracion WHERE Usuario = :PUsuario");
+    consulta.ParamByName("PUsuario").SetAsString(Usuario);
+    consulta.Open();
+    return consulta.Fields(0).AsString();
+}
+
+void GuardarImpresora(const QString& Usuario, const QString& impresora)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET ImpresoraTicket = :PImpresora WHERE Usuario = :PUsuario");
+    consulta.ParamByName("PImpresora").SetAsString(impresora);
+    consulta.ParamByName("PUsuario").SetAsString(Usuario);
+    consulta.ExecSQL();
+}
+
+}
 
 void CargaImpresoras()
 {
     try {
-        QComboBox* combo = frmTovanel->tbitemConfPrincipal->cbTicketImpresora;
-        combo->clear();
-        combo->addItems(QPrinterInfo::availablePrinterNames());
+        const QStringList impresoras = ImpresorasDisponibles();
+        if (impresoras.isEmpty())
+            return;
+        EjecutarEnHiloPrincipal([&] {
+            ComboImpresoras()->clear();
+            ComboImpresoras()->addItems(impresoras);
+            ComboImpresoras()->setCurrentIndex(-1);
+        });
     } catch (const std::exception& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
+        const QString texto
+            = NombreClase(e) + " Error al obtener las impresoras del equipo : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        EjecutarEnHiloPrincipal([&] { ShowMessage(texto); });
     }
+}
+
+void SeleccionarImpresoraGuardada(const QString& Usuario)
+{
+    QComboBox* combo = ComboImpresoras();
+    if (combo->count() == 0)
+        return;
+    const QString guardada = ImpresoraGuardada(Usuario);
+    if (!guardada.isEmpty() && guardada != QLatin1String(SinImpresora)) {
+        combo->setCurrentIndex(combo->findText(guardada));
+        return;
+    }
+    const int spool = combo->findText(QString::fromLatin1(NombreImpresoraSpool));
+    if (CarpetaSpool().isEmpty() || spool < 0)
+        return;
+    combo->setCurrentIndex(spool);
+    GuardarImpresora(Usuario, combo->currentText());
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/Controles.h"
 
 // One of the print-layout pages of the ticket and the delivery note
-// (tbitemImprimirFormato, templateRemision, Imprime, tbitemImagenImpresionTicket).
+// (templateRemision, Imprime).
 class TPaginaFormatoImpresion : public TPagina {
 public:
     using TPagina::TPagina;

@@ -2,7 +2,10 @@
 
 #include "platform/ui/Controles.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -17,18 +20,21 @@ public:
         Label12 = CrearControl<QLabel>(this, "Label12");
         lblFechaUltimaSincVentas = CrearControl<QLabel>(this, "lblFechaUltimaSincVentas");
         TabControl2 = CrearControl<QStackedWidget>(this, "TabControl2");
-        tbitemCodigoEscaner = CrearControl<TPagina>(TabControl2, "tbitemCodigoEscaner", "tbitemCodigoEscaner");
+        tbitemCodigoEscaner
+            = CrearControl<TPagina>(TabControl2, "tbitemCodigoEscaner", "tbitemCodigoEscaner");
         TabControl2->addWidget(tbitemCodigoEscaner);
         layout->addWidget(lblFechaActual);
         layout->addWidget(Label12);
         layout->addWidget(lblFechaUltimaSincVentas);
         layout->addWidget(TabControl2, 1);
+        CrearTipoCambioVenta(layout);
         RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
         trectFondoLst = CrearPanel("trectFondoLst");
         trectBusquedaArticulo = CrearPanel("trectBusquedaArticulo");
         trectCatalogoDinamico = CrearPanel("trectCatalogoDinamico");
         trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
         trectModoGerente = CrearPanel("trectModoGerente");
+        CrearBotonesPago();
     }
 
     QLabel* lblFechaActual;
@@ -42,8 +48,58 @@ public:
     QWidget* trectCatalogoDinamico;
     QWidget* trectImprimeRemisionTicket;
     QWidget* trectModoGerente;
+    // The sale rate box: the sale currency's key and today's rate.
+    QWidget* layTipoCambioVenta;
+    QLabel* lblClaveTipoCambioVenta;
+    QLineEdit* edtTipoCambioVenta;
+    // The payment dialog's execute, cancel and automatic-payment buttons with the labels that
+    // stand in for them while they are off.
+    QPushButton* spdbtnEejcutaVentaCatalogoDinamico;
+    QLabel* lblEjecutaVentaCatalogoDinamico;
+    QPushButton* spdbtnCancelaEjecutaVentaCatalogoDinamico;
+    QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
+    QPushButton* spdbtnPagoAutomatico;
+    QLabel* lblPagoAutomatico;
 
 private:
+    void CrearTipoCambioVenta(QVBoxLayout* layout)
+    {
+        layTipoCambioVenta = CrearControl<QWidget>(this, "layTipoCambioVenta");
+        auto* caja = new QHBoxLayout(layTipoCambioVenta);
+        lblClaveTipoCambioVenta
+            = CrearControl<QLabel>(layTipoCambioVenta, "lblClaveTipoCambioVenta");
+        edtTipoCambioVenta = CrearControl<QLineEdit>(layTipoCambioVenta, "edtTipoCambioVenta");
+        caja->addWidget(lblClaveTipoCambioVenta);
+        caja->addWidget(edtTipoCambioVenta);
+        layTipoCambioVenta->hide();
+        layout->addWidget(layTipoCambioVenta);
+    }
+
+    void CrearBotonesPago()
+    {
+        auto* botones = new QHBoxLayout(trectCatalogoDinamico);
+        spdbtnEejcutaVentaCatalogoDinamico = CrearControl<QPushButton>(
+            trectCatalogoDinamico, "spdbtnEejcutaVentaCatalogoDinamico", "Ejecutar");
+        lblEjecutaVentaCatalogoDinamico = CrearControl<QLabel>(
+            trectCatalogoDinamico, "lblEjecutaVentaCatalogoDinamico", "Ejecutar");
+        spdbtnCancelaEjecutaVentaCatalogoDinamico = CrearControl<QPushButton>(
+            trectCatalogoDinamico, "spdbtnCancelaEjecutaVentaCatalogoDinamico", "Cancelar");
+        lblCancelaEjecutaVentaCatalogoDinamico = CrearControl<QLabel>(
+            trectCatalogoDinamico, "lblCancelaEjecutaVentaCatalogoDinamico", "Cancelar");
+        spdbtnPagoAutomatico
+            = CrearControl<QPushButton>(trectCatalogoDinamico, "spdbtnPagoAutomatico", "Pago");
+        lblPagoAutomatico
+            = CrearControl<QLabel>(trectCatalogoDinamico, "lblPagoAutomatico", "Pago");
+        for (QWidget* control :
+            std::initializer_list<QWidget*> { spdbtnEejcutaVentaCatalogoDinamico,
+                lblEjecutaVentaCatalogoDinamico, spdbtnCancelaEjecutaVentaCatalogoDinamico,
+                lblCancelaEjecutaVentaCatalogoDinamico, spdbtnPagoAutomatico, lblPagoAutomatico })
+            botones->addWidget(control);
+        for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
+                 lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
+            etiqueta->hide();
+    }
+
     QWidget* CrearPanel(const char* nombre)
     {
         auto* panel = CrearControl<QWidget>(this, nombre);

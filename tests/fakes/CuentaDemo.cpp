@@ -1,12 +1,12 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
+#include "CuentaDemoEmpresa.h"
 
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
-#include "services/wsMonedas.h"
 #include "services/wsSeguridad.h"
 #include "services/wsUsuarios.h"
 
@@ -108,20 +108,6 @@ wsEmpresas::clEmpresa Empresa()
     return empresa;
 }
 
-wsMonedas::EWMoneda Moneda()
-{
-    wsMonedas::EWMoneda moneda;
-    moneda.IdMoneda = IdMoneda;
-    moneda.IdEmpresa = IdEmpresa;
-    moneda.NombreEmpresa = NombreCuenta;
-    moneda.Clave = QStringLiteral("MXN");
-    moneda.Descripcion = QStringLiteral("Peso mexicano");
-    moneda.DescripcionPlural = QStringLiteral("Pesos");
-    moneda.ParaCobro = true;
-    moneda.ParaCambio = true;
-    return moneda;
-}
-
 wsComercial::clCajaFormaPago FormaPago()
 {
     wsComercial::clCajaFormaPago forma;
@@ -216,7 +202,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor", std::vector { Caja() });
     Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
-    Lista(central, "wsMonedas.asmx", "ObtenerMonedas", std::vector { Moneda() });
+    CargarEmpresaMonedas(central, CredencialesValidas);
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarDescargas(central);

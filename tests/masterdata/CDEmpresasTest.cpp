@@ -1,8 +1,13 @@
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "app/EstacionPrueba.h"
+#include "app/EstadoVenta.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "services/wsEmpresas.h"
+
 #include "platform/ui/Mensajes.h"
+#include <QLabel>
 
 #include "support/Casos.h"
 
@@ -28,10 +33,8 @@ const CasoDecimales casosDecimales[] = {
     { { "SinEmpresa" }, "", "#,##0.00", "$ #,##0.00" },
 };
 
-class CantidadDecimalesTest : public ::testing::TestWithParam<CasoDecimales> {
-protected:
-    BaseDatosTemporal bd;
-};
+class CantidadDecimalesTest : public EstacionPrueba,
+                              public ::testing::WithParamInterface<CasoDecimales> { };
 
 TEST_P(CantidadDecimalesTest, LasMascarasSiguenLosDecimalesDeLaEmpresa)
 {
@@ -43,13 +46,27 @@ TEST_P(CantidadDecimalesTest, LasMascarasSiguenLosDecimalesDeLaEmpresa)
     EXPECT_EQ(MascaraMoneda, GetParam().moneda);
 }
 
+TEST(RedondeoEmpresaTest, RedondeaALosDecimalesDeLaMascara)
+{
+    const struct {
+        const char* mascara;
+        double esperado;
+    } casos[] = { { "#,##0.", 1235 }, { "#,##0.00", 1234.57 }, { "#,##0.000", 1234.567 } };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mascara);
+        MascaraNumero = c.mascara;
+        EXPECT_EQ(RedondearDecimalesEmpresa(1234.5665), c.esperado);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, CantidadDecimalesTest, ::testing::ValuesIn(casosDecimales), NombreCaso);
 
-class EmpresaActualTest : public ::testing::Test {
+class EmpresaActualTest : public EstacionPrueba {
 protected:
     void SetUp() override
     {
+        EstacionPrueba::SetUp();
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, Nombre, IdMoneda, IdTipoLicencia, "
                     "FacturacionGlobal) VALUES (1, 'Uno', 3, NULL, 0), (2, 'Dos', 4, 1, 0), "
                     "(5, 'Cinco', 4, 2, -1), (6, 'Seis', 4, 2, 0)");
@@ -62,7 +79,6 @@ protected:
         ValorTipoCambioVenta = 0;
     }
 
-    BaseDatosTemporal bd;
     ContestadorMensajes mensajes;
 };
 
@@ -72,6 +88,9 @@ TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio
     LNEmpresas::MostrarLeyendaEmpresa(1);
     EXPECT_EQ(MonedaBase.IdMoneda, 3);
     EXPECT_EQ(TipoEmpresa, 1);
+    EXPECT_EQ(ventana.lblLeyendaEmpresa->text(), "Uno");
+    EXPECT_EQ(ventana.lblLeyendaEmpresa->font().pointSize(), 22);
+    EXPECT_EQ(LNEmpresas::ObtenerEmpresaPorIdEmpresa(1).TipoLicencia, TipoEmpresa);
 
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
     EXPECT_EQ(MonedaBase.Clave, "MXN");
@@ -92,22 +111,6 @@ TEST_F(EmpresaActualTest, SinFilaNadaCambia)
     EXPECT_EQ(ValorTipoCambioVenta, 0.0);
 }
 
-TEST_F(EmpresaActualTest, LaMonedaDelClienteCambiaLaMonedaDeVenta)
-{
-    MonedaBase.IdMoneda = 3;
-    LNMonedas::ObtenerDatosMonedaCliente(4);
-    EXPECT_EQ(MonedaVenta.IdMoneda, 4);
-    EXPECT_EQ(MonedaVenta.Clave, "USD");
-    EXPECT_TRUE(MonedaVenta.ParaCobro);
-    EXPECT_TRUE(MonedaVenta.ParaCambio);
-    EXPECT_EQ(ValorTipoCambioVenta, 0.0);
-
-    LNMonedas::ObtenerDatosMonedaCliente(3);
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
-    EXPECT_FALSE(MonedaVenta.ParaCambio);
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
-}
-
 struct CasoFacturacion : CasoTabla {
     int idEmpresa;
     int tipo;
@@ -115,7 +118,7 @@ struct CasoFacturacion : CasoTabla {
 };
 
 const CasoFacturacion casosFacturacion[] = {
-    { { "TipoVacioTomaSuColumna" }, 1, 0, false },
+    { { "TipoVacioEsTipoUno" }, 1, 1, true },
     { { "TipoUnoSiempreGlobal" }, 2, 1, true },
     { { "OtroTipoConColumnaActiva" }, 5, 2, true },
     { { "OtroTipoConColumnaInactiva" }, 6, 2, false },
@@ -135,5 +138,105 @@ TEST_P(EmpresaPorIdTest, LaFacturacionGlobalSigueLaReglaDelTipo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EmpresaPorIdTest, ::testing::ValuesIn(casosFacturacion), NombreCaso);
+
+TEST_F(EmpresaActualTest, UnNombreLargoSeMuestraMasChicoYLasMonedasDeLasListasSeLeen)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, Nombre, IdMoneda, IdTipoLicencia) VALUES (3, "
+                "'Comercializadora del Norte SA', 3, 2)");
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave) VALUES (8, 3, 'MXN'), (9, 3, "
+                "'USD')");
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto1, IdMonedaPrecioProducto2, IdMonedaPrecioProducto10, "
+                "BuscarImpuestosEn) VALUES (4, 3, 8, 9, 77, 'Producto')");
+    IdEmpresaActual = 3;
+
+    LNEmpresas::MostrarLeyendaEmpresa(3);
+
+    EXPECT_EQ(ventana.lblLeyendaEmpresa->font().pointSize(), 18);
+    EXPECT_EQ(TipoEmpresa, 2);
+    EXPECT_EQ(EmpresaExtraActual.IdEmpresaExtra, 4);
+    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto1.Clave, "MXN");
+    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto2.Clave, "USD");
+    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto10.IdMoneda, 0);
+    EXPECT_EQ(EmpresaExtraActual.BuscarImpuestosEn, "Producto");
+    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, 2).IdMoneda, 9);
+    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, 11).IdMoneda, 0);
+}
+
+TEST_F(EmpresaActualTest, LasEmpresasSeLeenTodasYPorLasCajasDelUsuario)
+{
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, IdUsuarioVendedor, IdEmpresa, "
+                "Usuario) VALUES (1, '7', 5, 'juan'), (2, '7', 6, 'juan'), (3, '8', 2, 'ana')");
+    EXPECT_EQ(LNEmpresas::ObtenerEmpresas().size(), 4u);
+    const auto ids = [](const AEmpresa& empresas) {
+        QList<int> lista;
+        for (const TEmpresa& e : empresas)
+            lista << e.IdEmpresa;
+        std::sort(lista.begin(), lista.end());
+        return lista;
+    };
+    TCaja caja;
+    EXPECT_EQ(ids(LNEmpresas::ObtenerIdEmpresasPorCajasUsuario(caja)), QList<int>({ 5, 6 }));
+    caja.IdCaja = 3;
+    caja.IdUsuarioVendedor = 8;
+    EXPECT_EQ(ids(LNEmpresas::ObtenerIdEmpresasPorCajasUsuario(caja)), QList<int>({ 2 }));
+}
+
+class DescargaEmpresaTest : public EmpresaActualTest { };
+
+TEST_F(DescargaEmpresaTest, LasExtrasDeLaEmpresaSeReemplazan)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa) VALUES (1, 1), (2, 2)");
+    wsEmpresas::clEmpresaExtra extra;
+    extra.IdEmpresaExtra = 7;
+    extra.IdEmpresa = 1;
+    extra.IdMonedaPrecioProducto1 = 3;
+    extra.IdMonedaPrecioProducto10 = 4;
+    extra.BuscarImpuestosEn = "Empresa";
+    central.Responder("wsEmpresas.asmx", "ObtenerEmpresasExtra",
+        std::vector { wsEmpresas::clEmpresaExtra(), extra });
+
+    LNEmpresas::ActualizarEmpresasExtras(1);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEmpresaExtra, IdEmpresa, IdMonedaPrecioProducto1, "
+                       "IdMonedaPrecioProducto10, BuscarImpuestosEn FROM IdsEmpresasExtras "
+                       "ORDER BY 1"),
+        QStringList({ "2|2|||", "7|1|3|4|Empresa" }));
+    EXPECT_EQ(central.Peticiones().back().Parametro("idEmpresa")->texto, "1");
+    EXPECT_FALSE(ErrorDescarga);
+}
+
+TEST_F(DescargaEmpresaTest, LosImpuestosSeGuardanConLaEmpresaPedidaAunDadosDeBaja)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresasImpuestos (IdEmpresaImpuesto, IdEmpresa) VALUES (1, 2)");
+    wsEmpresas::clProductoImpuestoComercial iva;
+    iva.IdProductoImpuesto = 30;
+    iva.Tipo = "Traslado";
+    iva.Impuesto = "IVA";
+    iva.TipoFactor = "Tasa";
+    iva.TasaOCuota = soap::Decimal::DesdeTexto(QStringLiteral("0.160000"));
+    iva.Orden = 1;
+    iva.Baja = true;
+    central.Responder("wsEmpresas.asmx", "ObtenerImpuestosEmpresaPorEmpresa",
+        std::vector { wsEmpresas::clProductoImpuestoComercial(), iva });
+
+    LNEmpresas::ActualizarEmpesasImpuestos(2);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEmpresaImpuesto, IdEmpresa, Impuesto, TasaOCuota, Orden FROM "
+                       "IdsEmpresasImpuestos"),
+        QStringList({ "30|2|IVA|0.16|1" }));
+}
+
+TEST_F(DescargaEmpresaTest, UnaRespuestaInutilizableNoBorraNada)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresasImpuestos (IdEmpresaImpuesto, IdEmpresa) VALUES (1, 2)");
+    central.Responder("wsEmpresas.asmx", "ObtenerImpuestosEmpresaPorEmpresa",
+        std::vector { wsEmpresas::clProductoImpuestoComercial() });
+
+    LNEmpresas::ActualizarEmpesasImpuestos(2);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEmpresaImpuesto FROM IdsEmpresasImpuestos"), QStringList({ "1" }));
+    EXPECT_TRUE(ErrorDescarga);
+}
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/LNEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
@@ -41,10 +42,10 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
         { "LNPromocionesAplica.ActualizarPromocionesAplica", {} },
         { "LNUnidadesMedida.ActualizarUnidadesDeMedida", {} },
         { "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida", {} },
-        { "LNEmpresas.ActualizarEmpresasExtras", {} },
+        { "LNEmpresas.ActualizarEmpresasExtras", &LNEmpresas::ActualizarEmpresasExtras },
         { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
             LNPaquetesImpuestos::ActualizarPaquetesImpuestos },
-        { "LNEmpresas.ActualizarEmpesasImpuestos", {} },
+        { "LNEmpresas.ActualizarEmpesasImpuestos", &LNEmpresas::ActualizarEmpesasImpuestos },
         { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
     };
     return descargas;

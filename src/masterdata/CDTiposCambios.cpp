@@ -1,0 +1,300 @@
+#include "masterdata/CDTiposCambios.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/EstadoVenta.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/database/TransaccionBD.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/PanelValorTipoCambio.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "screens/PaginaVentas.h"
+
+namespace {
+
+const QString ErrorFechaTipoCambio
+    = QStringLiteral("Error al convertir la fecha del tipo de cambio: ");
+
+// (0, True, 1): the rate of the base currency.
+TValorTipoCambio TipoCambioBase()
+{
+    return { 0, true, 1 };
+}
+
+bool EsMonedaBase(const TMoneda& Moneda)
+{
+    return Moneda.IdMoneda == MonedaBase.IdMoneda;
+}
+
+bool EsClaveBase(const QString& Clave)
+{
+    return Clave == MonedaBase.Clave;
+}
+
+bool EsDeHoy(const QString& FechaAplica, const QString& ErrorFecha)
+{
+    try {
+        return StrToDateTimeSqlLite(FechaAplica).date() == Hoy();
+    } catch (const EConvertError& e) {
+        EscribirLogExcepciones(ErrorFecha + MensajeDe(e));
+        return false;
+    }
+}
+
+// Today's rate of a key in the current company, 0 when it has none (1 for the base key).
+double TasaHoy(const QString& Clave, const QString& ErrorFecha = ErrorFechaTipoCambio)
+{
+    if (EsClaveBase(Clave))
+        return 1;
+    const TValorTipoCambio tasa
+        = CDTiposCambios::ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFecha);
+    return tasa.Encontrado ? tasa.Valor : 0;
+}
+
+void AbrirCaptura(const QString& Origen, const QString& Clave, bool Vaciar)
+{
+    EjecutarEnHiloPrincipal([&] { frmTovanel->RecValorTipoCambio->Abrir(Origen, Clave, Vaciar); });
+}
+
+// The payment dialog cannot run or cancel the sale while its currency has no rate.
+void ApagarBotonesPago()
+{
+    EjecutarEnHiloPrincipal([] {
+        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+        ventas->trectCatalogoDinamico->setEnabled(false);
+        for (QWidget* boton : { ventas->spdbtnEejcutaVentaCatalogoDinamico,
+                 ventas->spdbtnCancelaEjecutaVentaCatalogoDinamico }) {
+            boton->setEnabled(false);
+            boton->hide();
+        }
+        ventas->lblEjecutaVentaCatalogoDinamico->show();
+        ventas->lblCancelaEjecutaVentaCatalogoDinamico->show();
+        ventas->spdbtnPagoAutomatico->show();
+        ventas->lblPagoAutomatico->hide();
+    });
+}
+
+// The shared shape of the look-ups that take a currency record: base or no currency count as
+// rate 1; a missing rate opens the panel.
+TValorTipoCambio TipoCambioMoneda(
+    const TMoneda& Moneda, int IdEmpresa, const QString& Origen, const QString& Error)
+{
+    TValorTipoCambio resultado = TipoCambioVacio();
+    try {
+        if (EsMonedaBase(Moneda) || Moneda.IdMoneda <= 0)
+            return TipoCambioBase();
+        resultado = CDTiposCambios::ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresa, Error);
+        if (!resultado.Encontrado)
+            AbrirCaptura(Origen, Moneda.Clave, Origen == "Pago");
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(Error + MensajeDe(e));
+    }
+    return resultado;
+}
+
+void EstablecerTipoCambio(TDatosMoneda& Datos, const TValorTipoCambio& TipoCambio)
+{
+    Datos.IdValorTipoCambio = TipoCambio.IdTipoCambio;
+    Datos.ValorTipoCambio = TipoCambio.Valor;
+}
+
+}
+
+namespace CDTiposCambios {
+
+TValorTipoCambio ObtenerTipoCambioHoy(
+    const QString& Clave, int IdEmpresa, const QString& ErrorFecha)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("select IfNull(Max(IdTipoCambio),0) as IdTipoCambio, Valor, FechaAplica "
+                      "from IdsTiposCambio where IdEmpresa = :PIdEmpresa and ClaveMoneda= "
+                      ":PClaveMoneda",
+            "SELECT IdTipoCambio as IdTipoCambio,valor, fechaAplica  From IdsTiposCambio Where "
+            "IdTipoCambio= (SELECT ISNULL(MAX(IdTipoCambio),0) from IdsTiposCambio WHere "
+            "IdEmpresa=:PIdEmpresa and ClaveMoneda=:PClaveMoneda)"));
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+    consulta.ParamByName("PClaveMoneda").SetAsString(Clave);
+    consulta.Open();
+    const int id = consulta.FieldByName("IdTipoCambio").AsInteger();
+    if (consulta.IsEmpty() || id <= 0
+        || !EsDeHoy(consulta.FieldByName("FechaAplica").AsString(), ErrorFecha))
+        return TipoCambioVacio();
+    return { id, true, consulta.FieldByName("Valor").AsFloat() };
+}
+
+TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda)
+{
+    if (Moneda.IdMoneda <= 0) {
+        MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
+        MonedaVenta.Clave = MonedaBase.Clave;
+        MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+        ValorTipoCambioVenta = 1;
+        return TipoCambioBase();
+    }
+    if (EsMonedaBase(Moneda))
+        return TipoCambioBase();
+    const TValorTipoCambio tasa
+        = ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+    if (!tasa.Encontrado)
+        AbrirCaptura("Producto", Moneda.Clave, false);
+    return tasa;
+}
+
+TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Update IdsTiposCambio Set Valor = :PValor Where IdTipoCambio = :PIdTipoCambio and "
+            "IdEmpresa = :PIdEmpresa");
+        consulta.ParamByName("PValor").SetAsFloat(RedondearDecimalesEmpresa(Valor));
+        consulta.ParamByName("PIdTipoCambio").SetAsInteger(IdTipoCambio);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ExecSQL();
+        return { 0, QStringLiteral("Éxito!"), QString() };
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al modificar el valor tipo cambio CDTiposCambios.ModificarValorTipoCambio: "
+            + MensajeDe(e));
+        return { -1, QStringLiteral("Error al modificar el valor tipo cambio"), QString() };
+    }
+}
+
+double ConvertirImporteVentaAMoneda(const QString& Clave, double Importe)
+{
+    if (!EsClaveBase(Clave) && Clave == MonedaVenta.Clave)
+        return RedondearDecimalesEmpresa(Importe);
+    const double destino = TasaHoy(Clave);
+    return RedondearDecimalesEmpresa(destino > 0 ? Importe * ValorTipoCambioVenta / destino : 0);
+}
+
+bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen)
+{
+    TValorTipoCambio tasa = TipoCambioBase();
+    if (!EsClaveBase(Clave))
+        tasa = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+    if (tasa.Encontrado) {
+        if (Origen == "Cliente")
+            ValorTipoCambioVenta = tasa.Valor;
+        return true;
+    }
+    if (Origen == "Pago")
+        ApagarBotonesPago();
+    AbrirCaptura(Origen, Clave, false);
+    return false;
+}
+
+double ConversionMonedaBase(const QString& Clave, double Importe)
+{
+    const double tasa = TasaHoy(Clave,
+        QStringLiteral("Error al convertit la fecha del tipo de cambio en ConversionMonedaBase: "));
+    return tasa > 0 ? RedondearDecimalesEmpresa(Importe * tasa) : 0;
+}
+
+double ObtenerValorTipoCambioPorClave(const QString& Clave)
+{
+    const TValorTipoCambio tasa
+        = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+    return tasa.Encontrado ? tasa.Valor : 1;
+}
+
+double ConvertirImporteConTipoCambio(const QString& Clave, double Importe, double TipoCambio)
+{
+    const double tasa = TasaHoy(Clave);
+    return tasa > 0 ? Importe * TipoCambio / tasa : 0;
+}
+
+double ObtenerValorTipoCambioMonedaEmpresa(const TMoneda& Moneda, int IdEmpresa)
+{
+    if (EsMonedaBase(Moneda) || Moneda.IdMoneda <= 0)
+        return 1;
+    const TValorTipoCambio tasa
+        = ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresa, ErrorFechaTipoCambio);
+    return tasa.Encontrado ? tasa.Valor : 1;
+}
+
+TValorTipoCambio ObtenreValorTipoCambioCliente(const TMoneda& Moneda)
+{
+    return TipoCambioMoneda(Moneda, IdEmpresaActual, "Cliente",
+        "Error al obtener el tipo cambio. LNTiposCambio.ObtenreValorTipoCambioCliente: ");
+}
+
+TValorTipoCambio ObtenerValorTipoCambioListaPreciosAgil(const TMoneda& Moneda)
+{
+    return TipoCambioMoneda(Moneda, IdEmpresaActual, "Producto",
+        "Error al obtener el tipo cambio. LNTiposCambio.ObtenerValorTipoCambioListaPreciosAgil: ");
+}
+
+TValorTipoCambio ObtenerValorTipoCambioPagoAgli(const TMoneda& Moneda, int IdEmpresa)
+{
+    return TipoCambioMoneda(Moneda, IdEmpresa, "Pago",
+        "Error al obtener el tipo cambio. LNTiposCambio.ObtenerValorTipoCambioPagoAgli: ");
+}
+
+TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor)
+{
+    TValorTipoCambio resultado = TipoCambioVacio();
+    try {
+        EnTransaccion([&] {
+            TConsulta maximo(DatosBrivalaVR(),
+                SQLSegunMotor("Select IfNull(Max(IdTipoCambio), 0) as IdTipoCambio From "
+                              "IdsTiposCambio",
+                    "Select IsNull(Max(IdTipoCambio), 0) as IdTipoCambio From IdsTiposCambio"));
+            maximo.Open();
+            const int id = maximo.FieldByName("IdTipoCambio").AsInteger() + 1;
+            const TIdentityInsert identidad("IdsTiposCambio");
+            TConsulta insercion(DatosBrivalaVR(),
+                "Insert Into IdsTiposCambio(IdTipoCambio, Valor, FechaAplica, IdEmpresa, "
+                "ClaveMoneda, IdTipoCambioWeb) Values(:PIdTipoCambio, :PValor, :PFechaAplica, "
+                ":PIdEmpresa, :PClaveMoneda, :PIdTipoCambioWeb)");
+            insercion.ParamByName("PIdTipoCambio").SetAsInteger(id);
+            insercion.ParamByName("PValor").SetAsFloat(Valor);
+            insercion.ParamByName("PFechaAplica").SetAsString(DateTimeToTexto(Ahora()));
+            insercion.ParamByName("PIdEmpresa").SetAsInteger(Moneda.IdEmpresa);
+            insercion.ParamByName("PClaveMoneda").SetAsString(Moneda.Clave);
+            insercion.ParamByName("PIdTipoCambioWeb").SetAsInteger(0);
+            insercion.ExecSQL();
+            resultado = { id, true, Valor };
+        });
+    } catch (const std::exception& e) {
+        resultado = TipoCambioVacio();
+        EscribirLogExcepciones(
+            "Error al obtener el tipo cambio. LNTiposCambio.AgregarValorTipoCambioRetId: "
+            + MensajeDe(e));
+    }
+    return resultado;
+}
+
+bool ConsultarTipoCambioHoyVentaAgil(const TMoneda& Moneda, const QString& Origen)
+{
+    const QString error = QStringLiteral(
+        "Error al validar el tipo cambio actual. LNTiposCambio.ConsultarTipoCambioHoyVentaAgil: ");
+    try {
+        TDatosMoneda* destino = Origen == "Cliente" ? &MonedaClienteVentaAgil
+            : Origen == "Producto"                  ? &MonedaListaPreciosVentaAgil
+                                                    : nullptr;
+        if (EsMonedaBase(Moneda)) {
+            if (destino)
+                EstablecerTipoCambio(*destino, TipoCambioBase());
+            return true;
+        }
+        const TValorTipoCambio tasa = ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresaActual, error);
+        if (!tasa.Encontrado) {
+            AbrirCaptura(Origen, Moneda.Clave, true);
+            return false;
+        }
+        if (destino && destino->IdValorTipoCambio != tasa.IdTipoCambio)
+            EstablecerTipoCambio(*destino, tasa);
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(error + MensajeDe(e));
+        return false;
+    }
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "entities/EMoneda.h"
+#include "entities/ERespuesta.h"
+#include "entities/ETipoCambio.h"
+
+#include <QString>
+
+// The exchange rates of the companies (IdsTiposCambio) and every conversion between the base
+// currency, the sale currency and other currencies. The valid-rate rule: the rate of a currency
+// is the row with the greatest IdTipoCambio of the company and key, and only when it applies
+// today (Hoy()). The base currency always has the rate 1.
+namespace CDTiposCambios {
+
+// The valid rate of `Clave` in `IdEmpresa`: (row id, True, Valor), or the empty value when the
+// newest row is missing or not of today. A date that cannot be read is not today's; it is logged
+// after `ErrorFecha`. Database errors reach the caller.
+TValorTipoCambio ObtenerTipoCambioHoy(
+    const QString& Clave, int IdEmpresa, const QString& ErrorFecha);
+
+// Rate of a price-list currency. Without a currency the sale switches back to the base
+// currency with rate 1. A missing rate opens the capture panel ("Producto").
+TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda);
+
+// Sets the rate of a row of the current company, rounded to the company decimals.
+TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor);
+
+// Downloads today's rates of every company. A captured rate whose id a downloaded row needs
+// moves to a fresh id above both first, so neither is lost and it stays the newer one.
+void ActualizarTiposCambio();
+
+// `Importe` of the sale currency in the currency `Clave`, rounded; 0 without a rate of today.
+double ConvertirImporteVentaAMoneda(const QString& Clave, double Importe);
+
+// True when `Clave` has a rate today; for "Cliente" it becomes the sale rate. A missing rate
+// opens the capture panel (for "Pago" with the payment dialog's buttons off).
+bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen);
+
+// `Importe` of the currency `Clave` in the base currency, rounded; 0 without a rate of today.
+double ConversionMonedaBase(const QString& Clave, double Importe);
+
+// Today's rate of `Clave` in the current company, 1 without one.
+double ObtenerValorTipoCambioPorClave(const QString& Clave);
+
+// `Importe` x `TipoCambio` / today's rate of `Clave` (not rounded); 0 without a rate of today.
+double ConvertirImporteConTipoCambio(const QString& Clave, double Importe, double TipoCambio);
+
+// Today's rate of the currency in `IdEmpresa`; 1 for the base currency, none, or a missing rate.
+double ObtenerValorTipoCambioMonedaEmpresa(const TMoneda& Moneda, int IdEmpresa);
+
+// Rate of a customer's currency; a missing rate opens the capture panel ("Cliente").
+TValorTipoCambio ObtenreValorTipoCambioCliente(const TMoneda& Moneda);
+
+// Rate of the agile sale's price-list currency; a missing rate opens the panel ("Producto").
+TValorTipoCambio ObtenerValorTipoCambioListaPreciosAgil(const TMoneda& Moneda);
+
+// Stores a captured rate as today's with the greatest id plus 1: (new id, True, Valor).
+TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor);
+
+// True when the currency has a rate today; it goes into the agile customer currency ("Cliente")
+// or price-list currency ("Producto"). A missing rate opens the capture panel, emptied.
+bool ConsultarTipoCambioHoyVentaAgil(const TMoneda& Moneda, const QString& Origen);
+
+// Rate of a payment currency in `IdEmpresa`; a missing rate opens the capture panel ("Pago").
+TValorTipoCambio ObtenerValorTipoCambioPagoAgli(const TMoneda& Moneda, int IdEmpresa);
+
+}

@@ -1,0 +1,76 @@
+#include "printing/DestinoArchivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ResolucionTicket = 203;
+constexpr double AnchoRolloMm = 80;
+constexpr double MmPorPulgada = 25.4;
+
+void ImprimirPdf(const QString& archivo, int alto, const TDibujoPagina& dibujar)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(archivo);
+    impresora.setResolution(ResolucionTicket);
+    impresora.setFullPage(true);
+    const double altoMm = std::max(alto, 1) * MmPorPulgada / ResolucionTicket;
+    impresora.setPageSize(QPageSize(QSizeF(AnchoRolloMm, altoMm), QPageSize::Millimeter,
+        QStringLiteral("Ticket"), QPageSize::ExactMatch));
+    impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    PintarEnImpresora(impresora, dibujar);
+}
+
+// The file appears under its final name only once complete.
+void Publicar(const QString& temporal, const QString& final)
+{
+    if (!QFile::rename(temporal, final)) {
+        QFile::remove(temporal);
+        throw EErrorImpresion("the spool file could not be written: " + final.toStdString());
+    }
+}
+
+}
+
+void TDestinoPdf::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
+{
+    ImprimirPdf(archivo_, alto, dibujar);
+}
+
+void TDestinoSpool::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
+{
+    const QString archivo = SiguienteArchivo(QStringLiteral("pagina.pdf"));
+    const QString temporal = archivo + QStringLiteral(".part");
+    ImprimirPdf(temporal, alto, dibujar);
+    Publicar(temporal, archivo);
+}
+
+bool TDestinoSpool::EnviarCrudo(const QByteArray& bytes)
+{
+    QSaveFile archivo(SiguienteArchivo(QString::fromLatin1(NombreTrabajoCrudo) + ".raw"));
+    return archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size()
+        && archivo.commit();
+}
+
+QString TDestinoSpool::SiguienteArchivo(const QString& nombre) const
+{
+    QDir carpeta(carpeta_);
+    carpeta.mkpath(QStringLiteral("."));
+    static const QRegularExpression numerado(QStringLiteral("^(\\d+)-"));
+    int ultimo = 0;
+    for (const QString& existente : carpeta.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = numerado.match(existente);
+        if (m.hasMatch())
+            ultimo = std::max(ultimo, m.captured(1).toInt());
+    }
+    return carpeta.filePath(
+        QStringLiteral("%1-%2").arg(ultimo + 1, 4, 10, QLatin1Char('0')).arg(nombre));
+}

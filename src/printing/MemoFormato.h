@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The ticket buffer: the text lines of the ticket being built, each with the colour it shows in
+// on screen, and the paper-cut and cash-drawer switches that printing reads. Tickets are built
+// and printed on the main thread only; any change from another thread throws.
+class TMemoFormato : public QObject {
+    Q_OBJECT
+
+public:
+    struct TLinea {
+        QString Texto;
+        QColor Color;
+    };
+
+    // Empties the buffer and sets the text colour back to opaque black; the switches stay.
+    void Clear();
+    void Add(const QString& linea);
+    // Colour of the lines added from now on (screen only: printing is always black).
+    void SetFontColor(const QColor& color);
+
+    int Count() const { return int(lineas_.size()); }
+    const QVector<TLinea>& Lineas() const { return lineas_; }
+    QStringList Lines() const;
+    // Every line joined by line breaks.
+    QString Text() const;
+
+    bool CortarPapel() const { return cortarPapel_; }
+    bool AbrirCajon() const { return abrirCajon_; }
+    void SetCortarPapel(bool valor);
+    void SetAbrirCajon(bool valor);
+
+signals:
+    void Vaciado();
+    void LineaAgregada(const QString& texto, const QColor& color);
+
+private:
+    QVector<TLinea> lineas_;
+    QColor color_ = Qt::black;
+    bool cortarPapel_ = false;
+    bool abrirCajon_ = false;
+};
+
+// The program's one ticket buffer.
+TMemoFormato& MemoFormato();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/Controles.h"
+#include "printing/MemoFormato.h"
+#include "printing/VistaMemoFormato.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+// The ticket's work page (tbitemImagenImpresionTicket): the ticket buffer's read-only view
+// MemoFormato and the work image Image3 the buffer is rendered into.
+class TPaginaImagenImpresionTicket : public TPagina {
+public:
+    explicit TPaginaImagenImpresionTicket(QWidget* padre = nullptr)
+        : TPagina("tbitemImagenImpresionTicket", padre)
+    {
+        auto* layout = new QHBoxLayout(this);
+        MemoFormato = new TVistaMemoFormato(::MemoFormato(), this);
+        Image3 = CrearControl<QLabel>(this, "Image3");
+        Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(MemoFormato, 1);
+        layout->addWidget(Image3, 1);
+    }
+
+    TVistaMemoFormato* MemoFormato;
+    QLabel* Image3;
+};

@@ -1,0 +1,95 @@
+#include "printing/VistaPreviaTicket.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/unidadTovanel.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/MemoFormato.h"
+#include "printing/PaginaImagenImpresionTicket.h"
+#include "printing/PaginaImprimirFormato.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int AnchoVistaPrevia = 180;
+constexpr int AltoLineaVistaPrevia = 15;
+
+void MostrarExcepcion(const std::exception& e)
+{
+    ShowMessage("Excepción: " + MensajeDe(e));
+}
+
+void GuardarVistaPrevia(const TMemoFormato& pMemo)
+{
+    QLabel* Image3 = frmTovanel->tbitemImagenImpresionTicket->Image3;
+    Image3->clear();
+    const QImage imagen = RenderizarVistaPrevia(pMemo);
+    const QString ruta = RutaVistaPrevia();
+    // A failed render must not leave the previous ticket's picture behind.
+    QFile::remove(ruta);
+    if (imagen.isNull())
+        throw std::runtime_error("El ticket no tiene líneas");
+    Image3->setFixedSize(imagen.size());
+    Image3->setPixmap(QPixmap::fromImage(imagen));
+    if (!imagen.save(ruta, "PNG"))
+        throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());
+}
+
+void MostrarVistaPrevia(int lineas)
+{
+    QLabel* imgFormatoTicket = frmTovanel->tbitemImprimirFormato->imgFormatoTicket;
+    imgFormatoTicket->setGeometry(3, 3, AnchoVistaPrevia, lineas * AltoLineaVistaPrevia);
+    imgFormatoTicket->clear();
+    if (lineas == 0)
+        return;
+    const QPixmap imagen(RutaVistaPrevia());
+    if (imagen.isNull())
+        throw std::runtime_error(("No se pudo cargar " + RutaVistaPrevia()).toStdString());
+    imgFormatoTicket->setPixmap(imagen);
+}
+
+}
+
+QImage RenderizarVistaPrevia(const TMemoFormato& pMemo)
+{
+    const int alto = pMemo.Count() * AltoLineaVistaPrevia;
+    if (alto == 0)
+        return QImage();
+    QImage imagen(AnchoVistaPrevia, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.setPen(QPen(Qt::black, 1));
+    pintor.setBrush(Qt::black);
+    QFont fuente(QStringLiteral("Courier New"));
+    fuente.setPixelSize(9);
+    pintor.setFont(fuente);
+    pintor.drawText(
+        QRect(0, 0, AnchoVistaPrevia, alto), Qt::AlignCenter | Qt::TextWordWrap, pMemo.Text());
+    return imagen;
+}
+
+QString RutaVistaPrevia()
+{
+    return QFileInfo(RutaArchivoBD()).dir().filePath(QStringLiteral("Formato.png"));
+}
+
+void MemoToBitmap(const TMemoFormato& pMemo)
+{
+    try {
+        GuardarVistaPrevia(pMemo);
+    } catch (const std::exception& e) {
+        MostrarExcepcion(e);
+    }
+    try {
+        MostrarVistaPrevia(pMemo.Count());
+    } catch (const std::exception& e) {
+        MostrarExcepcion(e);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class FakeCentral;
+struct PeticionRecibida;
+
+namespace CuentaDemo {
+
+// The demo company's price-list currencies and taxes, pesos and dollars, and today's dollar
+// rate; answered only to the demo credentials (`Validas`).
+void CargarEmpresaMonedas(FakeCentral& central, bool (*Validas)(const PeticionRecibida&));
+
+}

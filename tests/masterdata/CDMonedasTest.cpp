@@ -1,0 +1,218 @@
+#include "masterdata/LNMonedas.h"
+
+#include "EstacionMonedas.h"
+#include "platform/rtl/Errores.h"
+#include "screens/PaginaVentas.h"
+#include "services/wsMonedas.h"
+
+#include "support/Casos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using MonedasTest = EstacionMonedas;
+
+TEST_F(MonedasTest, UnClienteEnLaMonedaBaseVendeATasaUnoSinCuadroDeTasa)
+{
+    ventana.tbitemMainPos->layTipoCambioVenta->show();
+    MonedaVenta = { 2, "USD", "Dólares", true, false };
+    ValorTipoCambioVenta = 17;
+
+    LNMonedas::ObtenerDatosMonedaCliente(1);
+
+    EXPECT_EQ(MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_TRUE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
+    EXPECT_FALSE(PanelAbierto());
+}
+
+TEST_F(MonedasTest, UnClienteEnDolaresTomaLaTasaDeHoy)
+{
+    Tasa(6, 17.456, "05/03/2024 06:00:00");
+
+    LNMonedas::ObtenerDatosMonedaCliente(2);
+
+    EXPECT_EQ(MonedaVenta.Clave, "USD");
+    EXPECT_TRUE(MonedaVenta.ParaCobro);
+    EXPECT_FALSE(MonedaVenta.ParaCambio);
+    EXPECT_EQ(ValorTipoCambioVenta, 17.456);
+    EXPECT_EQ(IdValorTipoCambioVenta, 6);
+    EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "17.46");
+    EXPECT_EQ(ventana.tbitemMainPos->lblClaveTipoCambioVenta->text(), "USD");
+    EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
+}
+
+TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
+{
+    Tasa(6, 17.4, "04/03/2024 23:59:00");
+
+    LNMonedas::ObtenerDatosMonedaCliente(2);
+
+    EXPECT_EQ(MonedaVenta.Clave, "USD");
+    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_TRUE(PanelAbierto());
+    EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Cliente");
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+}
+
+TEST_F(MonedasTest, UnaMonedaQueNoExisteDejaLaDeVentaYVuelveABuscarSuTasa)
+{
+    MonedaVenta = { 2, "USD", "Dólares", true, false };
+    Tasa(6, 17.4, "05/03/2024 06:00:00");
+
+    LNMonedas::ObtenerDatosMonedaCliente(99);
+
+    EXPECT_EQ(MonedaVenta.IdMoneda, 2);
+    EXPECT_EQ(ValorTipoCambioVenta, 17.4);
+    EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
+}
+
+TEST_F(MonedasTest, LasConsultasPorClaveYDescripcion)
+{
+    EXPECT_TRUE(LNMonedas::ExisteMonedaPorClave("EUR"));
+    EXPECT_FALSE(LNMonedas::ExisteMonedaPorClave("GBP"));
+    EXPECT_TRUE(LNMonedas::ObtenerMonedaParaCobroPorClave("USD"));
+    EXPECT_FALSE(LNMonedas::ObtenerMonedaParaCobroPorClave("EUR"));
+    EXPECT_TRUE(LNMonedas::EsMonedaBasePorDescripcion("Libra"));
+    EXPECT_TRUE(LNMonedas::EsMonedaBasePorDescripcion("Peso"));
+    EXPECT_FALSE(LNMonedas::EsMonedaBasePorDescripcion("Dólar"));
+    EXPECT_TRUE(LNMonedas::ExisteMonedaPorDescripcion("EURO"));
+    EXPECT_EQ(LNMonedas::ObtenerDescripcionPluralPorClave("USD"), "Dólares");
+    EXPECT_EQ(LNMonedas::ObtenerDescripcionPluralPorClave(""), "");
+    EXPECT_EQ(LNMonedas::ObtenerIdMonedaPorClave("USD"), 2);
+    EXPECT_EQ(LNMonedas::ObtenerIdMonedaPorClave("GBP"), 0);
+    EXPECT_EQ(LNMonedas::ObtenerDescripcionPorClaveMoneda("USD", 2), "Dólar");
+    EXPECT_EQ(LNMonedas::ObtenerMonedasPorIdEmpresa(1).size(), 3u);
+    const ADatosMonedaVenta cobro = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+    ASSERT_EQ(cobro.size(), 2u);
+    EXPECT_EQ(cobro[0].Moneda.Clave, "USD");
+    EXPECT_EQ(cobro[1].Moneda.Clave, "MXN");
+}
+
+struct CasoImporteCapturado : CasoTabla {
+    const char* texto;
+    double importe;
+    bool valido;
+};
+
+const CasoImporteCapturado casosCapturados[] = {
+    { { "ConSignoMilesClaveYNombre" }, "$ 1,250 USD Dólares", 1250, true },
+    { { "SoloElNumero" }, "1250.5", 1250.5, true },
+    { { "OtroImporte" }, "$ 1,250 USD", 1251, false },
+};
+
+class ImporteCapturadoTest : public ::testing::TestWithParam<CasoImporteCapturado> { };
+
+TEST_P(ImporteCapturadoTest, SeLeeSinAdornos)
+{
+    EXPECT_EQ(LNMonedas::ValidarImporteCapturadoMoneda(
+                  "USD", "Dólares", GetParam().texto, GetParam().importe),
+        GetParam().valido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImporteCapturadoTest, ::testing::ValuesIn(casosCapturados), NombreCaso);
+
+TEST(ImporteCapturado, UnRestoQueNoEsNumeroLlegaAlLlamador)
+{
+    EXPECT_THROW(LNMonedas::ValidarImporteCapturadoMoneda("USD", "Dólares", "$ mil USD", 1000),
+        EConvertError);
+}
+
+TEST(ImporteConvertido, ComparaElImporteBaseConvertidoYRedondeado)
+{
+    MascaraNumero = "#,##0.00";
+    EXPECT_TRUE(LNMonedas::ValidarImporteConvertido(17.3, 57.8, 1000));
+    EXPECT_FALSE(LNMonedas::ValidarImporteConvertido(17.3, 57.81, 1000));
+}
+
+struct CasoPagoAgil : CasoTabla {
+    double tasa;
+    double aPagar;
+    double saldo;
+    double diferencia;
+};
+
+const CasoPagoAgil casosPagoAgil[] = {
+    { { "Tasa20" }, 20, 50, 0, 0 },
+    { { "Tasa17_3" }, 17.3, 57.8, 0, 0.06 },
+};
+
+class PagoAgilTest : public EstacionMonedas, public ::testing::WithParamInterface<CasoPagoAgil> { };
+
+TEST_P(PagoAgilTest, MilEnPesosSinPagosEnLaOtraMoneda)
+{
+    Tasa(6, GetParam().tasa, "05/03/2024 06:00:00");
+    PedidoVentaAgil.ImporteTotal = 1000;
+    PedidoVentaAgil.Saldo = 1000;
+    PedidoVentaAgil.ValorTipoCambio = 1;
+    PedidoVentaAgil.IdEstatus = 1;
+    MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+
+    ASSERT_TRUE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
+
+    const TDatosMonedaVenta& dolar = MonedasPagoVentaAgil[0];
+    EXPECT_EQ(dolar.IdValorTipoCambio, 6);
+    EXPECT_EQ(dolar.ImporteAPagar, GetParam().aPagar);
+    EXPECT_EQ(dolar.SaldoVenta, GetParam().saldo);
+    EXPECT_EQ(dolar.DRTipoCambio, GetParam().diferencia);
+    EXPECT_EQ(MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PagoAgilTest, ::testing::ValuesIn(casosPagoAgil), NombreCaso);
+
+TEST_F(MonedasTest, PagoAgilSinTasaDevuelveFalsoYAbreElPanelDelPago)
+{
+    PedidoVentaAgil.ImporteTotal = 1000;
+    PedidoVentaAgil.Saldo = 1000;
+    PedidoVentaAgil.ValorTipoCambio = 1;
+    MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+
+    EXPECT_FALSE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
+    EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Pago");
+    EXPECT_EQ(MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
+}
+
+wsMonedas::EWMoneda MonedaWeb(int id, int empresa, const char* clave, bool cobro)
+{
+    wsMonedas::EWMoneda m;
+    m.IdMoneda = id;
+    m.IdEmpresa = empresa;
+    m.Clave = clave;
+    m.Descripcion = clave;
+    m.ParaCobro = cobro;
+    m.DescripcionPlural = clave;
+    return m;
+}
+
+TEST_F(MonedasTest, LaDescargaReemplazaLasMonedasDeTodasLasEmpresas)
+{
+    central.Responder("wsMonedas.asmx", "ObtenerMonedas",
+        std::vector {
+            wsMonedas::EWMoneda(), MonedaWeb(1, 1, "MXN", true), MonedaWeb(7, 3, "JPY", false) });
+
+    LNMonedas::ActualizarMonedas();
+
+    EXPECT_EQ(bd.Filas("SELECT IdMoneda, IdEmpresa, Clave, ParaCobro, ParaCambio FROM IdsMonedas "
+                       "ORDER BY 1"),
+        QStringList({ "1|1|MXN|-1|0", "7|3|JPY|0|0" }));
+    EXPECT_FALSE(ErrorDescarga);
+}
+
+TEST_F(MonedasTest, UnEstadoDeErrorNoBorraNingunaMoneda)
+{
+    wsMonedas::EWMoneda estado;
+    estado.IdRespuesta = 1;
+    central.Responder(
+        "wsMonedas.asmx", "ObtenerMonedas", std::vector { estado, MonedaWeb(7, 3, "JPY", false) });
+
+    LNMonedas::ActualizarMonedas();
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsMonedas"), QStringList({ "4" }));
+    EXPECT_TRUE(ErrorDescarga);
+}
+
+}

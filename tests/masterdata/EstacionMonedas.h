@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/EstacionPrueba.h"
+#include "app/EstadoVenta.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/PanelValorTipoCambio.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+
+// A station whose current company 1 works in pesos (MXN, id 1, two decimals) and also takes
+// dollars (USD, id 2) and euros (EUR, id 3); company 2 has its own dollar (id 4). The clock
+// reads 05/03/2024 12:00:00, the sale is in pesos at rate 1.
+class EstacionMonedas : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, Nombre, IdMoneda, IdTipoLicencia, "
+                    "NumeroDecimales) VALUES (1, 'Tienda Uno', 1, 1, 2), (2, 'Tienda Dos', 4, 2, "
+                    "2)");
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
+                    "'Pesos'), (2, 1, 'USD', 'Dólar', '-1', '0', 'Dólares'), (3, 1, 'EUR', "
+                    "'Euro', '0', '0', 'Euros'), (4, 2, 'USD', 'Dólar', '-1', '-1', 'Dólares')");
+        IdEmpresaActual = 1;
+        LNEmpresas::ObtenerCantidadDecimales(1);
+        LNEmpresas::MostrarLeyendaEmpresa(1);
+        LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+        MonedaVenta = { 1, "MXN", "Pesos", true, true };
+        ValorTipoCambioVenta = 1;
+        IdValorTipoCambioVenta = 0;
+        MonedaClienteVentaAgil = {};
+        MonedaListaPreciosVentaAgil = {};
+        MonedasPagoVentaAgil.clear();
+        PedidoVentaAgil = {};
+    }
+
+    // A rate row as it is stored: "dd/mm/yyyy hh:mm:ss" dates, web id 0 for a captured one.
+    void Tasa(int id, double valor, const char* fecha, const char* clave = "USD", int empresa = 1,
+        int idWeb = -1) const
+    {
+        TConsulta consulta(DatosBrivalaVR(),
+            "INSERT INTO IdsTiposCambio VALUES (:PId, :PValor, :PFecha, :PEmpresa, :PClave, "
+            ":PWeb)");
+        consulta.ParamByName("PId").SetAsInteger(id);
+        consulta.ParamByName("PValor").SetAsFloat(valor);
+        consulta.ParamByName("PFecha").SetAsString(fecha);
+        consulta.ParamByName("PEmpresa").SetAsInteger(empresa);
+        consulta.ParamByName("PClave").SetAsString(clave);
+        consulta.ParamByName("PWeb").SetAsInteger(idWeb < 0 ? id : idWeb);
+        consulta.ExecSQL();
+    }
+
+    TMoneda Moneda(int id) const { return LNMonedas::ObtenerMonedaPorIdMoneda(id); }
+
+    QStringList Tasas() const
+    {
+        return bd.Filas("SELECT IdTipoCambio, Valor, FechaAplica, IdEmpresa, ClaveMoneda, "
+                        "IdTipoCambioWeb FROM IdsTiposCambio ORDER BY 1");
+    }
+
+    bool PanelAbierto() const { return !ventana.RecValorTipoCambio->isHidden(); }
+
+    TRelojFijo reloj { QDateTime(QDate(2024, 3, 5), QTime(12, 0)) };
+    ContestadorMensajes mensajes;
+};

@@ -1,0 +1,97 @@
+#include "masterdata/PanelValorTipoCambio.h"
+
+#include "EstacionMonedas.h"
+#include "masterdata/LNTiposCambios.h"
+#include "screens/PaginaVentas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PanelValorTipoCambioTest : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        LNTiposCambios::ObtenreValorTipoCambioCliente(Moneda(2));
+        ASSERT_TRUE(PanelAbierto());
+    }
+
+    TPanelValorTipoCambio* panel() const { return ventana.RecValorTipoCambio; }
+};
+
+TEST_F(PanelValorTipoCambioTest, SeAbreSobreLaVentanaConElFocoEnLaTasa)
+{
+    EXPECT_EQ(panel()->parentWidget(), &ventana);
+    EXPECT_EQ(panel()->lblTituloTipoCambio->text(), "Cliente");
+    EXPECT_EQ(panel()->lblClaveMonedaTipoCambio->text(), "USD");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel()->edtTipoCambio->hasFocus(); }));
+    const QImage imagen = panel()->grab().toImage();
+    EXPECT_TRUE(imagen.save(bd.Carpeta() + "/RecValorTipoCambio.png"));
+    if (qEnvironmentVariableIsSet("TOVANEL_CAPTURAS"))
+        imagen.save(qEnvironmentVariable("TOVANEL_CAPTURAS") + "/RecValorTipoCambio.png");
+}
+
+TEST_F(PanelValorTipoCambioTest, EnterGuardaLaTasaQueLaReglaEncuentraYEsLaDeVenta)
+{
+    QTest::keyClicks(panel()->edtTipoCambio, "18.25");
+    QTest::keyClick(panel()->edtTipoCambio, Qt::Key_Return);
+
+    EXPECT_FALSE(PanelAbierto());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(ValorTipoCambioVenta, 18.25);
+    EXPECT_EQ(IdValorTipoCambioVenta, 1);
+    EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "18.25");
+    const TValorTipoCambio t = LNTiposCambios::ObtenreValorTipoCambioCliente(Moneda(2));
+    EXPECT_TRUE(t.Encontrado);
+    EXPECT_EQ(t.Valor, 18.25);
+    EXPECT_EQ(Tasas(), QStringList({ "1|18.25|05/03/2024 12:00:00|1|USD|0" }));
+}
+
+TEST_F(PanelValorTipoCambioTest, UnTextoInvalidoSeRechazaYElPanelSigue)
+{
+    const struct {
+        const char* texto;
+        QStringList mensajes;
+    } casos[] = {
+        { "", {} },
+        { "abc", { "Favor de ingresar cantidades válidas" } },
+        { "0",
+            { "Favor de ingresar cantidades válidas",
+                "Favor de ingresar una cantidad mayor a 0" } },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        panel()->edtTipoCambio->setText(c.texto);
+        panel()->spdbtnAceptarTipoCambio->click();
+        EXPECT_EQ(mensajes.Textos(), c.mensajes);
+        EXPECT_TRUE(PanelAbierto());
+    }
+    EXPECT_EQ(Tasas(), QStringList());
+}
+
+TEST_F(PanelValorTipoCambioTest, ElTabaNoSaleDelPanelYResaltaLosGemelos)
+{
+    const QString normal = panel()->recAceptarTipoCambio->styleSheet();
+    QTest::keyClick(panel()->edtTipoCambio, Qt::Key_Tab);
+    EXPECT_TRUE(panel()->btnFocusAceptarModalTipoCambio->hasFocus());
+    EXPECT_NE(panel()->recAceptarTipoCambio->styleSheet(), normal);
+    QTest::keyClick(panel()->btnFocusAceptarModalTipoCambio, Qt::Key_Tab);
+    EXPECT_TRUE(panel()->btnFocusCancelarModalTipoCambio->hasFocus());
+    EXPECT_EQ(panel()->recAceptarTipoCambio->styleSheet(), normal);
+    QTest::keyClick(panel()->btnFocusCancelarModalTipoCambio, Qt::Key_Tab);
+    EXPECT_TRUE(panel()->edtTipoCambio->hasFocus());
+
+    panel()->btnFocusCancelarModalTipoCambio->setFocus();
+    QTest::keyClick(panel()->btnFocusCancelarModalTipoCambio, Qt::Key_Return);
+    EXPECT_FALSE(PanelAbierto());
+    EXPECT_EQ(Tasas(), QStringList());
+}
+
+}
