@@ -2,9 +2,9 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/ContextoVenta.h"
+#include "masterdata/LNEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Texto.h"
-#include "services/Credenciales.h"
 
 #include <QLocale>
 
@@ -50,25 +50,12 @@ int Contar(const TConteoCatalogo& conteo, int empresa)
     return consulta.FieldByName("Conteo").AsInteger();
 }
 
-// The companies of the user's registers: those of the current register's seller user, or
-// without a register those of the user typed at log-in.
+// The companies of the user's registers.
 std::vector<int> EmpresasDeLasCajas()
 {
-    TConsulta consulta(DatosBrivalaVR());
-    if (CajaVentaActual.IdCaja <= 0) {
-        consulta.SetSQL("Select distinct IdEmpresa from idsInformacionVendedor WHERE "
-                        "LOWER(Usuario) = :PUsuario");
-        consulta.ParamByName("PUsuario")
-            .SetAsString(Trim(CredencialesServicioTalCual().EditUsuario.toLower()));
-    } else {
-        consulta.SetSQL("Select distinct IdEmpresa from idsInformacionVendedor WHERE "
-                        "IdUsuarioVendedor = :PIdUsuario");
-        consulta.ParamByName("PIdUsuario").SetAsInteger(CajaVentaActual.IdUsuarioVendedor);
-    }
-    consulta.Open();
     std::vector<int> empresas;
-    for (; !consulta.Eof(); consulta.Next())
-        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
+    for (const TEmpresa& empresa : LNEmpresas::ObtenerIdEmpresasPorCajasUsuario(CajaVentaActual))
+        empresas.push_back(empresa.IdEmpresa);
     return empresas;
 }
 

@@ -8,7 +8,9 @@
 #include "masterdata/LNCategoriaClientes.h"
 #include "masterdata/LNCategoriasHorarios.h"
 #include "masterdata/LNEstatusClientes.h"
+#include "masterdata/LNMonedas.h"
 #include "masterdata/LNPaises.h"
+#include "masterdata/LNTiposCambios.h"
 #include "masterdata/LNVendedoresDescarga.h"
 #include "masterdata/LNZonas.h"
 #include "printing/LNConfiguracionTicket.h"
@@ -67,8 +69,8 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
             LNCategoriasHorarios::ActualizarCategoriasHorarios),
         PasoSimple("LNConceptosSkims.ActualizarConceptosSkims",
             LNConceptosSkims::ActualizarConceptosSkims),
-        PasoSimple("LNMonedas.ActualizarMonedas", {}),
-        PasoSimple("LNTiposCambios.ActualizarTiposCambio", {}),
+        PasoSimple("LNMonedas.ActualizarMonedas", LNMonedas::ActualizarMonedas),
+        PasoSimple("LNTiposCambios.ActualizarTiposCambio", LNTiposCambios::ActualizarTiposCambio),
         PasoDesde("LNProductos.InsertarDatosProductos", {}),
         PasoSimple("LNGenerales.ActualizarGenerales", LNGenerales::ActualizarGenerales),
         PasoDesde("LNClientes.InsertarDatosClientes", {}),

@@ -9,10 +9,10 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sync/LNControl.h"
-#include "sync/RelojSincronizacion.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void ActualizaBaseCompleta(bool Completa)
 void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizacion>& Pasos)
 {
     LimpiarErrorDescarga();
-    const QDateTime inicio = AhoraSincronizacion();
+    const QDateTime inicio = Ahora();
     try {
         EnTransaccion([&] {
             const QDateTime sello = StrToDateTimeSqlLite(

@@ -5,10 +5,10 @@
 #include "app/database/TransaccionBD.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "sync/CDControl.h"
 #include "sync/PasosSincronizacion.h"
-#include "sync/RelojSincronizacion.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
@@ -30,13 +30,13 @@ protected:
     void SetUp() override
     {
         bd.Abrir();
-        FijarRelojSincronizacion(Inicio);
+        FijarReloj(Inicio);
         CDControl::AgregarUltimaFechaHoraSincronizacion(
             CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
         ErrorDescarga = false;
         OperacionEnCurso = true;
     }
-    void TearDown() override { FijarRelojSincronizacion({}); }
+    void TearDown() override { RestablecerReloj(); }
 
     QString Sello() const
     {
@@ -130,8 +130,7 @@ TEST_F(SincronizacionCompletaTest, CadaPasoRecibeSoloSusArgumentosYElVacioSeSalt
 TEST_F(SincronizacionCompletaTest, ElSelloEsLaHoraDeInicioYLasEtiquetasLoMuestran)
 {
     const std::vector<TPasoSincronizacion> pasos = {
-        PasoDesde("Productos",
-            Grabar("Productos", [] { FijarRelojSincronizacion(Inicio.addSecs(600)); })),
+        PasoDesde("Productos", Grabar("Productos", [] { FijarReloj(Inicio.addSecs(600)); })),
     };
     ErrorDescarga = true;
 
