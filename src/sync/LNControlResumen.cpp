@@ -65,7 +65,7 @@ void Mostrar(int modo, const TResumen& resumen, const QString& sello)
     panel->recSincronizarDiferencias->setVisible(modo == 1 || !resumen.Iguales);
     if (abrir)
         frmTovanel->MostrarModal(panel, panel->edtFocusPrincipalModalResumenSincronizacion);
-    else if (panel->isVisible())
+    else if (!panel->isHidden())
         frmTovanel->OcultarModal(panel);
     frmTovanel->Ocupado(false);
 }

@@ -32,7 +32,6 @@ TPanelResumenSincronizacion::TPanelResumenSincronizacion(QWidget* padre)
     auto* titulo = CrearControl<QLabel>(recEncabezadoResumenSincronizacion,
         "lblTituloResumenSincronizacion", QStringLiteral("Resumen de sincronización"));
     titulo->setAlignment(Qt::AlignCenter);
-    titulo->setStyleSheet("font-size: 18px; font-weight: bold;");
     AplicarEstiloEtiquetaBlanca(titulo);
     encabezado->addWidget(titulo);
     contenido->addWidget(recEncabezadoResumenSincronizacion);
