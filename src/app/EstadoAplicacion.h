@@ -50,6 +50,7 @@ inline int CodigoPantallaGerente = 0;
 inline bool VentaCargada = false;
 inline bool LoginSinConexion = false;
 inline int IdClienteVenta = 0;
+inline double PorcDescuentoCliente = 0; // discount of the sale's customer, two decimals
 inline int IdVentaEnEspera = 0;
 inline int IdUltimaVenta = 0;
 inline QMap<QString, double> ImpuestosVenta;

@@ -224,6 +224,7 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
     AjustarCapas();
+    LNUtilerias::AjustarLayoutsPantalla();
 }
 
 void TfrmTovanel::FormCreate()

@@ -1,4 +1,4 @@
-#include "masterdata/CDVendedoresDescarga.h"
+#include "masterdata/CDVendedores.h"
 
 #include "services/wsVendedores.h"
 #include "sync/DescargaTabla.h"

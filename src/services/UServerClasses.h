@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include <QJsonValue>
+#include <QByteArray>
 #include <QString>
 
 // The REST connection a scale-server client works on: where the server listens and how long a
@@ -14,8 +14,11 @@ struct ConexionRest {
     QString host;
     int puerto = 0; // 0: the address carries no port
     QString rutaUrl; // empty: none
-    int conectarMs = 1500;
-    int leerMs = 1500; // after the connection opens
+    int conectarMs = 1500; // to open the connection, TLS included
+    int leerMs = 1500; // for the whole answer, counted once the connection is open
+    // A PEM certificate whose public key alone is trusted, whatever its issuer and host name.
+    // Empty: the system's certificate store and the host-name check.
+    QString certificado {};
 };
 
 // The address of a server method, "TServerMethods1.DamePeso":
@@ -38,10 +41,16 @@ public:
     using EServidorRest::EServidorRest;
 };
 
+// Nothing listens at the address, or its host name does not resolve.
+class ESinConexionRest : public EServidorRest {
+public:
+    using EServidorRest::EServidorRest;
+};
+
 // Client of the scale server's methods class TServerMethods1. A method's command (its address
 // and HTTP handle) is prepared on its first call and reused by later calls of this client.
-// Every method sends a GET and reads the value of the answer's "result" array; failures are
-// thrown, nothing is caught here.
+// Every method sends a GET and reads the value of the answer's "result" array
+// (services/RespuestaRest.h); failures are thrown, nothing is caught here.
 class TServerMethods1Client {
 public:
     explicit TServerMethods1Client(ConexionRest ARestConnection);
@@ -57,7 +66,8 @@ public:
 private:
     struct TDSRestCommand;
 
-    QJsonValue Ejecutar(std::unique_ptr<TDSRestCommand>& comando, const QString& texto,
+    // The body of the method's answer.
+    QByteArray Ejecutar(std::unique_ptr<TDSRestCommand>& comando, const QString& texto,
         const QString& ARequestFilter);
 
     ConexionRest conexion_;

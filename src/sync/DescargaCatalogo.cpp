@@ -5,6 +5,7 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
 
 #include <optional>
 
@@ -22,11 +23,13 @@ std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<voi
     }
 }
 
-void Rechazar(const TDescargaCatalogo& d, const QString& Estado)
+void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
 {
     if (!d.ErrorEstado.isEmpty())
         EscribirLogExcepciones(d.ErrorEstado + Estado);
     MarcarErrorDescarga();
+    if (PorEstado && d.MostrarEstado)
+        ShowMessage(Estado);
 }
 
 TResultadoDescarga Almacenar(

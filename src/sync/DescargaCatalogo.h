@@ -23,6 +23,7 @@ struct TDescargaCatalogo {
     QString ErrorEstado; // when not empty, logged before the status message of a refusal
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
+    bool MostrarEstado = false; // a refusal by status shows the status message to the user
 };
 
 // What a list answer must hold to be stored.
@@ -42,6 +43,9 @@ template <class T> struct TAlmacenFilas {
     // Runs once after a usable answer, before the first row: deletes what the answer replaces,
     // prepares statements. An exception here reaches the caller.
     std::function<void(std::span<const T>)> Preparar;
+    // Runs before each row's Guardar, outside the row's guard (deletes the row's earlier copy):
+    // an exception here ends the download and reaches the caller.
+    std::function<void(const T&)> PrepararFila;
     // Stores one row; throws on failure.
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
@@ -55,7 +59,8 @@ namespace DescargaCatalogo {
 std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<void()>& pedir);
 
 // The answer cannot be stored: ErrorDescarga, and the status message logged after ErrorEstado.
-void Rechazar(const TDescargaCatalogo& d, const QString& Estado);
+// `PorEstado`: the service refused with a status (shown to the user when the download asks).
+void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado = false);
 
 // Runs the progress start, `guardarTodas` inside the identity switch, and sets ErrorDescarga
 // when a row failed.
@@ -79,6 +84,8 @@ TResultadoDescarga GuardarFilas(
         int fallidas = 0;
         for (int i = 0; i < total; ++i) {
             const T& fila = filas[i];
+            if (almacen.PrepararFila)
+                almacen.PrepararFila(fila);
             if (!GuardarFila(
                     d, i + 1, total, [&] { almacen.Guardar(fila); },
                     [&] { return almacen.Describir ? almacen.Describir(fila) : QString(); }))
@@ -102,7 +109,8 @@ TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const bool usable
         = regla == TReglaRespuesta::ConFilas ? respuesta.ConFilas() : respuesta.Correcta();
     if (!usable) {
-        DescargaCatalogo::Rechazar(d, respuesta.Mensaje());
+        DescargaCatalogo::Rechazar(
+            d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
         return {};
     }
     return DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);

@@ -1,6 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
 #include "services/Respuesta.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int IdEmpresa = 1;
 constexpr int IdMoneda = 1;
 constexpr int IdCaja = 1;
-const QString Exito = QStringLiteral("Exito!");
-const QString Rechazo = QStringLiteral("Usuario o contraseña incorrectos.");
 
 QString Texto(const PeticionRecibida& p, const char* nombre)
 {
@@ -33,30 +32,6 @@ bool UsuarioValido(const QString& usuario, const QString& password)
     const QString nombre = usuario.trimmed().toLower();
     const QString clave = password.trimmed();
     return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2);
-}
-
-bool CredencialesValidas(const PeticionRecibida& p)
-{
-    return Texto(p, "licencia").toLower() == Licencia
-        && UsuarioValido(Texto(p, "usuario"), Texto(p, "clave"));
-}
-
-// A list operation: the status element and the rows for the demo credentials, a refusing status
-// element otherwise.
-template <class T>
-void Lista(
-    FakeCentral& central, const QString& endpoint, const QString& operacion, std::vector<T> filas)
-{
-    central.Manejar(endpoint, operacion, [operacion, filas](const PeticionRecibida& p) {
-        const bool valida = CredencialesValidas(p);
-        T estado;
-        estado.IdRespuesta = valida ? 0 : 1;
-        estado.MensajeRespuesta = valida ? Exito : Rechazo;
-        std::vector<T> lista { estado };
-        if (valida)
-            lista.insert(lista.end(), filas.begin(), filas.end());
-        return RespuestaFake::Con(operacion, lista);
-    });
 }
 
 wsComercial::clCajaComercial Caja()
@@ -194,6 +169,12 @@ void Seguridad(FakeCentral& central)
 
 }
 
+bool CuentaDemo::CredencialesValidas(const PeticionRecibida& p)
+{
+    return Texto(p, "licencia").toLower() == Licencia
+        && UsuarioValido(Texto(p, "usuario"), Texto(p, "clave"));
+}
+
 void CuentaDemo::Cargar(FakeCentral& central)
 {
     Identidad(central);
@@ -206,4 +187,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarDescargas(central);
+    CargarMaestros(central);
+    CargarProductos(central);
+    CargarUtilerias(central);
 }

@@ -13,7 +13,6 @@
 #include "services/wsPaquetes.h"
 #include "services/wsProductosCaracteristicas.h"
 #include "services/wsUsuarios.h"
-#include "services/wsVendedores.h"
 #include "services/wsZonas.h"
 
 #include <QCryptographicHash>
@@ -125,13 +124,6 @@ void CatalogosPequenos(FakeCentral& central)
 
 void Familia(FakeCentral& central)
 {
-    Lista(central, "wsVendedores.asmx", "ObtenerVendedores",
-        std::vector { Fila<wsVendedores::clVendedor>([](auto& v) {
-            v.IdVendedor = 1;
-            v.NombreUsuario = "demo@tovanel.mx";
-            v.IdEmpresa = IdEmpresa;
-            v.IdAlmacen = 1;
-        }) });
     Lista(central, "wsCategoriasClientes.asmx", "ObtenerCategoriasCliente",
         std::vector { Fila<wsCategoriasClientes::clCategoriaCliente>([](auto& c) {
                          c.IdCategoriaCliente = 1;

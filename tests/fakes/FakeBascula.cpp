@@ -19,9 +19,29 @@ QByteArray Json(const QJsonObject& objeto)
     return QJsonDocument(objeto).toJson(QJsonDocument::Compact);
 }
 
+QString Datos(const char* archivo)
+{
+    return QStringLiteral(TOVANEL_DATOS_FAKES "/") + QLatin1String(archivo);
+}
+
+std::unique_ptr<httplib::Server> Servidor(ProtocoloBascula protocolo)
+{
+    if (protocolo == ProtocoloBascula::Http)
+        return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(
+        qPrintable(FakeBascula::Certificado()), qPrintable(Datos("bascula.key")));
+}
+
 }
 
 struct FakeBascula::Estado {
+    explicit Estado(ProtocoloBascula p)
+        : protocolo(p)
+        , http(Servidor(p))
+    {
+    }
+
+    ProtocoloBascula protocolo;
     ServidorLoopback http;
     mutable std::mutex candado;
     std::condition_variable detencion;
@@ -62,8 +82,8 @@ struct FakeBascula::Estado {
     }
 };
 
-FakeBascula::FakeBascula()
-    : estado_(std::make_unique<Estado>())
+FakeBascula::FakeBascula(ProtocoloBascula protocolo)
+    : estado_(std::make_unique<Estado>(protocolo))
 {
     Estado& e = *estado_;
     e.http.servidor.Get("/datasnap/rest/TServerMethods1/(DamePeso|DamePesoS|DameUnidad)/",
@@ -78,13 +98,31 @@ FakeBascula::~FakeBascula()
 
 ConexionRest FakeBascula::Conexion() const
 {
+    const bool https = estado_->protocolo == ProtocoloBascula::Https;
     ConexionRest conexion;
-    conexion.protocolo = QStringLiteral("http");
+    conexion.protocolo = https ? QStringLiteral("https") : QStringLiteral("http");
     conexion.host = QStringLiteral("127.0.0.1");
     conexion.puerto = estado_->http.Puerto();
     conexion.conectarMs = 10000;
     conexion.leerMs = 10000;
+    if (https)
+        conexion.certificado = Certificado();
     return conexion;
+}
+
+int FakeBascula::Puerto() const
+{
+    return estado_->http.Puerto();
+}
+
+QString FakeBascula::Certificado()
+{
+    return Datos("bascula.crt");
+}
+
+QString FakeBascula::OtroCertificado()
+{
+    return Datos("otra.crt");
 }
 
 void FakeBascula::Pesar(double peso, const QString& unidad)

@@ -24,15 +24,24 @@ struct PeticionBascula {
     int puertoCliente = 0; // the client's end of the connection
 };
 
+enum class ProtocoloBascula { Http, Https };
+
 class FakeBascula {
 public:
-    FakeBascula();
+    // Https serves with the test-only self-signed pair of tests/fakes/datos (bascula.crt and
+    // bascula.key, made with openssl for 127.0.0.1 and localhost, valid for a century).
+    explicit FakeBascula(ProtocoloBascula protocolo = ProtocoloBascula::Http);
     ~FakeBascula();
     FakeBascula(const FakeBascula&) = delete;
     FakeBascula& operator=(const FakeBascula&) = delete;
 
-    // Plain HTTP on 127.0.0.1 at the fake's port.
+    // 127.0.0.1 at the fake's port; over HTTPS it trusts the fake's certificate.
     ConexionRest Conexion() const;
+    int Puerto() const;
+
+    // The PEM certificate the HTTPS mode serves, and one of another key.
+    static QString Certificado();
+    static QString OtroCertificado();
 
     void Pesar(double peso, const QString& unidad);
     // Every answer waits this long first (cut short when the fake stops).

@@ -2,13 +2,20 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <thread>
 
 // An HTTP server on 127.0.0.1 at a free port, serving on a thread of its own. The fakes add
-// their routes to `servidor` before Iniciar.
+// their routes to `servidor` before Iniciar. An httplib::SSLServer given at construction serves
+// HTTPS instead.
 class ServidorLoopback {
 public:
-    ServidorLoopback() = default;
+    explicit ServidorLoopback(
+        std::unique_ptr<httplib::Server> propio = std::make_unique<httplib::Server>())
+        : propio_(std::move(propio))
+        , servidor(*propio_)
+    {
+    }
     ServidorLoopback(const ServidorLoopback&) = delete;
     ServidorLoopback& operator=(const ServidorLoopback&) = delete;
     ~ServidorLoopback() { Detener(); }
@@ -20,7 +27,11 @@ public:
     void Detener();
     int Puerto() const { return puerto_; }
 
-    httplib::Server servidor;
+private:
+    std::unique_ptr<httplib::Server> propio_;
+
+public:
+    httplib::Server& servidor;
 
 private:
     std::thread hilo_;

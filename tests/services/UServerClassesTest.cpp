@@ -1,5 +1,6 @@
 #include "services/UServerClasses.h"
 #include "fakes/FakeBascula.h"
+#include "services/RespuestaRest.h"
 #include "support/Casos.h"
 
 #include <QLocale>
@@ -150,5 +151,92 @@ TEST_P(FallaBasculaTest, LlegaAlLlamadorComoExcepcion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fallas, FallaBasculaTest, testing::ValuesIn(Fallas), NombreCaso);
+
+struct CasoRespuesta : CasoTabla {
+    QByteArray cuerpo;
+    double peso; // -1: refused
+};
+
+const CasoRespuesta Respuestas[] = {
+    { { "Numero" }, "{\"result\":[1.5]}", 1.5 },
+    { { "Cero" }, "{\"result\":[0]}", 0 },
+    { { "Cortada" }, "{\"result\":[1.5", -1 },
+    { { "ResultadoVacio" }, "{\"result\":[]}", -1 },
+    { { "DosResultados" }, "{\"result\":[1.5,2]}", -1 },
+    { { "Texto" }, "{\"result\":[\"1.5\"]}", -1 },
+    { { "ArregloSuelto" }, "[1.5]", -1 },
+    { { "Negativo" }, "{\"result\":[-0.5]}", -1 },
+    { { "FueraDeRango" }, "{\"result\":[1e999]}", -1 },
+    { { "Vacia" }, "", -1 },
+    { { "Mayor64KiB" }, "{\"result\":[1.5]}" + QByteArray(70 * 1024, ' '), -1 },
+};
+
+class RespuestaRestTest : public testing::TestWithParam<CasoRespuesta> { };
+
+TEST_P(RespuestaRestTest, UnSoloNumeroFinitoNoNegativo)
+{
+    if (GetParam().peso >= 0)
+        EXPECT_EQ(LeerPesoRest(GetParam().cuerpo), GetParam().peso);
+    else
+        EXPECT_THROW(LeerPesoRest(GetParam().cuerpo), EServidorRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RespuestaRestTest, testing::ValuesIn(Respuestas), NombreCaso);
+
+TEST(TServerMethods1ClientTest, UnCuerpoDeMasDe64KiBSeRechazaSinLeerlo)
+{
+    FakeBascula bascula;
+    bascula.ResponderCuerpo("{\"result\":[1.5]}" + QByteArray(70 * 1024, ' '));
+
+    EXPECT_THROW(TServerMethods1Client(bascula.Conexion()).DamePeso(), EServidorRest);
+}
+
+TEST(TServerMethods1ClientTest, PuertoCerradoEsFallaDeConexion)
+{
+    FakeBascula bascula;
+    const ConexionRest conexion = bascula.Conexion();
+    bascula.Detener();
+
+    EXPECT_THROW(TServerMethods1Client(conexion).DamePeso(), ESinConexionRest);
+}
+
+struct CasoCertificado : CasoTabla {
+    std::function<QString()> certificado;
+    bool lee;
+};
+
+const CasoCertificado Certificados[] = {
+    { { "SuCertificado" }, [] { return FakeBascula::Certificado(); }, true },
+    { { "SinCertificadoNoConfiaEnElAutofirmado" }, [] { return QString(); }, false },
+    { { "OtroCertificado" }, [] { return FakeBascula::OtroCertificado(); }, false },
+};
+
+class CertificadoBasculaTest : public testing::TestWithParam<CasoCertificado> { };
+
+// The named certificate's key is trusted at 127.0.0.1 though it was issued by no authority.
+TEST_P(CertificadoBasculaTest, SoloLaLlaveDelCertificadoNombrado)
+{
+    FakeBascula bascula(ProtocoloBascula::Https);
+    bascula.Pesar(1.25, "kg");
+    ConexionRest conexion = bascula.Conexion();
+    conexion.certificado = GetParam().certificado();
+
+    if (GetParam().lee)
+        EXPECT_EQ(TServerMethods1Client(conexion).DamePeso(), 1.25);
+    else {
+        EXPECT_THROW(TServerMethods1Client(conexion).DamePeso(), EServidorRest);
+        EXPECT_EQ(bascula.Peticiones().size(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CertificadoBasculaTest, testing::ValuesIn(Certificados), NombreCaso);
+
+TEST(TServerMethods1ClientTest, UnCertificadoIlegibleSeRechaza)
+{
+    ConexionRest conexion { "https", "127.0.0.1", 9, "", 100, 100, "/no/existe.pem" };
+
+    EXPECT_THROW(TServerMethods1Client(conexion).DamePeso(), EServidorRest);
+}
 
 }

@@ -9,7 +9,7 @@
 #include "masterdata/LNCategoriasHorarios.h"
 #include "masterdata/LNEstatusClientes.h"
 #include "masterdata/LNPaises.h"
-#include "masterdata/LNVendedoresDescarga.h"
+#include "masterdata/LNVendedores.h"
 #include "masterdata/LNZonas.h"
 #include "printing/LNConfiguracionTicket.h"
 #include "products/LNExistenciaCaracteristicas.h"

@@ -111,6 +111,8 @@ void CrearTablasBD()
     try {
         for (const TTablaLocal& tabla : TablasLocales())
             DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
+        for (const char* indice : IndicesLocales())
+            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al crear tablas de BD : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
@@ -126,6 +128,14 @@ void ActualizarTablasBD()
         } catch (const std::exception& e) {
             EscribirLogExcepciones(NombreClase(e) + " Error al actualizar la tabla "
                 + QLatin1String(tabla->Nombre) + " de BD : " + MensajeDe(e));
+        }
+    }
+    for (const char* indice : IndicesLocales()) {
+        try {
+            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(
+                NombreClase(e) + " Error al crear el índice " + indice + " : " + MensajeDe(e));
         }
     }
 }

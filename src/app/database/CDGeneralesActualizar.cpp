@@ -2,16 +2,28 @@
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/LNConversionesUnidadesMedida.h"
 #include "masterdata/LNEmpresas.h"
+#include "masterdata/LNUnidadesMedida.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/LNConfiguracionesBascula.h"
+#include "products/LNExistenciaCapas.h"
 #include "products/LNExistenciaCaracteristicas.h"
 #include "products/LNPaquetes.h"
 #include "products/LNPaquetesImpuestos.h"
+#include "products/LNProductos.h"
 #include "products/LNProductosCaracteristicas.h"
+#include "sales/LNPromocionesAplica.h"
 
 namespace {
+
+// A per-company download whose result the sequence does not read.
+template <class R> std::function<void(int)> Por(R (*descargar)(int))
+{
+    return [descargar](int IdEmpresa) { descargar(IdEmpresa); };
+}
 
 std::vector<int> EmpresasGuardadas()
 {
@@ -31,22 +43,27 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
 {
     // Entries without a download are skipped until it is built.
     static const std::vector<TDescargaPorEmpresa> descargas = {
-        { "LNProductos.ActualizarProductosCapas", {} },
-        { "LNExistenciaCapas.ActualizarExistenciaCapas", {} },
+        { "LNProductos.ActualizarProductosCapas", Por(LNProductos::ActualizarProductosCapas) },
+        { "LNExistenciaCapas.ActualizarExistenciaCapas",
+            Por(LNExistenciaCapas::ActualizarExistenciaCapas) },
         { "LNProductosCaracteristicas.ActualizarProductosCaracteristicas",
             LNProductosCaracteristicas::ActualizarProductosCaracteristicas },
         { "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas",
             LNExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas },
         { "LNPaquetes.ActualizarPaquetes", LNPaquetes::ActualizarPaquetes },
         { "LNPromociones.ActualizarPromociones", {} },
-        { "LNPromocionesAplica.ActualizarPromocionesAplica", {} },
-        { "LNUnidadesMedida.ActualizarUnidadesDeMedida", {} },
-        { "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida", {} },
+        { "LNPromocionesAplica.ActualizarPromocionesAplica",
+            Por(LNPromocionesAplica::ActualizarPromocionesAplica) },
+        { "LNUnidadesMedida.ActualizarUnidadesDeMedida",
+            Por(LNUnidadesMedida::ActualizarUnidadesDeMedida) },
+        { "LNConversionesUnidadesMedida.ActualizarConversionesUnidadesMedida",
+            Por(LNConversionesUnidadesMedida::ActualizarConversionesUnidadesMedida) },
         { "LNEmpresas.ActualizarEmpresasExtras", &LNEmpresas::ActualizarEmpresasExtras },
         { "LNPaquetesImpuestos.ActualizarPaquetesImpuestos",
             LNPaquetesImpuestos::ActualizarPaquetesImpuestos },
         { "LNEmpresas.ActualizarEmpesasImpuestos", &LNEmpresas::ActualizarEmpesasImpuestos },
-        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas", {} },
+        { "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas",
+            LNConfiguracionesBascula::ActualizarConfiguracionesBasculas },
     };
     return descargas;
 }

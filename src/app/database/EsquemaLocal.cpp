@@ -368,6 +368,13 @@ const TTablaLocal tablas[] = {
         "INTEGER, NombreEmpresa TEXT)" },
 };
 
+const char* const indices[] = {
+    "CREATE INDEX IF NOT EXISTS IxArticulosCodigo ON IdsArticulos (Codigo COLLATE NOCASE)",
+    "CREATE INDEX IF NOT EXISTS IxArticulosBarcode ON IdsArticulos (Barcode)",
+    "CREATE INDEX IF NOT EXISTS IxArticulosCIDProducto ON IdsArticulos (CIDProducto)",
+    "CREATE INDEX IF NOT EXISTS IxProductosImpuestosProducto ON idsProductosImpuestos (IDProducto)",
+};
+
 // Table, condition. A sale counts until its header went up with nothing left pending, held and
 // cancelled ones included; lines, payments and return rows until their sent mark or server id
 // (removed lines, charge rows and cancelled returns never go up on their own); a cash cut until
@@ -489,6 +496,11 @@ QString LotesTablaSQLServer(const TTablaLocal& tabla)
 std::span<const TTablaLocal> TablasLocales()
 {
     return tablas;
+}
+
+std::span<const char* const> IndicesLocales()
+{
+    return indices;
 }
 
 std::vector<const TTablaLocal*> TablasActualizacion()

@@ -24,6 +24,10 @@ std::span<const TTablaLocal> TablasLocales();
 // The tables whose statement an existing file runs again at start, in that order.
 std::vector<const TTablaLocal*> TablasActualizacion();
 
+// SQLite's look-up indexes (CREATE INDEX IF NOT EXISTS), run after the tables on create and
+// upgrade.
+std::span<const char* const> IndicesLocales();
+
 // Rows of the station's own work that the central service has not acknowledged yet, one entry
 // per kind of row: the account wipe refuses while any of them exists. Every upload adds the rows
 // it sends. The conditions hold for both engines and read a NULL flag as not sent.

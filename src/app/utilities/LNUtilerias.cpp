@@ -2,16 +2,16 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/utilities/PanelActualizacion.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/PanelActualizacion.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "services/wsSeguridad.h"
 
 namespace {
 
-const QString ErrorActualizacion
-    = "Error al Validar actualización del Desconectado. LNUtilerias.ValidarActualizacionDesconectado: ";
+const QString ErrorActualizacion = "Error al Validar actualización del Desconectado. "
+                                   "LNUtilerias.ValidarActualizacionDesconectado: ";
 
 }
 

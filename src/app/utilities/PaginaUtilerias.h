@@ -1,21 +1,67 @@
 #pragma once
 
+#include "app/utilities/EnvioCorreos.h"
+#include "app/utilities/PanelesUtilerias.h"
 #include "platform/ui/Controles.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <functional>
 
-// Utilities page: database status, logs by mail.
+class QLabel;
+class QPushButton;
+
+// Utilities page: the database-status check, mailing the logs or a copy of the database. Its
+// dialogs (status, mail, active users) float over the window as modal panels.
 class TPaginaUtilerias : public TPagina {
 public:
-    explicit TPaginaUtilerias(QWidget* padre = nullptr)
-        : TPagina("tbItemUtilerias", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        lblFechaUltimaSincUtilerias = CrearControl<QLabel>(this, "lblFechaUltimaSincUtilerias");
-        layout->addWidget(lblFechaUltimaSincUtilerias);
-        layout->addStretch(1);
-    }
+    explicit TPaginaUtilerias(QWidget* padre = nullptr);
+
+    // Status check: opens manager mode with the database action pending (SQLite mode only).
+    void spdbtnValidarEstatusBDClick();
+    // After a valid manager key: runs the health check and shows its dialog.
+    void MostrarEstatusBD();
+    void spdbtnAceptarEstatusBDClick();
+    void spdbtnCerrarEstatusBDClick();
+
+    void spdbtnEnviarLogsClick();
+    void spdbtnGenerarBackBDClick();
+    void spdbtnAceptarUsuariosActivosClick();
+    void edtDestinatarioChangeTracking();
+    void btnEnviarCorreoClick();
+    void btnCerrarModalEnvioCorreosClick();
+
+    // Opens the manager modal; set by manager mode. Without it the status check cannot start.
+    std::function<void()> AbrirModoGerente;
 
     QLabel* lblFechaUltimaSincUtilerias;
+    QWidget* recValidarEstatusBD;
+    QPushButton* spdbtnValidarEstatusBD;
+    QPushButton* btnFocusValidarEstatusBD;
+    QWidget* recEnviarLogs;
+    QPushButton* spdbtnEnviarLogs;
+    QPushButton* btnFocusEnviarLogs;
+    QLabel* lblEnviarLogs;
+    QWidget* recGenerarBackBD;
+    QPushButton* spdbtnGenerarBackBD;
+    QPushButton* btnFocusGenerarRespaldoBD;
+    QLabel* lblGenerarBackBD;
+
+    TPanelEstatusBD* recFondoEstatusBD;
+    TPanelEnvioCorreos* RecFondoEnvioCorreos;
+    TPanelUsuariosActivos* rectFondoUsuariosActivos;
+
+    int BanderaEnvioCorreo = EnvioCorreos::Logs;
+
+private:
+    void CrearBotones();
+    void Conectar();
+    QWidget* Fila(const TBotonRectangulo& boton, QPushButton* gemelo, QLabel* etiqueta,
+        const QString& descripcion);
+    void IniciarEnvio(EnvioCorreos::TTipoEnvio tipo);
+    void Preparar(EnvioCorreos::TTipoEnvio tipo);
+    void ConsultarDatosEnvio(EnvioCorreos::TTipoEnvio tipo);
+    void MostrarModalEnvio(const TDatosEnvioCorreos& datos, const QString& titulo);
+    void AparienciaOcupada(EnvioCorreos::TTipoEnvio tipo);
+    void AparienciaReposo();
+    void HabilitarEnvio(bool activo);
+    bool MostrarUsuariosActivos();
 };

@@ -28,11 +28,10 @@ TPanelActualizacion::TPanelActualizacion(QWidget* padre)
     contenido->addWidget(texto);
     botones_ = new QHBoxLayout;
     botones_->addStretch(1);
-    recbtnAceptarActualizar
-        = CrearBoton("recbtnAceptarActualizar", "spdbtnAceptarActualizar", "Descargar",
-            spdbtnAceptarActualizar);
-    recbtnCancelarActualizar = CrearBoton("recbtnCancelarActualizar",
-        "spdbtnCancelarActualizacion", "Cancelar", spdbtnCancelarActualizacion);
+    recbtnAceptarActualizar = CrearBoton(
+        "recbtnAceptarActualizar", "spdbtnAceptarActualizar", "Descargar", spdbtnAceptarActualizar);
+    recbtnCancelarActualizar = CrearBoton("recbtnCancelarActualizar", "spdbtnCancelarActualizacion",
+        "Cancelar", spdbtnCancelarActualizacion);
     AplicarEstiloBotonAceptar(recbtnAceptarActualizar);
     AplicarEstiloBotonCancelar(recbtnCancelarActualizar);
     contenido->addLayout(botones_);

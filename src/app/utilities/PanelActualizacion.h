@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    QWidget* CrearBoton(const char* marco, const char* boton, const QString& texto,
-        QPushButton*& destino);
+    QWidget* CrearBoton(
+        const char* marco, const char* boton, const QString& texto, QPushButton*& destino);
     QHBoxLayout* botones_;
 };

@@ -2,8 +2,8 @@
 
 #include "app/EntornoApp.h"
 #include "app/Logs.h"
-#include "app/utilities/PanelActualizacion.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/PanelActualizacion.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Trabajadores.h"
@@ -45,7 +45,8 @@ protected:
     void MostrarVentana(TfrmTovanel& ventana)
     {
         central.Apuntar();
-        EstablecerDestinoInternet("127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
+        EstablecerDestinoInternet(
+            "127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
         ventana.show();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }
@@ -67,7 +68,8 @@ TEST_P(ActualizacionTest, AlMostrarseConsultaLaVersionYMuestraElAviso)
     EXPECT_EQ(ventana.recFondoActualizaKarvo->isVisible(), caso.banner);
     if (caso.banner) {
         EXPECT_EQ(UrlDescargaActualizacion, QString(caso.url));
-        EXPECT_EQ(ventana.recFondoActualizaKarvo->recbtnCancelarActualizar->isVisible(), !caso.forzar);
+        EXPECT_EQ(
+            ventana.recFondoActualizaKarvo->recbtnCancelarActualizar->isVisible(), !caso.forzar);
     }
     const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
     if (*caso.lineaLog)

@@ -1,0 +1,131 @@
+#include "masterdata/CDCategoriaPrecios.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "masterdata/SinComillas.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "platform/ui/Mensajes.h"
+#include "services/wsCategoriasPrecios.h"
+#include "sync/DescargaCatalogo.h"
+
+using wsCategoriasPrecios::clCategoriaPrecio;
+
+namespace {
+
+const QString MascaraDescuento = QStringLiteral("###0.00");
+
+void Insertar(const clCategoriaPrecio& c)
+{
+    TConsulta insercion(DatosBrivalaVR(),
+        "INSERT INTO idsCategoriaPrecios (IdCategoriaPrecios, CategoriaPrecio, "
+        "PorcentajeDescuento) VALUES (:IdCategoriaPrecios, :PCategoria, :PDescuento)");
+    insercion.ParamByName("IdCategoriaPrecios").SetAsInteger(c.IdCategoriaPrecio);
+    insercion.ParamByName("PCategoria").SetAsString(SinComillas(c.CategoriaPrecio));
+    insercion.ParamByName("PDescuento").SetAsFloat(c.PorcDescuento.ComoDouble());
+    insercion.ExecSQL();
+}
+
+void InsertarOActualizar(const clCategoriaPrecio& c)
+{
+    TConsulta existente(DatosBrivalaVR(),
+        "SELECT * FROM idsCategoriaPrecios WHERE IdCategoriaPrecios = :IdCategoriaPrecios ");
+    existente.ParamByName("IdCategoriaPrecios").SetAsInteger(c.IdCategoriaPrecio);
+    existente.Open();
+    if (existente.IsEmpty())
+        return Insertar(c);
+    TConsulta cambio(DatosBrivalaVR(),
+        "UPDATE idsCategoriaPrecios SET CategoriaPrecio = :PCategoria, PorcentajeDescuento = "
+        ":PDescuento WHERE IdCategoriaPrecios = :IdCategoriaPrecios ");
+    cambio.ParamByName("PCategoria").SetAsString(SinComillas(c.CategoriaPrecio));
+    cambio.ParamByName("PDescuento").SetAsFloat(c.PorcDescuento.ComoDouble());
+    cambio.ParamByName("IdCategoriaPrecios").SetAsInteger(c.IdCategoriaPrecio);
+    cambio.ExecSQL();
+}
+
+QString Describir(const clCategoriaPrecio& c)
+{
+    return QString::number(c.IdCategoriaPrecio) + " " + c.CategoriaPrecio + " "
+        + c.PorcDescuento.Texto();
+}
+
+soap::RespuestaLista<clCategoriaPrecio> Pedir()
+{
+    return wsCategoriasPrecios::GetwsCategoriasPreciosSoap().ObtenerCategoriasPrecios();
+}
+
+TDescargaCatalogo Textos()
+{
+    TDescargaCatalogo d;
+    d.Mensaje = "Sincronizando Categorías Precios";
+    d.Tabla = "Categorías Precios";
+    d.ErrorLlamada = "Error al obtener Categorías Precios: ";
+    d.ErrorFila = "Error al insertar idsCategoriaPrecios: ";
+    d.TablaIdentidad = "idsCategoriaPrecios";
+    return d;
+}
+
+TDescargaCatalogo TextosActualizar()
+{
+    TDescargaCatalogo d = Textos();
+    d.ErrorLlamada = "Error al obtener Categorias precios: ";
+    d.ErrorEstado = "Error al obtener categorias precios: ";
+    d.ErrorFila = "Error al insertar la categoria precio: ";
+    return d;
+}
+
+}
+
+namespace CDCategoriaPrecios {
+
+void InsertarDatosCategoriaPrecios(bool Completa)
+{
+    TAlmacenFilas<clCategoriaPrecio> almacen;
+    almacen.Guardar = Completa ? Insertar : InsertarOActualizar;
+    almacen.Describir = Describir;
+    DescargarLista<clCategoriaPrecio>(Textos(), Pedir, almacen, TReglaRespuesta::Correcta);
+}
+
+void ActualizarCategoriasPrecios()
+{
+    TAlmacenFilas<clCategoriaPrecio> almacen;
+    almacen.Preparar = [](std::span<const clCategoriaPrecio>) {
+        TConsulta(DatosBrivalaVR(), "Delete FROM idsCategoriaPrecios").ExecSQL();
+    };
+    almacen.Guardar = Insertar;
+    almacen.Describir = Describir;
+    try {
+        EnTransaccion([&] {
+            DescargarLista<clCategoriaPrecio>(
+                TextosActualizar(), Pedir, almacen, TReglaRespuesta::Correcta);
+        });
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al sincronizar categorias precios. "
+                               "LNCategoriasPrecios.ActualizarCategoriasPrecios: "
+            + MensajeDe(e));
+    }
+}
+
+QString ObtenerPorcDescCliente(const QString& Categoria)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select * from IdsCategoriaPrecios Where CategoriaPrecio = :PCategoria");
+        consulta.ParamByName("PCategoria").SetAsString(Categoria);
+        consulta.Open();
+        // A customer without a category has no discount, and the screen says so.
+        const double descuento
+            = consulta.IsEmpty() ? 0 : consulta.FieldByName("PorcentajeDescuento").AsFloat();
+        PorcDescuentoCliente = StrToFloat(FormatFloat(MascaraDescuento, descuento));
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error " + MensajeDe(e));
+        ShowMessage(MensajeDe(e));
+    }
+    return FormatFloat(MascaraDescuento, PorcDescuentoCliente);
+}
+
+}

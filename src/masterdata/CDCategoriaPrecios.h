@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Price categories (idsCategoriaPrecios): the customer discount of each category.
+namespace CDCategoriaPrecios {
+
+// Downloads the categories into the caller's transaction: the full download inserts them, the
+// incremental one updates the stored ones and inserts the new.
+void InsertarDatosCategoriaPrecios(bool Completa);
+
+// Replaces every category in a transaction of its own; an unusable answer changes nothing.
+void ActualizarCategoriasPrecios();
+
+// PorcDescuentoCliente takes the discount of the category named `Categoria` rounded to two
+// decimals, 0 when there is none. Returns the text the sale screen's customer discount shows
+// for it ("12.35", "0.00"). Errors are logged and shown, and leave the discount as it was.
+QString ObtenerPorcDescCliente(const QString& Categoria);
+
+}

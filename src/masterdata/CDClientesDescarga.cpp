@@ -1,0 +1,198 @@
+#include "masterdata/CDClientes.h"
+
+#include "app/AvanceDescarga.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "masterdata/SinComillas.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "services/wsClientes.h"
+#include "sync/DescargaCatalogo.h"
+
+#include <utility>
+#include <variant>
+#include <vector>
+
+using wsClientes::clCliente;
+
+namespace {
+
+using TValorCliente = std::variant<int, QString>;
+using TColumnas = std::vector<std::pair<QString, TValorCliente>>;
+
+// The columns of a customer's row and their values, in table order. The payment and SAT columns
+// come last and only with `conPagos`.
+TColumnas Columnas(const clCliente& c, bool conPagos)
+{
+    TColumnas columnas { { "ID", c.IdCliente }, { "CIDCliente", c.IdCliente },
+        { "NumeroCliente", SinComillas(c.NumeroCliente) },
+        { "AliasCliente", SinComillas(c.AliasCliente) },
+        { "RazonSocial", SinComillas(c.RazonSocial) }, { "RFCCliente", SinComillas(c.RFC) },
+        { "Estatus", SinComillas(c.EstatusCliente) }, { "Calle", SinComillas(c.Calle) },
+        { "NoExt", SinComillas(c.NoExt) }, { "NoInt", SinComillas(c.NoInt) },
+        { "Colonia", SinComillas(c.Colonia) }, { "Referencia", SinComillas(c.ReferenciaDomicilio) },
+        { "Pais", SinComillas(c.NombrePais) }, { "Estado", SinComillas(c.NombreEstado) },
+        { "Ciudad", SinComillas(c.NombreCiudad) }, { "Municipio", SinComillas(c.Municipio) },
+        { "CP", SinComillas(c.CP) }, { "Zona", SinComillas(c.NombreZona) },
+        { "Telefono1", SinComillas(c.Telefono1) }, { "Telefono2", SinComillas(c.Telefono2) },
+        { "Telefono3", SinComillas(c.Telefono3) },
+        { "NombreContacto", SinComillas(c.NombreContacto) },
+        { "CorreoContacto", SinComillas(c.CorreoContacto) },
+        { "CategoriaCliente", SinComillas(c.CategoriaCliente) },
+        { "CategoriaPrecio", SinComillas(c.CategoriaPrecio) },
+        { "PrecioProducto", c.PrecioProducto_ }, { "FrecVisita", c.FrecuenciaVisita },
+        { "IdCiudad", c.IdCiudad }, { "IdZona", c.IdZona },
+        { "IdEstatusCliente", c.IdEstatusCliente }, { "IdCatCliente", c.IdCategoriaCliente },
+        { "IdCatPrecio", c.IdCategoriaPrecio }, { "IdEmpresa", c.IdEmpresa },
+        { "DesglosarImpuestos", QString(c.DesglosarImpuestos ? "-1" : "0") },
+        { "IdMoneda", c.IdMoneda } };
+    if (conPagos)
+        columnas.insert(columnas.end(),
+            { { "ReferenciaPago", SinComillas(c.ReferenciaPago) },
+                { "MetodoPago", SinComillas(c.MetodoPago) },
+                { "ClaveRegimenFiscal", SinComillas(c.ClaveRegimenFiscal) },
+                { "ClaveUsoCFDI", SinComillas(c.ClaveUsoCFDI) },
+                { "ClaveFormaPago", SinComillas(c.ClaveFormaPago) },
+                { "ClaveMetodoPago", SinComillas(c.ClaveMetodoPago) } });
+    return columnas;
+}
+
+void InsertarCliente(const clCliente& cliente, bool conPagos)
+{
+    const TColumnas columnas = Columnas(cliente, conPagos);
+    QStringList nombres;
+    QStringList parametros;
+    for (const auto& [nombre, valor] : columnas) {
+        nombres.append(nombre);
+        parametros.append(":P" + nombre);
+    }
+    TConsulta insercion(DatosBrivalaVR(),
+        "Insert into IdsClientes (" + nombres.join(", ") + ") Values (" + parametros.join(", ")
+            + ")");
+    for (const auto& [nombre, valor] : columnas) {
+        TValor& parametro = insercion.ParamByName(QString("P" + nombre));
+        if (const int* entero = std::get_if<int>(&valor))
+            parametro.SetAsInteger(*entero);
+        else
+            parametro.SetAsString(std::get<QString>(valor));
+    }
+    insercion.ExecSQL();
+}
+
+void BorrarCliente(int IdCliente)
+{
+    TConsulta borrado(DatosBrivalaVR(), "Delete from IdsClientes WHERE CIDCliente = :CIDCliente ");
+    borrado.ParamByName("CIDCliente").SetAsInteger(IdCliente);
+    borrado.ExecSQL();
+}
+
+// Only active (1) and status-2 customers are kept on the station.
+bool SeGuarda(const clCliente& cliente)
+{
+    return cliente.IdEstatusCliente == 1 || cliente.IdEstatusCliente == 2;
+}
+
+QString Describir(const clCliente& cliente)
+{
+    return QString::number(cliente.IdCliente) + " " + cliente.RazonSocial;
+}
+
+TDescargaCatalogo TextosClientes(bool Completa)
+{
+    TDescargaCatalogo d;
+    d.Mensaje = "Sincronizando Clientes";
+    d.Tabla = "Clientes";
+    d.ErrorLlamada = "Error al insertar IdsClientes: ";
+    d.ErrorFila = "Error al insertar idsclientes: ";
+    d.TablaIdentidad = "IdsClientes";
+    // The incremental row deletes before it inserts: both or neither.
+    d.FilaAtomica = !Completa;
+    return d;
+}
+
+TDescargaCatalogo TextosActualizar()
+{
+    TDescargaCatalogo d;
+    d.Mensaje = "Sincronizando Clientes";
+    d.Tabla = "Clientes";
+    d.ErrorLlamada = "Error al obtener Ckientes: ";
+    d.ErrorFila = "Error al insertar el cliente: ";
+    d.ErrorEstado = "Error al obtener Ckientes: ";
+    d.TablaIdentidad = "IdsClientes";
+    return d;
+}
+
+std::vector<int> Empresas()
+{
+    TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
+    consulta.Open();
+    std::vector<int> empresas;
+    for (; !consulta.Eof(); consulta.Next())
+        empresas.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
+    return empresas;
+}
+
+}
+
+namespace CDClientes {
+
+void InsertarDatosClientes(bool Completa, const QDateTime& FechaHoraModificacion)
+{
+    const TDescargaCatalogo textos = TextosClientes(Completa);
+    TAlmacenFilas<clCliente> almacen;
+    almacen.Guardar = [Completa](const clCliente& cliente) {
+        if (!Completa)
+            BorrarCliente(cliente.IdCliente);
+        if (SeGuarda(cliente))
+            InsertarCliente(cliente, true);
+    };
+    almacen.Describir = Describir;
+    try {
+        for (const int IdEmpresa : Empresas()) {
+            const auto pedir = [&] {
+                const auto ws = wsClientes::GetwsClientesSoap();
+                return Completa ? ws.ObtenerClientesPorEmpresa(QString(), IdEmpresa)
+                                : ws.ObtenerClientesPorFechaHoraModificacionPorEmpresa(
+                                    QString(), FechaHoraModificacion, IdEmpresa);
+            };
+            if (!DescargarLista<clCliente>(textos, pedir, almacen, TReglaRespuesta::Correcta)
+                     .Usable)
+                return;
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al insertar IdsClientes: " + MensajeDe(e));
+        MarcarErrorDescarga();
+    }
+}
+
+void ActualizarClientes(int IdEmpresa)
+{
+    TAlmacenFilas<clCliente> almacen;
+    almacen.Preparar = [IdEmpresa](std::span<const clCliente>) {
+        TConsulta borrado(DatosBrivalaVR(), "Delete From IdsClientes WHERE IdEmpresa = :PEmpresa");
+        borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
+        borrado.ExecSQL();
+    };
+    almacen.Guardar = [](const clCliente& cliente) {
+        if (SeGuarda(cliente))
+            InsertarCliente(cliente, false);
+    };
+    almacen.Describir = Describir;
+    try {
+        EnTransaccion([&] {
+            DescargarLista<clCliente>(
+                TextosActualizar(),
+                [IdEmpresa] {
+                    return wsClientes::GetwsClientesSoap().ObtenerClientesPorEmpresa(
+                        QString(), IdEmpresa);
+                },
+                almacen, TReglaRespuesta::Correcta);
+        });
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al actualizar Clientes LNClientes.ActualizarClientes: " + MensajeDe(e));
+    }
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "masterdata/CDCategoriaPrecios.h"
+
+namespace LNCategoriaPrecios {
+using CDCategoriaPrecios::ActualizarCategoriasPrecios;
+using CDCategoriaPrecios::InsertarDatosCategoriaPrecios;
+using CDCategoriaPrecios::ObtenerPorcDescCliente;
+}

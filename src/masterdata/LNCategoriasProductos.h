@@ -1,0 +1,8 @@
+#pragma once
+
+#include "masterdata/CDCategoriasProductos.h"
+
+namespace LNCategoriasProductos {
+using CDCategoriasProductos::ActualizarCategoriasProductos;
+using CDCategoriasProductos::ObtenerValorProductoInventariable;
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "masterdata/CDVendedoresDescarga.h"
-
-namespace LNVendedores {
-
-using CDVendedores::ActualizarVendedores;
-
-}

@@ -1,0 +1,121 @@
+#include "printing/ConsultasEtiquetaLocal.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/settings/LNConfiguraciones.h"
+#include "app/utilities/LNUtilerias.h"
+#include "platform/db/Consulta.h"
+
+namespace {
+
+TProducto Producto(const QString& sql, const QString& codigo, int IdEmpresa)
+{
+    TConsulta consulta(DatosBrivalaVR(), sql);
+    consulta.ParamByName("PCodigo").SetAsString(codigo);
+    consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
+    consulta.Open();
+    TProducto p;
+    if (consulta.Eof())
+        return p;
+    const auto campo = [&consulta](const char* nombre) -> const TValor& {
+        return consulta.FieldByName(QString::fromLatin1(nombre));
+    };
+    p.IdLocal = campo("ID").AsInteger();
+    p.IdProducto = campo("CIDProducto").AsInteger();
+    p.NumeroProducto = campo("Codigo").AsString();
+    p.Descripcion = campo("Descripcion").AsString();
+    p.CodigoProducto = campo("Barcode").AsString();
+    p.Unidad = campo("UnidadMedida").AsString();
+    p.PrecioUnitario = campo("Precio1").AsFloat();
+    p.IdEmpresa = campo("IdEmpresa").AsInteger();
+    p.CantidadFiscal = campo("CantidadFiscal").AsFloat();
+    p.UsaUnidades = campo("UsaUnidades").AsBoolean();
+    p.ClaveUnidadVenta = campo("ClaveUnidadVenta").AsString();
+    p.ControlExistencias = campo("Existencia").AsInteger();
+    return p;
+}
+
+// The retention lines a company under regime 626 keeps for a legal-person customer.
+bool RetencionFiltrada(const TProductoImpuesto& i)
+{
+    return i.TIpo == u"Retenido" && i.TipoFactor == u"Tasa"
+        && ((i.Impuesto == u"IVA" && i.TasaoCuota == 0.1067)
+            || (i.Impuesto == u"ISR" && i.TasaoCuota == 0.0125));
+}
+
+bool PersonaMoral(const QString& RFC)
+{
+    return RFC.trimmed().isEmpty()
+        || LNUtilerias::ValidarRFC(RFC).MensajeRespuesta.toUpper() == u"MORAL";
+}
+
+AProductoImpuesto Impuestos(int IdProducto, const QString& ClaveRegimenFiscal, const QString& RFC)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * from idsProductosImpuestos where IdProducto = :PIdProducto Order by Orden asc");
+    consulta.ParamByName("PIdProducto").SetAsInteger(IdProducto);
+    consulta.Open();
+    const bool todas = ClaveRegimenFiscal == u"626" && PersonaMoral(RFC);
+    AProductoImpuesto lineas;
+    for (; !consulta.Eof(); consulta.Next()) {
+        TProductoImpuesto i;
+        i.TIpo = consulta.FieldByName("Tipo").AsString();
+        i.Impuesto = consulta.FieldByName("Impuesto").AsString();
+        i.TipoFactor = consulta.FieldByName("TipoFactor").AsString();
+        i.TasaoCuota = consulta.FieldByName("TasaOCuota").AsFloat();
+        i.Desglosar = consulta.FieldByName("Desglosar").AsString();
+        i.AplicarEn = consulta.FieldByName("AplicarEn").AsString();
+        i.Orden = consulta.FieldByName("Orden").AsInteger();
+        if (todas || !RetencionFiltrada(i))
+            lineas.push_back(i);
+    }
+    return lineas;
+}
+
+TUnidadMedida Unidad(const QString& clave, int IdEmpresa)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * From IdsUnidadesMedida WHERE ClaveUnidad = :PUnidad and IdEmpresa = :PEmpresa");
+    consulta.ParamByName("PUnidad").SetAsString(clave);
+    consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
+    consulta.Open();
+    TUnidadMedida u;
+    if (consulta.Eof())
+        return u;
+    u.IdUnidadMedida = consulta.FieldByName("IdUnidadMedida").AsInteger();
+    u.IdEmpresa = consulta.FieldByName("IdEmpresa").AsInteger();
+    u.ClaveUnidad = consulta.FieldByName("ClaveUnidad").AsString();
+    u.ClaveSat = consulta.FieldByName("ClaveSAT").AsString();
+    u.Descripcion = consulta.FieldByName("Descripcion").AsString();
+    u.UsaBascula = consulta.FieldByName("UsaBascula").AsBoolean();
+    u.FactorConversion = consulta.FieldByName("FactorConversion").AsFloat();
+    return u;
+}
+
+}
+
+TConsultasEtiqueta ConsultasEtiquetaLocal(
+    int IdEmpresa, const QString& ClaveRegimenFiscal, const QString& RFC)
+{
+    TConsultasEtiqueta consultas;
+    consultas.ProductoPorNumero = [IdEmpresa](const QString& numero) {
+        return Producto(SQLSegunMotor("Select * From IdsArticulos WHERE Codigo = :PCodigo "
+                                      "COLLATE NOCASE and IdEmpresa = :PEmpresa",
+                            "Select * From IdsArticulos WHERE Codigo = :PCodigo and IdEmpresa = "
+                            ":PEmpresa"),
+            numero, IdEmpresa);
+    };
+    consultas.ProductoPorCodigo = [IdEmpresa](const QString& codigo) {
+        return Producto(
+            "Select * From IdsArticulos WHERE BarCode = :PCodigo and IdEmpresa = :PEmpresa", codigo,
+            IdEmpresa);
+    };
+    consultas.Impuestos = [ClaveRegimenFiscal, RFC](const TProducto& p) {
+        return Impuestos(p.IdProducto, ClaveRegimenFiscal, RFC);
+    };
+    consultas.UnidadConClave
+        = [IdEmpresa](const QString& clave) { return Unidad(clave, IdEmpresa); };
+    consultas.TodosConIVA
+        = LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresa);
+    return consultas;
+}

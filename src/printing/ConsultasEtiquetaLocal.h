@@ -1,0 +1,9 @@
+#pragma once
+
+#include "printing/EtiquetaBascula.h"
+
+// The decoder's look-ups on the local tables of one company: products of IdsArticulos by number
+// or barcode, their own tax lines of idsProductosImpuestos with the retention filter, units of
+// IdsUnidadesMedida and the company's "all products carry IVA" setting.
+TConsultasEtiqueta ConsultasEtiquetaLocal(
+    int IdEmpresa, const QString& ClaveRegimenFiscal, const QString& RFC);

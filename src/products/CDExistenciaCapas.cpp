@@ -1,0 +1,83 @@
+#include "products/CDExistenciaCapas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "services/wsProductosCapas.h"
+
+namespace CDExistenciaCapas {
+
+namespace {
+
+    using wsProductosCapas::EExistenciasProductoCapa;
+
+    void MoverExistencia(int IdProductoCapa, double Cambio)
+    {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Update IdsExistenciaCapas Set Existencia = COALESCE(Existencia, 0) + :PCambio Where "
+            "IdProductoCapa = :PIdProdCapa and IdAlmacen = :PIdAlmacen");
+        consulta.ParamByName("PCambio").SetAsFloat(Cambio);
+        consulta.ParamByName("PIdProdCapa").SetAsInteger(IdProductoCapa);
+        consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+        consulta.ExecSQL();
+    }
+
+}
+
+TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
+{
+    TDescargaCatalogo d;
+    d.Mensaje = QStringLiteral("Sincronizando Existencia Capas");
+    d.Tabla = QStringLiteral("Existencia Capas");
+    d.ErrorLlamada = QStringLiteral("Error al obtener Existencia Capas: ");
+    d.ErrorEstado = QStringLiteral("Error al obtener Existencia Capas: ");
+    d.ErrorFila = QStringLiteral("Error al insertar Existencia Prodcuto Capa: ");
+
+    wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa respuesta;
+    if (DescargaCatalogo::Pedir(d, [&] {
+            respuesta = wsProductosCapas::GetwsProductosCapasSoap().ObtenerExistenciasPorEmpresa(
+                IdEmpresa);
+        }))
+        return {};
+    if (respuesta.Item1 != 0) {
+        DescargaCatalogo::Rechazar(d, respuesta.Item2, true);
+        return {};
+    }
+
+    TAlmacenFilas<EExistenciasProductoCapa> almacen;
+    almacen.Preparar = [IdEmpresa](std::span<const EExistenciasProductoCapa>) {
+        TConsulta borrado(
+            DatosBrivalaVR(), "Delete From IdsExistenciaCapas Where IdEmpresa = :PIdEmpresa");
+        borrado.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        borrado.ExecSQL();
+    };
+    almacen.Guardar = [IdEmpresa](const EExistenciasProductoCapa& e) {
+        TConsulta insercion(DatosBrivalaVR(),
+            "Insert Into IdsExistenciaCapas(IdExistenciaServidor, IdProductoCapa, Existencia, "
+            "IdEmpresa, IdAlmacen) Values(0, :PIdProductoCapa, :PExistencia, :PIdEmpresa, "
+            ":PIdAlmacen)");
+        insercion.ParamByName("PIdProductoCapa").SetAsInteger(e.IdProductoCapa);
+        insercion.ParamByName("PExistencia").SetAsFloat(e.Existencia.ComoDouble());
+        insercion.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        insercion.ParamByName("PIdAlmacen").SetAsInteger(e.IdAlmacen);
+        insercion.ExecSQL();
+    };
+    almacen.Describir = [](const EExistenciasProductoCapa& e) {
+        return QStringLiteral("(%1, %2, %3)")
+            .arg(QString::number(e.IdProductoCapa), e.Existencia.Texto(),
+                QString::number(e.IdAlmacen));
+    };
+    return DescargaCatalogo::GuardarFilas<EExistenciasProductoCapa>(d, respuesta.Item3, almacen);
+}
+
+void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad)
+{
+    MoverExistencia(IdProductoCapa, -Cantidad);
+}
+
+void AumentarExistenciaCapa(int IdProductoCapa, double Cantidad)
+{
+    MoverExistencia(IdProductoCapa, Cantidad);
+}
+
+}

@@ -1,0 +1,377 @@
+#include "products/CDProductos.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "masterdata/CDEmpresas.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "sales/CDProductosImpuestos.h"
+#include "services/wsComercial.h"
+#include "services/wsProductosCapas.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace CDProductos {
+
+namespace {
+
+    using wsComercial::clProductoComercial;
+    using wsComercial::clProductoImpuestoComercial;
+    using wsProductosCapas::clProductoCapa;
+
+    bool Activo(const clProductoComercial& p)
+    {
+        return p.EstatusProducto.toUpper() == QLatin1String("ACTIVO");
+    }
+
+    QString SinComillas(QString texto)
+    {
+        return texto.remove(u'\'');
+    }
+
+    const char* const ParametrosPrecio[] = { "PPrecio1", "PPrecio2", "PPrecio3", "PPrecio4",
+        "PPrecio5", "PPrecio6", "PPrecio7", "PPrecio8", "PPrecio9", "PPrecio10" };
+
+    // The product's values, IDUNIDAD being its position in the answer (1 for the first row).
+    void EnlazarProducto(TConsulta& c, const clProductoComercial& p, int posicion)
+    {
+        c.ParamByName("PID").SetAsInteger(p.CIDProducto);
+        c.ParamByName("PCIDProducto").SetAsInteger(p.CIDProducto);
+        c.ParamByName("PCodigo").SetAsString(p.Codigo.toUpper());
+        c.ParamByName("PDescripcion").SetAsString(SinComillas(p.Descripcion));
+        c.ParamByName("PBarcode").SetAsString(p.CodigoProducto.toUpper());
+        c.ParamByName("PUnidadMedida").SetAsString(SinComillas(p.UnidadMedida));
+        const soap::Decimal* precios[] = { &p.Precio1, &p.Precio2, &p.Precio3, &p.Precio4,
+            &p.Precio5, &p.Precio6, &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 };
+        for (int k = 0; k < 10; ++k)
+            c.ParamByName(ParametrosPrecio[k]).SetAsFloat(precios[k]->ComoDouble());
+        c.ParamByName("PIEPS").SetAsFloat(p.IEPS.ComoDouble());
+        c.ParamByName("PDescuento").SetAsFloat(p.PorcentajeDescuento.ComoDouble());
+        c.ParamByName("PIDUNIDAD").SetAsInteger(posicion);
+        c.ParamByName("PExistencia").SetAsInteger(p.ControlExistencia);
+        c.ParamByName("PPrecioCosto").SetAsFloat(p.PrecioCosto.ComoDouble());
+        c.ParamByName("PMargenUtilidad").SetAsFloat(p.MargenUtilidad.ComoDouble());
+        c.ParamByName("PIdCategoria").SetAsInteger(p.IdCategoria);
+        c.ParamByName("PIdEmpresa").SetAsInteger(p.IdEmpresa);
+        c.ParamByName("PDesglosarImpuestos")
+            .SetAsString(p.DesglosarImpuestos ? QStringLiteral("-1") : QStringLiteral("0"));
+        c.ParamByName("PCantidadFiscal").SetAsFloat(p.CantidadFiscal.ComoDouble());
+        c.ParamByName("PUsaUnidades").SetAsInteger(p.UsaUnidades ? -1 : 0);
+        c.ParamByName("PClaveUnidadVenta").SetAsString(p.ClaveUnidadVenta);
+        c.ParamByName("PClaveUnidadCompra").SetAsString(p.ClaveUnidadCompra);
+        c.ParamByName("PClaveProdServSAT").SetAsString(p.ClaveProdServSAT);
+        c.ParamByName("PClaveUnidadSAT").SetAsString(p.ClaveUnidadSAT);
+    }
+
+    const QString InsercionProducto = QStringLiteral(
+        "Insert into IdsArticulos (ID, CIDProducto, Codigo, Descripcion, Barcode, UnidadMedida, "
+        "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, "
+        "Precio10, IEPS, Descuento, IDUNIDAD, Existencia, PrecioCosto, MargenUtilidad, "
+        "IdCategoria, IdEmpresa, DesglosarImpuestos, CantidadFiscal, UsaUnidades, "
+        "ClaveUnidadVenta, ClaveUnidadCompra, ClaveProdServSAT, ClaveUnidadSAT) Values (:PID, "
+        ":PCIDProducto, :PCodigo, :PDescripcion, :PBarcode, :PUnidadMedida, :PPrecio1, "
+        ":PPrecio2, :PPrecio3, :PPrecio4, :PPrecio5, :PPrecio6, :PPrecio7, :PPrecio8, :PPrecio9, "
+        ":PPrecio10, :PIEPS, :PDescuento, :PIDUNIDAD, :PExistencia, :PPrecioCosto, "
+        ":PMargenUtilidad, :PIdCategoria, :PIdEmpresa, :PDesglosarImpuestos, :PCantidadFiscal, "
+        ":PUsaUnidades, :PClaveUnidadVenta, :PClaveUnidadCompra, :PClaveProdServSAT, "
+        ":PClaveUnidadSAT)");
+
+    QString DescribirProducto(const clProductoComercial& p)
+    {
+        return QStringLiteral("(%1, '%2', '%3', '%4', %5)")
+            .arg(QString::number(p.CIDProducto), p.Codigo, p.Descripcion, p.CodigoProducto,
+                QString::number(p.IdEmpresa));
+    }
+
+    void Ejecutar(const QString& sql, int valor)
+    {
+        TConsulta consulta(DatosBrivalaVR(), sql);
+        consulta.ParamByName("PId").SetAsInteger(valor);
+        consulta.ExecSQL();
+    }
+
+    // Stores the active products of an answer with one prepared insert; `Preparar` runs first.
+    TAlmacenFilas<clProductoComercial> AlmacenProductos(
+        std::function<void(std::span<const clProductoComercial>)> preparar = {})
+    {
+        struct Estado {
+            std::optional<TConsulta> insercion;
+            const clProductoComercial* primera = nullptr;
+        };
+        auto estado = std::make_shared<Estado>();
+        TAlmacenFilas<clProductoComercial> almacen;
+        almacen.Preparar = [estado, preparar](std::span<const clProductoComercial> filas) {
+            if (preparar)
+                preparar(filas);
+            estado->insercion.emplace(DatosBrivalaVR(), InsercionProducto);
+            estado->primera = filas.data();
+        };
+        almacen.Guardar = [estado](const clProductoComercial& p) {
+            if (!Activo(p))
+                return;
+            EnlazarProducto(*estado->insercion, p, int(&p - estado->primera) + 1);
+            estado->insercion->ExecSQL();
+        };
+        almacen.Describir = DescribirProducto;
+        return almacen;
+    }
+
+    TDescargaCatalogo TextosProductos()
+    {
+        TDescargaCatalogo d;
+        d.Mensaje = QStringLiteral("Sincronizando Productos");
+        d.Tabla = QStringLiteral("Productos");
+        d.ErrorLlamada = QStringLiteral("Error al obtener Productos: ");
+        d.ErrorEstado = QStringLiteral("Error al obtener Productos: ");
+        d.ErrorFila = QStringLiteral("Error al insertar IdsArticulos: ");
+        d.TablaIdentidad = QStringLiteral("IdsArticulos");
+        return d;
+    }
+
+    TDescargaCatalogo TextosImpuestos()
+    {
+        TDescargaCatalogo d;
+        d.Mensaje = QStringLiteral("Sincronizando Productos Impuestos");
+        d.Tabla = QStringLiteral("Productos Impuestos");
+        d.ErrorLlamada = QStringLiteral("Error al obtener Productos Impuestos: ");
+        d.ErrorEstado = QStringLiteral("Error al obtener Productos Impuestos: ");
+        d.ErrorFila = QStringLiteral("Error al insertar idsProductosImpuestos: ");
+        d.TablaIdentidad = QStringLiteral("idsProductosImpuestos");
+        return d;
+    }
+
+    // The full download shows the service's refusal to the user.
+    TDescargaCatalogo ConEstadoVisible(TDescargaCatalogo d)
+    {
+        d.MostrarEstado = true;
+        return d;
+    }
+
+    TResultadoDescarga ProductosCompletos(int IdEmpresa)
+    {
+        return DescargarLista<clProductoComercial>(
+            ConEstadoVisible(TextosProductos()),
+            [IdEmpresa] {
+                return wsComercial::GetwsComercialSoap().ObtenerProductosPorVendedorPorEmpresa(
+                    QString(), IdEmpresa);
+            },
+            AlmacenProductos(), TReglaRespuesta::Correcta);
+    }
+
+    TResultadoDescarga ImpuestosCompletos(int IdEmpresa)
+    {
+        TAlmacenFilas<clProductoImpuestoComercial> almacen;
+        almacen.Guardar = CDProductosImpuestos::InsertarImpuesto;
+        almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
+        return DescargarLista<clProductoImpuestoComercial>(
+            ConEstadoVisible(TextosImpuestos()),
+            [IdEmpresa] {
+                return wsComercial::GetwsComercialSoap().ObtenerProductosImpuestosPorEmpresa(
+                    IdEmpresa);
+            },
+            almacen, TReglaRespuesta::Correcta);
+    }
+
+    // Each product replaces its stored copy; one no longer active goes with its tax lines.
+    TResultadoDescarga ProductosDesde(int IdEmpresa, const QDateTime& Desde)
+    {
+        TAlmacenFilas<clProductoComercial> almacen = AlmacenProductos();
+        almacen.PrepararFila = [](const clProductoComercial& p) {
+            Ejecutar(
+                QStringLiteral("Delete from IdsArticulos WHERE CIDProducto = :PId"), p.CIDProducto);
+            if (!Activo(p))
+                Ejecutar(
+                    QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
+                    p.CIDProducto);
+        };
+        return DescargarLista<clProductoComercial>(
+            TextosProductos(),
+            [IdEmpresa, Desde] {
+                return wsComercial::GetwsComercialSoap()
+                    .ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa(
+                        QString(), Desde, IdEmpresa);
+            },
+            almacen, TReglaRespuesta::Correcta);
+    }
+
+    // Companies of a type other than 0 and 1 keep the lines of a product as the answer gives
+    // them: the stored lines of a product go once, before its first line of the answer.
+    bool ImpuestosPorProducto()
+    {
+        const int tipo = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).TipoLicencia;
+        return tipo != 0 && tipo != 1;
+    }
+
+    TResultadoDescarga ImpuestosDesde(int IdEmpresa, const QDateTime& Desde, bool porProducto)
+    {
+        auto limpios = std::make_shared<std::set<int>>();
+        TAlmacenFilas<clProductoImpuestoComercial> almacen;
+        almacen.PrepararFila = [limpios, porProducto](const clProductoImpuestoComercial& i) {
+            CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
+                SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
+                i.TasaOCuota.ComoDouble());
+            if (!porProducto)
+                Ejecutar(QStringLiteral(
+                             "Delete from idsProductosImpuestos WHERE IDProductoImpuesto = :PId"),
+                    i.IdProductoImpuesto);
+            else if (limpios->insert(i.IdProducto).second)
+                Ejecutar(
+                    QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
+                    i.IdProducto);
+        };
+        almacen.Guardar = [](const clProductoImpuestoComercial& i) {
+            if (!i.Baja)
+                CDProductosImpuestos::InsertarImpuesto(i);
+        };
+        almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
+        return DescargarLista<clProductoImpuestoComercial>(
+            TextosImpuestos(),
+            [IdEmpresa, Desde] {
+                return wsComercial::GetwsComercialSoap()
+                    .ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion(IdEmpresa, Desde);
+            },
+            almacen, TReglaRespuesta::Correcta);
+    }
+
+    std::vector<int> Empresas()
+    {
+        TConsulta consulta(DatosBrivalaVR(), "SELECT IdEmpresa FROM IdsEmpresa");
+        consulta.Open();
+        std::vector<int> ids;
+        for (; !consulta.Eof(); consulta.Next())
+            ids.push_back(consulta.FieldByName("IdEmpresa").AsInteger());
+        return ids;
+    }
+
+    QString TextoFecha(const QDateTime& fecha)
+    {
+        return fecha.isValid() ? DateTimeToTexto(fecha.toUTC()) : QString();
+    }
+
+    void EnlazarCapa(TConsulta& c, const clProductoCapa& capa)
+    {
+        c.ParamByName("PIdProducto").SetAsInteger(capa.IdProducto);
+        c.ParamByName("PNumeroSerie").SetAsString(capa.NumeroSerie);
+        c.ParamByName("PNumeroLote").SetAsString(capa.NumeroLote);
+        c.ParamByName("PNumeroPedimento").SetAsString(capa.NumeroPedimento);
+        c.ParamByName("PFechaHoraPedimento").SetAsString(TextoFecha(capa.FechaHoraPedimento));
+        c.ParamByName("PFechaHoraFabricacion").SetAsString(TextoFecha(capa.FechaHoraFabricacion));
+        c.ParamByName("PFechaHotaCaducidad").SetAsString(TextoFecha(capa.FechaHoraCaducidad));
+        c.ParamByName("PNumeroAduana").SetAsInteger(capa.NumeroAduana);
+        c.ParamByName("PAduana").SetAsString(capa.Aduana);
+        c.ParamByName("PClaveSAT").SetAsString(capa.ClaveSAT);
+        c.ParamByName("PNumeroProducto").SetAsString(capa.NumeroProducto);
+        c.ParamByName("PCodigoProducto").SetAsString(capa.CodigoProducto);
+        c.ParamByName("PDescripcionProducto").SetAsString(capa.DescripcionProducto);
+        c.ParamByName("PBaja").SetAsString(capa.Baja ? QStringLiteral("-1") : QStringLiteral("0"));
+    }
+
+    void GuardarCapa(const clProductoCapa& capa)
+    {
+        TConsulta existe(DatosBrivalaVR(),
+            "Select IdProductoCapa from IdsProductosCapas WHERE IdProductoCapaServidor = "
+            ":PIdProductoCapa");
+        existe.ParamByName("PIdProductoCapa").SetAsInteger(capa.IdProductoCapa);
+        existe.Open();
+        TConsulta escritura(DatosBrivalaVR(),
+            existe.Eof()
+                ? "Insert Into idsProductosCapas(IdProductoCapaServidor, IdProducto, NumeroSerie, "
+                  "NumeroLote, NumeroPedimento, FechaHoraPedimento, FechaHoraFabricacion, "
+                  "FechaHotaCaducidad, NumeroAduana, Aduana, ClaveSAT, NumeroProducto, "
+                  "CodigoProducto, DescripcionProducto, Baja) Values(:PIdProductoCapa, "
+                  ":PIdProducto, :PNumeroSerie, :PNumeroLote, :PNumeroPedimento, "
+                  ":PFechaHoraPedimento, :PFechaHoraFabricacion, :PFechaHotaCaducidad, "
+                  ":PNumeroAduana, :PAduana, :PClaveSAT, :PNumeroProducto, :PCodigoProducto, "
+                  ":PDescripcionProducto, :PBaja)"
+                : "UPDATE IdsProductosCapas SET IdProducto = :PIdProducto, NumeroSerie = "
+                  ":PNumeroSerie, NumeroLote = :PNumeroLote, NumeroPedimento = "
+                  ":PNumeroPedimento, FechaHoraPedimento = :PFechaHoraPedimento, "
+                  "FechaHoraFabricacion = :PFechaHoraFabricacion, FechaHotaCaducidad = "
+                  ":PFechaHotaCaducidad, NumeroAduana = :PNumeroAduana, Aduana = :PAduana, "
+                  "ClaveSAT = :PClaveSAT, NumeroProducto = :PNumeroProducto, CodigoProducto = "
+                  ":PCodigoProducto, DescripcionProducto = :PDescripcionProducto, Baja = :PBaja "
+                  "WHERE IdProductoCapaServidor = :PIdProductoCapa");
+        escritura.ParamByName("PIdProductoCapa").SetAsInteger(capa.IdProductoCapa);
+        EnlazarCapa(escritura, capa);
+        escritura.ExecSQL();
+    }
+
+}
+
+bool InsertarDatosProductos(bool Completa, const QDateTime& Desde)
+{
+    const bool porProducto = !Completa && ImpuestosPorProducto();
+    bool sinFallas = true;
+    for (const int empresa : Empresas()) {
+        const TResultadoDescarga productos
+            = Completa ? ProductosCompletos(empresa) : ProductosDesde(empresa, Desde);
+        if (!productos.Usable)
+            return false;
+        const TResultadoDescarga impuestos
+            = Completa ? ImpuestosCompletos(empresa) : ImpuestosDesde(empresa, Desde, porProducto);
+        if (!impuestos.Usable)
+            return false;
+        sinFallas = sinFallas && productos.SinFallas() && impuestos.SinFallas();
+    }
+    return sinFallas;
+}
+
+TResultadoDescarga ActualizarProductos(int IdEmpresa)
+{
+    TDescargaCatalogo d = TextosProductos();
+    d.ErrorFila = QStringLiteral("Error al insertar el producto: ");
+    const TAlmacenFilas<clProductoComercial> almacen
+        = AlmacenProductos([IdEmpresa](std::span<const clProductoComercial>) {
+              TConsulta borrado(
+                  DatosBrivalaVR(), "Delete From IdsArticulos WHERE IdEmpresa = :PEmpresa");
+              borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
+              borrado.ExecSQL();
+          });
+    TResultadoDescarga resultado;
+    try {
+        EnTransaccion([&] {
+            resultado = DescargarLista<clProductoComercial>(
+                d,
+                [IdEmpresa] {
+                    return wsComercial::GetwsComercialSoap().ObtenerProductosPorVendedorPorEmpresa(
+                        QString(), IdEmpresa);
+                },
+                almacen, TReglaRespuesta::Correcta);
+        });
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al actualizar Productos LNProductos.ActualizarProductos: " + MensajeDe(e));
+        return {};
+    }
+    return resultado;
+}
+
+TResultadoDescarga ActualizarProductosCapas(int IdEmpresa)
+{
+    TDescargaCatalogo d;
+    d.Mensaje = QStringLiteral("Sincronizando Capas");
+    d.Tabla = QStringLiteral("Capas");
+    d.ErrorLlamada = QStringLiteral("Error al obtener Productos Capas: ");
+    d.ErrorFila = QStringLiteral("Error al insertar Capa: ");
+    TAlmacenFilas<clProductoCapa> almacen;
+    almacen.Guardar = GuardarCapa;
+    almacen.Describir = [](const clProductoCapa& c) {
+        return QStringLiteral("(%1, %2, '%3', '%4')")
+            .arg(QString::number(c.IdProductoCapa), QString::number(c.IdProducto), c.NumeroSerie,
+                c.NumeroLote);
+    };
+    return DescargarLista<clProductoCapa>(
+        d,
+        [IdEmpresa] {
+            return wsProductosCapas::GetwsProductosCapasSoap().ObtenerCapasProductosPorEmpresa(
+                IdEmpresa);
+        },
+        almacen, TReglaRespuesta::Correcta);
+}
+
+}

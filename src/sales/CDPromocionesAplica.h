@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sync/DescargaCatalogo.h"
+
+// The rows that say to which products, categories, customers or price categories a promotion
+// applies (IdsPromocionesAplica).
+namespace CDPromocionesAplica {
+
+// Downloads the rows of one company; each replaces its stored copy by the server's id.
+TResultadoDescarga ActualizarPromocionesAplica(int IdEmpresa);
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sales/CDProductosImpuestos.h"
+
+namespace LNProductosImpuestos {
+
+using CDProductosImpuestos::ActualizarProductosImpuestos;
+using CDProductosImpuestos::ValidarImpuestoDuplicados;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sales/CDPromocionesAplica.h"
+
+namespace LNPromocionesAplica {
+
+using CDPromocionesAplica::ActualizarPromocionesAplica;
+
+}

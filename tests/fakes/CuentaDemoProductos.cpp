@@ -1,0 +1,128 @@
+#include "CuentaDemo.h"
+
+#include "FakeCentral.h"
+#include "services/wsComercial.h"
+#include "services/wsConversionesUnidadesMedida.h"
+#include "services/wsProductosCapas.h"
+#include "services/wsUnidadesDeMedida.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int IdEmpresa = 1;
+constexpr int Productos = 300;
+const char* const Nombres[] = { "Refresco de cola 600 ml", "Agua natural 1 l", "Galletas surtidas",
+    "Pan de caja blanco", "Leche entera 1 l", "Café soluble 200 g", "Azúcar estándar 1 kg",
+    "Arroz súper extra 1 kg", "Frijol negro 1 kg", "Aceite vegetal 1 l" };
+
+wsComercial::clProductoComercial Producto(int i)
+{
+    wsComercial::clProductoComercial p;
+    p.CIDProducto = i;
+    p.Codigo = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+    p.Descripcion = QStringLiteral("%1 #%2").arg(QString::fromUtf8(Nombres[i % 10])).arg(i);
+    p.CodigoProducto = QStringLiteral("7501000%1").arg(i, 6, 10, QLatin1Char('0'));
+    p.UnidadMedida = QStringLiteral("PZA");
+    p.Precio1 = soap::Decimal(9.5 + i % 50);
+    p.Precio2 = soap::Decimal(9.0 + i % 50);
+    p.EstatusProducto = QStringLiteral("ACTIVO");
+    p.IdEmpresa = IdEmpresa;
+    p.CantidadFiscal = soap::Decimal(1.0);
+    p.DesglosarImpuestos = true;
+    p.UsaUnidades = i == 1;
+    p.ClaveUnidadVenta = i == 1 ? QStringLiteral("CJA") : QStringLiteral("PZA");
+    p.ClaveUnidadCompra = QStringLiteral("PZA");
+    p.ClaveProdServSAT = QStringLiteral("50202306");
+    p.ClaveUnidadSAT = QStringLiteral("H87");
+    p.ControlExistencia = i == 2 ? 3 : 1;
+    return p;
+}
+
+template <class T> std::vector<T> ConEstado(std::vector<T> filas)
+{
+    filas.insert(filas.begin(), T());
+    return filas;
+}
+
+void Catalogo(FakeCentral& central)
+{
+    std::vector<wsComercial::clProductoComercial> productos;
+    std::vector<wsComercial::clProductoImpuestoComercial> impuestos;
+    for (int i = 1; i <= Productos; ++i) {
+        productos.push_back(Producto(i));
+        wsComercial::clProductoImpuestoComercial iva;
+        iva.IdProductoImpuesto = i;
+        iva.IdProducto = i;
+        iva.Tipo = QStringLiteral("Traslado");
+        iva.Impuesto = QStringLiteral("IVA");
+        iva.TipoFactor = QStringLiteral("Tasa");
+        iva.TasaOCuota = soap::Decimal(0.16);
+        iva.Desglosar = QStringLiteral("Si");
+        iva.AplicarEn = QStringLiteral("Venta");
+        iva.Orden = 1;
+        impuestos.push_back(iva);
+    }
+    central.Responder(
+        "wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa", ConEstado(productos));
+    central.Responder("wsComercial.asmx",
+        "ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa", ConEstado(productos));
+    central.Responder(
+        "wsComercial.asmx", "ObtenerProductosImpuestosPorEmpresa", ConEstado(impuestos));
+    central.Responder("wsComercial.asmx",
+        "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion", ConEstado(impuestos));
+}
+
+void Unidades(FakeCentral& central)
+{
+    const auto unidad = [](int id, const char* clave, const char* descripcion) {
+        wsUnidadesDeMedida::clUnidadMedida u;
+        u.IdUnidadMedida = id;
+        u.IdEmpresa = IdEmpresa;
+        u.ClaveUnidad = clave;
+        u.ClaveSAT = id == 1 ? QStringLiteral("H87") : QStringLiteral("XBX");
+        u.Descripcion = descripcion;
+        u.FactorConversion = soap::Decimal(1.0);
+        return u;
+    };
+    central.Responder("wsUnidadesDeMedida.asmx", "ObtenerUnidadesDeMedidaPorEmpresa",
+        ConEstado(std::vector { unidad(1, "PZA", "Pieza"), unidad(2, "CJA", "Caja") }));
+    wsConversionesUnidadesMedida::clConversionUnidadMedida caja;
+    caja.IdConversionUnidadMedida = 1;
+    caja.IdEmpresa = IdEmpresa;
+    caja.IdUnidadMedida1 = 1;
+    caja.IdUnidadMedida2 = 2;
+    caja.FactorConversion = soap::Decimal(12.0);
+    central.Responder("wsConversionesUnidadesMedida.asmx",
+        "ObtenerConversionesUnidadesDeMedidaPorEmpresa", ConEstado(std::vector { caja }));
+}
+
+void Capas(FakeCentral& central)
+{
+    wsProductosCapas::clProductoCapa capa;
+    capa.IdProductoCapa = 1;
+    capa.IdProducto = 2;
+    capa.NumeroProducto = QStringLiteral("P0002");
+    capa.CodigoProducto = QStringLiteral("7501000000002");
+    capa.NumeroLote = QStringLiteral("L-2024-01");
+    capa.IdEmpresa = IdEmpresa;
+    central.Responder("wsProductosCapas.asmx", "ObtenerCapasProductosPorEmpresa",
+        ConEstado(std::vector { capa }));
+    wsProductosCapas::EExistenciasProductoCapa existencia;
+    existencia.IdProductoCapa = 1;
+    existencia.IdProducto = 2;
+    existencia.IdAlmacen = 1;
+    existencia.Existencia = soap::Decimal(25.0);
+    central.Responder("wsProductosCapas.asmx", "ObtenerExistenciasPorEmpresa",
+        wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa {
+            0, QString(), { existencia } });
+}
+
+}
+
+void CuentaDemo::CargarProductos(FakeCentral& central)
+{
+    Catalogo(central);
+    Unidades(central);
+    Capas(central);
+}

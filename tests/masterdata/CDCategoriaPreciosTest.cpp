@@ -1,0 +1,126 @@
+#include "masterdata/LNCategoriaPrecios.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/database/TransaccionBD.h"
+#include "platform/ui/Mensajes.h"
+#include "services/wsCategoriasPrecios.h"
+
+#include "support/Casos.h"
+
+#include <gtest/gtest.h>
+
+using wsCategoriasPrecios::clCategoriaPrecio;
+
+namespace {
+
+clCategoriaPrecio Categoria(int id, const char* nombre, const char* descuento, int estado = 0)
+{
+    clCategoriaPrecio c;
+    c.IdRespuesta = estado;
+    c.IdCategoriaPrecio = id;
+    c.CategoriaPrecio = nombre;
+    c.PorcDescuento = soap::Decimal::DesdeTexto(QString(descuento));
+    return c;
+}
+
+const QString Endpoint = "wsCategoriasPrecios.asmx";
+const QString Operacion = "ObtenerCategoriasPrecios";
+
+class CategoriaPreciosTest : public EstacionPrueba {
+protected:
+    QStringList Categorias() const
+    {
+        return bd.Filas("SELECT IdCategoriaPrecios, CategoriaPrecio, PorcentajeDescuento FROM "
+                        "idsCategoriaPrecios ORDER BY 1");
+    }
+};
+
+TEST_F(CategoriaPreciosTest, LaCompletaInsertaSinComillas)
+{
+    central.Responder(Endpoint, Operacion,
+        std::vector { Categoria(0, "", "0"), Categoria(4, "Mayo'reo", "10.5"),
+            Categoria(5, "Público", "0") });
+
+    EnTransaccion([] { LNCategoriaPrecios::InsertarDatosCategoriaPrecios(true); });
+
+    EXPECT_EQ(Categorias(), QStringList({ "4|Mayoreo|10.5", "5|Público|0" }));
+    EXPECT_FALSE(ErrorDescarga);
+}
+
+TEST_F(CategoriaPreciosTest, LaIncrementalActualizaAgregaYConservaLasQueYaNoVienen)
+{
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (3, 'Vieja', 1), (4, 'Mayoreo', 10)");
+    central.Responder(Endpoint, Operacion,
+        std::vector {
+            Categoria(0, "", "0"), Categoria(4, "Mayoreo", "12.25"), Categoria(6, "Nueva", "3") });
+
+    EnTransaccion([] { LNCategoriaPrecios::InsertarDatosCategoriaPrecios(false); });
+
+    EXPECT_EQ(Categorias(), QStringList({ "3|Vieja|1", "4|Mayoreo|12.25", "6|Nueva|3" }));
+}
+
+TEST_F(CategoriaPreciosTest, ActualizarConEstadoDeErrorNoBorraNada)
+{
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (3, 'Vieja', 1)");
+    central.Responder(Endpoint, Operacion,
+        std::vector { Categoria(0, "", "0", 1), Categoria(4, "Mayoreo", "10") });
+
+    LNCategoriaPrecios::ActualizarCategoriasPrecios();
+
+    EXPECT_EQ(Categorias(), QStringList({ "3|Vieja|1" }));
+}
+
+TEST_F(CategoriaPreciosTest, ActualizarReemplazaLaTabla)
+{
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (3, 'Vieja', 1)");
+    central.Responder(
+        Endpoint, Operacion, std::vector { Categoria(0, "", "0"), Categoria(4, "Mayoreo", "10") });
+
+    LNCategoriaPrecios::ActualizarCategoriasPrecios();
+
+    EXPECT_EQ(Categorias(), QStringList({ "4|Mayoreo|10" }));
+}
+
+struct CasoDescuento : CasoTabla {
+    const char* categoria;
+    double descuento;
+    const char* texto;
+};
+
+const CasoDescuento casosDescuento[] = {
+    { { "CuatroDecimalesSeRedondean" }, "Mayoreo", 12.35, "12.35" },
+    { { "UnDecimalSeMuestraConDos" }, "Medio", 7.5, "7.50" },
+    { { "MitadSeAlejaDeCero" }, "Mitad", 2.68, "2.68" },
+    { { "SinCategoriaEsCero" }, "", 0, "0.00" },
+    { { "CategoriaQueNoEstaEsCero" }, "Otra", 0, "0.00" },
+};
+
+class DescuentoClienteTest : public CategoriaPreciosTest,
+                             public ::testing::WithParamInterface<CasoDescuento> { };
+
+TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
+{
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.3456), "
+                "(5, 'Medio', 7.5), (6, 'Mitad', 2.675)");
+    PorcDescuentoCliente = 33;
+
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(GetParam().categoria), GetParam().texto);
+    EXPECT_EQ(PorcDescuentoCliente, GetParam().descuento);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescuentoClienteTest, ::testing::ValuesIn(casosDescuento), NombreCaso);
+
+TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
+{
+    ContestadorMensajes mensajes;
+    bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
+    PorcDescuentoCliente = 5;
+
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente("Mayoreo"), "5.00");
+    EXPECT_EQ(PorcDescuentoCliente, 5);
+    EXPECT_EQ(mensajes.Textos().size(), 1);
+    EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();
+}
+
+}
