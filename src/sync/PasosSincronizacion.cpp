@@ -5,15 +5,22 @@
 #include "app/registers/LNInformacionVendedor.h"
 #include "cashoffice/LNConceptosSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
+#include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNCategoriaClientes.h"
+#include "masterdata/LNCategoriaPrecios.h"
 #include "masterdata/LNCategoriasHorarios.h"
+#include "masterdata/LNCategoriasProductos.h"
+#include "masterdata/LNClientes.h"
 #include "masterdata/LNEstatusClientes.h"
+#include "masterdata/LNEstatusDevolucion.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNPaises.h"
+#include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/LNTiposCambios.h"
-#include "masterdata/LNVendedoresDescarga.h"
+#include "masterdata/LNVendedores.h"
 #include "masterdata/LNZonas.h"
 #include "printing/LNConfiguracionTicket.h"
+#include "products/LNProductos.h"
 #include "sales/LNMetodosPago.h"
 #include "sync/LNConfiguracionesDescarga.h"
 
@@ -48,13 +55,16 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
     static const std::vector<TPasoSincronizacion> pasos = {
         PasoCompleta("LNConfiguraciones.InsertarDatosConfiguraciones",
             LNConfiguraciones::InsertarDatosConfiguraciones),
-        PasoCompleta("LNAlmacenes.InsertarDatosAlmacenes", {}),
-        PasoCompleta("LNEstatusDevolucion.InsertarDatosEstatusDevolucion", {}),
-        PasoCompleta("LNRazonDevoluciones.InsertarDatosRazonDevoluciones", {}),
+        PasoCompleta("LNAlmacenes.InsertarDatosAlmacenes", LNAlmacenes::InsertarDatosAlmacenes),
+        PasoCompleta("LNEstatusDevolucion.InsertarDatosEstatusDevolucion",
+            LNEstatusDevolucion::InsertarDatosEstatusDevolucion),
+        PasoCompleta("LNRazonDevoluciones.InsertarDatosRazonDevoluciones",
+            LNRazonDevoluciones::InsertarDatosRazonDevoluciones),
         PasoCompleta("LNPaises.InsertarDatosPaises", LNPaises::InsertarDatosPaises),
         PasoCompleta("LNEstatusClientes.InsertarDatosEstatusClientes",
             LNEstatusClientes::InsertarDatosEstatusClientes),
-        PasoCompleta("LNCategoriaPrecios.InsertarDatosCategoriaPrecios", {}),
+        PasoCompleta("LNCategoriaPrecios.InsertarDatosCategoriaPrecios",
+            LNCategoriaPrecios::InsertarDatosCategoriaPrecios),
         PasoCompleta("LNCategoriaClientes.InsertarDatosCategoriaClientes",
             LNCategoriaClientes::InsertarDatosCategoriaClientes),
         PasoCompleta("LNInformacionVendedor.InsertarDatosInformacionVendedor",
@@ -64,16 +74,17 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
         PasoSimple("LNVendedores.ActualizarVendedores", LNVendedores::ActualizarVendedores),
         PasoCompleta("LNConfiguracionTicket.InsertarDatosConfiguracionTicket",
             LNConfiguracionTicket::InsertarDatosConfiguracionTicket),
-        PasoSimple("LNCategoriasProductos.ActualizarCategoriasProductos", {}),
+        PasoSimple("LNCategoriasProductos.ActualizarCategoriasProductos",
+            LNCategoriasProductos::ActualizarCategoriasProductos),
         PasoSimple("LNCategoriasHorarios.ActualizarCategoriasHorarios",
             LNCategoriasHorarios::ActualizarCategoriasHorarios),
         PasoSimple("LNConceptosSkims.ActualizarConceptosSkims",
             LNConceptosSkims::ActualizarConceptosSkims),
         PasoSimple("LNMonedas.ActualizarMonedas", LNMonedas::ActualizarMonedas),
         PasoSimple("LNTiposCambios.ActualizarTiposCambio", LNTiposCambios::ActualizarTiposCambio),
-        PasoDesde("LNProductos.InsertarDatosProductos", {}),
+        PasoDesde("LNProductos.InsertarDatosProductos", LNProductos::InsertarDatosProductos),
         PasoSimple("LNGenerales.ActualizarGenerales", LNGenerales::ActualizarGenerales),
-        PasoDesde("LNClientes.InsertarDatosClientes", {}),
+        PasoDesde("LNClientes.InsertarDatosClientes", LNClientes::InsertarDatosClientes),
         PasoCompleta("LNZonas.InsertarDatosZonas", LNZonas::InsertarDatosZonas),
         PasoCompleta("LNEstatusPedido.InsertarDatosEstatusPedido", {}),
         PasoCompleta(

@@ -1,5 +1,6 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
+#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoEmpresa.h"
 #include "CuentaDemoUtilerias.h"
 
@@ -190,4 +191,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarMaestros(central);
     CargarProductos(central);
     CargarUtilerias(central);
+    CargarSincronizacion(central);
 }

@@ -495,7 +495,9 @@ TEST_F(LoginTest, OtraCuentaSinPendientesSeBorraYElNuevoUsuarioEsElPrimero)
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsClientes"), QStringList({ "0" }));
+    // The wiped account's customer is gone; the new account's full download brought its own.
+    EXPECT_EQ(
+        Filas("SELECT COUNT(*) FROM IdsClientes WHERE RazonSocial = 'Uno'"), QStringList({ "0" }));
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
 }
 
