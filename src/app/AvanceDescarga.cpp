@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
+
+std::atomic<int> fallas { 0 };
 
 // The newest progress not yet shown; one hand-off to the main thread at a time carries it.
 struct TAvancePendiente {
@@ -49,7 +52,13 @@ void LimpiarErrorDescarga()
 
 void MarcarErrorDescarga()
 {
+    ++fallas;
     EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });
+}
+
+int FallasDescarga()
+{
+    return fallas;
 }
 
 void IniciarAvanceDescarga(const QString& Mensaje, int Maximo)

@@ -9,6 +9,10 @@
 void LimpiarErrorDescarga();
 void MarcarErrorDescarga();
 
+// How many failures MarcarErrorDescarga has recorded since the program started; a caller
+// compares two readings to learn whether the work between them failed.
+int FallasDescarga();
+
 // lblMensajeSinc shows `Mensaje`; ProgressBar1 goes from 0 to `Maximo`.
 void IniciarAvanceDescarga(const QString& Mensaje, int Maximo);
 

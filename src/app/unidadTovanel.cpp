@@ -5,6 +5,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/Login.h"
+#include "app/login/MenuPermisos.h"
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "app/Logs.h"
@@ -32,6 +33,8 @@
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
 #include "sync/LNControl.h"
+#include "sync/PanelResumenSincronizacion.h"
+#include "sync/ResumenSincronizacion.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -90,6 +93,9 @@ TfrmTovanel::TfrmTovanel()
     CrearPaginas();
     CrearCapas();
     ConectarLogin(this);
+    ConectarResumenSincronizacion(this);
+    connect(treViewMenu, &QTreeWidget::itemClicked, this,
+        [](const QTreeWidgetItem* entrada) { SeleccionPantalla(entrada->text(0)); });
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
              tbitemLoginPage->EditPass })
@@ -174,6 +180,8 @@ void TfrmTovanel::CrearCapas()
     connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,
         [this] { spdbtnCancelarActualizacionClick(); });
 
+    recFondoDiferenciasCatalogos = new TPanelResumenSincronizacion(this);
+
     rectFondoSincRapida = CrearControl<QWidget>(this, "rectFondoSincRapida");
     auto* sinc = new QVBoxLayout(rectFondoSincRapida);
     lblMensajeSinc = CrearControl<QLabel>(rectFondoSincRapida, "lblMensajeSinc");
@@ -204,6 +212,8 @@ void TfrmTovanel::AjustarCapas()
     for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog,
              static_cast<QWidget*>(recFondoActualizaKarvo) })
         capa->setGeometry(rect());
+    recFondoDiferenciasCatalogos->move((width() - recFondoDiferenciasCatalogos->width()) / 2,
+        (height() - recFondoDiferenciasCatalogos->height()) / 2);
     const QSize panel(520, 140);
     rectFondoSincRapida->setGeometry(QRect(QPoint((width() - panel.width()) / 2,
                                                (height() - panel.height()) / 2),

@@ -12,6 +12,7 @@ class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
 class TPanelActualizacion;
+class TPanelResumenSincronizacion;
 class TPanelValorTipoCambio;
 class TPaginaAltaClientes;
 class TPaginaBusquedaArticulos;
@@ -87,6 +88,7 @@ public:
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
+    TPanelResumenSincronizacion* recFondoDiferenciasCatalogos;
     TPanelValorTipoCambio* RecValorTipoCambio;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;

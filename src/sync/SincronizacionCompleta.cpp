@@ -1,5 +1,6 @@
 #include "sync/SincronizacionCompleta.h"
 
+#include "app/AvanceDescarga.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -9,31 +10,56 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/LNEstatusPedido.h"
-#include "services/wsSeguridad.h"
 #include "sync/LNControl.h"
 
-#include <QDateTime>
+namespace {
+
+// Changes made up to five minutes before the stamp are asked for again.
+constexpr int SegundosSolapamiento = 300;
+
+// Runs every built download in order; true when the stamp may advance, that is when no download
+// by the since stamp failed.
+bool Descargar(bool completa, const QDateTime& desde, const std::vector<TPasoSincronizacion>& pasos)
+{
+    bool avanzaSello = true;
+    for (const TPasoSincronizacion& paso : pasos) {
+        if (!paso.Descargar)
+            continue;
+        const int fallasAntes = FallasDescarga();
+        paso.Descargar(completa, desde);
+        if (paso.Argumentos == TArgumentosPaso::CompletaYDesde && FallasDescarga() != fallasAntes)
+            avanzaSello = false;
+    }
+    return avanzaSello;
+}
+
+}
 
 void ActualizaBaseCompleta(bool Completa)
 {
+    ActualizaBaseCompletaCon(Completa, PasosSincronizacion());
+}
+
+void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizacion>& Pasos)
+{
+    LimpiarErrorDescarga();
+    const QDateTime inicio = Ahora();
     try {
-        EnTransaccion([Completa] {
-            // Any answer means the services are reachable; a failed call ends the run.
-            wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
-            LNEstatusPedido::InsertarDatosEstatusPedido(Completa);
-            LNPermisos::InsertarDatosPermisos();
-            LNControl::ActualizarValorFechaSincronizacion(
-                DateTimeToTexto(QDateTime::currentDateTime()),
-                CDControl::ClaveUltimaSincronizacion);
+        EnTransaccion([&] {
+            const QDateTime sello = StrToDateTimeSqlLite(
+                LNControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion));
+            if (Descargar(Completa, sello.addSecs(-SegundosSolapamiento), Pasos))
+                LNControl::ActualizarValorFechaSincronizacion(
+                    DateTimeToTexto(inicio), CDControl::ClaveUltimaSincronizacion);
         });
         LNControl::ObtenerFechaUltimaSinc();
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error Sincronización Completa : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
-        ErrorDescarga = true;
+        MarcarErrorDescarga();
         EjecutarEnHiloPrincipal([] { OperacionEnCurso = false; });
         ShowMessage(texto);
     }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "sync/PasosSincronizacion.h"
+
 #include <QString>
 
-// The full download of master data, run on the caller's worker thread. In one transaction of
-// DatosBrivalaVR: the central services are asked whether they answer, the catalogue downloads
-// run in their order (each sets ErrorDescarga on an unusable answer and the run goes on), the
-// stamp "UltimaFechaHoraSincronizacion" takes the current time, and all is committed; then the
-// last-synchronisation labels are refreshed. An exception rolls everything back, is logged and
-// shown, sets ErrorDescarga and clears OperacionEnCurso.
+#include <vector>
+
+// The full download of master data, run on the caller's worker thread. ErrorDescarga is cleared
+// when it starts. In one transaction of DatosBrivalaVR: the stamp "UltimaFechaHoraSincronizacion"
+// is read (missing or unreadable: nothing is downloaded), the downloads of PasosSincronizacion
+// run in order with the full flag and the stamp less five minutes, and the stamp takes the time
+// the run started, unless a download by that stamp failed (its changes are asked for again next
+// time); then all is committed and the last-synchronisation labels are refreshed. A download's
+// own failure does not stop the run. An exception rolls everything back, is logged and shown,
+// sets ErrorDescarga and clears OperacionEnCurso.
 void ActualizaBaseCompleta(bool Completa);
+
+// ActualizaBaseCompleta with another list of downloads (tests).
+void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizacion>& Pasos);
 
 // SQL Server mode only: marks whether a synchronisation of that user runs (Sincronizando) for
 // every terminal. The credentials are compared in their stored form. Errors are logged and

@@ -1,5 +1,6 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
+#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoEmpresa.h"
 #include "CuentaDemoUtilerias.h"
 
@@ -192,4 +193,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarMaestros(central);
     CargarProductos(central);
     CargarUtilerias(central);
+    CargarSincronizacion(central);
 }

@@ -2,6 +2,7 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
+#include "sync/ResumenSincronizacion.h"
 
 #include <QTreeWidget>
 
@@ -54,4 +55,10 @@ void LlenarMenu(QTreeWidget* Menu, const AEntradaMenu& Entradas)
             new QTreeWidgetItem(item, QStringList(hijo));
     }
     Menu->expandAll();
+}
+
+void SeleccionPantalla(const QString& Entrada)
+{
+    if (Entrada == "Resumen de sincronización")
+        MostrarResumenSincronizacion();
 }

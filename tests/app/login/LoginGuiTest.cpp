@@ -2,6 +2,7 @@
 
 #include "app/EntornoApp.h"
 #include "app/FilasBD.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CDGenerales.h"
 #include "app/login/LNPermisosOperacion.h"
@@ -204,9 +205,9 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
         QStringList({ "1" }));
     EXPECT_EQ(Filas("SELECT IdEstatusPedido, Estatus FROM idsEstatusPedido ORDER BY 1"),
         QStringList({ "1|ABIERTO", "2|PAGADO", "3|CANCELADO" }));
-    // The full download asks the services first; the credential check asked before it.
-    EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 2);
-    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 0);
+    // The credential check asked once; the full download brought the seller's registers.
+    EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     EXPECT_FALSE(ventana->rectFondoSincRapida->isVisible());
     EXPECT_FALSE(OperacionEnCurso);
@@ -404,9 +405,10 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     // No wipe and no second full download: the first user's row and stamp stay.
     EXPECT_EQ(Filas("SELECT Usuario, Activo, CierreNormal, UltimoLogin, IdVendedorAsociado FROM "
                     "IdsConfiguracion ORDER BY ID"),
-        QStringList({ "demo@tovanel.mx|0|1|0|", "cajero@tovanel.mx|1|0|1|1" }));
+        QStringList({ "demo@tovanel.mx|0|1|0|1", "cajero@tovanel.mx|1|0|1|1" }));
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "1" }));
-    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
+    // Once in the first user's full download, once in the second user's set-up.
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 2);
     EXPECT_EQ(Filas("SELECT IdInfoVendedor, IdCaja, Caja, Almacen, TipoCaja, IdUsuarioVendedor, "
                     "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
         QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1" }));
@@ -448,7 +450,8 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
     EXPECT_EQ(Filas("SELECT Usuario FROM IdsConfiguracion"), QStringList({ "demo@tovanel.mx" }));
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "0" }));
+    // Only the rows of the first user's full download (the same seller user) are there.
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "8" }));
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
     EXPECT_TRUE(CredencialesHabilitadas());
@@ -459,9 +462,9 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
     CuentaDemo::Cargar(central);
     Ingresar(Usuario2, Password2);
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
-    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 2);
+    EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 3);
     EXPECT_EQ(Filas("SELECT Usuario, IdVendedorAsociado FROM IdsConfiguracion ORDER BY ID"),
-        QStringList({ "demo@tovanel.mx|", "cajero@tovanel.mx|1" }));
+        QStringList({ "demo@tovanel.mx|1", "cajero@tovanel.mx|1" }));
     EXPECT_EQ(Filas("SELECT IdEmpresa FROM IdsEmpresa"), QStringList({ "1" }));
     EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
@@ -494,23 +497,19 @@ TEST_F(LoginTest, OtraCuentaSinPendientesSeBorraYElNuevoUsuarioEsElPrimero)
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsClientes"), QStringList({ "0" }));
+    // The wiped account's customer is gone; the new account's full download brought its own.
+    EXPECT_EQ(
+        Filas("SELECT COUNT(*) FROM IdsClientes WHERE RazonSocial = 'Uno'"), QStringList({ "0" }));
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
 }
 
 TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFilas)
 {
-    // The credential check passes; the full download finds the services gone.
-    std::atomic<int> llamadas = 0;
-    central.Manejar("wsSeguridad.asmx", "ValidaCredencialesUsuario", [&](const PeticionRecibida&) {
-        if (++llamadas > 1)
-            return RespuestaFake { 500, "Internal Server Error (falla programada)", "text/plain" };
-        return RespuestaFake::Con("ValidaCredencialesUsuario", respuesta { 0, "Exito!", "True" });
-    });
+    // The credential check passes; one download of the full run finds its service gone.
+    central.Fallar("wsPaises.asmx", "ObtenerPaises", Fallo::Http500);
     AbrirVentana();
     Ingresar();
-    ASSERT_EQ(mensajes.Textos().size(), 1);
-    EXPECT_TRUE(mensajes.Textos().front().contains(" Error Sincronización Completa : "));
+    EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogExcepciones).contains("Error al obtener Paises: "));
     EXPECT_EQ(Usuarios(), QStringList());
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "0" }));
     EXPECT_EQ(PaginaActual(), "tbiLogin2");

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sync/CDConfiguracionesConteo.h"
+
+namespace LNConfiguraciones {
+
+using CDConfiguraciones::ObtenerConteoRegistrosTabla;
+
+}

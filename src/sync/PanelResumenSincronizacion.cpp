@@ -1,0 +1,146 @@
+#include "sync/PanelResumenSincronizacion.h"
+
+#include "app/UnidadEstilos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TPanelResumenSincronizacion::TPanelResumenSincronizacion(QWidget* padre)
+    : QWidget(padre)
+{
+    setObjectName("recFondoDiferenciasCatalogos");
+    setFixedSize(620, 440);
+    setAttribute(Qt::WA_StyledBackground);
+    AplicarEstiloFondoBlanco(this);
+    AplicarEstiloMarcoModal(this);
+    auto* contenido = new QVBoxLayout(this);
+    contenido->setContentsMargins(1, 1, 1, 10);
+
+    recEncabezadoResumenSincronizacion
+        = CrearControl<QWidget>(this, "recEncabezadoResumenSincronizacion");
+    recEncabezadoResumenSincronizacion->setAttribute(Qt::WA_StyledBackground);
+    recEncabezadoResumenSincronizacion->setFixedHeight(50);
+    AplicarEstiloBotonAzul(recEncabezadoResumenSincronizacion);
+    auto* encabezado = new QHBoxLayout(recEncabezadoResumenSincronizacion);
+    auto* titulo = CrearControl<QLabel>(recEncabezadoResumenSincronizacion,
+        "lblTituloResumenSincronizacion", QStringLiteral("Resumen de sincronización"));
+    titulo->setAlignment(Qt::AlignCenter);
+    AplicarEstiloEtiquetaBlanca(titulo);
+    encabezado->addWidget(titulo);
+    contenido->addWidget(recEncabezadoResumenSincronizacion);
+
+    strgrdCatalogosDiferencias
+        = CrearControl<QTableWidget>(this, "strgrdCatalogosDiferencias", 0, 3);
+    strgrdCatalogosDiferencias->setHorizontalHeaderLabels({ QStringLiteral("Catálogo"),
+        QStringLiteral("Registros Local"), QStringLiteral("Registros Web") });
+    strgrdCatalogosDiferencias->verticalHeader()->hide();
+    strgrdCatalogosDiferencias->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    strgrdCatalogosDiferencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strgrdCatalogosDiferencias->setFocusPolicy(Qt::NoFocus);
+    AplicarEstiloEncabezadoGrid(strgrdCatalogosDiferencias);
+    contenido->addWidget(strgrdCatalogosDiferencias, 1);
+
+    Label162 = CrearControl<QLabel>(
+        this, "Label162", QStringLiteral("Fecha/Hora última sincronización:"));
+    Label163 = CrearControl<QLabel>(this, "Label163",
+        QStringLiteral("No se encontraron diferencias en los catálogos de Tovanel Desconectado "
+                       "contra Zid Ivu"));
+    Label163->setWordWrap(true);
+    AplicarEstiloMensajeExito(Label163);
+    Label163->hide();
+    for (QLabel* etiqueta : { Label162, Label163 }) {
+        etiqueta->setContentsMargins(10, 0, 10, 0);
+        contenido->addWidget(etiqueta);
+    }
+
+    auto* botones = new QHBoxLayout;
+    botones->setContentsMargins(10, 0, 10, 0);
+    recSincCompletaDifLocalvsWeb
+        = CrearBoton("recSincCompletaDifLocalvsWeb", "btnrecSincCompletaDifLocalvsWeb",
+            QStringLiteral("&Sincronización Completa"), btnrecSincCompletaDifLocalvsWeb);
+    recSincronizarDiferencias
+        = CrearBoton("recSincronizarDiferencias", "spdbtnSincronizarDiferencias",
+            QStringLiteral("Sincronizar &Diferencias"), spdbtnSincronizarDiferencias);
+    recCancelaSincCompletaDif = CrearBoton("recCancelaSincCompletaDif",
+        "btnrecCancelaSincCompletaDif", QStringLiteral("&Aceptar"), btnrecCancelaSincCompletaDif);
+    botones->addWidget(recSincCompletaDifLocalvsWeb);
+    botones->addWidget(recSincronizarDiferencias);
+    botones->addStretch(1);
+    botones->addWidget(recCancelaSincCompletaDif);
+    contenido->addLayout(botones);
+    CrearFoco();
+    hide();
+}
+
+QWidget* TPanelResumenSincronizacion::CrearBoton(
+    const char* marco, const char* boton, const QString& texto, QPushButton*& destino)
+{
+    auto* rectangulo = CrearControl<QWidget>(this, marco);
+    rectangulo->setAttribute(Qt::WA_StyledBackground);
+    AplicarEstiloBotonAceptar(rectangulo);
+    auto* layout = new QHBoxLayout(rectangulo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    destino = CrearControl<QPushButton>(rectangulo, boton, texto);
+    destino->setFlat(true);
+    destino->setFocusPolicy(Qt::NoFocus);
+    destino->setStyleSheet("color: white; padding: 8px 18px;");
+    layout->addWidget(destino);
+    return rectangulo;
+}
+
+// The keyboard twins of the two accept buttons and the focus edits: Tab goes round the twins,
+// each twin lights its button while it has the focus and presses it.
+void TPanelResumenSincronizacion::CrearFoco()
+{
+    auto* foco = CrearControl<QWidget>(this, "layFocusResumenSincronizacion");
+    foco->setFixedSize(1, 1);
+    auto* capa = new QHBoxLayout(foco);
+    capa->setContentsMargins(0, 0, 0, 0);
+    edtFocusPrincipalModalResumenSincronizacion
+        = CrearControl<QLineEdit>(foco, "edtFocusPrincipalModalResumenSincronizacion");
+    btnFocusModalSincronizacionCompleta
+        = CrearControl<QPushButton>(foco, "btnFocusModalSincronizacionCompleta");
+    btnFocusAceptarModalResumenSincronizacion
+        = CrearControl<QPushButton>(foco, "btnFocusAceptarModalResumenSincronizacion");
+    edtFocusModalResumenSincronizacion
+        = CrearControl<QLineEdit>(foco, "edtFocusModalResumenSincronizacion");
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             edtFocusPrincipalModalResumenSincronizacion, btnFocusModalSincronizacionCompleta,
+             btnFocusAceptarModalResumenSincronizacion, edtFocusModalResumenSincronizacion }) {
+        control->setFixedSize(1, 1);
+        capa->addWidget(control);
+    }
+    connect(btnFocusModalSincronizacionCompleta, &QPushButton::clicked,
+        btnrecSincCompletaDifLocalvsWeb, &QPushButton::click);
+    connect(btnFocusAceptarModalResumenSincronizacion, &QPushButton::clicked,
+        btnrecCancelaSincCompletaDif, &QPushButton::click);
+    EnlazarGemeloAceptar(btnFocusModalSincronizacionCompleta, { recSincCompletaDifLocalvsWeb });
+    EnlazarGemeloAceptar(btnFocusAceptarModalResumenSincronizacion, { recCancelaSincCompletaDif });
+    // The last edit hands the focus back to the first twin.
+    AlCambiarFoco(edtFocusModalResumenSincronizacion, [this](bool enfocado) {
+        if (enfocado)
+            btnFocusModalSincronizacionCompleta->setFocus();
+    });
+    InstalarCicloFoco(this,
+        { edtFocusPrincipalModalResumenSincronizacion, btnFocusModalSincronizacionCompleta,
+            btnFocusAceptarModalResumenSincronizacion, edtFocusModalResumenSincronizacion });
+}
+
+void TPanelResumenSincronizacion::MostrarCatalogos(
+    const std::vector<TFilaResumenSincronizacion>& Filas)
+{
+    strgrdCatalogosDiferencias->setRowCount(int(Filas.size()));
+    for (int i = 0; i < int(Filas.size()); ++i) {
+        const TFilaResumenSincronizacion& f = Filas[i];
+        const QStringList celdas { f.Catalogo, QString::number(f.Local), QString::number(f.Web) };
+        for (int c = 0; c < celdas.size(); ++c)
+            strgrdCatalogosDiferencias->setItem(i, c, new QTableWidgetItem(celdas[c]));
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// One catalogue of the summary: its name and its row counts here and on the web.
+struct TFilaResumenSincronizacion {
+    QString Catalogo;
+    int Local = 0;
+    int Web = 0;
+};
+
+// The summary modal "Resumen de sincronización" (recFondoDiferenciasCatalogos): the catalogues
+// counted here and on the web, the time of the last synchronisation and the no-differences text.
+// Shown over the main window with MostrarModal.
+class TPanelResumenSincronizacion : public QWidget {
+public:
+    explicit TPanelResumenSincronizacion(QWidget* padre = nullptr);
+
+    // The grid holds these rows, in order.
+    void MostrarCatalogos(const std::vector<TFilaResumenSincronizacion>& Filas);
+
+    QWidget* recEncabezadoResumenSincronizacion;
+    QTableWidget* strgrdCatalogosDiferencias;
+    QLabel* Label162;
+    QLabel* Label163;
+    QWidget* recSincCompletaDifLocalvsWeb;
+    QPushButton* btnrecSincCompletaDifLocalvsWeb;
+    QWidget* recSincronizarDiferencias;
+    QPushButton* spdbtnSincronizarDiferencias;
+    QWidget* recCancelaSincCompletaDif;
+    QPushButton* btnrecCancelaSincCompletaDif;
+    QPushButton* btnFocusModalSincronizacionCompleta;
+    QPushButton* btnFocusAceptarModalResumenSincronizacion;
+    QLineEdit* edtFocusPrincipalModalResumenSincronizacion;
+    QLineEdit* edtFocusModalResumenSincronizacion;
+
+private:
+    QWidget* CrearBoton(
+        const char* marco, const char* boton, const QString& texto, QPushButton*& destino);
+    void CrearFoco();
+};

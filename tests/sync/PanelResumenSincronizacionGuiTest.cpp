@@ -1,0 +1,95 @@
+#include "sync/PanelResumenSincronizacion.h"
+
+#include "app/BaseDatosTemporal.h"
+#include "app/login/MenuPermisos.h"
+#include "app/unidadTovanel.h"
+#include "fakes/FakeCentral.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "services/Credenciales.h"
+#include "services/wsComercial.h"
+
+#include "support/ImpresionQt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelResumenSincronizacionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bd.Abrir();
+        ventana.show();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    TPanelResumenSincronizacion* Panel() const { return ventana.recFondoDiferenciasCatalogos; }
+
+    BaseDatosTemporal bd;
+    TfrmTovanel ventana;
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(PanelResumenSincronizacionTest, LosControlesLlevanSusNombres)
+{
+    for (const char* nombre : { "recFondoDiferenciasCatalogos", "strgrdCatalogosDiferencias",
+             "Label162", "Label163", "btnrecCancelaSincCompletaDif",
+             "btnrecSincCompletaDifLocalvsWeb", "spdbtnSincronizarDiferencias",
+             "recSincronizarDiferencias", "edtFocusPrincipalModalResumenSincronizacion",
+             "btnFocusAceptarModalResumenSincronizacion" }) {
+        SCOPED_TRACE(nombre);
+        EXPECT_NE(ventana.findChild<QWidget*>(nombre), nullptr);
+    }
+    const QTableWidget* grid = Panel()->strgrdCatalogosDiferencias;
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Catálogo");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Registros Local");
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Registros Web");
+}
+
+TEST_F(PanelResumenSincronizacionTest, AceptarYSuGemeloCierranElResumen)
+{
+    for (QPushButton* boton : { Panel()->btnrecCancelaSincCompletaDif,
+             Panel()->btnFocusAceptarModalResumenSincronizacion }) {
+        SCOPED_TRACE(boton->objectName().toStdString());
+        ventana.MostrarModal(Panel(), Panel()->edtFocusPrincipalModalResumenSincronizacion);
+        ASSERT_FALSE(ventana.TabControl1->isEnabled());
+        boton->click();
+        EXPECT_TRUE(Panel()->isHidden());
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    }
+    EXPECT_EQ(bd.LogOperaciones().count("Se cerró modal resumén de sincronización"), 2);
+}
+
+TEST_F(PanelResumenSincronizacionTest, LaEntradaDelMenuAbreElResumenDesdeUnTrabajador)
+{
+    FakeCentral central;
+    central.Apuntar();
+    EstablecerCredencialesServicio({ "Cuenta1", "juan", "secreta" });
+    EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+    wsComercial::clTablas estado;
+    wsComercial::clTablas zonas;
+    zonas.Tabla = "Zonas";
+    zonas.Registros = 4;
+    central.Responder(
+        "wsComercial.asmx", "ObtenerCantidadRegistrosTablas", std::vector { estado, zonas });
+
+    SeleccionPantalla("Resumen de sincronización");
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Panel()->strgrdCatalogosDiferencias->rowCount(), 1);
+    EXPECT_TRUE(ventana.rectFondoProgressDialog->isHidden());
+}
+
+}
