@@ -10,6 +10,17 @@
 
 #include <array>
 
+QTime LeerHoraDelDia(const QString& Texto)
+{
+    const QString texto = Texto.trimmed();
+    for (const char* formato : { "H:mm:ss", "H:mm" })
+        if (const QTime hora = QTime::fromString(texto, formato); hora.isValid())
+            return hora;
+    if (const QDateTime momento = QDateTime::fromString(texto, Qt::ISODate); momento.isValid())
+        return momento.time();
+    throw EConvertError("'" + texto + "' no es una hora válida");
+}
+
 namespace CDCategoriasHorarios {
 
 namespace {
@@ -19,18 +30,6 @@ namespace {
         static const std::array<const char*, 7> dias { "Lun", "Mar", "Mie", "Jue", "Vie", "Sab",
             "Dom" };
         return QString::fromLatin1(dias[fecha.dayOfWeek() - 1]);
-    }
-
-    // A bound as "08:00:00", "8:00" or a date-time.
-    QTime Hora(const TValor& valor)
-    {
-        const QString texto = valor.AsString().trimmed();
-        for (const char* formato : { "H:mm:ss", "H:mm" })
-            if (const QTime hora = QTime::fromString(texto, formato); hora.isValid())
-                return hora;
-        if (const QDateTime momento = QDateTime::fromString(texto, Qt::ISODate); momento.isValid())
-            return momento.time();
-        throw EConvertError("'" + texto + "' no es una hora válida");
     }
 
     int Categoria(const QString& Codigo, int IdProducto)
@@ -72,8 +71,8 @@ THorarioCategoria ValidarHorarioCategoria(const QString& Codigo, int IdProducto)
     for (int v = 1; v <= 3; ++v) {
         const QString ventana = QStringLiteral("Horario%1").arg(v);
         if (consulta.FieldByName(ventana).AsBoolean()
-            && Hora(consulta.FieldByName(ventana + "HoraInicio")) <= hora
-            && hora <= Hora(consulta.FieldByName(ventana + "HoraFin")))
+            && LeerHoraDelDia(consulta.FieldByName(ventana + "HoraInicio").AsString()) <= hora
+            && hora <= LeerHoraDelDia(consulta.FieldByName(ventana + "HoraFin").AsString()))
             return {};
     }
     return { false, consulta.FieldByName("Mensaje").AsString() };

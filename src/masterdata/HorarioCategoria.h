@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 
 // Whether a product may be sold now under the hours of its category; when not, the category's
 // message for the sale screen's label.
@@ -8,6 +9,9 @@ struct THorarioCategoria {
     bool Permitido = true;
     QString Mensaje;
 };
+
+// A stored time of day ("08:00:00", "8:00" or a date-time). Throws EConvertError otherwise.
+QTime LeerHoraDelDia(const QString& Texto);
 
 namespace CDCategoriasHorarios {
 
