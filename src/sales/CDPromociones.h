@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/EPromocion.h"
+#include "sync/DescargaCatalogo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,6 +49,14 @@ bool ValidarPromocionCliente(int IdPromocion, const QString& AplicaTodosClientes
 
 // The product or its category is named by the promotion, or it applies to all products ("-1").
 bool ValidarPromocionProducto(int IdPromocion, int IdProducto, const QString& AplicaTodosProductos);
+
+// Downloads the promotions of one company; each replaces its stored copy by the central id, in
+// one transaction. Dates are stored in UTC as FormatoFechaPromocion. An answer without rows
+// sets ErrorDescarga and stores nothing; a row that fails is logged and skipped.
+TResultadoDescarga ActualizarPromociones(int IdEmpresa);
+
+// How promotion dates are stored (UTC).
+inline const QString FormatoFechaPromocion = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 // A stored promotion date (UTC) as a local date-time.
 QDateTime FechaPromocionLocal(const QString& Texto);

@@ -47,7 +47,9 @@ namespace {
 
 QDateTime FechaPromocionLocal(const QString& Texto)
 {
-    QDateTime momento = QDateTime::fromString(Texto.trimmed(), Qt::ISODate);
+    QDateTime momento = QDateTime::fromString(Texto.trimmed(), FormatoFechaPromocion);
+    if (!momento.isValid())
+        momento = QDateTime::fromString(Texto.trimmed(), Qt::ISODate);
     if (!momento.isValid())
         throw EConvertError("'" + Texto + "' no es una fecha válida");
     if (momento.timeSpec() == Qt::LocalTime)

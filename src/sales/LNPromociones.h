@@ -4,6 +4,7 @@
 
 namespace LNPromociones {
 
+using CDPromociones::ActualizarPromociones;
 using CDPromociones::CalcularPromocionProducto;
 using CDPromociones::RecalcularPromocionProducto;
 using CDPromociones::ValidarPromocionCliente;

@@ -191,5 +191,6 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);
+    CargarPromociones(central);
     CargarUtilerias(central);
 }
