@@ -9,6 +9,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Redondeo.h"
 #include "products/LNProductos.h"
+#include "sales/CandidatosPromocion.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNProductosImpuestos.h"
 
@@ -230,17 +231,9 @@ namespace {
     void AplicarCandidato(TEvaluacion& e, const TConsulta& candidato)
     {
         const int id = candidato.FieldByName("IdPromocion").AsInteger();
-        if (!ValidarVigenciaPromocion(id))
-            return;
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
-        p.ParamByName("PIdPromocion").SetAsInteger(id);
-        p.Open();
-        if (p.IsEmpty() || p.FieldByName("IdEstatusPromocion").AsInteger() != 1)
-            return;
-        if (!ValidarPromocionCliente(id, p.FieldByName("AplicaTodosClientes").AsString())
-            || !ValidarPromocionProducto(
-                id, e.IdProducto, p.FieldByName("AplicaTodosProductos").AsString()))
+        if (!PromocionAdmitida(id, e.IdProducto, p))
             return;
         const QString TD = p.FieldByName("TipoDescuento").AsString();
         switch (p.FieldByName("IdTipoPromocion").AsInteger()) {
@@ -262,19 +255,7 @@ namespace {
     void Evaluar(TEvaluacion& e, int IdCategoria)
     {
         e.Producto = LNProductos::ObtenerProductoPorIdProducto(e.IdProducto);
-        TConsulta candidatos(DatosBrivalaVR(),
-            "Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
-            "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 FROM "
-            "IdsPromociones where (AplicaTodosClientes = -1 or AplicaTodosProductos = -1) and "
-            "IdEstatusPromocion = 1 and IdEmpresa = :PIdEmpresa UNION Select IdPromocion, "
-            "NombrePromocion, EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, "
-            "Cantidad1 From IdsPromocionesAplica WHERE (IdProducto = :PIdProducto or IdCategoria "
-            "= :PIdCategoria) and Baja = 0 AND EstatusPromocion = 'ACTIVA' order by "
-            "TipoDescuento DESC, IdTipoPromocion ASC, Cantidad1 ASC");
-        candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
-        candidatos.ParamByName("PIdProducto").SetAsInteger(e.IdProducto);
-        candidatos.ParamByName("PIdCategoria").SetAsInteger(IdCategoria);
-        candidatos.Open();
+        TConsulta candidatos = CandidatosPromocion(e.IdProducto, IdCategoria);
         for (; !candidatos.Eof() && !e.Parar; candidatos.Next())
             AplicarCandidato(e, candidatos);
         const QString notas = e.Pantalla.Observaciones();
@@ -329,4 +310,36 @@ void RecalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromo
         TipoCambioPrecio, Pantalla);
 }
 
+}
+
+TConsulta CandidatosPromocion(int IdProducto, int IdCategoria)
+{
+    TConsulta candidatos(DatosBrivalaVR(),
+        "Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
+        "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 FROM "
+        "IdsPromociones where (AplicaTodosClientes = -1 or AplicaTodosProductos = -1) and "
+        "IdEstatusPromocion = 1 and IdEmpresa = :PIdEmpresa UNION Select IdPromocion, "
+        "NombrePromocion, EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, "
+        "Cantidad1 From IdsPromocionesAplica WHERE (IdProducto = :PIdProducto or IdCategoria = "
+        ":PIdCategoria) and Baja = 0 AND EstatusPromocion = 'ACTIVA' order by TipoDescuento "
+        "DESC, IdTipoPromocion ASC, Cantidad1 ASC");
+    candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    candidatos.ParamByName("PIdProducto").SetAsInteger(IdProducto);
+    candidatos.ParamByName("PIdCategoria").SetAsInteger(IdCategoria);
+    candidatos.Open();
+    return candidatos;
+}
+
+bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion)
+{
+    using namespace CDPromociones;
+    if (!ValidarVigenciaPromocion(IdPromocion))
+        return false;
+    Promocion.ParamByName("PIdPromocion").SetAsInteger(IdPromocion);
+    Promocion.Open();
+    return !Promocion.IsEmpty() && Promocion.FieldByName("IdEstatusPromocion").AsInteger() == 1
+        && ValidarPromocionCliente(
+            IdPromocion, Promocion.FieldByName("AplicaTodosClientes").AsString())
+        && ValidarPromocionProducto(
+            IdPromocion, IdProducto, Promocion.FieldByName("AplicaTodosProductos").AsString());
 }

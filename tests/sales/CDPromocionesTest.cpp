@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/EstadoVenta.h"
+#include "sales/PromocionesDetalleVenta.h"
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,33 @@ TEST_F(PromocionesTest, UnFalloSeRegistraYDaElResultadoNeutro)
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Error al calcular la promoción del producto IdProducto: 11 "
                                      "LNPromociones.CalcularPromocionProducto: "));
+}
+
+TEST_F(PromocionesTest, ElDetalleMuestraLasVigentesYMarcaLaAplicada)
+{
+    Guardar({ 1, 1, "A", 0, 10 });
+    Guardar({ 2, 1, "X", 0, 5 });
+    bd.Ejecutar("UPDATE IdsPromociones SET Descripcion = 'Diez', TipoPromocion = 'Porcentaje'");
+
+    const TPromocionesDetalle detalle
+        = CDPromociones::PromocionesDetalleVenta(11, "Sin azúcar Promoción");
+
+    EXPECT_EQ(detalle.Mensaje, "");
+    ASSERT_EQ(detalle.Filas.size(), 2);
+    EXPECT_EQ(detalle.Filas[0].TipoDescuento, "Sustitutiva");
+    EXPECT_EQ(detalle.Filas[1].TipoDescuento, "Acumulativa");
+    EXPECT_EQ(detalle.Filas[1].Descripcion, "Diez");
+    EXPECT_EQ(detalle.Filas[1].Aplicada, "1");
+}
+
+TEST_F(PromocionesTest, ElDetalleExplicaPorQueNoHayFilas)
+{
+    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(11, "").Mensaje,
+        "El producto seleccionado no cuenta con promociones");
+    Guardar({ 1, 1, "A", 0, 10 }, "FECHA ESPECIAL", "2020-01-01T06:00:00Z");
+    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(11, "").Mensaje,
+        "El producto seleccionado no cuenta con promociones activas");
+    EXPECT_TRUE(CDPromociones::PromocionesDetalleVenta(99, "").Filas.isEmpty());
 }
 
 struct CasoVigencia : CasoTabla {
