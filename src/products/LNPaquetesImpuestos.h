@@ -5,5 +5,7 @@
 namespace LNPaquetesImpuestos {
 
 using CDPaquetesImpuestos::ActualizarPaquetesImpuestos;
+using CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente;
+using CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral;
 
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "entities/ECliente.h"
+#include "entities/EImpuestoProducto.h"
+#include "entities/EMoneda.h"
+#include "entities/EProducto.h"
 #include "services/wsComercial.h"
 #include "sync/DescargaCatalogo.h"
 
@@ -22,5 +26,26 @@ void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
 // Replaces, in a transaction of its own, the tax lines of the products of one company with the
 // service's. An unusable answer or any failure leaves the old lines (logged).
 TResultadoDescarga ActualizarProductosImpuestos(int IdEmpresa);
+
+// The product's own lines by Orden, every field filled. Failures are logged: empty result.
+AProductoImpuesto ObtenerProductosImpuestosPorIdProducto(int IdProducto);
+
+// The lines of the product by the company's search mode (BuscarImpuestosEn); the ids stay 0.
+// Failures, an unknown mode included, are logged: empty result.
+AProductoImpuesto ObtenerProductosImpuestos(
+    int IdProducto, int IdEmpresa, const QString& BuscarImpuestosEn);
+
+// As ObtenerProductosImpuestos, without the withholdings that only a company under regime 626
+// keeps for a legal-person customer (RFC). The read every tax computation uses.
+AProductoImpuesto ObtenerProductosImpuestosGeneral(int IdProducto, int IdEmpresa,
+    const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn);
+
+// The net tax amount of a sale line of AProducto (Importe: the base after discounts; the price
+// rate comes from DatosMonedaProducto, the sale rate from ADatosMoneda). Leaves the unit price with
+// the taxes not broken down in PrecioConImpuestosActual and adds the broken-down ones to the
+// sale's tax totals. Throws on a quota line with no quantity or a sale rate of 0.
+double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
+    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
 
 }

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "sales/CDProductosImpuestos.h"
+#include "sales/CalculoImpuestosLinea.h"
 
 namespace LNProductosImpuestos {
 
+using ::AcumularImpuesto;
+
 using CDProductosImpuestos::ActualizarProductosImpuestos;
+using CDProductosImpuestos::CalcularImpuestosProducto;
+using CDProductosImpuestos::ObtenerProductosImpuestosGeneral;
+using CDProductosImpuestos::ObtenerProductosImpuestosPorIdProducto;
 using CDProductosImpuestos::ValidarImpuestoDuplicados;
 
 }

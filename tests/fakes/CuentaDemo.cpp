@@ -192,6 +192,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);
+    CargarPromociones(central);
     CargarUtilerias(central);
     CargarSincronizacion(central);
 }

@@ -32,6 +32,9 @@ void CargarMaestros(FakeCentral& central);
 // with a conversion (product P0001 sells by the box), and one product sold by lot (P0002).
 void CargarProductos(FakeCentral& central);
 
+// Promotions of kinds 1, 2 and 5 for every product and customer of the demo company.
+void CargarPromociones(FakeCentral& central);
+
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 

@@ -15,6 +15,7 @@
 #include "products/LNPaquetesImpuestos.h"
 #include "products/LNProductos.h"
 #include "products/LNProductosCaracteristicas.h"
+#include "sales/LNPromociones.h"
 #include "sales/LNPromocionesAplica.h"
 
 namespace {
@@ -41,7 +42,7 @@ const std::vector<TDescargaPorEmpresa>& DescargasPorEmpresa()
         { "LNExistenciaCaracteristicas.ActualizarExistenciaCaracteristicas",
             LNExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas },
         { "LNPaquetes.ActualizarPaquetes", LNPaquetes::ActualizarPaquetes },
-        { "LNPromociones.ActualizarPromociones", {} },
+        { "LNPromociones.ActualizarPromociones", Por(LNPromociones::ActualizarPromociones) },
         { "LNPromocionesAplica.ActualizarPromocionesAplica",
             Por(LNPromocionesAplica::ActualizarPromocionesAplica) },
         { "LNUnidadesMedida.ActualizarUnidadesDeMedida",

@@ -89,10 +89,10 @@ TEST_F(ActualizarGeneralesTest, LaListaTieneLasTreceDescargasEnSuOrden)
                 "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas" }));
 }
 
-TEST_F(ActualizarGeneralesTest, LasVariantesYLosPaquetesOcupanSusPosiciones)
+TEST_F(ActualizarGeneralesTest, LasVariantesPaquetesYPromocionesOcupanSusPosiciones)
 {
     const auto& descargas = CDGenerales::DescargasPorEmpresa();
-    for (const std::size_t posicion : { 2, 3, 4, 10 }) {
+    for (const std::size_t posicion : { 2, 3, 4, 5, 10 }) {
         SCOPED_TRACE(descargas.at(posicion).Nombre);
         EXPECT_TRUE(bool(descargas.at(posicion).Descargar));
     }

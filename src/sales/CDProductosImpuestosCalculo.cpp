@@ -1,0 +1,31 @@
+#include "sales/CDProductosImpuestos.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/settings/LNConfiguraciones.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "sales/CalculoImpuestosLinea.h"
+#include "sales/EstadoVenta.h"
+
+namespace CDProductosImpuestos {
+
+double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
+    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+{
+    PrecioConImpuestosActual = 0;
+    if (Importe <= 0)
+        return 0;
+    const TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
+        AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
+        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio };
+    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
+        return 0;
+    const AProductoImpuesto lineas = ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
+        AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);
+    if (lineas.empty())
+        return 0;
+    return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto);
+}
+
+}

@@ -1,0 +1,166 @@
+#include "ImpuestosPrueba.h"
+#include "products/LNPaquetesImpuestos.h"
+#include "sales/LNProductosImpuestos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Propio = QStringLiteral("Producto / Paquete");
+const QString IVA16 = QStringLiteral("'Trasladado', 'IVA', 'Tasa', 0.16, ");
+
+class CalculoImpuestosTest : public EstacionImpuestos {
+protected:
+    void SetUp() override
+    {
+        EstacionImpuestos::SetUp();
+        producto.IdProducto = 11;
+        producto.IdEmpresa = 1;
+        producto.CantidadFiscal = 1;
+        moneda.ValorTipoCambio = 1;
+    }
+
+    double Calcular(double Cantidad, double Importe, double Precio, double CantidadBase = 1)
+    {
+        return LNProductosImpuestos::CalcularImpuestosProducto(
+            producto, cliente, moneda, Cantidad, Importe, Precio, CantidadBase, "601", Propio);
+    }
+
+    TProducto producto;
+    TCliente cliente;
+    TDatosMoneda moneda;
+};
+
+TEST_F(CalculoImpuestosTest, IVADesglosadoSumaAlDiccionarioYDejaElPrecio)
+{
+    LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+
+    EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
+    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+}
+
+TEST_F(CalculoImpuestosTest, UnIEPSQueAfectaElSubtotalSubeLaBaseDelIVA)
+{
+    LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+    LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1");
+
+    EXPECT_NEAR(Calcular(1, 100, 100), 25.28, 1e-9);
+    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 17.28);
+    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIEPS0.08"), 8);
+}
+
+TEST_F(CalculoImpuestosTest, NoDesglosarSeDobladaEnElPrecioConDescuento)
+{
+    LineaProducto(IVA16 + "'No Desglosar', 'No Afecta SubTotal', 2");
+    producto.DescuentoProducto = 10;
+
+    EXPECT_DOUBLE_EQ(Calcular(1, 45, 50), 7.2);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 57.2);
+    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+}
+
+TEST_F(CalculoImpuestosTest, ImporteCeroNoLeeLineas)
+{
+    LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+    bd.Ejecutar("DROP TABLE idsProductosImpuestos");
+
+    EXPECT_EQ(Calcular(1, 0, 100), 0);
+    EXPECT_EQ(PrecioConImpuestosActual, 0);
+    EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
+TEST_F(CalculoImpuestosTest, PeticionClienteProductoDependeDeLasBanderas)
+{
+    LineaProducto(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
+
+    Calcular(1, 100, 100);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+
+    cliente.DesglosarImpuestos = true;
+    Calcular(1, 100, 100);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+}
+
+TEST_F(CalculoImpuestosTest, CuotasIEPSCompartenUnaClaveYCuentanPorUnidad)
+{
+    LineaProducto("'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'No Afecta SubTotal', 1");
+    LineaProducto("'Trasladado', 'IEPS', 'Cuota', 3, 'Desglosar', 'No Afecta SubTotal', 2");
+    LineaProducto("'Trasladado', 'IEPS', 'Cuota', 5, 'No Desglosar', 'No Afecta SubTotal', 3");
+
+    // Two base units of one fiscal unit: each quota counts twice.
+    EXPECT_DOUBLE_EQ(Calcular(2, 200, 100, 2), 4 + 6 + 10);
+    EXPECT_EQ(TotalesImpuestosVenta.keys(), QStringList({ "IEPS" }));
+    EXPECT_EQ(TotalesImpuestosVenta.value("IEPS"), 10);
+    // The folded quota is the line's 10 over the 2 units sold.
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 105);
+}
+
+TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
+{
+    LineaProducto("'Trasladado', 'IVA', 'Exento', 0, 'Desglosar', 'No Afecta SubTotal', 1");
+    LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0, 'Desglosar', 'No Afecta SubTotal', 2");
+
+    EXPECT_EQ(Calcular(1, 100, 100), 0);
+    EXPECT_EQ(TotalesImpuestosVenta.keys(), QStringList({ "TrasladadoIVA0" }));
+    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
+}
+
+TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
+{
+    LineaProducto("'Retenido', 'ISR', 'Tasa', 0.1, 'Desglosar', 'Afecta SubTotal', 1");
+    LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+
+    EXPECT_NEAR(Calcular(1, 100, 100), -10 + 14.4, 1e-9);
+    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("RetenidoISR0.1"), 10);
+}
+
+TEST_F(CalculoImpuestosTest, UnaCuotaSinCantidadOConTipoCambioCeroFalla)
+{
+    LineaProducto("'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'No Afecta SubTotal', 1");
+
+    EXPECT_THROW(Calcular(0, 100, 100), std::exception);
+    moneda.ValorTipoCambio = 0;
+    EXPECT_THROW(Calcular(1, 100, 100), std::exception);
+}
+
+TEST_F(CalculoImpuestosTest, TodosConIVANoLeeLineas)
+{
+    LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('TodosLosProductosEnCONTPAQiTienenIVA', '1', 1)");
+
+    EXPECT_EQ(Calcular(1, 100, 100), 0);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+}
+
+TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
+{
+    LineaPaquete(IVA16 + "'No Desglosar', 'No Afecta SubTotal', 2");
+    TPaquete paquete;
+    paquete.IdPaquete = 5;
+    paquete.IdEmpresa = 1;
+    paquete.PorcentajeDescuento = 10;
+
+    EXPECT_DOUBLE_EQ(LNPaquetesImpuestos::CalcularImpuestosPaqueteCliente(
+                         paquete, cliente, moneda, 1, 45, 50, 1, "601", Propio),
+        7.2);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 57.2);
+}
+
+TEST(ClaveImpuesto, UsaPuntoDecimalSinImportarElIdioma)
+{
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    TProductoImpuesto iva;
+    iva.Impuesto = "IVA";
+    iva.TasaoCuota = 0.16;
+    const QString clave = ClaveImpuesto(iva);
+    QLocale::setDefault(anterior);
+
+    EXPECT_EQ(clave, "IVA0.16");
+}
+
+}

@@ -1,0 +1,59 @@
+#include "sales/DesgloseImpuestos.h"
+
+#include "app/EstadoAplicacion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DesgloseImpuestosTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MascaraNumero = "#,##0.00";
+        LimpiarDesgloseImpuestos();
+    }
+    void TearDown() override { LimpiarDesgloseImpuestos(); }
+
+    static QStringList Filas()
+    {
+        QStringList filas;
+        for (const TFilaDesglose& f : FilasDesgloseImpuestos)
+            filas.append(f.Clave + "|" + f.Titulo + "|" + f.TextoImporte());
+        return filas;
+    }
+};
+
+TEST_F(DesgloseImpuestosTest, ClavesYTitulosPorTipoYFactor)
+{
+    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+    DesglosarImpuestos("IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
+    DesglosarImpuestos("ISR0.0125", "ISR", 1.25, 0.0125, "Retenido", "Tasa");
+    DesglosarImpuestos("IEPS3", "IEPS", 3, 3, "Retenido", "Cuota");
+
+    EXPECT_EQ(Filas(),
+        QStringList({ "TrasladadoIVA0.16|IVA 16% $|16.00", "IEPS|IEPS $|5.00",
+            "RetenidoISR0.0125|ISR Ret. 1.25% $|1.25", "RetenidoIEPS3|IEPS Ret. $|3.00" }));
+}
+
+TEST_F(DesgloseImpuestosTest, UnaClaveConocidaSumaEnSuFilaYEnLosTotales)
+{
+    DesglosarImpuestos("IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
+    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+    DesglosarImpuestos("IEPS3", "IEPS", 6, 3, "Trasladado", "Cuota");
+
+    EXPECT_EQ(Filas(), QStringList({ "IEPS|IEPS $|11.00", "TrasladadoIVA0.16|IVA 16% $|16.00" }));
+    EXPECT_EQ(TotalesImpuestosVenta.value("IEPS"), 11);
+}
+
+TEST_F(DesgloseImpuestosTest, LimpiarVaciaFilasYTotales)
+{
+    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+
+    LimpiarDesgloseImpuestos();
+
+    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
+    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+}
+
+}
