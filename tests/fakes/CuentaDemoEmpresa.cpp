@@ -56,7 +56,7 @@ wsEmpresas::clEmpresaExtra Extra()
              &extra.IdMonedaPrecioProducto9 })
         *lista = IdPeso;
     extra.IdMonedaPrecioProducto10 = IdDolar; // the last list sells in dollars
-    extra.BuscarImpuestosEn = QStringLiteral("Producto");
+    extra.BuscarImpuestosEn = QStringLiteral("Producto / Paquete");
     return extra;
 }
 
