@@ -84,6 +84,7 @@ QWidget* TPaginaConfiguracion::CrearCajas()
     edtFolioDevolucionesConfig = CrearControl<QLineEdit>(bloque, "edtFolioDevolucionesConfig");
     edtUrlBascula = CrearControl<QLineEdit>(bloque, "edtUrlBascula");
     lstbxMetodosPago = CrearControl<QListWidget>(bloque, "lstbxMetodosPago");
+    lstbxMetodosPago->setMaximumHeight(120);
     for (QLineEdit* serieFolio :
         { edtSerieVentas, edtFolioVentas, edtSerieDevConfig, edtFolioDevolucionesConfig })
         serieFolio->setReadOnly(true);
@@ -160,6 +161,7 @@ QWidget* TPaginaConfiguracion::CrearImpresion()
     ImgRemisionConf = CrearControl<QLabel>(bloque, "ImgRemisionConf");
     ImgRemisionConf->setFixedSize(120, 60);
     ImgRemisionConf->setScaledContents(true);
+    ImgRemisionConf->setFrameShape(QFrame::Box);
     spdbtnSeleccionarImagenRemision = CrearControl<QPushButton>(
         bloque, "spdbtnSeleccionarImagenRemision", QStringLiteral("Buscar Imagen"));
     filas->addRow(ImgRemisionConf, spdbtnSeleccionarImagenRemision);
