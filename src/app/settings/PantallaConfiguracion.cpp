@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/login/LNPermisos.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
@@ -19,7 +20,9 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaVentas.h"
+#include "services/Credenciales.h"
 #include "sync/LNTablasASincronizar.h"
+#include "sync/SincronizacionCompleta.h"
 
 #include <QStackedWidget>
 
@@ -187,6 +190,8 @@ void spdbtnGuardarConfiguracionDentroClick()
         CDConfiguracion::ObtenerSerieFolioVenta();
         LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
         ShowMessage(QStringLiteral("Configuración guardada con éxito"));
+        const CredencialesServicio c = CredencialesServicioTalCual();
+        CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
         CDConfiguracion::FinalizarGuardarConfiguracion();
     } catch (const std::exception& e) {
         Informar(NombreClase(e) + " Error al guardar la configuración : " + MensajeDe(e));
@@ -254,6 +259,14 @@ void ObtenerAlmacenes()
 
 void FinalizarGuardarConfiguracion()
 {
+    TConsulta permisos(DatosBrivalaVR(),
+        SQLSegunMotor(
+            "SELECT * FROM IdsPermisosAcceso LIMIT 5", "SELECT TOP 5 * FROM IdsPermisosAcceso"));
+    permisos.Open();
+    if (permisos.IsEmpty()) {
+        ShowMessage(QStringLiteral("El usuario no cuenta con permisos de acceso al sistema"));
+        return;
+    }
     TConsulta fila(DatosBrivalaVR(), "SELECT NumeroCaja FROM IdsConfiguracion WHERE Usuario = :U");
     fila.ParamByName("U").SetAsString(UsuarioActual());
     fila.Open();
