@@ -5,6 +5,7 @@
 #include "app/Logs.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
+#include "app/settings/PantallaConfiguracion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"
@@ -25,6 +26,7 @@ void CargarConfiguracion()
             LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
             LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
             ObtenerUrlServiciosWeb();
+            CargarPaginaConfiguracion();
         } catch (const std::exception& e) {
             const QString texto = NombreClase(e) + " Error Cargar Configuración : " + MensajeDe(e);
             ShowMessage(texto);

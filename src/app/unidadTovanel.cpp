@@ -14,6 +14,7 @@
 #include "app/login/PaginaLogin2.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/UnidadEstilos.h"
+#include "app/settings/PantallaConfiguracion.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
@@ -144,6 +145,7 @@ void TfrmTovanel::CrearPaginas()
     tbitemMainPos = new TPaginaVentas;
     tbItemCorteCaja = new TPaginaCorteCaja;
     tbitemConfPrincipal = new TPaginaConfiguracion;
+    ConectarPaginaConfiguracion(tbitemConfPrincipal);
     tbitemImprimirFormato = new TPaginaImprimirFormato;
     templateRemision = new TPaginaFormatoImpresion("templateRemision");
     Imprime = new TPaginaFormatoImpresion("Imprime");

@@ -1,10 +1,17 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 
 namespace {
@@ -48,6 +55,48 @@ void InsertarDatosFormasPagoPorCaja(int IdCaja)
                                "LNFormasPagoCaja.InsertarDatosFormasPagoPorCaja: "
             + MensajeDe(e));
     }
+}
+
+}
+
+namespace CDFormasPagoCaja {
+
+void ObtenerFormasPagoPorCajaVenta()
+{
+    EjecutarEnHiloPrincipal([] {
+        TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
+        try {
+            const int i = p->cbNumeroCaja->currentIndex();
+            if (i >= 0 && i < int(p->CajasVenta.size()))
+                CajaVentaActual = p->CajasVenta[size_t(i)];
+            if (CajaVentaActual.IdInfoUsuarioVendedor > 0) {
+                const bool global
+                    = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+                const bool usa = CajaVentaActual.UsaSerieFolio;
+                p->edtSerieVentas->setEnabled(usa);
+                p->edtFolioVentas->setEnabled(usa);
+                p->edtSerieVentas->setText(!usa ? QString()
+                        : global                ? CajaVentaActual.SerieVenta
+                                                : CajaVentaActual.SerieFactura);
+                p->edtFolioVentas->setText(!usa ? QString()
+                        : global                ? CajaVentaActual.FolioVenta
+                                                : CajaVentaActual.FolioFactura);
+                p->edtUrlBascula->setText(CajaVentaActual.UrlBascula);
+            }
+            p->lstbxMetodosPago->clear();
+            TConsulta formas(DatosBrivalaVR(),
+                "SELECT FormaPago FROM idsFormasPagoPorCaja Where NombreCaja = :PNombreCaja");
+            formas.ParamByName("PNombreCaja").SetAsString(p->cbNumeroCaja->currentText());
+            formas.Open();
+            for (; !formas.Eof(); formas.Next())
+                p->lstbxMetodosPago->addItem(formas.FieldByName("FormaPago").AsString());
+        } catch (const std::exception& e) {
+            const QString texto
+                = NombreClase(e) + " Error al obtener serie y folio : " + MensajeDe(e);
+            ShowMessage(texto);
+            EscribirLogExcepciones(texto);
+        }
+    });
 }
 
 }

@@ -10,3 +10,13 @@ namespace CDFormasPagoCaja {
 void InsertarDatosFormasPagoPorCaja(int IdCaja);
 
 }
+
+namespace CDFormasPagoCaja {
+
+// The sale register chosen in cbNumeroCaja of the settings page becomes the current one; the
+// page shows its series, folio (the sale pair with global invoicing, else the invoice pair) and
+// scale address, or empties and disables them for a register without series and folios, and
+// lists its payment forms. Runs on the main thread; errors are shown and logged.
+void ObtenerFormasPagoPorCajaVenta();
+
+}

@@ -5,5 +5,6 @@
 namespace LNFormasPagoCaja {
 
 using CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja;
+using CDFormasPagoCaja::ObtenerFormasPagoPorCajaVenta;
 
 }

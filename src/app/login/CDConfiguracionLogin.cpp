@@ -1,19 +1,20 @@
 #include "app/login/CDConfiguracion.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "app/CargaConfiguracion.h"
 #include "app/Configuracion.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/database/TransaccionBD.h"
 #include "app/login/EstadoLogin.h"
-#include "app/registers/LNCajas.h"
 #include "app/login/LNPermisos.h"
 #include "app/login/Login.h"
-#include "app/Logs.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"
+#include "app/registers/LNCajas.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/PantallaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
@@ -106,10 +107,30 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
     CDConfiguracion::ObtenerSerieFolioVenta();
     const bool facturacionGlobal
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
-    if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal))
+    if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal)) {
         PrepararPantallaVenta();
-    else
-        MostrarPagina(frmTovanel->tbitemConfPrincipal);
+        return;
+    }
+    EjecutarEnHiloPrincipal([] {
+        ValidaDatosConfiguracion();
+        frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
+    });
+}
+
+// The stored automatic-synchronisation switch and service address onto the settings page.
+void MostrarSincronizacionYServicio(const TConsulta& fila)
+{
+    if (fila.IsEmpty())
+        return;
+    const bool activa = fila.FieldByName("ActivaSincAut").AsString() == "Si";
+    const QString url = fila.FieldByName("URLWebService").AsString();
+    EjecutarEnHiloPrincipal([activa, url] {
+        TPaginaConfiguracion* pagina = frmTovanel->tbitemConfPrincipal;
+        pagina->chbxActivarDesactivarSincAuto->setChecked(activa);
+        pagina->chbxActivarDesactivarSincAuto->setText(activa ? "Si" : "No");
+        if (!url.isEmpty())
+            pagina->edtURLServicioWeb->setText(url);
+    });
 }
 
 TConsulta FilaUsuario(const char* columnas)
@@ -164,6 +185,7 @@ void ValidaConfiguracion()
             IrAConfiguracion();
             return;
         }
+        MostrarSincronizacionYServicio(FilaUsuario("ActivaSincAut, URLWebService"));
         ObtenerUrlServiciosWeb();
         CargaMetodosDeImpresion();
         if (!ValidarPermisosAcceso())

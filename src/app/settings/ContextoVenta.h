@@ -24,6 +24,12 @@ bool ValidarUsaSerieFolio(int Tipo);
 // changes nothing. Errors are shown and logged.
 void ObtenerClienteDefaultParaVenta();
 
+// The cash in the current register's drawer (EfectivoEnCaja): today's paid sales of the register
+// and warehouse not yet in a cut, cash received less change, plus the deposits and less the
+// withdrawals of its open shift; CajaExcedida when over the company's positive limit
+// (ImporteMaximoEnCaja). Database errors reach the caller.
+void ValidarImporteMaximoATenerEnCaja();
+
 // The seller of the user (IdVendedorActual), 0 without one. Database errors reach the caller.
 void CargarComboVendedores();
 

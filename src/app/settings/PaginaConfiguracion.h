@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/EAlmacen.h"
+#include "entities/ECaja.h"
 #include "platform/ui/Controles.h"
 
 #include <QCheckBox>
@@ -9,28 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
-// The settings page (tbitemConfPrincipal).
+// The settings page (tbitemConfPrincipal): the station settings of the signed-in user. The
+// payment-form chooser, heading lines, automatic-synchronisation and service-address blocks are
+// kept hidden; their values are still loaded, validated and saved.
 class TPaginaConfiguracion : public TPagina {
 public:
-    explicit TPaginaConfiguracion(QWidget* padre = nullptr)
-        : TPagina("tbitemConfPrincipal", padre)
-    {
-        auto* layout = new QFormLayout(this);
-        edtURLServicioWeb = CrearControl<QLineEdit>(this, "edtURLServicioWeb");
-        deFechaInicial = CrearControl<QDateEdit>(this, "deFechaInicial");
-        layout->addRow("URL servicio web", edtURLServicioWeb);
-        layout->addRow("Fecha inicial", deFechaInicial);
-        cbAlmacenSucursal = CrearControl<QComboBox>(this, "cbAlmacenSucursal");
-        layout->addRow("Sucursal", cbAlmacenSucursal);
-        cbTicketImpresora = CrearControl<QComboBox>(this, "cbTicketImpresora");
-        layout->addRow("Impresora de tickets", cbTicketImpresora);
-        lblFechaUltimaSincConfiguracion
-            = CrearControl<QLabel>(this, "lblFechaUltimaSincConfiguracion");
-        layout->addRow(lblFechaUltimaSincConfiguracion);
-        CrearTablasSincronizacionAutomatica(layout);
-    }
+    explicit TPaginaConfiguracion(QWidget* padre = nullptr);
 
     // The automatic-synchronisation table switches, in the order they are seeded, loaded and
     // saved; each caption names its table.
@@ -41,10 +34,45 @@ public:
             chbxMetodosPago };
     }
 
-    QLineEdit* edtURLServicioWeb;
-    QDateEdit* deFechaInicial;
     QComboBox* cbAlmacenSucursal; // branch: the warehouses of the user's registers
+    QComboBox* cbNumeroCaja;
+    QLineEdit* edtSerieVentas;
+    QLineEdit* edtFolioVentas;
+    QComboBox* cmbCajaDevoluciones;
+    QLineEdit* edtSerieDevConfig;
+    QLineEdit* edtFolioDevolucionesConfig;
+    QLineEdit* edtUrlBascula;
+    QListWidget* lstbxMetodosPago;
+    QComboBox* cbMetodosPagoSel;
+    QPushButton* spdbtnAgregarMetodoPagoLista;
+    QPushButton* spdbtneliminarRegistroMetodoPagoConf;
+    QFrame* Rectangle6; // frame of the printing methods
+    QCheckBox* chbxTicketConf;
+    QCheckBox* chbxRemisionConf;
     QComboBox* cbTicketImpresora;
+    QComboBox* cbTipoFuenteTicket;
+    QLineEdit* edtTamañoFuenteTicket;
+    QList<QLineEdit*> edtLineas; // edtLinea1 .. edtLinea7
+    QPlainTextEdit* memObservacionesRemisionConf;
+    QLabel* ImgRemisionConf;
+    QByteArray LogoRemision; // the file bytes shown in ImgRemisionConf
+    QPushButton* spdbtnSeleccionarImagenRemision;
+    QCheckBox* chbxIncluirDetallesVentaCc;
+    QCheckBox* chbxSincronizarVenta;
+    QCheckBox* chbxActivarDesactivarSincAuto;
+    QTimeEdit* TimeEdit1;
+    QComboBox* cmbPeriodoSincronizacion;
+    QDateEdit* deFechaInicial;
+    QLineEdit* edtURLServicioWeb;
+    QFrame* rectGuardarConfigObligatorios;
+    QLabel* lblMensajeObligatoriosConfig;
+    QList<QLabel*> MarcasObligatorias; // the lblObligatorio* marks
+    QPushButton* spdbtnGuardarConfiguracionDentro;
+    // The page's choices, apart from the current ones until a load ends or a save.
+    AAlmacen Almacenes;
+    ACaja CajasVenta;
+    ACaja CajasDevolucion;
+    bool CargandoConfiguracion = false;
     QLabel* lblFechaUltimaSincConfiguracion;
     QCheckBox* chbxArticulos;
     QCheckBox* chbxClientes;
@@ -60,6 +88,11 @@ public:
     QCheckBox* chbxMetodosPago;
 
 private:
+    QWidget* CrearCajas();
+    QWidget* CrearImpresion();
+    QWidget* CrearSincronizacion();
+    QLabel* Marca(const char* nombre);
+
     // No automatic synchronisation runs: the switches sit in a block that is never shown.
     void CrearTablasSincronizacionAutomatica(QFormLayout* layout)
     {

@@ -1,21 +1,27 @@
 #include "app/login/Login.h"
 
+#include "app/CargaConfiguracion.h"
 #include "app/EntornoApp.h"
 #include "app/FilasBD.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CDGenerales.h"
+#include "app/database/TransaccionBD.h"
+#include "app/login/CDConfiguracion.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/registers/CDInformacionVendedor.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
+#include "masterdata/CDAlmacenes.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
@@ -218,6 +224,52 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_FALSE(Pagina()->spdbtnIngresarSistema->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
                     .contains("-Inicio de sesión por usuario : Demo@Tovanel.MX "));
+}
+
+TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
+{
+    CuentaDemo::CargarMaestros(central);
+    EstablecerCarpetaSpool(entorno.Archivo("spool"));
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    // The full download of the station's warehouses, registers and the seller's permissions
+    // (the synchronisation's).
+    EnTransaccion([] {
+        CDAlmacenes::InsertarDatosAlmacenes(true);
+        CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
+        CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
+    });
+    CDConfiguracion::CargarConfiguracion();
+    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+
+    p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
+    ASSERT_EQ(p->cbNumeroCaja->count(), 1);
+    p->cbNumeroCaja->setCurrentIndex(0);
+    EXPECT_EQ(p->edtSerieVentas->text() + p->edtFolioVentas->text(), "A1");
+    EXPECT_EQ(p->lstbxMetodosPago->count(), 1);
+    QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+    EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(),
+        "Los siguientes campos son obligatorios:, Indique un método de impresión, Indique una "
+        "tipo de fuente");
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+
+    p->chbxTicketConf->setChecked(true);
+    p->cbTipoFuenteTicket->setCurrentIndex(0);
+    QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    EXPECT_EQ(PaginaActual(), "tbitemMainPos");
+    EXPECT_EQ(Filas("SELECT NumeroSucursal, NumeroCaja, TipoImpresion, ImpresoraTicket, Fuente, "
+                    "Puntos FROM IdsConfiguracion"),
+        QStringList({ "Sucursal Centro|Caja 1|Ticket|TovanelSpool|Courier New|20" }));
+
+    ASSERT_TRUE(ventana->close());
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+    AbrirVentana();
+    Ingresar();
+    EXPECT_EQ(PaginaActual(), "tbitemMainPos");
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
 }
 
 TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)

@@ -1,0 +1,205 @@
+#include "app/settings/PaginaConfiguracion.h"
+
+#include "app/UnidadEstilos.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace {
+
+QFrame* Bloque(QWidget* padre, const QString& titulo, QFormLayout*& filas)
+{
+    auto* bloque = new QFrame(padre);
+    AplicarEstiloFondoPanel(bloque);
+    filas = new QFormLayout(bloque);
+    auto* encabezado = new QLabel(titulo, bloque);
+    QFont letra = encabezado->font();
+    letra.setBold(true);
+    encabezado->setFont(letra);
+    filas->addRow(encabezado);
+    return bloque;
+}
+
+// A field with its required mark beside it.
+QWidget* ConMarca(QWidget* campo, QLabel* marca)
+{
+    auto* fila = new QWidget(campo->parentWidget());
+    auto* h = new QHBoxLayout(fila);
+    h->setContentsMargins(0, 0, 0, 0);
+    campo->setParent(fila);
+    marca->setParent(fila);
+    h->addWidget(campo, 1);
+    h->addWidget(marca);
+    return fila;
+}
+
+}
+
+TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
+    : TPagina("tbitemConfPrincipal", padre)
+{
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(CrearCajas(), 0, 0, 2, 1);
+    rejilla->addWidget(CrearImpresion(), 0, 1);
+    rejilla->addWidget(CrearSincronizacion(), 1, 1);
+
+    rectGuardarConfigObligatorios = CrearControl<QFrame>(this, "rectGuardarConfigObligatorios");
+    rectGuardarConfigObligatorios->setFixedHeight(50);
+    auto* franja = new QHBoxLayout(rectGuardarConfigObligatorios);
+    lblMensajeObligatoriosConfig = CrearControl<QLabel>(rectGuardarConfigObligatorios,
+        "lblMensajeObligatoriosConfig", QStringLiteral("Los siguientes campos son obligatorios:"));
+    lblMensajeObligatoriosConfig->setWordWrap(true);
+    spdbtnGuardarConfiguracionDentro = CrearControl<QPushButton>(rectGuardarConfigObligatorios,
+        "spdbtnGuardarConfiguracionDentro", QStringLiteral("Guardar Configuración"));
+    AplicarEstiloBotonAceptar(spdbtnGuardarConfiguracionDentro);
+    franja->addWidget(lblMensajeObligatoriosConfig, 1);
+    franja->addWidget(spdbtnGuardarConfiguracionDentro);
+    rejilla->addWidget(rectGuardarConfigObligatorios, 2, 0, 1, 2);
+
+    lblFechaUltimaSincConfiguracion = CrearControl<QLabel>(this, "lblFechaUltimaSincConfiguracion");
+    auto* ocultos = new QFormLayout;
+    rejilla->addLayout(ocultos, 3, 0, 1, 2);
+    ocultos->addRow(lblFechaUltimaSincConfiguracion);
+    CrearTablasSincronizacionAutomatica(ocultos);
+}
+
+QLabel* TPaginaConfiguracion::Marca(const char* nombre)
+{
+    auto* marca = new QLabel(QStringLiteral("*"), this);
+    marca->setObjectName(QString::fromUtf8(nombre));
+    MarcasObligatorias.append(marca);
+    return marca;
+}
+
+QWidget* TPaginaConfiguracion::CrearCajas()
+{
+    QFormLayout* filas = nullptr;
+    QFrame* bloque = Bloque(this, QStringLiteral("Sucursal y cajas"), filas);
+    cbAlmacenSucursal = CrearControl<QComboBox>(bloque, "cbAlmacenSucursal");
+    cbNumeroCaja = CrearControl<QComboBox>(bloque, "cbNumeroCaja");
+    edtSerieVentas = CrearControl<QLineEdit>(bloque, "edtSerieVentas");
+    edtFolioVentas = CrearControl<QLineEdit>(bloque, "edtFolioVentas");
+    cmbCajaDevoluciones = CrearControl<QComboBox>(bloque, "cmbCajaDevoluciones");
+    edtSerieDevConfig = CrearControl<QLineEdit>(bloque, "edtSerieDevConfig");
+    edtFolioDevolucionesConfig = CrearControl<QLineEdit>(bloque, "edtFolioDevolucionesConfig");
+    edtUrlBascula = CrearControl<QLineEdit>(bloque, "edtUrlBascula");
+    lstbxMetodosPago = CrearControl<QListWidget>(bloque, "lstbxMetodosPago");
+    lstbxMetodosPago->setMaximumHeight(120);
+    for (QLineEdit* serieFolio :
+        { edtSerieVentas, edtFolioVentas, edtSerieDevConfig, edtFolioDevolucionesConfig })
+        serieFolio->setReadOnly(true);
+    filas->addRow("Sucursal", ConMarca(cbAlmacenSucursal, Marca("lblObligatorioNumeroSucursal")));
+    filas->addRow("Caja venta", ConMarca(cbNumeroCaja, Marca("lblObligatorioCajaVenta")));
+    filas->addRow("Serie venta", ConMarca(edtSerieVentas, Marca("lblObligatorioSerieConfig")));
+    filas->addRow("Folio venta", ConMarca(edtFolioVentas, Marca("lblObligatorioFolioVentaConfig")));
+    filas->addRow("Caja devoluciones", cmbCajaDevoluciones);
+    filas->addRow(
+        "Serie devolución", ConMarca(edtSerieDevConfig, Marca("lblObligatorioSerieDevolucion")));
+    filas->addRow("Folio devolución",
+        ConMarca(edtFolioDevolucionesConfig, Marca("lblObligatorioFolioDevolucion")));
+    filas->addRow("URL báscula", edtUrlBascula);
+    filas->addRow("Formas de pago", ConMarca(lstbxMetodosPago, Marca("lblObligatorioMetodoPago")));
+
+    auto* selector = new QWidget(bloque);
+    auto* h = new QHBoxLayout(selector);
+    h->setContentsMargins(0, 0, 0, 0);
+    cbMetodosPagoSel = CrearControl<QComboBox>(selector, "cbMetodosPagoSel");
+    spdbtnAgregarMetodoPagoLista = CrearControl<QPushButton>(
+        selector, "spdbtnAgregarMetodoPagoLista", QStringLiteral("Agregar"));
+    spdbtneliminarRegistroMetodoPagoConf = CrearControl<QPushButton>(
+        selector, "spdbtneliminarRegistroMetodoPagoConf", QStringLiteral("Eliminar"));
+    h->addWidget(cbMetodosPagoSel, 1);
+    h->addWidget(spdbtnAgregarMetodoPagoLista);
+    h->addWidget(spdbtneliminarRegistroMetodoPagoConf);
+    filas->addRow(selector);
+    selector->hide();
+    for (QComboBox* combo : { cbAlmacenSucursal, cbNumeroCaja, cmbCajaDevoluciones })
+        AplicarFondoCombo(combo);
+    return bloque;
+}
+
+QWidget* TPaginaConfiguracion::CrearImpresion()
+{
+    QFormLayout* filas = nullptr;
+    QFrame* bloque = Bloque(this, QStringLiteral("Impresión"), filas);
+    Rectangle6 = CrearControl<QFrame>(bloque, "Rectangle6");
+    auto* metodos = new QHBoxLayout(Rectangle6);
+    chbxTicketConf
+        = CrearControl<QCheckBox>(Rectangle6, "chbxTicketConf", QStringLiteral("Ticket"));
+    chbxRemisionConf
+        = CrearControl<QCheckBox>(Rectangle6, "chbxRemisionConf", QStringLiteral("Remisión"));
+    metodos->addWidget(chbxTicketConf);
+    metodos->addWidget(chbxRemisionConf);
+    cbTicketImpresora = CrearControl<QComboBox>(bloque, "cbTicketImpresora");
+    cbTipoFuenteTicket = CrearControl<QComboBox>(bloque, "cbTipoFuenteTicket");
+    cbTipoFuenteTicket->addItems({ "Courier New", "Anonymous", "BPmono", "Cousine", "Inconsolata",
+        "Noto Mono", "Space Mono" });
+    cbTipoFuenteTicket->setCurrentIndex(-1);
+    edtTamañoFuenteTicket = new QLineEdit(QStringLiteral("20"), bloque);
+    edtTamañoFuenteTicket->setObjectName(QString::fromUtf8("edtTamañoFuenteTicket"));
+    edtTamañoFuenteTicket->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edtTamañoFuenteTicket));
+    filas->addRow("Método", Rectangle6);
+    filas->addRow("Impresora", ConMarca(cbTicketImpresora, Marca("lblObligatorioImpresora")));
+    filas->addRow("Fuente", ConMarca(cbTipoFuenteTicket, Marca("lblObligatorioFuente")));
+    filas->addRow("Tamaño", ConMarca(edtTamañoFuenteTicket, Marca("lblObligatorioTamaño")));
+
+    auto* encabezado = new QWidget(bloque);
+    auto* lineas = new QFormLayout(encabezado);
+    for (int i = 1; i <= 7; ++i) {
+        auto* linea = new QLineEdit(encabezado);
+        linea->setObjectName(QStringLiteral("edtLinea%1").arg(i));
+        edtLineas.append(linea);
+        lineas->addRow(QStringLiteral("Línea %1").arg(i), linea);
+    }
+    memObservacionesRemisionConf
+        = CrearControl<QPlainTextEdit>(encabezado, "memObservacionesRemisionConf");
+    lineas->addRow("Observaciones", memObservacionesRemisionConf);
+    filas->addRow(encabezado);
+    encabezado->hide();
+
+    ImgRemisionConf = CrearControl<QLabel>(bloque, "ImgRemisionConf");
+    ImgRemisionConf->setFixedSize(120, 60);
+    ImgRemisionConf->setScaledContents(true);
+    ImgRemisionConf->setFrameShape(QFrame::Box);
+    spdbtnSeleccionarImagenRemision = CrearControl<QPushButton>(
+        bloque, "spdbtnSeleccionarImagenRemision", QStringLiteral("Buscar Imagen"));
+    filas->addRow(ImgRemisionConf, spdbtnSeleccionarImagenRemision);
+    chbxIncluirDetallesVentaCc = CrearControl<QCheckBox>(bloque, "chbxIncluirDetallesVentaCc",
+        QStringLiteral("Incluir detalles de venta en corte de caja"));
+    filas->addRow(chbxIncluirDetallesVentaCc);
+    AplicarFondoCombo(cbTicketImpresora);
+    AplicarFondoCombo(cbTipoFuenteTicket);
+    return bloque;
+}
+
+QWidget* TPaginaConfiguracion::CrearSincronizacion()
+{
+    QFormLayout* filas = nullptr;
+    QFrame* bloque = Bloque(this, QStringLiteral("Sincronización"), filas);
+    chbxSincronizarVenta = CrearControl<QCheckBox>(
+        bloque, "chbxSincronizarVenta", QStringLiteral("Sincronizar venta al pagar"));
+    cmbPeriodoSincronizacion = CrearControl<QComboBox>(bloque, "cmbPeriodoSincronizacion");
+    cmbPeriodoSincronizacion->addItems({ "Seleccione..", "Un Mes", "Una Semana", "Personalizado" });
+    deFechaInicial = CrearControl<QDateEdit>(bloque, "deFechaInicial");
+    deFechaInicial->setEnabled(false);
+    filas->addRow(chbxSincronizarVenta);
+    filas->addRow("Periodo", cmbPeriodoSincronizacion);
+    filas->addRow("Fecha inicial", deFechaInicial);
+    AplicarFondoCombo(cmbPeriodoSincronizacion);
+
+    auto* oculto = new QWidget(bloque);
+    auto* campos = new QFormLayout(oculto);
+    chbxActivarDesactivarSincAuto
+        = CrearControl<QCheckBox>(oculto, "chbxActivarDesactivarSincAuto", QStringLiteral("No"));
+    TimeEdit1 = CrearControl<QTimeEdit>(oculto, "TimeEdit1");
+    TimeEdit1->setDisplayFormat("hh:mm:ss");
+    TimeEdit1->setTime(QTime(1, 0));
+    edtURLServicioWeb = CrearControl<QLineEdit>(oculto, "edtURLServicioWeb");
+    campos->addRow("Sincronización automática", chbxActivarDesactivarSincAuto);
+    campos->addRow("Intervalo", TimeEdit1);
+    campos->addRow("URL servicio web", edtURLServicioWeb);
+    filas->addRow(oculto);
+    oculto->hide();
+    return bloque;
+}

@@ -1,0 +1,288 @@
+#include "app/settings/PantallaConfiguracion.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "app/login/LNPermisos.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/registers/CDCajas.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/GuardadoConfiguracion.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/ValidacionConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/LNFormasPagoCaja.h"
+#include "masterdata/LNAlmacenes.h"
+#include "masterdata/LNEmpresas.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "screens/PaginaVentas.h"
+#include "services/Credenciales.h"
+#include "sync/LNTablasASincronizar.h"
+#include "sync/SincronizacionCompleta.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+TPaginaConfiguracion* Pagina()
+{
+    return frmTovanel->tbitemConfPrincipal;
+}
+
+QString Seleccion(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
+void SeleccionarTexto(QComboBox* combo, const QString& texto)
+{
+    combo->setCurrentIndex(combo->findText(texto));
+}
+
+// The entry of `cajas` at the combo's selection; the empty register without one.
+TCaja CajaElegida(const ACaja& cajas, const QComboBox* combo)
+{
+    const int i = combo->currentIndex();
+    return i >= 0 && i < int(cajas.size()) ? cajas[size_t(i)] : TCaja();
+}
+
+void LlenarCajas(QComboBox* combo, const ACaja& cajas)
+{
+    combo->clear();
+    for (const TCaja& caja : cajas)
+        combo->addItem(caja.Caja);
+}
+
+void LlenarFormasPago()
+{
+    TConsulta formas(DatosBrivalaVR(), "SELECT Descripcion FROM IdsFormasPago");
+    formas.Open();
+    Pagina()->cbMetodosPagoSel->clear();
+    for (; !formas.Eof(); formas.Next())
+        Pagina()->cbMetodosPagoSel->addItem(formas.FieldByName("Descripcion").AsString());
+}
+
+void CargarFila(TPaginaConfiguracion* p)
+{
+    TConsulta fila(DatosBrivalaVR(), "SELECT * FROM IdsConfiguracion WHERE Usuario = :Usuario");
+    fila.ParamByName("Usuario").SetAsString(UsuarioActual());
+    fila.Open();
+    if (fila.IsEmpty())
+        return;
+    auto texto = [&](const char* c) { return fila.FieldByName(c).AsString(); };
+    SeleccionarTexto(p->cbTipoFuenteTicket, texto("Fuente"));
+    if (!texto("Puntos").trimmed().isEmpty())
+        p->edtTamañoFuenteTicket->setText(texto("Puntos").trimmed());
+    SeleccionarTexto(p->cbAlmacenSucursal, texto("NumeroSucursal"));
+    SeleccionarTexto(p->cbNumeroCaja, texto("NumeroCaja"));
+    SeleccionarTexto(p->cmbCajaDevoluciones, texto("NumeroCajaDevolucion"));
+    for (int i = 0; i < 7; ++i)
+        p->edtLineas[i]->setText(texto(QStringLiteral("Linea%1").arg(i + 1).toLatin1()));
+    p->memObservacionesRemisionConf->setPlainText(texto("Observaciones"));
+    if (texto("ImpresoraTicket") != "NA")
+        SeleccionarTexto(p->cbTicketImpresora, texto("ImpresoraTicket"));
+    p->chbxIncluirDetallesVentaCc->setChecked(texto("DetallesCorteCaja") == "true");
+    if (!texto("TiempoSincronizacion").isEmpty())
+        p->TimeEdit1->setTime(
+            QTime(0, 0).addMSecs(fila.FieldByName("TiempoSincronizacion").AsInteger()));
+    const QString tipo = texto("TipoImpresion");
+    p->chbxTicketConf->setChecked(tipo.contains("Ticket"));
+    p->chbxRemisionConf->setChecked(tipo.contains(QStringLiteral("Remisión")));
+    p->chbxSincronizarVenta->setChecked(fila.FieldByName("SincVentaAuto").AsBoolean());
+    p->chbxActivarDesactivarSincAuto->setChecked(texto("ActivaSincAut") == "Si");
+    p->LogoRemision = fila.FieldByName("LogoEmpresa").AsBytes();
+    QPixmap logo;
+    logo.loadFromData(p->LogoRemision);
+    p->ImgRemisionConf->setPixmap(logo);
+}
+
+void MostrarValidacion(const TValidacionConfiguracion& r)
+{
+    TPaginaConfiguracion* p = Pagina();
+    p->rectGuardarConfigObligatorios->setFixedHeight(r.Valido ? 50 : 100);
+    p->lblMensajeObligatoriosConfig->setText(r.Mensaje);
+    for (QLabel* marca : p->MarcasObligatorias)
+        marca->setStyleSheet(r.MarcasEnRojo.contains(marca->objectName())
+                ? QStringLiteral("color: #FF0000;")
+                : QStringLiteral("color: #2F4F4F;"));
+    p->Rectangle6->setStyleSheet(r.MarcoImpresionEnRojo
+            ? QStringLiteral("QFrame#Rectangle6 { border: 1px solid red; }")
+            : QString());
+}
+
+void HacerActualesLasElecciones()
+{
+    CajaVentaActual = CajaElegida(Pagina()->CajasVenta, Pagina()->cbNumeroCaja);
+    IdCajaActual = CajaVentaActual.IdCaja;
+    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+}
+
+void Informar(const QString& texto)
+{
+    ShowMessage(texto);
+    EscribirLogExcepciones(texto);
+}
+
+}
+
+TDatosConfiguracion DatosDePagina(const TPaginaConfiguracion& p)
+{
+    TDatosConfiguracion d;
+    d.Almacen = Seleccion(p.cbAlmacenSucursal);
+    d.CajaVenta = Seleccion(p.cbNumeroCaja);
+    d.SerieVenta = p.edtSerieVentas->text();
+    d.FolioVenta = p.edtFolioVentas->text();
+    d.CajaDevolucion = Seleccion(p.cmbCajaDevoluciones);
+    d.SerieDevolucion = p.edtSerieDevConfig->text();
+    d.FolioDevolucion = p.edtFolioDevolucionesConfig->text();
+    for (int i = 0; i < p.lstbxMetodosPago->count(); ++i)
+        d.MetodosPago.append(p.lstbxMetodosPago->item(i)->text());
+    d.Ticket = p.chbxTicketConf->isChecked();
+    d.Remision = p.chbxRemisionConf->isChecked();
+    d.Impresora = Seleccion(p.cbTicketImpresora);
+    d.Fuente = Seleccion(p.cbTipoFuenteTicket);
+    d.TamanoFuente = p.edtTamañoFuenteTicket->text();
+    for (int i = 0; i < 7; ++i)
+        d.Lineas[i] = p.edtLineas[i]->text();
+    d.Observaciones = p.memObservacionesRemisionConf->toPlainText();
+    d.Logo = p.LogoRemision;
+    d.DetallesCorteCaja = p.chbxIncluirDetallesVentaCc->isChecked();
+    d.SincVentaAuto = p.chbxSincronizarVenta->isChecked();
+    d.SincAutomatica = p.chbxActivarDesactivarSincAuto->isChecked();
+    d.IntervaloMs = QTime(0, 0).msecsTo(p.TimeEdit1->time());
+    d.IndicePeriodo = p.cmbPeriodoSincronizacion->currentIndex();
+    d.Periodo = p.cmbPeriodoSincronizacion->currentText();
+    d.FechaInicial = p.deFechaInicial->dateTime();
+    d.URLServicioWeb = p.edtURLServicioWeb->text();
+    d.UrlBascula = p.edtUrlBascula->text();
+    return d;
+}
+
+bool ValidaDatosConfiguracion()
+{
+    const TValidacionConfiguracion r = ValidarDatosConfiguracion(DatosDePagina(*Pagina()), Ahora());
+    MostrarValidacion(r);
+    return r.Valido;
+}
+
+void spdbtnGuardarConfiguracionDentroClick()
+{
+    EscribirLogOperaciones(QStringLiteral("Se guardó configuración"));
+    if (!ValidaDatosConfiguracion())
+        return;
+    const TDatosConfiguracion datos = DatosDePagina(*Pagina());
+    if (datos.IntervaloMs == 0) {
+        ShowMessage(QStringLiteral("Capture un tiempo de sincronización válido"));
+        return;
+    }
+    try {
+        HacerActualesLasElecciones();
+        CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
+        LNTablasASincronizar::GuardarTablasASincronizar();
+        ImprimeTicket = false;
+        ImprimeRemision = false;
+        CDConfiguracion::CargaMetodosDeImpresion();
+        CDConfiguracion::ObtenerSerieFolioVenta();
+        LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
+        ShowMessage(QStringLiteral("Configuración guardada con éxito"));
+        const CredencialesServicio c = CredencialesServicioTalCual();
+        CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
+        CDConfiguracion::FinalizarGuardarConfiguracion();
+    } catch (const std::exception& e) {
+        Informar(NombreClase(e) + " Error al guardar la configuración : " + MensajeDe(e));
+    }
+}
+
+void ConectarPaginaConfiguracion(TPaginaConfiguracion* p)
+{
+    QObject::connect(p->spdbtnGuardarConfiguracionDentro, &QPushButton::clicked, p,
+        [] { spdbtnGuardarConfiguracionDentroClick(); });
+    QObject::connect(p->cbAlmacenSucursal, &QComboBox::currentIndexChanged, p,
+        [] { CDConfiguracion::ObtenerAlmacenes(); });
+    QObject::connect(p->cbNumeroCaja, &QComboBox::currentIndexChanged, p,
+        [] { LNFormasPagoCaja::ObtenerFormasPagoPorCajaVenta(); });
+    QObject::connect(p->chbxTicketConf, &QCheckBox::toggled, p, [p](bool marcado) {
+        if (marcado)
+            p->chbxRemisionConf->setChecked(false);
+    });
+    QObject::connect(p->chbxRemisionConf, &QCheckBox::toggled, p, [p](bool marcado) {
+        if (marcado)
+            p->chbxTicketConf->setChecked(false);
+    });
+    QObject::connect(p->cmbPeriodoSincronizacion, &QComboBox::currentTextChanged, p,
+        [p](const QString& periodo) {
+            p->deFechaInicial->setEnabled(periodo == QStringLiteral("Personalizado"));
+            if (!p->CargandoConfiguracion)
+                p->deFechaInicial->setDateTime(Ahora());
+        });
+    QObject::connect(p->chbxActivarDesactivarSincAuto, &QCheckBox::toggled, p,
+        [p](bool marcado) { p->chbxActivarDesactivarSincAuto->setText(marcado ? "Si" : "No"); });
+}
+
+namespace CDConfiguracion {
+
+void CargarPaginaConfiguracion()
+{
+    TPaginaConfiguracion* p = Pagina();
+    p->CargandoConfiguracion = true;
+    p->Almacenes = LNAlmacenes::ObtenerAlmacenesPorUsuarioLogueado();
+    p->cbAlmacenSucursal->blockSignals(true);
+    p->cbAlmacenSucursal->clear();
+    for (const TAlmacen& almacen : p->Almacenes)
+        p->cbAlmacenSucursal->addItem(almacen.Nombre);
+    p->cbAlmacenSucursal->setCurrentIndex(-1);
+    p->cbAlmacenSucursal->blockSignals(false);
+    LlenarFormasPago();
+    CargarFila(p);
+    p->cmbPeriodoSincronizacion->setCurrentIndex(1);
+    p->CargandoConfiguracion = false;
+}
+
+void ObtenerAlmacenes()
+{
+    TPaginaConfiguracion* p = Pagina();
+    const int i = p->cbAlmacenSucursal->currentIndex();
+    const TAlmacen almacen
+        = i >= 0 && i < int(p->Almacenes.size()) ? p->Almacenes[size_t(i)] : TAlmacen();
+    IdEmpresaActual = almacen.IdEmpresa;
+    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    p->CajasVenta = CDCajas::ObtenerCajasPorAlmacen(almacen);
+    p->CajasDevolucion = CDCajas::ObtenerCajasDevPorAlmacen(almacen);
+    LlenarCajas(p->cbNumeroCaja, p->CajasVenta);
+    LlenarCajas(p->cmbCajaDevoluciones, p->CajasDevolucion);
+}
+
+void FinalizarGuardarConfiguracion()
+{
+    TConsulta permisos(DatosBrivalaVR(),
+        SQLSegunMotor(
+            "SELECT * FROM IdsPermisosAcceso LIMIT 5", "SELECT TOP 5 * FROM IdsPermisosAcceso"));
+    permisos.Open();
+    if (permisos.IsEmpty()) {
+        ShowMessage(QStringLiteral("El usuario no cuenta con permisos de acceso al sistema"));
+        return;
+    }
+    TConsulta fila(DatosBrivalaVR(), "SELECT NumeroCaja FROM IdsConfiguracion WHERE Usuario = :U");
+    fila.ParamByName("U").SetAsString(UsuarioActual());
+    fila.Open();
+    if (!LNPermisos::ValidarPermisoAccesoVentas()
+        || fila.FieldByName("NumeroCaja").AsString().isEmpty()) {
+        frmTovanel->TabControl1->setCurrentWidget(Pagina());
+        frmTovanel->trectToolbar->hide();
+        return;
+    }
+    ObtenerClienteDefaultParaVenta();
+    CargarComboVendedores();
+    ValidarImporteMaximoATenerEnCaja();
+    frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
+    frmTovanel->trectToolbar->show();
+    frmTovanel->lytElementosToolBar->show();
+    frmTovanel->trectCubreMenu->hide();
+}
+
+}
