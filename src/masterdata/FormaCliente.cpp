@@ -40,7 +40,8 @@ const TObligatorio Obligatorios[] = {
 };
 
 const QRegularExpression FormatoRFC(R"(^([0-9A-Z]{3,4})\-*\s*([0-9]{6})\-*\s*([0-9A-Z]{0,3})?$)");
-const QRegularExpression FormatoCorreo(R"(^([\w+-.%]+@[\w-.]+\.[A-Za-z]{2,4};?)+$)");
+// PCRE2 refuses "[\w-.]" as a range, so its hyphen is escaped; the meaning is the same.
+const QRegularExpression FormatoCorreo(R"(^([\w+-.%]+@[\w\-.]+\.[A-Za-z]{2,4};?)+$)");
 
 // The last row's first column of a one-parameter look-up, 0 without rows.
 int IdPorNombre(const QString& sql, const QString& nombre)
