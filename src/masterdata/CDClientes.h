@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
 
 // The customers of the station's companies (IdsClientes): their download and look-ups.
@@ -44,5 +46,23 @@ QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& Desc
 // Fills `combo` (the sales-history customer filter) with "Seleccione..." and "number/name" of
 // every customer of the current company that has sales, and selects item 0.
 void CargarClientesConVentas(QComboBox* combo);
+
+// Customer selection on the sale screens (main thread, the customer box of the sale page and the
+// customer modal): leaving the customer box, its search button, "C&onsultar" and "&Aceptar".
+void BuscarClientePorNumero();
+void BuscarClienteModalVenta();
+void ConsultarClientesPorFiltro();
+void SeleccionarClienteDeLista();
+// Closes the customer modal and gives the focus back to the sale screen.
+void CerrarModalClientes();
+
+// The active customers of the current company ("SELECT NumeroCliente, RFCCliente, RazonSocial")
+// for the customer list page; logged and shown on error.
+struct TClienteLista {
+    QString NumeroCliente;
+    QString RFC;
+    QString RazonSocial;
+};
+std::vector<TClienteLista> CargarListaClientesActivos();
 
 }

@@ -4,7 +4,12 @@
 
 namespace LNClientes {
 using CDClientes::ActualizarClientes;
+using CDClientes::BuscarClienteModalVenta;
+using CDClientes::BuscarClientePorNumero;
 using CDClientes::CargarClientesConVentas;
+using CDClientes::CargarListaClientesActivos;
+using CDClientes::CerrarModalClientes;
+using CDClientes::ConsultarClientesPorFiltro;
 using CDClientes::InsertarDatosClientes;
 using CDClientes::ObtenerClientePorIdCliente;
 using CDClientes::ObtenerClientePorNumeroCliente;
@@ -14,4 +19,5 @@ using CDClientes::ObtenerDatosClienteParaTicket;
 using CDClientes::ObtenerNumeroClientePorIdCliente;
 using CDClientes::ObtenerPorcDescuentoCategoriaPrecio;
 using CDClientes::ObtenerRazonSocialClientePorIdCliente;
+using CDClientes::SeleccionarClienteDeLista;
 }

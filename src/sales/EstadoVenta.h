@@ -56,6 +56,7 @@ inline QMap<QString, double> CantidadesPromocionVenta; // product id text to car
 
 inline TEmpresaExtra EmpresaExtraActual; // price-list currencies of IdEmpresaActual
 inline int IdValorTipoCambioVenta = 0; // the IdsTiposCambio row of ValorTipoCambioVenta
+inline TCliente ClienteVenta; // the agile sale's customer
 inline TDatosMoneda MonedaClienteVentaAgil; // currency of the agile sale's customer
 inline TDatosMoneda MonedaListaPreciosVentaAgil; // currency of the agile sale's price list
 inline ADatosMonedaVenta MonedasPagoVentaAgil; // payment currencies of the agile payment drawer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/CajaClienteVenta.h"
+#include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
 
 #include <QHBoxLayout>
@@ -26,6 +28,9 @@ public:
         layout->addWidget(lblFechaActual);
         layout->addWidget(Label12);
         layout->addWidget(lblFechaUltimaSincVentas);
+        CajaClienteVenta = new TCajaClienteVenta(this);
+        layout->addWidget(CajaClienteVenta);
+        trectSeleccionClientes = new TModalSeleccionClientes(this);
         layout->addWidget(TabControl2, 1);
         CrearTipoCambioVenta(layout);
         RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
@@ -40,6 +45,8 @@ public:
     QLabel* lblFechaActual;
     QLabel* Label12;
     QLabel* lblFechaUltimaSincVentas;
+    TCajaClienteVenta* CajaClienteVenta;
+    TModalSeleccionClientes* trectSeleccionClientes;
     QStackedWidget* TabControl2;
     TPagina* tbitemCodigoEscaner;
     QWidget* RecComplementosImpresion;

@@ -1,0 +1,36 @@
+#include "masterdata/CajaClienteVenta.h"
+
+#include "masterdata/LNClientes.h"
+#include "platform/ui/Controles.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
+    : QWidget(padre)
+{
+    setObjectName("layClienteVenta");
+    auto* caja = new QHBoxLayout(this);
+    edtClienteSeleccionado = CrearControl<QLineEdit>(this, "edtClienteSeleccionado");
+    spdbtnBuscaClientesModal = CrearControl<QPushButton>(this, "spdbtnBuscaClientesModal", "...");
+    edtRazonSocialCliente = CrearControl<QLineEdit>(this, "edtRazonSocialCliente");
+    edtRazonSocialCliente->setReadOnly(true);
+    cbListaPrecios = CrearControl<QComboBox>(this, "cbListaPrecios");
+    for (int lista = 1; lista <= 10; ++lista)
+        cbListaPrecios->addItem(QString::number(lista));
+    lblTipoCambioPrecio = CrearControl<QLabel>(this, "lblTipoCambioPrecio");
+    edtDescCliente = CrearControl<QLineEdit>(this, "edtDescCliente");
+    edtDescCliente->setReadOnly(true);
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { edtClienteSeleccionado, spdbtnBuscaClientesModal,
+            edtRazonSocialCliente, cbListaPrecios, lblTipoCambioPrecio, edtDescCliente })
+        caja->addWidget(control);
+    caja->setStretch(2, 1);
+    connect(edtClienteSeleccionado, &QLineEdit::editingFinished, this,
+        [] { LNClientes::BuscarClientePorNumero(); });
+    connect(spdbtnBuscaClientesModal, &QPushButton::clicked, this,
+        [] { LNClientes::BuscarClienteModalVenta(); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "entities/EMoneda.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The customer box of the general sale screen: number, name, price list with its currency key,
+// customer discount and the search button of the customer modal.
+class TCajaClienteVenta : public QWidget {
+public:
+    explicit TCajaClienteVenta(QWidget* padre = nullptr);
+
+    QLineEdit* edtClienteSeleccionado;
+    QPushButton* spdbtnBuscaClientesModal;
+    QLineEdit* edtRazonSocialCliente;
+    QComboBox* cbListaPrecios; // lists 1 to 10, item index = list - 1
+    QLabel* lblTipoCambioPrecio;
+    QLineEdit* edtDescCliente;
+    // Currency of the general sale's price list.
+    TMoneda MonedaListaPrecio;
+};

@@ -1,0 +1,79 @@
+#include "masterdata/ModalSeleccionClientes.h"
+
+#include "masterdata/LNClientes.h"
+#include "platform/ui/Controles.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
+    : QWidget(padre)
+{
+    setObjectName("trectSeleccionClientes");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#trectSeleccionClientes { background: white; border-radius: 8px; }");
+    resize(700, 520);
+    auto* rejilla = new QGridLayout(this);
+    lblTituloClientes = CrearControl<QLabel>(this, "lblTituloClientes", "Clientes");
+    lblTituloClientes->setStyleSheet("font-size: 20px; font-weight: bold;");
+    edtNumeroCliente = CrearControl<QLineEdit>(this, "edtNumeroCliente");
+    edtNumeroCliente->setPlaceholderText("No. Cliente");
+    edtNombreClienteFiltro = CrearControl<QLineEdit>(this, "edtNombreClienteFiltro");
+    edtNombreClienteFiltro->setPlaceholderText("Razón Social");
+    spdbtnConsultaClientesFiltro
+        = CrearControl<QPushButton>(this, "spdbtnConsultaClientesFiltro", "C&onsultar");
+    strgrdClientes = CrearControl<QTableWidget>(this, "strgrdClientes", 0, 2);
+    strgrdClientes->setColumnHidden(1, true);
+    strgrdClientes->horizontalHeader()->hide();
+    strgrdClientes->verticalHeader()->hide();
+    strgrdClientes->verticalHeader()->setDefaultSectionSize(35);
+    strgrdClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    strgrdClientes->setSelectionMode(QAbstractItemView::SingleSelection);
+    strgrdClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strgrdClientes->setFocusPolicy(Qt::NoFocus);
+    lblMensajeErrorModalCliente = CrearControl<QLabel>(this, "lblMensajeErrorModalCliente");
+    lblMensajeErrorModalCliente->setStyleSheet("color: #FF0000;");
+    lblMensajeErrorModalCliente->hide();
+    lblMensajeRegistrosClientes
+        = CrearControl<QLabel>(this, "lblMensajeRegistrosClientes", "Sin datos para mostrar");
+    lblMensajeRegistrosClientes->setAlignment(Qt::AlignCenter);
+    spdbtnAceptarClienteLista
+        = CrearControl<QPushButton>(this, "spdbtnAceptarClienteLista", "&Aceptar");
+    spdbtnCancelarClienteLista
+        = CrearControl<QPushButton>(this, "spdbtnCancelarClienteLista", "&Cancelar");
+    SearchBox1 = CrearControl<QLineEdit>(this, "SearchBox1");
+    SearchBox1->hide();
+    lstbxClientes = CrearControl<QListWidget>(this, "lstbxClientes");
+    lstbxClientes->hide();
+    rejilla->addWidget(lblTituloClientes, 0, 0, 1, 3);
+    rejilla->addWidget(edtNumeroCliente, 1, 0);
+    rejilla->addWidget(edtNombreClienteFiltro, 1, 1);
+    rejilla->addWidget(spdbtnConsultaClientesFiltro, 1, 2);
+    rejilla->addWidget(lblMensajeErrorModalCliente, 2, 0, 1, 3);
+    rejilla->addWidget(strgrdClientes, 3, 0, 1, 3);
+    rejilla->addWidget(lblMensajeRegistrosClientes, 3, 0, 1, 3);
+    rejilla->addWidget(spdbtnAceptarClienteLista, 4, 1);
+    rejilla->addWidget(spdbtnCancelarClienteLista, 4, 2);
+    rejilla->setColumnStretch(1, 1);
+    hide();
+    connect(spdbtnConsultaClientesFiltro, &QPushButton::clicked, this,
+        [] { LNClientes::ConsultarClientesPorFiltro(); });
+    connect(spdbtnAceptarClienteLista, &QPushButton::clicked, this,
+        [] { LNClientes::SeleccionarClienteDeLista(); });
+    connect(spdbtnCancelarClienteLista, &QPushButton::clicked, this,
+        [] { LNClientes::CerrarModalClientes(); });
+}
+
+void TModalSeleccionClientes::Preparar()
+{
+    SearchBox1->clear();
+    edtNombreClienteFiltro->clear();
+    lstbxClientes->clear();
+    strgrdClientes->setRowCount(0);
+    strgrdClientes->clearSelection();
+}

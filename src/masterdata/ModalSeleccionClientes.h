@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// The customer modal of the sale screens: filters by number and name, the grid of active
+// customers (column 0 "number/name", hidden column 1 the number) and its buttons.
+class TModalSeleccionClientes : public QWidget {
+public:
+    explicit TModalSeleccionClientes(QWidget* padre = nullptr);
+
+    // Clears the search box, the name filter, the list box and the grid with its selection.
+    void Preparar();
+
+    QLabel* lblTituloClientes;
+    QLineEdit* edtNumeroCliente;
+    QLineEdit* edtNombreClienteFiltro;
+    QPushButton* spdbtnConsultaClientesFiltro;
+    QTableWidget* strgrdClientes;
+    QLabel* lblMensajeErrorModalCliente;
+    QLabel* lblMensajeRegistrosClientes;
+    QPushButton* spdbtnAceptarClienteLista;
+    QPushButton* spdbtnCancelarClienteLista;
+    QLineEdit* SearchBox1;
+    QListWidget* lstbxClientes;
+};

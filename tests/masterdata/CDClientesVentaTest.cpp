@@ -1,0 +1,229 @@
+#include "masterdata/LNClientes.h"
+
+#include "EstacionMonedas.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// Customers of company 1: C7 Ana (list 3, category Mayoreo 10.5 %, pesos), C8 Luis (list 0,
+// dollars), C9 Eva (list 11, blocked), c10 "Ro/sa" (list 2); C7 of company 2 is someone else.
+// The sale register numbers open sales at folio 15.
+class ClientesVentaTest : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                    "PrecioProducto, CategoriaPrecio, IdMoneda, IdEmpresa, IdEstatusCliente, "
+                    "Estatus) VALUES "
+                    "(7, 7, 'C7', 'Ana Pérez', 3, 'Mayoreo', 1, 1, 1, 'Activo'), "
+                    "(8, 8, 'C8', 'Luis', 0, '', 2, 1, 1, 'Activo'), "
+                    "(9, 9, 'C9', 'Eva', 11, '', 1, 1, 2, 'Bloqueado'), "
+                    "(10, 10, 'c10', 'Ro/sa', 2, '', 1, 1, 1, 'Activo'), "
+                    "(11, 11, 'C7', 'Otra Empresa', 1, '', 4, 2, 1, 'Activo')");
+        bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10.5)");
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+        Tasa(1, 17.5, "05/03/2024 08:00:00");
+        IdCajaActual = 1;
+        IdClienteVenta = 0;
+        IdVentaEnEspera = 0;
+        DetallesVentaActual.clear();
+        GanchosVentaCliente() = {};
+        ventana.show();
+        ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    }
+
+    TCajaClienteVenta* caja() const { return ventana.tbitemMainPos->CajaClienteVenta; }
+    TModalSeleccionClientes* modal() const { return ventana.tbitemMainPos->trectSeleccionClientes; }
+
+    void Teclear(const QString& numero) const
+    {
+        caja()->edtClienteSeleccionado->setText(numero);
+        LNClientes::BuscarClientePorNumero();
+    }
+
+    QStringList Renglones() const
+    {
+        QStringList renglones;
+        for (int i = 0; i < modal()->strgrdClientes->rowCount(); ++i)
+            renglones.append(modal()->strgrdClientes->item(i, 0)->text() + "|"
+                + modal()->strgrdClientes->item(i, 1)->text());
+        return renglones;
+    }
+
+    static TPedidoDetalle Linea()
+    {
+        TPedidoDetalle d;
+        d.IdProducto = 5;
+        d.Cantidad = 1;
+        d.Total = 10;
+        return d;
+    }
+};
+
+TEST_F(ClientesVentaTest, SinImportarMayusculasTomaClienteListaMonedaYDescuento)
+{
+    Teclear("c7");
+
+    EXPECT_EQ(IdClienteVenta, 7);
+    EXPECT_EQ(caja()->edtClienteSeleccionado->text(), "C7");
+    EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ana Pérez");
+    EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 2);
+    EXPECT_EQ(caja()->edtDescCliente->text(), "10.50");
+    EXPECT_EQ(PorcDescuentoCliente, 10.5);
+    EXPECT_EQ(MonedaVenta.Clave, "MXN");
+    EXPECT_TRUE(modal()->isHidden());
+}
+
+TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
+{
+    Teclear("C7");
+    DetallesVentaActual = { Linea() };
+    caja()->cbListaPrecios->setCurrentIndex(5);
+
+    Teclear("C7");
+
+    EXPECT_EQ(DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 5);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+}
+
+TEST_F(ClientesVentaTest, OtroClienteConLineasGuardaLaVentaAbiertaDelAnteriorYEmpiezaOtra)
+{
+    Teclear("C7");
+    DetallesVentaActual = { Linea() };
+
+    Teclear("C8");
+
+    EXPECT_EQ(bd.Filas("SELECT IDCliente, IdEstatus, FolioVenta FROM IdsPedidos"),
+        QStringList({ "7|1|15" }));
+    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_EQ(IdClienteVenta, 8);
+}
+
+TEST_F(ClientesVentaTest, ConVentaEnEsperaNoGuardaOtraVentaAbierta)
+{
+    Teclear("C7");
+    DetallesVentaActual = { Linea() };
+    IdVentaEnEspera = 3;
+
+    Teclear("C8");
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+    EXPECT_EQ(IdVentaEnEspera, 0);
+}
+
+TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaLaMoneda)
+{
+    const struct {
+        const char* nombre;
+        const char* numero;
+        int lista;
+    } casos[] = { { "lista 0", "C8", 0 }, { "lista 11", "C9", 11 } };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        caja()->cbListaPrecios->setCurrentIndex(4);
+        Teclear(c.numero);
+        EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 0);
+        EXPECT_EQ(caja()->MonedaListaPrecio.IdMoneda,
+            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).IdMoneda);
+    }
+}
+
+TEST_F(ClientesVentaTest, NumeroDesconocidoAbreElModalConSuMensaje)
+{
+    Teclear("X' OR '1'='1");
+
+    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_FALSE(modal()->isHidden());
+    EXPECT_EQ(modal()->lblMensajeErrorModalCliente->text(), "No se encontró el cliente");
+    EXPECT_TRUE(caja()->edtClienteSeleccionado->text().isEmpty());
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+}
+
+TEST_F(ClientesVentaTest, FiltrosSoloActivosDeLaEmpresaYElNombreGana)
+{
+    const struct {
+        const char* nombre;
+        const char* numero;
+        const char* razon;
+        QStringList renglones;
+    } casos[] = {
+        { "todos", "", "", { "C7/Ana Pérez|C7", "C8/Luis|C8", "c10/Ro/sa|c10" } },
+        { "numero", "c", "", { "c10/Ro/sa|c10", "C7/Ana Pérez|C7", "C8/Luis|C8" } },
+        { "nombre gana", "C8", "an", { "C7/Ana Pérez|C7" } },
+        { "comodin literal", "", "%", {} },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modal()->edtNumeroCliente->setText(c.numero);
+        modal()->edtNombreClienteFiltro->setText(c.razon);
+        LNClientes::ConsultarClientesPorFiltro();
+        EXPECT_EQ(Renglones(), c.renglones);
+        EXPECT_EQ(modal()->lblMensajeRegistrosClientes->isHidden(), !c.renglones.isEmpty());
+    }
+}
+
+TEST_F(ClientesVentaTest, FlujoDelModalEligeElClienteDelRenglon)
+{
+    LNClientes::BuscarClienteModalVenta();
+    ASSERT_FALSE(modal()->isHidden());
+    QTest::keyClicks(modal()->edtNombreClienteFiltro, "sa");
+    modal()->spdbtnConsultaClientesFiltro->click();
+    ASSERT_EQ(Renglones(), QStringList({ "c10/Ro/sa|c10" }));
+    const QImage imagen = modal()->grab().toImage();
+    EXPECT_TRUE(imagen.save(bd.Carpeta() + "/trectSeleccionClientes.png"));
+    if (qEnvironmentVariableIsSet("TOVANEL_CAPTURAS"))
+        imagen.save(qEnvironmentVariable("TOVANEL_CAPTURAS") + "/trectSeleccionClientes.png");
+
+    modal()->spdbtnAceptarClienteLista->click();
+
+    EXPECT_TRUE(modal()->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(IdClienteVenta, 10);
+    EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
+    EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 1);
+}
+
+TEST_F(ClientesVentaTest, AceptarSinRenglonPideElegirYElModalSigue)
+{
+    LNClientes::BuscarClienteModalVenta();
+    modal()->spdbtnAceptarClienteLista->click();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Favor de seleccionar un cliente" }));
+    EXPECT_FALSE(modal()->isHidden());
+}
+
+TEST_F(ClientesVentaTest, VentaAgilTomaElClienteAunqueSeaElMismoYMuestraSuTasa)
+{
+    int limpiezas = 0;
+    GanchosVentaCliente().LimpiarVentaAgil = [&] { ++limpiezas; };
+    ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
+    for (int vez = 0; vez < 2; ++vez) {
+        LNClientes::BuscarClienteModalVenta();
+        modal()->edtNumeroCliente->setText("C8");
+        LNClientes::ConsultarClientesPorFiltro();
+        LNClientes::SeleccionarClienteDeLista();
+    }
+    EXPECT_EQ(limpiezas, 2);
+    EXPECT_EQ(ClienteVenta.IdCliente, 8);
+    EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Luis");
+    EXPECT_FALSE(ventana.tbiVentaAgil->layTipoCambioClienteAgil->isHidden());
+    EXPECT_EQ(ventana.tbiVentaAgil->lblMonedaTipoCambioClienteAgil->text(), "USD");
+    EXPECT_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 17.5);
+    EXPECT_EQ(IdClienteVenta, 0);
+}
+
+}
