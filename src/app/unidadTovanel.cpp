@@ -11,6 +11,8 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/UnidadEstilos.h"
 #include "cashoffice/PaginaCorteCaja.h"
@@ -89,6 +91,7 @@ TfrmTovanel::TfrmTovanel()
     CrearMarco();
     CrearPaginas();
     CrearCapas();
+    DialogosGerente = new TDialogosGerente(this);
     ConectarLogin(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
@@ -346,7 +349,7 @@ void TfrmTovanel::ReiniciarModales()
     tbitemMainPos->trectBusquedaArticulo->hide();
     tbitemMainPos->trectCatalogoDinamico->hide();
     tbitemMainPos->trectImprimeRemisionTicket->hide();
-    tbitemMainPos->trectModoGerente->hide();
+    DialogosGerente->trectModoGerente->hide();
     trectFondoFlotante->OcultarFondo();
     trectFondoFlotante->EstablecerHitTest(false);
 }

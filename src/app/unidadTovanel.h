@@ -8,6 +8,7 @@ class QLabel;
 class QProgressBar;
 class QStackedWidget;
 class QTreeWidget;
+class TDialogosGerente;
 class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
@@ -88,6 +89,7 @@ public:
     QProgressBar* IndicadorProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
     TPanelValorTipoCambio* RecValorTipoCambio;
+    TDialogosGerente* DialogosGerente;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;

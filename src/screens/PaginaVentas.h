@@ -33,7 +33,6 @@ public:
         trectBusquedaArticulo = CrearPanel("trectBusquedaArticulo");
         trectCatalogoDinamico = CrearPanel("trectCatalogoDinamico");
         trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
-        trectModoGerente = CrearPanel("trectModoGerente");
         CrearBotonesPago();
     }
 
@@ -47,7 +46,6 @@ public:
     QWidget* trectBusquedaArticulo;
     QWidget* trectCatalogoDinamico;
     QWidget* trectImprimeRemisionTicket;
-    QWidget* trectModoGerente;
     // The sale rate box: the sale currency's key and today's rate.
     QWidget* layTipoCambioVenta;
     QLabel* lblClaveTipoCambioVenta;
