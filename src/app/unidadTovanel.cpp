@@ -11,6 +11,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/login/SeleccionPantalla.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/utilities/PaginaUtilerias.h"
@@ -92,6 +93,7 @@ TfrmTovanel::TfrmTovanel()
     CrearPaginas();
     CrearCapas();
     DialogosGerente = new TDialogosGerente(this);
+    CDConfiguracion::ConectarMenu(this);
     ConectarLogin(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,

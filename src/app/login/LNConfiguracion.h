@@ -2,6 +2,7 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/login/CDConfiguracion.h"
+#include "app/login/SeleccionPantalla.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 
 namespace LNConfiguracion {
@@ -21,6 +22,7 @@ using CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb;
 using CDConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0;
 using CDConfiguracion::ObtenerSerieFolioDevolucion;
 using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
+using CDConfiguracion::SeleccionPantalla;
 using CDConfiguracion::ObtenerValidacionCostoProductoParaVenta;
 using CDConfiguracion::ValidaConfiguracion;
 using CDConfiguracion::ValidarAccesoUsuario;
