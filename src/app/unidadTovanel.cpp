@@ -8,6 +8,7 @@
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "app/Logs.h"
+#include "app/TeclasVentana.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
@@ -94,6 +95,7 @@ TfrmTovanel::TfrmTovanel()
     CrearCapas();
     DialogosGerente = new TDialogosGerente(this);
     CDConfiguracion::ConectarMenu(this);
+    new TTeclasVentana(this);
     ConectarLogin(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,

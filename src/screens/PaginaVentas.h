@@ -34,6 +34,7 @@ public:
         trectCatalogoDinamico = CrearPanel("trectCatalogoDinamico");
         trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
         CrearBotonesPago();
+        CrearBotonesVenta(layout);
     }
 
     QLabel* lblFechaActual;
@@ -58,6 +59,11 @@ public:
     QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
     QPushButton* spdbtnPagoAutomatico;
     QLabel* lblPagoAutomatico;
+    // Add-product and pay buttons of the sale, and the ticket or delivery-note choice.
+    QPushButton* spdbtnAgregarProducto;
+    QPushButton* spdbtnConfirmarVenta;
+    QPushButton* spdbtnImpresionTicket;
+    QPushButton* spdbtnImprimirRemision;
 
 private:
     void CrearTipoCambioVenta(QVBoxLayout* layout)
@@ -96,6 +102,25 @@ private:
         for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
                  lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
             etiqueta->hide();
+    }
+
+    void CrearBotonesVenta(QVBoxLayout* layout)
+    {
+        auto* botones = new QHBoxLayout;
+        spdbtnAgregarProducto
+            = CrearControl<QPushButton>(this, "spdbtnAgregarProducto", "&Agregar Producto");
+        spdbtnConfirmarVenta
+            = CrearControl<QPushButton>(this, "spdbtnConfirmarVenta", "Efectuar Venta");
+        botones->addWidget(spdbtnAgregarProducto);
+        botones->addWidget(spdbtnConfirmarVenta);
+        layout->addLayout(botones);
+        auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
+        spdbtnImpresionTicket = CrearControl<QPushButton>(
+            trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Ticket");
+        spdbtnImprimirRemision = CrearControl<QPushButton>(
+            trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión");
+        impresion->addWidget(spdbtnImpresionTicket);
+        impresion->addWidget(spdbtnImprimirRemision);
     }
 
     QWidget* CrearPanel(const char* nombre)
