@@ -2,6 +2,7 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/login/CDConfiguracion.h"
+#include "app/login/ComponentesFormaPago.h"
 #include "app/login/SeleccionPantalla.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 
@@ -12,6 +13,7 @@ using CDConfiguracion::CambiarUsuarioSeleccionSistema;
 using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
 using CDConfiguracion::EliminarConfigUsuario;
+using CDConfiguracion::GenerarComponentesFormaPago;
 using CDConfiguracion::ObtenerCambioPrecioProductoUnitario;
 using CDConfiguracion::ObtenerConfigSincVentaAuto;
 using CDConfiguracion::ObtenerContadorCantidadRegistros;
