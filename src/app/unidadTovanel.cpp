@@ -9,9 +9,13 @@
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "app/Logs.h"
+#include "app/TeclasVentana.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/login/SeleccionPantalla.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/UnidadEstilos.h"
 #include "app/settings/PantallaConfiguracion.h"
@@ -93,6 +97,9 @@ TfrmTovanel::TfrmTovanel()
     CrearMarco();
     CrearPaginas();
     CrearCapas();
+    DialogosGerente = new TDialogosGerente(this);
+    CDConfiguracion::ConectarMenu(this);
+    new TTeclasVentana(this);
     ConectarLogin(this);
     ConectarResumenSincronizacion(this);
     connect(treViewMenu, &QTreeWidget::itemClicked, this,
@@ -358,7 +365,7 @@ void TfrmTovanel::ReiniciarModales()
     tbitemMainPos->trectBusquedaArticulo->hide();
     tbitemMainPos->trectCatalogoDinamico->hide();
     tbitemMainPos->trectImprimeRemisionTicket->hide();
-    tbitemMainPos->trectModoGerente->hide();
+    DialogosGerente->trectModoGerente->hide();
     trectFondoFlotante->OcultarFondo();
     trectFondoFlotante->EstablecerHitTest(false);
 }

@@ -8,6 +8,7 @@ class QLabel;
 class QProgressBar;
 class QStackedWidget;
 class QTreeWidget;
+class TDialogosGerente;
 class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
@@ -90,6 +91,7 @@ public:
     TPanelActualizacion* recFondoActualizaKarvo;
     TPanelResumenSincronizacion* recFondoDiferenciasCatalogos;
     TPanelValorTipoCambio* RecValorTipoCambio;
+    TDialogosGerente* DialogosGerente;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;

@@ -1,7 +1,12 @@
 #include "cashoffice/CDUsuariosGerente.h"
 
+#include "app/database/BaseDatosLocal.h"
+#include "app/manager/ModoGerente.h"
+#include "platform/db/Consulta.h"
 #include "services/wsUsuarios.h"
 #include "sync/DescargaTabla.h"
+
+#include <QComboBox>
 
 using wsUsuarios::clUsuario;
 
@@ -16,6 +21,32 @@ void ActualizarUsuariosGerente()
         TMiembroDescarga::UsuariosGerente,
         [] { return wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes(); },
         AlmacenDe(TMiembroDescarga::UsuariosGerente, mapeo));
+}
+
+void CargarUsuariosGerente(QComboBox* Combo, QWidget* LayoutUsuario)
+{
+    TConsulta consulta(DatosBrivalaVR(), "SELECT Usuario FROM IdsUsuariosGerente ORDER BY Usuario");
+    consulta.Open();
+    Combo->clear();
+    for (; !consulta.Eof(); consulta.Next())
+        Combo->addItem(consulta.FieldByName("Usuario").AsString());
+    Combo->setCurrentIndex(-1);
+    LayoutUsuario->setVisible(Combo->count() > 0);
+}
+
+TClaveUsuarioGerente ValidarClaveUsuarioGerente(const QString& Usuario, const QString& Clave)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "Select Clave From IdsUsuariosGerente Where Usuario = :PUsuario");
+    consulta.ParamByName("PUsuario").SetAsString(Usuario);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return TClaveUsuarioGerente::SinUsuario;
+    const QString guardada = consulta.FieldByName("Clave").AsString();
+    const QString calculada = CifrarTexto(Clave);
+    return !guardada.isEmpty() && !calculada.isEmpty() && calculada == guardada
+        ? TClaveUsuarioGerente::Valida
+        : TClaveUsuarioGerente::Incorrecta;
 }
 
 }

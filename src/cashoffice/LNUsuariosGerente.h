@@ -5,5 +5,7 @@
 namespace LNUsuariosGerente {
 
 using CDUsuariosGerente::ActualizarUsuariosGerente;
+using CDUsuariosGerente::CargarUsuariosGerente;
+using CDUsuariosGerente::ValidarClaveUsuarioGerente;
 
 }

@@ -38,8 +38,8 @@ public:
         trectBusquedaArticulo = CrearPanel("trectBusquedaArticulo");
         trectCatalogoDinamico = CrearPanel("trectCatalogoDinamico");
         trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
-        trectModoGerente = CrearPanel("trectModoGerente");
         CrearBotonesPago();
+        CrearBotonesVenta(layout);
     }
 
     QLabel* lblFechaActual;
@@ -54,7 +54,6 @@ public:
     QWidget* trectBusquedaArticulo;
     QWidget* trectCatalogoDinamico;
     QWidget* trectImprimeRemisionTicket;
-    QWidget* trectModoGerente;
     // The sale rate box: the sale currency's key and today's rate.
     QWidget* layTipoCambioVenta;
     QLabel* lblClaveTipoCambioVenta;
@@ -67,6 +66,11 @@ public:
     QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
     QPushButton* spdbtnPagoAutomatico;
     QLabel* lblPagoAutomatico;
+    // Add-product and pay buttons of the sale, and the ticket or delivery-note choice.
+    QPushButton* spdbtnAgregarProducto;
+    QPushButton* spdbtnConfirmarVenta;
+    QPushButton* spdbtnImpresionTicket;
+    QPushButton* spdbtnImprimirRemision;
 
 private:
     void CrearTipoCambioVenta(QVBoxLayout* layout)
@@ -105,6 +109,25 @@ private:
         for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
                  lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
             etiqueta->hide();
+    }
+
+    void CrearBotonesVenta(QVBoxLayout* layout)
+    {
+        auto* botones = new QHBoxLayout;
+        spdbtnAgregarProducto
+            = CrearControl<QPushButton>(this, "spdbtnAgregarProducto", "&Agregar Producto");
+        spdbtnConfirmarVenta
+            = CrearControl<QPushButton>(this, "spdbtnConfirmarVenta", "Efectuar Venta");
+        botones->addWidget(spdbtnAgregarProducto);
+        botones->addWidget(spdbtnConfirmarVenta);
+        layout->addLayout(botones);
+        auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
+        spdbtnImpresionTicket = CrearControl<QPushButton>(
+            trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Ticket");
+        spdbtnImprimirRemision = CrearControl<QPushButton>(
+            trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión");
+        impresion->addWidget(spdbtnImpresionTicket);
+        impresion->addWidget(spdbtnImprimirRemision);
     }
 
     QWidget* CrearPanel(const char* nombre)

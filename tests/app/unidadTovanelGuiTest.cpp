@@ -124,7 +124,7 @@ TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
     Mostrar(ventana);
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    QWidget* panel = ventana.tbitemMainPos->trectModoGerente;
+    QWidget* panel = ventana.tbitemMainPos->trectImprimeRemisionTicket;
     auto* campo = new QLineEdit(panel);
     panel->resize(300, 120);
 

@@ -1,8 +1,14 @@
 #include "cashoffice/LNUsuariosGerente.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/manager/ModoGerente.h"
+#include "platform/db/Consulta.h"
 #include "services/wsUsuarios.h"
+#include "support/Casos.h"
 #include "sync/RespuestasLista.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -54,5 +60,86 @@ TEST_F(CDUsuariosGerenteTest, SoloElEstadoConservaALosGerentesYMarcaElError)
     EXPECT_EQ(Gerentes(), QStringList({ "1|ana|x" }));
     EXPECT_TRUE(ErrorDescarga);
 }
+
+}
+
+namespace {
+
+class UsuariosGerenteLocalesTest : public EstacionPrueba {
+protected:
+    void Gerente(const QString& usuario, const QString& clave) const
+    {
+        TConsulta alta(DatosBrivalaVR(),
+            "INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES (:PUsuario, :PClave)");
+        alta.ParamByName("PUsuario").SetAsString(usuario);
+        alta.ParamByName("PClave").SetAsString(clave);
+        alta.ExecSQL();
+    }
+
+    QComboBox combo;
+    QWidget layout;
+};
+
+TEST_F(UsuariosGerenteLocalesTest, SinGerentesOcultaElUsuarioYVaciaElCombo)
+{
+    combo.addItem("viejo");
+    layout.show();
+
+    LNUsuariosGerente::CargarUsuariosGerente(&combo, &layout);
+
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_TRUE(layout.isHidden());
+}
+
+TEST_F(UsuariosGerenteLocalesTest, ConGerentesMuestraElUsuarioSinSeleccion)
+{
+    Gerente("luis", CifrarTexto("1"));
+    Gerente("eva", CifrarTexto("2"));
+    layout.hide();
+
+    LNUsuariosGerente::CargarUsuariosGerente(&combo, &layout);
+
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), "eva");
+    EXPECT_EQ(combo.itemText(1), "luis");
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_FALSE(layout.isHidden());
+}
+
+struct CasoClaveUsuario : CasoTabla {
+    const char* usuario;
+    const char* clave;
+    CDUsuariosGerente::TClaveUsuarioGerente esperado;
+};
+
+using enum CDUsuariosGerente::TClaveUsuarioGerente;
+
+const CasoClaveUsuario casosClaveUsuario[] = {
+    { { "ClaveCorrecta" }, "luis", "Gerente1", Valida },
+    { { "OtraMayuscula" }, "luis", "gerente1", Incorrecta },
+    { { "ClaveDeOtroGerente" }, "luis", "clave eva", Incorrecta },
+    { { "UsuarioInexistente" }, "pedro", "Gerente1", SinUsuario },
+    // The name is bound: a quote is part of the name, never of the statement.
+    { { "NombreConComillaEsTexto" }, "x' OR '1'='1", "Gerente1", SinUsuario },
+    { { "ConComillaYSuClave" }, "o'neil", "q", Valida },
+    { { "ClaveGuardadaVaciaNuncaCoincide" }, "sinclave", "", Incorrecta },
+};
+
+class ValidarClaveUsuarioGerenteTest : public UsuariosGerenteLocalesTest,
+                                       public ::testing::WithParamInterface<CasoClaveUsuario> { };
+
+TEST_P(ValidarClaveUsuarioGerenteTest, ComparaElHashConElGuardado)
+{
+    Gerente("luis", CifrarTexto("Gerente1"));
+    Gerente("eva", CifrarTexto("clave eva"));
+    Gerente("o'neil", CifrarTexto("q"));
+    Gerente("sinclave", "");
+
+    EXPECT_EQ(LNUsuariosGerente::ValidarClaveUsuarioGerente(GetParam().usuario, GetParam().clave),
+        GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidarClaveUsuarioGerenteTest, ::testing::ValuesIn(casosClaveUsuario), NombreCaso);
 
 }

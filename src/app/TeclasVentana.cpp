@@ -1,0 +1,76 @@
+#include "app/TeclasVentana.h"
+
+#include "app/Configuracion.h"
+#include "app/unidadTovanel.h"
+#include "platform/ui/FondoFlotante.h"
+#include "screens/PaginaVentas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+TTeclasVentana::TTeclasVentana(TfrmTovanel* ventana)
+    : QObject(ventana)
+    , ventana_(ventana)
+{
+    qApp->installEventFilter(this);
+}
+
+bool TTeclasVentana::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
+        return false;
+    const auto* control = qobject_cast<QWidget*>(objeto);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Each key once: at the control that has the focus (the window without one), not again as
+    // it travels up to the parents.
+    QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : ventana_;
+    if (control != destino || control->window() != ventana_ || tecla->isAutoRepeat())
+        return false;
+    if (tipo == QEvent::KeyPress)
+        FormKeyDown(tecla->key());
+    else
+        FormKeyUp(tecla->key());
+    return false;
+}
+
+bool TTeclasVentana::ModalAbierto() const
+{
+    return ventana_->trectFondoFlotante->HitTest()
+        || ventana_->rectFondoProgressDialog->isVisible();
+}
+
+void TTeclasVentana::FormKeyDown(int Tecla)
+{
+    TPaginaVentas* ventas = ventana_->tbitemMainPos;
+    switch (Tecla) {
+    case Qt::Key_F5:
+        // Behind a dialog the sale buttons stay enabled but must not be reachable.
+        if (ventas->spdbtnAgregarProducto->isEnabled() && ventas->spdbtnConfirmarVenta->isEnabled()
+            && !ModalAbierto()) {
+            ventas->spdbtnConfirmarVenta->click();
+            ventas->trectCatalogoDinamico->setFocus();
+        }
+        break;
+    case Qt::Key_F7:
+        if (ventas->trectImprimeRemisionTicket->isVisible())
+            ventas->spdbtnImpresionTicket->click();
+        break;
+    case Qt::Key_F8:
+        if (ventas->trectImprimeRemisionTicket->isVisible())
+            ventas->spdbtnImprimirRemision->click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TTeclasVentana::FormKeyUp(int Tecla)
+{
+    if (Tecla != Qt::Key_F12)
+        return;
+    const QString manual = LeerValorConfiguracion("UrlManual").trimmed();
+    if (!manual.isEmpty())
+        ventana_->AbrirUrl(manual);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+
+// The payment-form rows of the payment window, built at run time. Each list has one entry per
+// payment form of the register, filled from index 0 in the order the rows are built; entries
+// past the built rows stay empty.
+struct TComponentesFormaPago {
+    QList<QLineEdit*> Importes;
+    QStringList NombresFormaPago;
+    QList<QLabel*> Etiquetas;
+    QList<QLineEdit*> Referencias;
+    QStringList NombresReferencia;
+    QStringList TextosReferencia;
+    int IndiceFormaPagoDefault = -1;
+};
+
+inline TComponentesFormaPago ComponentesFormaPago;
+// Every line of the sale carries a 100 % discount: nothing is left to type.
+inline bool VentaDescuentoCompleto = false;
+
+namespace CDConfiguracion {
+
+// Rebuilds the scroll box "VertCatalogoDinamico" in trectCatalogoDinamico: one row per shown
+// payment form of the user's register (the default form first), with an amount edit
+// "edtCat<n><currency key>" and a reference row "edtCatRef<n>" for forms that need one. A form
+// in a currency without today's rate stops the building there. Errors are shown and logged; the
+// rows built so far remain.
+void GenerarComponentesFormaPago();
+
+}

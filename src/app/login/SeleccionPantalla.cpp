@@ -1,0 +1,225 @@
+#include "app/login/SeleccionPantalla.h"
+
+#include "app/CargaConfiguracion.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/login/CDConfiguracion.h"
+#include "app/login/PaginaLogin.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/registers/LNCajas.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "masterdata/CDEmpresas.h"
+#include "masterdata/PaginaAgregarCliente.h"
+#include "masterdata/PaginaAltaClientes.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+#include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
+#include "sync/LNControl.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace CDConfiguracion {
+
+namespace {
+
+    QString CajaDelUsuario(const char* columna)
+    {
+        TConsulta consulta(DatosBrivalaVR(),
+            QStringLiteral("SELECT %1 FROM IdsConfiguracion WHERE Usuario = :Usuario")
+                .arg(QLatin1String(columna)));
+        consulta.ParamByName("Usuario").SetAsString(UsuarioActual());
+        consulta.Open();
+        return consulta.FieldByName(QLatin1String(columna)).AsString();
+    }
+
+    int IdCajaDevolucion()
+    {
+        TConsulta consulta(
+            DatosBrivalaVR(), "SELECT IdCaja FROM IdsInformacionVendedor WHERE Caja = :Caja");
+        consulta.ParamByName("Caja").SetAsString(CajaDelUsuario("NumeroCajaDevolucion"));
+        consulta.Open();
+        return consulta.FieldByName("IdCaja").AsInteger();
+    }
+
+    void Mostrar(QWidget* pagina)
+    {
+        frmTovanel->TabControl1->setCurrentWidget(pagina);
+    }
+
+    void NuevaVenta(const QString& linea)
+    {
+        EscribirLogOperaciones(linea);
+        if (!ValidarUsaSerieFolio(1)) {
+            ShowMessage(
+                QStringLiteral("El usuario no cuenta con serie y folios asignados para ventas"));
+            return;
+        }
+        if (CajaDelUsuario("NumeroCaja").isEmpty()) {
+            ShowMessage(QStringLiteral("No cuenta con caja de venta asignada"));
+            return;
+        }
+        ObtenerSerieFolioVenta();
+        ObtenerClienteDefaultParaVenta();
+        Mostrar(frmTovanel->tbitemMainPos);
+    }
+
+    // The two refusals of the return screens; true when the user may go on.
+    bool PuedeDevolver()
+    {
+        if (IdCajaDevolucion() < 1) {
+            ShowMessage(QStringLiteral("No cuenta con caja de devoluciones asignada"));
+            return false;
+        }
+        if (!ValidarUsaSerieFolio(2)) {
+            ShowMessage(QStringLiteral(
+                "El usuario no cuenta con serie y folios asignados para devoluciones"));
+            return false;
+        }
+        return true;
+    }
+
+    void CerrarSesion()
+    {
+        EscribirLogOperaciones(QStringLiteral("Se cerró la sesión del usuario"));
+        TConsulta marca(DatosBrivalaVR(),
+            "UPDATE IdsConfiguracion SET Activo = 0, CierreNormal = 1 WHERE Usuario = :Usuario");
+        marca.ParamByName("Usuario").SetAsString(UsuarioActual());
+        marca.ExecSQL();
+        TPaginaLogin* login = frmTovanel->tbitemLoginPage;
+        for (QWidget* edit : { login->EditUsuario, login->EditPass, login->EditLicencia })
+            edit->setEnabled(true);
+        login->EditPass->clear();
+        frmTovanel->DialogosGerente->ReiniciarModoGerente();
+        frmTovanel->ReiniciarModales();
+        frmTovanel->trectToolbar->hide();
+        frmTovanel->lytElementosToolBar->hide();
+        frmTovanel->imgEmpresaLogo->hide();
+        frmTovanel->lblLeyendaEmpresa->clear();
+        QTreeWidget* menu = frmTovanel->treViewMenu;
+        for (int i = menu->topLevelItemCount() - 1; i >= 0; --i)
+            delete menu->takeTopLevelItem(i);
+        Mostrar(frmTovanel->tbiLogin2);
+        LNControl::ActualizarDatoVentasPendientesSincronizar();
+    }
+
+    void VentaAgil()
+    {
+        if (!CajaVentaActual.ParaVentaAgil) {
+            ShowMessage(
+                QStringLiteral("La caja seleccionada no está configurada para venta ágil."));
+            return;
+        }
+        Mostrar(frmTovanel->tbiVentaAgil);
+    }
+
+    // Handles one recognised caption; false for a caption that is not a menu entry.
+    bool Entrada(const QString& caption)
+    {
+        TfrmTovanel* v = frmTovanel;
+        const auto es = [&caption](const char* texto) {
+            return caption.compare(QString::fromUtf8(texto), Qt::CaseInsensitive) == 0;
+        };
+        if (es("Inicio"))
+            NuevaVenta(QStringLiteral("Se navego a pantalla Inicio"));
+        else if (es("Nueva Venta"))
+            NuevaVenta(QStringLiteral("Se navegó a pantalla nueva venta"));
+        else if (es("Configuración")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla configuración"));
+            ObtenerClienteDefaultParaVenta();
+            CargarConfiguracion();
+            Mostrar(v->tbitemConfPrincipal);
+        } else if (es("Resumen de sincronización"))
+            EscribirLogOperaciones(
+                QStringLiteral("Se navegó a pantalla Resumen de sincronización"));
+        else if (es("Utilerías")) {
+            v->tbItemUtilerias->recGenerarBackBD->setVisible(MotorBaseDatos != 2);
+            v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(MotorBaseDatos != 2);
+            Mostrar(v->tbItemUtilerias);
+        } else if (es("Cerrar Sesión"))
+            CerrarSesion();
+        else if (es("Historial de Ventas")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial ventas"));
+            Mostrar(v->tbitemBusquedaArticulos);
+        } else if (es("Corte de Caja")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla corte de caja"));
+            CargarConfiguracion();
+            Mostrar(v->tbItemCorteCaja);
+        } else if (es("Nueva Devolución")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nueva devolucion"));
+            if (PuedeDevolver()) {
+                ObtenerSerieFolioDevolucion();
+                Mostrar(v->tbDevoluciones);
+            }
+        } else if (es("Historial de Devoluciones")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
+            if (PuedeDevolver())
+                Mostrar(v->tbHistorialDevoluciones);
+        } else if (es("Nuevo Cliente")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nuevo cliente"));
+            Mostrar(v->tbItemAgregarCliente);
+        } else if (es("Catálogo de Clientes")) {
+            EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla catálogo de clientes"));
+            Mostrar(v->tbItemAltaClientes);
+        } else if (es("Venta Ágil"))
+            VentaAgil();
+        else
+            return false;
+        return true;
+    }
+
+    bool TieneSerieFolioVenta()
+    {
+        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+        return LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, empresa.FacturacionGlobal);
+    }
+
+}
+
+void SeleccionPantalla()
+{
+    TfrmTovanel* v = frmTovanel;
+    QTreeWidgetItem* item = v->treViewMenu->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString caption = item->text(0);
+    try {
+        const bool cerrarSesion
+            = caption.compare(QStringLiteral("Cerrar Sesión"), Qt::CaseInsensitive) == 0;
+        if (!cerrarSesion && !TieneSerieFolioVenta()) {
+            v->treViewMenu->clearSelection();
+            return;
+        }
+        if (ModoGerenteActivo)
+            v->DialogosGerente->ReiniciarModoGerente();
+        if (Entrada(caption))
+            v->treViewMenu->clearSelection();
+        v->MenuTovanel->hide();
+        v->treViewMenu->expandAll();
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al generar el menú : " + MensajeDe(e);
+        ShowMessage(texto);
+        EscribirLogExcepciones(texto);
+    }
+}
+
+void ConectarMenu(TfrmTovanel* Ventana)
+{
+    QObject::connect(Ventana->treViewMenu, &QTreeWidget::itemSelectionChanged, Ventana,
+        [] { SeleccionPantalla(); });
+}
+
+}

@@ -1,0 +1,329 @@
+#include "app/manager/DialogosGerente.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "app/unidadTovanel.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/LNUsuariosGerente.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Mensajes.h"
+#include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaVentaAgil.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+const TNombresPanelClave NombresVenta { "trectModoGerente", "layUsuarioGerente", "cbUsuarioGerente",
+    "edtClaveGerente", "lblError", "trectbtnAceptarClaveGerente", "spdbtnAceptarClaveGerente",
+    "recAceptarClaveEliminarDetalle", "spdbtnAceptarClaveEliminarDetalle",
+    "spdbtnCancelarClaveGerente" };
+
+const TNombresPanelClave NombresPantalla { "recfondoModoGerente", "layUsuarioGerente2",
+    "cbUsuarioGerente2", "edtClaveGerenteDevolucion", "lblErrorClaveGerenteDevolucion",
+    "recbtnAceptarClaveGerenteDev", "btnAceptarClaveGerenteDev", nullptr, nullptr,
+    "btnCancelarClaveGerenteDev" };
+
+const char* const AperturaPantalla[]
+    = { "", "Se abrió modal modo gerente en pantalla historial ventas",
+          "Se abrió modal de modo gerente en pantalla devoluciones",
+          "Se abrió modal modo gerente en pantalla corte caja",
+          "Se abrió modal modo gerente en pantalla historial ventas devolucion",
+          "Se abrió modal modo gerente en pantalla utilerías" };
+
+const char* const CierrePantalla[] = { "", "Se cerró modo gerente en pantalla historial ventas",
+    "Se cerró modo gerente en pantalla devoluciones",
+    "Se cerró modo gerente en pantalla corte caja",
+    "Se cerró modo gerente en pantalla historial ventas devolución", "" };
+
+void Ejecutar(const std::function<void()>& paso)
+{
+    if (paso)
+        paso();
+}
+
+void Teclas(const TPasosGerente& pasos, bool visible)
+{
+    if (pasos.TeclasRapidas)
+        pasos.TeclasRapidas(visible);
+}
+
+// Centred on the window each time, whatever its size now.
+void Mostrar(TfrmTovanel* ventana, TPanelClaveGerente* panel)
+{
+    panel->move((ventana->width() - panel->width()) / 2, (ventana->height() - panel->height()) / 2);
+    ventana->MostrarModal(panel, panel->PrimerCampo());
+}
+
+void MostrarError(const QString& contexto, const std::exception& e)
+{
+    const QString texto = NombreClase(e) + contexto + MensajeDe(e);
+    ShowMessage(texto);
+    EscribirLogExcepciones(texto);
+}
+
+}
+
+TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
+    : QObject(ventana)
+    , ventana_(ventana)
+{
+    trectModoGerente = new TPanelClaveGerente(NombresVenta, ventana);
+    recfondoModoGerente = new TPanelClaveGerente(NombresPantalla, ventana);
+    lytModoGerente = CrearControl<QLabel>(ventana->trectToolbar, "lytModoGerente", "Modo Gerente");
+    lytModoGerente->setStyleSheet("font-size: 16px; font-weight: bold; color: #C0392B;");
+    lytModoGerente->hide();
+    if (auto* barra = qobject_cast<QHBoxLayout*>(ventana->trectToolbar->layout()))
+        barra->insertWidget(1, lytModoGerente);
+    Pantallas[Utilerias].Desbloquear = [ventana] { ventana->tbItemUtilerias->MostrarEstatusBD(); };
+    ventana->tbItemUtilerias->AbrirModoGerente = [this] { MostrarDialogoPantalla(); };
+    Conectar();
+}
+
+void TDialogosGerente::Conectar()
+{
+    TPanelClaveGerente* venta = trectModoGerente;
+    connect(
+        venta->Aceptar, &QPushButton::clicked, this, [this] { spdbtnAceptarClaveGerenteClick(); });
+    connect(venta->AceptarEliminar, &QPushButton::clicked, this,
+        [this] { spdbtnAceptarClaveEliminarDetalleClick(); });
+    connect(venta->Cancelar, &QPushButton::clicked, this,
+        [this] { spdbtnCancelarClaveGerenteClick(); });
+    connect(venta->Clave, &QLineEdit::returnPressed, this, [this, venta] {
+        if (!venta->RectanguloAceptar->isHidden())
+            spdbtnAceptarClaveGerenteClick();
+        else
+            spdbtnAceptarClaveEliminarDetalleClick();
+    });
+    TPanelClaveGerente* pantalla = recfondoModoGerente;
+    connect(pantalla->Aceptar, &QPushButton::clicked, this,
+        [this] { btnAceptarClaveGerenteDevClick(); });
+    connect(pantalla->Clave, &QLineEdit::returnPressed, this,
+        [this] { btnAceptarClaveGerenteDevClick(); });
+    connect(pantalla->Cancelar, &QPushButton::clicked, this,
+        [this] { btnCancelarClaveGerenteDevClick(); });
+}
+
+bool TDialogosGerente::EnVentaAgil() const
+{
+    return ventana_->TabControl1->currentWidget() == ventana_->tbiVentaAgil;
+}
+
+QString TDialogosGerente::CaptionPaginaActiva() const
+{
+    const QWidget* pagina = ventana_->TabControl1->currentWidget();
+    return pagina ? pagina->objectName() : QString();
+}
+
+void TDialogosGerente::PintarToolbar(unsigned argb)
+{
+    relleno_ = argb;
+    ventana_->trectToolbar->setAttribute(Qt::WA_StyledBackground, true);
+    ventana_->trectToolbar->setStyleSheet(QStringLiteral("#trectToolbar { background-color: %1; }")
+                                              .arg(QColor::fromRgba(argb).name()));
+}
+
+void TDialogosGerente::AbrirModoGerente()
+{
+    ModoGerenteActivo = true;
+    lytModoGerente->show();
+    PintarToolbar(RellenoGerente);
+}
+
+void TDialogosGerente::QuitarModoGerente()
+{
+    lytModoGerente->hide();
+    PintarToolbar(RellenoNormal);
+}
+
+bool TDialogosGerente::ClaveValida(TPanelClaveGerente* panel, int dialogo)
+{
+    const QString error
+        = ValidarClaveGerente(static_cast<TDialogoGerente>(dialogo), panel->Captura());
+    panel->Error->setText(error);
+    return error.isEmpty();
+}
+
+void TDialogosGerente::AbrirDialogoVenta(bool agil)
+{
+    EscribirLogOperaciones(agil
+            ? QStringLiteral("Se abrió modal de modo gerente en pantalla venta ágil")
+            : QStringLiteral("Se abrió modal de modo gerente en pantalla ventas"));
+    LNUsuariosGerente::CargarUsuariosGerente(
+        trectModoGerente->ComboUsuario, trectModoGerente->LayoutUsuario);
+    Teclas(agil ? VentaAgil : Ventas, false);
+    trectModoGerente->Limpiar();
+    Mostrar(ventana_, trectModoGerente);
+}
+
+void TDialogosGerente::spdbtnModoGerenteClick()
+{
+    try {
+        AbrirDialogoVenta(false);
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+    }
+}
+
+void TDialogosGerente::spdbtnAbrirModoGerenteVentaAgilClick()
+{
+    try {
+        AbrirDialogoVenta(true);
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+    }
+}
+
+void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
+{
+    try {
+        if (!ClaveValida(trectModoGerente, int(TDialogoGerente::Venta)))
+            return;
+        QString linea
+            = QStringLiteral("Se Abrió el modo gerente por el usuario: ") + UsuarioActual();
+        if (!VentaCargada)
+            linea += QStringLiteral(" en ") + CaptionPaginaActiva();
+        EscribirLogOperaciones(linea);
+        Ejecutar(EnVentaAgil() ? VentaAgil.Desbloquear : Ventas.Desbloquear);
+        AbrirModoGerente();
+        ventana_->OcultarModal(trectModoGerente);
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+    }
+}
+
+void TDialogosGerente::spdbtnAceptarClaveEliminarDetalleClick()
+{
+    try {
+        if (!ClaveValida(trectModoGerente, int(TDialogoGerente::EliminarDetalle)))
+            return;
+        Ejecutar(EliminarDetalles);
+        Teclas(Ventas, true);
+        CerrarDialogoVenta();
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+    }
+}
+
+void TDialogosGerente::CerrarDialogoVenta()
+{
+    ventana_->OcultarModal(trectModoGerente);
+    trectModoGerente->RectanguloAceptar->show();
+    trectModoGerente->RectanguloAceptarEliminar->hide();
+}
+
+void TDialogosGerente::spdbtnCancelarClaveGerenteClick()
+{
+    const bool agil = EnVentaAgil();
+    EscribirLogOperaciones(agil
+            ? QStringLiteral("Se cerró modal clave gerente en pantalla venta ágil")
+            : QStringLiteral("Se cerró modal clave gerente en pantalla ventas"));
+    Teclas(agil ? VentaAgil : Ventas, true);
+    CerrarDialogoVenta();
+}
+
+void TDialogosGerente::spdbtnCerrarModoGerenteClick()
+{
+    try {
+        if (!VentaCargada)
+            EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla ventas"));
+        QuitarModoGerente();
+        Ejecutar(Ventas.Cerrar);
+        ModoGerenteActivo = false;
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al cerrar modo gerente : "), e);
+    }
+}
+
+void TDialogosGerente::spdbtnCerrarModoGenrenteVentaAgilClick()
+{
+    EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla venta ágil"));
+    QuitarModoGerente();
+    ModoGerenteActivo = false;
+    Ejecutar(VentaAgil.Cerrar);
+}
+
+void TDialogosGerente::AbrirDialogoPantalla(int Codigo)
+{
+    EscribirLogOperaciones(QString::fromUtf8(AperturaPantalla[Codigo]));
+    CodigoPantallaGerente = Codigo;
+    if (Codigo == HistorialVentas || Codigo == CorteCaja) {
+        try {
+            LNUsuariosGerente::CargarUsuariosGerente(
+                recfondoModoGerente->ComboUsuario, recfondoModoGerente->LayoutUsuario);
+        } catch (const std::exception& e) {
+            MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+        }
+        Teclas(Pantallas[Codigo], false);
+    }
+    MostrarDialogoPantalla();
+}
+
+void TDialogosGerente::MostrarDialogoPantalla()
+{
+    recfondoModoGerente->Limpiar();
+    Mostrar(ventana_, recfondoModoGerente);
+}
+
+void TDialogosGerente::btnAceptarClaveGerenteDevClick()
+{
+    try {
+        if (!ClaveValida(recfondoModoGerente, int(TDialogoGerente::Pantalla)))
+            return;
+        EscribirLogOperaciones(QStringLiteral("Se Abrió el modo gerente por el usuario: ")
+            + UsuarioActual() + QStringLiteral(" en ") + CaptionPaginaActiva());
+        const int codigo = CodigoPantallaGerente;
+        if (codigo >= HistorialVentas && codigo <= HistorialDevoluciones)
+            AbrirModoGerente();
+        // The dialog goes first: the pending action may open a dialog of its own.
+        ventana_->OcultarModal(recfondoModoGerente);
+        if (codigo >= HistorialVentas && codigo <= Utilerias) {
+            Ejecutar(Pantallas[codigo].Desbloquear);
+            Teclas(Pantallas[codigo], true);
+        }
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
+    }
+}
+
+void TDialogosGerente::btnCancelarClaveGerenteDevClick()
+{
+    ventana_->OcultarModal(recfondoModoGerente);
+    const QWidget* pagina = ventana_->TabControl1->currentWidget();
+    if (pagina == ventana_->tbItemCorteCaja)
+        Teclas(Pantallas[CorteCaja], true);
+    else if (pagina == ventana_->tbitemBusquedaArticulos)
+        Teclas(Pantallas[HistorialVentas], true);
+}
+
+void TDialogosGerente::CerrarModoGerentePantalla(int Codigo)
+{
+    if (*CierrePantalla[Codigo])
+        EscribirLogOperaciones(QString::fromUtf8(CierrePantalla[Codigo]));
+    QuitarModoGerente();
+    Ejecutar(Pantallas[Codigo].Cerrar);
+    if (Codigo != Devoluciones && Codigo != CorteCaja)
+        CodigoPantallaGerente = 0;
+    // Every close ends manager mode, the returns history included.
+    ModoGerenteActivo = false;
+}
+
+void TDialogosGerente::ReiniciarModoGerente()
+{
+    for (const TPasosGerente& pasos : Pantallas)
+        Ejecutar(pasos.Cerrar);
+    Ejecutar(Ventas.Cerrar);
+    Ejecutar(VentaAgil.Cerrar);
+    QuitarModoGerente();
+    CodigoPantallaGerente = 0;
+    ModoGerenteActivo = false;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class TfrmTovanel;
+class TPanelClaveGerente;
+
+// The steps a screen gives manager mode: what a valid key unlocks, what closing it restores and
+// how its shortcut buttons are switched. Each screen sets its own; unset steps do nothing.
+struct TPasosGerente {
+    std::function<void()> Desbloquear;
+    std::function<void()> Cerrar;
+    std::function<void(bool)> TeclasRapidas;
+};
+
+// Manager mode: the sale dialog (trectModoGerente), the screen dialog (recfondoModoGerente), the
+// "Modo Gerente" strip and the toolbar tint. A valid key on the screen dialog runs the pending
+// action of the screen that asked (CodigoPantallaGerente).
+class TDialogosGerente : public QObject {
+public:
+    // Screen codes of the screen dialog.
+    enum { HistorialVentas = 1, Devoluciones, CorteCaja, HistorialDevoluciones, Utilerias };
+
+    explicit TDialogosGerente(TfrmTovanel* ventana);
+
+    // Sale dialog, on the sale screen or (Agil) on the agile-sale screen.
+    void spdbtnModoGerenteClick();
+    void spdbtnAbrirModoGerenteVentaAgilClick();
+    void spdbtnAceptarClaveGerenteClick();
+    void spdbtnAceptarClaveEliminarDetalleClick();
+    void spdbtnCancelarClaveGerenteClick();
+    void spdbtnCerrarModoGerenteClick();
+    void spdbtnCerrarModoGenrenteVentaAgilClick();
+
+    // Screen dialog: the opener of a screen (log line, extras, CodigoPantallaGerente), the bare
+    // showing, accept, cancel and the close of manager mode on that screen.
+    void AbrirDialogoPantalla(int Codigo);
+    void MostrarDialogoPantalla();
+    void btnAceptarClaveGerenteDevClick();
+    void btnCancelarClaveGerenteDevClick();
+    void CerrarModoGerentePantalla(int Codigo);
+
+    // Manager mode off everywhere (the menu and a new sale): every screen's close steps, strip
+    // hidden, white toolbar, screen code 0, flag cleared.
+    void ReiniciarModoGerente();
+
+    // The toolbar fill, ARGB.
+    static constexpr unsigned RellenoGerente = 0xFFDCDCDC;
+    static constexpr unsigned RellenoNormal = 0xFFFFFFFF;
+    unsigned RellenoToolbar() const { return relleno_; }
+
+    TPanelClaveGerente* trectModoGerente;
+    TPanelClaveGerente* recfondoModoGerente;
+    QLabel* lytModoGerente;
+
+    // Steps of the screens by screen code; the sale and agile-sale screens apart.
+    std::array<TPasosGerente, Utilerias + 1> Pantallas;
+    TPasosGerente Ventas;
+    TPasosGerente VentaAgil;
+    // The line deletion that the sale dialog authorises.
+    std::function<void()> EliminarDetalles;
+
+private:
+    void Conectar();
+    void AbrirDialogoVenta(bool agil);
+    bool ClaveValida(TPanelClaveGerente* panel, int dialogo);
+    void AbrirModoGerente();
+    void QuitarModoGerente();
+    void CerrarDialogoVenta();
+    void PintarToolbar(unsigned argb);
+    bool EnVentaAgil() const;
+    QString CaptionPaginaActiva() const;
+
+    TfrmTovanel* ventana_;
+    unsigned relleno_ = RellenoNormal;
+};

@@ -1,0 +1,93 @@
+#include "app/login/ComponentesFormaPago.h"
+
+#include "masterdata/EstacionMonedas.h"
+#include "screens/PaginaVentas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+class ComponentesFormaPagoTest : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, PagoDefault) VALUES ('1', "
+                    "'Caja 1', '4')");
+        // Cash, dollars, euros not taken, a card needing a reference (the default) and a form
+        // named as a foreign currency without being one.
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago, ClaveSAT) "
+                    "VALUES (1, 1, 'Efectivo ', '01'), (1, 2, 'Dólares', 'USD'), (1, 3, 'Euros', "
+                    "'EUR'), (1, 4, 'Tarjeta', '04'), (1, 5, 'Euro', '99'), (2, 6, 'Otra', '01')");
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
+                    "'Efectivo', 0), (4, 'Tarjeta', -1)");
+        ImporteCobrarVenta = 100;
+        VentaDescuentoCompleto = false;
+    }
+
+    void TearDown() override { VentaDescuentoCompleto = false; }
+
+    QStringList NombresImportes() const
+    {
+        QStringList nombres;
+        for (QLineEdit* edit : ComponentesFormaPago.Importes)
+            nombres.append(edit ? edit->objectName() : QString());
+        return nombres;
+    }
+};
+
+TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
+{
+    Tasa(1, 20, "05/03/2024 00:00:00");
+
+    CDConfiguracion::GenerarComponentesFormaPago();
+
+    const TComponentesFormaPago& c = ComponentesFormaPago;
+    EXPECT_EQ(
+        NombresImportes(), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
+    EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
+    EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $5.00");
+    EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo");
+    EXPECT_EQ(c.IndiceFormaPagoDefault, 2);
+    ASSERT_NE(c.Referencias[0], nullptr);
+    EXPECT_EQ(c.Referencias[0]->objectName(), "edtCatRef0");
+    EXPECT_EQ(c.NombresReferencia[0], "Referencia Tarjeta");
+    EXPECT_EQ(c.TextosReferencia[0], "Referencia");
+    auto* caja = ventana.tbitemMainPos->trectCatalogoDinamico->findChild<QScrollArea*>(
+        "VertCatalogoDinamico");
+    ASSERT_NE(caja, nullptr);
+    auto* filas = static_cast<QVBoxLayout*>(caja->widget()->layout());
+    EXPECT_EQ(filas->itemAt(0)->widget()->objectName(), "lytCatalogo2");
+    EXPECT_EQ(filas->itemAt(1)->widget()->objectName(), "lytCatalogoRef0");
+}
+
+TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
+{
+    CDConfiguracion::GenerarComponentesFormaPago();
+
+    EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "", "", "", "" }));
+    EXPECT_EQ(ComponentesFormaPago.IndiceFormaPagoDefault, -1);
+    EXPECT_EQ(ComponentesFormaPago.Referencias[0], nullptr);
+}
+
+TEST_F(ComponentesFormaPagoTest, VentaConDescuentoCompletoDeshabilitaLosImportes)
+{
+    Tasa(1, 20, "05/03/2024 00:00:00");
+    VentaDescuentoCompleto = true;
+
+    CDConfiguracion::GenerarComponentesFormaPago();
+    CDConfiguracion::GenerarComponentesFormaPago();
+
+    EXPECT_EQ(ventana.findChildren<QScrollArea*>("VertCatalogoDinamico").size(), 1);
+    for (QLineEdit* edit :
+        ComponentesFormaPago.Importes.mid(0, 3) + ComponentesFormaPago.Referencias.mid(0, 1)) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_FALSE(edit->isEnabled());
+    }
+}
+
+}

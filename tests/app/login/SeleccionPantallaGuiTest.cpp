@@ -1,0 +1,200 @@
+#include "app/login/SeleccionPantalla.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/login/PaginaLogin.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "masterdata/PaginaAgregarCliente.h"
+#include "masterdata/PaginaAltaClientes.h"
+#include "platform/ui/Mensajes.h"
+#include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaVentas.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class SeleccionPantallaTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        CajaVentaActual = {};
+        CajaVentaActual.SerieFactura = "A";
+        CajaVentaActual.FolioFactura = "1";
+        ventana.MenuTovanel->show();
+    }
+
+    void TearDown() override
+    {
+        CajaVentaActual = {};
+        ModoGerenteActivo = false;
+    }
+
+    // Adds the entry to the menu and chooses it, as a click in the tree does.
+    void Elegir(const QString& caption)
+    {
+        auto* item = new QTreeWidgetItem(ventana.treViewMenu, { caption });
+        ventana.treViewMenu->setCurrentItem(item);
+    }
+
+    QWidget* Pagina() const { return ventana.TabControl1->currentWidget(); }
+
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(SeleccionPantallaTest, LasEntradasAbrenSuPaginaSinImportarMayusculas)
+{
+    const std::pair<const char*, QWidget*> casos[] = {
+        { "Configuración", static_cast<QWidget*>(ventana.tbitemConfPrincipal) },
+        { "UTILERÍAS", static_cast<QWidget*>(ventana.tbItemUtilerias) },
+        { "historial de ventas", static_cast<QWidget*>(ventana.tbitemBusquedaArticulos) },
+        { "Corte de Caja", static_cast<QWidget*>(ventana.tbItemCorteCaja) },
+        { "Nuevo Cliente", static_cast<QWidget*>(ventana.tbItemAgregarCliente) },
+        { "Catálogo de Clientes", static_cast<QWidget*>(ventana.tbItemAltaClientes) },
+    };
+    for (const auto& [caption, pagina] : casos) {
+        SCOPED_TRACE(caption);
+        ventana.TabControl1->setCurrentWidget(ventana.tbiLogin2);
+        ventana.MenuTovanel->show();
+        Elegir(QString::fromUtf8(caption));
+        EXPECT_EQ(Pagina(), pagina);
+        EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+        EXPECT_TRUE(ventana.treViewMenu->selectedItems().isEmpty());
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(SeleccionPantallaTest, SinSerieYFolioDeVentaSoloCierraSesion)
+{
+    CajaVentaActual = {};
+    for (const char* caption : { "Inicio", "Configuración", "Utilerías", "Corte de Caja",
+             "Venta Ágil", "Nueva Devolución" }) {
+        SCOPED_TRACE(caption);
+        Elegir(QString::fromUtf8(caption));
+        EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+        EXPECT_FALSE(ventana.MenuTovanel->isHidden());
+        EXPECT_TRUE(ventana.treViewMenu->selectedItems().isEmpty());
+    }
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+
+    Elegir(QStringLiteral("Cerrar Sesión"));
+    EXPECT_EQ(ventana.treViewMenu->topLevelItemCount(), 0);
+    EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+}
+
+TEST_F(SeleccionPantallaTest, InicioSinCajaDeVentaSeRehusaYNoCambiaDePagina)
+{
+    for (const char* numeroCaja : { "NULL", "''" }) {
+        SCOPED_TRACE(numeroCaja);
+        bd.Ejecutar("DELETE FROM IdsConfiguracion");
+        if (QByteArray(numeroCaja) != "NULL")
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES "
+                                       "('juan', %1)")
+                            .arg(numeroCaja));
+        Elegir(QStringLiteral("Inicio"));
+        EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    }
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList(
+            { "No cuenta con caja de venta asignada", "No cuenta con caja de venta asignada" }));
+}
+
+TEST_F(SeleccionPantallaTest, NuevaVentaSinSerieFolioDeLaCajaSeRehusa)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, UsaSerieFolio) VALUES ('1', "
+                "'Caja 1', '0')");
+
+    Elegir(QStringLiteral("Nueva Venta"));
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "El usuario no cuenta con serie y folios asignados para ventas" }));
+}
+
+TEST_F(SeleccionPantallaTest, InicioConCajaMuestraLaVenta)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, UsaSerieFolio) VALUES ('1', "
+                "'Caja 1', '1')");
+
+    Elegir(QStringLiteral("Inicio"));
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbitemMainPos));
+}
+
+TEST_F(SeleccionPantallaTest, DevolucionSinCajaDeDevolucionesSeRehusa)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+
+    Elegir(QStringLiteral("Nueva Devolución"));
+    Elegir(QStringLiteral("Historial de Devoluciones"));
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "No cuenta con caja de devoluciones asignada",
+            "No cuenta con caja de devoluciones asignada" }));
+}
+
+TEST_F(SeleccionPantallaTest, VentaAgilEnCajaQueNoEsAgilSeRehusa)
+{
+    Elegir(QStringLiteral("Venta Ágil"));
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "La caja seleccionada no está configurada para venta ágil." }));
+}
+
+TEST_F(SeleccionPantallaTest, CerrarSesionMarcaLaFilaYVuelveAlLogin)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Activo, CierreNormal) VALUES ('juan', 1, "
+                "0), ('ana', 1, 0)");
+    ventana.tbitemLoginPage->EditUsuario->setText(" Juan ");
+    ventana.tbitemLoginPage->EditPass->setText("secreta");
+    ventana.tbitemLoginPage->EditUsuario->setEnabled(false);
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    ModoGerenteActivo = true;
+    CodigoPantallaGerente = 3;
+    new QTreeWidgetItem(ventana.treViewMenu, { QStringLiteral("Inicio") });
+
+    Elegir(QStringLiteral("Cerrar Sesión"));
+
+    EXPECT_EQ(bd.Filas("SELECT Usuario, Activo, CierreNormal FROM IdsConfiguracion ORDER BY 1"),
+        QStringList({ "ana|1|0", "juan|0|1" }));
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(ventana.treViewMenu->topLevelItemCount(), 0);
+    EXPECT_EQ(ventana.tbitemLoginPage->EditPass->text(), "");
+    EXPECT_TRUE(ventana.tbitemLoginPage->EditUsuario->isEnabled());
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_EQ(CodigoPantallaGerente, 0);
+    EXPECT_TRUE(ventana.trectToolbar->isHidden());
+}
+
+TEST_F(SeleccionPantallaTest, UnaEntradaDesconocidaSoloCierraElMenu)
+{
+    Elegir(QStringLiteral("Facturación"));
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+}
+
+TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)
+{
+    int cierres = 0;
+    ventana.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Cerrar = [&] { ++cierres; };
+    ModoGerenteActivo = true;
+
+    Elegir(QStringLiteral("Corte de Caja"));
+
+    EXPECT_EQ(cierres, 1);
+    EXPECT_FALSE(ModoGerenteActivo);
+}
+
+}

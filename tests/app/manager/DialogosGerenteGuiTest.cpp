@@ -1,0 +1,177 @@
+#include "app/manager/DialogosGerente.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "screens/PaginaVentas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+class DialogosGerenteTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        MotorBaseDatos = 1;
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen) VALUES "
+                    "('1', 'Caja 1', '3')");
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
+                    "'Centro', '"
+            + CifrarTexto("A1") + "')");
+        IdAlmacenActual = 3;
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+
+    void TearDown() override
+    {
+        IdAlmacenActual = 0;
+        ModoGerenteActivo = false;
+        CodigoPantallaGerente = 0;
+    }
+
+    TDialogosGerente* Gerente() const { return ventana.DialogosGerente; }
+    TPanelClaveGerente* Pantalla() const { return Gerente()->recfondoModoGerente; }
+    TPanelClaveGerente* Venta() const { return Gerente()->trectModoGerente; }
+
+    void Teclear(QLineEdit* edit, const QString& texto)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, texto);
+    }
+};
+
+TEST_F(DialogosGerenteTest, UtileriasConClaveValidaSoloMuestraElEstatusDeLaBase)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbItemUtilerias);
+    ventana.tbItemUtilerias->spdbtnValidarEstatusBD->click();
+    ASSERT_TRUE(Pantalla()->isVisible());
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+
+    Teclear(Pantalla()->Clave, "A1");
+    QTest::keyClick(Pantalla()->Clave, Qt::Key_Return);
+
+    EXPECT_FALSE(Pantalla()->isVisible());
+    EXPECT_TRUE(ventana.tbItemUtilerias->recFondoEstatusBD->isVisible());
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_TRUE(Gerente()->lytModoGerente->isHidden());
+}
+
+TEST_F(DialogosGerenteTest, ClaveErroneaDejaElDialogoConSuMensaje)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbItemUtilerias);
+    ventana.tbItemUtilerias->spdbtnValidarEstatusBD->click();
+
+    Pantalla()->Aceptar->click();
+    EXPECT_EQ(Pantalla()->Error->text(), "Ingrese una clave válida");
+    Teclear(Pantalla()->Clave, "a1");
+    Pantalla()->Aceptar->click();
+
+    EXPECT_EQ(Pantalla()->Error->text(), "¡La Clave gerente no es correcta!");
+    EXPECT_TRUE(Pantalla()->isVisible());
+    EXPECT_FALSE(ventana.tbItemUtilerias->recFondoEstatusBD->isVisible());
+
+    Pantalla()->Cancelar->click();
+    EXPECT_FALSE(Pantalla()->isVisible());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+}
+
+TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)
+{
+    int desbloqueos = 0;
+    std::vector<bool> teclas;
+    Gerente()->Pantallas[TDialogosGerente::CorteCaja]
+        = { [&] { ++desbloqueos; }, {}, [&](bool visible) { teclas.push_back(visible); } };
+    bd.Ejecutar("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '"
+        + CifrarTexto("G1") + "')");
+
+    Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
+    EXPECT_EQ(CodigoPantallaGerente, 3);
+    EXPECT_FALSE(Pantalla()->LayoutUsuario->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Pantalla()->ComboUsuario);
+    Pantalla()->ComboUsuario->setCurrentIndex(0);
+    Teclear(Pantalla()->Clave, "G1");
+    Pantalla()->Aceptar->click();
+
+    EXPECT_EQ(desbloqueos, 1);
+    EXPECT_EQ(teclas, std::vector<bool>({ false, true }));
+    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_FALSE(Gerente()->lytModoGerente->isHidden());
+    EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoGerente);
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+}
+
+TEST_F(DialogosGerenteTest, CerrarEnHistorialDevolucionesTerminaElModo)
+{
+    int cierres = 0;
+    Gerente()->Pantallas[TDialogosGerente::HistorialDevoluciones].Cerrar = [&] { ++cierres; };
+    Gerente()->AbrirDialogoPantalla(TDialogosGerente::HistorialDevoluciones);
+    Teclear(Pantalla()->Clave, "A1");
+    Pantalla()->Aceptar->click();
+    ASSERT_TRUE(ModoGerenteActivo);
+
+    Gerente()->CerrarModoGerentePantalla(TDialogosGerente::HistorialDevoluciones);
+
+    EXPECT_EQ(cierres, 1);
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_EQ(CodigoPantallaGerente, 0);
+    EXPECT_TRUE(Gerente()->lytModoGerente->isHidden());
+    EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoNormal);
+}
+
+TEST_F(DialogosGerenteTest, DialogoDeVentaAbreElModoConLaClaveDelAlmacenActual)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    std::vector<bool> teclas;
+    int desbloqueos = 0;
+    Gerente()->Ventas = { [&] { ++desbloqueos; }, {}, [&](bool v) { teclas.push_back(v); } };
+
+    Gerente()->spdbtnModoGerenteClick();
+    ASSERT_TRUE(Venta()->isVisible());
+    EXPECT_TRUE(Venta()->LayoutUsuario->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Venta()->Clave);
+    Teclear(Venta()->Clave, "B");
+    QTest::keyClick(Venta()->Clave, Qt::Key_Return);
+    EXPECT_EQ(Venta()->Error->text(), "La clave gerente no es correcta");
+    Teclear(Venta()->Clave, "A1");
+    QTest::keyClick(Venta()->Clave, Qt::Key_Return);
+
+    EXPECT_FALSE(Venta()->isVisible());
+    EXPECT_EQ(desbloqueos, 1);
+    EXPECT_EQ(teclas, std::vector<bool>({ false }));
+    EXPECT_TRUE(ModoGerenteActivo);
+
+    Gerente()->spdbtnCerrarModoGerenteClick();
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoNormal);
+}
+
+TEST_F(DialogosGerenteTest, EliminarDetalleBorraSinAbrirElModo)
+{
+    int borrados = 0;
+    Gerente()->EliminarDetalles = [&] { ++borrados; };
+    Gerente()->spdbtnModoGerenteClick();
+    Venta()->RectanguloAceptar->hide();
+    Venta()->RectanguloAceptarEliminar->show();
+    Teclear(Venta()->Clave, "A1");
+
+    QTest::keyClick(Venta()->Clave, Qt::Key_Return);
+
+    EXPECT_EQ(borrados, 1);
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(Venta()->isVisible());
+    EXPECT_FALSE(Venta()->RectanguloAceptar->isHidden());
+    EXPECT_TRUE(Venta()->RectanguloAceptarEliminar->isHidden());
+}
+
+}
