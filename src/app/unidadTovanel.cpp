@@ -5,7 +5,6 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/Login.h"
-#include "app/login/MenuPermisos.h"
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "app/Logs.h"
@@ -102,8 +101,6 @@ TfrmTovanel::TfrmTovanel()
     new TTeclasVentana(this);
     ConectarLogin(this);
     ConectarResumenSincronizacion(this);
-    connect(treViewMenu, &QTreeWidget::itemClicked, this,
-        [](const QTreeWidgetItem* entrada) { SeleccionPantalla(entrada->text(0)); });
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
              tbitemLoginPage->EditPass })

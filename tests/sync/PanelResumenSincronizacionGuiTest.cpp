@@ -1,7 +1,6 @@
 #include "sync/PanelResumenSincronizacion.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/login/MenuPermisos.h"
 #include "app/unidadTovanel.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "sync/ResumenSincronizacion.h"
 
 #include "support/ImpresionQt.h"
 
@@ -70,7 +70,7 @@ TEST_F(PanelResumenSincronizacionTest, AceptarYSuGemeloCierranElResumen)
     EXPECT_EQ(bd.LogOperaciones().count("Se cerró modal resumén de sincronización"), 2);
 }
 
-TEST_F(PanelResumenSincronizacionTest, LaEntradaDelMenuAbreElResumenDesdeUnTrabajador)
+TEST_F(PanelResumenSincronizacionTest, ElResumenSeConsultaEnUnTrabajador)
 {
     FakeCentral central;
     central.Apuntar();
@@ -83,7 +83,7 @@ TEST_F(PanelResumenSincronizacionTest, LaEntradaDelMenuAbreElResumenDesdeUnTraba
     central.Responder(
         "wsComercial.asmx", "ObtenerCantidadRegistrosTablas", std::vector { estado, zonas });
 
-    SeleccionPantalla("Resumen de sincronización");
+    MostrarResumenSincronizacion();
     ASSERT_TRUE(EsperarTrabajadores(20000));
 
     EXPECT_EQ(mensajes.Textos(), QStringList());

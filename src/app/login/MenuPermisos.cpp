@@ -2,7 +2,6 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
-#include "sync/ResumenSincronizacion.h"
 
 #include <QTreeWidget>
 
@@ -55,10 +54,4 @@ void LlenarMenu(QTreeWidget* Menu, const AEntradaMenu& Entradas)
             new QTreeWidgetItem(item, QStringList(hijo));
     }
     Menu->expandAll();
-}
-
-void SeleccionPantalla(const QString& Entrada)
-{
-    if (Entrada == "Resumen de sincronización")
-        MostrarResumenSincronizacion();
 }

@@ -26,6 +26,3 @@ AEntradaMenu ObtenerEntradasMenu(int IdUsuarioVendedor);
 
 // Replaces the tree's items with the entries, all expanded. Main thread only.
 void LlenarMenu(QTreeWidget* Menu, const AEntradaMenu& Entradas);
-
-// Runs what a side-menu entry stands for; for now only "Resumen de sincronización".
-void SeleccionPantalla(const QString& Entrada);

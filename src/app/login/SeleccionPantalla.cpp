@@ -27,6 +27,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "sync/LNControl.h"
+#include "sync/ResumenSincronizacion.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -142,10 +143,11 @@ namespace {
             ObtenerClienteDefaultParaVenta();
             CargarConfiguracion();
             Mostrar(v->tbitemConfPrincipal);
-        } else if (es("Resumen de sincronización"))
+        } else if (es("Resumen de sincronización")) {
             EscribirLogOperaciones(
                 QStringLiteral("Se navegó a pantalla Resumen de sincronización"));
-        else if (es("Utilerías")) {
+            MostrarResumenSincronizacion();
+        } else if (es("Utilerías")) {
             v->tbItemUtilerias->recGenerarBackBD->setVisible(MotorBaseDatos != 2);
             v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(MotorBaseDatos != 2);
             Mostrar(v->tbItemUtilerias);
