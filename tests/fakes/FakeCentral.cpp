@@ -150,15 +150,21 @@ struct FakeCentral::Estado {
             Esperar(respuesta.demoraMs);
         res.status = respuesta.estadoHttp;
         const std::string tipo = respuesta.tipoContenido.toStdString();
-        if (!respuesta.cortada) {
-            res.set_content(respuesta.cuerpo.toStdString(), tipo.c_str());
+        if (respuesta.cuerpo.isEmpty()) {
+            res.set_content("", 0, tipo);
             return;
         }
-        const std::string mitad = respuesta.cuerpo.left(respuesta.cuerpo.size() / 2).toStdString();
-        res.set_content_provider(std::size_t(respuesta.cuerpo.size()), tipo,
-            [mitad](std::size_t, std::size_t, httplib::DataSink& destino) {
-                destino.write(mitad.data(), mitad.size());
-                return false;
+        // The body goes out from the scripted reply itself (shared, never copied): catalogue
+        // replies run to hundreds of megabytes. A cut reply announces the whole length, sends
+        // half and closes.
+        const QByteArray cuerpo = respuesta.cuerpo;
+        const std::size_t enviar
+            = std::size_t(respuesta.cortada ? cuerpo.size() / 2 : cuerpo.size());
+        res.set_content_provider(std::size_t(cuerpo.size()), tipo,
+            [cuerpo, enviar](std::size_t desde, std::size_t, httplib::DataSink& destino) {
+                if (desde < enviar)
+                    destino.write(cuerpo.constData() + desde, enviar - desde);
+                return enviar == std::size_t(cuerpo.size());
             });
     }
 };

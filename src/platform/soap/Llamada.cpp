@@ -3,6 +3,8 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Transporte.h"
 
+#include <utility>
+
 namespace soap {
 
 namespace {
@@ -20,12 +22,12 @@ namespace {
 void Llamar(const Destino& destino, const QString& operacion,
     std::initializer_list<Parametro> parametros, Ref resultado)
 {
-    const RespuestaHttp respuesta
+    RespuestaHttp respuesta
         = EnviarPeticion(destino.direccion, EspacioNombresServicios + operacion.toUtf8(),
             SobrePeticion(operacion, parametros), destino.tiempos);
     if (respuesta.estado == 500) {
         try {
-            LeerSobreRespuesta(respuesta.cuerpo, operacion, resultado);
+            LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
         } catch (const EFalloSoap&) {
             throw;
         } catch (const std::exception&) {
@@ -35,7 +37,7 @@ void Llamar(const Destino& destino, const QString& operacion,
     }
     if (respuesta.estado < 200 || respuesta.estado > 299)
         ErrorHttp(destino, respuesta);
-    LeerSobreRespuesta(respuesta.cuerpo, operacion, resultado);
+    LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -300,16 +301,16 @@ QByteArray EscribirXml(const char* nombre, CRef valor)
     return xml;
 }
 
-void LeerXml(const QByteArray& xml, Ref valor)
+void LeerXml(QByteArray xml, Ref valor)
 {
-    LeerDocumento(xml, [&](NodoXml raiz) { LeerContenido(raiz, valor); });
+    LeerDocumento(std::move(xml), [&](NodoXml raiz) { LeerContenido(raiz, valor); });
 }
 
-void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& leer)
+void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer)
 {
     pugi::xml_document documento;
     const pugi::xml_parse_result resultado
-        = documento.load_buffer(xml.constData(), std::size_t(xml.size()), OpcionesAnalisis);
+        = documento.load_buffer_inplace(xml.data(), std::size_t(xml.size()), OpcionesAnalisis);
     if (!resultado || !documento.document_element())
         throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
                                                 "superior (%1, posición %2)")

@@ -32,11 +32,12 @@ bool EsNulo(NodoXml elemento);
 QByteArray EscribirXml(const char* nombre, CRef valor);
 
 // Reads the document element of `xml` into the value. Malformed XML throws ERespuestaIlegible.
-void LeerXml(const QByteArray& xml, Ref valor);
+void LeerXml(QByteArray xml, Ref valor);
 
 // Parses `xml` and hands its document element to `leer` (valid during the call only). Empty or
 // malformed XML throws ERespuestaIlegible, whose text says "elemento de nivel superior".
-void LeerDocumento(const QByteArray& xml, const std::function<void(NodoXml)>& leer);
+// The document is parsed inside `xml` itself: a body moved in is never copied.
+void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer);
 
 // Navigation for the envelope: a null NodoXml (interno nullptr) when there is no such element.
 NodoXml PrimerElemento(NodoXml padre);

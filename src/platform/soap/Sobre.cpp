@@ -4,6 +4,8 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Serializador.h"
 
+#include <utility>
+
 namespace soap {
 
 namespace {
@@ -83,9 +85,10 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto)
         + EscribirXml("faultstring", texto) + "</soap:Fault>" + Cierre;
 }
 
-void LeerSobreRespuesta(const QByteArray& cuerpo, const QString& operacion, Ref resultado)
+void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado)
 {
-    LeerDocumento(cuerpo, [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
+    LeerDocumento(
+        std::move(cuerpo), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
 }
 
 }

@@ -27,7 +27,8 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto);
 // Reads the result of a reply into `resultado`. A missing or nil result leaves a text, bytes,
 // opaque or list result empty; for any other result (int, Boolean, a class ...) it is an
 // EConversion, as is a body without <operation>Response. A SOAP fault throws EFalloSoap; a body
-// that is not a SOAP envelope throws ERespuestaIlegible.
-void LeerSobreRespuesta(const QByteArray& cuerpo, const QString& operacion, Ref resultado);
+// that is not a SOAP envelope throws ERespuestaIlegible. The body is parsed in place (see
+// LeerDocumento): move a large body in.
+void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado);
 
 }

@@ -47,9 +47,29 @@ namespace {
         return v->agotado ? 1 : 0;
     }
 
+    // The reply body, reserved once by its Content-Length so that a large body is not moved
+    // again and again as it grows.
+    struct Recepcion {
+        CURL* curl;
+        QByteArray& cuerpo;
+        bool reservado = false;
+    };
+
+    // A length announced beyond this is not trusted for the reservation; the body still grows.
+    constexpr curl_off_t ReservaMaxima = curl_off_t(1) << 30;
+
     std::size_t AlRecibir(char* datos, std::size_t tamano, std::size_t cantidad, void* destino)
     {
-        static_cast<QByteArray*>(destino)->append(datos, qsizetype(tamano * cantidad));
+        auto* r = static_cast<Recepcion*>(destino);
+        if (!r->reservado) {
+            r->reservado = true;
+            curl_off_t longitud = -1;
+            if (curl_easy_getinfo(r->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longitud)
+                    == CURLE_OK
+                && longitud > 0 && longitud <= ReservaMaxima)
+                r->cuerpo.reserve(qsizetype(longitud));
+        }
+        r->cuerpo.append(datos, qsizetype(tamano * cantidad));
         return tamano * cantidad;
     }
 
@@ -92,13 +112,14 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
+    Recepcion recepcion { c, respuesta.cuerpo };
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, cuerpo.constData());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &respuesta.cuerpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
