@@ -2,21 +2,25 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/CDCategoriaClientes.h"
+#include "masterdata/CDCategoriaPrecios.h"
+#include "masterdata/CDClientes.h"
 #include "platform/db/Consulta.h"
 #include "printing/CDConfiguracionTicket.h"
+#include "products/CDProductos.h"
+#include "sales/CDProductosImpuestos.h"
 
 namespace {
 
-// One line per catalogue; an empty repair is a download the program does not have yet.
+// One line per catalogue.
 const TReparacionCatalogo Reparaciones[] = {
-    { "Clientes", {} },
+    { "Clientes", PorEmpresa(CDClientes::ActualizarClientes) },
     { "ConfiguracionesTickets",
         PorEmpresa(CDConfiguracionTicket::ActualizarConfigruacionTickets,
             CDConfiguracionTicket::ActualizarConfigruacionTickets2) },
-    { "Productos", {} },
-    { "ProductosImpuestos", {} },
+    { "Productos", PorEmpresa(CDProductos::ActualizarProductos) },
+    { "ProductosImpuestos", PorEmpresa(CDProductosImpuestos::ActualizarProductosImpuestos) },
     { "CategoriasClientes", UnaVez(CDCategoriaClientes::ActualizarCategoriasClientes) },
-    { "CategoriasPrecios", {} },
+    { "CategoriasPrecios", UnaVez(CDCategoriaPrecios::ActualizarCategoriasPrecios) },
 };
 
 }
