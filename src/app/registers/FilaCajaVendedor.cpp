@@ -12,6 +12,30 @@ QString Siguiente(int folio)
     return QString::number(folio + 1);
 }
 
+// The register's own columns, shared by the insert and the update.
+void EnlazarCaja(TConsulta& c, const wsComercial::clCajaComercial& Caja)
+{
+    c.ParamByName("IdInfoVendedor").SetAsInteger(Caja.IdVendedor);
+    c.ParamByName("IdCaja").SetAsString(QString::number(Caja.IdCaja));
+    c.ParamByName("Caja").SetAsString(Caja.NombreCaja);
+    c.ParamByName("IdAlmacen").SetAsString(QString::number(Caja.IdAlmacen));
+    c.ParamByName("Almacen").SetAsString(Caja.Almacen);
+    c.ParamByName("TipoCaja").SetAsInteger(Caja.TipoCaja);
+    c.ParamByName("UsaSerieFolio").SetAsString(Caja.UsaSerieFolio ? "-1" : "0");
+    c.ParamByName("IdUsuarioVendedor").SetAsString(QString::number(Caja.IdUsuarioVendedor));
+    c.ParamByName("IdRol").SetAsInteger(Caja.IdRolUsuarioVendedor);
+    c.ParamByName("PermisoCorte").SetAsString("0");
+    c.ParamByName("IdTipoPagoDef").SetAsInteger(Caja.IdTipoPagoDefault);
+    c.ParamByName("IdClienteDefault").SetAsInteger(Caja.IdClienteDefault);
+    c.ParamByName("PagoDefault").SetAsString(QString::number(Caja.IdFormaPagoDefault));
+    c.ParamByName("IdConceptoDoctoCONTPAQ").SetAsInteger(Caja.IdConceptoDoctoCONTPAQ);
+    c.ParamByName("IdEmpresa").SetAsInteger(Caja.IdEmpresa);
+    c.ParamByName("UrlBascula").SetAsString(Caja.UrlBascula);
+    c.ParamByName("ParaVentaAgil").SetAsInteger(Caja.ParaVentaAgil ? 1 : 0);
+    c.ParamByName("EditableTipoPago").SetAsInteger(Caja.EditableTipoPago ? 1 : 0);
+    c.ParamByName("AsociarModalidadPago").SetAsInteger(Caja.AsociarModalidadPago ? 1 : 0);
+}
+
 }
 
 bool ExisteCajaVendedor(int IdVendedor, int IdCaja)
@@ -40,34 +64,16 @@ void InsertarCajaVendedor(const wsComercial::clCajaComercial& Caja)
         ":SerieVentaCredito, :FolioVentaCredito, :SerieFactura, :FolioFactura, "
         ":SerieFacturaCredito, :FolioFacturaCredito, :ParaVentaAgil, :EditableTipoPago, "
         ":AsociarModalidadPago)");
-    consulta.ParamByName("IdInfoVendedor").SetAsInteger(Caja.IdVendedor);
-    consulta.ParamByName("IdCaja").SetAsString(QString::number(Caja.IdCaja));
-    consulta.ParamByName("Caja").SetAsString(Caja.NombreCaja);
-    consulta.ParamByName("IdAlmacen").SetAsString(QString::number(Caja.IdAlmacen));
-    consulta.ParamByName("Almacen").SetAsString(Caja.Almacen);
+    EnlazarCaja(consulta, Caja);
     consulta.ParamByName("SerieVenta").SetAsString(Caja.Serie);
     consulta.ParamByName("FolioVenta").SetAsString(Siguiente(Caja.folio));
-    consulta.ParamByName("TipoCaja").SetAsInteger(Caja.TipoCaja);
-    consulta.ParamByName("UsaSerieFolio").SetAsString(Caja.UsaSerieFolio ? "-1" : "0");
-    consulta.ParamByName("IdUsuarioVendedor").SetAsString(QString::number(Caja.IdUsuarioVendedor));
-    consulta.ParamByName("IdRol").SetAsInteger(Caja.IdRolUsuarioVendedor);
-    consulta.ParamByName("PermisoCorte").SetAsString("0");
-    consulta.ParamByName("IdTipoPagoDef").SetAsInteger(Caja.IdTipoPagoDefault);
-    consulta.ParamByName("IdClienteDefault").SetAsInteger(Caja.IdClienteDefault);
-    consulta.ParamByName("PagoDefault").SetAsString(QString::number(Caja.IdFormaPagoDefault));
-    consulta.ParamByName("IdConceptoDoctoCONTPAQ").SetAsInteger(Caja.IdConceptoDoctoCONTPAQ);
-    consulta.ParamByName("IdEmpresa").SetAsInteger(Caja.IdEmpresa);
     consulta.ParamByName("Usuario").SetAsString(Caja.UsuarioVendedor);
-    consulta.ParamByName("UrlBascula").SetAsString(Caja.UrlBascula);
     consulta.ParamByName("SerieVentaCredito").SetAsString(Caja.SerieCredito);
     consulta.ParamByName("FolioVentaCredito").SetAsString(Siguiente(Caja.FolioCredito));
     consulta.ParamByName("SerieFactura").SetAsString(Caja.SerieFactura);
     consulta.ParamByName("FolioFactura").SetAsString(Siguiente(Caja.FolioFactura));
     consulta.ParamByName("SerieFacturaCredito").SetAsString(Caja.SerieFacturaCredito);
     consulta.ParamByName("FolioFacturaCredito").SetAsString(Siguiente(Caja.FolioFacturaCredito));
-    consulta.ParamByName("ParaVentaAgil").SetAsInteger(Caja.ParaVentaAgil ? 1 : 0);
-    consulta.ParamByName("EditableTipoPago").SetAsInteger(Caja.EditableTipoPago ? 1 : 0);
-    consulta.ParamByName("AsociarModalidadPago").SetAsInteger(Caja.AsociarModalidadPago ? 1 : 0);
     consulta.ExecSQL();
 }
 
@@ -94,32 +100,14 @@ void ActualizarCajaVendedor(const wsComercial::clCajaComercial& Caja, const TCaj
         "SerieFacturaCredito = :SerieFacturaCredito, FolioFacturaCredito = :FolioFacturaCredito, "
         "ParaVentaAgil = :ParaVentaAgil, EditableTipoPago = :EditableTipoPago, "
         "AsociarModalidadPago = :AsociarModalidadPago WHERE IdCaja = :IdCaja");
-    consulta.ParamByName("IdInfoVendedor").SetAsInteger(Caja.IdVendedor);
-    consulta.ParamByName("IdCaja").SetAsString(QString::number(Caja.IdCaja));
-    consulta.ParamByName("Caja").SetAsString(Caja.NombreCaja);
-    consulta.ParamByName("IdAlmacen").SetAsString(QString::number(Caja.IdAlmacen));
-    consulta.ParamByName("Almacen").SetAsString(Caja.Almacen);
+    EnlazarCaja(consulta, Caja);
     consulta.ParamByName("SerieVenta").SetAsString(SeriesFolios.SerieVenta);
     consulta.ParamByName("FolioVenta").SetAsString(SeriesFolios.FolioVenta);
-    consulta.ParamByName("TipoCaja").SetAsInteger(Caja.TipoCaja);
-    consulta.ParamByName("UsaSerieFolio").SetAsString(Caja.UsaSerieFolio ? "-1" : "0");
-    consulta.ParamByName("IdUsuarioVendedor").SetAsString(QString::number(Caja.IdUsuarioVendedor));
-    consulta.ParamByName("IdRol").SetAsInteger(Caja.IdRolUsuarioVendedor);
-    consulta.ParamByName("PermisoCorte").SetAsString("0");
-    consulta.ParamByName("IdTipoPagoDef").SetAsInteger(Caja.IdTipoPagoDefault);
-    consulta.ParamByName("IdClienteDefault").SetAsInteger(Caja.IdClienteDefault);
-    consulta.ParamByName("PagoDefault").SetAsString(QString::number(Caja.IdFormaPagoDefault));
-    consulta.ParamByName("IdConceptoDoctoCONTPAQ").SetAsInteger(Caja.IdConceptoDoctoCONTPAQ);
-    consulta.ParamByName("IdEmpresa").SetAsInteger(Caja.IdEmpresa);
-    consulta.ParamByName("UrlBascula").SetAsString(Caja.UrlBascula);
     consulta.ParamByName("SerieVentaCredito").SetAsString(SeriesFolios.SerieVentaCredito);
     consulta.ParamByName("FolioVentaCredito").SetAsString(SeriesFolios.FolioVentaCredito);
     consulta.ParamByName("SerieFactura").SetAsString(SeriesFolios.SerieFactura);
     consulta.ParamByName("FolioFactura").SetAsString(SeriesFolios.FolioFactura);
     consulta.ParamByName("SerieFacturaCredito").SetAsString(SeriesFolios.SerieFacturaCredito);
     consulta.ParamByName("FolioFacturaCredito").SetAsString(SeriesFolios.FolioFacturaCredito);
-    consulta.ParamByName("ParaVentaAgil").SetAsInteger(Caja.ParaVentaAgil ? 1 : 0);
-    consulta.ParamByName("EditableTipoPago").SetAsInteger(Caja.EditableTipoPago ? 1 : 0);
-    consulta.ParamByName("AsociarModalidadPago").SetAsInteger(Caja.AsociarModalidadPago ? 1 : 0);
     consulta.ExecSQL();
 }
