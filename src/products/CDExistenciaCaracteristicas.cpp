@@ -1,13 +1,43 @@
 #include "products/CDExistenciaCaracteristicas.h"
 
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "products/CDExistencias.h"
 #include "services/wsProductosCaracteristicas.h"
 #include "sync/DescargaTabla.h"
+
+#include <algorithm>
 
 using wsProductosCaracteristicas::EExistenciasProductoCaracteristica;
 using Tupla
     = wsProductosCaracteristicas::ValueTupleOfInt32StringListOfEExistenciasProductoCaracteristica;
 
 namespace CDExistenciaCaracteristicas {
+
+namespace {
+
+    const char* const Donde
+        = " Where IdProductoCaracteristica = :PIdProdCar and IdAlmacen = :PIdAlmacen";
+
+    void EnlazarVariante(TConsulta& consulta, int IdProdCar)
+    {
+        consulta.ParamByName("PIdProdCar").SetAsInteger(IdProdCar);
+        consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    }
+
+    void MoverExistencia(int IdProdCar, double Cambio)
+    {
+        TConsulta consulta(DatosBrivalaVR(),
+            QStringLiteral("Update IdsExistenciaCaracteristicas Set Existencia = "
+                           "COALESCE(Existencia, 0) + :PCambio")
+                + Donde);
+        EnlazarVariante(consulta, IdProdCar);
+        consulta.ParamByName("PCambio").SetAsFloat(Cambio);
+        consulta.ExecSQL();
+    }
+
+}
 
 void ActualizarExistenciaCaracteristicas(int IdEmpresa)
 {
@@ -33,6 +63,36 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
     const TAlcance alcance { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", ValorDe(IdEmpresa) } } };
     DescargaCatalogo::GuardarFilas<E>(politica.Textos, respuesta.Item3,
         AlmacenDe(TMiembroDescarga::ExistenciaCaracteristicas, mapeo, alcance));
+}
+
+bool ExisteExistenciaCaracteristica(int IdProdCar)
+{
+    if (!CDExistencias::ObtenerValidarExistencias(IdEmpresaActual))
+        return true;
+    TConsulta consulta(
+        DatosBrivalaVR(), QStringLiteral("Select * from IdsExistenciaCaracteristicas") + Donde);
+    EnlazarVariante(consulta, IdProdCar);
+    consulta.Open();
+    return !consulta.Eof();
+}
+
+double ObtenerExistenciaCaracteristica(int IdProdCar)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        QStringLiteral("Select Existencia from IdsExistenciaCaracteristicas") + Donde);
+    EnlazarVariante(consulta, IdProdCar);
+    consulta.Open();
+    return std::max(consulta.FieldByName("Existencia").AsFloat(), 0.0);
+}
+
+void DisminuirExistenciaCaracteristica(int IdProdCar, double Cantidad)
+{
+    MoverExistencia(IdProdCar, -Cantidad);
+}
+
+void AumentarExistenciaCaracteristica(int IdProdCar, double Cantidad)
+{
+    MoverExistencia(IdProdCar, Cantidad);
 }
 
 }

@@ -1,5 +1,13 @@
 #include "products/CDProductosCaracteristicas.h"
 
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "products/CDExistenciaCaracteristicas.h"
+#include "products/CDExistencias.h"
+#include "products/CDPaquetes.h"
+#include "products/EstadoPaquete.h"
+
 #include "services/wsProductosCaracteristicas.h"
 #include "sync/DescargaTabla.h"
 
@@ -66,6 +74,125 @@ void ActualizarProductosCaracteristicas(int IdEmpresa)
                 .ObtenerCaracteristicasProductosPorEmpresa(IdEmpresa);
         },
         AlmacenDe(miembro, Mapeo()));
+}
+
+namespace {
+
+    TCaracteristica LeerCaracteristica(const TConsulta& fila)
+    {
+        const auto texto
+            = [&](const char* columna) { return fila.FieldByName(columna).AsString().trimmed(); };
+        TCaracteristica c;
+        c.IdCaracteristica = fila.FieldByName("IdProductoCaracteristicaServidor").AsInteger();
+        c.IdProducto = fila.FieldByName("IdProducto").AsInteger();
+        c.IdCaracteristica1 = fila.FieldByName("IdCaracteristica1").AsInteger();
+        c.IdCaracteristica2 = fila.FieldByName("IdCaracteristica2").AsInteger();
+        c.IdCaracteristica3 = fila.FieldByName("IdCaracteristica3").AsInteger();
+        c.PrecioUnitarioCaracteristica
+            = fila.FieldByName("PrecioUnitarioCaracteristicaProducto").AsFloat();
+        c.NumeroCaracteristica = texto("NumeroProductoCaracteristica");
+        c.NumeroProducto = texto("NumeroProducto");
+        c.CodigoProducto = texto("CodigoProducto");
+        c.DescripcionProducto = texto("DescripcionProducto");
+        c.ClaveCaracteristica1 = texto("ClaveCaracteristica1");
+        c.DescripcionCaracteristica1 = texto("DescripcionCaracteristica1");
+        c.ClaveCaracteristica2 = texto("ClaveCaracteristica2");
+        c.DescripcionCaracteristica2 = texto("DescripcionCaracteristica2");
+        c.ClaveCaracteristica3 = texto("ClaveCaracteristica3");
+        c.DescripcionCaracteristica3 = texto("DescripcionCaracteristica3");
+        return c;
+    }
+
+}
+
+bool TieneCaracteristicas(const TProducto& Producto)
+{
+    return Producto.ControlExistencias == 2 || Producto.ControlExistencias == 3;
+}
+
+bool ValidarRegistroExistenciaCaracteristica(int IdProdCar, int IdEmpresa)
+{
+    if (!CDExistencias::ObtenerValidarExistencias(IdEmpresa))
+        return true;
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * from IdsExistenciaCaracteristicas Where IdProductoCaracteristica = "
+        ":PIdProdCar and IdAlmacen = :PIdAlmacen");
+    consulta.ParamByName("PIdProdCar").SetAsInteger(IdProdCar);
+    consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    consulta.Open();
+    return !consulta.Eof();
+}
+
+double ObtenerExistenciaProductoCaracteristica(int IdProdCar)
+{
+    return CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica(IdProdCar);
+}
+
+ACaracteristica LeerCaracteristicasProducto(int IdProducto)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * from IdsProductosCaracteristicas Where IdProducto = :PIdProducto");
+    consulta.ParamByName("PIdProducto").SetAsInteger(IdProducto);
+    consulta.Open();
+    ACaracteristica lista;
+    for (; !consulta.Eof(); consulta.Next())
+        lista.push_back(LeerCaracteristica(consulta));
+    return lista;
+}
+
+ACaracteristica CaracteristicasConExistencia(
+    const TProducto& Producto, bool PorCodigo, bool* ConFilas)
+{
+    if (ConFilas)
+        *ConFilas = false;
+    if (Producto.IdProducto < 1 || !TieneCaracteristicas(Producto))
+        return {};
+    const ACaracteristica todas = LeerCaracteristicasProducto(Producto.IdProducto);
+    if (ConFilas)
+        *ConFilas = !todas.empty();
+    ACaracteristica listadas;
+    for (TCaracteristica c : todas) {
+        const bool existe = PorCodigo
+            ? CDExistenciaCaracteristicas::ExisteExistenciaCaracteristica(c.IdCaracteristica)
+            : ValidarRegistroExistenciaCaracteristica(c.IdCaracteristica, Producto.IdEmpresa);
+        if (!existe)
+            continue;
+        c.Existencia = ObtenerExistenciaProductoCaracteristica(c.IdCaracteristica);
+        listadas.push_back(c);
+    }
+    return listadas;
+}
+
+ACaracteristica ObtenerCaracteristicasPaquete(const TPaqueteDetalle& Detalle, int IdEmpresa)
+{
+    ACaracteristica lista;
+    for (TCaracteristica c : LeerCaracteristicasProducto(Detalle.IdProducto)) {
+        if (!ValidarRegistroExistenciaCaracteristica(c.IdCaracteristica, IdEmpresa))
+            continue;
+        const TRespuesta r = CDPaquetes::ValidarExistenciaProductoPaquete(
+            Detalle, 0, c.IdCaracteristica, Detalle.CantidadCapturada);
+        if (r.IdRespuesta != 0)
+            continue;
+        c.Existencia = r.ValorRespuesta.toDouble();
+        lista.push_back(c);
+    }
+    if (lista.empty())
+        ErroresPaquete = QStringLiteral("No cuenta con existencias");
+    return lista;
+}
+
+QString TextoCeldaCaracteristica(const QString& Clave, const QString& Descripcion)
+{
+    if (Clave.isEmpty())
+        return Descripcion;
+    return Descripcion.isEmpty() ? Clave : Clave + "/" + Descripcion;
+}
+
+QString TextoCaracteristica(const TCaracteristica& Caracteristica)
+{
+    return Caracteristica.DescripcionCaracteristica1 + "/"
+        + Caracteristica.DescripcionCaracteristica2 + "/"
+        + Caracteristica.DescripcionCaracteristica3;
 }
 
 }

@@ -1,10 +1,48 @@
 #pragma once
 
+#include "entities/ECaracteristica.h"
+#include "entities/EPaqueteDetalle.h"
+#include "entities/EProducto.h"
+
+#include <QString>
+
 // Product variants of a company (IdsProductosCaracteristicas): up to three characteristics each.
 namespace CDProductosCaracteristicas {
 
 // Each variant sent is updated or inserted by its server id; variants no longer sent stay with
 // their last Baja.
 void ActualizarProductosCaracteristicas(int IdEmpresa);
+
+// Sold by variant: ControlExistencias 2 or 3.
+bool TieneCaracteristicas(const TProducto& Producto);
+
+// With the company's stock checking on, true when the variant has a stock row in the current
+// warehouse; with it off, true without reading.
+bool ValidarRegistroExistenciaCaracteristica(int IdProdCar, int IdEmpresa);
+
+// The variant's stock in the current warehouse; negative reads 0, no row 0.
+double ObtenerExistenciaProductoCaracteristica(int IdProdCar);
+
+// The product's variant rows in query order, texts trimmed, Existencia left 0.
+ACaracteristica LeerCaracteristicasProducto(int IdProducto);
+
+// The variants of the product that pass the existence test, each with its stock (base units)
+// in Existencia: by code the current company's setting decides, for a record the product's
+// company's. Empty for a product not sold by variant; `ConFilas` tells whether it has variant
+// rows at all. Errors reach the caller.
+ACaracteristica CaracteristicasConExistencia(
+    const TProducto& Producto, bool PorCodigo, bool* ConFilas = nullptr);
+
+// The variants of a package component that pass its stock check for CantidadCapturada, with the
+// checked stock (sale units) in Existencia. Without any: ErroresPaquete "No cuenta con
+// existencias".
+ACaracteristica ObtenerCaracteristicasPaquete(const TPaqueteDetalle& Detalle, int IdEmpresa);
+
+// A characteristic as the choice grid shows it: "R/Rojo", "Rojo" without a key, empty when both
+// are.
+QString TextoCeldaCaracteristica(const QString& Clave, const QString& Descripcion);
+
+// The variant text of a sale line: the three descriptions joined by "/".
+QString TextoCaracteristica(const TCaracteristica& Caracteristica);
 
 }

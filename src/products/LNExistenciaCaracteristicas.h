@@ -5,5 +5,9 @@
 namespace LNExistenciaCaracteristicas {
 
 using CDExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas;
+using CDExistenciaCaracteristicas::AumentarExistenciaCaracteristica;
+using CDExistenciaCaracteristicas::DisminuirExistenciaCaracteristica;
+using CDExistenciaCaracteristicas::ExisteExistenciaCaracteristica;
+using CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica;
 
 }

@@ -5,5 +5,12 @@
 namespace LNProductosCaracteristicas {
 
 using CDProductosCaracteristicas::ActualizarProductosCaracteristicas;
+using CDProductosCaracteristicas::CaracteristicasConExistencia;
+using CDProductosCaracteristicas::ObtenerCaracteristicasPaquete;
+using CDProductosCaracteristicas::ObtenerExistenciaProductoCaracteristica;
+using CDProductosCaracteristicas::TextoCaracteristica;
+using CDProductosCaracteristicas::TextoCeldaCaracteristica;
+using CDProductosCaracteristicas::TieneCaracteristicas;
+using CDProductosCaracteristicas::ValidarRegistroExistenciaCaracteristica;
 
 }

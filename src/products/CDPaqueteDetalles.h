@@ -1,0 +1,27 @@
+#pragma once
+
+#include "entities/EPaquete.h"
+#include "entities/EPaqueteDetalle.h"
+#include "products/CDPaquetes.h"
+
+#include <QString>
+
+// The components of a package with their stock, and the amounts of a component line.
+namespace CDPaqueteDetalles {
+
+// The components of the package that can be sold (Paquete.CantidadSurtido packages): layer and
+// variant components with their layers or variants in stock, plain ones settled (Procesado)
+// with the stock their check found. Sets ErroresPaquete to the collected errors, one a line.
+APaqueteDetalle ObtenerPaqueteDetalle(const TPaquete& Paquete, int IdAlmacen);
+
+// The index of the first component that still waits for its layers (preferred) or variants;
+// -1 when every component is settled.
+int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles);
+
+// The amounts of a component line of DetallesPaqueteActual[Indice]: its discount, its customer
+// discount and the global discount cascade; taxes from the component product's lines.
+TImportesPaquete CalcularImportesPaqueteDetalle(int Indice, double SubTotal, double Cantidad,
+    double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "products/CDPaqueteDetalles.h"
+
+namespace LNPaqueteDetalles {
+
+using CDPaqueteDetalles::CalcularImportesPaqueteDetalle;
+using CDPaqueteDetalles::ObtenerPaqueteDetalle;
+using CDPaqueteDetalles::SiguienteComponentePorElegir;
+
+}
