@@ -12,9 +12,8 @@
 // A station of company 1 (base currency "MXN") with the returns register 5 (cash pair D/10,
 // credit pair DC/20), a sale 1 of customer 3 with a line 11 of 5 "PZA" of product 7 at 100 (web
 // line id 5011), and the clock at 15/05/2026 10:30.
-class DevolucionesPrueba : public ::testing::Test {
-protected:
-    void SetUp() override
+struct DatosDevoluciones {
+    static void Sembrar(const BaseDatosTemporal& bd)
     {
         IdEmpresaActual = 1;
         MascaraNumero = QStringLiteral("#,##0.00");
@@ -81,12 +80,18 @@ protected:
             Apertura(tipoPago), Linea(cantidad), 5, QStringLiteral("PZA"));
     }
 
-    QString Folios() const
+    static QString Folios()
     {
-        return bd.Filas("SELECT FolioVenta || '/' || FolioVentaCredito FROM idsInformacionVendedor")
+        return FilasBD("SELECT FolioVenta || '/' || FolioVentaCredito FROM idsInformacionVendedor")
             .join(u',');
     }
 
-    BaseDatosTemporal bd;
     TRelojFijo reloj { QDateTime(QDate(2026, 5, 15), QTime(10, 30)) };
+};
+
+class DevolucionesPrueba : public ::testing::Test, protected DatosDevoluciones {
+protected:
+    void SetUp() override { Sembrar(bd); }
+
+    BaseDatosTemporal bd;
 };
