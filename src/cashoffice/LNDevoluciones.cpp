@@ -124,6 +124,26 @@ TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaj
     return d;
 }
 
+TRespuesta ValidarVentaElegible(
+    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente)
+{
+    const TPedido& venta = Candidata.Venta;
+    if (TipoPagoRecordado > 0 && Candidata.TipoPago != TipoPagoRecordado)
+        return { -1,
+            "No es posible seleccionar la venta debido a que es venta a "
+                + (Candidata.TipoPago == 1 ? QStringLiteral("Crédito") : QStringLiteral("Contado"))
+                + " y no corresponde al tipo de venta agregada con anterioridad.",
+            {} };
+    if (DevolucionActual.IdDevolucionLocal > 0 && venta.IdCliente != DevolucionActual.IdCliente)
+        return { -1,
+            "La venta " + venta.NumeroOrden + " no pertenece al cliente " + RazonSocialCliente,
+            {} };
+    if (venta.IdEstatus == 1 || venta.IdEstatus == 3)
+        return { -1,
+            "No se puede devolver un producto de una venta con estatus " + Candidata.Estatus, {} };
+    return ValidarVentaParaDevolucion(venta);
+}
+
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad)
 {

@@ -36,6 +36,19 @@ TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaj
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad);
 
+// A sale taken for the current return, with what the checks read of it.
+struct TVentaCandidata {
+    TPedido Venta;
+    int TipoPago = 0; // of its charge, 1 credit
+    QString Estatus; // status text
+};
+
+// The checks a sale passes to feed DevolucionActual, in order, first failure wins: the payment
+// type remembered for the return (0: any), the return's customer (named `RazonSocialCliente`)
+// once it has a header, a status other than 1 and 3, the base currency.
+TRespuesta ValidarVentaElegible(
+    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente);
+
 // Stores `Detalle` in DevolucionActual in one transaction, opening the header first (with the
 // folio of CajaDevolucionActual advanced) when there is none, and stores the totals. The
 // returnable quantity of the sale line (`Vendida` units, `ClaveUnidad`) is checked again inside.

@@ -48,6 +48,66 @@ TEST_P(LNDevolucionesCantidadTest, LoDevueltoSeDescuentaDeLoVendido)
 INSTANTIATE_TEST_SUITE_P(
     Casos, LNDevolucionesCantidadTest, ::testing::ValuesIn(CasosCantidad), NombreCaso);
 
+struct CasoElegible : CasoTabla {
+    int tipoPagoRecordado;
+    int tipoPago;
+    bool conEncabezado;
+    int idCliente;
+    int estatus;
+    const char* moneda;
+    const char* mensaje;
+};
+
+const CasoElegible CasosElegible[] = {
+    { { "CreditoRecordadoRechazaContado" }, 1, 2, true, 3, 2, "",
+        "No es posible seleccionar la "
+        "venta debido a que es venta a Contado y no corresponde al tipo de venta agregada con "
+        "anterioridad." },
+    { { "ContadoRecordadoRechazaCredito" }, 2, 1, true, 3, 2, "",
+        "No es posible seleccionar la "
+        "venta debido a que es venta a Crédito y no corresponde al tipo de venta agregada con "
+        "anterioridad." },
+    { { "OtroCliente" }, 2, 2, true, 4, 2, "", "La venta A-9 no pertenece al cliente Ana Pérez" },
+    { { "SinEncabezadoCualquierCliente" }, 0, 1, false, 4, 4, "", "Éxito" },
+    { { "EstatusUno" }, 0, 2, false, 3, 1, "",
+        "No se puede devolver un producto de una venta con "
+        "estatus Pendiente" },
+    { { "EstatusTres" }, 2, 2, true, 3, 3, "",
+        "No se puede devolver un producto de una venta con "
+        "estatus Pendiente" },
+    { { "OtraMoneda" }, 2, 2, true, 3, 2, "USD",
+        "No fue posible cargar la venta porque fue "
+        "realizada con una moneda base diferente a la de la(s) venta(s) ya agregada(s)" },
+};
+
+class LNDevolucionesElegibleTest : public DevolucionesPrueba,
+                                   public ::testing::WithParamInterface<CasoElegible> { };
+
+TEST_P(LNDevolucionesElegibleTest, LaPrimeraRevisionQueFallaDaSuMensaje)
+{
+    const CasoElegible& c = GetParam();
+    DevolucionActual.IdDevolucionLocal = c.conEncabezado ? 4 : 0;
+    DevolucionActual.IdCliente = 3;
+    DevolucionActual.IdEmpresa = 1;
+    DevolucionActual.ClaveMonedaExtranjera = QStringLiteral("MXN");
+    LNDevoluciones::TVentaCandidata candidata;
+    candidata.Venta.IdCliente = c.idCliente;
+    candidata.Venta.IdEstatus = c.estatus;
+    candidata.Venta.IdEmpresa = 1;
+    candidata.Venta.NumeroOrden = QStringLiteral("A-9");
+    candidata.Venta.ClaveMonedaBase = QString::fromUtf8(c.moneda);
+    candidata.TipoPago = c.tipoPago;
+    candidata.Estatus = QStringLiteral("Pendiente");
+
+    const TRespuesta r = LNDevoluciones::ValidarVentaElegible(
+        candidata, c.tipoPagoRecordado, QStringLiteral("Ana Pérez"));
+
+    EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(c.mensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesElegibleTest, ::testing::ValuesIn(CasosElegible), NombreCaso);
+
 TEST_F(LNDevolucionesTest, LaCantidadSeRevisaOtraVezDentroDeLaTransaccion)
 {
     ASSERT_EQ(Agregar(3).IdRespuesta, 0);
