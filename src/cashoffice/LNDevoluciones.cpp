@@ -222,6 +222,38 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
         error);
 }
 
+TRespuesta PreguntaCierreDevolucion(bool Confirmar)
+{
+    if (DevolucionActual.IdEstatusDevolucion != 1)
+        return { -1, QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"),
+            {} };
+    if (Confirmar && DetallesDevolucionActual.empty())
+        return { -1, QStringLiteral("Agregue un producto para devolución"), {} };
+    const QString devolucion
+        = DevolucionActual.Serie + u' ' + QString::number(DevolucionActual.Folio) + u'?';
+    return { 0,
+        (Confirmar ? QStringLiteral("¿Esta seguro de confirmar la devolución ")
+                   : QStringLiteral("¿Está seguro de cancelar la devolución "))
+            + devolucion,
+        {} };
+}
+
+TRespuesta ConfirmarDevolucionActual()
+{
+    const TRespuesta r = ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal);
+    if (r.IdRespuesta == 0)
+        ReleerDevolucionActual();
+    return r;
+}
+
+TRespuesta CancelarDevolucionActual()
+{
+    const TRespuesta r = CancelarDevolucion(DevolucionActual.IdDevolucionLocal);
+    if (r.IdRespuesta == 0)
+        ReleerDevolucionActual();
+    return r;
+}
+
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion)
 {
     double descuento = 0;

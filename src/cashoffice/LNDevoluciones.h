@@ -65,6 +65,15 @@ TRespuesta EliminarDetalleDevolucion(int IdDetalle);
 // devolución" when any of it fails (nothing changed).
 TRespuesta CancelarDevolucion(int IdDevolucion);
 
+// Whether DevolucionActual may be confirmed (`Confirmar`) or cancelled: only while open, and a
+// confirmation only with a line. IdRespuesta 0 with the question to ask, else -1 with why not.
+TRespuesta PreguntaCierreDevolucion(bool Confirmar);
+
+// Confirms (status 2) or cancels (status 3, no lines, zero totals) DevolucionActual; the state
+// follows on success.
+TRespuesta ConfirmarDevolucionActual();
+TRespuesta CancelarDevolucionActual();
+
 // Stores the totals of `Detalles` (rounded sums, line count) on the header; false on failure.
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion);
 

@@ -108,6 +108,37 @@ TEST_P(LNDevolucionesElegibleTest, LaPrimeraRevisionQueFallaDaSuMensaje)
 INSTANTIATE_TEST_SUITE_P(
     Casos, LNDevolucionesElegibleTest, ::testing::ValuesIn(CasosElegible), NombreCaso);
 
+TEST_F(LNDevolucionesTest, ConfirmarPideUnProductoYSoloUnaDevolucionAbierta)
+{
+    DevolucionActual.IdEstatusDevolucion = 1;
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+        "Agregue un producto para devolución");
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).IdRespuesta, 0);
+
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+        "¿Esta seguro de confirmar la devolución D 10?");
+    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+
+    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 2);
+    for (const bool confirmar : { true, false })
+        EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(confirmar).MensajeRespuesta,
+            "La devolución se encuentra confirmada, terminada o cancelada");
+}
+
+TEST_F(LNDevolucionesTest, CancelarLaActualLaDejaSinLineasYEnCeros)
+{
+    ASSERT_EQ(Agregar(2).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).MensajeRespuesta,
+        "¿Está seguro de cancelar la devolución D 10?");
+
+    ASSERT_EQ(LNDevoluciones::CancelarDevolucionActual().IdRespuesta, 0);
+
+    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 3);
+    EXPECT_TRUE(DetallesDevolucionActual.empty());
+    EXPECT_EQ(DevolucionActual.ImporteTotal, 0);
+}
+
 TEST_F(LNDevolucionesTest, LaCantidadSeRevisaOtraVezDentroDeLaTransaccion)
 {
     ASSERT_EQ(Agregar(3).IdRespuesta, 0);
