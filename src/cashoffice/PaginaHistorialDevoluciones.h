@@ -1,12 +1,36 @@
 #pragma once
 
+#include "cashoffice/HistorialDevoluciones.h"
 #include "platform/ui/Controles.h"
 
-// Returns history page.
+class QDateEdit;
+class QPushButton;
+class QTableWidget;
+class TPanelConfirmacionDevolucion;
+
+// Returns history page: the returns of the returns register in a date range, their
+// cancellation and their upload.
 class TPaginaHistorialDevoluciones : public TPagina {
 public:
-    explicit TPaginaHistorialDevoluciones(QWidget* padre = nullptr)
-        : TPagina("tbHistorialDevoluciones", padre)
-    {
-    }
+    explicit TPaginaHistorialDevoluciones(QWidget* padre = nullptr);
+
+    void LimpiarPantallaHistorialDevoluciones();
+    void spdbtnConsultarDevolucionesClick();
+    void spdbtnCancelarDevHistorialClick();
+    void spdbtnAceptarConfirmacionesDevClick();
+    void spdbtnSincronizarDevHistorialClick();
+
+    QDateEdit* deFechaInicialDevoluciones;
+    QDateEdit* deFechaFinalDevoluciones;
+    QPushButton* spdbtnConsultarDevoluciones;
+    QPushButton* spdbtnCancelarDevHistorial;
+    QPushButton* spdbtnSincronizarDevHistorial;
+    QTableWidget* strgrdHistorialDevoluciones;
+    TPanelConfirmacionDevolucion* recFondoConfirmacionesDevolucion;
+
+private:
+    const TFilaHistorialDevolucion* FilaSeleccionada() const;
+
+    // The rows as listed last, in grid order: what the cancellation reads.
+    std::vector<TFilaHistorialDevolucion> filas_;
 };

@@ -38,4 +38,7 @@ void CargarPromociones(FakeCentral& central);
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 
+// The central returns, kept by register, series and folio.
+void CargarDevoluciones(FakeCentral& central);
+
 }

@@ -16,6 +16,7 @@
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/PaginaAgregarCliente.h"
@@ -163,13 +164,19 @@ namespace {
         } else if (es("Nueva Devolución")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nueva devolucion"));
             if (PuedeDevolver()) {
+                CajaDevolucionActual
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
                 ObtenerSerieFolioDevolucion();
                 Mostrar(v->tbDevoluciones);
             }
         } else if (es("Historial de Devoluciones")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
-            if (PuedeDevolver())
+            if (PuedeDevolver()) {
+                CajaDevolucionActual
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                v->tbHistorialDevoluciones->LimpiarPantallaHistorialDevoluciones();
                 Mostrar(v->tbHistorialDevoluciones);
+            }
         } else if (es("Nuevo Cliente")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nuevo cliente"));
             Mostrar(v->tbItemAgregarCliente);

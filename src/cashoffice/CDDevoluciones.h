@@ -1,0 +1,48 @@
+#pragma once
+
+#include "entities/EDevolucion.h"
+#include "entities/EPedido.h"
+#include "entities/ERespuesta.h"
+
+#include <QDate>
+
+class TConsulta;
+
+// Return headers (IdsDevoluciones). Every procedure catches its own errors, logs them and gives
+// its neutral result. Lists are those of the current company and returns register.
+namespace CDDevoluciones {
+
+// Whether `Venta` may feed DevolucionActual: any sale while it has no header, else only a sale
+// of the same base currency (an empty key counts as its company's base currency).
+TRespuesta ValidarVentaParaDevolucion(const TPedido& Venta);
+
+// The returns created from `Inicial` up to the end of `Final`.
+ADevolucion ConsultarDevolucionesPorRangoFechas(const QDate& Inicial, const QDate& Final);
+
+// Stores a new header with status 1 and answers its id in ValorRespuesta.
+TRespuesta AgregarDevolucionRetornaId(const TDevolucion& Devolucion);
+
+TRespuesta CambiarEstatusDevolucion(int Estatus, int IdDevolucion);
+
+// Stores the header totals; false when they could not be stored (logged).
+bool ActualizarTotalesDevolucion(
+    int IdDevolucion, double Cantidad, double SubTotal, double Total, double Descuento);
+
+// Status 2 with today as its confirmation date.
+TRespuesta ConfirmarDevolucion(int IdDevolucion);
+
+// Confirmed returns not uploaded yet.
+ADevolucion ObtenerDevolucionesNoEnviadas();
+
+// Uploaded returns (confirmed, with a web id) that still hold a line not uploaded.
+ADevolucion ObtenerDevolucionesConDetallesNoEnviados();
+
+void MarcarDevolucionEnviadaWeb(int IdDevolucion, int IdWeb);
+
+// The return of that local id; empty when missing or on error.
+TDevolucion ObtenerDevolucionPorId(int IdDevolucion);
+
+// The current row as a header; EConvertError on a date that does not read.
+TDevolucion LeerDevolucion(const TConsulta& Consulta);
+
+}

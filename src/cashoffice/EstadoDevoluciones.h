@@ -1,0 +1,17 @@
+#pragma once
+
+#include "entities/ECaja.h"
+#include "entities/EDetalleDevolucion.h"
+#include "entities/EDevolucion.h"
+
+// The return being captured on the returns screen and the user's returns register. Main thread
+// only; a worker gets copies before it starts.
+
+// The current return: empty (IdDevolucionLocal 0) until its first line is stored or it is loaded.
+inline TDevolucion DevolucionActual;
+// Its lines, in grid order.
+inline ADetalleDevolucion DetallesDevolucionActual;
+// Payment type of the sale that opened the current return (1 credit), 0 until then.
+inline int TipoPagoDevolucion = 0;
+// The user's returns register (TipoCaja 2); IdCaja 0 without one.
+inline TCaja CajaDevolucionActual;

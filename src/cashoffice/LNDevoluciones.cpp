@@ -1,0 +1,272 @@
+#include "cashoffice/LNDevoluciones.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/TransaccionBD.h"
+#include "app/registers/LNCajas.h"
+#include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/LNDetalleDevolucion.h"
+#include "cashoffice/PasosGuardadoDevolucion.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+
+#include <stdexcept>
+
+namespace LNDevoluciones {
+
+namespace {
+
+    // Ends a transaction with the answer that stopped it.
+    struct ERespuestaFallida : std::runtime_error {
+        explicit ERespuestaFallida(TRespuesta r)
+            : std::runtime_error(r.MensajeRespuesta.toStdString())
+            , respuesta(std::move(r))
+        {
+        }
+        TRespuesta respuesta;
+    };
+
+    void Exigir(const TRespuesta& r)
+    {
+        if (r.IdRespuesta != 0)
+            throw ERespuestaFallida(r);
+    }
+
+    void Exigir(bool hecho, const QString& mensaje)
+    {
+        if (!hecho)
+            throw ERespuestaFallida({ -1, mensaje, {} });
+    }
+
+    // Runs `trabajo` in one transaction; a refusal or error rolls all of it back and answers
+    // the refusal (or `mensajeError` for an unexpected error, logged).
+    template <class F> TRespuesta Atomico(F&& trabajo, const QString& mensajeError)
+    {
+        try {
+            EnTransaccion(trabajo);
+            return { 0, QStringLiteral("Éxito"), {} };
+        } catch (const ERespuestaFallida& e) {
+            return e.respuesta;
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e) + u' ' + mensajeError + u' ' + MensajeDe(e));
+            return { -1, mensajeError, {} };
+        }
+    }
+
+    // Header opened inside the caller's transaction, folio advanced; its local id.
+    TDevolucion AbrirDevolucion(const TAperturaDevolucion& apertura)
+    {
+        const TCaja caja = LNCajas::ObtenerCajaPorIdCaja(
+            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+        Exigir(caja.IdCaja != 0, QStringLiteral("Ocurrió un error al agregar la devolución."));
+        TDevolucion encabezado = EncabezadoDevolucion(apertura, caja);
+        const TRespuesta alta = LNDevoluciones::AgregarDevolucionRetornaId(encabezado);
+        Exigir(alta);
+        encabezado.IdDevolucionLocal = alta.ValorRespuesta.toInt();
+        AvisarPasoDevolucion(TPasoDevolucion::Encabezado);
+        Exigir(LNCajas::IncrementarFolioDevolucionCaja(caja, apertura.TipoPago).IdRespuesta == 0,
+            QStringLiteral("Ocurrió un error al agregar la devolución."));
+        AvisarPasoDevolucion(TPasoDevolucion::Folio);
+        return encabezado;
+    }
+
+    void GuardarTotales(int idDevolucion)
+    {
+        Exigir(RecalcularTotalesDevolucion(
+                   LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(idDevolucion),
+                   idDevolucion),
+            QStringLiteral("Ocurrió un error al actualizar los totales de la devolución"));
+        AvisarPasoDevolucion(TPasoDevolucion::Totales);
+    }
+
+    // The screen state after a committed change of the current return.
+    void ReleerDevolucionActual()
+    {
+        DevolucionActual
+            = CDDevoluciones::ObtenerDevolucionPorId(DevolucionActual.IdDevolucionLocal);
+        DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
+            DevolucionActual.IdDevolucionLocal);
+    }
+
+    QString ClaveMonedaBaseEmpresa(int idEmpresa)
+    {
+        return LNMonedas::ObtenerMonedaPorIdMoneda(
+            LNEmpresas::ObtenerEmpresaPorIdEmpresa(idEmpresa).IdMoneda)
+            .Clave;
+    }
+
+}
+
+TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaja& Caja)
+{
+    TDevolucion d;
+    d.IdAlmacen = Caja.IdAlmacen;
+    d.IdCliente = Apertura.Venta.IdCliente;
+    d.IdVendedor = Caja.IdInfoVendedor;
+    d.IdEstatusDevolucion = 1;
+    d.Referencia = Apertura.Referencia.trimmed();
+    d.PorcDescuento = Apertura.Venta.PorcDescuentoGlobal;
+    d.ImporteDescuento = Apertura.Venta.DescuentoTotal;
+    d.Observaciones = Apertura.Observaciones;
+    d.IdRazonDevolucion = Apertura.IdRazonDevolucion;
+    d.IdEmpresa = IdEmpresaActual;
+    d.FechaHoraAlta = Ahora();
+    d.ClaveMonedaExtranjera = Apertura.Venta.ClaveMonedaBase.isEmpty()
+        ? ClaveMonedaBaseEmpresa(IdEmpresaActual)
+        : Apertura.Venta.ClaveMonedaBase;
+    d.ValorTipocambio = 1;
+    d.IdCaja = Caja.IdCaja;
+    d.Serie = LNCajas::ObtenerSerieDevolucionCaja(Caja, Apertura.TipoPago);
+    d.Folio = LNCajas::ObtenerFolioDevolucionCaja(Caja, Apertura.TipoPago);
+    return d;
+}
+
+TRespuesta ValidarVentaElegible(
+    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente)
+{
+    const TPedido& venta = Candidata.Venta;
+    if (TipoPagoRecordado > 0 && Candidata.TipoPago != TipoPagoRecordado)
+        return { -1,
+            "No es posible seleccionar la venta debido a que es venta a "
+                + (Candidata.TipoPago == 1 ? QStringLiteral("Crédito") : QStringLiteral("Contado"))
+                + " y no corresponde al tipo de venta agregada con anterioridad.",
+            {} };
+    if (DevolucionActual.IdDevolucionLocal > 0 && venta.IdCliente != DevolucionActual.IdCliente)
+        return { -1,
+            "La venta " + venta.NumeroOrden + " no pertenece al cliente " + RazonSocialCliente,
+            {} };
+    if (venta.IdEstatus == 1 || venta.IdEstatus == 3)
+        return { -1,
+            "No se puede devolver un producto de una venta con estatus " + Candidata.Estatus, {} };
+    return ValidarVentaParaDevolucion(venta);
+}
+
+TRespuesta ValidarCantidadRestante(
+    double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad)
+{
+    double restante = Vendida;
+    for (const TDetalleDevolucion& d : Devueltas)
+        restante -= d.Cantidad;
+    restante = RedondearDecimalesEmpresa(restante);
+    if (Pedida > 0 && Pedida <= restante)
+        return { 0, QStringLiteral("Éxito"), {} };
+    if (restante <= 0)
+        return { -1, QStringLiteral("No quedan unidades por devolver"), {} };
+    const QString unidad = ClaveUnidad.isEmpty() ? QStringLiteral("unidades") : ClaveUnidad;
+    return { -1, "No puede devolver mas de " + TextoDecimalesEmpresa(restante) + unidad, {} };
+}
+
+TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetalleDevolucion Detalle,
+    double Vendida, const QString& ClaveUnidad)
+{
+    const bool nueva = DevolucionActual.IdDevolucionLocal <= 0;
+    TDevolucion encabezado = DevolucionActual;
+    int idDetalle = 0;
+    const TRespuesta r = Atomico(
+        [&] {
+            if (nueva)
+                encabezado = AbrirDevolucion(Apertura);
+            Exigir(ValidarCantidadRestante(Vendida,
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDetallePedido(
+                    Detalle.IdDetallePedido),
+                Detalle.Cantidad, ClaveUnidad));
+            Detalle.IdDevolucion = encabezado.IdDevolucionLocal;
+            Detalle.IdAlmacen = encabezado.IdAlmacen;
+            const TRespuesta alta = LNDetalleDevolucion::AgregarDetalleDevolucionRetornaId(Detalle);
+            Exigir(alta);
+            idDetalle = alta.ValorRespuesta.toInt();
+            AvisarPasoDevolucion(TPasoDevolucion::Detalle);
+            GuardarTotales(encabezado.IdDevolucionLocal);
+        },
+        QStringLiteral("Ocurrió un error al agregar el detalle a la devolución."));
+    if (r.IdRespuesta != 0)
+        return r;
+    AvisarPasoDevolucion(TPasoDevolucion::Confirmado);
+    if (nueva) {
+        TipoPagoDevolucion = Apertura.TipoPago;
+        CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(
+            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+    }
+    DevolucionActual.IdDevolucionLocal = encabezado.IdDevolucionLocal;
+    ReleerDevolucionActual();
+    return { 0, r.MensajeRespuesta, QString::number(idDetalle) };
+}
+
+TRespuesta EliminarDetalleDevolucion(int IdDetalle)
+{
+    const int id = DevolucionActual.IdDevolucionLocal;
+    const TRespuesta r = Atomico(
+        [&] {
+            Exigir(LNDetalleDevolucion::EliminarDetallePorIdDetalle(IdDetalle));
+            GuardarTotales(id);
+        },
+        QStringLiteral("Ocurrió un error al eliminar el detalle"));
+    if (r.IdRespuesta == 0)
+        ReleerDevolucionActual();
+    return r;
+}
+
+TRespuesta CancelarDevolucion(int IdDevolucion)
+{
+    const QString error = QStringLiteral("Ocurrió un error al cancelar la devolución");
+    return Atomico(
+        [&] {
+            Exigir(
+                LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);
+            Exigir(LNDetalleDevolucion::EliminarDetallesPorIdDevolucion(IdDevolucion), error);
+            Exigir(RecalcularTotalesDevolucion({}, IdDevolucion), error);
+        },
+        error);
+}
+
+TRespuesta PreguntaCierreDevolucion(bool Confirmar)
+{
+    if (DevolucionActual.IdEstatusDevolucion != 1)
+        return { -1, QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"),
+            {} };
+    if (Confirmar && DetallesDevolucionActual.empty())
+        return { -1, QStringLiteral("Agregue un producto para devolución"), {} };
+    const QString devolucion
+        = DevolucionActual.Serie + u' ' + QString::number(DevolucionActual.Folio) + u'?';
+    return { 0,
+        (Confirmar ? QStringLiteral("¿Esta seguro de confirmar la devolución ")
+                   : QStringLiteral("¿Está seguro de cancelar la devolución "))
+            + devolucion,
+        {} };
+}
+
+TRespuesta ConfirmarDevolucionActual()
+{
+    const TRespuesta r = ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal);
+    if (r.IdRespuesta == 0)
+        ReleerDevolucionActual();
+    return r;
+}
+
+TRespuesta CancelarDevolucionActual()
+{
+    const TRespuesta r = CancelarDevolucion(DevolucionActual.IdDevolucionLocal);
+    if (r.IdRespuesta == 0)
+        ReleerDevolucionActual();
+    return r;
+}
+
+bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion)
+{
+    double descuento = 0;
+    double importe = 0;
+    double subtotal = 0;
+    for (const TDetalleDevolucion& d : Detalles) {
+        descuento += d.ImporteDescuento;
+        importe += d.Importe;
+        subtotal += d.SubTotal;
+    }
+    return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, double(Detalles.size()),
+        RedondearDecimalesEmpresa(subtotal), RedondearDecimalesEmpresa(importe),
+        RedondearDecimalesEmpresa(descuento));
+}
+
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cashoffice/CDDevoluciones.h"
+#include "entities/ECaja.h"
+#include "entities/EDetalleDevolucion.h"
+
+namespace LNDevoluciones {
+using CDDevoluciones::ActualizarTotalesDevolucion;
+using CDDevoluciones::AgregarDevolucionRetornaId;
+using CDDevoluciones::CambiarEstatusDevolucion;
+using CDDevoluciones::ConfirmarDevolucion;
+using CDDevoluciones::ConsultarDevolucionesPorRangoFechas;
+using CDDevoluciones::MarcarDevolucionEnviadaWeb;
+using CDDevoluciones::ObtenerDevolucionesConDetallesNoEnviados;
+using CDDevoluciones::ObtenerDevolucionesNoEnviadas;
+using CDDevoluciones::ValidarVentaParaDevolucion;
+
+// What the first line of a return needs to open its header: the sale it comes from, that sale's
+// payment type (1 credit) and the header fields typed on the screen.
+struct TAperturaDevolucion {
+    TPedido Venta;
+    int TipoPago = 0;
+    QString Referencia;
+    QString Observaciones;
+    int IdRazonDevolucion = 0;
+};
+
+// The header a return opened from `Apertura` on `Caja` gets: the series and folio of the pair
+// the payment type takes, the sale's customer, discounts and base currency (the company's when
+// the sale has none), today, status 1.
+TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaja& Caja);
+
+// Whether `Pedida` of a sale line of `Vendida` units may still be returned, given the stored
+// return lines of that sale line; the refusal names what is left in `ClaveUnidad` ("unidades"
+// when empty).
+TRespuesta ValidarCantidadRestante(
+    double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad);
+
+// A sale taken for the current return, with what the checks read of it.
+struct TVentaCandidata {
+    TPedido Venta;
+    int TipoPago = 0; // of its charge, 1 credit
+    QString Estatus; // status text
+};
+
+// The checks a sale passes to feed DevolucionActual, in order, first failure wins: the payment
+// type remembered for the return (0: any), the return's customer (named `RazonSocialCliente`)
+// once it has a header, a status other than 1 and 3, the base currency.
+TRespuesta ValidarVentaElegible(
+    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente);
+
+// Stores `Detalle` in DevolucionActual in one transaction, opening the header first (with the
+// folio of CajaDevolucionActual advanced) when there is none, and stores the totals. The
+// returnable quantity of the sale line (`Vendida` units, `ClaveUnidad`) is checked again inside.
+// On success the state (DevolucionActual, DetallesDevolucionActual, TipoPagoDevolucion,
+// CajaDevolucionActual) follows the stored rows; on failure nothing is stored or changed.
+TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetalleDevolucion Detalle,
+    double Vendida, const QString& ClaveUnidad);
+
+// Deletes a line of DevolucionActual and stores the totals, in one transaction; the state
+// follows.
+TRespuesta EliminarDetalleDevolucion(int IdDetalle);
+
+// Status 3, lines deleted and zero totals, in one transaction; "Ocurrió un error al cancelar la
+// devolución" when any of it fails (nothing changed).
+TRespuesta CancelarDevolucion(int IdDevolucion);
+
+// Whether DevolucionActual may be confirmed (`Confirmar`) or cancelled: only while open, and a
+// confirmation only with a line. IdRespuesta 0 with the question to ask, else -1 with why not.
+TRespuesta PreguntaCierreDevolucion(bool Confirmar);
+
+// Confirms (status 2) or cancels (status 3, no lines, zero totals) DevolucionActual; the state
+// follows on success.
+TRespuesta ConfirmarDevolucionActual();
+TRespuesta CancelarDevolucionActual();
+
+// Stores the totals of `Detalles` (rounded sums, line count) on the header; false on failure.
+bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion);
+
+// Uploads the confirmed returns of the returns register and the lines still unsent of returns
+// already uploaded. Runs on the caller's worker.
+void SincronizarDevolucionesAWeb();
+
+}

@@ -1,0 +1,191 @@
+#include "cashoffice/CDDevoluciones.h"
+
+#include "DevolucionesPrueba.h"
+#include "cashoffice/LNDetalleDevolucion.h"
+#include "support/Casos.h"
+
+namespace {
+
+using CDDevolucionesTest = DevolucionesPrueba;
+
+TEST_F(CDDevolucionesTest, ElPrimerDetalleGuardaElEncabezadoConSusFechasExactas)
+{
+    ASSERT_EQ(Agregar(2).IdRespuesta, 0);
+
+    EXPECT_EQ(bd.Filas("SELECT IdAlmacen, IdCliente, IdVendedor, IdEstatusDevolucion, Referencia, "
+                       "PorcDescuento, Observaciones, IdRazonDevolucion, IdEmpresa, FechaHoraAlta, "
+                       "EnviadoWeb, ClaveMonedaExtranjera, ValorTipocambio, Serie, Folio, IdCaja, "
+                       "CorteCaja FROM IdsDevoluciones"),
+        QStringList({ "2|3|44|1|ref 9|2| caja rota |2|1|2026-05-15 00:00:00|0|MXN|1|D|10|5|0" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDevolucion, IdAlmacen, FechaHoraAlta, EnviadoWeb FROM "
+                       "IdsDevolucionesDetalle"),
+        QStringList(
+            { QString::number(DevolucionActual.IdDevolucionLocal) + "|2|15/05/2026 00:00:00|0" }));
+    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 1);
+    EXPECT_EQ(DevolucionActual.Serie, "D");
+}
+
+struct CasoFolio : CasoTabla {
+    int tipoPago;
+    bool asociar;
+    const char* serieFolio;
+    const char* folios; // FolioVenta/FolioVentaCredito afterwards
+};
+
+const CasoFolio CasosFolio[] = {
+    { { "CreditoAsociadoTomaElParCredito" }, 1, true, "DC|20", "10/21" },
+    { { "ContadoTomaElParDeVenta" }, 2, true, "D|10", "11/20" },
+    { { "CreditoSinAsociarTomaElParDeVenta" }, 1, false, "D|10", "11/20" },
+};
+
+class CDDevolucionesFolioTest : public DevolucionesPrueba,
+                                public ::testing::WithParamInterface<CasoFolio> { };
+
+TEST_P(CDDevolucionesFolioTest, ElFolioDelParUsadoAvanzaUnaVez)
+{
+    const CasoFolio& caso = GetParam();
+    bd.Ejecutar(QStringLiteral("UPDATE idsInformacionVendedor SET AsociarModalidadPago = %1")
+                    .arg(caso.asociar ? 1 : 0));
+    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(5, 1);
+
+    ASSERT_EQ(Agregar(1, caso.tipoPago).IdRespuesta, 0);
+    ASSERT_EQ(Agregar(1, caso.tipoPago).IdRespuesta, 0);
+
+    EXPECT_EQ(
+        bd.Filas("SELECT Serie, Folio FROM IdsDevoluciones"), QStringList({ caso.serieFolio }));
+    EXPECT_EQ(Folios(), caso.folios);
+    EXPECT_EQ(TipoPagoDevolucion, caso.tipoPago);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CDDevolucionesFolioTest, ::testing::ValuesIn(CasosFolio), NombreCaso);
+
+TEST_F(CDDevolucionesTest, TresDetallesCuentanTresProductosYElUltimoBorradoDejaCeros)
+{
+    for (const double cantidad : { 1.0, 2.0, 1.5 })
+        ASSERT_EQ(Agregar(cantidad).IdRespuesta, 0);
+    const QString id = QString::number(DevolucionActual.IdDevolucionLocal);
+    EXPECT_EQ(bd.Filas("SELECT CantidadProductos, SubTotal, ImporteTotal, ImporteDescuento FROM "
+                       "IdsDevoluciones"),
+        QStringList({ "3|405|469.8|45" }));
+    EXPECT_EQ(DetallesDevolucionActual.size(), 3u);
+
+    for (const TDetalleDevolucion& l : ADetalleDevolucion(DetallesDevolucionActual))
+        ASSERT_EQ(LNDevoluciones::EliminarDetalleDevolucion(l.IdDetalleDevolucion).IdRespuesta, 0);
+
+    EXPECT_EQ(bd.Filas("SELECT CantidadProductos, SubTotal, ImporteTotal, ImporteDescuento FROM "
+                       "IdsDevoluciones"),
+        QStringList({ "0|0|0|0" }));
+    EXPECT_TRUE(DetallesDevolucionActual.empty());
+}
+
+TEST_F(CDDevolucionesTest, ElRangoTerminaAntesDelDiaSiguienteAlFinal)
+{
+    for (const char* fecha : { "2026-04-30", "2026-05-01", "2026-05-03", "2026-05-04" })
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsDevoluciones (IdEmpresa, IdCaja, Serie, Folio, "
+                                   "FechaHoraAlta) VALUES (1, 5, 'D', 1, '%1 00:00:00')")
+                        .arg(QLatin1String(fecha)));
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdEmpresa, IdCaja, FechaHoraAlta) VALUES (1, 6, "
+                "'2026-05-02 00:00:00')");
+
+    QStringList fechas;
+    for (const TDevolucion& d :
+        LNDevoluciones::ConsultarDevolucionesPorRangoFechas(QDate(2026, 5, 1), QDate(2026, 5, 3)))
+        fechas.append(d.FechaHoraAlta.toString("dd/MM/yyyy"));
+
+    EXPECT_EQ(fechas, QStringList({ "01/05/2026", "03/05/2026" }));
+}
+
+TEST_F(CDDevolucionesTest, UnaFechaIlegibleSeOmiteYSeRegistra)
+{
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdEmpresa, IdCaja, IdEstatusDevolucion, EnviadoWeb, "
+                "Serie, Folio, FechaHoraAlta) VALUES (1, 5, 2, 0, 'D', 3, 'ayer'), (1, 5, 2, 0, "
+                "'D', 4, '2026-05-02 00:00:00')");
+
+    const ADevolucion lista = LNDevoluciones::ObtenerDevolucionesNoEnviadas();
+
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Folio, 4);
+    EXPECT_TRUE(bd.LogExcepciones().contains(
+        "Error al obtener la devolucion :D3 LNDevoluciones.ObtenerDevolucionesNoEnviadas: "));
+}
+
+TEST_F(CDDevolucionesTest, SoloSeEnvianConfirmadasNoEnviadasDeLaCajaYEmpresa)
+{
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdEmpresa, IdCaja, IdEstatusDevolucion, EnviadoWeb, "
+                "Folio) VALUES (1, 5, 1, 0, 1), (1, 5, 2, 0, 2), (1, 5, 3, 0, 3), (1, 5, 2, 1, 4), "
+                "(1, 6, 2, 0, 5), (2, 5, 2, 0, 6)");
+
+    const ADevolucion lista = LNDevoluciones::ObtenerDevolucionesNoEnviadas();
+
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Folio, 2);
+}
+
+TEST_F(CDDevolucionesTest, ConfirmarFijaEstatusDosYLaFechaDeHoy)
+{
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+
+    EXPECT_EQ(
+        LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, FechaHoraTermino FROM IdsDevoluciones"),
+        QStringList({ "2|15/05/2026 00:00:00" }));
+}
+
+TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
+{
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    ASSERT_EQ(Agregar(2).IdRespuesta, 0);
+
+    EXPECT_EQ(
+        LNDevoluciones::CancelarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+
+    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal FROM "
+                       "IdsDevoluciones"),
+        QStringList({ "3|0|0" }));
+    EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevolucionesDetalle"), QStringList());
+}
+
+struct CasoMoneda : CasoTabla {
+    bool conEncabezado;
+    const char* claveDevolucion;
+    const char* claveVenta;
+    int esperado;
+};
+
+const CasoMoneda CasosMoneda[] = {
+    { { "SinEncabezadoCualquierVenta" }, false, "USD", "EUR", 0 },
+    { { "MismaClave" }, true, "USD", "USD", 0 },
+    { { "AmbasVaciasSonLaDeLaEmpresa" }, true, "", "", 0 },
+    { { "VaciaEnLaVentaEsLaDeLaEmpresa" }, true, "MXN", "", 0 },
+    { { "OtraMonedaSeRechaza" }, true, "MXN", "USD", -1 },
+};
+
+class CDDevolucionesMonedaTest : public DevolucionesPrueba,
+                                 public ::testing::WithParamInterface<CasoMoneda> { };
+
+TEST_P(CDDevolucionesMonedaTest, LaVentaDebeTenerLaMismaMonedaBase)
+{
+    const CasoMoneda& caso = GetParam();
+    DevolucionActual.IdDevolucionLocal = caso.conEncabezado ? 8 : 0;
+    DevolucionActual.IdEmpresa = 1;
+    DevolucionActual.ClaveMonedaExtranjera = caso.claveDevolucion;
+    TPedido venta;
+    venta.IdEmpresa = 1;
+    venta.ClaveMonedaBase = caso.claveVenta;
+
+    const TRespuesta r = LNDevoluciones::ValidarVentaParaDevolucion(venta);
+
+    EXPECT_EQ(r.IdRespuesta, caso.esperado);
+    EXPECT_EQ(r.MensajeRespuesta,
+        caso.esperado == 0 ? QStringLiteral("Éxito")
+                           : QStringLiteral("No fue posible cargar la venta porque fue realizada "
+                                            "con una moneda base diferente a la de la(s) venta(s) "
+                                            "ya agregada(s)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CDDevolucionesMonedaTest, ::testing::ValuesIn(CasosMoneda), NombreCaso);
+
+}

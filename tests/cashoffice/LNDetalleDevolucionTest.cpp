@@ -1,0 +1,66 @@
+#include "cashoffice/LNDetalleDevolucion.h"
+
+#include "DevolucionesPrueba.h"
+#include "support/Casos.h"
+
+namespace {
+
+struct CasoCaptura : CasoTabla {
+    bool venta;
+    bool producto;
+    const char* cantidad;
+    const char* precio;
+    const char* mensaje;
+};
+
+const CasoCaptura CasosCaptura[] = {
+    { { "SinVenta" }, false, false, "", "", "Seleccione una venta" },
+    { { "SinProducto" }, true, false, "1", "10", "Seleccione un producto" },
+    { { "SinCantidad" }, true, true, " ", "10", "Ingrese la cantidad" },
+    { { "SinPrecio" }, true, true, "1", "", "Ingrese el precio" },
+    { { "PrecioNegativo" }, true, true, "1", "-0.5", "Ingrese el precio" },
+    { { "Completa" }, true, true, "1", "0", "Éxito" },
+};
+
+class ValidarCapturaTest : public ::testing::TestWithParam<CasoCaptura> { };
+
+TEST_P(ValidarCapturaTest, LaPrimeraFaltaGana)
+{
+    const CasoCaptura& c = GetParam();
+    const TRespuesta r = LNDetalleDevolucion::ValidarCapturaDetalleDevolucion(
+        c.venta, c.producto, c.cantidad, c.precio);
+    EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(r.IdRespuesta, QString::fromUtf8(c.mensaje) == "Éxito" ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValidarCapturaTest, ::testing::ValuesIn(CasosCaptura), NombreCaso);
+
+struct CasoImportes : CasoTabla {
+    double cantidad, precio, linea, cliente, global;
+    double descuento, subtotal;
+};
+
+const CasoImportes CasosImportes[] = {
+    { { "CascadaDiezCincoDos" }, 1, 100, 10, 5, 2, 16.21, 83.79 },
+    { { "SinDescuentos" }, 3, 12.5, 0, 0, 0, 0, 37.5 },
+    { { "CantidadYPrecioSeRedondeanPrimero" }, 2.004, 9.999, 50, 0, 0, 10, 10 },
+};
+
+class ImportesDetalleTest : public ::testing::TestWithParam<CasoImportes> {
+protected:
+    void SetUp() override { MascaraNumero = QStringLiteral("#,##0.00"); }
+};
+
+TEST_P(ImportesDetalleTest, LosDescuentosSeAplicanUnoTrasOtro)
+{
+    const CasoImportes& c = GetParam();
+    const auto r = LNDetalleDevolucion::ImportesDetalleDevolucion(
+        c.cantidad, c.precio, c.linea, c.cliente, c.global);
+    EXPECT_DOUBLE_EQ(r.ImporteDescuento, c.descuento);
+    EXPECT_DOUBLE_EQ(r.SubTotal, c.subtotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImportesDetalleTest, ::testing::ValuesIn(CasosImportes), NombreCaso);
+
+}

@@ -1,0 +1,145 @@
+#include "cashoffice/LNDevoluciones.h"
+
+#include "DevolucionesPrueba.h"
+#include "app/EstacionPrueba.h"
+#include "cashoffice/LNDetalleDevolucion.h"
+#include "fakes/DevolucionesCentral.h"
+#include "services/Respuesta.h"
+#include "support/Casos.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+class LNDevolucionesEnvioTest : public EstacionPrueba, protected DatosDevoluciones {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        Sembrar(bd);
+    }
+
+    // A confirmed return of `lineas` lines of one unit each.
+    void Confirmada(int lineas)
+    {
+        DevolucionActual = {};
+        for (int i = 0; i < lineas; ++i)
+            ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+        ASSERT_EQ(
+            LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+    }
+
+    QStringList Marcas() const
+    {
+        return bd.Filas(
+            "SELECT 'E' || EnviadoWeb || ':' || COALESCE(IdDevolucionWeb, 0) || '<' || "
+            "COALESCE((SELECT GROUP_CONCAT(COALESCE(IdDetalleDevolucionWeb, 0), ',') "
+            "FROM IdsDevolucionesDetalle d WHERE d.IdDevolucion = r.IdDevolucionLocal), '') "
+            "FROM IdsDevoluciones r ORDER BY r.IdDevolucionLocal");
+    }
+
+    // Central lines per return, in order.
+    std::vector<std::size_t> LineasCentrales() const
+    {
+        std::vector<std::size_t> cuantas;
+        for (const auto& d : devoluciones.Devoluciones())
+            cuantas.push_back(d.lineas.size());
+        return cuantas;
+    }
+
+    DevolucionesCentral devoluciones { central };
+};
+
+TEST_F(LNDevolucionesEnvioTest, SinDevolucionesSoloAvisaYNoLlama)
+{
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(ventana.lblMensajeSinc->text(), "Sincronizando Devoluciones");
+    EXPECT_EQ(ventana.ProgressBar1->maximum(), 0);
+    EXPECT_EQ(Operaciones(), QStringList());
+}
+
+TEST_F(LNDevolucionesEnvioTest, EnviaEncabezadoYDetallesYLosMarca)
+{
+    Confirmada(2);
+    DevolucionActual = {};
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0); // still open: stays
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Operaciones(),
+        QStringList(
+            { "AgregarDevolucionRetornaIdIntegrada", "AgregarDetalleDevolucionIntegradoRetornaId",
+                "AgregarDetalleDevolucionIntegradoRetornaId" }));
+    const PeticionRecibida encabezado = central.Peticiones()[0];
+    EXPECT_EQ(encabezado.Nombres().mid(0, 5),
+        QStringList({ "licencia", "clave", "usuario", "idDispositivo", "IdAlmacen" }));
+    EXPECT_EQ(encabezado.Parametro("IdUsuarioEnUso")->texto, "77");
+    EXPECT_EQ(encabezado.Parametro("Serie")->texto, "D");
+    EXPECT_EQ(encabezado.Parametro("Folio")->texto, "10");
+    const PeticionRecibida linea = central.Peticiones()[1];
+    EXPECT_EQ(linea.Nombres().mid(0, 3), QStringList({ "licencia", "usuario", "clave" }));
+    EXPECT_EQ(linea.Parametro("idDevolucion")->texto, "900");
+    EXPECT_EQ(linea.Parametro("idDetallePedido")->texto, "5011");
+    EXPECT_EQ(linea.Parametro("AgregarImpuestos")->texto, "true");
+    EXPECT_EQ(Marcas(), QStringList({ "E1:900<901,902", "E0:0<0" }));
+}
+
+struct CasoPerdida : CasoTabla {
+    const char* operacion; // whose first reply is lost
+    bool rechazarDetalle;
+    const char* marcasTrasPrimera;
+};
+
+const CasoPerdida CasosPerdida[] = {
+    { { "EncabezadoSinRespuesta" }, "AgregarDevolucionRetornaIdIntegrada", false, "E0:0<0,0" },
+    { { "DetalleSinRespuesta" }, "AgregarDetalleDevolucionIntegradoRetornaId", false,
+        "E1:900<0,902" },
+    { { "DetalleRechazado" }, "", true, "E1:900<0,901" },
+};
+
+class LNDevolucionesPerdidaTest : public LNDevolucionesEnvioTest,
+                                  public ::testing::WithParamInterface<CasoPerdida> { };
+
+TEST_P(LNDevolucionesPerdidaTest, LaSegundaCorridaCompletaSinDuplicar)
+{
+    const CasoPerdida& caso = GetParam();
+    Confirmada(2);
+    if (*caso.operacion)
+        devoluciones.PerderRespuestas(caso.operacion);
+    if (caso.rechazarDetalle)
+        devoluciones.RechazarDetalles();
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(Marcas(), QStringList({ caso.marcasTrasPrimera }));
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_EQ(LineasCentrales(), std::vector<std::size_t>({ 2 }));
+    const QStringList marcas = Marcas();
+    ASSERT_EQ(marcas.size(), 1);
+    EXPECT_TRUE(marcas[0].startsWith("E1:900<")) << marcas[0].toStdString();
+    EXPECT_FALSE(marcas[0].contains("<0") || marcas[0].contains(",0")) << marcas[0].toStdString();
+    // A third run finds nothing to do.
+    const std::size_t llamadas = central.Peticiones().size();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(central.Peticiones().size(), llamadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesPerdidaTest, ::testing::ValuesIn(CasosPerdida), NombreCaso);
+
+TEST_F(LNDevolucionesEnvioTest, UnRechazoDelEncabezadoSeRegistraYSeReintenta)
+{
+    Confirmada(1);
+    respuesta rechazo { 3, QStringLiteral("Caja sin permiso"), {} };
+    central.Responder("wsDevoluciones.asmx", "AgregarDevolucionRetornaIdIntegrada", rechazo);
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Marcas(), QStringList({ "E0:0<0" }));
+    EXPECT_TRUE(bd.LogExcepciones().contains("Caja sin permiso"));
+}
+
+}

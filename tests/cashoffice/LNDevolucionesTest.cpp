@@ -1,0 +1,234 @@
+#include "cashoffice/LNDevoluciones.h"
+
+#include "DevolucionesPrueba.h"
+#include "app/database/BaseDatosLocal.h"
+#include "cashoffice/PasosGuardadoDevolucion.h"
+#include "support/Casos.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using LNDevolucionesTest = DevolucionesPrueba;
+
+struct CasoCantidad : CasoTabla {
+    double devuelta; // already returned of the 5 sold
+    double pedida;
+    const char* unidad;
+    int esperado;
+    const char* mensaje;
+};
+
+const CasoCantidad CasosCantidad[] = {
+    { { "QuedanDosSeAceptanDos" }, 3, 2, "PZA", 0, "Éxito" },
+    { { "QuedanDosSeRechazanTres" }, 3, 3, "PZA", -1, "No puede devolver mas de 2.00PZA" },
+    { { "CeroSeRechaza" }, 3, 0, "PZA", -1, "No puede devolver mas de 2.00PZA" },
+    { { "SinUnidadDiceUnidades" }, 3, 4, "", -1, "No puede devolver mas de 2.00unidades" },
+    { { "NadaQueDevolver" }, 5, 1, "PZA", -1, "No quedan unidades por devolver" },
+};
+
+class LNDevolucionesCantidadTest : public DevolucionesPrueba,
+                                   public ::testing::WithParamInterface<CasoCantidad> { };
+
+TEST_P(LNDevolucionesCantidadTest, LoDevueltoSeDescuentaDeLoVendido)
+{
+    const CasoCantidad& caso = GetParam();
+    TDetalleDevolucion devuelta;
+    devuelta.Cantidad = caso.devuelta;
+
+    const TRespuesta r
+        = LNDevoluciones::ValidarCantidadRestante(5, { devuelta }, caso.pedida, caso.unidad);
+
+    EXPECT_EQ(r.IdRespuesta, caso.esperado);
+    EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(caso.mensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesCantidadTest, ::testing::ValuesIn(CasosCantidad), NombreCaso);
+
+struct CasoElegible : CasoTabla {
+    int tipoPagoRecordado;
+    int tipoPago;
+    bool conEncabezado;
+    int idCliente;
+    int estatus;
+    const char* moneda;
+    const char* mensaje;
+};
+
+const CasoElegible CasosElegible[] = {
+    { { "CreditoRecordadoRechazaContado" }, 1, 2, true, 3, 2, "",
+        "No es posible seleccionar la "
+        "venta debido a que es venta a Contado y no corresponde al tipo de venta agregada con "
+        "anterioridad." },
+    { { "ContadoRecordadoRechazaCredito" }, 2, 1, true, 3, 2, "",
+        "No es posible seleccionar la "
+        "venta debido a que es venta a Crédito y no corresponde al tipo de venta agregada con "
+        "anterioridad." },
+    { { "OtroCliente" }, 2, 2, true, 4, 2, "", "La venta A-9 no pertenece al cliente Ana Pérez" },
+    { { "SinEncabezadoCualquierCliente" }, 0, 1, false, 4, 4, "", "Éxito" },
+    { { "EstatusUno" }, 0, 2, false, 3, 1, "",
+        "No se puede devolver un producto de una venta con "
+        "estatus Pendiente" },
+    { { "EstatusTres" }, 2, 2, true, 3, 3, "",
+        "No se puede devolver un producto de una venta con "
+        "estatus Pendiente" },
+    { { "OtraMoneda" }, 2, 2, true, 3, 2, "USD",
+        "No fue posible cargar la venta porque fue "
+        "realizada con una moneda base diferente a la de la(s) venta(s) ya agregada(s)" },
+};
+
+class LNDevolucionesElegibleTest : public DevolucionesPrueba,
+                                   public ::testing::WithParamInterface<CasoElegible> { };
+
+TEST_P(LNDevolucionesElegibleTest, LaPrimeraRevisionQueFallaDaSuMensaje)
+{
+    const CasoElegible& c = GetParam();
+    DevolucionActual.IdDevolucionLocal = c.conEncabezado ? 4 : 0;
+    DevolucionActual.IdCliente = 3;
+    DevolucionActual.IdEmpresa = 1;
+    DevolucionActual.ClaveMonedaExtranjera = QStringLiteral("MXN");
+    LNDevoluciones::TVentaCandidata candidata;
+    candidata.Venta.IdCliente = c.idCliente;
+    candidata.Venta.IdEstatus = c.estatus;
+    candidata.Venta.IdEmpresa = 1;
+    candidata.Venta.NumeroOrden = QStringLiteral("A-9");
+    candidata.Venta.ClaveMonedaBase = QString::fromUtf8(c.moneda);
+    candidata.TipoPago = c.tipoPago;
+    candidata.Estatus = QStringLiteral("Pendiente");
+
+    const TRespuesta r = LNDevoluciones::ValidarVentaElegible(
+        candidata, c.tipoPagoRecordado, QStringLiteral("Ana Pérez"));
+
+    EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(c.mensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesElegibleTest, ::testing::ValuesIn(CasosElegible), NombreCaso);
+
+TEST_F(LNDevolucionesTest, ConfirmarPideUnProductoYSoloUnaDevolucionAbierta)
+{
+    DevolucionActual.IdEstatusDevolucion = 1;
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+        "Agregue un producto para devolución");
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).IdRespuesta, 0);
+
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+        "¿Esta seguro de confirmar la devolución D 10?");
+    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+
+    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 2);
+    for (const bool confirmar : { true, false })
+        EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(confirmar).MensajeRespuesta,
+            "La devolución se encuentra confirmada, terminada o cancelada");
+}
+
+TEST_F(LNDevolucionesTest, CancelarLaActualLaDejaSinLineasYEnCeros)
+{
+    ASSERT_EQ(Agregar(2).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).MensajeRespuesta,
+        "¿Está seguro de cancelar la devolución D 10?");
+
+    ASSERT_EQ(LNDevoluciones::CancelarDevolucionActual().IdRespuesta, 0);
+
+    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 3);
+    EXPECT_TRUE(DetallesDevolucionActual.empty());
+    EXPECT_EQ(DevolucionActual.ImporteTotal, 0);
+}
+
+TEST_F(LNDevolucionesTest, LaCantidadSeRevisaOtraVezDentroDeLaTransaccion)
+{
+    ASSERT_EQ(Agregar(3).IdRespuesta, 0);
+    // Another station returned one more of the same sale line meanwhile.
+    bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdDetallePedido, Cantidad) "
+                "VALUES (99, 11, 1)");
+
+    const TRespuesta r = Agregar(2);
+
+    EXPECT_EQ(r.MensajeRespuesta, "No puede devolver mas de 1.00PZA");
+    EXPECT_EQ(bd.Filas("SELECT CantidadProductos FROM IdsDevoluciones"), QStringList({ "1" }));
+}
+
+TEST_F(LNDevolucionesTest, UnDetalleQueFallaNoDejaEncabezadoNiFolio)
+{
+    bd.Ejecutar("CREATE TRIGGER FallaDetalle BEFORE INSERT ON IdsDevolucionesDetalle BEGIN SELECT "
+                "RAISE(ABORT, 'detalle vetado'); END");
+
+    const TRespuesta r = Agregar(1);
+
+    EXPECT_EQ(r.IdRespuesta, -1);
+    EXPECT_EQ(r.MensajeRespuesta, "Ocurrió un error al agregar el detalle a la devolución.");
+    EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevoluciones"), QStringList());
+    EXPECT_EQ(Folios(), "10/20");
+    EXPECT_EQ(DevolucionActual.IdDevolucionLocal, 0);
+    EXPECT_TRUE(bd.LogExcepciones().contains("detalle vetado"));
+}
+
+TEST_F(LNDevolucionesTest, UnFolioQueNoAvanzaNoDejaEncabezado)
+{
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = 'x10'");
+    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(5, 1);
+
+    EXPECT_EQ(Agregar(1).IdRespuesta, -1);
+
+    EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevoluciones"), QStringList());
+    EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevolucionesDetalle"), QStringList());
+}
+
+// The step at which the child process kills itself.
+TPasoDevolucion PasoFatal = TPasoDevolucion::Encabezado;
+
+struct CasoCorte : CasoTabla {
+    TPasoDevolucion paso;
+    int devoluciones;
+    const char* folios;
+};
+
+const CasoCorte CasosCorte[] = {
+    { { "TrasElEncabezado" }, TPasoDevolucion::Encabezado, 0, "10/20" },
+    { { "TrasElFolio" }, TPasoDevolucion::Folio, 0, "10/20" },
+    { { "TrasElDetalle" }, TPasoDevolucion::Detalle, 0, "10/20" },
+    { { "TrasLosTotales" }, TPasoDevolucion::Totales, 0, "10/20" },
+    { { "TrasConfirmar" }, TPasoDevolucion::Confirmado, 1, "11/20" },
+};
+
+class LNDevolucionesCorteTest : public DevolucionesPrueba,
+                                public ::testing::WithParamInterface<CasoCorte> { };
+
+TEST_P(LNDevolucionesCorteTest, UnProcesoMuertoDejaTodoONada)
+{
+    const CasoCorte& caso = GetParam();
+    DatosBrivalaVR().Cerrar();
+    PasoFatal = caso.paso;
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        bd.Abrir();
+        AlTerminarPasoDevolucion = [](TPasoDevolucion paso) {
+            if (paso == PasoFatal)
+                raise(SIGKILL);
+        };
+        Agregar(2);
+        _exit(3);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado)) << "exit " << WEXITSTATUS(estado);
+    EXPECT_EQ(WTERMSIG(estado), SIGKILL);
+    bd.Abrir();
+
+    const int lineas = caso.devoluciones;
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDevoluciones"),
+        QStringList({ QString::number(caso.devoluciones) }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDevolucionesDetalle"),
+        QStringList({ QString::number(lineas) }));
+    EXPECT_EQ(Folios(), caso.folios);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesCorteTest, ::testing::ValuesIn(CasosCorte), NombreCaso);
+
+}

@@ -1,0 +1,195 @@
+#include "cashoffice/PaginaHistorialDevoluciones.h"
+
+#include "DevolucionesPrueba.h"
+#include "app/EstacionPrueba.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "fakes/DevolucionesCentral.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "services/Respuesta.h"
+#include "support/Casos.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class PaginaHistorialDevolucionesGuiTest : public EstacionPrueba, protected DatosDevoluciones {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        Sembrar(bd);
+        bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
+                    "(3, 'CANCELADA')");
+        MascaraMoneda = QStringLiteral("$ #,##0.00");
+        pagina->LimpiarPantallaHistorialDevoluciones();
+    }
+
+    // A confirmed return of two lines, uploaded when `enviada` (web id 900).
+    void Devolucion(bool enviada)
+    {
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+        ASSERT_EQ(
+            LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+        if (enviada)
+            LNDevoluciones::SincronizarDevolucionesAWeb();
+    }
+
+    void ConInternet() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
+
+    // Lists, selects the first row and asks to cancel it.
+    void PedirCancelar()
+    {
+        pagina->spdbtnConsultarDevoluciones->click();
+        pagina->strgrdHistorialDevoluciones->setCurrentCell(0, 0);
+        pagina->spdbtnCancelarDevHistorial->click();
+    }
+
+    void Aceptar()
+    {
+        pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    QString Celda(int columna) const
+    {
+        return pagina->strgrdHistorialDevoluciones->item(0, columna)->text();
+    }
+
+    QString Local() const
+    {
+        return bd
+            .Filas("SELECT IdEstatusDevolucion || '|' || ImporteTotal || '|' || (SELECT COUNT(*) "
+                   "FROM IdsDevolucionesDetalle) FROM IdsDevoluciones")
+            .join(u',');
+    }
+
+    TPaginaHistorialDevoluciones* pagina = ventana.tbHistorialDevoluciones;
+    DevolucionesCentral devoluciones { central };
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, ListaLaDevolucionConSusColumnas)
+{
+    Devolucion(true);
+
+    pagina->spdbtnConsultarDevoluciones->click();
+
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    QStringList celdas;
+    for (int c = 0; c < 9; ++c)
+        celdas.append(Celda(c));
+    EXPECT_EQ(celdas,
+        QStringList({ "15/05/2026", "D10", "", "ref 9", "$208.80", "TERMINADA", "True",
+            QString::number(DevolucionActual.IdDevolucionLocal), "900" }));
+}
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaNoEnviadaSeCancelaLocalmenteYQuedaEnCero)
+{
+    Devolucion(false);
+
+    PedirCancelar();
+    EXPECT_EQ(pagina->recFondoConfirmacionesDevolucion->lblConfirmacionDev->text(),
+        "¿Está seguro de cancelar la devolución D10?");
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    EXPECT_EQ(Celda(5), "CANCELADA");
+    EXPECT_EQ(Celda(4), "$0.00");
+    EXPECT_TRUE(devoluciones.Devoluciones().empty());
+
+    PedirCancelar();
+    EXPECT_EQ(mensajes.Textos().last(), "La devolución seleccionada ya se encuentra cancelada.");
+}
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaEnviadaSeCancelaEnElServidorYLocalmente)
+{
+    Devolucion(true);
+    ConInternet();
+
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_TRUE(devoluciones.Devoluciones()[0].cancelada);
+    EXPECT_EQ(central.Peticiones().back().Parametro("idDispositivo")->texto, "VUR Uduverededar");
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+}
+
+struct CasoFalla : CasoTabla {
+    bool rechazo; // a refusal, else no answer at all
+    const char* mensaje;
+};
+
+const CasoFalla CasosFalla[] = {
+    { { "RechazoDelServidor" }, true, "Devolución con nota de crédito" },
+    { { "SinRespuesta" }, false, "Error al cancelar la devolución : " },
+};
+
+class HistorialFallaTest : public PaginaHistorialDevolucionesGuiTest,
+                           public ::testing::WithParamInterface<CasoFalla> { };
+
+TEST_P(HistorialFallaTest, NadaCambiaLocalmenteYSeAvisa)
+{
+    const CasoFalla& caso = GetParam();
+    Devolucion(true);
+    ConInternet();
+    if (caso.rechazo)
+        central.Responder("wsDevoluciones.asmx", "CancelarDevolucion",
+            respuesta { 5, QString::fromUtf8(caso.mensaje), {} });
+    else
+        central.Fallar("wsDevoluciones.asmx", "CancelarDevolucion", Fallo::Http500);
+    const QString antes = Local();
+
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), antes);
+    ASSERT_FALSE(mensajes.Textos().isEmpty());
+    EXPECT_TRUE(mensajes.Textos().last().contains(QString::fromUtf8(caso.mensaje)))
+        << mensajes.Textos().last().toStdString();
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_EQ(TrabajadoresEnCurso(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistorialFallaTest, ::testing::ValuesIn(CasosFalla), NombreCaso);
+
+struct CasoRechazo : CasoTabla {
+    bool internet;
+    bool sinConexion;
+    const char* mensaje;
+};
+
+const CasoRechazo CasosRechazo[] = {
+    { { "SinInternet" }, false, false, "No se cuenta con internet para realizar esta acción" },
+    { { "LoginSinConexion" }, true, true,
+        "Es necesario volver a iniciar sesión para validar credenciales." },
+};
+
+class HistorialRechazoTest : public PaginaHistorialDevolucionesGuiTest,
+                             public ::testing::WithParamInterface<CasoRechazo> { };
+
+TEST_P(HistorialRechazoTest, LaEnviadaNoSeOfreceACancelar)
+{
+    const CasoRechazo& caso = GetParam();
+    Devolucion(true);
+    if (caso.internet)
+        ConInternet();
+    LoginSinConexion = caso.sinConexion;
+
+    PedirCancelar();
+    LoginSinConexion = false;
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ QString::fromUtf8(caso.mensaje) }));
+    EXPECT_FALSE(pagina->recFondoConfirmacionesDevolucion->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
+
+}

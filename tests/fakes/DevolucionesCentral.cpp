@@ -1,0 +1,157 @@
+#include "DevolucionesCentral.h"
+
+#include "services/Respuesta.h"
+#include "services/wsDetalleDevolucion.h"
+#include "services/wsDevoluciones.h"
+
+#include <QMap>
+
+#include <mutex>
+
+struct DevolucionesCentral::Estado {
+    std::mutex mutex;
+    int siguienteId = 0;
+    std::vector<Devolucion> devoluciones;
+    QMap<QString, int> perdidas;
+    int rechazosDetalle = 0;
+
+    Devolucion* Buscar(int id)
+    {
+        for (Devolucion& d : devoluciones)
+            if (d.id == id)
+                return &d;
+        return nullptr;
+    }
+
+    // Whether this call's reply is to be lost (counts it down).
+    bool Perder(const QString& operacion)
+    {
+        if (perdidas.value(operacion) <= 0)
+            return false;
+        perdidas[operacion] -= 1;
+        return true;
+    }
+};
+
+namespace {
+
+QString Texto(const PeticionRecibida& p, const char* nombre)
+{
+    const ParametroRecibido* parametro = p.Parametro(QLatin1String(nombre));
+    return parametro ? parametro->texto.trimmed() : QString();
+}
+
+int Entero(const PeticionRecibida& p, const char* nombre)
+{
+    return Texto(p, nombre).toInt();
+}
+
+RespuestaFake Contestar(const QString& operacion, const respuesta& r, bool perder)
+{
+    RespuestaFake fake = RespuestaFake::Con(operacion, r);
+    fake.cortada = perder;
+    return fake;
+}
+
+}
+
+DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
+    : estado_(std::make_shared<Estado>())
+{
+    estado_->siguienteId = primerId;
+    const std::shared_ptr<Estado> e = estado_;
+
+    const QString encabezado = QStringLiteral("AgregarDevolucionRetornaIdIntegrada");
+    central.Manejar("wsDevoluciones.asmx", encabezado, [e, encabezado](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        const int idCaja = Entero(p, "IdCaja");
+        const QString serie = Texto(p, "Serie");
+        const int folio = Entero(p, "Folio");
+        int id = 0;
+        for (const Devolucion& d : e->devoluciones)
+            if (d.idCaja == idCaja && d.serie == serie && d.folio == folio)
+                id = d.id;
+        if (id == 0) {
+            id = e->siguienteId++;
+            e->devoluciones.push_back({ id, idCaja, serie, folio, false, {} });
+        }
+        return Contestar(
+            encabezado, { 0, QStringLiteral("Éxito"), QString::number(id) }, e->Perder(encabezado));
+    });
+
+    const QString detalle = QStringLiteral("AgregarDetalleDevolucionIntegradoRetornaId");
+    central.Manejar("wsDetalleDevolucion.asmx", detalle, [e, detalle](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        Devolucion* d = e->Buscar(Entero(p, "idDevolucion"));
+        if (!d || e->rechazosDetalle > 0) {
+            e->rechazosDetalle = std::max(0, e->rechazosDetalle - 1);
+            return Contestar(detalle, { 1, QStringLiteral("Detalle rechazado"), {} }, false);
+        }
+        const int id = e->siguienteId++;
+        d->lineas.push_back(
+            { id, Entero(p, "idProducto"), Entero(p, "idDetallePedido"), Texto(p, "cantidad") });
+        return Contestar(
+            detalle, { 0, QStringLiteral("Éxito"), QString::number(id) }, e->Perder(detalle));
+    });
+
+    central.Manejar("wsDevoluciones.asmx", "ObtenerDevolucion", [e](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        std::vector<wsDevoluciones::clDevoluciones> lista(1);
+        if (const Devolucion* d = e->Buscar(Entero(p, "idDevolucion"))) {
+            wsDevoluciones::clDevoluciones c;
+            c.IdDevolucion = d->id;
+            c.IdCaja = d->idCaja;
+            c.Serie = d->serie;
+            c.Folio = d->folio;
+            c.IdEstatusDevolucion = d->cancelada ? 3 : 2;
+            c.CantidadProductos = double(d->lineas.size());
+            lista.push_back(c);
+        }
+        return RespuestaFake::Con(QStringLiteral("ObtenerDevolucion"), lista);
+    });
+
+    central.Manejar(
+        "wsDetalleDevolucion.asmx", "ObtenerDetalleDevolucion", [e](const PeticionRecibida& p) {
+            std::lock_guard guarda(e->mutex);
+            std::vector<wsDetalleDevolucion::clDetalleDevolucion> lista(1);
+            if (const Devolucion* d = e->Buscar(Entero(p, "idDevolucion")))
+                for (const Linea& l : d->lineas) {
+                    wsDetalleDevolucion::clDetalleDevolucion c;
+                    c.IdDetalleDevolucion = l.id;
+                    c.IdDevolucion = d->id;
+                    c.IdProducto = l.idProducto;
+                    c.IdDetallePedido = l.idDetallePedido;
+                    c.Cantidad = soap::Decimal::DesdeTexto(l.cantidad);
+                    lista.push_back(c);
+                }
+            return RespuestaFake::Con(QStringLiteral("ObtenerDetalleDevolucion"), lista);
+        });
+
+    const QString cancelar = QStringLiteral("CancelarDevolucion");
+    central.Manejar("wsDevoluciones.asmx", cancelar, [e, cancelar](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        Devolucion* d = e->Buscar(Entero(p, "IdDevolucion"));
+        if (!d)
+            return Contestar(cancelar, { 1, QStringLiteral("No existe la devolución"), {} }, false);
+        d->cancelada = true;
+        return Contestar(cancelar, { 0, QString(), QString::number(d->id) }, e->Perder(cancelar));
+    });
+}
+
+void DevolucionesCentral::PerderRespuestas(const QString& operacion, int veces)
+{
+    std::lock_guard guarda(estado_->mutex);
+    estado_->perdidas[operacion] += veces;
+}
+
+void DevolucionesCentral::RechazarDetalles(int veces)
+{
+    std::lock_guard guarda(estado_->mutex);
+    estado_->rechazosDetalle += veces;
+}
+
+std::vector<DevolucionesCentral::Devolucion> DevolucionesCentral::Devoluciones() const
+{
+    std::lock_guard guarda(estado_->mutex);
+    return estado_->devoluciones;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FakeCentral.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The central returns services as the station sees them: returns kept by register, series and
+// folio (a repeated header answers the first id), their lines, the return and its lines read
+// back, and the cancellation (a repeat answers success). Installs its handlers on `central`;
+// they keep the stored returns alive after this object ends.
+class DevolucionesCentral {
+public:
+    struct Linea {
+        int id = 0;
+        int idProducto = 0;
+        int idDetallePedido = 0;
+        QString cantidad;
+    };
+    struct Devolucion {
+        int id = 0;
+        int idCaja = 0;
+        QString serie;
+        int folio = 0;
+        bool cancelada = false;
+        std::vector<Linea> lineas;
+    };
+
+    explicit DevolucionesCentral(FakeCentral& central, int primerId = 900);
+
+    // The next `veces` calls of `operacion` are stored and then left unanswered (the reply is
+    // cut), as when the connection drops after the service did its work.
+    void PerderRespuestas(const QString& operacion, int veces = 1);
+
+    // The next `veces` line uploads are refused with idRespuesta 1 and nothing stored.
+    void RechazarDetalles(int veces = 1);
+
+    std::vector<Devolucion> Devoluciones() const;
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> estado_;
+};
