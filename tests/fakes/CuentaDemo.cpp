@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
-#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
@@ -189,6 +189,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
+    CargarFormasPago(central);
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);

@@ -38,4 +38,7 @@ void CargarPromociones(FakeCentral& central);
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 
+// The payment-form catalogue: cash, cheque, transfer and credit card.
+void CargarFormasPago(FakeCentral& central);
+
 }
