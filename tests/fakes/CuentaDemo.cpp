@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
-#include "CuentaDemoEmpresa.h"
 #include "CuentaDemoSincronizacion.h"
+#include "CuentaDemoEmpresa.h"
 #include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
