@@ -29,4 +29,13 @@ double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente&
     const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
     double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
 
+// The package line of the sale screen: the customer's flag and RFC come from the sale customer
+// (IdClienteVenta), a quota is converted from ValorTipoCambioPrecio into the sale currency, and
+// the broken-down taxes go to the sale's tax breakdown (DesglosarImpuestos). Importe not above 0
+// sets PrecioConImpuestosActual to 0 and returns 0. Throws on a database error of the customer
+// read or a quota line with no quantity.
+double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, double ValorTipoCambioPrecio);
+
 }

@@ -1,12 +1,43 @@
 #include "products/CDPaquetesImpuestos.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
 #include "app/settings/LNConfiguraciones.h"
+#include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
 #include "sales/CalculoImpuestosLinea.h"
+#include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 
 namespace CDPaquetesImpuestos {
+
+namespace {
+
+    // The sale customer's breakdown flag and RFC; no row gives false and an empty RFC.
+    TCliente ClienteDeLaVenta()
+    {
+        TConsulta consulta(DatosBrivalaVR(),
+            SQLSegunMotor("SELECT IfNULL(DesglosarImpuestos,0) as DesglosarImpuestos, RFCCliente "
+                          "FROM idsClientes WHERE CIDCliente = :PIdCliente",
+                "SELECT ISNULL(DesglosarImpuestos,0) as DesglosarImpuestos, RFCCliente "
+                "FROM idsClientes WHERE CIDCliente = :PIdCliente"));
+        consulta.ParamByName("PIdCliente").SetAsInteger(IdClienteVenta);
+        consulta.Open();
+        TCliente cliente;
+        cliente.DesglosarImpuestos = consulta.FieldByName("DesglosarImpuestos").AsBoolean();
+        cliente.RFC = consulta.FieldByName("RFCCliente").AsString();
+        return cliente;
+    }
+
+    void DesglosarEnPanel(const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
+        const QString& Tipo, double TasaOCuota, double Importe)
+    {
+        DesglosarImpuestos(Clave, Impuesto, Importe, TasaOCuota, Tipo, TipoFactor);
+    }
+
+}
 
 double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente& ACliente,
     const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
@@ -16,7 +47,8 @@ double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente&
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio };
+        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
+        false };
     PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
@@ -25,6 +57,32 @@ double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente&
     if (lineas.empty())
         return 0;
     return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto);
+}
+
+double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, double ValorTipoCambioPrecio)
+{
+    PrecioConImpuestosActual = 0;
+    if (Importe <= 0)
+        return 0;
+    const TCliente cliente = ClienteDeLaVenta();
+    const QString claveMoneda = DatosMonedaCliente.Moneda.Clave;
+    const auto convertir = [claveMoneda, ValorTipoCambioPrecio](double cuota) {
+        return LNTiposCambios::ConvertirImporteConTipoCambio(
+            claveMoneda, cuota, ValorTipoCambioPrecio);
+    };
+    const TLineaImpuestos linea { cliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
+        APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
+        CantidadBase, ValorTipoCambioPrecio, DatosMonedaCliente.ValorTipoCambio, convertir, false };
+    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
+        return 0;
+    const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(
+        APaquete.IdPaquete, APaquete.IdEmpresa, ClaveRegimenFiscal, cliente.RFC, BuscarImpuestosEn);
+    if (lineas.empty())
+        return 0;
+    return CalcularImpuestosLinea(lineas, linea, DesglosarEnPanel);
 }
 
 }

@@ -5,6 +5,7 @@
 namespace LNPaquetesImpuestos {
 
 using CDPaquetesImpuestos::ActualizarPaquetesImpuestos;
+using CDPaquetesImpuestos::CalcularImpuestosPaquete;
 using CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente;
 using CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral;
 

@@ -17,7 +17,8 @@ double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACl
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
         AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio };
+        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
+        false };
     PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;

@@ -10,19 +10,6 @@
 
 namespace {
 
-bool Procesada(const TProductoImpuesto& i)
-{
-    return i.TasaoCuota > 0 || (i.TipoFactor == u"Exento" && i.Impuesto.toUpper() == u"IVA");
-}
-
-QString ModoDesglose(const TProductoImpuesto& i, const TLineaImpuestos& linea)
-{
-    if (i.Desglosar != u"Peticion Cliente/Producto")
-        return i.Desglosar;
-    return linea.DesglosarCliente || linea.DesglosarProducto ? QStringLiteral("Desglosar")
-                                                             : QStringLiteral("No Desglosar");
-}
-
 struct TMarcha {
     double Base; // B
     double Unitario; // U
@@ -32,24 +19,9 @@ struct TMarcha {
 void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool afecta, TMarcha& m,
     const TAcumularDesglosado& desglosar)
 {
-    if (!Procesada(i))
+    if (!ImpuestoProcesado(i))
         return;
-    const double r = i.TasaoCuota;
-    double L;
-    double V;
-    double tasa = r;
-    if (i.TipoFactor.toUpper() == u"TASA") {
-        L = m.Base * r;
-        V = m.Unitario * r;
-    } else {
-        const double D = linea.Cantidad * linea.CantidadBase;
-        if (D == 0 || linea.TipoCambioVenta == 0)
-            throw std::runtime_error(
-                "División entre cero en la cuota del impuesto " + i.Impuesto.toStdString());
-        tasa = r * linea.TipoCambioPrecio / linea.TipoCambioVenta;
-        L = linea.CantidadBase * linea.CantidadFiscal * tasa;
-        V = L / linea.Cantidad;
-    }
+    const auto [L, V, tasa] = ImportesImpuesto(i, linea, m.Base, m.Unitario);
     const bool trasladado = i.TIpo == u"Trasladado";
     if (ModoDesglose(i, linea) == u"No Desglosar")
         PrecioConImpuestosActual += trasladado ? V : -V;
@@ -63,6 +35,36 @@ void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool
     }
 }
 
+}
+
+bool ImpuestoProcesado(const TProductoImpuesto& i)
+{
+    return i.TasaoCuota > 0 || (i.TipoFactor == u"Exento" && i.Impuesto.toUpper() == u"IVA");
+}
+
+QString ModoDesglose(const TProductoImpuesto& i, const TLineaImpuestos& linea)
+{
+    if (i.Desglosar != u"Peticion Cliente/Producto")
+        return i.Desglosar;
+    return linea.DesglosarCliente || linea.DesglosarProducto ? QStringLiteral("Desglosar")
+                                                             : QStringLiteral("No Desglosar");
+}
+
+TImportesImpuesto ImportesImpuesto(
+    const TProductoImpuesto& i, const TLineaImpuestos& linea, double base, double unitario)
+{
+    const double r = i.TasaoCuota;
+    if (i.TipoFactor.toUpper() == u"TASA")
+        return { base * r, unitario * r, r };
+    const double D = linea.Cantidad * linea.CantidadBase;
+    const bool sinTipoCambio = !linea.ConvertirCuota && linea.TipoCambioVenta == 0;
+    if ((D == 0 && !linea.CantidadCeroComoUna) || sinTipoCambio)
+        throw std::runtime_error(
+            "División entre cero en la cuota del impuesto " + i.Impuesto.toStdString());
+    const double tasa = linea.ConvertirCuota ? linea.ConvertirCuota(r)
+                                             : r * linea.TipoCambioPrecio / linea.TipoCambioVenta;
+    const double L = linea.CantidadBase * linea.CantidadFiscal * tasa;
+    return { L, D == 0 ? tasa * linea.CantidadFiscal : L / linea.Cantidad, tasa };
 }
 
 QString ClaveImpuesto(const TProductoImpuesto& linea)

@@ -20,7 +20,31 @@ struct TLineaImpuestos {
     double CantidadBase = 0;
     double TipoCambioPrecio = 0; // X: the rate of the price's currency
     double TipoCambioVenta = 0; // T: the sale rate
+    // Replaces r x X / T for a quota r when set (a package line's conversion by rate).
+    std::function<double(double)> ConvertirCuota;
+    // Returns: a Cantidad x CantidadBase of 0 counts as 1 instead of failing.
+    bool CantidadCeroComoUna = false;
 };
+
+// The amounts of one processed tax line.
+struct TImportesImpuesto {
+    double Linea = 0; // L: the line's amount
+    double Unitario = 0; // V: the amount per unit sold
+    double Tasa = 0; // the rate, or the quota in the sale currency
+};
+
+// Whether a tax line counts: a rate or quota above 0, or an exempt IVA (amount 0).
+bool ImpuestoProcesado(const TProductoImpuesto& i);
+
+// The line's display mode; "Peticion Cliente/Producto" becomes "Desglosar" when the customer or
+// the product asks for it, "No Desglosar" otherwise.
+QString ModoDesglose(const TProductoImpuesto& i, const TLineaImpuestos& linea);
+
+// L and V of a processed line on the running base and unit price. A quota counts per fiscal unit
+// of the base quantity; its per-unit amount is L over the quantity sold. Throws for a quota line
+// when Cantidad x CantidadBase or the sale rate is 0.
+TImportesImpuesto ImportesImpuesto(
+    const TProductoImpuesto& i, const TLineaImpuestos& linea, double base, double unitario);
 
 // A broken-down tax: key, line's tax, factor, type, rate (or converted quota) and amount.
 using TAcumularDesglosado = std::function<void(const QString& Clave, const QString& Impuesto,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/CDProductosImpuestos.h"
+#include "sales/CalculoImpuestosDevolucion.h"
 #include "sales/CalculoImpuestosLinea.h"
 
 namespace LNProductosImpuestos {

@@ -22,6 +22,7 @@
 #include "printing/LNConfiguracionTicket.h"
 #include "products/LNProductos.h"
 #include "sales/LNEstatusPedido.h"
+#include "sales/LNFormasPago.h"
 #include "sales/LNMetodosPago.h"
 #include "sync/LNConfiguracionesDescarga.h"
 
@@ -91,7 +92,7 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
             LNEstatusPedido::InsertarDatosEstatusPedido),
         PasoCompleta(
             "LNMetodosPago.InsertarDatosMetodosPago", LNMetodosPago::InsertarDatosMetodosPago),
-        PasoCompleta("LNFormasPago.InsertarDatosFormasPago", {}),
+        PasoCompleta("LNFormasPago.InsertarDatosFormasPago", LNFormasPago::InsertarDatosFormasPago),
         PasoSimple("LNPermisos.InsertarDatosPermisos", LNPermisos::InsertarDatosPermisos),
     };
     return pasos;

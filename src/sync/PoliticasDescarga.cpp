@@ -42,7 +42,7 @@ TPoliticaDescarga Miembro(TDescargaCatalogo textos, TReglaRespuesta regla, TModo
 const char* const ErrorTicket = "Error al obtener Configuración Ticket: ";
 
 // Indexed by TMiembroDescarga.
-const std::array<TPoliticaDescarga, 18> Politicas {
+const std::array<TPoliticaDescarga, 19> Politicas {
     Miembro(Textos("Sincronizando Vendedores", "Vendedores",
                 "Error al obtener Vendedores: ", "Error al insertar IdsVendedor: "),
         ConFilas, Reemplazar),
@@ -73,6 +73,10 @@ const std::array<TPoliticaDescarga, 18> Politicas {
         Correcta, ActualizarOInsertar),
     Miembro(Textos("Sincronizando Métodos de Pago", "Métodos de Pago",
                 "Error al obtener Métodos de Pago: ", "Error al insertar IdsMetodosPago: "),
+        Correcta, ActualizarOInsertar),
+    Miembro(Textos("Sincronizando Formas de Pago", "Formas de Pago",
+                "Error al obtener Formas de Pago: ", "Error al insertar idsformaspago: ", "",
+                "IdsFormasPago"),
         Correcta, ActualizarOInsertar),
     Miembro(Textos("Sincronizando Usuarios Gerente", "Usuarios Gerente",
                 "Error al obtener Usuarios Gerentes: ", "Error al insertar IdsUsuariosGerente: "),

@@ -17,6 +17,7 @@ enum class TMiembroDescarga {
     EstatusClientes,
     Zonas,
     MetodosPago,
+    FormasPago,
     UsuariosGerente,
     ConceptosSkims,
     Configuraciones,

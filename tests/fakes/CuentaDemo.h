@@ -41,4 +41,7 @@ void CargarVentas(FakeCentral& central);
 // The central returns, kept by register, series and folio.
 void CargarDevoluciones(FakeCentral& central);
 
+// The payment-form catalogue: cash, cheque, transfer and credit card.
+void CargarFormasPago(FakeCentral& central);
+
 }

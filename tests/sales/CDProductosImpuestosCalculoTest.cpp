@@ -1,5 +1,6 @@
 #include "ImpuestosPrueba.h"
 #include "products/LNPaquetesImpuestos.h"
+#include "sales/DesgloseImpuestos.h"
 #include "sales/LNProductosImpuestos.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,87 @@ TEST(ClaveImpuesto, UsaPuntoDecimalSinImportarElIdioma)
     QLocale::setDefault(anterior);
 
     EXPECT_EQ(clave, "IVA0.16");
+}
+
+}
+
+namespace {
+
+// The sale screen's package line: customer 7 is the sale customer, the sale currency is the base.
+class ImpuestosPaqueteTest : public EstacionImpuestos {
+protected:
+    void SetUp() override
+    {
+        EstacionImpuestos::SetUp();
+        LimpiarDesgloseImpuestos();
+        IdClienteVenta = 7;
+        MonedaBase.Clave = "MXN";
+        DatosMonedaCliente.Moneda.Clave = "MXN";
+        DatosMonedaCliente.ValorTipoCambio = 1;
+        paquete.IdPaquete = 5;
+        paquete.IdEmpresa = 1;
+        paquete.CantidadFiscal = 1;
+    }
+
+    double Calcular(double Cantidad, double Importe, double Precio, double CantidadBase = 1,
+        double TipoCambioPrecio = 1)
+    {
+        return LNPaquetesImpuestos::CalcularImpuestosPaquete(
+            paquete, "601", Propio, Cantidad, Importe, Precio, CantidadBase, TipoCambioPrecio);
+    }
+
+    TPaquete paquete;
+};
+
+TEST_F(ImpuestosPaqueteTest, DesglosadoVaAlPanelDeImpuestos)
+{
+    LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+
+    EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
+    ASSERT_EQ(FilasDesgloseImpuestos.size(), 1);
+    EXPECT_EQ(FilasDesgloseImpuestos[0].Titulo, "IVA 16% $");
+    EXPECT_EQ(FilasDesgloseImpuestos[0].TextoImporte(), "16.00");
+    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+}
+
+TEST_F(ImpuestosPaqueteTest, ElClienteDeLaVentaDecideElDesglose)
+{
+    LineaPaquete(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
+
+    Calcular(1, 100, 100);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
+
+    bd.Ejecutar("UPDATE IdsClientes SET DesglosarImpuestos = -1 WHERE CIDCliente = 7");
+    Calcular(1, 100, 100);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+    EXPECT_EQ(FilasDesgloseImpuestos.size(), 1);
+}
+
+TEST_F(ImpuestosPaqueteTest, LaCuotaSeConvierteConElTipoCambioDelPrecio)
+{
+    LineaPaquete("'Trasladado', 'IEPS', 'Cuota', 2, 'No Desglosar', 'No Afecta SubTotal', 1");
+
+    // Quota 2 at a price rate of 20 into the base currency: 40 per fiscal unit, 3 base units.
+    EXPECT_DOUBLE_EQ(Calcular(3, 300, 100, 3, 20), 120);
+    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 140);
+}
+
+TEST_F(ImpuestosPaqueteTest, ImporteCeroDejaElAcumuladorEnCero)
+{
+    LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
+
+    EXPECT_EQ(Calcular(1, 0, 100), 0);
+    EXPECT_EQ(PrecioConImpuestosActual, 0);
+    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
+}
+
+TEST_F(ImpuestosPaqueteTest, UnaCuotaSinCantidadFalla)
+{
+    LineaPaquete("'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'No Afecta SubTotal', 1");
+
+    EXPECT_THROW(Calcular(0, 100, 100), std::exception);
 }
 
 }

@@ -171,6 +171,26 @@ TEST_F(PromocionesTest, ListaDePreciosFueraDeRangoUsaElPrecioUno)
     }
 }
 
+TEST_F(PromocionesTest, ListaDePreciosTresSeConvierteALaMonedaDeVenta)
+{
+    // List 3 is priced in dollars at 20 pesos today; the sale runs in pesos at rate 1.
+    const TRelojFijo reloj(QDateTime::fromString("2026-06-15T10:00:00", Qt::ISODate));
+    MonedaBase.IdMoneda = 1;
+    MonedaBase.Clave = "MXN";
+    EmpresaExtraActual.MonedaPrecioProducto3.IdMoneda = 2;
+    EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
+    bd.Ejecutar("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, IdEmpresa, "
+                "ClaveMoneda, IdTipoCambioWeb) VALUES (1, 20, '15/06/2026 09:00:00', 1, 'USD', 1)");
+    Guardar({ 5, 5, "A", 0, 0, 2, 3 });
+    pantalla.enVenta = 1;
+
+    Calcular(1);
+
+    EXPECT_DOUBLE_EQ(PrecioPromocionActual, 40 * 20);
+    EmpresaExtraActual = {};
+    MonedaBase = {};
+}
+
 TEST_F(PromocionesTest, BajoElUmbralVuelveALaListaDeLaPantalla)
 {
     Guardar({ 5, 5, "A", 0, 20, 3, 1 });

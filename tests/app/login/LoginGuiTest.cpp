@@ -19,6 +19,8 @@
 #include "masterdata/CDAlmacenes.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
@@ -26,6 +28,8 @@
 #include "services/servicios.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
+#include "sync/CDControl.h"
+#include "sync/SincronizacionCompleta.h"
 
 #include "support/Casos.h"
 #include "support/Esperar.h"
@@ -224,6 +228,69 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_FALSE(Pagina()->spdbtnIngresarSistema->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
                     .contains("-Inicio de sesión por usuario : Demo@Tovanel.MX "));
+}
+
+// Every table's rows without their primary keys (local ids may be assigned again), sorted; the
+// synchronisation stamp's table aside.
+QStringList ContenidoSinIdsLocales()
+{
+    QStringList contenido;
+    for (const QString& tabla : FilasBD("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "name NOT LIKE 'sqlite%' AND name <> 'IdsControl' "
+                                        "ORDER BY name")) {
+        QStringList columnas;
+        // cid|name|type|notnull|dflt_value|pk
+        for (const QString& c : FilasBD("PRAGMA table_info(" + tabla + ")"))
+            if (c.section(u'|', -1) == u"0")
+                columnas.append('"' + c.section(u'|', 1, 1) + '"');
+        if (columnas.isEmpty())
+            continue;
+        QStringList filas = FilasBD("SELECT " + columnas.join(", ") + " FROM " + tabla);
+        filas.sort();
+        for (const QString& fila : filas)
+            contenido.append(tabla + ": " + fila);
+    }
+    return contenido;
+}
+
+TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
+{
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(mensajes.Textos(), QStringList());
+    const QString sello
+        = CDControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion);
+    const QStringList antes = ContenidoSinIdsLocales();
+    ASSERT_GT(Filas("SELECT COUNT(*) FROM IdsArticulos").value(0).toInt(), 100);
+    const std::size_t previas = central.Peticiones().size();
+    const QDateTime inicio = StrToDateTimeSqlLite(sello).addSecs(3600);
+    FijarReloj(inicio);
+
+    ActualizaBaseCompleta(false);
+    RestablecerReloj();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_EQ(ContenidoSinIdsLocales(), antes);
+    EXPECT_EQ(CDControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion),
+        DateTimeToTexto(inicio));
+    // Products and customers are asked only for what changed since five minutes before the stamp.
+    const QDateTime desde = StrToDateTimeSqlLite(sello).addSecs(-300);
+    const std::vector<PeticionRecibida> todas = central.Peticiones();
+    const std::vector<PeticionRecibida> incremental(todas.begin() + previas, todas.end());
+    const auto desdeDe = [&](const char* operacion) {
+        QStringList fechas;
+        for (const PeticionRecibida& p : incremental)
+            if (p.operacion == QLatin1String(operacion))
+                fechas.append(QDateTime::fromString(
+                    p.Parametro(QStringLiteral("FechaHoraModificacion"))->texto, Qt::ISODate)
+                                  .toString(Qt::ISODate));
+        return fechas;
+    };
+    const QStringList esperado { desde.toString(Qt::ISODate) };
+    EXPECT_EQ(desdeDe("ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa"), esperado);
+    EXPECT_EQ(desdeDe("ObtenerClientesPorFechaHoraModificacionPorEmpresa"), esperado);
+    EXPECT_EQ(desdeDe("ObtenerClientesPorEmpresa"), QStringList());
 }
 
 TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)

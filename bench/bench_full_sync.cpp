@@ -1,0 +1,364 @@
+// A full synchronisation of 250,000 products and 20,000 customers served by the fake central
+// service (the demo account for every other catalogue) into a new encrypted database, beside the
+// bare limit measured in the same run: the same reply bytes parsed with pugixml alone plus the
+// same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
+// runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
+// is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
+// / median bare time.
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/EsquemaLocal.h"
+#include "app/unidadTovanel.h"
+#include "fakes/CuentaDemo.h"
+#include "fakes/FakeCentral.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+#include "platform/rtl/CarpetaPrograma.h"
+#include "platform/soap/Ajustes.h"
+#include "services/Credenciales.h"
+#include "services/wsClientes.h"
+#include "sync/CDControl.h"
+#include "sync/SincronizacionCompleta.h"
+
+#include "ProductosBench.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Productos = 250000;
+constexpr int Clientes = 20000;
+constexpr int Iteraciones = 3;
+const QString OperacionProductos = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
+const QString OperacionClientes = QStringLiteral("ObtenerClientesPorEmpresa");
+constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
+using Reloj = std::chrono::steady_clock;
+
+wsClientes::clCliente Cliente(int i)
+{
+    wsClientes::clCliente c;
+    c.IdCliente = i;
+    c.NumeroCliente = QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'));
+    c.RazonSocial = QStringLiteral("Cliente de mostrador número %1 S.A. de C.V.").arg(i);
+    c.RFC = QStringLiteral("XAXX010101000");
+    c.IdEstatusCliente = 1;
+    c.EstatusCliente = QStringLiteral("Activo");
+    c.Calle = QStringLiteral("Avenida Constitución");
+    c.NoExt = QString::number(100 + i % 900);
+    c.Colonia = QStringLiteral("Centro");
+    c.CP = QStringLiteral("64000");
+    c.NombreCiudad = QStringLiteral("Monterrey");
+    c.NombreEstado = QStringLiteral("Nuevo León");
+    c.NombrePais = QStringLiteral("México");
+    c.Telefono1 = QStringLiteral("8180000000");
+    c.IdCategoriaPrecio = 1;
+    c.CategoriaPrecio = QStringLiteral("Público en general");
+    c.PrecioProducto_ = 1 + i % 10;
+    c.IdEmpresa = 1;
+    c.IdMoneda = 1;
+    c.ClaveUsoCFDI = QStringLiteral("S01");
+    c.ClaveRegimenFiscal = QStringLiteral("616");
+    return c;
+}
+
+QByteArray SobreClientes()
+{
+    std::vector<wsClientes::clCliente> lista;
+    lista.reserve(Clientes + 1);
+    lista.emplace_back().MensajeRespuesta = QStringLiteral("Exito");
+    for (int i = 1; i <= Clientes; ++i)
+        lista.push_back(Cliente(i));
+    return soap::SobreRespuesta(OperacionClientes, lista);
+}
+
+struct TServidor {
+    int Puerto = 0;
+    qint64 MayorRespuesta = 0;
+};
+
+// The child: serves the demo account with the large product and customer answers, writes its
+// port and the largest answer's size to `salida`, and waits to be killed.
+[[noreturn]] void Servir(int salida)
+{
+    FakeCentral central;
+    CuentaDemo::Cargar(central);
+    const QByteArray productos = SobreProductos(OperacionProductos, Productos);
+    const QByteArray clientes = SobreClientes();
+    central.ResponderXml("wsComercial.asmx", OperacionProductos, productos);
+    central.ResponderXml("wsClientes.asmx", OperacionClientes, clientes);
+    const TServidor servidor { central.Puerto(), std::max(productos.size(), clientes.size()) };
+    if (write(salida, &servidor, sizeof servidor) != sizeof servidor)
+        _exit(1);
+    close(salida);
+    for (;;)
+        pause();
+}
+
+std::vector<double> tiemposSincronizacion;
+std::vector<double> tiemposLimite;
+long picoKiB = 0;
+
+QByteArray LeerLogExcepciones()
+{
+    QFile log(CarpetaPrograma() + "/" + ArchivoLogExcepciones);
+    return log.open(QIODevice::ReadOnly) ? log.readAll().right(4000) : QByteArray();
+}
+
+long PicoMemoriaKiB()
+{
+    QFile estado("/proc/self/status");
+    if (!estado.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linea : estado.readAll().split('\n'))
+        if (linea.startsWith("VmHWM:"))
+            return linea.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.empty() ? 0 : valores[valores.size() / 2];
+}
+
+int Contar(const char* tabla)
+{
+    TConsulta consulta(DatosBrivalaVR(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla));
+    consulta.Open();
+    return consulta.Fields(0).AsInteger();
+}
+
+// A new encrypted database with the program's schema, the demo company and a stored stamp.
+void BaseNueva(const QString& archivo)
+{
+    MotorBaseDatos = 1;
+    DatosBrivalaVR().Abrir(AbridorSQLCipher({ archivo, "aes-128", "36092" }));
+    for (const TTablaLocal& tabla : TablasLocales())
+        DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
+    for (const char* indice : IndicesLocales())
+        DatosBrivalaVR().EjecutarScript(indice);
+    DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
+    CDControl::AgregarUltimaFechaHoraSincronizacion(
+        CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
+    IdEmpresaActual = 1;
+}
+
+// The program's full synchronisation, every download of the run, in its one transaction.
+void SincronizacionCompleta(benchmark::State& state)
+{
+    EstablecerCredencialesServicio(
+        { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        BaseNueva(dir.filePath("sincronizacion.s3db"));
+        state.ResumeTiming();
+        const auto inicio = Reloj::now();
+
+        ActualizaBaseCompleta(true);
+
+        tiemposSincronizacion.push_back(
+            std::chrono::duration<double>(Reloj::now() - inicio).count());
+        state.PauseTiming();
+        const int productos = Contar("IdsArticulos");
+        const int clientes = Contar("IdsClientes");
+        DatosBrivalaVR().Cerrar();
+        if (ErrorDescarga || productos != Productos || clientes != Clientes) {
+            std::fprintf(stderr, "productos: %d, clientes: %d\n%s\n", productos, clientes,
+                LeerLogExcepciones().constData());
+            state.SkipWithError("la sincronización no guardó todo");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    picoKiB = PicoMemoriaKiB();
+}
+
+void Verificar(sqlite3* db, int rc, int esperado = SQLITE_OK)
+{
+    if (rc != esperado) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+}
+
+// The columns the customer download writes, bound from the element of the same row.
+const std::pair<const char*, const char*> ColumnasClientes[] = { { "ID", "IdCliente" },
+    { "CIDCliente", "IdCliente" }, { "NumeroCliente", "NumeroCliente" },
+    { "AliasCliente", "AliasCliente" }, { "RazonSocial", "RazonSocial" }, { "RFCCliente", "RFC" },
+    { "Estatus", "EstatusCliente" }, { "Calle", "Calle" }, { "NoExt", "NoExt" },
+    { "NoInt", "NoInt" }, { "Colonia", "Colonia" }, { "Referencia", "ReferenciaDomicilio" },
+    { "Pais", "NombrePais" }, { "Estado", "NombreEstado" }, { "Ciudad", "NombreCiudad" },
+    { "Municipio", "Municipio" }, { "CP", "CP" }, { "Zona", "NombreZona" },
+    { "Telefono1", "Telefono1" }, { "Telefono2", "Telefono2" }, { "Telefono3", "Telefono3" },
+    { "NombreContacto", "NombreContacto" }, { "CorreoContacto", "CorreoContacto" },
+    { "CategoriaCliente", "CategoriaCliente" }, { "CategoriaPrecio", "CategoriaPrecio" },
+    { "PrecioProducto", "PrecioProducto" }, { "FrecVisita", "FrecuenciaVisita" },
+    { "IdCiudad", "IdCiudad" }, { "IdZona", "IdZona" }, { "IdEstatusCliente", "IdEstatusCliente" },
+    { "IdCatCliente", "IdCategoriaCliente" }, { "IdCatPrecio", "IdCategoriaPrecio" },
+    { "IdEmpresa", "IdEmpresa" }, { "DesglosarImpuestos", "DesglosarImpuestos" },
+    { "IdMoneda", "IdMoneda" }, { "ReferenciaPago", "ReferenciaPago" },
+    { "MetodoPago", "MetodoPago" }, { "ClaveRegimenFiscal", "ClaveRegimenFiscal" },
+    { "ClaveUsoCFDI", "ClaveUsoCFDI" }, { "ClaveFormaPago", "ClaveFormaPago" },
+    { "ClaveMetodoPago", "ClaveMetodoPago" } };
+
+QByteArray InsercionClientes()
+{
+    QByteArray columnas;
+    QByteArray parametros;
+    for (const auto& [columna, elemento] : ColumnasClientes) {
+        columnas += QByteArray(columnas.isEmpty() ? "" : ", ") + columna;
+        parametros += parametros.isEmpty() ? "?" : ", ?";
+    }
+    return "INSERT INTO IdsClientes (" + columnas + ") VALUES (" + parametros + ")";
+}
+
+// The data rows of a list answer: the children of the result element after the status one.
+pugi::xml_node Lista(const pugi::xml_document& documento)
+{
+    return documento.first_child().first_element_by_path("soap:Body").first_child().first_child();
+}
+
+sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* s = nullptr;
+    Verificar(db, sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr));
+    return s;
+}
+
+// The bare limit: both answers parsed with pugixml, one prepared statement per table, one
+// transaction on a new encrypted file with the program's schema.
+void LimiteDirecto(benchmark::State& state)
+{
+    const QByteArray productos = SobreProductos(OperacionProductos, Productos);
+    const QByteArray clientes = SobreClientes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        sqlite3* db = nullptr;
+        Verificar(db, sqlite3_open(dir.filePath("directo.s3db").toUtf8().constData(), &db));
+        Verificar(db, sqlite3_key(db, "36092", 5));
+        Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
+        Verificar(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
+        for (const TTablaLocal& tabla : TablasLocales())
+            Verificar(db, sqlite3_exec(db, tabla.Sentencia, nullptr, nullptr, nullptr));
+        for (const char* indice : IndicesLocales())
+            Verificar(db, sqlite3_exec(db, indice, nullptr, nullptr, nullptr));
+        sqlite3_stmt* producto = Preparar(db, InsercionProductos());
+        sqlite3_stmt* cliente = Preparar(db, InsercionClientes());
+        state.ResumeTiming();
+        const auto inicio = Reloj::now();
+
+        Verificar(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+        int filas = 0;
+        {
+            pugi::xml_document documento;
+            documento.load_buffer(
+                productos.constData(), std::size_t(productos.size()), OpcionesAnalisis);
+            int indice = 0;
+            for (pugi::xml_node p = Lista(documento).first_child(); p; p = p.next_sibling()) {
+                if (indice++ == 0)
+                    continue;
+                EnlazarProducto(producto, p, indice - 1);
+                Verificar(db, sqlite3_step(producto), SQLITE_DONE);
+                sqlite3_reset(producto);
+                ++filas;
+            }
+        }
+        {
+            pugi::xml_document documento;
+            documento.load_buffer(
+                clientes.constData(), std::size_t(clientes.size()), OpcionesAnalisis);
+            int indice = 0;
+            for (pugi::xml_node c = Lista(documento).first_child(); c; c = c.next_sibling()) {
+                if (indice++ == 0)
+                    continue;
+                int posicion = 1;
+                for (const auto& [columna, elemento] : ColumnasClientes)
+                    EnlazarTexto(cliente, posicion++, c.child_value(elemento));
+                Verificar(db, sqlite3_step(cliente), SQLITE_DONE);
+                sqlite3_reset(cliente);
+                ++filas;
+            }
+        }
+        Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+
+        tiemposLimite.push_back(std::chrono::duration<double>(Reloj::now() - inicio).count());
+        state.PauseTiming();
+        sqlite3_finalize(producto);
+        sqlite3_finalize(cliente);
+        sqlite3_close(db);
+        if (filas != Productos + Clientes) {
+            state.SkipWithError("el análisis no trajo todas las filas");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// The synchronisation runs first: the peak memory is read before the bare limit builds its
+// copies of the answers.
+BENCHMARK(SincronizacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(Iteraciones);
+BENCHMARK(LimiteDirecto)->Unit(benchmark::kMillisecond)->Iterations(Iteraciones);
+
+}
+
+int main(int argc, char** argv)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return 1;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(tubo[0]);
+        Servir(tubo[1]);
+    }
+    close(tubo[1]);
+    TServidor servidor;
+    const bool listo = read(tubo[0], &servidor, sizeof servidor) == sizeof servidor;
+    close(tubo[0]);
+    if (!listo)
+        return 1;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    QTemporaryDir carpeta;
+    EstablecerCarpetaPrograma(carpeta.path());
+    TfrmTovanel ventana;
+    // After the window, which reads the configuration file's addresses.
+    for (const soap::Base base :
+        { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
+        soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
+    benchmark::Initialize(&argc, argv);
+    std::printf("answers: %d products, %d customers; largest %.1f MB\n", Productos, Clientes,
+        servidor.MayorRespuesta / 1e6);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    kill(hijo, SIGKILL);
+    waitpid(hijo, nullptr, 0);
+
+    const double sincronizacion = Mediana(tiemposSincronizacion);
+    const double limite = Mediana(tiemposLimite);
+    std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
+        sincronizacion, limite);
+    std::printf("peak memory (VmHWM): %.1f MB, %.2f x the largest answer\n", picoKiB / 1024.0,
+        servidor.MayorRespuesta > 0 ? picoKiB * 1024.0 / servidor.MayorRespuesta : 0.0);
+    std::fflush(stdout);
+    std::printf("ratio: %.2f\n", limite > 0 ? sincronizacion / limite : 0.0);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "sales/CalculoImpuestosDevolucion.h"
+
+#include "masterdata/RedondeoEmpresa.h"
+#include "sales/CDProductosImpuestos.h"
+#include "sales/CalculoImpuestosLinea.h"
+#include "sales/EstadoVenta.h"
+
+namespace LNProductosImpuestos {
+
+namespace {
+
+    struct TMarchaDevolucion {
+        double Base; // B
+        double Unitario; // U
+        double Resultado = 0;
+    };
+
+    void AplicarDevolucion(
+        const TProductoImpuesto& i, const TLineaImpuestos& linea, bool afecta, TMarchaDevolucion& m)
+    {
+        if (!ImpuestoProcesado(i))
+            return;
+        const TImportesImpuesto importes = ImportesImpuesto(i, linea, m.Base, m.Unitario);
+        const double L = RedondearDecimalesEmpresa(importes.Linea);
+        const double V = afecta ? RedondearDecimalesEmpresa(importes.Unitario) : importes.Unitario;
+        const bool trasladado = i.TIpo == u"Trasladado";
+        const bool desglosada = ModoDesglose(i, linea) != u"No Desglosar";
+        if (desglosada)
+            AcumularImpuesto(ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, importes.Tasa, L);
+        else
+            PrecioConImpuestosActual += trasladado ? V : -V;
+        if (desglosada || !afecta) {
+            if (trasladado)
+                m.Resultado += L;
+            else if (linea.PrecioUnitario > 0)
+                m.Resultado -= L;
+        }
+        if (afecta) {
+            m.Base += trasladado ? L : -L;
+            m.Unitario += trasladado ? V : -V;
+        }
+    }
+
+}
+
+double CalcularImpuestosDevolucion(const TProducto& AProducto, const TCliente& ACliente,
+    const QString& ClaveRegimenFiscal, double Cantidad, double CantidadBase, double PrecioUnitario,
+    double, double PorcentajeCategoria, double PorcentajeGlobal, double TipoCambioDevolucion,
+    double TipoCambioPrecio, const QString& BuscarImpuestosEn)
+{
+    const double descuentos = (1 - PorcentajeCategoria / 100) * (1 - PorcentajeGlobal / 100);
+    const double base = Cantidad * PrecioUnitario * descuentos;
+    const double P = RedondearDecimalesEmpresa(PrecioUnitario);
+    TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
+        AProducto.CantidadFiscal, 0, Cantidad, base, PrecioUnitario, CantidadBase, TipoCambioPrecio,
+        TipoCambioDevolucion, {}, true };
+    TMarchaDevolucion m { base == 0 ? 0.000001 : base, RedondearDecimalesEmpresa(P * descuentos) };
+    PrecioConImpuestosActual = P;
+    const AProductoImpuesto lineas
+        = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
+            AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);
+    for (const TProductoImpuesto& i : lineas)
+        if (i.AplicarEn == u"Afecta SubTotal")
+            AplicarDevolucion(i, linea, true, m);
+    for (const TProductoImpuesto& i : lineas)
+        if (i.AplicarEn == u"No Afecta SubTotal")
+            AplicarDevolucion(i, linea, false, m);
+    return m.Resultado;
+}
+
+}

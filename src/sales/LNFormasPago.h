@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sales/CDFormasPago.h"
+
+namespace LNFormasPago {
+
+using CDFormasPago::InsertarDatosFormasPago;
+
+}

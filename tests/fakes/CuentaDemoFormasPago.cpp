@@ -1,0 +1,27 @@
+#include "CuentaDemo.h"
+
+#include "ListaDemo.h"
+#include "services/wsComercial.h"
+
+namespace {
+
+wsComercial::clFormaPago Forma(int id, const char* nombre, const char* claveSat, bool referencia)
+{
+    wsComercial::clFormaPago forma;
+    forma.IdFormaPago = id;
+    forma.FormaPago = QString::fromUtf8(nombre);
+    forma.ClaveSAT = QString::fromLatin1(claveSat);
+    forma.ContabilizaDocumentos = true;
+    forma.UsaReferencia = referencia;
+    return forma;
+}
+
+}
+
+void CuentaDemo::CargarFormasPago(FakeCentral& central)
+{
+    Lista(central, "wsComercial.asmx", "ObtenerFormasPago",
+        std::vector { Forma(1, "Efectivo", "01", false), Forma(2, "Cheque nominativo", "02", true),
+            Forma(3, "Transferencia electrónica", "03", true),
+            Forma(4, "Tarjeta de crédito", "04", true) });
+}
