@@ -7,6 +7,7 @@
 #include "masterdata/HorarioCategoria.h"
 #include "sales/ModeloDatosVenta.h"
 #include "sales/ModeloImpuestosVenta.h"
+#include "sales/VentaPorGuardar.h"
 
 #include <QString>
 
@@ -171,6 +172,11 @@ public:
     void CargarDetalles(const APedidoDetalle& Detalles);
     // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
     void LimpiarParaNuevaVenta();
+    // "Nueva Venta": the lines on screen are kept as an open sale when there are some, no held
+    // or viewed sale and a sale customer; then the sale is emptied.
+    void NuevaVenta(const QString& Observaciones);
+    // The tax panel's rows as the sale stores them (caption and amount).
+    static AImpuestoDesglosado ImpuestosDesglosados();
 
     TTotalesVenta Totales() const;
 

@@ -222,6 +222,9 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     productoActual_ = ProductoVacio();
     codigoAlterno_ = CodigoAlternoVacio();
     esPaquete_ = false;
+    IdVentaEnEspera = 0;
+    IdVentaMostrada = 0;
+    VentaConsultada = false;
     DescuentoGlobalActual = 0;
     PromocionesContadasVenta.clear();
     CantidadesPromocionVenta.clear();
