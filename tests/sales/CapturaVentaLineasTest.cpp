@@ -1,6 +1,7 @@
 #include "CapturaVentaPrueba.h"
 #include "support/Casos.h"
 
+#include "platform/rtl/Reloj.h"
 #include "services/Respuesta.h"
 
 namespace {
@@ -183,5 +184,54 @@ TEST_P(BasculaTest, UnProductoPorUnidadTomaElPesoDeLaBascula)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BasculaTest, ::testing::ValuesIn(CasosBascula), NombreCaso);
+
+}
+
+namespace {
+
+class PromocionLineaTest : public CapturaVentaPrueba {
+protected:
+    // Promotion 1: 10 % off every product for every customer, substitutive, all of 2026.
+    void SetUp() override
+    {
+        CapturaVentaPrueba::SetUp();
+        bd.Ejecutar(
+            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
+            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
+            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
+            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
+            "IdEmpresa) VALUES (1, 'P', 1, 0, 10, 0, 0, 1, '-1', '-1', 'S', 'ABIERTO', "
+            "'2026-01-01T06:00:00Z', '2026-12-31T06:00:00Z', 'False', '08:00:00', '12:00:00', "
+            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
+    }
+    TRelojFijo reloj { QDateTime(QDate(2026, 6, 15), QTime(10, 0)) };
+};
+
+TEST_F(PromocionLineaTest, ComparaConUnaCopiaDeLasPromocionesYCuentaUnaVez)
+{
+    Captura().EntradaCodigo("B12", Entrada());
+    Captura().EntradaCodigo("B12", Entrada());
+
+    EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "2.00" }));
+    EXPECT_EQ(Columna(Col::ColDescuento), QStringList({ "10.00" }));
+    EXPECT_EQ(Columna(Col::ColSubTotal), QStringList({ "$90.00" }));
+    EXPECT_EQ(Columna(Col::ColObservaciones), QStringList({ "Promoción" }));
+    EXPECT_EQ(PromocionesContadasVenta, QList<int>({ 1 }));
+}
+
+TEST_F(PromocionLineaTest, ElPrecioEditadoUsaLosImpuestosDeSuPropiaLinea)
+{
+    Producto(20, "P20", "B20", 100, 0);
+    Impuesto(20, "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1");
+    Captura().EntradaCodigo("B20", Entrada());
+    Captura().EntradaCodigo("B12", Entrada());
+
+    const TResultadoCaptura r = Captura().EditarCelda(0, 3, "116", { true, false });
+
+    EXPECT_EQ(r.Accion, TAccionCaptura::Agregada);
+    ASSERT_EQ(DetallesVentaActual.size(), 2u);
+    EXPECT_DOUBLE_EQ(DetallesVentaActual[0].PrecioUnitarioOriginal, 100);
+}
 
 }
