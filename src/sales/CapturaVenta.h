@@ -81,6 +81,13 @@ struct TEntradaManual : TEntradaVenta {
     QString ClaveUnidad; // lblClaveUnidadProducto while layUnidadMedidaProducto shows
 };
 
+// The layer or variant picked in the choice modal for a plain product.
+struct TEleccionCapa {
+    int IdCapa = 0;
+    int IdCaracteristica = 0;
+    QString Texto; // "Serie: ... Lote: ... Pedimento :..." or the three variant descriptions
+};
+
 // Who may edit grid cells.
 struct TPermisosEdicion {
     bool ModoGerente = false;
@@ -156,6 +163,11 @@ public:
     // The manual tab's add button.
     TResultadoCaptura AgregarProductoVenta(const TEntradaManual& Entrada);
 
+    // The choice modal accepted for the product of Codigo: its line carries the layer or variant
+    // (their stock was checked by the modal).
+    TResultadoCaptura AgregarConEleccion(const QString& Codigo, double Cantidad,
+        const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada);
+
     // Whether a cell of that column may be opened for editing.
     static bool PuedeEditar(int Columna, const TPermisosEdicion& Permisos);
     // A grid edit of column 2 (quantity), 3 (unit price) or 4 (discount).
@@ -213,6 +225,7 @@ private:
     TProducto productoActual_;
     QString codigoPendiente_; // the code whose same-code choice is open
     bool esPaquete_ = false;
+    TEleccionCapa eleccion_; // the choice of the line being added
     int lista_ = 1;
     TModeloDatosVenta modelo_;
     TModeloImpuestosVenta impuestos_;

@@ -253,3 +253,24 @@ TEST_F(CapturaVentaEdicionTest, LasNotasPierdenLaPalabraDeLaPromocionAlRecalcula
 }
 
 }
+
+namespace {
+
+TEST_F(CapturaVentaEdicionTest, UnaCantidadSinExistenciaSeRechazaPorElGancho)
+{
+    QStringList revisadas;
+    ganchos.ValidarExistenciaDetalle = [&](const TPedidoDetalle& d, double cantidad) {
+        revisadas.append(QStringLiteral("%1 %2").arg(d.IdProducto).arg(cantidad));
+        return cantidad <= 4;
+    };
+    UnaLinea();
+
+    EXPECT_EQ(Captura().EditarCelda(0, 2, "5", gerente).Mensaje,
+        "El producto no cuenta con existencia suficiente");
+    EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "1.00" }));
+    EXPECT_EQ(Captura().EditarCelda(0, 2, "4", gerente).Accion, TAccionCaptura::Agregada);
+    EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "4.00" }));
+    EXPECT_EQ(revisadas, QStringList({ "11 5", "11 4" }));
+}
+
+}
