@@ -109,6 +109,10 @@ struct TTotalesVenta {
     bool MostrarDescuento = false; // layDescuento
     QString ImporteConLetra; // lblDatoimporteConLetra, empty when the total is 0
     QString CantidadProductos; // lblCantidadProductos: the rows, two decimals
+    // lblCantidadProductosUnidades and its hint: the quantities of the lines not withdrawn, in
+    // all and per unit key.
+    QString CantidadUnidades;
+    QString SugerenciaCantidadUnidades;
 };
 
 // The services the lines need from elsewhere. GanchosCaptura() gives the real ones; a test or
@@ -191,6 +195,8 @@ public:
     static AImpuestoDesglosado ImpuestosDesglosados();
 
     TTotalesVenta Totales() const;
+    // A line whose amount is 0 (the payment refuses it unless the company allows it).
+    bool ExisteDetalleImporteCero() const;
 
 private:
     // A product on its way to the grid.

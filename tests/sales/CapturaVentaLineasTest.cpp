@@ -45,7 +45,12 @@ TEST_F(CapturaVentaLineasTest, ElMismoProductoAlMismoPrecioSeAgrupaYAOtroPrecioN
     EXPECT_EQ(Columna(Col::ColPrecioU), QStringList({ "$100.00", "$80.00" }));
     ASSERT_EQ(DetallesVentaActual.size(), 2u);
     EXPECT_EQ(DetallesVentaActual[0].Cantidad, 3);
-    EXPECT_EQ(Captura().Totales().TextoTotal, "342.00");
+    const TTotalesVenta t = Captura().Totales();
+    EXPECT_EQ(t.TextoTotal, "342.00");
+    EXPECT_EQ(t.CantidadProductos, "2.00");
+    EXPECT_EQ(t.CantidadUnidades, "4.00");
+    EXPECT_EQ(t.SugerenciaCantidadUnidades, "Cantidad Total: 4.00\r\n4.00 \r\n");
+    EXPECT_FALSE(Captura().ExisteDetalleImporteCero());
 }
 
 struct CasoPrecioTecleado : CasoTabla {
@@ -124,6 +129,7 @@ TEST_F(CapturaVentaLineasTest, UnaLineaDeImporteCeroNoDejaFilaEnElPanel)
     EXPECT_EQ(Columna(Col::ColImporte), QStringList({ "$0.00" }));
     EXPECT_EQ(Columna(Col::ColPrecioU), QStringList({ "$100.00" }));
     EXPECT_EQ(Captura().ModeloImpuestos().rowCount(), 0);
+    EXPECT_TRUE(Captura().ExisteDetalleImporteCero());
 }
 
 TEST_F(CapturaVentaLineasTest, SinExistenciaEnLineaNoSeAgregaNada)
