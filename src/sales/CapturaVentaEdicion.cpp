@@ -231,6 +231,8 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     CantidadesPromocionVenta.clear();
     PrecioPromocionActual = 0;
     LimpiarDesgloseImpuestos();
+    // Each sale starts from the settings, products and tax lines as stored now.
+    InvalidarCacheCaptura();
     Publicar({});
 }
 
