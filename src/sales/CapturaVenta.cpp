@@ -42,7 +42,7 @@ double TipoCambioVenta()
 
 double PrecioLista(const TProducto& p, int Lista)
 {
-    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, Lista);
+    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, ListaPreciosValida(Lista));
 }
 
 QString Dinero(double Valor)

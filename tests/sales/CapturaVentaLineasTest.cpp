@@ -53,6 +53,21 @@ TEST_F(CapturaVentaLineasTest, ElMismoProductoAlMismoPrecioSeAgrupaYAOtroPrecioN
     EXPECT_FALSE(Captura().ExisteDetalleImporteCero());
 }
 
+TEST_F(CapturaVentaLineasTest, UnaListaDePreciosFueraDeUnoADiezCuentaComoLaPrimera)
+{
+    bd.Ejecutar("UPDATE IdsArticulos SET Precio10 = 70 WHERE ID = 11");
+    InvalidarCacheCaptura();
+    TEntradaVenta e = Entrada();
+    for (const int lista : { 10, 12, 0 }) {
+        e.ListaPrecios = lista;
+        ASSERT_EQ(Captura().EntradaCodigo("7501", e).Accion, TAccionCaptura::Agregada) << lista;
+    }
+
+    EXPECT_EQ(Columna(Col::ColPrecioU), QStringList({ "$70.00", "$100.00" }));
+    EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "1.00", "2.00" }));
+    EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
 struct CasoPrecioTecleado : CasoTabla {
     const char* ajuste;
     double original;
