@@ -5,6 +5,7 @@
 #include "entities/ERespuesta.h"
 #include "entities/ETipoCambio.h"
 #include "masterdata/HorarioCategoria.h"
+#include "sales/CDPromociones.h"
 #include "sales/ModeloDatosVenta.h"
 #include "sales/ModeloImpuestosVenta.h"
 #include "sales/VentaPorGuardar.h"
@@ -219,6 +220,9 @@ private:
         TProducto Producto, const QString& Codigo, double Cantidad, const TEntradaVenta& Entrada);
     TResultadoCaptura AgregarManual(const TEntradaManual& Entrada, double Cantidad);
     TResultadoCaptura AgregarLinea(const TNuevaLinea& Nueva, TDestinoMensaje Destino, int Lista);
+    // The promotion, notes, price and taxes of a line not yet on the grid.
+    static void PrecioLineaNueva(
+        TLineaVenta& Linea, const TNuevaLinea& Nueva, IPantallaPromociones& Pantalla);
     QString ValidarExistenciaProductoVenta(int IdProducto, double CantidadBase);
     bool Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, int Lista);
     // Prices every line again from its own values (with the promotions evaluated again when

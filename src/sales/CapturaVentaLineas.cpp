@@ -60,6 +60,17 @@ struct TEstadoPromociones {
     }
 };
 
+// The tax panel's rows and the sale's tax totals, to put back after a failed pricing.
+struct TPanelImpuestos {
+    QList<TFilaDesglose> Filas = FilasDesgloseImpuestos;
+    QMap<QString, double> Totales = TotalesImpuestosVenta;
+    void Restaurar() const
+    {
+        FilasDesgloseImpuestos = Filas;
+        TotalesImpuestosVenta = Totales;
+    }
+};
+
 QString AgregarNota(const QString& Notas, const QString& Texto, const QString& Separador)
 {
     if (Texto.isEmpty())
@@ -233,8 +244,31 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
     d.IdProdCaracteristica = Nueva.IdCaracteristica;
     d.PrecioUnitarioOriginal = l.PrecioBase;
     d.PorcentajeDescuento = p.DescuentoProducto;
+    // A line that cannot be priced leaves the promotions and the tax panel as they were.
+    const TEstadoPromociones estado;
+    const TPanelImpuestos panel;
     TPantallaCaptura pantalla(lineas, Lista, Nueva.Observaciones);
     PrecioPromocionActual = 0;
+    try {
+        PrecioLineaNueva(l, Nueva, pantalla);
+    } catch (...) {
+        estado.Restaurar();
+        panel.Restaurar();
+        impuestos_.Refrescar();
+        throw;
+    }
+    modelo_.Agregar(l);
+    impuestos_.Refrescar();
+    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
+        ganchos_.ActualizarVentaEnEspera(1);
+    return { TAccionCaptura::Agregada };
+}
+
+void TCapturaVenta::PrecioLineaNueva(
+    TLineaVenta& l, const TNuevaLinea& Nueva, IPantallaPromociones& pantalla)
+{
+    const TProducto& p = Nueva.Producto;
+    TPedidoDetalle& d = l.Detalle;
     if (!Nueva.PrecioDeEtiqueta) {
         PProductoPromocion promocion;
         CDPromociones::CalcularPromocionProducto(p.IdProducto, p.IdCategoria, promocion,
@@ -247,17 +281,11 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
     }
     d.Observaciones = AgregarNota(pantalla.Observaciones().trimmed(), Nueva.TextoSeleccion, " ");
     Preciar(l);
-    modelo_.Agregar(l);
-    impuestos_.Refrescar();
-    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
-        ganchos_.ActualizarVentaEnEspera(1);
-    return { TAccionCaptura::Agregada };
 }
 
 void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
 {
-    const QList<TFilaDesglose> filas = FilasDesgloseImpuestos;
-    const QMap<QString, double> totales = TotalesImpuestosVenta;
+    const TPanelImpuestos panel;
     const TEstadoPromociones estado;
     try {
         LimpiarDesgloseImpuestos();
@@ -271,8 +299,7 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
             Preciar(l);
         }
     } catch (...) {
-        FilasDesgloseImpuestos = filas;
-        TotalesImpuestosVenta = totales;
+        panel.Restaurar();
         estado.Restaurar();
         impuestos_.Refrescar();
         throw;

@@ -68,6 +68,27 @@ TEST_F(CapturaVentaLineasTest, UnaListaDePreciosFueraDeUnoADiezCuentaComoLaPrime
     EXPECT_EQ(bd.LogExcepciones(), "");
 }
 
+TEST_F(CapturaVentaLineasTest, UnaLineaQueNoSePuedePreciarNoTocaElPanel)
+{
+    Impuesto(11, IVA16 + "'Desglosar', 'Afecta SubTotal', 1");
+    Producto(20, "P20", "B20", 100, 0, ", CantidadFiscal", ", 1");
+    // The IVA of the line reaches the panel before its quota fails.
+    Impuesto(20, IVA16 + "'Desglosar', 'Afecta SubTotal', 1");
+    Impuesto(20, "'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'Afecta SubTotal', 2");
+    Captura().EntradaCodigo("7501", Entrada());
+    const QMap<QString, double> antes = TotalesImpuestosVenta;
+    // A quota tax cannot be converted without a sale rate.
+    DatosMonedaCliente.ValorTipoCambio = 0;
+
+    const TResultadoCaptura r = Captura().EntradaCodigo("B20", Entrada());
+
+    EXPECT_EQ(r.Destino, TDestinoMensaje::Caja);
+    EXPECT_TRUE(r.Mensaje.contains(" Error al agregar producto : ")) << r.Mensaje.toStdString();
+    EXPECT_EQ(Columna(Col::ColCodigo), QStringList({ "P11" }));
+    EXPECT_EQ(TotalesImpuestosVenta, antes);
+    EXPECT_EQ(Captura().ModeloImpuestos().rowCount(), 1);
+}
+
 struct CasoPrecioTecleado : CasoTabla {
     const char* ajuste;
     double original;
