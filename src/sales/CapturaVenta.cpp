@@ -1,0 +1,371 @@
+#include "sales/CapturaVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "masterdata/CDConversionesUnidadesMedida.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "platform/rtl/Redondeo.h"
+#include "products/CDProductos.h"
+#include "products/CDProductosPrecios.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/ConsultasProductosVenta.h"
+#include "sales/EstadoVenta.h"
+#include "sales/SeparacionCodigo.h"
+
+#include <cmath>
+
+namespace {
+
+TResultadoCaptura Aviso(const QString& Mensaje, TDestinoMensaje Destino)
+{
+    return { TAccionCaptura::Mensaje, Mensaje, Destino };
+}
+
+TResultadoCaptura Accion(TAccionCaptura Accion)
+{
+    return { Accion };
+}
+
+double Factor(const QString& Clave, const QString& Unidad)
+{
+    const double f = CDConversionesUnidadesMedida::ObtenerFactorConversion(Clave, Unidad);
+    return f > 0 ? f : 1;
+}
+
+double TipoCambioVenta()
+{
+    return DatosMonedaCliente.ValorTipoCambio > 0 ? DatosMonedaCliente.ValorTipoCambio : 1;
+}
+
+double PrecioLista(const TProducto& p, int Lista)
+{
+    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, ListaPreciosValida(Lista));
+}
+
+QString Dinero(double Valor)
+{
+    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
+}
+
+TProducto PorNumeroOCodigo(const QString& Codigo)
+{
+    const TProducto p = CDProductos::ObtenerProductoPorNumero(Codigo);
+    return p.IdProducto > 0 ? p : CDProductos::ObtenerProductoPorCodigo(Codigo);
+}
+
+}
+
+TCapturaVenta::TCapturaVenta(TGanchosCaptura Ganchos)
+    : ganchos_(std::move(Ganchos))
+{
+    // The sale's accumulators follow the lines; the payment reads them.
+    QObject::connect(&modelo_, &TModeloDatosVenta::LineasCambiadas, &modelo_, [this] {
+        const TTotalesVenta t = Totales();
+        SubTotalVenta = t.SubTotal;
+        TotalVenta = t.Total;
+        IVAVenta = t.IVA;
+        IEPSVenta = t.IEPS;
+        DescuentoTotalVenta = t.Descuento;
+        ImporteCobrarVenta = t.Total;
+    });
+}
+
+TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntradaVenta& Entrada)
+{
+    if (Texto.isEmpty())
+        return Accion(TAccionCaptura::Ninguna);
+    if (!Entrada.HayCliente)
+        return Aviso(QStringLiteral("Indique un Cliente"), TDestinoMensaje::ErrorCodigo);
+    try {
+        codigoAlterno_ = CodigoAlternoVacio();
+        lista_ = Entrada.ListaPrecios;
+        if (productoActual_.IdProducto == 0) {
+            const AProducto mismos = ObtenerProductosPorNumeroPorCodigo(Texto);
+            if (mismos.size() > 1) {
+                codigoPendiente_ = Texto;
+                TResultadoCaptura r = Accion(TAccionCaptura::ElegirProducto);
+                r.Candidatos = mismos;
+                return r;
+            }
+        }
+        if (ganchos_.ValidarTipoCambioHoy && !ganchos_.ValidarTipoCambioHoy())
+            return Accion(TAccionCaptura::Ninguna);
+        EscribirLogOperaciones("Se agregó producto por código a la venta : " + Entrada.Folio);
+        esPaquete_ = false;
+        if (ganchos_.ValidarHorario) {
+            const THorarioCategoria h = ganchos_.ValidarHorario(Texto);
+            if (!h.Permitido)
+                return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+        }
+        if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(Texto, 1.0))
+            || (ganchos_.MostrarCaracteristicas && ganchos_.MostrarCaracteristicas(Texto, 1.0))
+            || (ganchos_.AgregarPaquete && ganchos_.AgregarPaquete(Texto, IdClienteVenta, 1)))
+            return Accion(TAccionCaptura::Seleccion);
+        if (ganchos_.DecodificarBascula)
+            codigoAlterno_ = ganchos_.DecodificarBascula(Texto);
+        if (codigoAlterno_.Valido) {
+            const TProducto p = PorNumeroOCodigo(codigoAlterno_.CodigoProducto);
+            if (p.IdProducto < 1)
+                return Aviso(
+                    QStringLiteral("No se encontró el producto"), TDestinoMensaje::InfoProducto);
+            const double peso = codigoAlterno_.Peso > 0 ? codigoAlterno_.Peso : 1;
+            return AgregarEscaneado(p, codigoAlterno_.CodigoProducto, peso, Entrada);
+        }
+        if (!codigoAlterno_.Mensaje.isEmpty())
+            return Aviso(codigoAlterno_.Mensaje, TDestinoMensaje::Caja);
+        const TCodigoSeparado separado = SepararCodigoProducto(Texto);
+        if (!separado.Valido) {
+            TResultadoCaptura r = Aviso(separado.Mensaje, TDestinoMensaje::Caja);
+            if (separado.Mensaje.isEmpty())
+                r.Accion = TAccionCaptura::Ninguna;
+            r.VaciarCodigo = separado.VaciarCodigo;
+            return r;
+        }
+        return AgregarEscaneado(productoActual_, separado.Codigo, separado.Cantidad, Entrada);
+    } catch (const std::exception& e) {
+        productoActual_ = ProductoVacio();
+        const QString texto = NombreClase(e) + " Error al agregar producto : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return Aviso(texto, TDestinoMensaje::Caja);
+    }
+}
+
+TResultadoCaptura TCapturaVenta::ElegirProducto(
+    int IdProducto, const TEntradaVenta& Entrada, bool Manual)
+{
+    productoActual_ = ProductoCaptura(IdProducto);
+    if (productoActual_.IdProducto < 1)
+        return Aviso(QStringLiteral("No se encontró el producto"), TDestinoMensaje::InfoProducto);
+    if (!Manual)
+        return EntradaCodigo(codigoPendiente_, Entrada);
+    const TProducto& p = productoActual_;
+    const double factor = p.UsaUnidades ? Factor(p.ClaveUnidadVenta, p.Unidad) : 1;
+    TResultadoCaptura r = Accion(TAccionCaptura::Preparada);
+    r.Codigo = p.NumeroProducto;
+    r.Precio = Dinero(PrecioLista(p, Entrada.ListaPrecios) / factor);
+    return r;
+}
+
+TResultadoCaptura TCapturaVenta::AgregarEscaneado(
+    TProducto Producto, const QString& Codigo, double Cantidad, const TEntradaVenta& Entrada)
+{
+    productoActual_ = ProductoVacio();
+    if (Producto.IdProducto < 1)
+        Producto = CDProductos::ObtenerProductoPorCodigo(Codigo);
+    if (Producto.IdProducto < 1)
+        Producto = CDProductos::ObtenerProductoPorNumero(Codigo);
+    if (Producto.IdProducto < 1) {
+        if (esPaquete_)
+            return Accion(TAccionCaptura::Ninguna);
+        return Aviso(QStringLiteral("No se encontró el producto"), TDestinoMensaje::ErrorCodigo);
+    }
+    TNuevaLinea n;
+    n.Producto = ProductoCaptura(Producto.IdProducto);
+    if (n.Producto.IdProducto < 1)
+        n.Producto = Producto;
+    if (Producto.UsaUnidades) {
+        n.ClaveUnidad = Producto.ClaveUnidadVenta;
+        if (codigoAlterno_.Valido && codigoAlterno_.IdUnidadMedida > 0)
+            n.ClaveUnidad = codigoAlterno_.ClaveUnidad;
+        n.Factor = Factor(n.ClaveUnidad, Producto.Unidad);
+    }
+    if (ganchos_.TipoCambioPrecio) {
+        const TValorTipoCambio tc = ganchos_.TipoCambioPrecio();
+        if (!tc.Encontrado)
+            return Accion(TAccionCaptura::Ninguna);
+        n.TipoCambio = tc.Valor;
+    }
+    const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
+    const double precio
+        = precioEtiqueta ? codigoAlterno_.Precio : PrecioLista(Producto, Entrada.ListaPrecios);
+    n.Precio = RedondearDecimalesEmpresa(precio / n.Factor) * n.TipoCambio / TipoCambioVenta();
+    n.PrecioDeEtiqueta = precioEtiqueta;
+    n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
+    n.Cantidad = Cantidad;
+    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido
+        && Entrada.LecturaBascula != u"Error...")
+        n.Cantidad = StrToFloat(Entrada.LecturaBascula.trimmed()) / n.Factor;
+    n.Observaciones = Entrada.Observaciones;
+    n.IdCapa = eleccion_.IdCapa;
+    n.IdCaracteristica = eleccion_.IdCaracteristica;
+    n.TextoSeleccion = eleccion_.Texto;
+    TResultadoCaptura r = AgregarLinea(n, TDestinoMensaje::ErrorCodigo, Entrada.ListaPrecios);
+    if (r.Accion == TAccionCaptura::Agregada)
+        r.VaciarCodigo = true;
+    return r;
+}
+
+TResultadoCaptura TCapturaVenta::AgregarConEleccion(const QString& Codigo, double Cantidad,
+    const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada)
+{
+    eleccion_ = Eleccion;
+    codigoAlterno_ = CodigoAlternoVacio();
+    try {
+        const TResultadoCaptura r
+            = AgregarEscaneado(PorNumeroOCodigo(Codigo), Codigo, Cantidad, Entrada);
+        eleccion_ = TEleccionCapa();
+        return r;
+    } catch (const std::exception& e) {
+        eleccion_ = TEleccionCapa();
+        const QString texto = NombreClase(e) + " Error al agregar producto : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return Aviso(texto, TDestinoMensaje::Caja);
+    }
+}
+
+TResultadoCaptura TCapturaVenta::InsertaProducto(
+    const QString& Codigo, const TEntradaVenta& Entrada)
+{
+    if (Codigo.isEmpty())
+        return Accion(TAccionCaptura::Ninguna);
+    if (!Entrada.HayCliente)
+        return Aviso(QStringLiteral("Indique un Cliente"), TDestinoMensaje::InfoProducto);
+    try {
+        esPaquete_ = false;
+        codigoAlterno_ = CodigoAlternoVacio();
+        EscribirLogOperaciones("Se inserto un producto a la venta : " + Entrada.Folio);
+        const AProducto mismos = ObtenerProductosPorNumeroPorCodigo(Codigo);
+        if (mismos.size() > 1) {
+            codigoPendiente_ = Codigo;
+            TResultadoCaptura r = Accion(TAccionCaptura::ElegirProducto);
+            r.Candidatos = mismos;
+            return r;
+        }
+        const TProducto p = CDProductos::ObtenerProductoPorNumero(Codigo);
+        if (p.IdProducto > 0)
+            return ElegirProducto(p.IdProducto, Entrada, true);
+        if (ExistePaqueteCliente(Codigo, IdClienteVenta)) {
+            esPaquete_ = true;
+            return Accion(TAccionCaptura::Paquete);
+        }
+        if (ganchos_.DecodificarBascula)
+            codigoAlterno_ = ganchos_.DecodificarBascula(Codigo);
+        if (!codigoAlterno_.Valido && !codigoAlterno_.Mensaje.isEmpty())
+            return Aviso(codigoAlterno_.Mensaje, TDestinoMensaje::Caja);
+        if (codigoAlterno_.Valido
+            && (!ganchos_.ValidarTipoCambioHoy || ganchos_.ValidarTipoCambioHoy())) {
+            if (ganchos_.ValidarHorario) {
+                const THorarioCategoria h = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto);
+                if (!h.Permitido)
+                    return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+            }
+            productoActual_ = PorNumeroOCodigo(codigoAlterno_.CodigoProducto);
+            if (productoActual_.IdProducto > 0) {
+                TEntradaManual m;
+                static_cast<TEntradaVenta&>(m) = Entrada;
+                m.HayCliente = true;
+                m.Codigo = productoActual_.NumeroProducto;
+                m.Cantidad = FloatToStr(codigoAlterno_.Peso > 0 ? codigoAlterno_.Peso : 1);
+                const double factor = codigoAlterno_.FactorConversionUnidad > 0
+                    ? codigoAlterno_.FactorConversionUnidad
+                    : 1;
+                m.Precio = FloatToStr(codigoAlterno_.Precio > 0
+                        ? codigoAlterno_.Precio
+                        : PrecioLista(productoActual_, Entrada.ListaPrecios) / factor);
+                return AgregarManual(m, StrToFloat(m.Cantidad));
+            }
+        }
+        TResultadoCaptura r
+            = Aviso(QStringLiteral("No se encontró el producto"), TDestinoMensaje::InfoProducto);
+        r.Accion = TAccionCaptura::BuscarProducto;
+        return r;
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al buscar el producto : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return Aviso(texto, TDestinoMensaje::Caja);
+    }
+}
+
+TResultadoCaptura TCapturaVenta::AgregarProductoVenta(const TEntradaManual& Entrada)
+{
+    EscribirLogOperaciones("Se agregó producto a la venta : " + Entrada.Folio);
+    if (!Entrada.HayCliente)
+        return Aviso(QStringLiteral("Indique un Cliente"), TDestinoMensaje::InfoProducto);
+    if (Entrada.Codigo.isEmpty())
+        return Aviso(QStringLiteral("Indique un Producto"), TDestinoMensaje::InfoProducto);
+    double cantidad = 0;
+    try {
+        cantidad = StrToFloat(Entrada.Cantidad);
+    } catch (const EConvertError&) {
+        return Aviso(
+            QStringLiteral("El formato de cantidad no es correcto"), TDestinoMensaje::InfoProducto);
+    }
+    if (cantidad <= 0)
+        return Aviso(QStringLiteral("Indique una Cantidad"), TDestinoMensaje::InfoProducto);
+    try {
+        lista_ = Entrada.ListaPrecios;
+        if (ganchos_.ValidarTipoCambioHoy && !ganchos_.ValidarTipoCambioHoy())
+            return Accion(TAccionCaptura::Ninguna);
+        if (ganchos_.ValidarHorario) {
+            const THorarioCategoria h = ganchos_.ValidarHorario(Entrada.Codigo);
+            if (!h.Permitido)
+                return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+        }
+        if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(Entrada.Codigo, cantidad))
+            || (ganchos_.MostrarCaracteristicas
+                && ganchos_.MostrarCaracteristicas(Entrada.Codigo, cantidad)))
+            return Accion(TAccionCaptura::Seleccion);
+        if (esPaquete_) {
+            if (cantidad != std::floor(cantidad))
+                throw EConvertError("'" + Entrada.Cantidad + "' is not a valid integer value");
+            esPaquete_ = false;
+            if (ganchos_.AgregarPaquete)
+                ganchos_.AgregarPaquete(Entrada.Codigo, IdClienteVenta, int(cantidad));
+            return Accion(TAccionCaptura::Seleccion);
+        }
+        return AgregarManual(Entrada, cantidad);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al agregar el producto : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return Aviso(texto, TDestinoMensaje::Caja);
+    }
+}
+
+TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, double Cantidad)
+{
+    TProducto producto = productoActual_;
+    productoActual_ = ProductoVacio();
+    if (producto.IdProducto < 1
+        || producto.NumeroProducto.compare(Entrada.Codigo, Qt::CaseInsensitive) != 0)
+        producto = CDProductos::ObtenerProductoPorNumero(Entrada.Codigo);
+    TNuevaLinea n;
+    if (ganchos_.TipoCambioPrecio) {
+        const TValorTipoCambio tc = ganchos_.TipoCambioPrecio();
+        if (!tc.Encontrado)
+            return Accion(TAccionCaptura::Ninguna);
+        n.TipoCambio = tc.Valor;
+    }
+    if (producto.IdProducto < 1)
+        return Aviso(QStringLiteral("Capture código de producto válido"), TDestinoMensaje::Caja);
+    n.Producto = ProductoCaptura(producto.IdProducto);
+    n.Cantidad = Cantidad;
+    if (producto.UsaUnidades) {
+        if (codigoAlterno_.Valido)
+            n.ClaveUnidad
+                = codigoAlterno_.IdUnidadMedida > 0 ? codigoAlterno_.ClaveUnidad : QString();
+        else
+            n.ClaveUnidad = Entrada.ClaveUnidad.isEmpty() ? producto.Unidad : Entrada.ClaveUnidad;
+        n.Factor = Factor(n.ClaveUnidad, producto.Unidad);
+    }
+    const double tecleado = Entrada.Precio.isEmpty()
+        ? 0
+        : StrToFloat(QString(Entrada.Precio).remove(u'$').remove(u','));
+    const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
+    n.Precio = tecleado * n.TipoCambio / TipoCambioVenta();
+    if (!AjustesCaptura().CambioPrecioProductoUnitario && Entrada.PrecioEditado
+        && !precioEtiqueta) {
+        const auto r2
+            = [](double v) { return Redondear(v, 2, ModoRedondeo::MitadAlejandoseDeCero); };
+        n.Precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(
+            producto.IdProducto, ImpuestosCaptura(producto.IdProducto, ClienteActual.RFC), tecleado,
+            r2(producto.DescuentoProducto), producto.CantidadFiscal,
+            r2(DescuentoCategoriaCliente)));
+    }
+    n.PrecioDeEtiqueta = precioEtiqueta;
+    n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
+    n.Observaciones = Entrada.Observaciones;
+    return AgregarLinea(n, TDestinoMensaje::Caja, Entrada.ListaPrecios);
+}

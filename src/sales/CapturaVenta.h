@@ -1,0 +1,242 @@
+#pragma once
+
+#include "entities/ECodigoAlterno.h"
+#include "entities/EProducto.h"
+#include "entities/ERespuesta.h"
+#include "entities/ETipoCambio.h"
+#include "masterdata/HorarioCategoria.h"
+#include "sales/CDPromociones.h"
+#include "sales/ModeloDatosVenta.h"
+#include "sales/ModeloImpuestosVenta.h"
+#include "sales/VentaPorGuardar.h"
+
+#include <QString>
+
+#include <functional>
+
+// The logic of the general sale's lines: code entry and look-ups, adding and grouping lines,
+// editing and deleting them, the global discount, the totals and the tax panel. The page reads
+// its controls, passes their values here and shows what the answer says; nothing here reads or
+// writes a widget. Main thread.
+
+// What the page does with an answer.
+enum class TAccionCaptura {
+    Ninguna, // nothing changed (an empty code)
+    Agregada, // a line was added, or its quantity went into an equal row
+    Preparada, // manual entry: the product is found, fill the entry edits from the answer
+    ElegirProducto, // several products share the code: offer Candidatos in the search modal
+    BuscarProducto, // not found: open the product search
+    Paquete, // a package code: the add button adds it
+    Seleccion, // the layer, variant or package handling took the code (its modal is open)
+    Mensaje, // show Mensaje where Destino says; nothing changed
+    ClaveGerente, // the deletion waits for the manager key
+    Rechazada, // a grid edit was refused: the row shows its last accepted values
+};
+
+// Where a message goes.
+enum class TDestinoMensaje {
+    Ninguno,
+    ErrorCodigo, // lblErrorCodigoCaptura
+    InfoProducto, // lblInfoProductoEncontrado
+    Caja, // a message box
+};
+
+struct TResultadoCaptura {
+    TResultadoCaptura() = default;
+    TResultadoCaptura(TAccionCaptura Accion_, QString Mensaje_ = {},
+        TDestinoMensaje Destino_ = TDestinoMensaje::Ninguno)
+        : Accion(Accion_)
+        , Mensaje(std::move(Mensaje_))
+        , Destino(Destino_)
+    {
+    }
+
+    TAccionCaptura Accion = TAccionCaptura::Ninguna;
+    QString Mensaje;
+    TDestinoMensaje Destino = TDestinoMensaje::Ninguno;
+    AProducto Candidatos; // ElegirProducto
+    bool VaciarCodigo = false; // empty edtCodigoEscaner
+    // Preparada: the texts for edtElementoABuscar, edtCantidadProducto and edtPrecioManual.
+    QString Codigo;
+    QString Cantidad;
+    QString Precio;
+    QString TextoEdicion; // the text the edited control shows now (edtDescGlobal "###0.00")
+};
+
+// What the page holds when a product is entered.
+struct TEntradaVenta {
+    bool HayCliente = false; // edtClienteSeleccionado is not empty
+    int ListaPrecios = 1; // the item of cbListaPrecios, 1 to 10
+    QString Observaciones; // memObservacionesDetalleVenta
+    bool UsarBascula = false; // a scanned unit product takes its quantity from the scale
+    QString LecturaBascula; // edtBascula, "Error..." when the reading failed
+    QString Folio; // lblFolioVenta, for the operation log
+};
+
+// The manual tab's add button.
+struct TEntradaManual : TEntradaVenta {
+    QString Codigo; // edtElementoABuscar
+    QString Cantidad; // edtCantidadProducto
+    QString Precio; // edtPrecioManual
+    bool PrecioEditado = false; // the cashier typed the price
+    QString ClaveUnidad; // lblClaveUnidadProducto while layUnidadMedidaProducto shows
+};
+
+// The layer or variant picked in the choice modal for a plain product.
+struct TEleccionCapa {
+    int IdCapa = 0;
+    int IdCaracteristica = 0;
+    QString Texto; // "Serie: ... Lote: ... Pedimento :..." or the three variant descriptions
+};
+
+// Who may edit grid cells.
+struct TPermisosEdicion {
+    bool ModoGerente = false;
+    bool DescuentoProducto = false; // ValidarPermisoDescuentoProducto of the user
+};
+
+// Totals as the labels show them.
+struct TTotalesVenta {
+    double SubTotal = 0;
+    double IVA = 0;
+    double IEPS = 0;
+    double Total = 0;
+    double Descuento = 0;
+    QString TextoSubTotal; // lblDatoSubTotal ("$0" without lines)
+    QString TextoIVA; // lblDatoIva
+    QString TextoIEPS; // lblDatoIeps
+    QString TextoTotal; // lblDatoTotal
+    QString TextoDescuento; // lblTotalDescuento
+    bool MostrarDescuento = false; // layDescuento
+    QString ImporteConLetra; // lblDatoimporteConLetra, empty when the total is 0
+    QString CantidadProductos; // lblCantidadProductos: the rows, two decimals
+    // lblCantidadProductosUnidades and its hint: the quantities of the lines not withdrawn, in
+    // all and per unit key.
+    QString CantidadUnidades;
+    QString SugerenciaCantidadUnidades;
+};
+
+// The services the lines need from elsewhere. GanchosCaptura() gives the real ones; a test or
+// another screen may replace any of them. An empty hook means "nothing to do there".
+struct TGanchosCaptura {
+    std::function<bool()> HayInternet; // CheckInternet
+    // The online stock of a product in a warehouse (wsProductos ObtenerExistencia); the page may
+    // wrap it in the busy overlay.
+    std::function<TRespuesta(int IdProducto, int IdAlmacen)> ObtenerExistencia;
+    // The rate of the price list's currency; not Encontrado opens the rate capture and stops.
+    std::function<TValorTipoCambio()> TipoCambioPrecio;
+    // Today's rate of the sale currency; false opens the rate capture and stops the entry.
+    std::function<bool()> ValidarTipoCambioHoy;
+    // The sale hours of the code's category (a refusal carries the category's message).
+    std::function<THorarioCategoria(const QString& Codigo)> ValidarHorario;
+    // Layers, variants and packages: true when the code was taken (a modal opened or the
+    // package went on the sale).
+    std::function<bool(const QString& Codigo, double Cantidad)> MostrarCapas;
+    std::function<bool(const QString& Codigo, double Cantidad)> MostrarCaracteristicas;
+    std::function<bool(const QString& Codigo, int IdCliente, int Cantidad)> AgregarPaquete;
+    // A scanned scale label or alternate code.
+    std::function<TCodigoAlterno(const QString& Codigo)> DecodificarBascula;
+    // The stock check of a line whose quantity changes; false refuses the new quantity.
+    std::function<bool(const TPedidoDetalle& Detalle, double Cantidad)> ValidarExistenciaDetalle;
+    // Stock given back for a deleted layer or variant line, in base units.
+    std::function<void(int IdCapa, double CantidadBase)> AumentarExistenciaCapa;
+    std::function<void(int IdCaracteristica, double CantidadBase)> AumentarExistenciaCaracteristica;
+    // A held sale (IdVentaEnEspera) is saved again after a change; 1 add, 3 edit.
+    std::function<void(int Modo)> ActualizarVentaEnEspera;
+};
+
+TGanchosCaptura GanchosCaptura();
+
+// Settings, company data and tax lines are read once and kept until this is called (after a
+// download or a change of company or customer).
+void InvalidarCacheCaptura();
+
+class TCapturaVenta {
+public:
+    explicit TCapturaVenta(TGanchosCaptura Ganchos = GanchosCaptura());
+
+    TModeloDatosVenta& Modelo() { return modelo_; }
+    TModeloImpuestosVenta& ModeloImpuestos() { return impuestos_; }
+
+    // edtCodigoEscaner left with Texto: "3*" + barcode, a barcode, a scale label...
+    TResultadoCaptura EntradaCodigo(const QString& Texto, const TEntradaVenta& Entrada);
+    // A product picked in the same-code list: added without asking again.
+    // From the manual tab (Manual) the edits are filled instead (Preparada).
+    TResultadoCaptura ElegirProducto(int IdProducto, const TEntradaVenta& Entrada, bool Manual);
+    // edtElementoABuscar left with Codigo (manual tab).
+    TResultadoCaptura InsertaProducto(const QString& Codigo, const TEntradaVenta& Entrada);
+    // The manual tab's add button.
+    TResultadoCaptura AgregarProductoVenta(const TEntradaManual& Entrada);
+
+    // The choice modal accepted for the product of Codigo: its line carries the layer or variant
+    // (their stock was checked by the modal).
+    TResultadoCaptura AgregarConEleccion(const QString& Codigo, double Cantidad,
+        const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada);
+
+    // Whether a cell of that column may be opened for editing.
+    static bool PuedeEditar(int Columna, const TPermisosEdicion& Permisos);
+    // A grid edit of column 2 (quantity), 3 (unit price) or 4 (discount).
+    TResultadoCaptura EditarCelda(
+        int Fila, int Columna, const QString& Texto, const TPermisosEdicion& Permisos);
+    // edtDescGlobal changed; a refused value leaves the discount as it was.
+    TResultadoCaptura AplicarDescuentoGlobal(const QString& Texto);
+    // The delete button with the selected row (-1: none). ClaveGerente when the deletion waits
+    // for the manager key; then EliminarDetallesSeleccionados runs once the key is accepted.
+    TResultadoCaptura Eliminar(int FilaSeleccionada, bool ModoGerente);
+    TResultadoCaptura EliminarDetallesSeleccionados(int FilaSeleccionada);
+
+    // A saved sale's lines put on the grid (a held sale loaded again), priced again.
+    void CargarDetalles(const APedidoDetalle& Detalles);
+    // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
+    void LimpiarParaNuevaVenta();
+    // "Nueva Venta": the lines on screen are kept as an open sale when there are some, no held
+    // or viewed sale and a sale customer; then the sale is emptied.
+    void NuevaVenta(const QString& Observaciones);
+    // The tax panel's rows as the sale stores them (caption and amount).
+    static AImpuestoDesglosado ImpuestosDesglosados();
+
+    TTotalesVenta Totales() const;
+    // A line whose amount is 0 (the payment refuses it unless the company allows it).
+    bool ExisteDetalleImporteCero() const;
+
+private:
+    // A product on its way to the grid.
+    struct TNuevaLinea {
+        TProducto Producto;
+        double Cantidad = 0; // in sale units
+        double Precio = 0; // unit price in the sale currency, before promotions
+        double Factor = 1; // sale units per base unit
+        QString ClaveUnidad;
+        double TipoCambio = 1; // rate of the price's currency
+        QString Observaciones;
+        bool PrecioDeEtiqueta = false; // the price came from a scale label: no promotion
+        double PrecioEtiqueta = 0; // that price, for the cost check
+        int IdCapa = 0; // the layer or variant picked in the choice modal
+        int IdCaracteristica = 0;
+        QString TextoSeleccion; // its text, added to the notes
+    };
+
+    TResultadoCaptura AgregarEscaneado(
+        TProducto Producto, const QString& Codigo, double Cantidad, const TEntradaVenta& Entrada);
+    TResultadoCaptura AgregarManual(const TEntradaManual& Entrada, double Cantidad);
+    TResultadoCaptura AgregarLinea(const TNuevaLinea& Nueva, TDestinoMensaje Destino, int Lista);
+    // The promotion, notes, price and taxes of a line not yet on the grid.
+    static void PrecioLineaNueva(
+        TLineaVenta& Linea, const TNuevaLinea& Nueva, IPantallaPromociones& Pantalla);
+    QString ValidarExistenciaProductoVenta(int IdProducto, double CantidadBase);
+    bool Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, int Lista);
+    // Prices every line again from its own values (with the promotions evaluated again when
+    // Promociones), rebuilds the tax panel; all or nothing: throws and keeps the old lines.
+    void Recalcular(ALineaVenta Lineas, bool Promociones, int Lista);
+    void Publicar(ALineaVenta Lineas);
+
+    TGanchosCaptura ganchos_;
+    TCodigoAlterno codigoAlterno_;
+    TProducto productoActual_;
+    QString codigoPendiente_; // the code whose same-code choice is open
+    bool esPaquete_ = false;
+    TEleccionCapa eleccion_; // the choice of the line being added
+    int lista_ = 1;
+    TModeloDatosVenta modelo_;
+    TModeloImpuestosVenta impuestos_;
+};

@@ -1,0 +1,285 @@
+#include "sales/CapturaVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/TransaccionBD.h"
+#include "app/utilities/LNUtilerias.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "platform/rtl/Redondeo.h"
+#include "products/CDProductosPrecios.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CDPedidosDetalle.h"
+#include "sales/DescuentosLinea.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+#include "sales/ImporteConLetraVenta.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+TResultadoCaptura Rechazo(const QString& Mensaje)
+{
+    return { TAccionCaptura::Rechazada, Mensaje, TDestinoMensaje::Caja };
+}
+
+// A number typed in a cell, without "$" and ","; nothing when it does not read.
+std::optional<double> Numero(QString Texto)
+{
+    Texto.remove(u'$').remove(u',');
+    try {
+        return StrToFloat(Texto);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+double R2(double Valor)
+{
+    return Redondear(Valor, 2, ModoRedondeo::MitadAlejandoseDeCero);
+}
+
+}
+
+bool TCapturaVenta::PuedeEditar(int Columna, const TPermisosEdicion& Permisos)
+{
+    const bool editable = Columna == TModeloDatosVenta::ColCantidad
+        || Columna == TModeloDatosVenta::ColPrecioU || Columna == TModeloDatosVenta::ColDescuento;
+    return editable
+        && (Permisos.ModoGerente
+            || (Columna == TModeloDatosVenta::ColDescuento && Permisos.DescuentoProducto));
+}
+
+TResultadoCaptura TCapturaVenta::EditarCelda(
+    int Fila, int Columna, const QString& Texto, const TPermisosEdicion& Permisos)
+{
+    EscribirLogOperaciones(
+        QStringLiteral("Se editó col. %1 de grid en pantalla de ventas").arg(Columna));
+    if (!PuedeEditar(Columna, Permisos) || Fila < 0 || Fila >= modelo_.rowCount())
+        return { TAccionCaptura::Ninguna };
+    ALineaVenta lineas = modelo_.Lineas();
+    TLineaVenta& l = lineas[std::size_t(Fila)];
+    TPedidoDetalle& d = l.Detalle;
+    TResultadoCaptura rechazo;
+    if (Columna == TModeloDatosVenta::ColCantidad) {
+        const QString filtrado
+            = LNUtilerias::FiltrarNumeroDecimal(QString(Texto).remove(u','), DecimalesEmpresa());
+        if (filtrado.isEmpty())
+            rechazo = Rechazo(QStringLiteral("Indique una Cantidad de Producto Válida"));
+        else if (StrToFloat(filtrado) <= 0)
+            rechazo = Rechazo(QStringLiteral("La cantidad ingresada debe ser mayor a 0"));
+        else if (ganchos_.ValidarExistenciaDetalle
+            && !ganchos_.ValidarExistenciaDetalle(d, StrToFloat(filtrado)))
+            rechazo = Rechazo(QStringLiteral("El producto no cuenta con existencia suficiente"));
+        else
+            d.Cantidad = RedondearDecimalesEmpresa(StrToFloat(filtrado));
+    } else if (Columna == TModeloDatosVenta::ColPrecioU) {
+        const std::optional<double> tecleado = Numero(Texto);
+        if (!tecleado || *tecleado < 0)
+            rechazo = Rechazo(QStringLiteral("Indique un precio unitario válido"));
+        else {
+            const TAjustesCaptura& a = AjustesCaptura();
+            const TProducto& p = ProductoCaptura(d.IdProducto);
+            double precio = *tecleado;
+            if (!a.CambioPrecioProductoUnitario)
+                precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(d.IdProducto,
+                    ImpuestosCaptura(d.IdProducto, ClienteActual.RFC), precio,
+                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(DescuentoCategoriaCliente)));
+            const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
+            const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
+            if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
+                rechazo = Rechazo(
+                    QStringLiteral("El precio unitario del producto  es menor a su costo!"));
+            else {
+                l.PrecioBase = RedondearDecimalesEmpresa(precio);
+                d.PrecioUnitarioOriginal = l.PrecioBase;
+            }
+        }
+    } else {
+        const std::optional<double> pct = Numero(Texto);
+        if (!pct || *pct < 0 || *pct > 100)
+            rechazo = Rechazo(QStringLiteral("Indique un porcentaje válido entre 0 y 100"));
+        else
+            d.PorcentajeDescuento = PorcentajeMostrado(*pct);
+    }
+    if (rechazo.Accion == TAccionCaptura::Rechazada) {
+        modelo_.RefrescarFila(Fila);
+        return rechazo;
+    }
+    try {
+        Recalcular(std::move(lineas), false, lista_);
+    } catch (const std::exception&) {
+        modelo_.RefrescarFila(Fila);
+        return Rechazo(QStringLiteral("Ingrese únicamente valores válidos"));
+    }
+    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
+        ganchos_.ActualizarVentaEnEspera(3);
+    return { TAccionCaptura::Agregada };
+}
+
+TResultadoCaptura TCapturaVenta::AplicarDescuentoGlobal(const QString& Texto)
+{
+    if (Texto.isEmpty())
+        return { TAccionCaptura::Ninguna };
+    const std::optional<double> pct = Numero(Texto);
+    TResultadoCaptura r;
+    if (!pct || *pct < 0 || *pct > 100) {
+        r = { TAccionCaptura::Rechazada,
+            QStringLiteral("El porcentaje debe ser mayor o igual que 0 y menor o igual a 100"),
+            TDestinoMensaje::Caja };
+        r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), DescuentoGlobalActual);
+        return r;
+    }
+    const double anterior = DescuentoGlobalActual;
+    DescuentoGlobalActual = *pct;
+    try {
+        if (!modelo_.Lineas().empty())
+            Recalcular(modelo_.Lineas(), false, lista_);
+    } catch (const std::exception& e) {
+        DescuentoGlobalActual = anterior;
+        const QString texto
+            = "Error al actualizar precios en detalle venta. MetodoActualizaPreciosGrid : "
+            + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        r = { TAccionCaptura::Rechazada, NombreClase(e) + " " + texto, TDestinoMensaje::Caja };
+        r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), anterior);
+        return r;
+    }
+    r.Accion = TAccionCaptura::Agregada;
+    r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), DescuentoGlobalActual);
+    return r;
+}
+
+TResultadoCaptura TCapturaVenta::Eliminar(int FilaSeleccionada, bool ModoGerente)
+{
+    if (modelo_.rowCount() > 0 && FilaSeleccionada >= 0 && !ModoGerente
+        && AjustesCaptura().AutorizarEliminacion)
+        return { TAccionCaptura::ClaveGerente };
+    return EliminarDetallesSeleccionados(FilaSeleccionada);
+}
+
+TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccionada)
+{
+    EscribirLogOperaciones("Se eliminó producto de la pantalla de ventas");
+    if (modelo_.rowCount() == 0)
+        return { TAccionCaptura::Mensaje, QStringLiteral("No hay datos en la tabla"),
+            TDestinoMensaje::Caja };
+    if (FilaSeleccionada < 0 || FilaSeleccionada >= modelo_.rowCount())
+        return { TAccionCaptura::Mensaje,
+            QStringLiteral("Seleccione uno o más registros a eliminar"), TDestinoMensaje::Caja };
+    try {
+        ALineaVenta lineas = modelo_.Lineas();
+        const TPedidoDetalle d = lineas[std::size_t(FilaSeleccionada)].Detalle;
+        EnTransaccion([&] {
+            if (d.IdDetalleLocal > 0)
+                CDPedidosDetalle::EliminarDetalleVenta(d.IdDetalleLocal);
+            if (d.IdProdCapa > 0 && ganchos_.AumentarExistenciaCapa)
+                ganchos_.AumentarExistenciaCapa(d.IdProdCapa, d.CantidadBase);
+            if (d.IdProdCaracteristica > 0 && ganchos_.AumentarExistenciaCaracteristica)
+                ganchos_.AumentarExistenciaCaracteristica(d.IdProdCaracteristica, d.CantidadBase);
+        });
+        lineas.erase(lineas.begin() + FilaSeleccionada);
+        PromocionesContadasVenta.clear();
+        CantidadesPromocionVenta.clear();
+        if (lineas.empty()) {
+            LimpiarDesgloseImpuestos();
+            Publicar({});
+        } else
+            Recalcular(std::move(lineas), true, lista_);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al eliminar detalle venta : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return { TAccionCaptura::Mensaje, texto, TDestinoMensaje::Caja };
+    }
+    return { TAccionCaptura::Agregada };
+}
+
+void TCapturaVenta::CargarDetalles(const APedidoDetalle& Detalles)
+{
+    ALineaVenta lineas;
+    for (const TPedidoDetalle& d : Detalles) {
+        const TProducto& p = ProductoCaptura(d.IdProducto);
+        TLineaVenta l;
+        l.Detalle = d;
+        l.NumeroProducto = p.NumeroProducto;
+        l.Descripcion = p.Descripcion;
+        l.IdLocal = p.IdLocal;
+        l.IdCategoria = p.IdCategoria;
+        l.UsaUnidades = p.UsaUnidades;
+        l.DescuentoProducto = p.DescuentoProducto;
+        l.PrecioBase = d.PrecioUnitarioOriginal;
+        l.ObservacionesCapturadas = d.Observaciones;
+        lineas.push_back(l);
+    }
+    Recalcular(std::move(lineas), false, lista_);
+}
+
+void TCapturaVenta::LimpiarParaNuevaVenta()
+{
+    productoActual_ = ProductoVacio();
+    codigoAlterno_ = CodigoAlternoVacio();
+    esPaquete_ = false;
+    IdVentaEnEspera = 0;
+    IdVentaMostrada = 0;
+    VentaConsultada = false;
+    DescuentoGlobalActual = 0;
+    PromocionesContadasVenta.clear();
+    CantidadesPromocionVenta.clear();
+    PrecioPromocionActual = 0;
+    LimpiarDesgloseImpuestos();
+    // Each sale starts from the settings, products and tax lines as stored now.
+    InvalidarCacheCaptura();
+    Publicar({});
+}
+
+TTotalesVenta TCapturaVenta::Totales() const
+{
+    TTotalesVenta t;
+    for (const TLineaVenta& l : modelo_.Lineas()) {
+        t.SubTotal += l.Detalle.SubTotal;
+        t.Total += l.Detalle.Total;
+        t.Descuento += l.Detalle.ImporteDescuento;
+    }
+    for (auto it = TotalesImpuestosVenta.cbegin(); it != TotalesImpuestosVenta.cend(); ++it) {
+        if (it.key().startsWith(u"TrasladadoIVA"))
+            t.IVA += it.value();
+        else if (it.key() == u"IEPS" || it.key().startsWith(u"TrasladadoIEPS"))
+            t.IEPS += it.value();
+    }
+    const bool vacia = modelo_.Lineas().empty();
+    const auto texto = [vacia](double v) {
+        return vacia ? QStringLiteral("$0") : FormatFloat(MascaraNumero, v);
+    };
+    t.TextoSubTotal = texto(t.SubTotal);
+    t.TextoIVA = texto(t.IVA);
+    t.TextoIEPS = texto(t.IEPS);
+    t.TextoTotal = texto(t.Total);
+    t.TextoDescuento = FormatFloat(MascaraNumero, t.Descuento);
+    t.MostrarDescuento = t.Descuento > 0;
+    if (t.Total > 0)
+        t.ImporteConLetra = NumeroALetraVenta(RedondearDecimalesEmpresa(t.Total));
+    t.CantidadProductos = FormatFloat(MascaraNumero, double(modelo_.rowCount()));
+    double cantidad = 0;
+    QMap<QString, double> porUnidad;
+    for (const TLineaVenta& l : modelo_.Lineas())
+        if (!l.Detalle.Baja) {
+            cantidad += l.Detalle.Cantidad;
+            porUnidad[l.Detalle.ClaveUnidad] += l.Detalle.Cantidad;
+        }
+    t.CantidadUnidades = TextoDecimalesEmpresa(cantidad);
+    t.SugerenciaCantidadUnidades = "Cantidad Total: " + t.CantidadUnidades + "\r\n";
+    for (auto it = porUnidad.cbegin(); it != porUnidad.cend(); ++it)
+        t.SugerenciaCantidadUnidades += TextoDecimalesEmpresa(it.value()) + " " + it.key() + "\r\n";
+    return t;
+}
+
+bool TCapturaVenta::ExisteDetalleImporteCero() const
+{
+    const ALineaVenta& lineas = modelo_.Lineas();
+    return std::any_of(lineas.begin(), lineas.end(),
+        [](const TLineaVenta& l) { return RedondearDecimalesEmpresa(l.Detalle.Total) == 0; });
+}

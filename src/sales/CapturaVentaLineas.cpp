@@ -1,0 +1,314 @@
+#include "sales/CapturaVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Numeros.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CDPromociones.h"
+#include "sales/DescuentosLinea.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+#include "sales/ImpuestosLineaVenta.h"
+
+namespace {
+
+double R(double Valor)
+{
+    return RedondearDecimalesEmpresa(Valor);
+}
+
+// The sale as the promotion engine sees it.
+class TPantallaCaptura final : public IPantallaPromociones {
+public:
+    TPantallaCaptura(const ALineaVenta& Lineas, int Lista, QString Notas)
+        : lineas_(Lineas)
+        , lista_(ListaPreciosValida(Lista))
+        , notas_(std::move(Notas))
+    {
+    }
+    double CantidadProductoEnVenta(int IdProducto) const override
+    {
+        double cantidad = 0;
+        for (const TLineaVenta& l : lineas_)
+            if (l.Detalle.IdProducto == IdProducto)
+                cantidad += l.Detalle.Cantidad;
+        return cantidad;
+    }
+    QString ListaPreciosActual() const override { return QString::number(lista_); }
+    bool VentaAgilActiva() const override { return false; }
+    QString Observaciones() const override { return notas_; }
+    void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
+
+private:
+    const ALineaVenta& lineas_;
+    int lista_;
+    QString notas_;
+};
+
+// The promotion bookkeeping of the sale, to evaluate a promotion without counting it.
+struct TEstadoPromociones {
+    QList<int> Contadas = PromocionesContadasVenta;
+    QMap<QString, double> Cantidades = CantidadesPromocionVenta;
+    double Precio = PrecioPromocionActual;
+    void Restaurar() const
+    {
+        PromocionesContadasVenta = Contadas;
+        CantidadesPromocionVenta = Cantidades;
+        PrecioPromocionActual = Precio;
+    }
+};
+
+// The tax panel's rows and the sale's tax totals, to put back after a failed pricing.
+struct TPanelImpuestos {
+    QList<TFilaDesglose> Filas = FilasDesgloseImpuestos;
+    QMap<QString, double> Totales = TotalesImpuestosVenta;
+    void Restaurar() const
+    {
+        FilasDesgloseImpuestos = Filas;
+        TotalesImpuestosVenta = Totales;
+    }
+};
+
+QString AgregarNota(const QString& Notas, const QString& Texto, const QString& Separador)
+{
+    if (Texto.isEmpty())
+        return Notas;
+    return Notas.isEmpty() ? Texto : Notas + Separador + Texto;
+}
+
+double Factor(const TPedidoDetalle& d)
+{
+    return d.FactorConversion > 0 ? d.FactorConversion : 1;
+}
+
+// Prices a line from its quantity, its price before discounts (PrecioUnitarioOriginal) and its
+// discount percentage, and lays its taxes into the tax panel.
+void Preciar(TLineaVenta& l)
+{
+    TPedidoDetalle& d = l.Detalle;
+    const double precio = d.PrecioUnitarioOriginal;
+    const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
+        d.PorcentajeDescuento, DescuentoCategoriaCliente, DescuentoGlobalActual);
+    d.CantidadBase = d.Cantidad / Factor(d);
+    l.Impuestos = CalcularDesgloseImpuestosProducto(
+        d.IdProducto, d.Cantidad, neto.Importe, precio, d.CantidadBase, d.ValorTipoCambioPrecio);
+    d.PrecioUnitario = precio;
+    d.SubTotal = neto.Importe;
+    if (PrecioConImpuestosActual > 0 && PrecioConImpuestosActual != precio) {
+        d.PrecioUnitario = PrecioConImpuestosActual;
+        d.SubTotal = R(PrecioConImpuestosActual * d.Cantidad);
+    }
+    d.ImporteDescuento = neto.Descuento;
+    d.Total = neto.Importe + l.Impuestos;
+}
+
+// Evaluates the line's promotions again (the notes lose the word of the last evaluation).
+void Repromocionar(TLineaVenta& l, const ALineaVenta& Lineas, int Lista)
+{
+    TPedidoDetalle& d = l.Detalle;
+    const TProducto& producto = ProductoCaptura(d.IdProducto);
+    d.Observaciones.remove(QStringLiteral("Promoción"));
+    TPantallaCaptura pantalla(Lineas, Lista, QString());
+    PProductoPromocion promocion;
+    PrecioPromocionActual = 0;
+    CDPromociones::RecalcularPromocionProducto(d.IdProducto, producto.IdCategoria, promocion,
+        l.PrecioBase, d.Cantidad / Factor(d), Factor(d), d.ValorTipoCambioPrecio, pantalla);
+    d.PrecioUnitarioOriginal
+        = PrecioPromocionActual > 0 ? R(PrecioPromocionActual / Factor(d)) : l.PrecioBase;
+    d.Observaciones = AgregarNota(d.Observaciones, pantalla.Observaciones().trimmed(), ", ");
+    l.DescuentoProducto = producto.DescuentoProducto;
+    d.PorcentajeDescuento
+        = promocion.PorcDescuento > 0 ? promocion.PorcDescuento : producto.DescuentoProducto;
+    l.PromocionesAplicadas = promocion.PromocionesAplicadas;
+}
+
+bool EsServicio(int IdCategoria)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select IdTipoCategoriaProducto from IdsCategoriasProductos "
+        "Where IdCategoriaServidor = :PIdCategoria");
+    consulta.ParamByName("PIdCategoria").SetAsInteger(IdCategoria);
+    consulta.Open();
+    return !consulta.Eof() && consulta.FieldByName("IdTipoCategoriaProducto").AsInteger() != 1;
+}
+
+double PrecioLista(const TProducto& p, int Lista)
+{
+    const double precios[] = { p.PrecioUnitario, p.Precio2, p.Precio3, p.Precio4, p.Precio5,
+        p.Precio6, p.Precio7, p.Precio8, p.Precio9, p.Precio10 };
+    return precios[ListaPreciosValida(Lista) - 1];
+}
+
+// False when the price left after the product's, the customer's and the global discount is
+// below the cost raised by the margin (per sale unit).
+bool ValidarPrecioCostoProducto(const TProducto& p, double F, int Lista, double PrecioEtiqueta)
+{
+    const TAjustesCaptura& a = AjustesCaptura();
+    if (!a.ValidacionCosto || p.IdProducto < 1)
+        return true;
+    double neto = PrecioEtiqueta > 0 ? PrecioEtiqueta : PrecioLista(p, Lista);
+    for (const double pct :
+        { p.DescuentoProducto, DescuentoCategoriaCliente, DescuentoGlobalActual })
+        neto -= neto * pct / 100;
+    const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
+    return neto >= p.PrecioCosto * (1 + margen / 100) / F;
+}
+
+}
+
+QString TCapturaVenta::ValidarExistenciaProductoVenta(int IdProducto, double CantidadBase)
+{
+    if (!AjustesCaptura().ValidarExistencia)
+        return {};
+    if (EsServicio(ProductoCaptura(IdProducto).IdCategoria))
+        return {};
+    if (!ganchos_.HayInternet || !ganchos_.HayInternet() || !ganchos_.ObtenerExistencia)
+        return {};
+    const TRespuesta r = ganchos_.ObtenerExistencia(IdProducto, IdAlmacenActual);
+    if (r.IdRespuesta != 0)
+        return "Error al obtener la existencia del producto: " + r.MensajeRespuesta;
+    if (StrToFloat(r.ValorRespuesta) < CantidadBase)
+        return QStringLiteral("El producto no cuenta con existencia suficiente");
+    return {};
+}
+
+bool TCapturaVenta::Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, int Lista)
+{
+    const TPedidoDetalle& d = Linea.Detalle;
+    if (d.IdProducto != Nueva.Producto.IdProducto || Linea.EsPaquete
+        || Linea.PrecioBase != R(Nueva.Precio) || d.ClaveUnidad != Nueva.ClaveUnidad
+        || d.IdProdCapa != Nueva.IdCapa || d.IdProdCaracteristica != Nueva.IdCaracteristica)
+        return false;
+    const TEstadoPromociones estado;
+    TPantallaCaptura pantalla(modelo_.Lineas(), Lista, Nueva.Observaciones);
+    PProductoPromocion promocion;
+    CDPromociones::CalcularPromocionProducto(Nueva.Producto.IdProducto, Nueva.Producto.IdCategoria,
+        promocion, R(Nueva.Precio), Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio,
+        pantalla);
+    estado.Restaurar();
+    const double porcentaje
+        = promocion.PorcDescuento > 0 ? promocion.PorcDescuento : Nueva.Producto.DescuentoProducto;
+    return PorcentajeMostrado(porcentaje) == PorcentajeMostrado(d.PorcentajeDescuento)
+        && promocion.PromocionesAplicadas == Linea.PromocionesAplicadas;
+}
+
+TResultadoCaptura TCapturaVenta::AgregarLinea(
+    const TNuevaLinea& Nueva, TDestinoMensaje Destino, int Lista)
+{
+    const TProducto& p = Nueva.Producto;
+    const bool elegida = Nueva.IdCapa > 0 || Nueva.IdCaracteristica > 0;
+    const QString existencia = elegida
+        ? QString()
+        : ValidarExistenciaProductoVenta(p.IdProducto, Nueva.Cantidad / Nueva.Factor);
+    if (!existencia.isEmpty()) {
+        TResultadoCaptura r(TAccionCaptura::Mensaje, existencia, Destino);
+        r.VaciarCodigo = Destino == TDestinoMensaje::ErrorCodigo;
+        return r;
+    }
+    if (!ValidarPrecioCostoProducto(p, Nueva.Factor, Lista, Nueva.PrecioEtiqueta))
+        return { TAccionCaptura::Mensaje,
+            QStringLiteral("El precio unitario del producto es menor a su costo!"),
+            TDestinoMensaje::Caja };
+
+    ALineaVenta lineas = modelo_.Lineas();
+    for (TLineaVenta& l : lineas)
+        if (Agrupar(Nueva, l, Lista)) {
+            l.Detalle.Cantidad += Nueva.Cantidad;
+            l.Detalle.Observaciones
+                = AgregarNota(l.Detalle.Observaciones, Nueva.Observaciones.trimmed(), ", ");
+            Recalcular(std::move(lineas), true, Lista);
+            if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
+                ganchos_.ActualizarVentaEnEspera(1);
+            return { TAccionCaptura::Agregada };
+        }
+
+    TLineaVenta l;
+    TPedidoDetalle& d = l.Detalle;
+    l.NumeroProducto = p.NumeroProducto;
+    l.Descripcion = p.Descripcion;
+    l.IdLocal = p.IdLocal;
+    l.IdCategoria = p.IdCategoria;
+    l.UsaUnidades = p.UsaUnidades;
+    l.DescuentoProducto = p.DescuentoProducto;
+    l.PrecioBase = R(Nueva.Precio);
+    l.ObservacionesCapturadas = Nueva.Observaciones;
+    d.IdProducto = p.IdProducto;
+    d.Cantidad = Nueva.Cantidad;
+    d.FactorConversion = Nueva.Factor;
+    d.ClaveUnidad = Nueva.ClaveUnidad;
+    d.ClaveUnidadBase = p.Unidad;
+    d.ValorTipoCambioPrecio = Nueva.TipoCambio;
+    d.IdProdCapa = Nueva.IdCapa;
+    d.IdProdCaracteristica = Nueva.IdCaracteristica;
+    d.PrecioUnitarioOriginal = l.PrecioBase;
+    d.PorcentajeDescuento = p.DescuentoProducto;
+    // A line that cannot be priced leaves the promotions and the tax panel as they were.
+    const TEstadoPromociones estado;
+    const TPanelImpuestos panel;
+    TPantallaCaptura pantalla(lineas, Lista, Nueva.Observaciones);
+    PrecioPromocionActual = 0;
+    try {
+        PrecioLineaNueva(l, Nueva, pantalla);
+    } catch (...) {
+        estado.Restaurar();
+        panel.Restaurar();
+        impuestos_.Refrescar();
+        throw;
+    }
+    modelo_.Agregar(l);
+    impuestos_.Refrescar();
+    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
+        ganchos_.ActualizarVentaEnEspera(1);
+    return { TAccionCaptura::Agregada };
+}
+
+void TCapturaVenta::PrecioLineaNueva(
+    TLineaVenta& l, const TNuevaLinea& Nueva, IPantallaPromociones& pantalla)
+{
+    const TProducto& p = Nueva.Producto;
+    TPedidoDetalle& d = l.Detalle;
+    if (!Nueva.PrecioDeEtiqueta) {
+        PProductoPromocion promocion;
+        CDPromociones::CalcularPromocionProducto(p.IdProducto, p.IdCategoria, promocion,
+            l.PrecioBase, Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio, pantalla);
+        if (PrecioPromocionActual > 0)
+            d.PrecioUnitarioOriginal = R(PrecioPromocionActual / Nueva.Factor);
+        if (promocion.PorcDescuento > 0)
+            d.PorcentajeDescuento = promocion.PorcDescuento;
+        l.PromocionesAplicadas = promocion.PromocionesAplicadas;
+    }
+    d.Observaciones = AgregarNota(pantalla.Observaciones().trimmed(), Nueva.TextoSeleccion, " ");
+    Preciar(l);
+}
+
+void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
+{
+    const TPanelImpuestos panel;
+    const TEstadoPromociones estado;
+    try {
+        LimpiarDesgloseImpuestos();
+        if (Promociones) {
+            PromocionesContadasVenta.clear();
+            CantidadesPromocionVenta.clear();
+        }
+        for (TLineaVenta& l : lineas) {
+            if (Promociones)
+                Repromocionar(l, lineas, Lista);
+            Preciar(l);
+        }
+    } catch (...) {
+        panel.Restaurar();
+        estado.Restaurar();
+        impuestos_.Refrescar();
+        throw;
+    }
+    Publicar(std::move(lineas));
+}
+
+void TCapturaVenta::Publicar(ALineaVenta Lineas)
+{
+    modelo_.Reemplazar(std::move(Lineas));
+    impuestos_.Refrescar();
+}

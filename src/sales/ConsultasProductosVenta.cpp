@@ -1,0 +1,50 @@
+#include "sales/ConsultasProductosVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "sales/AjustesCaptura.h"
+
+AProducto ObtenerProductosPorNumeroPorCodigo(const QString& Codigo)
+{
+    AProducto productos;
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select CIDProducto From IdsArticulos WHERE (Codigo = :PProducto or BarCode = "
+            ":PProducto) and IdEmpresa = :PEmpresa");
+        consulta.ParamByName("PProducto").SetAsString(Codigo);
+        consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next()) {
+            const TProducto& p = ProductoCaptura(consulta.FieldByName("CIDProducto").AsInteger());
+            if (p.IdProducto > 0)
+                productos.push_back(p);
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener Productos LNProductos.ObtenerProductosPorNumeroPorCodigo: "
+            + MensajeDe(e));
+        productos.clear();
+    }
+    return productos;
+}
+
+bool ExistePaqueteCliente(const QString& Codigo, int IdCliente)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select IdPaquete from IdsPaquetes Where IdEmpresa = :PIdEmpresa and Codigo = :PCodigo "
+            "and (IdCliente = :PIdCliente or AplicaTodosClientes = :PAplicaTodosClientes)");
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PCodigo").SetAsString(Codigo);
+        consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
+        consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
+        consulta.Open();
+        return !consulta.Eof();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al consultar paquetes en InsertaProducto: " + MensajeDe(e));
+        return false;
+    }
+}

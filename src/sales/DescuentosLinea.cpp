@@ -1,0 +1,24 @@
+#include "sales/DescuentosLinea.h"
+
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Redondeo.h"
+
+double PorcentajeMostrado(double Porcentaje)
+{
+    return Redondear(Porcentaje, 2, ModoRedondeo::MitadAlejandoseDeCero);
+}
+
+TDescuentosLinea AplicarDescuentosLinea(
+    double Importe, double PorcLinea, double PorcCliente, double PorcGlobal)
+{
+    TDescuentosLinea r { RedondearDecimalesEmpresa(Importe), 0 };
+    for (const double porcentaje : { PorcLinea, PorcCliente, PorcGlobal }) {
+        const double pct = PorcentajeMostrado(porcentaje);
+        if (pct <= 0)
+            continue;
+        const double descuento = RedondearDecimalesEmpresa(r.Importe * pct / 100);
+        r.Importe = RedondearDecimalesEmpresa(r.Importe - descuento);
+        r.Descuento += descuento;
+    }
+    return r;
+}

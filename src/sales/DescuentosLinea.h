@@ -1,0 +1,16 @@
+#pragma once
+
+// The three discounts of a sale line, each on what the one before left: the line's own (or its
+// promotion's), the customer's price category and the sale's global discount. A percentage
+// counts when its two-decimal value, as shown, is above 0; every amount is rounded to the
+// company's decimals.
+struct TDescuentosLinea {
+    double Importe = 0; // the line amount after the discounts
+    double Descuento = 0; // the sum of the discounts
+};
+
+TDescuentosLinea AplicarDescuentosLinea(
+    double Importe, double PorcLinea, double PorcCliente, double PorcGlobal);
+
+// The two-decimal value of a percentage as the grid shows it.
+double PorcentajeMostrado(double Porcentaje);

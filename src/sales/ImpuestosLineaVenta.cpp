@@ -1,0 +1,28 @@
+#include "sales/ImpuestosLineaVenta.h"
+
+#include "sales/AjustesCaptura.h"
+#include "sales/CalculoImpuestosLinea.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+
+double CalcularDesgloseImpuestosProducto(int IdProducto, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, double TipoCambioPrecio)
+{
+    PrecioConImpuestosActual = 0;
+    if (Importe <= 0)
+        return 0;
+    const TProducto& p = ProductoCaptura(IdProducto);
+    const TLineaImpuestos linea { ClienteActual.DesglosarImpuestos, p.DesglosarImpuestos,
+        p.CantidadFiscal, p.DescuentoProducto, Cantidad, Importe, PrecioUnitario, CantidadBase,
+        TipoCambioPrecio, DatosMonedaCliente.ValorTipoCambio };
+    if (AjustesCaptura().TodosConIVA) {
+        PrecioConImpuestosActual = PrecioUnitario;
+        return 0;
+    }
+    const AProductoImpuesto& lineas = ImpuestosCaptura(IdProducto, ClienteActual.RFC);
+    return CalcularImpuestosLinea(lineas, linea,
+        [](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
+            const QString& Tipo, double Tasa, double Importe) {
+            DesglosarImpuestos(Clave, Impuesto, Importe, Tasa, Tipo, TipoFactor);
+        });
+}

@@ -1,0 +1,190 @@
+#include "sales/ModeloDatosVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "sales/EstadoVenta.h"
+
+namespace {
+
+const char* const Encabezados[TModeloDatosVenta::NumeroColumnas] = { "Código", "Producto", "Cant.",
+    "Precio U.", "%Desc.", "Sub-Total", "Importe", "", "", "", "", "", "", "", "", "", "", "",
+    "Observaciones", "Paquete", "Observaciones", "IdPaquete" };
+
+QString Dinero(double Valor)
+{
+    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
+}
+
+QString Porcentaje(double Valor)
+{
+    return FormatFloat(QStringLiteral("###0.00"), Valor);
+}
+
+QString Cantidad(const TLineaVenta& l)
+{
+    const QString cantidad = TextoDecimalesEmpresa(l.Detalle.Cantidad);
+    return l.UsaUnidades ? cantidad + l.Detalle.ClaveUnidad : cantidad;
+}
+
+QString TextoCelda(const TLineaVenta& l, int Columna)
+{
+    const TPedidoDetalle& d = l.Detalle;
+    switch (Columna) {
+    case TModeloDatosVenta::ColCodigo:
+        return l.NumeroProducto;
+    case TModeloDatosVenta::ColProducto:
+        return l.Descripcion;
+    case TModeloDatosVenta::ColCantidad:
+        return Cantidad(l);
+    case TModeloDatosVenta::ColPrecioU:
+    case TModeloDatosVenta::ColPrecioAceptado:
+        return Dinero(d.PrecioUnitario);
+    case TModeloDatosVenta::ColDescuento:
+        return Porcentaje(d.PorcentajeDescuento);
+    case TModeloDatosVenta::ColSubTotal:
+        return Dinero(d.SubTotal);
+    case TModeloDatosVenta::ColImporte:
+        return Dinero(d.Total);
+    case TModeloDatosVenta::ColIdProducto:
+        return QString::number(d.IdProducto);
+    case TModeloDatosVenta::ColCero:
+        return QStringLiteral("0");
+    case TModeloDatosVenta::ColCapaCaracteristica:
+        return EtiquetaCapaCaracteristica(d);
+    case TModeloDatosVenta::ColCantidadAceptada:
+        return FormatFloat(MascaraNumero, d.Cantidad);
+    case TModeloDatosVenta::ColDescuentoAceptado:
+        return Porcentaje(l.DescuentoProducto);
+    case TModeloDatosVenta::ColPrecioTrabajo:
+        return FloatToStr(d.PrecioUnitario);
+    case TModeloDatosVenta::ColImporteDescuento:
+        return TextoDecimalesEmpresa(d.ImporteDescuento);
+    case TModeloDatosVenta::ColObservacionesCapturadas:
+        return l.ObservacionesCapturadas;
+    case TModeloDatosVenta::ColPaquete:
+        return l.EsPaquete ? QStringLiteral("True") : QStringLiteral("False");
+    case TModeloDatosVenta::ColObservaciones:
+        return d.Observaciones;
+    case TModeloDatosVenta::ColIdPaquete:
+        return QString::number(d.IdPaquete);
+    default:
+        return {};
+    }
+}
+
+}
+
+QString EtiquetaCapaCaracteristica(const TPedidoDetalle& Detalle)
+{
+    if (Detalle.IdProdCapa > 0)
+        return QStringLiteral("IdCapa: %1").arg(Detalle.IdProdCapa);
+    if (Detalle.IdProdCaracteristica > 0)
+        return QStringLiteral("IdCar: %1").arg(Detalle.IdProdCaracteristica);
+    return QStringLiteral("0");
+}
+
+int TModeloDatosVenta::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(lineas_.size());
+}
+
+int TModeloDatosVenta::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : NumeroColumnas;
+}
+
+QVariant TModeloDatosVenta::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return Texto(index.row(), index.column());
+}
+
+QVariant TModeloDatosVenta::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
+        || section >= NumeroColumnas)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(Encabezados[section]);
+}
+
+Qt::ItemFlags TModeloDatosVenta::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && editables_.contains(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TModeloDatosVenta::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (index.isValid() && role == Qt::EditRole)
+        emit EdicionCapturada(index.row(), index.column(), value.toString());
+    return false;
+}
+
+QString TModeloDatosVenta::Texto(int Fila, int Columna) const
+{
+    if (Fila < 0 || Fila >= int(lineas_.size()))
+        return {};
+    return TextoCelda(lineas_[std::size_t(Fila)], Columna);
+}
+
+void TModeloDatosVenta::EstablecerColumnasEditables(QList<int> Columnas)
+{
+    editables_ = std::move(Columnas);
+}
+
+void TModeloDatosVenta::Agregar(const TLineaVenta& Linea)
+{
+    const int fila = int(lineas_.size());
+    beginInsertRows({}, fila, fila);
+    lineas_.push_back(Linea);
+    endInsertRows();
+    Publicar();
+}
+
+void TModeloDatosVenta::Reemplazar(ALineaVenta Lineas)
+{
+    if (Lineas.size() == lineas_.size() && !lineas_.empty()) {
+        lineas_ = std::move(Lineas);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, NumeroColumnas - 1));
+    } else {
+        beginResetModel();
+        lineas_ = std::move(Lineas);
+        endResetModel();
+    }
+    Publicar();
+}
+
+void TModeloDatosVenta::Eliminar(int Fila)
+{
+    if (Fila < 0 || Fila >= int(lineas_.size()))
+        return;
+    beginRemoveRows({}, Fila, Fila);
+    lineas_.erase(lineas_.begin() + Fila);
+    endRemoveRows();
+    Publicar();
+}
+
+void TModeloDatosVenta::Vaciar()
+{
+    Reemplazar({});
+}
+
+void TModeloDatosVenta::RefrescarFila(int Fila)
+{
+    if (Fila >= 0 && Fila < rowCount())
+        emit dataChanged(index(Fila, 0), index(Fila, NumeroColumnas - 1));
+}
+
+void TModeloDatosVenta::Publicar()
+{
+    DetallesVentaActual.clear();
+    DetallesVentaActual.reserve(lineas_.size());
+    for (const TLineaVenta& l : lineas_)
+        DetallesVentaActual.push_back(l.Detalle);
+    emit LineasCambiadas();
+}
