@@ -4,6 +4,7 @@
 #include "entities/ERespuesta.h"
 #include "sales/VentaPorGuardar.h"
 
+#include <QDateTime>
 #include <QString>
 
 // The sale headers (IdsPedidos): storing a paid general sale, the readers of pending, unsent and
@@ -66,5 +67,47 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
 // Whether sales of the current company other than IdVentaActual wait to be uploaded: finished
 // ones pending or unsent. Database errors reach the caller.
 bool ValidarVentasPendientesEnviar();
+
+// Upload of one sale. The central service knows a sale by register, series and folio and answers
+// a header it holds with the same id and "(Venta Duplicada)"; so a header whose reply was lost
+// leaves the sale pending, and the next attempt takes the duplicate's id, first marks what the
+// central copy already holds (ObtenerPedidosParaReimpresion) and then sends only the lines and
+// payments not marked sent. Service failures are caught and logged. Any thread.
+
+// Uploads the stored sale: its header when not sent yet, the global discount, the lines and
+// payments not sent yet, and the CONTPAQi hand-off when all went through and the company has
+// it. Any refusal or failure marks the sale pending.
+void EnviarVentaGenerada(int IdVenta);
+
+// Resends a pending sale: the header when it has no web id, then what is not sent yet. Clears
+// Pendiente when everything went through. IdRespuesta 0 "Éxito" with the web id, or -1.
+TRespuesta EnviarVentaSeleccionadaPendienteAWeb(int IdVenta, const QString& Origen);
+
+// Sends a finished sale never marked sent: the header when not sent, then what is not sent yet;
+// a refusal or failure marks it pending. IdRespuesta 0 "Éxito" with the web id, or -1.
+TRespuesta EnviarVentaSeleccionadaNoEnviadaAWeb(int IdVenta, const QString& Origen);
+
+// Takes the sent marks off the sale, its lines and its payments (its central order was
+// cancelled), so that the next upload sends all of it as a new order. Failures are logged.
+void DesmarcarPedidoComoEnviado(int IdVenta, const QString& Origen);
+
+// Sets Pendiente 1 on the sale of that order number on the signed-in user's sale register and
+// warehouse. Database errors reach the caller.
+void MarcarPedidoPendientePorNumeroOrden(const QString& NumeroOrden);
+
+// Sends the sale's payments not sent yet (a cash sale, or a credit sale with a payment at sale
+// time) and marks each accepted one with its web id. A refused payment is logged, marks the sale
+// pending and clears `EnvioCorrecto`; the others still go. False after an exception (logged, the
+// sale marked pending, the later payments not sent); true otherwise.
+bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
+
+// The same for a pending sale: a refusal is logged and clears `EnvioCorrecto` without a pending
+// mark; false after an exception.
+bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
+
+// Hands the uploaded sale to CONTPAQi; the reply is not examined, a failure is logged.
+void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb);
 
 }
