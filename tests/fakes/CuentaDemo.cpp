@@ -189,6 +189,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
+    CargarVentasEnvio(central);
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);

@@ -38,4 +38,8 @@ void CargarPromociones(FakeCentral& central);
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 
+// The central sales: uploaded sales are kept, repeats answered as duplicates, the demo
+// customers given credit days.
+void CargarVentasEnvio(FakeCentral& central);
+
 }

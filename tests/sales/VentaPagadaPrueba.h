@@ -1,12 +1,12 @@
 #pragma once
 
 #include "masterdata/EstacionMonedas.h"
+#include "sales/VentaDePrueba.h"
 #include "sales/VentaPorGuardar.h"
 
 // A station of EstacionMonedas with the sale statuses, register 1 (cash series "A" at folio 15,
 // credit series "CR" at folio 7), the payment forms "Efectivo", "Tarjeta" (a card that counts
-// the voucher) and "Dólar" of that register, dollars at 17.5 today, and a sale of two lines
-// for 432.10 in pesos paid in cash.
+// the voucher) and "Dólar" of that register, dollars at 17.5 today, and VentaDePrueba.
 class VentaPagadaPrueba : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -28,30 +28,7 @@ protected:
                     "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo'), (2, 1, 4, "
                     "'Caja 1', 'Tarjeta'), (3, 1, 9, 'Caja 1', 'Dólar')");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
-        venta.IdEmpresa = 1;
-        venta.IdCaja = 1;
-        venta.IdAlmacen = 3;
-        venta.IdCliente = 9;
-        venta.IdVendedor = 4;
-        venta.ClaveMoneda = "MXN";
-        venta.ValorTipoCambio = 1;
-        venta.ClaveMonedaBase = "MXN";
-        venta.Folio = "15";
-        venta.Detalles = { Linea(11, 1, 200), Linea(12, 2, 232.10) };
-        venta.Impuestos = { { "IVA 16% $", 59.6 } };
-        venta.Total = 432.10;
-        Pagar(venta, { { "Efectivo", "MXN", "500", "" } });
-    }
-
-    static TPedidoDetalle Linea(int idProducto, double cantidad, double total)
-    {
-        TPedidoDetalle d;
-        d.IdProducto = idProducto;
-        d.Cantidad = cantidad;
-        d.Total = total;
-        d.ClaveUnidad = "PZA";
-        d.ClaveUnidadBase = "PZA";
-        return d;
+        venta = VentaDePrueba();
     }
 
     // The payment rows, with the balance still due that they leave (amounts in pesos; a dollar
