@@ -89,6 +89,27 @@ TEST_F(EnvioVentaTest, EnviaEncabezadoConElTipoDeCambioDeLaVentaLineasYPagos)
     EXPECT_TRUE(bd.LogOperaciones().contains("Se Terminó el envio de la venta generada: 15"));
 }
 
+TEST_F(EnvioVentaTest, ConIvaIncluidoEnContpaqiElPrecioVaSinImpuestos)
+{
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('TodosLosProductosEnCONTPAQiTienenIVA', '1', 1)");
+    bd.Ejecutar("UPDATE IdsEmpresa SET ClaveRegimenFiscal = '626' WHERE IdEmpresa = 1");
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, IdEmpresa) VALUES (11, 11, 1)");
+    bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (11, 'Trasladado', 'IVA', "
+                "'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1)");
+    bd.Ejecutar("UPDATE IdsPedidosDetalle SET PrecioUnitarioOriginal = 116, "
+                "ValorTipoCambioPrecio = 1 WHERE IDPRoducto = 11");
+    EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
+
+    CDPedidos::EnviarVentaGenerada(id);
+
+    const std::vector<PedidoCentral> pedidos = ventas->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    ASSERT_EQ(pedidos[0].lineas.size(), 2u);
+    EXPECT_EQ(pedidos[0].lineas[0].precioUnitario, 100);
+}
+
 TEST_F(EnvioVentaTest, EncabezadoRechazadoDejaLaVentaPendienteSinLineas)
 {
     central.Responder(
