@@ -1,12 +1,45 @@
 #pragma once
 
 #include "entities/EPedido.h"
+#include "entities/ERespuesta.h"
+#include "sales/VentaPorGuardar.h"
 
+#include <QDateTime>
 #include <QString>
 
-// The sale headers (IdsPedidos): the readers of pending, unsent and single sales and the sent
-// marks.
+// The sale headers (IdsPedidos): storing a paid general sale, the readers of pending, unsent and
+// single sales and the sent marks.
 namespace CDPedidos {
+
+// Stores the paid general sale of the snapshot in one transaction: the header ("PAGADO")
+// numbered with the register's next folio of the sale's payment kind, the folio advance, the
+// lines, the tax lines, the completion values, the payment header, the charge and, for a cash
+// sale or a credit sale with "Aplicar Pago", the payments. A kill at any moment leaves the whole
+// sale or nothing. With IdVentaCreditoPorPagar set it stores only the payments on that sale.
+// On success: IdRespuesta 0 with the sale id as ValorRespuesta, and on the main thread
+// IdVentaActual, IdPagoActual (and IdVentaCreditoPorPagar for a credit sale with "Aplicar Pago")
+// are set, VentaEjecutada is true and the promotion state is emptied; the caller shows the
+// completed screen. A sale without lines shows "No hay datos insertados"; a failure is logged
+// and shown; either way IdRespuesta -1 and nothing is written. Any thread.
+TRespuesta GeneraVenta(const TVentaPorGuardar& Venta);
+
+// Completes the held sale Venta.IdVentaEnEspera (kind 2) like GeneraVenta: status 2, discounts,
+// seller and completion time, its own order number, no new header and no folio advance; then
+// the payment header, the charge and the payments. Kinds other than 2 do nothing here.
+TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
+
+// A payment detail and a payment movement per payment row with an amount, for the sale and its
+// payment header, inside the caller's transaction (database errors reach it). A cash row stores
+// as detail its amount less the change it hands back and records that change once.
+void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta);
+
+// Payments taken on the stored credit sale IdVenta: the payments and the pending mark in one
+// transaction. IdRespuesta 0 on success (IdVentaActual and IdPagoActual set on the main
+// thread); -1 logged and shown, nothing written.
+TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta);
+
+// Sets Pendiente 1 on the sale: IdRespuesta 0 "Ëxito", or -1 with the failure (logged).
+TRespuesta MarcarPedidoPendiente(int IdVenta);
 
 // The current company's sales left for a later upload (Pendiente 1). A row that cannot be read
 // (an empty completion time) is left out and logged; empty when the query fails.
@@ -34,5 +67,47 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
 // Whether sales of the current company other than IdVentaActual wait to be uploaded: finished
 // ones pending or unsent. Database errors reach the caller.
 bool ValidarVentasPendientesEnviar();
+
+// Upload of one sale. The central service knows a sale by register, series and folio and answers
+// a header it holds with the same id and "(Venta Duplicada)"; so a header whose reply was lost
+// leaves the sale pending, and the next attempt takes the duplicate's id, first marks what the
+// central copy already holds (ObtenerPedidosParaReimpresion) and then sends only the lines and
+// payments not marked sent. Service failures are caught and logged. Any thread.
+
+// Uploads the stored sale: its header when not sent yet, the global discount, the lines and
+// payments not sent yet, and the CONTPAQi hand-off when all went through and the company has
+// it. Any refusal or failure marks the sale pending.
+void EnviarVentaGenerada(int IdVenta);
+
+// Resends a pending sale: the header when it has no web id, then what is not sent yet. Clears
+// Pendiente when everything went through. IdRespuesta 0 "Éxito" with the web id, or -1.
+TRespuesta EnviarVentaSeleccionadaPendienteAWeb(int IdVenta, const QString& Origen);
+
+// Sends a finished sale never marked sent: the header when not sent, then what is not sent yet;
+// a refusal or failure marks it pending. IdRespuesta 0 "Éxito" with the web id, or -1.
+TRespuesta EnviarVentaSeleccionadaNoEnviadaAWeb(int IdVenta, const QString& Origen);
+
+// Takes the sent marks off the sale, its lines and its payments (its central order was
+// cancelled), so that the next upload sends all of it as a new order. Failures are logged.
+void DesmarcarPedidoComoEnviado(int IdVenta, const QString& Origen);
+
+// Sets Pendiente 1 on the sale of that order number on the signed-in user's sale register and
+// warehouse. Database errors reach the caller.
+void MarcarPedidoPendientePorNumeroOrden(const QString& NumeroOrden);
+
+// Sends the sale's payments not sent yet (a cash sale, or a credit sale with a payment at sale
+// time) and marks each accepted one with its web id. A refused payment is logged, marks the sale
+// pending and clears `EnvioCorrecto`; the others still go. False after an exception (logged, the
+// sale marked pending, the later payments not sent); true otherwise.
+bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
+
+// The same for a pending sale: a refusal is logged and clears `EnvioCorrecto` without a pending
+// mark; false after an exception.
+bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
+
+// Hands the uploaded sale to CONTPAQi; the reply is not examined, a failure is logged.
+void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb);
 
 }

@@ -190,6 +190,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
     CargarFormasPago(central);
+    CargarVentasEnvio(central);
     CargarDescargas(central);
     CargarMaestros(central);
     CargarProductos(central);

@@ -44,4 +44,8 @@ void CargarDevoluciones(FakeCentral& central);
 // The payment-form catalogue: cash, cheque, transfer and credit card.
 void CargarFormasPago(FakeCentral& central);
 
+// The central sales: uploaded sales are kept, repeats answered as duplicates, the demo
+// customers given credit days.
+void CargarVentasEnvio(FakeCentral& central);
+
 }

@@ -101,6 +101,7 @@ struct FakeCentral::Estado {
     bool detenido = false;
     std::map<QString, Manejador> manejadores;
     std::map<QString, int> series;
+    std::map<QString, int> perdidas;
     std::vector<PeticionRecibida> peticiones;
 
     static QString Clave(const QString& endpoint, const QString& operacion)
@@ -111,12 +112,19 @@ struct FakeCentral::Estado {
     RespuestaFake Atender(const PeticionRecibida& peticion)
     {
         Manejador manejador;
+        bool perder = false;
         {
             const std::lock_guard<std::mutex> bloqueo(candado);
             peticiones.push_back(peticion);
-            const auto m = manejadores.find(Clave(peticion.endpoint, peticion.operacion));
+            const QString clave = Clave(peticion.endpoint, peticion.operacion);
+            const auto m = manejadores.find(clave);
             if (m != manejadores.end())
                 manejador = m->second;
+            const auto p = perdidas.find(clave);
+            if (p != perdidas.end() && p->second > 0) {
+                --p->second;
+                perder = true;
+            }
         }
         const QString accion
             = QString::fromUtf8(soap::EspacioNombresServicios) + peticion.operacion;
@@ -127,7 +135,9 @@ struct FakeCentral::Estado {
         if (!manejador)
             return Falla(QStringLiteral("Sin respuesta programada para %1 %2")
                              .arg(peticion.endpoint, peticion.operacion));
-        return manejador(peticion);
+        RespuestaFake respuesta = manejador(peticion);
+        respuesta.perdida = perder;
+        return respuesta;
     }
 
     void Esperar(int ms)
@@ -148,6 +158,12 @@ struct FakeCentral::Estado {
         const RespuestaFake respuesta = Atender(peticion);
         if (respuesta.demoraMs > 0)
             Esperar(respuesta.demoraMs);
+        if (respuesta.perdida) {
+            // Announces a body and closes before any byte of it.
+            res.set_content_provider(std::size_t(1), "text/xml",
+                [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         res.status = respuesta.estadoHttp;
         const std::string tipo = respuesta.tipoContenido.toStdString();
         if (respuesta.cuerpo.isEmpty()) {
@@ -270,6 +286,12 @@ void FakeCentral::ResponderIdsCrecientes(
             QString::number(SiguienteId(serie, primero)) };
         return RespuestaFake::Con(operacion, r);
     });
+}
+
+void FakeCentral::PerderRespuestas(const QString& endpoint, const QString& operacion, int veces)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    estado_->perdidas[Estado::Clave(endpoint, operacion)] = veces;
 }
 
 int FakeCentral::SiguienteId(const QString& serie, int primero)

@@ -49,6 +49,7 @@ struct RespuestaFake {
     QByteArray tipoContenido = "text/xml; charset=utf-8";
     int demoraMs = 0; // wait before answering (cut short when the fake stops)
     bool cortada = false; // announce the whole length, send half of it and close
+    bool perdida = false; // the call was handled, but the connection closes before any reply
 
     // A reply envelope with `resultado` in <operacion>Result.
     static RespuestaFake Con(const QString& operacion, soap::CRef resultado);
@@ -87,6 +88,10 @@ public:
     void Manejar(const QString& endpoint, const QString& operacion, Manejador manejador);
     // A `respuesta` with idRespuesta 0 and the next id of a series in valorRespuesta.
     void ResponderIdsCrecientes(const QString& endpoint, const QString& operacion, int primero);
+
+    // The next `veces` calls of the operation are handled as scripted (a stateful handler keeps
+    // what they carry) and then lost: the connection closes with no reply.
+    void PerderRespuestas(const QString& endpoint, const QString& operacion, int veces = 1);
 
     // Next number of a named series: `primero`, then one more on every call.
     int SiguienteId(const QString& serie, int primero = 1);

@@ -1,0 +1,170 @@
+#include "sales/CDPedidos.h"
+
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "services/Credenciales.h"
+#include "services/wsComercial.h"
+
+namespace {
+
+// What a refused payment does besides clearing the upload flag.
+enum class TTrato { Venta, Pendiente };
+
+bool LlevaPagos(const QString& numeroOrden)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT TipoPagoCreCon, ContienePagoVentaCredito FROM IdsMovtosVentas WHERE "
+        "NumeroOrdenPedido = :NumeroOrdenPedido AND TipoMovimiento = :TipoMovimiento AND "
+        "Referencia = :Referencia");
+    c.ParamByName("NumeroOrdenPedido").SetAsString(numeroOrden);
+    c.ParamByName("TipoMovimiento").SetAsString(QStringLiteral("C"));
+    c.ParamByName("Referencia").SetAsString(QStringLiteral("Monto Total Pedido Nuevo"));
+    c.Open();
+    return c.FieldByName("TipoPagoCreCon").AsInteger() == 2
+        || !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
+}
+
+int IdFormaPago(const QString& tipoPago)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT IdFormaPago From IdsFormasPagoPorCaja WHERE FormaPago = :Descripcion");
+    c.ParamByName("Descripcion").SetAsString(tipoPago.trimmed());
+    c.Open();
+    return c.Fields(0).AsInteger();
+}
+
+void MarcarPagoEnviado(int idMovto, int idPagoWeb)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "UPDATE IdsMovtosVentas SET EnviadoWeb = 1, IdPagoWeb = :PIdPagoWeb, FechaHoraEnvioWeb = "
+        ":FechaHoraEnvioWeb WHERE IdMovtoVenta = :PIdMovto");
+    c.ParamByName("PIdPagoWeb").SetAsInteger(idPagoWeb);
+    c.ParamByName("FechaHoraEnvioWeb").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PIdMovto").SetAsInteger(idMovto);
+    c.ExecSQL();
+}
+
+QString Entrecomillado(const QString& texto)
+{
+    return u'"' + texto + u'"';
+}
+
+// Sends every unsent payment; a call that raises ends the run and reaches the caller.
+void Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QDateTime& fecha,
+    TTrato trato, bool& correcto)
+{
+    if (!LlevaPagos(numeroOrden))
+        return;
+    TConsulta pagos(DatosBrivalaVR(),
+        "SELECT IdMovtoVenta, TipoPago, ImporteMovimiento as Importe, CambioVenta as CambioTotal, "
+        "ReferenciaFormaPago, ClaveMoneda, ValorTipoCambio FROM IdsMovtosVentas WHERE "
+        "(EnviadoWeb = 0 or EnviadoWeb IS Null) and NumeroOrdenPedido = :NumeroOrdenPedido AND "
+        "Referencia= :Referencia ORDER BY IdMovtoVenta");
+    pagos.ParamByName("NumeroOrdenPedido").SetAsString(numeroOrden);
+    pagos.ParamByName("Referencia").SetAsString(QStringLiteral("PAGO"));
+    for (pagos.Open(); !pagos.Eof(); pagos.Next()) {
+        const respuesta r = wsComercial::GetwsComercialSoap().AgregarPagoPorPedidoRetId(idPedidoWeb,
+            IdFormaPago(pagos.FieldByName("TipoPago").AsString()),
+            soap::Decimal(pagos.FieldByName("Importe").AsFloat()),
+            pagos.FieldByName("ReferenciaFormaPago").AsString(), idCliente, fecha,
+            soap::Decimal(pagos.FieldByName("CambioTotal").AsFloat()),
+            soap::Decimal(pagos.FieldByName("ValorTipoCambio").AsFloat()),
+            pagos.FieldByName("ClaveMoneda").AsString());
+        if (Exitosa(r)) {
+            MarcarPagoEnviado(pagos.FieldByName("IdMovtoVenta").AsInteger(), ValorComoId(r));
+            continue;
+        }
+        correcto = false;
+        if (trato == TTrato::Pendiente) {
+            EscribirLogExcepciones("Error al enviar pagos por pedido pendientes: IdVenta: "
+                + QString::number(idPedidoWeb) + " " + r.mensajeRespuesta);
+            continue;
+        }
+        CDPedidos::MarcarPedidoPendientePorNumeroOrden(numeroOrden);
+        EscribirLogExcepciones("No se pudo enviar el pago de la venta con Folio = "
+            + Entrecomillado(numeroOrden) + ":" + r.mensajeRespuesta);
+    }
+}
+
+}
+
+namespace CDPedidos {
+
+void MarcarPedidoPendientePorNumeroOrden(const QString& NumeroOrden)
+{
+    TConsulta configuracion(
+        DatosBrivalaVR(), "SELECT NumeroCaja FROM IdsConfiguracion WHERE Usuario = :PUsuario");
+    configuracion.ParamByName("PUsuario")
+        .SetAsString(CredencialesServicioRecortadas().EditUsuario.toLower());
+    configuracion.Open();
+    TConsulta caja(DatosBrivalaVR(),
+        "SELECT IdCaja, IdAlmacen FROM IdsInformacionVendedor WHERE TipoCaja = 1 AND Caja = "
+        ":PCaja");
+    caja.ParamByName("PCaja").SetAsString(configuracion.FieldByName("NumeroCaja").AsString());
+    caja.Open();
+    int idCaja = 0;
+    int idAlmacen = 0;
+    for (; !caja.Eof(); caja.Next()) {
+        idCaja = caja.FieldByName("IdCaja").AsInteger();
+        idAlmacen = caja.FieldByName("IdAlmacen").AsInteger();
+    }
+    TConsulta marca(DatosBrivalaVR(),
+        " UPDATE IdsPedidos SET Pendiente = :Pendiente WHERE NumeroOrden = :NumeroOrden  AND "
+        "IdCaja = :IdCaja  AND IdAlmacen = :IdAlmacen ");
+    marca.ParamByName("Pendiente").SetAsString(QStringLiteral("1"));
+    marca.ParamByName("NumeroOrden").SetAsString(NumeroOrden);
+    marca.ParamByName("IdCaja").SetAsInteger(idCaja);
+    marca.ParamByName("IdAlmacen").SetAsInteger(idAlmacen);
+    marca.ExecSQL();
+}
+
+bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto)
+{
+    try {
+        Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago, TTrato::Venta,
+            EnvioCorrecto);
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió una excepción al enviar el pago de la venta con Folio = "
+            + Entrecomillado(NumeroOrden) + ": " + NombreClase(e) + ": " + MensajeDe(e));
+        EnvioCorrecto = false;
+        try {
+            MarcarPedidoPendientePorNumeroOrden(NumeroOrden);
+        } catch (const std::exception& marca) {
+            EscribirLogExcepciones(NombreClase(marca) + ": " + MensajeDe(marca));
+        }
+        return false;
+    }
+}
+
+bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& NumeroOrden,
+    const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto)
+{
+    try {
+        Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago, TTrato::Pendiente,
+            EnvioCorrecto);
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al enviar pagos por pedido pendientes: IdVenta: "
+            + IdPedidoWeb + " " + MensajeDe(e));
+        EnvioCorrecto = false;
+        return false;
+    }
+}
+
+void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb)
+{
+    try {
+        wsComercial::GetwsComercialSoap().EnviarCONTPAQiComercial(
+            IdPedidoWeb, QString(), QString(), QString());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            NombreClase(e) + " Error al enviar pedido a contpaq comercial : " + MensajeDe(e));
+    }
+}
+
+}

@@ -1,0 +1,100 @@
+#include "sales/ConciliacionVenta.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+#include "sales/CDPedidosDetalle.h"
+#include "services/wsComercial.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+const QString Origen = QStringLiteral("ConciliarVentaConWeb");
+
+bool MismaCantidad(double a, double b)
+{
+    return std::abs(a - b) < 0.0000005;
+}
+
+void MarcarLineas(const TPedido& pedido, const wsComercial::clPedidoReimpresion& central)
+{
+    const std::optional<APedidoDetalle> locales
+        = CDPedidosDetalle::ObtenerDetallesPorIdPedido(pedido.IdPedido);
+    if (!locales)
+        return;
+    std::set<int> conocidos;
+    for (const TPedidoDetalle& d : *locales)
+        if (d.IdDetallePedido > 0)
+            conocidos.insert(d.IdDetallePedido);
+    std::set<int> marcados;
+    for (const wsComercial::clDetallePedidoComercial& web : central.lstDetalles) {
+        if (conocidos.count(web.IdDetallePedido) != 0)
+            continue;
+        for (const TPedidoDetalle& d : *locales) {
+            const bool libre = !d.Baja && !d.EnviadoWeb && d.IdDetallePedido == 0
+                && marcados.count(d.IdDetalleLocal) == 0;
+            if (libre && d.IdProducto == web.IdProducto
+                && MismaCantidad(d.Cantidad, web.Cantidad.ComoDouble())) {
+                CDPedidosDetalle::MarcarDetalleComoEnviado(
+                    web.IdDetallePedido, d.IdDetalleLocal, pedido.NumeroOrden, Origen);
+                marcados.insert(d.IdDetalleLocal);
+                break;
+            }
+        }
+    }
+}
+
+void MarcarPagos(const TPedido& pedido, double importePagado)
+{
+    TConsulta pagos(DatosBrivalaVR(),
+        "SELECT IdMovtoVenta, ImporteMovimiento, COALESCE(EnviadoWeb, 0) AS Enviado FROM "
+        "IdsMovtosVentas WHERE NumeroOrdenPedido = :PNumeroOrden AND Referencia = :PReferencia "
+        "ORDER BY IdMovtoVenta");
+    pagos.ParamByName("PNumeroOrden").SetAsString(pedido.NumeroOrden);
+    pagos.ParamByName("PReferencia").SetAsString(QStringLiteral("PAGO"));
+    pagos.Open();
+    double llegado = 0;
+    std::vector<std::pair<int, double>> sinEnviar;
+    for (; !pagos.Eof(); pagos.Next()) {
+        const double importe = pagos.FieldByName("ImporteMovimiento").AsFloat();
+        if (pagos.FieldByName("Enviado").AsInteger() == 1)
+            llegado += importe;
+        else
+            sinEnviar.emplace_back(pagos.FieldByName("IdMovtoVenta").AsInteger(), importe);
+    }
+    TConsulta marca(DatosBrivalaVR(),
+        "UPDATE IdsMovtosVentas SET EnviadoWeb = 1, FechaHoraEnvioWeb = :PFecha WHERE "
+        "IdMovtoVenta = :PId");
+    for (const auto& [id, importe] : sinEnviar) {
+        if (llegado + importe > importePagado + 0.005)
+            return;
+        llegado += importe;
+        marca.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+        marca.ParamByName("PId").SetAsInteger(id);
+        marca.ExecSQL();
+    }
+}
+
+}
+
+namespace ConciliacionVenta {
+
+void MarcarLoQueLlego(const TPedido& Pedido, int IdPedidoWeb)
+{
+    const soap::RespuestaLista<wsComercial::clPedidoReimpresion> copias
+        = wsComercial::GetwsComercialSoap().ObtenerPedidosParaReimpresion(
+            Pedido.IdVendedor, Pedido.IdCaja, Pedido.Serie, Pedido.Folio.trimmed().toInt());
+    if (!copias.Correcta())
+        return;
+    for (const wsComercial::clPedidoReimpresion& copia : copias.Filas()) {
+        if (!copia.Pedido || copia.Pedido->IdPedido != IdPedidoWeb)
+            continue;
+        MarcarLineas(Pedido, copia);
+        MarcarPagos(Pedido, copia.Pedido->ImportePagado.ComoDouble());
+        return;
+    }
+}
+
+}

@@ -1,0 +1,9 @@
+#include "CuentaDemo.h"
+#include "VentasCentrales.h"
+
+void CuentaDemo::CargarVentasEnvio(FakeCentral& central)
+{
+    const std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central, 90001);
+    // The wholesale customer buys on 30 days' credit; the price-list customers pay cash.
+    ventas->DiasCredito(11, 30);
+}

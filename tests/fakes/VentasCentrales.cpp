@@ -1,0 +1,208 @@
+#include "VentasCentrales.h"
+
+#include "services/Respuesta.h"
+#include "services/wsClientes.h"
+#include "services/wsComercial.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Texto(const PeticionRecibida& p, const char* nombre)
+{
+    const ParametroRecibido* parametro = p.Parametro(QString::fromLatin1(nombre));
+    return parametro ? parametro->texto : QString();
+}
+
+int Entero(const PeticionRecibida& p, const char* nombre)
+{
+    return Texto(p, nombre).toInt();
+}
+
+double Numero(const PeticionRecibida& p, const char* nombre)
+{
+    return Texto(p, nombre).toDouble();
+}
+
+RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int valor)
+{
+    return RespuestaFake::Con(
+        p.operacion, respuesta { id, mensaje, id == 0 ? QString::number(valor) : QString() });
+}
+
+}
+
+std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central, int primerId)
+{
+    auto ventas = std::make_shared<VentasCentrales>();
+    ventas->siguienteId_ = primerId;
+    const auto enlazar = [&](const char* endpoint, const char* operacion, auto metodo) {
+        central.Manejar(QString::fromLatin1(endpoint), QString::fromLatin1(operacion),
+            [ventas, metodo](const PeticionRecibida& p) { return ((*ventas).*metodo)(p); });
+    };
+    enlazar("wsComercial.asmx", "AgregarPedidoIntegrado2", &VentasCentrales::Encabezado);
+    enlazar("wsComercial.asmx", "AgregarDetallePedidoConDescuento", &VentasCentrales::Linea);
+    enlazar("wsComercial.asmx", "AgregarPagoPorPedidoRetId", &VentasCentrales::Pago);
+    enlazar("wsPedidos.asmx", "ActualizarPorcDescuento", &VentasCentrales::Descuento);
+    enlazar("wsComercial.asmx", "CancelarPedido", &VentasCentrales::Cancelar);
+    enlazar("wsComercial.asmx", "EnviarCONTPAQiComercial", &VentasCentrales::Contpaqi);
+    enlazar("wsComercial.asmx", "ObtenerPedidosParaReimpresion", &VentasCentrales::Reimpresion);
+    enlazar(
+        "wsClientes.asmx", "ObtenerDiasDeCreditoClienteDesdeComercial", &VentasCentrales::Credito);
+    return ventas;
+}
+
+std::vector<PedidoCentral> VentasCentrales::Pedidos() const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    return pedidos_;
+}
+
+void VentasCentrales::DiasCredito(int idCliente, int dias)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    diasCredito_[idCliente] = dias;
+}
+
+void VentasCentrales::RechazarProducto(int idProducto)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    rechazados_.push_back(idProducto);
+}
+
+PedidoCentral* VentasCentrales::Vigente(int id)
+{
+    for (PedidoCentral& pedido : pedidos_)
+        if (pedido.id == id && !pedido.cancelado)
+            return &pedido;
+    return nullptr;
+}
+
+RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral nuevo;
+    nuevo.idCaja = Entero(p, "IdCaja");
+    nuevo.serie = Texto(p, "Serie");
+    nuevo.folio = Entero(p, "Folio");
+    for (const PedidoCentral& pedido : pedidos_)
+        if (!pedido.cancelado && pedido.idCaja == nuevo.idCaja && pedido.serie == nuevo.serie
+            && pedido.folio == nuevo.folio)
+            return Con(p, 0, QStringLiteral("(Venta Duplicada)"), pedido.id);
+    nuevo.id = siguienteId_++;
+    nuevo.referencia = Texto(p, "Referencia");
+    nuevo.idVendedor = Entero(p, "IdVendedor");
+    nuevo.importe = Numero(p, "Importe");
+    nuevo.valorTipoCambio = Numero(p, "ValorTipoCambio");
+    pedidos_.push_back(nuevo);
+    return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
+}
+
+RespuestaFake VentasCentrales::Linea(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    if (!pedido)
+        return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
+    if (std::find(rechazados_.begin(), rechazados_.end(), Entero(p, "idProducto"))
+        != rechazados_.end())
+        return Con(p, 1, QStringLiteral("Producto no registrado"), 0);
+    const LineaCentral linea { siguienteId_++, Entero(p, "idProducto"), Numero(p, "cantidad"),
+        Numero(p, "precioUnitario") };
+    pedido->lineas.push_back(linea);
+    return Con(p, 0, QStringLiteral("Exito"), linea.id);
+}
+
+RespuestaFake VentasCentrales::Pago(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    if (!pedido)
+        return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
+    const PagoCentral pago { siguienteId_++, Numero(p, "importe") };
+    pedido->pagos.push_back(pago);
+    return Con(p, 0, QStringLiteral("Exito"), pago.id);
+}
+
+RespuestaFake VentasCentrales::Descuento(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    if (!pedido)
+        return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
+    pedido->porcDescuento = Numero(p, "porcDescuento");
+    return Con(p, 0, QStringLiteral("Exito"), pedido->id);
+}
+
+RespuestaFake VentasCentrales::Cancelar(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    if (!pedido)
+        return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
+    pedido->cancelado = true;
+    return Con(p, 0, QStringLiteral("Exito"), pedido->id);
+}
+
+RespuestaFake VentasCentrales::Contpaqi(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "IdPedido"));
+    if (!pedido)
+        return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
+    pedido->enviadoContpaqi = true;
+    return Con(p, 0, QStringLiteral("Exito"), pedido->id);
+}
+
+RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    std::vector<wsComercial::clPedidoReimpresion> lista(1);
+    lista[0].Mensaje = QStringLiteral("Exito");
+    for (const PedidoCentral& pedido : pedidos_) {
+        if (pedido.idCaja != Entero(p, "idCaja") || pedido.serie != Texto(p, "serie")
+            || pedido.folio != Entero(p, "folio"))
+            continue;
+        wsComercial::clPedidoReimpresion copia;
+        wsComercial::clPedidoComercial encabezado;
+        encabezado.IdPedido = pedido.id;
+        encabezado.Serie = pedido.serie;
+        encabezado.Folio = pedido.folio;
+        encabezado.IdCaja = pedido.idCaja;
+        encabezado.Referencia = pedido.referencia;
+        encabezado.ImporteTotal = pedido.importe;
+        double pagado = 0;
+        for (const PagoCentral& pago : pedido.pagos)
+            pagado += pago.importe;
+        encabezado.ImportePagado = pagado;
+        encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
+        copia.Pedido = encabezado;
+        for (const LineaCentral& linea : pedido.lineas) {
+            wsComercial::clDetallePedidoComercial d;
+            d.IdPedido = pedido.id;
+            d.IdDetallePedido = linea.id;
+            d.IdProducto = linea.idProducto;
+            d.Cantidad = linea.cantidad;
+            d.PrecioUnitario = linea.precioUnitario;
+            copia.lstDetalles.push_back(d);
+        }
+        lista.push_back(copia);
+    }
+    return RespuestaFake::Con(p.operacion, lista);
+}
+
+RespuestaFake VentasCentrales::Credito(const PeticionRecibida& p) const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    wsClientes::clDiasCreditoCliente credito;
+    const auto dias = diasCredito_.find(Entero(p, "IdCliente"));
+    if (dias != diasCredito_.end() && dias->second > 0) {
+        credito.MensajeRespuesta = QStringLiteral("Exito");
+        credito.DiasCredito = dias->second;
+        credito.Mensaje = QStringLiteral("1:");
+    } else {
+        credito.MensajeRespuesta = QStringLiteral("0:Sin crédito");
+        credito.Mensaje = QStringLiteral("0:El cliente no tiene crédito autorizado");
+    }
+    return RespuestaFake::Con(p.operacion, credito);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FakeCentral.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// A sale as the central service keeps it.
+struct LineaCentral {
+    int id = 0;
+    int idProducto = 0;
+    double cantidad = 0;
+    double precioUnitario = 0;
+};
+
+struct PagoCentral {
+    int id = 0;
+    double importe = 0;
+};
+
+struct PedidoCentral {
+    int id = 0;
+    int idCaja = 0;
+    QString serie;
+    int folio = 0;
+    QString referencia;
+    int idVendedor = 0;
+    double importe = 0;
+    double valorTipoCambio = 0;
+    double porcDescuento = 0;
+    bool cancelado = false;
+    bool enviadoContpaqi = false;
+    std::vector<LineaCentral> lineas;
+    std::vector<PagoCentral> pagos;
+};
+
+// The sale operations of the central service on a fake, with state: headers are kept by
+// register, series and folio, and a repeat of one not cancelled answers success with its id
+// and "(Venta Duplicada)"; lines and payments are kept under their order's web id (refused for
+// an unknown or cancelled order); CancelarPedido cancels; ObtenerPedidosParaReimpresion gives the
+// orders of a register, series and folio with their lines and the amount paid;
+// ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
+class VentasCentrales {
+public:
+    // Installs the handlers on `central`; they keep the returned state alive.
+    static std::shared_ptr<VentasCentrales> Instalar(FakeCentral& central, int primerId = 7001);
+
+    std::vector<PedidoCentral> Pedidos() const;
+    void DiasCredito(int idCliente, int dias);
+    // Lines of that product are refused from now on.
+    void RechazarProducto(int idProducto);
+
+private:
+    RespuestaFake Encabezado(const PeticionRecibida& p);
+    RespuestaFake Linea(const PeticionRecibida& p);
+    RespuestaFake Pago(const PeticionRecibida& p);
+    RespuestaFake Descuento(const PeticionRecibida& p);
+    RespuestaFake Cancelar(const PeticionRecibida& p);
+    RespuestaFake Contpaqi(const PeticionRecibida& p);
+    RespuestaFake Reimpresion(const PeticionRecibida& p) const;
+    RespuestaFake Credito(const PeticionRecibida& p) const;
+    PedidoCentral* Vigente(int id);
+
+    mutable std::mutex candado_;
+    int siguienteId_ = 0;
+    std::vector<PedidoCentral> pedidos_;
+    std::map<int, int> diasCredito_;
+    std::vector<int> rechazados_;
+};
