@@ -191,6 +191,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarVentas(central);
     CargarDescargas(central);
     CargarMaestros(central);
+    CargarClientes(central);
     CargarProductos(central);
     CargarPromociones(central);
     CargarUtilerias(central);
