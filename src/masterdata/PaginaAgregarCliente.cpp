@@ -166,7 +166,7 @@ TPaginaAgregarCliente::TPaginaAgregarCliente(QWidget* padre)
     trectFondoLst->AlElegir = [this](const QString& texto) { lstListaItemClickEx(texto); };
     LimpiarObligatoriosCliente();
     LimpiarCamposAgregarCliente();
-    HabilitarEstatus(false);
+    CambiarModo(false);
 
     connect(spdbtnAceptarAgregarCliente, &QPushButton::clicked, this,
         [this] { spdbtnAceptarAgregarClienteClick(); });
@@ -306,12 +306,13 @@ void TPaginaAgregarCliente::MostrarValidacion(const TValidacionCliente& Validaci
             Validacion.Marcas.contains(marca->objectName()) ? ColorMarcaFaltante : ColorMarca);
 }
 
-void TPaginaAgregarCliente::HabilitarEstatus(bool Habilitar)
+void TPaginaAgregarCliente::CambiarModo(bool Modificar)
 {
+    spdbtnAceptarAgregarCliente->setText(Modificar ? "Modificar" : "Guardar");
     // Only an opened customer can be blocked or deactivated.
     for (QPushButton* boton : { spdbtnBloquearCliente, spdbtnBajaCliente }) {
-        boton->setEnabled(Habilitar);
-        boton->parentWidget()->setVisible(Habilitar);
+        boton->setEnabled(Modificar);
+        boton->parentWidget()->setVisible(Modificar);
     }
 }
 
@@ -325,10 +326,9 @@ void TPaginaAgregarCliente::MostrarListaClientes()
 
 void TPaginaAgregarCliente::spdbtnEnviaAgregarClienteClick()
 {
-    spdbtnAceptarAgregarCliente->setText("Guardar");
+    CambiarModo(false);
     LimpiarCamposAgregarCliente();
     edtEstatusClienteAgregar->setText("Activo");
-    HabilitarEstatus(false);
     frmTovanel->TabControl1->setCurrentWidget(this);
     edtNumeroClienteAgregar->setFocus();
 }
@@ -348,8 +348,7 @@ void TPaginaAgregarCliente::ListView1ItemClickEx(const QString& Numero)
         NumeroClienteAbierto = Numero;
         LimpiarObligatoriosCliente();
         MostrarDatos(datos);
-        spdbtnAceptarAgregarCliente->setText("Modificar");
-        HabilitarEstatus(true);
+        CambiarModo(true);
         frmTovanel->TabControl1->setCurrentWidget(this);
     } catch (const std::exception& e) {
         MostrarError(e, " ");
@@ -369,7 +368,7 @@ void TPaginaAgregarCliente::spdbtnAceptarAgregarClienteClick()
         return;
     LimpiarObligatoriosCliente();
     LimpiarCamposAgregarCliente();
-    spdbtnAceptarAgregarCliente->setText("Guardar");
+    CambiarModo(false);
     MostrarListaClientes();
 }
 
@@ -377,7 +376,7 @@ void TPaginaAgregarCliente::spdbtnCancelarAgregarClienteClick()
 {
     LimpiarObligatoriosCliente();
     LimpiarCamposAgregarCliente();
-    spdbtnAceptarAgregarCliente->setText("Guardar");
+    CambiarModo(false);
     MostrarListaClientes();
 }
 
@@ -386,7 +385,7 @@ void TPaginaAgregarCliente::CambiarEstatus(const QString& Estatus, const QString
     if (!CambiarEstatusCliente(IdClienteAbierto, Estatus, TextoError))
         return;
     LimpiarCamposAgregarCliente();
-    spdbtnAceptarAgregarCliente->setText("Guardar");
+    CambiarModo(false);
     MostrarListaClientes();
 }
 

@@ -23,6 +23,8 @@ public:
     // Shows a stored customer's values (the price list as ListaPreciosCliente says).
     void MostrarDatos(const TDatosCliente& Datos);
 
+    // "Modificar" for the opened customer, with "Bloquear" and "Baja"; "Guardar" without them.
+    void CambiarModo(bool Modificar);
     void LimpiarCamposAgregarCliente();
     void LimpiarObligatoriosCliente();
     // Marks, message and strip height of a validation.
@@ -97,7 +99,6 @@ private:
     void CrearBotones();
     QWidget* CrearBoton(const char* rectangulo, const char* boton, const QString& texto,
         QPushButton*& destino, bool cancelar);
-    void HabilitarEstatus(bool Habilitar);
     void MostrarListaClientes();
     void CambiarEstatus(const QString& Estatus, const QString& TextoError);
     void PedirGeografia(int Codigo, int Id);

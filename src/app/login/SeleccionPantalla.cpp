@@ -30,7 +30,6 @@
 #include "sync/ResumenSincronizacion.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -126,7 +125,7 @@ namespace {
         TPaginaAltaClientes* lista = frmTovanel->tbItemAltaClientes;
         forma->LimpiarObligatoriosCliente();
         lista->CargarListaClientesActivos();
-        forma->spdbtnAceptarAgregarCliente->setText(QStringLiteral("Guardar"));
+        forma->CambiarModo(false);
         lista->ReiniciarBusqueda();
         forma->LimpiarCamposAgregarCliente();
         Mostrar(lista);
