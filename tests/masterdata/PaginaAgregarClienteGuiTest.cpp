@@ -314,4 +314,18 @@ TEST_F(PaginasClientesTest, LosSelectoresVivosSinPadreMuestranUnaListaVaciaSinPr
     EXPECT_EQ(Operaciones(), QStringList());
 }
 
+TEST_F(PaginasClientesTest, UnSelectorVivoQueFallaLoDiceYNoMuestraLaLista)
+{
+    central.Fallar("wsEstados.asmx", "ObtenerEstadosPorPais", Fallo::FalloSoap);
+    lista()->spdbtnEnviaAgregarCliente->click();
+    forma()->edtlstPais->setText("México");
+    forma()->btnlstEstado->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    ASSERT_EQ(mensajes.Textos().size(), 1);
+    EXPECT_TRUE(mensajes.Textos()[0].contains("falla programada"))
+        << mensajes.Textos()[0].toStdString();
+    EXPECT_FALSE(forma()->trectFondoLst->isVisible());
+    EXPECT_EQ(central.Peticiones().back().Parametro("IdPais")->texto, "1");
+}
+
 }
