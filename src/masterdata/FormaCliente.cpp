@@ -194,7 +194,7 @@ TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos)
     if (!CiudadesCliente.ConFilas()) {
         EstadosCliente = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(IdPais(Datos.Pais));
         CiudadesCliente = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(
-            IdDeNombre(EstadosCliente, Datos.Estado, &wsEstados::clEstado::IdEstado));
+            IdEstadoCliente(Datos.Estado));
     }
     ids.IdCiudad = IdDeNombre(CiudadesCliente, Datos.Ciudad, &wsCiudades::clCiudad::IdCiudad);
     ids.IdCatCliente = IdPorNombre("SELECT IdsCategoriaCliente FROM idsCategoriaClientes WHERE "
@@ -209,7 +209,7 @@ TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos)
     return ids;
 }
 
-QStringList CargarCatalogosCliente(int Codigo, const TDatosCliente& Datos)
+QStringList CargarCatalogosCliente(int Codigo)
 {
     switch (Codigo) {
     case 1:
@@ -222,19 +222,46 @@ QStringList CargarCatalogosCliente(int Codigo, const TDatosCliente& Datos)
         return Columna("SELECT * FROM idsZonas", "Nombre");
     case 5:
         return Columna("SELECT * FROM idsPaises", "Nombre");
-    case 6:
-        if (Datos.Pais.isEmpty())
-            return {};
-        EstadosCliente = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(IdPais(Datos.Pais));
-        return Nombres(EstadosCliente);
-    case 7:
-        if (Datos.Estado.isEmpty())
-            return {};
-        CiudadesCliente = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(
-            IdDeNombre(EstadosCliente, Datos.Estado, &wsEstados::clEstado::IdEstado));
-        return Nombres(CiudadesCliente);
     }
     return {};
+}
+
+int IdPaisCliente(const QString& Pais)
+{
+    return IdPais(Pais);
+}
+
+int IdEstadoCliente(const QString& Estado)
+{
+    return IdDeNombre(EstadosCliente, Estado, &wsEstados::clEstado::IdEstado);
+}
+
+QStringList NombresEstadosCliente()
+{
+    return Nombres(EstadosCliente);
+}
+
+QStringList NombresCiudadesCliente()
+{
+    return Nombres(CiudadesCliente);
+}
+
+TListaPrecios ListaPreciosCliente(const QString& Guardado)
+{
+    TListaPrecios lista;
+    for (int i = 1; i <= 10; ++i)
+        lista.Elementos.append(QString::number(i));
+    bool numero = false;
+    const int valor = Guardado.trimmed().toInt(&numero);
+    if (!numero)
+        return lista;
+    const QString texto = QString::number(valor);
+    lista.Indice = int(lista.Elementos.indexOf(texto));
+    if (lista.Indice < 0) {
+        lista.Elementos.prepend(texto);
+        lista.Indice = 0;
+    }
+    return lista;
 }
 
 bool ExisteNumeroCliente(const QString& Numero, bool Modificar, const QString& NumeroAbierto)

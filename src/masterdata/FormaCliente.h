@@ -41,8 +41,26 @@ inline soap::RespuestaLista<wsCiudades::clCiudad> CiudadesCliente;
 // and the state's municipalities when no municipality list is kept.
 TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos);
 
-// Items of picker 1 to 7; 6 and 7 ask the geography services and keep their answers.
-QStringList CargarCatalogosCliente(int Codigo, const TDatosCliente& Datos);
+// Items of the local pickers 1 to 5 (status, customer category, price category, zone, country).
+QStringList CargarCatalogosCliente(int Codigo);
+
+// The live pickers in three steps, so that the service call can run on a worker: the id to ask
+// for (6: the country's, from the local table; 7: the chosen state's in the kept states list; 0
+// when unknown), the call, and the names to offer once the answer is kept (none when its status
+// reports an error or it has no rows).
+int IdPaisCliente(const QString& Pais);
+int IdEstadoCliente(const QString& Estado);
+QStringList NombresEstadosCliente();
+QStringList NombresCiudadesCliente();
+
+// The price-list items of the form and the one to select for a stored value: "1" to "10", plus
+// the stored number itself, first, when it is another one (0 and 11 keep their meaning on the
+// next save); no selection (-1) for an empty or unreadable value.
+struct TListaPrecios {
+    QStringList Elementos;
+    int Indice = -1;
+};
+TListaPrecios ListaPreciosCliente(const QString& Guardado);
 
 // True when the number is taken on the service. An edit keeping its number asks nothing.
 bool ExisteNumeroCliente(const QString& Numero, bool Modificar, const QString& NumeroAbierto);
@@ -58,5 +76,5 @@ bool GuardarCliente(const TDatosCliente& Datos, int IdAbierto, const QString& Nu
 bool CambiarEstatusCliente(int IdCliente, const QString& Estatus, const QString& TextoError);
 
 // The form's values of the stored customer with that number in the current company; false when
-// there is none. A stored price list outside 1 to 10 leaves `PrecioProducto` empty.
+// there is none. `PrecioProducto` holds the stored number as it is.
 bool LeerClienteLocal(const QString& Numero, TDatosCliente& Datos, int& Id);

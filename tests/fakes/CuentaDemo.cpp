@@ -193,6 +193,7 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarVentasEnvio(central);
     CargarDescargas(central);
     CargarMaestros(central);
+    CargarClientes(central);
     CargarProductos(central);
     CargarPromociones(central);
     CargarUtilerias(central);

@@ -35,6 +35,9 @@ void CargarProductos(FakeCentral& central);
 // Promotions of kinds 1, 2 and 5 for every product and customer of the demo company.
 void CargarPromociones(FakeCentral& central);
 
+// Customer creation, changes and status changes, and the states and municipalities of México.
+void CargarClientes(FakeCentral& central);
+
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 

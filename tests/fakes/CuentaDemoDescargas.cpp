@@ -82,6 +82,14 @@ void CatalogosPequenos(FakeCentral& central)
             Fila<wsClientes::clEstatusCliente>([](auto& e) {
                 e.IdEstatusCliente = 2;
                 e.EstatusCliente = "Suspendido";
+            }),
+            Fila<wsClientes::clEstatusCliente>([](auto& e) {
+                e.IdEstatusCliente = 3;
+                e.EstatusCliente = "Baja";
+            }),
+            Fila<wsClientes::clEstatusCliente>([](auto& e) {
+                e.IdEstatusCliente = 4;
+                e.EstatusCliente = "Bloqueado";
             }) });
     Lista(central, "wsZonas.asmx", "ObtenerZonas",
         std::vector { Fila<wsZonas::clZona>([](auto& z) {

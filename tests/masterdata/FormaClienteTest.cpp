@@ -195,4 +195,56 @@ TEST_F(GuardarClienteTest, BajaAceptadaCambiaLaFilaLocalAlMomento)
     EXPECT_EQ(Locales().value(0).section('|', 7), "2|6|4|Baja");
 }
 
+struct CasoListaPrecios {
+    const char* nombre;
+    QString guardado;
+    QString elegido; // the selected item's text
+    int elementos;
+};
+
+const CasoListaPrecios CasosListaPrecios[] = {
+    { "Primera", "1", "1", 10 },
+    { "Ultima", "10", "10", 10 },
+    { "ConBlancos", " 3 ", "3", 10 },
+    { "CeroSeConserva", "0", "0", 11 },
+    { "OnceSeConserva", "11", "11", 11 },
+    { "Vacia", "", "", 10 },
+    { "NoNumerica", "x2", "", 10 },
+};
+
+class ListaPreciosClienteTest : public ::testing::TestWithParam<CasoListaPrecios> { };
+
+TEST_P(ListaPreciosClienteTest, MuestraLaListaGuardadaSinCambiarla)
+{
+    const TListaPrecios lista = ListaPreciosCliente(GetParam().guardado);
+    EXPECT_EQ(lista.Elementos.size(), GetParam().elementos);
+    EXPECT_EQ(lista.Elementos.value(lista.Indice), GetParam().elegido);
+    EXPECT_EQ(lista.Elementos.mid(lista.Elementos.size() - 10).join(','), "1,2,3,4,5,6,7,8,9,10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListaPreciosClienteTest, ::testing::ValuesIn(CasosListaPrecios),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(GeografiaClienteTest, LosNombresSoloDeUnaRespuestaCorrectaYElIdDelUltimoIgual)
+{
+    const auto estado = [](int estado, int id, const char* nombre) {
+        wsEstados::clEstado e;
+        e.IdRespuesta = estado;
+        e.IdEstado = id;
+        e.Nombre = QString::fromUtf8(nombre);
+        return e;
+    };
+    EstadosCliente.elementos = { estado(0, 0, ""), estado(0, 14, "Jalisco"),
+        estado(0, 19, "Nuevo León"), estado(0, 20, "Nuevo León") };
+    EXPECT_EQ(NombresEstadosCliente(), QStringList({ "Jalisco", "Nuevo León", "Nuevo León" }));
+    EXPECT_EQ(IdEstadoCliente("Nuevo León"), 20);
+    EXPECT_EQ(IdEstadoCliente("Sonora"), 0);
+    EstadosCliente.elementos.front().IdRespuesta = 1;
+    EXPECT_EQ(NombresEstadosCliente(), QStringList());
+    EstadosCliente.elementos.resize(1);
+    EXPECT_EQ(NombresEstadosCliente(), QStringList());
+    EstadosCliente = {};
+    EXPECT_EQ(IdEstadoCliente("Jalisco"), 0);
+}
+
 }

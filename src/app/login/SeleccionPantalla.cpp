@@ -105,6 +105,8 @@ namespace {
         for (QWidget* edit : { login->EditUsuario, login->EditPass, login->EditLicencia })
             edit->setEnabled(true);
         login->EditPass->clear();
+        frmTovanel->tbItemAgregarCliente->LimpiarObligatoriosCliente();
+        frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
         frmTovanel->DialogosGerente->ReiniciarModoGerente();
         frmTovanel->ReiniciarModales();
         frmTovanel->trectToolbar->hide();
@@ -116,6 +118,19 @@ namespace {
             delete menu->takeTopLevelItem(i);
         Mostrar(frmTovanel->tbiLogin2);
         LNControl::ActualizarDatoVentasPendientesSincronizar();
+    }
+
+    void CatalogoClientes()
+    {
+        TPaginaAgregarCliente* forma = frmTovanel->tbItemAgregarCliente;
+        TPaginaAltaClientes* lista = frmTovanel->tbItemAltaClientes;
+        forma->LimpiarObligatoriosCliente();
+        lista->CargarListaClientesActivos();
+        forma->CambiarModo(false);
+        lista->ReiniciarBusqueda();
+        forma->LimpiarCamposAgregarCliente();
+        Mostrar(lista);
+        lista->SearchBoxListView1->setFocus();
     }
 
     void VentaAgil()
@@ -179,10 +194,12 @@ namespace {
             }
         } else if (es("Nuevo Cliente")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nuevo cliente"));
-            Mostrar(v->tbItemAgregarCliente);
+            v->tbItemAgregarCliente->LimpiarObligatoriosCliente();
+            // A customer opened before is not kept: the entry always starts a new one.
+            v->tbItemAgregarCliente->spdbtnEnviaAgregarClienteClick();
         } else if (es("Catálogo de Clientes")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla catálogo de clientes"));
-            Mostrar(v->tbItemAltaClientes);
+            CatalogoClientes();
         } else if (es("Venta Ágil"))
             VentaAgil();
         else

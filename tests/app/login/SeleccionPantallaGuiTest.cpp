@@ -14,7 +14,10 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -68,6 +71,34 @@ TEST_F(SeleccionPantallaTest, LasEntradasAbrenSuPaginaSinImportarMayusculas)
         EXPECT_TRUE(ventana.MenuTovanel->isHidden());
         EXPECT_TRUE(ventana.treViewMenu->selectedItems().isEmpty());
     }
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(SeleccionPantallaTest, LasEntradasDeClientesEmpiezanSinElClienteAbierto)
+{
+    IdEmpresaActual = 1;
+    bd.Ejecutar("INSERT INTO IdsClientes (ID, NumeroCliente, RFCCliente, RazonSocial, Estatus, "
+                "PrecioProducto, IdEmpresa) VALUES (7, 'C007', 'XAXX010101000', 'Lupita', "
+                "'Activo', 3, 1)");
+    TPaginaAgregarCliente* forma = ventana.tbItemAgregarCliente;
+    TPaginaAltaClientes* lista = ventana.tbItemAltaClientes;
+    for (const char* caption : { "Nuevo Cliente", "Catálogo de Clientes" }) {
+        SCOPED_TRACE(caption);
+        lista->SearchBoxListView1->setText("C9");
+        forma->ListView1ItemClickEx("C007");
+        ASSERT_EQ(forma->spdbtnAceptarAgregarCliente->text(), "Modificar");
+        forma->MostrarValidacion(ValidarCamposCliente(TDatosCliente()));
+        Elegir(QString::fromUtf8(caption));
+        EXPECT_EQ(forma->spdbtnAceptarAgregarCliente->text(), "Guardar");
+        EXPECT_EQ(forma->edtRazonSocialClienteAgregar->text(), "");
+        EXPECT_EQ(forma->lblMensajeObligatorios->text(), "");
+        EXPECT_FALSE(forma->spdbtnBajaCliente->isEnabled());
+    }
+    EXPECT_EQ(Pagina(), lista);
+    EXPECT_EQ(lista->SearchBoxListView1->text(), "");
+    ASSERT_EQ(lista->ListView1->count(), 1);
+    EXPECT_EQ(lista->ListView1->item(0)->text(), "C007");
+    EXPECT_FALSE(lista->ListView1->item(0)->isHidden());
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
