@@ -13,8 +13,8 @@ namespace {
 // the checks leave it.
 class TEjecucion {
 public:
-    TEjecucion(const TCapturaPago& captura, const TServiciosPago& servicios,
-        const TPantallaPago& pantalla)
+    TEjecucion(
+        const TCapturaPago& captura, const TServiciosPago& servicios, const TPantallaPago& pantalla)
         : c_(captura)
         , s_(servicios)
         , pantalla_(pantalla)

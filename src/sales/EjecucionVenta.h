@@ -19,7 +19,7 @@ enum class ETipoPago { Seleccione = 0, Contado = 1, Credito = 2 };
 struct TCapturaPago {
     TVentaPorGuardar Venta;
     TCobroVenta Cobro;
-    APagoCapturado Pagos;
+    AFilaPago Pagos;
     QStringList Referencias; // reference texts of the forms that use one, in row order
     ETipoPago TipoPago = ETipoPago::Seleccione;
     bool AplicarPago = true;

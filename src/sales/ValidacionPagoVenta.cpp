@@ -20,13 +20,13 @@ QString Dinero(const TCobroVenta& cobro, double valor)
     return FormatFloat(cobro.MascaraMoneda, valor).remove(u' ');
 }
 
-bool Cuenta(const TPagoCapturado& pago)
+bool Cuenta(const TFilaPago& pago)
 {
     const QString texto = pago.Texto.trimmed();
     return !texto.isEmpty() && !texto.contains(u'-');
 }
 
-bool EsEfectivo(const TPagoCapturado& pago)
+bool EsEfectivo(const TFilaPago& pago)
 {
     return pago.FormaPago.toLower().contains(QStringLiteral("efectivo"));
 }
@@ -38,11 +38,11 @@ TResultadoPago Rechazo(const TCobroVenta& cobro, const QString& mensaje)
 
 }
 
-TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos)
+TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos)
 {
     TSumaPagos suma;
     suma.Debido = Redondeado(Cobro, SaldoPorPagar * Cobro.ValorTipoCambio);
-    for (const TPagoCapturado& pago : Pagos) {
+    for (const TFilaPago& pago : Pagos) {
         if (!Cuenta(pago))
             continue;
         const double tecleado = Redondeado(Cobro, StrToFloat(pago.Texto));
@@ -66,13 +66,23 @@ TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const APag
     return suma;
 }
 
-double ImporteRestante(const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos)
+double ImporteRestante(const TSumaPagos& Suma)
 {
-    return std::max(0.0, SumarPagos(Cobro, SaldoPorPagar, Pagos).Resto);
+    return std::max(0.0, Suma.Resto);
+}
+
+double ImporteRestante(const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos)
+{
+    return ImporteRestante(SumarPagos(Cobro, SaldoPorPagar, Pagos));
+}
+
+double CambioADar(const TSumaPagos& Suma)
+{
+    return Suma.Efectivo > 0 && Suma.Resto < 0 ? -Suma.Resto : 0;
 }
 
 TResultadoPago ValidaCantidadesCapturadas(
-    const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos)
+    const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos)
 {
     const TSumaPagos s = SumarPagos(Cobro, SaldoPorPagar, Pagos);
     if (s.Resto > 0) {
@@ -99,10 +109,10 @@ TResultadoPago ValidaCantidadesCapturadas(
                        "método que no sea efectivo."));
 }
 
-bool ValidaCamposFormaPagoCatDinamico(const APagoCapturado& Pagos)
+bool ValidaCamposFormaPagoCatDinamico(const AFilaPago& Pagos)
 {
-    return std::any_of(Pagos.begin(), Pagos.end(),
-        [](const TPagoCapturado& pago) { return !pago.Texto.isEmpty(); });
+    return std::any_of(
+        Pagos.begin(), Pagos.end(), [](const TFilaPago& pago) { return !pago.Texto.isEmpty(); });
 }
 
 TResultadoPago ValidaCantidadesEjecutaVentaCatDinamico(

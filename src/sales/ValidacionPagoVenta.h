@@ -9,14 +9,14 @@
 // the base currency.
 
 // One payment-form row as the cashier left it.
-struct TPagoCapturado {
+struct TFilaPago {
     QString FormaPago; // the payment form's name
     QString Moneda; // the row's currency key
     QString Texto; // the amount as typed
     QString Etiqueta; // the row's caption (the amount due in its currency)
     double TipoCambio = 1; // today's rate of Moneda to the base currency
 };
-using APagoCapturado = std::vector<TPagoCapturado>;
+using AFilaPago = std::vector<TFilaPago>;
 
 // What the sale charges and how amounts are rounded and shown.
 struct TCobroVenta {
@@ -49,18 +49,22 @@ struct TResultadoPago {
 // The cash and other payments against `SaldoPorPagar` (sale currency). A row left empty or
 // typed with a "-" counts as nothing; every cash row (a form named "efectivo" or a form in a
 // foreign currency) adds to the cash. Throws EConvertError for an amount that is no number.
-TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos);
+TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos);
 
 // What stays to pay after the typed payments, never below 0.
-double ImporteRestante(const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos);
+double ImporteRestante(const TSumaPagos& Suma);
+double ImporteRestante(const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos);
+
+// The change the typed cash hands back: what is paid over the amount due, when cash was given.
+double CambioADar(const TSumaPagos& Suma);
 
 // Accepts the typed payments when they cover the charge with change out of cash only, or, for
 // credit, any part of it. Throws EConvertError for an amount that is no number.
 TResultadoPago ValidaCantidadesCapturadas(
-    const TCobroVenta& Cobro, double SaldoPorPagar, const APagoCapturado& Pagos);
+    const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos);
 
 // At least one amount was typed.
-bool ValidaCamposFormaPagoCatDinamico(const APagoCapturado& Pagos);
+bool ValidaCamposFormaPagoCatDinamico(const AFilaPago& Pagos);
 
 // A cash sale must leave nothing to pay.
 TResultadoPago ValidaCantidadesEjecutaVentaCatDinamico(

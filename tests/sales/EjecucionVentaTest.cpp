@@ -42,12 +42,12 @@ struct Servicios {
     }
 };
 
-TPagoCapturado Efectivo(const QString& texto)
+TFilaPago Efectivo(const QString& texto)
 {
     return { "Efectivo", "MXN", texto, "Efectivo", 1 };
 }
 
-TCapturaPago Captura(ETipoPago tipo, double total, APagoCapturado pagos)
+TCapturaPago Captura(ETipoPago tipo, double total, AFilaPago pagos)
 {
     TCapturaPago c;
     c.TipoPago = tipo;
@@ -126,8 +126,8 @@ const CasoCamino Caminos[] = {
         { P::SoloRestaurar, P::Final }, { "Seleccione el tipo pago" }, 0 },
     { "ContadoPagado", Captura(ETipoPago::Contado, 100, { Efectivo("150") }), true,
         { P::Comprobado, P::AntesDeGuardar, P::Imprimir, P::Completada, P::Final }, {}, 1 },
-    { "ContadoSinCliente", SinCliente(Captura(ETipoPago::Contado, 100, { Efectivo("100") })),
-        true, { P::FaltaCliente, P::Final }, {}, 0 },
+    { "ContadoSinCliente", SinCliente(Captura(ETipoPago::Contado, 100, { Efectivo("100") })), true,
+        { P::FaltaCliente, P::Final }, {}, 0 },
     { "ContadoIncompleto", Captura(ETipoPago::Contado, 100, { Efectivo("40") }), true,
         { P::ChecksFallidos, P::Final }, {}, 0 },
     { "ImporteIlegible", Captura(ETipoPago::Contado, 100, { Efectivo("1.2.3") }), true,
@@ -135,14 +135,13 @@ const CasoCamino Caminos[] = {
     { "CreditoSinConexion", Captura(ETipoPago::Credito, 100, { Efectivo("30") }), false,
         { P::Interrumpida }, { "Favor de verificar su conexión a internet!" }, 0 },
     { "CreditoParcial", Captura(ETipoPago::Credito, 100, { Efectivo("30") }), true,
-        { P::Comprobado, P::AntesDeGuardar, P::Imprimir, P::PagoCreditoParcial, P::Final }, {},
-        1 },
+        { P::Comprobado, P::AntesDeGuardar, P::Imprimir, P::PagoCreditoParcial, P::Final }, {}, 1 },
     { "CreditoSinPagoSinImportes", Captura(ETipoPago::Credito, 100, { Efectivo("") }), true,
         { P::FaltanImportes, P::Final }, {}, 0 },
     { "CreditoSinAplicarPago", SinAplicarPago(Captura(ETipoPago::Credito, 100, { Efectivo("") })),
         true, { P::Comprobado, P::AntesDeGuardar, P::Imprimir, P::Completada, P::Final }, {}, 1 },
-    { "CreditoSinCliente", SinCliente(Captura(ETipoPago::Credito, 100, { Efectivo("30") })),
-        true, { P::FaltaCliente, P::Final }, {}, 0 },
+    { "CreditoSinCliente", SinCliente(Captura(ETipoPago::Credito, 100, { Efectivo("30") })), true,
+        { P::FaltaCliente, P::Final }, {}, 0 },
     { "DescuentoTotalSinCliente", DescuentoTotal(SinCliente(Captura(ETipoPago::Contado, 0, {}))),
         true, { P::FaltaCliente, P::Final }, {}, 0 },
     { "DescuentoTotal", DescuentoTotal(Captura(ETipoPago::Contado, 0, {})), true,
@@ -219,7 +218,8 @@ TEST(EjecucionVentaTest, CambioDelContadoEnElPasoComprobado)
     Servicios servicios;
     servicios.sincroniza = false;
 
-    const Ejecucion e = Ejecutar(Captura(ETipoPago::Contado, 350.5, { Efectivo("500") }), servicios);
+    const Ejecucion e
+        = Ejecutar(Captura(ETipoPago::Contado, 350.5, { Efectivo("500") }), servicios);
 
     ASSERT_NE(e.Buscar(P::Comprobado), nullptr);
     EXPECT_EQ(e.Buscar(P::Comprobado)->Cambio, "$ 149.50");

@@ -12,18 +12,18 @@ const QString Cambio = QStringLiteral(
 const QString Verificar = QStringLiteral(
     "El pago no puede ser efectuado. Favor de verificar las cantidades ingresadas");
 
-TPagoCapturado Efectivo(const QString& texto)
+TFilaPago Efectivo(const QString& texto)
 {
     return { "Efectivo", "MXN", texto, "Efectivo", 1 };
 }
 
-TPagoCapturado Tarjeta(const QString& texto)
+TFilaPago Tarjeta(const QString& texto)
 {
     return { "Tarjeta de crédito", "MXN", texto, "Tarjeta de crédito", 1 };
 }
 
 // A dollar row of a sale of 1000 pesos at 17.5 pesos the dollar.
-TPagoCapturado Dolares(const QString& texto)
+TFilaPago Dolares(const QString& texto)
 {
     return { "Dólares", "USD", texto, "Dólares USD $57.14", 17.5 };
 }
@@ -40,7 +40,7 @@ TCobroVenta Cobro(double total, bool contado = true)
 struct CasoValidacion {
     const char* nombre;
     TCobroVenta cobro;
-    APagoCapturado pagos;
+    AFilaPago pagos;
     bool valido;
     double saldo;
     QString mensaje;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValidaCantidadesCapturadasTest,
 
 struct CasoRestante {
     const char* nombre;
-    APagoCapturado pagos;
+    AFilaPago pagos;
     double restante;
 };
 
@@ -92,8 +92,8 @@ class ImporteRestanteTest : public ::testing::TestWithParam<CasoRestante> { };
 
 TEST_P(ImporteRestanteTest, SobreMil)
 {
-    EXPECT_DOUBLE_EQ(ImporteRestante(Cobro(1000, false), 1000, GetParam().pagos),
-        GetParam().restante);
+    EXPECT_DOUBLE_EQ(
+        ImporteRestante(Cobro(1000, false), 1000, GetParam().pagos), GetParam().restante);
 }
 
 const CasoRestante CasosRestante[] = {
@@ -105,6 +105,26 @@ const CasoRestante CasosRestante[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImporteRestanteTest, ::testing::ValuesIn(CasosRestante),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ValidacionPagoVentaTest, ElCambioSaleSoloDelEfectivo)
+{
+    struct Caso {
+        const char* nombre;
+        AFilaPago pagos;
+        double cambio;
+    };
+    const Caso casos[] = {
+        { "EfectivoDeMas", { Efectivo("400") }, 50 },
+        { "TarjetaYEfectivo", { Tarjeta("200"), Efectivo("200") }, 50 },
+        { "SoloTarjetaDeMas", { Tarjeta("400") }, 0 },
+        { "Exacto", { Efectivo("350") }, 0 },
+        { "Corto", { Efectivo("100") }, 0 },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_DOUBLE_EQ(CambioADar(SumarPagos(Cobro(350), 350, caso.pagos)), caso.cambio);
+    }
+}
 
 TEST(ValidacionPagoVentaTest, UnImporteQueNoEsNumeroLanza)
 {
@@ -123,7 +143,8 @@ TEST(ValidacionPagoVentaTest, ContadoConSaldoPendienteSeRechaza)
     const TResultadoPago pagado = ValidaCantidadesEjecutaVentaCatDinamico(Cobro(350), -149.5);
 
     EXPECT_FALSE(pendiente.Valido);
-    EXPECT_EQ(pendiente.Mensaje, "No se ha completado el pago, queda un saldo pendiente de :$20.50");
+    EXPECT_EQ(
+        pendiente.Mensaje, "No se ha completado el pago, queda un saldo pendiente de :$20.50");
     EXPECT_TRUE(pagado.Valido);
     EXPECT_EQ(pagado.Mensaje, "");
 }
