@@ -3,106 +3,9 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
-#include "app/database/UltimoIdInsertado.h"
-#include "app/registers/CDCajas.h"
-#include "masterdata/CDEmpresas.h"
-#include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Fechas.h"
-#include "sales/CDImpuestosDetalles.h"
-#include "sales/CDPedidosDetalle.h"
+#include "sales/EncabezadoVenta.h"
 #include "sales/EstadoVenta.h"
-#include "sales/FotoVenta.h"
-
-#include <stdexcept>
-
-namespace {
-
-QString EstatusAbierto()
-{
-    TConsulta consulta(
-        DatosBrivalaVR(), "SELECT IdEstatusPedido FROM idsEstatusPedido WHERE Estatus = 'ABIERTO'");
-    consulta.Open();
-    if (consulta.IsEmpty())
-        throw EConvertError("No existe el estatus ABIERTO");
-    return consulta.Fields(0).AsString();
-}
-
-void Exigir(const TRespuesta& respuesta)
-{
-    if (respuesta.IdRespuesta != 0)
-        throw std::runtime_error(respuesta.MensajeRespuesta.toStdString());
-}
-
-int InsertarEncabezado(
-    const TVentaPorGuardar& venta, const QString& estatus, const QString& serie, int folio)
-{
-    TConsulta insercion(DatosBrivalaVR(),
-        "Insert into IdsPedidos (Fecha, IDCliente, IdEstatus, Enviado, FotoAntes, LatA, LonA, "
-        "NumeroOrden, Serie, FolioVenta, IdCaja, CorteCajaRealizado, ObservacionesPedido, "
-        "Pendiente, IdAlmacen,IdEmpresa, DescuentoTotal, IdVendedor, ClaveMoneda, "
-        "ValorTipoCambio, ClaveMonedaBase) values (:Fecha, :IDCliente, :IdEstatus, :Enviado, "
-        ":FotoAntes, :LatA, :LonA, :NumeroOrden, :serie, :fventa, :idcaja, :corterealizado, "
-        ":observacion, :pendiente, :almac, :PIdEmpresa, :PDescuentoTotal, :PIdVendedor, "
-        ":PClaveMoneda, :PValorTipoCambio, :PClaveMonedaBase)");
-    insercion.ParamByName("Fecha").SetAsString(MarcaTiempoATexto(QDateTime::currentDateTime()));
-    insercion.ParamByName("IDCliente").SetAsInteger(venta.IdCliente);
-    insercion.ParamByName("IdEstatus").SetAsString(estatus);
-    insercion.ParamByName("Enviado").SetAsInteger(0);
-    insercion.ParamByName("FotoAntes").SetAsBytes(FotoSinFoto());
-    insercion.ParamByName("LatA").SetAsFloat(0);
-    insercion.ParamByName("LonA").SetAsFloat(0);
-    insercion.ParamByName("NumeroOrden").SetAsString(serie.trimmed() + QString::number(folio));
-    insercion.ParamByName("serie").SetAsString(serie);
-    insercion.ParamByName("fventa").SetAsInteger(folio);
-    insercion.ParamByName("idcaja").SetAsInteger(venta.IdCaja);
-    insercion.ParamByName("corterealizado").SetAsInteger(0);
-    insercion.ParamByName("observacion").SetAsString(venta.Observaciones);
-    insercion.ParamByName("pendiente").SetAsString(QStringLiteral("0"));
-    insercion.ParamByName("almac").SetAsInteger(venta.IdAlmacen);
-    insercion.ParamByName("PIdEmpresa").SetAsInteger(venta.IdEmpresa);
-    insercion.ParamByName("PDescuentoTotal").SetAsFloat(venta.DescuentoTotal);
-    insercion.ParamByName("PIdVendedor").SetAsInteger(venta.IdVendedor);
-    insercion.ParamByName("PClaveMoneda").SetAsString(venta.ClaveMoneda);
-    insercion.ParamByName("PValorTipoCambio").SetAsFloat(venta.ValorTipoCambio);
-    insercion.ParamByName("PClaveMonedaBase").SetAsString(venta.ClaveMonedaBase);
-    insercion.ExecSQL();
-    return UltimoIdInsertado();
-}
-
-void Finalizar(int idPedido, double porcDescuentoGlobal)
-{
-    TConsulta finaliza(DatosBrivalaVR(),
-        "update  IdsPedidos set  FotoDespues = :FotoAntes, LatD =:LatD, LonD = :LonD, "
-        "FechaTermino = :FechaTermino, PorcDescuentoGlobal = :PorcDescuentoGlobal where id = "
-        ":ID");
-    finaliza.ParamByName("FotoAntes").SetAsBytes(FotoSinFoto());
-    finaliza.ParamByName("LatD").SetAsFloat(0);
-    finaliza.ParamByName("LonD").SetAsFloat(0);
-    finaliza.ParamByName("FechaTermino").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
-    finaliza.ParamByName("PorcDescuentoGlobal").SetAsFloat(porcDescuentoGlobal);
-    finaliza.ParamByName("ID").SetAsInteger(idPedido);
-    finaliza.ExecSQL();
-}
-
-int GuardarVentaAbierta(const TVentaPorGuardar& venta)
-{
-    const QString estatus = EstatusAbierto();
-    const TCaja caja = CDCajas::ObtenerCajaPorIdCaja(venta.IdCaja, venta.IdEmpresa);
-    if (caja.IdCaja == 0)
-        throw EConvertError("No existe la caja " + QString::number(venta.IdCaja));
-    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(venta.IdEmpresa);
-    const int idPedido
-        = InsertarEncabezado(venta, estatus, CDCajas::ObtenerSerieVentaCaja(caja, empresa),
-            CDCajas::ObtenerFolioVentaCaja(caja, empresa));
-    Exigir(CDCajas::IncrementarFolioVentaCaja(caja, empresa));
-    Exigir(CDPedidosDetalle::AgregarPedidoDetalle(venta.Detalles, idPedido));
-    CDImpuestosDetalles::AgregarImpuestosVenta(idPedido, venta.Impuestos);
-    Finalizar(idPedido, venta.PorcDescuentoGlobal);
-    return idPedido;
-}
-
-}
 
 namespace CDEstatusPedido {
 
@@ -110,7 +13,10 @@ void InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta)
 {
     try {
         int idPedido = 0;
-        EnTransaccion([&] { idPedido = GuardarVentaAbierta(Venta); });
+        EnTransaccion([&] {
+            idPedido
+                = EncabezadoVenta::GuardarEncabezado(Venta, QStringLiteral("ABIERTO"), 2).IdPedido;
+        });
         IdVentaActual = idPedido;
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

@@ -1,12 +1,44 @@
 #pragma once
 
 #include "entities/EPedido.h"
+#include "entities/ERespuesta.h"
+#include "sales/VentaPorGuardar.h"
 
 #include <QString>
 
-// The sale headers (IdsPedidos): the readers of pending, unsent and single sales and the sent
-// marks.
+// The sale headers (IdsPedidos): storing a paid general sale, the readers of pending, unsent and
+// single sales and the sent marks.
 namespace CDPedidos {
+
+// Stores the paid general sale of the snapshot in one transaction: the header ("PAGADO")
+// numbered with the register's next folio of the sale's payment kind, the folio advance, the
+// lines, the tax lines, the completion values, the payment header, the charge and, for a cash
+// sale or a credit sale with "Aplicar Pago", the payments. A kill at any moment leaves the whole
+// sale or nothing. With IdVentaCreditoPorPagar set it stores only the payments on that sale.
+// On success: IdRespuesta 0 with the sale id as ValorRespuesta, and on the main thread
+// IdVentaActual, IdPagoActual (and IdVentaCreditoPorPagar for a credit sale with "Aplicar Pago")
+// are set, VentaEjecutada is true and the promotion state is emptied; the caller shows the
+// completed screen. A sale without lines shows "No hay datos insertados"; a failure is logged
+// and shown; either way IdRespuesta -1 and nothing is written. Any thread.
+TRespuesta GeneraVenta(const TVentaPorGuardar& Venta);
+
+// Completes the held sale Venta.IdVentaEnEspera (kind 2) like GeneraVenta: status 2, discounts,
+// seller and completion time, its own order number, no new header and no folio advance; then
+// the payment header, the charge and the payments. Kinds other than 2 do nothing here.
+TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
+
+// A payment detail and a payment movement per payment row with an amount, for the sale and its
+// payment header, inside the caller's transaction (database errors reach it). A cash row stores
+// as detail its amount less the change it hands back and records that change once.
+void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta);
+
+// Payments taken on the stored credit sale IdVenta: the payments and the pending mark in one
+// transaction. IdRespuesta 0 on success (IdVentaActual and IdPagoActual set on the main
+// thread); -1 logged and shown, nothing written.
+TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta);
+
+// Sets Pendiente 1 on the sale: IdRespuesta 0 "Ëxito", or -1 with the failure (logged).
+TRespuesta MarcarPedidoPendiente(int IdVenta);
 
 // The current company's sales left for a later upload (Pendiente 1). A row that cannot be read
 // (an empty completion time) is left out and logged; empty when the query fails.

@@ -1,6 +1,17 @@
 #pragma once
 
+#include "sales/CDMovtos.h"
+
 // The only way into the charge and payment movements of a sale (idsMovtosVentas) from outside
-// the sales data layer: one forwarder per procedure of CDMovtos, added with it.
+// the sales data layer.
 namespace LNMovtos {
+
+using CDMovtos::AgregarMovtosVentaAgil;
+using CDMovtos::AgregarPrimerMovto;
+using CDMovtos::ObtenerCargoTotalVenta;
+using CDMovtos::ObtenerIdPagoCompraPorIdVenta;
+using CDMovtos::ObtenerTipoPagoMovtoVenta;
+using CDMovtos::ValidarVentaCredito;
+using CDMovtos::ValidarVentaCreditoMultimoneda;
+
 }

@@ -18,5 +18,7 @@ TVentaPorGuardar VentaEnCaptura(const AImpuestoDesglosado& Impuestos, const QStr
     venta.DescuentoTotal = DescuentoTotalVenta;
     venta.PorcDescuentoGlobal = DescuentoGlobalActual;
     venta.Observaciones = Observaciones;
+    venta.IdVentaEnEspera = IdVentaEnEspera;
+    venta.IdVentaCreditoPorPagar = IdVentaCreditoPorPagar;
     return venta;
 }

@@ -1,0 +1,236 @@
+#include "sales/CDPedidos.h"
+
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "masterdata/CDMonedas.h"
+#include "masterdata/CDTiposCambios.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/CDMovtos.h"
+#include "sales/CambioVenta.h"
+#include "sales/EncabezadoVenta.h"
+#include "sales/EstadoVenta.h"
+
+namespace {
+
+const char* const ErrorEncabezado = " Error Insertar Pedido : ";
+const char* const ErrorMovimiento = " Error Insertar Encabezado Movimiento Venta : ";
+const char* const ErrorPago = " Error Insertar Movimiento Venta : ";
+
+// What the store reached, so that a failure is reported with the text of its step.
+struct TAvance {
+    const char* error = ErrorEncabezado;
+    int idVenta = 0;
+    int idPago = 0;
+};
+
+QString MarcaCredito(const TVentaPorGuardar& venta)
+{
+    return venta.Credito && venta.AplicarPago ? QStringLiteral("SI") : QString();
+}
+
+bool LlevaPagos(const TVentaPorGuardar& venta)
+{
+    return !venta.Credito || venta.AplicarPago;
+}
+
+int ReciboTarjeta(const QString& formaPago)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT ContabilizaDocumento FROM IdsFormasPago WHERE Descripcion = :PDescripcion");
+    c.ParamByName("PDescripcion").SetAsString(formaPago.trimmed());
+    c.Open();
+    return c.Fields(0).AsString() == QStringLiteral("-1") ? 1 : 0;
+}
+
+double TipoCambioFila(const TPagoCapturado& pago, const TVentaPorGuardar& venta)
+{
+    if (pago.ClaveMoneda == venta.ClaveMonedaBase)
+        return 1;
+    return CDTiposCambios::ObtenerValorTipoCambioPorClave(pago.ClaveMoneda);
+}
+
+QString NumeroOrdenDe(int idVenta)
+{
+    TConsulta c(DatosBrivalaVR(), "SELECT NumeroOrden FROM IdsPedidos WHERE ID = :PID");
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    c.Open();
+    if (c.IsEmpty())
+        throw EConvertError("No existe la venta " + QString::number(idVenta));
+    return c.FieldByName("NumeroOrden").AsString();
+}
+
+// The payment header, the charge and the payments of a stored header.
+void GuardarCobro(TAvance& avance, const QString& numeroOrden, const TVentaPorGuardar& venta)
+{
+    avance.error = ErrorMovimiento;
+    avance.idPago = CDMovtos::InsertarPagoCompra(venta.Total, avance.idVenta, numeroOrden);
+    CDMovtos::InsertarCargo({ RedondearDecimalesEmpresa(venta.Total), avance.idVenta, numeroOrden,
+        venta.Credito ? 1 : 2, MarcaCredito(venta), venta.ValorTipoCambio, venta.ClaveMoneda });
+    if (!LlevaPagos(venta))
+        return;
+    avance.error = ErrorPago;
+    CDPedidos::GuardaDetallePagoCompras(avance.idVenta, avance.idPago, venta);
+}
+
+// Only payments, on a credit sale already stored.
+void GuardarSoloPagos(TAvance& avance, int idVenta, const TVentaPorGuardar& venta)
+{
+    avance.error = ErrorPago;
+    avance.idVenta = idVenta;
+    avance.idPago = CDMovtos::ObtenerIdPagoCompraPorIdVenta(idVenta);
+    if (avance.idPago == 0)
+        throw EConvertError("La venta " + QString::number(idVenta) + " no tiene pagos");
+    CDPedidos::GuardaDetallePagoCompras(idVenta, avance.idPago, venta);
+}
+
+void MarcarPendiente(int idVenta)
+{
+    TConsulta c(DatosBrivalaVR(), "Update IdsPedidos set Pendiente = 1 Where ID = :PIdVenta");
+    c.ParamByName("PIdVenta").SetAsInteger(idVenta);
+    c.ExecSQL();
+}
+
+void CompletarEnEspera(int idVenta, const TVentaPorGuardar& venta)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos Set DescuentoTotal = :PDescuentoTotal, PorcDescuentoGlobal = "
+        ":PPorcDescuentoGlobal, IdEstatus = '2', IdVendedor = :PIdVendedor, FechaTermino  = "
+        ":PFechaTermino Where ID = :PID");
+    c.ParamByName("PDescuentoTotal").SetAsFloat(venta.DescuentoTotal);
+    c.ParamByName("PPorcDescuentoGlobal").SetAsFloat(venta.PorcDescuentoGlobal);
+    c.ParamByName("PIdVendedor").SetAsInteger(venta.IdVendedor);
+    c.ParamByName("PFechaTermino").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    if (c.ExecSQL() == 0)
+        throw EConvertError("No existe la venta " + QString::number(idVenta));
+}
+
+// Runs the store in one transaction and hands the stored ids to the main thread.
+template <class F>
+TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar)
+{
+    EscribirLogOperaciones(inicio);
+    TAvance avance;
+    try {
+        EnTransaccion([&] { trabajo(avance); });
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + QLatin1String(avance.error) + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        EscribirLogOperaciones(fin);
+        return {};
+    }
+    EjecutarEnHiloPrincipal([&] {
+        IdVentaActual = avance.idVenta;
+        IdPagoActual = avance.idPago;
+        if (creditoPorPagar)
+            IdVentaCreditoPorPagar = avance.idVenta;
+        PromocionesContadasVenta.clear();
+        CantidadesPromocionVenta.clear();
+        VentaEjecutada = true;
+    });
+    EscribirLogOperaciones(fin);
+    return { 0, QStringLiteral("Éxito"), QString::number(avance.idVenta) };
+}
+
+}
+
+namespace CDPedidos {
+
+TRespuesta GeneraVenta(const TVentaPorGuardar& Venta)
+{
+    const QString& folio = Venta.Folio;
+    if (Venta.IdVentaCreditoPorPagar == 0 && Venta.Detalles.empty()) {
+        ShowMessage(QStringLiteral("No hay datos insertados"));
+        return {};
+    }
+    const auto trabajo = [&](TAvance& avance) {
+        if (Venta.IdVentaCreditoPorPagar != 0)
+            return GuardarSoloPagos(avance, Venta.IdVentaCreditoPorPagar, Venta);
+        const EncabezadoVenta::TEncabezadoGuardado encabezado = EncabezadoVenta::GuardarEncabezado(
+            Venta, QStringLiteral("PAGADO"), Venta.Credito ? 1 : 2);
+        avance.idVenta = encabezado.IdPedido;
+        GuardarCobro(avance, encabezado.NumeroOrden, Venta);
+    };
+    const bool creditoPorPagar
+        = Venta.IdVentaCreditoPorPagar == 0 && Venta.Credito && Venta.AplicarPago;
+    return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + folio,
+        QStringLiteral("Se terminó el guardado de la venta: ") + folio, trabajo, creditoPorPagar);
+}
+
+TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
+{
+    if (Tipo != 2)
+        return {};
+    const QString& folio = Venta.Folio;
+    const auto trabajo = [&](TAvance& avance) {
+        avance.idVenta = Venta.IdVentaEnEspera;
+        CompletarEnEspera(avance.idVenta, Venta);
+        GuardarCobro(avance, NumeroOrdenDe(avance.idVenta), Venta);
+    };
+    return Guardar(QStringLiteral("Se inició la actualización de la venta en espera: ") + folio,
+        QStringLiteral("Se terminó la actualización de la venta en espera: ") + folio, trabajo,
+        Venta.Credito && Venta.AplicarPago);
+}
+
+void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta)
+{
+    const QString numeroOrden = NumeroOrdenDe(IdVenta);
+    const std::vector<double> cambios
+        = RepartirCambio(Venta.Pagos, CambioDeSaldo(Venta.SaldoPorPagar));
+    for (std::size_t i = 0; i < Venta.Pagos.size(); ++i) {
+        const TPagoCapturado& fila = Venta.Pagos[i];
+        const std::optional<double> importe = ImporteFila(fila);
+        if (!importe)
+            continue;
+        const QString forma = fila.FormaPago.trimmed();
+        const bool efectivo = EsFormaEfectivo(forma);
+        const bool moneda = !efectivo && CDMonedas::ExisteMonedaPorDescripcion(forma);
+        CDMovtos::InsertarDetallePago(fila.FormaPago, RestaCantidadeDeCambio(*importe, cambios[i]),
+            IdPago, QString::number(ReciboTarjeta(forma)), CDMovtos::IdMetodoPago(fila.FormaPago));
+        CDMovtos::TPago pago;
+        pago.Importe = *importe;
+        pago.IdVenta = IdVenta;
+        pago.TipoPago = efectivo || moneda ? QStringLiteral("Efectivo") : forma;
+        pago.NumeroOrden = numeroOrden;
+        pago.ReferenciaFormaPago = efectivo || moneda ? QString() : fila.Referencia;
+        pago.CambioVenta = cambios[i];
+        pago.SinMarcaEnvio = !efectivo && !moneda;
+        pago.IdAlmacen = Venta.IdAlmacen;
+        pago.ValorTipoCambio = TipoCambioFila(fila, Venta);
+        pago.ClaveMoneda = fila.ClaveMoneda;
+        pago.MonedaExtranjera = moneda ? forma : QString();
+        CDMovtos::InsertarPago(pago);
+    }
+}
+
+TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta)
+{
+    const auto trabajo = [&](TAvance& avance) {
+        GuardarSoloPagos(avance, IdVenta, Venta);
+        MarcarPendiente(IdVenta);
+    };
+    return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + Venta.Folio,
+        QStringLiteral("Se terminó el guardado de la venta: ") + Venta.Folio, trabajo, false);
+}
+
+TRespuesta MarcarPedidoPendiente(int IdVenta)
+{
+    try {
+        MarcarPendiente(IdVenta);
+        return { 0, QStringLiteral("Ëxito"), {} };
+    } catch (const std::exception& e) {
+        const QString texto = "Error al marcar como pendiente la venta con Id = "
+            + QString::number(IdVenta) + " LNPedidos.MarcarPedidoPendiente: " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return { -1, texto, {} };
+    }
+}
+
+}
