@@ -15,12 +15,11 @@
 enum class ETipoPago { Seleccione = 0, Contado = 1, Credito = 2 };
 
 // Everything the execution reads, copied from the payment modal and the sale state before the
-// worker starts.
+// worker starts; Venta carries the rows as the sale records store them.
 struct TCapturaPago {
     TVentaPorGuardar Venta;
     TCobroVenta Cobro;
     AFilaPago Pagos;
-    QStringList Referencias; // reference texts of the forms that use one, in row order
     ETipoPago TipoPago = ETipoPago::Seleccione;
     bool AplicarPago = true;
     QDateTime FechaPago;

@@ -71,13 +71,19 @@ AFilaPago FilasActuales(bool conTipoCambio)
     return filas;
 }
 
-QStringList ReferenciasActuales()
+// The rows as the sale records store them; a form's reference is the one named after it.
+APagoCapturado PagosPorGuardar(const AFilaPago& Filas)
 {
-    QStringList referencias;
-    for (QLineEdit* edit : ComponentesFormaPago.Referencias)
-        if (edit)
-            referencias.append(edit->text());
-    return referencias;
+    const TComponentesFormaPago& c = ComponentesFormaPago;
+    APagoCapturado pagos;
+    for (const TFilaPago& fila : Filas) {
+        TPagoCapturado pago { fila.FormaPago, fila.Moneda, fila.Texto, {} };
+        const qsizetype j = c.NombresReferencia.indexOf("Referencia " + fila.FormaPago);
+        if (j >= 0 && j < c.Referencias.size() && c.Referencias[j])
+            pago.Referencia = c.Referencias[j]->text();
+        pagos.push_back(pago);
+    }
+    return pagos;
 }
 
 }
@@ -90,8 +96,12 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.TipoPago = static_cast<ETipoPago>(cmbTipoPagoEjecutaVenta->currentIndex());
     c.Cobro = CobroActual(c.TipoPago == ETipoPago::Contado);
     c.Pagos = FilasActuales(true);
-    c.Referencias = ReferenciasActuales();
     c.AplicarPago = chbxAplicarPagoEjecutaVenta->isChecked();
+    c.Venta.Total = ImporteCobrarVenta;
+    c.Venta.Credito = c.TipoPago == ETipoPago::Credito;
+    c.Venta.AplicarPago = c.AplicarPago;
+    c.Venta.Pagos = PagosPorGuardar(c.Pagos);
+    c.Venta.SaldoPorPagar = SaldoPorPagar;
     c.FechaPago = deFechaPagoEfectuaVenta->date().startOfDay();
     c.Cliente = caja_->edtClienteSeleccionado->text();
     c.VentaDescuentoTotal = VentaDescuentoCompleto;
