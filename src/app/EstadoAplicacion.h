@@ -41,6 +41,7 @@ inline TMonedaBase MonedaBase;
 inline TMonedaVenta MonedaVenta;
 inline double ValorTipoCambioVenta = 0;
 inline int TipoEmpresa = 1;
+inline int IdModoEmpresa = 1; // 2: credit sales need the customer's credit checked online
 inline QString MascaraMoneda;
 inline QString MascaraNumero;
 inline bool ErrorDescarga = false;

@@ -3,6 +3,7 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
+#include "screens/ModalCatalogoDinamico.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,10 +37,10 @@ public:
         RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
         trectFondoLst = CrearPanel("trectFondoLst");
         trectBusquedaArticulo = CrearPanel("trectBusquedaArticulo");
-        trectCatalogoDinamico = CrearPanel("trectCatalogoDinamico");
+        trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta);
         trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
-        CrearBotonesPago();
         CrearBotonesVenta(layout);
+        CrearBotonesPago();
     }
 
     QLabel* lblFechaActual;
@@ -52,14 +53,14 @@ public:
     QWidget* RecComplementosImpresion;
     QWidget* trectFondoLst;
     QWidget* trectBusquedaArticulo;
-    QWidget* trectCatalogoDinamico;
+    TModalCatalogoDinamico* trectCatalogoDinamico;
     QWidget* trectImprimeRemisionTicket;
     // The sale rate box: the sale currency's key and today's rate.
     QWidget* layTipoCambioVenta;
     QLabel* lblClaveTipoCambioVenta;
     QLineEdit* edtTipoCambioVenta;
-    // The payment dialog's execute, cancel and automatic-payment buttons with the labels that
-    // stand in for them while they are off.
+    // The payment modal's execute, cancel and automatic-payment buttons with the labels that
+    // stand in for them while they are off (owned by the modal).
     QPushButton* spdbtnEejcutaVentaCatalogoDinamico;
     QLabel* lblEjecutaVentaCatalogoDinamico;
     QPushButton* spdbtnCancelaEjecutaVentaCatalogoDinamico;
@@ -88,27 +89,17 @@ private:
 
     void CrearBotonesPago()
     {
-        auto* botones = new QHBoxLayout(trectCatalogoDinamico);
-        spdbtnEejcutaVentaCatalogoDinamico = CrearControl<QPushButton>(
-            trectCatalogoDinamico, "spdbtnEejcutaVentaCatalogoDinamico", "Ejecutar");
-        lblEjecutaVentaCatalogoDinamico = CrearControl<QLabel>(
-            trectCatalogoDinamico, "lblEjecutaVentaCatalogoDinamico", "Ejecutar");
-        spdbtnCancelaEjecutaVentaCatalogoDinamico = CrearControl<QPushButton>(
-            trectCatalogoDinamico, "spdbtnCancelaEjecutaVentaCatalogoDinamico", "Cancelar");
-        lblCancelaEjecutaVentaCatalogoDinamico = CrearControl<QLabel>(
-            trectCatalogoDinamico, "lblCancelaEjecutaVentaCatalogoDinamico", "Cancelar");
-        spdbtnPagoAutomatico
-            = CrearControl<QPushButton>(trectCatalogoDinamico, "spdbtnPagoAutomatico", "Pago");
-        lblPagoAutomatico
-            = CrearControl<QLabel>(trectCatalogoDinamico, "lblPagoAutomatico", "Pago");
-        for (QWidget* control :
-            std::initializer_list<QWidget*> { spdbtnEejcutaVentaCatalogoDinamico,
-                lblEjecutaVentaCatalogoDinamico, spdbtnCancelaEjecutaVentaCatalogoDinamico,
-                lblCancelaEjecutaVentaCatalogoDinamico, spdbtnPagoAutomatico, lblPagoAutomatico })
-            botones->addWidget(control);
-        for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
-                 lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
-            etiqueta->hide();
+        spdbtnEejcutaVentaCatalogoDinamico
+            = trectCatalogoDinamico->spdbtnEejcutaVentaCatalogoDinamico;
+        lblEjecutaVentaCatalogoDinamico = trectCatalogoDinamico->lblEjecutaVentaCatalogoDinamico;
+        spdbtnCancelaEjecutaVentaCatalogoDinamico
+            = trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico;
+        lblCancelaEjecutaVentaCatalogoDinamico
+            = trectCatalogoDinamico->lblCancelaEjecutaVentaCatalogoDinamico;
+        spdbtnPagoAutomatico = trectCatalogoDinamico->spdbtnPagoAutomatico;
+        lblPagoAutomatico = trectCatalogoDinamico->lblPagoAutomatico;
+        connect(spdbtnConfirmarVenta, &QPushButton::clicked, trectCatalogoDinamico,
+            [this] { trectCatalogoDinamico->spdbtnConfirmarVentaClick(); });
     }
 
     void CrearBotonesVenta(QVBoxLayout* layout)

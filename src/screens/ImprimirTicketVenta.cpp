@@ -1,0 +1,28 @@
+#include "screens/ImprimirTicketVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+
+TGanchosImpresionVenta& GanchosImpresionVenta()
+{
+    static TGanchosImpresionVenta ganchos;
+    return ganchos;
+}
+
+void ImprimirTicketVenta(int IdVenta)
+{
+    const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
+    if (ImprimeRemision && !ImprimeTicket) {
+        try {
+            if (ganchos.MostrarFormatoRemision)
+                ganchos.MostrarFormatoRemision(IdVenta);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e) + " Error Impresión Ticket : " + MensajeDe(e));
+            ShowMessage(NombreClase(e) + " Error : " + MensajeDe(e));
+            ShowMessage(QStringLiteral("Ocurrió un error al mostrar el formato de remisión"));
+        }
+    } else if (ImprimeTicket && !ImprimeRemision && ganchos.GenerarTicketVenta)
+        ganchos.GenerarTicketVenta(IdVenta);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// Where the print of a stored sale goes: the sale ticket or the delivery note, filled by the
+// printing screens once they exist. An empty hook prints nothing.
+struct TGanchosImpresionVenta {
+    std::function<void(int IdVenta)> GenerarTicketVenta;
+    std::function<void(int IdVenta)> MostrarFormatoRemision;
+};
+
+TGanchosImpresionVenta& GanchosImpresionVenta();
+
+// Prints the sale `IdVenta` as the user's printing methods say: the ticket when only the ticket
+// is enabled, the delivery note when only the delivery note is; nothing with both or neither.
+// Main thread.
+void ImprimirTicketVenta(int IdVenta);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "sales/EjecucionVenta.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class TCajaClienteVenta;
+
+// What the payment modal needs of the sale screen around it, filled by that screen.
+struct TGanchosPagoVenta {
+    // The sale screen's completed state: buttons of a finished sale off, print enabled.
+    std::function<void()> VentaCompletada = [] {};
+    // The customer search of the sale screen on or off while a sale is stored.
+    std::function<void(bool)> BusquedaClientes = [](bool) {};
+};
+
+// The payment modal of the general sale (trectCatalogoDinamico): the total, the payment type,
+// "Aplicar Pago" and its date, one amount row per payment form of the register (built by
+// GenerarComponentesFormaPago into "VertCatalogoDinamico"), what stays to pay, the change and the
+// execute, cancel and automatic-payment buttons. Aceptar copies the capture and executes the sale
+// on a worker; each step comes back through AplicarPaso on the main thread.
+class TModalCatalogoDinamico : public QWidget {
+public:
+    TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta* Caja);
+
+    // Opens the modal for the sale being captured.
+    void spdbtnConfirmarVentaClick();
+    void cmbTipoPagoEjecutaVentaChange();
+    void chbxAplicarPagoEjecutaVentaChange();
+    void spdbtnEejcutaVentaCatalogoDinamicoClick();
+    void spdbtnPagoAutomaticoClick();
+    void spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+
+    // The values the execution reads, copied from the modal and the sale state. Main thread.
+    TCapturaPago CapturaActual() const;
+    // One step of an execution. Main thread.
+    void AplicarPaso(const TPasoPago& Paso);
+
+    double SaldoPorPagar = 0;
+    bool ModalPagoAbierto = false;
+    TServiciosPago Servicios;
+    TGanchosPagoVenta Ganchos;
+
+    QLabel* Label24;
+    QLabel* lblDatoImporteTotalFinalizaCompra;
+    QComboBox* cmbTipoPagoEjecutaVenta;
+    QCheckBox* chbxAplicarPagoEjecutaVenta;
+    QDateEdit* deFechaPagoEfectuaVenta;
+    QWidget* lytFilasPago; // the payment-form rows go in here
+    QLabel* lblTituloRestante;
+    QLabel* lblImporteRestante;
+    QLabel* Label26;
+    QLabel* lblTotalCambioVenta;
+    QWidget* lytMensajeGeneralEjecutaVenta;
+    QLabel* lblInformacionVentanaEjecutaVenta;
+    QWidget* lytMensajesRestantesCredito;
+    QLabel* lblMensajesRestantesCredito;
+    QWidget* trectbtnEejcutaVentaCatalogoDinamico;
+    QPushButton* spdbtnEejcutaVentaCatalogoDinamico;
+    QPushButton* btnFocusAceptarEfectuarVenta;
+    QLabel* lblEjecutaVentaCatalogoDinamico;
+    QWidget* trectbtnCancelaEjecutaVentaCatalogoDinamico;
+    QPushButton* spdbtnCancelaEjecutaVentaCatalogoDinamico;
+    QPushButton* btnFocusCancelarEfectuarVenta;
+    QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
+    QWidget* recbtnPagoAutomatico;
+    QPushButton* spdbtnPagoAutomatico;
+    QPushButton* btnFocusPagoAutomatico;
+    QLabel* lblPagoAutomatico;
+    // The unsent-sales notice of the sale screen.
+    QWidget* recVentasPendientes;
+    QPushButton* spdbtnCerrarVentasPendientes;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void CrearEncabezado();
+    void CrearOpciones();
+    void CrearTotales();
+    void CrearMensajes();
+    void CrearBotones();
+    void CrearAvisoPendientes();
+    QWidget* CrearBoton(const char* rectangulo, const char* boton, const char* gemelo,
+        const char* etiqueta, const QString& texto, QPushButton*& destino,
+        QPushButton*& destinoGemelo, QLabel*& destinoEtiqueta);
+
+    void GenerarFilas();
+    void FilasHabilitadas(bool Habilitadas);
+    QWidget* PrimerImporte() const;
+    void MostrarRestante();
+    void Mensaje(const QString& Texto, bool Exito);
+    void Ocupado();
+    void RestaurarBotones();
+    void Completada();
+    void CreditoParcial(const TPasoPago& Paso);
+    void Final();
+    void ReiniciarVentaTrasPago();
+
+    TCajaClienteVenta* caja_;
+    QWidget* filas_; // the right-hand column the payment rows sit beside
+    int idVentaCredito_ = 0;
+};

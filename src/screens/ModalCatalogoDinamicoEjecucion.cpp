@@ -1,0 +1,295 @@
+// The payment modal's execution: the capture copied for the worker, the worker, and each step of
+// the execution applied to the screen.
+#include "screens/ModalCatalogoDinamico.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/UnidadEstilos.h"
+#include "app/login/ComponentesFormaPago.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/LNTiposCambios.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Redondeo.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Trabajadores.h"
+#include "sales/EstadoVenta.h"
+#include "screens/ImprimirTicketVenta.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+int DecimalesDeMascara(const QString& mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return punto < 0 ? 0 : static_cast<int>(mascara.size() - punto - 1);
+}
+
+TCobroVenta CobroActual(bool contado)
+{
+    TCobroVenta cobro;
+    cobro.Total = ImporteCobrarVenta;
+    cobro.ValorTipoCambio = MonedaVenta.Clave == MonedaBase.Clave || ValorTipoCambioVenta <= 0
+        ? 1
+        : ValorTipoCambioVenta;
+    cobro.MonedaBase = MonedaBase.Clave;
+    cobro.Decimales = DecimalesDeMascara(MascaraNumero);
+    cobro.MascaraMoneda = MascaraMoneda;
+    cobro.MascaraNumero = MascaraNumero;
+    cobro.Contado = contado;
+    return cobro;
+}
+
+// The typed rows; a row's currency is its amount box's name less "edtCat" and the row number.
+AFilaPago FilasActuales(bool conTipoCambio)
+{
+    AFilaPago filas;
+    const TComponentesFormaPago& c = ComponentesFormaPago;
+    for (int i = 0; i < c.Importes.size(); ++i) {
+        if (!c.Importes[i])
+            continue;
+        TFilaPago fila;
+        fila.FormaPago = c.NombresFormaPago.value(i);
+        fila.Moneda = c.Importes[i]->objectName().mid(
+            QStringLiteral("edtCat").size() + QString::number(i).size());
+        fila.Texto = c.Importes[i]->text();
+        fila.Etiqueta = c.Etiquetas.value(i) ? c.Etiquetas[i]->text() : QString();
+        if (conTipoCambio && fila.Moneda != MonedaBase.Clave)
+            fila.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(fila.Moneda);
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+// The rows as the sale records store them; a form's reference is the one named after it.
+APagoCapturado PagosPorGuardar(const AFilaPago& Filas)
+{
+    const TComponentesFormaPago& c = ComponentesFormaPago;
+    APagoCapturado pagos;
+    for (const TFilaPago& fila : Filas) {
+        TPagoCapturado pago { fila.FormaPago, fila.Moneda, fila.Texto, {} };
+        const qsizetype j = c.NombresReferencia.indexOf("Referencia " + fila.FormaPago);
+        if (j >= 0 && j < c.Referencias.size() && c.Referencias[j])
+            pago.Referencia = c.Referencias[j]->text();
+        pagos.push_back(pago);
+    }
+    return pagos;
+}
+
+}
+
+TCapturaPago TModalCatalogoDinamico::CapturaActual() const
+{
+    TCapturaPago c;
+    const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+    c.Venta = VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
+    c.TipoPago = static_cast<ETipoPago>(cmbTipoPagoEjecutaVenta->currentIndex());
+    c.Cobro = CobroActual(c.TipoPago == ETipoPago::Contado);
+    c.Pagos = FilasActuales(true);
+    c.AplicarPago = chbxAplicarPagoEjecutaVenta->isChecked();
+    c.Venta.Total = ImporteCobrarVenta;
+    c.Venta.Credito = c.TipoPago == ETipoPago::Credito;
+    c.Venta.AplicarPago = c.AplicarPago;
+    c.Venta.Pagos = PagosPorGuardar(c.Pagos);
+    c.Venta.SaldoPorPagar = SaldoPorPagar;
+    c.FechaPago = deFechaPagoEfectuaVenta->date().startOfDay();
+    c.Cliente = caja_->edtClienteSeleccionado->text();
+    c.VentaDescuentoTotal = VentaDescuentoCompleto;
+    c.SaldoPorPagar = SaldoPorPagar;
+    c.IdVentaEnEspera = IdVentaEnEspera;
+    c.IdVentaMostrada = IdVentaMostrada;
+    c.IdVentaCredito = idVentaCredito_;
+    c.IdEmpresa = IdEmpresaActual;
+    c.IdModoEmpresa = IdModoEmpresa;
+    c.LoginSinConexion = LoginSinConexion;
+    return c;
+}
+
+void TModalCatalogoDinamico::spdbtnEejcutaVentaCatalogoDinamicoClick()
+{
+    Ocupado();
+    const TCapturaPago captura = CapturaActual();
+    const TServiciosPago servicios = Servicios;
+    IniciarTrabajador([this, captura, servicios] {
+        EjecutarVenta(captura, servicios, [this](const TPasoPago& paso) {
+            EjecutarEnHiloPrincipal([this, &paso] { AplicarPaso(paso); });
+        });
+    });
+}
+
+void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
+{
+    const int fila = ComponentesFormaPago.IndiceFormaPagoDefault;
+    if (fila < 0 || fila >= ComponentesFormaPago.Importes.size()
+        || !ComponentesFormaPago.Importes[fila])
+        return;
+    QLineEdit* importe = ComponentesFormaPago.Importes[fila];
+    const QString moneda
+        = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
+    double a = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+    if (moneda != MonedaBase.Clave || MonedaVenta.Clave != MonedaBase.Clave)
+        a = LNTiposCambios::ConvertirImporteVentaAMoneda(moneda, a);
+    importe->setText(QString::number(
+        Redondear(a, DecimalesDeMascara(MascaraNumero), ModoRedondeo::MitadAlejandoseDeCero), 'f',
+        DecimalesDeMascara(MascaraNumero)));
+    spdbtnEejcutaVentaCatalogoDinamicoClick();
+}
+
+void TModalCatalogoDinamico::MostrarRestante()
+{
+    const bool contado = cmbTipoPagoEjecutaVenta->currentIndex() != 2;
+    const TCobroVenta cobro = CobroActual(contado);
+    try {
+        const TSumaPagos suma = SumarPagos(cobro, SaldoPorPagar, FilasActuales(true));
+        lblImporteRestante->setText(FormatFloat(MascaraMoneda, ImporteRestante(suma)).remove(u' '));
+        const QString cambio = TextoCambio(cobro, -CambioADar(suma));
+        lblTotalCambioVenta->setText(cambio.isEmpty() ? QStringLiteral("$0") : cambio);
+    } catch (const EConvertError&) {
+        // A half-typed amount ("1.2.") shows nothing new until it reads as a number.
+    }
+}
+
+void TModalCatalogoDinamico::Mensaje(const QString& Texto, bool Exito)
+{
+    lblInformacionVentanaEjecutaVenta->setText(Texto);
+    if (Exito)
+        AplicarEstiloMensajeExito(lblInformacionVentanaEjecutaVenta);
+    else
+        AplicarEstiloMensajeError(lblInformacionVentanaEjecutaVenta);
+    lytMensajeGeneralEjecutaVenta->show();
+}
+
+void TModalCatalogoDinamico::Ocupado()
+{
+    spdbtnEejcutaVentaCatalogoDinamico->setEnabled(false);
+    for (QWidget* boton : { static_cast<QWidget*>(spdbtnEejcutaVentaCatalogoDinamico),
+             static_cast<QWidget*>(spdbtnCancelaEjecutaVentaCatalogoDinamico),
+             static_cast<QWidget*>(spdbtnPagoAutomatico) })
+        boton->hide();
+    for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
+             lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
+        etiqueta->show();
+}
+
+void TModalCatalogoDinamico::RestaurarBotones()
+{
+    spdbtnEejcutaVentaCatalogoDinamico->setEnabled(true);
+    for (QWidget* boton : { static_cast<QWidget*>(spdbtnEejcutaVentaCatalogoDinamico),
+             static_cast<QWidget*>(spdbtnCancelaEjecutaVentaCatalogoDinamico),
+             static_cast<QWidget*>(spdbtnPagoAutomatico) })
+        boton->show();
+    for (QLabel* etiqueta : { lblEjecutaVentaCatalogoDinamico,
+             lblCancelaEjecutaVentaCatalogoDinamico, lblPagoAutomatico })
+        etiqueta->hide();
+}
+
+void TModalCatalogoDinamico::AplicarPaso(const TPasoPago& Paso)
+{
+    SaldoPorPagar = Paso.SaldoPorPagar;
+    switch (Paso.Paso) {
+    case EPasoPago::ChecksFallidos:
+        Mensaje(Paso.Mensaje, false);
+        RestaurarBotones();
+        break;
+    case EPasoPago::FaltaCliente:
+        Mensaje(QStringLiteral("Indique un cliente"), false);
+        RestaurarBotones();
+        break;
+    case EPasoPago::FaltanImportes:
+        Mensaje(QStringLiteral("Debe seleccionar al menos una forma de pago"), false);
+        RestaurarBotones();
+        break;
+    case EPasoPago::Comprobado:
+        if (!Paso.Cambio.isEmpty())
+            lblTotalCambioVenta->setText(Paso.Cambio);
+        lblMensajesRestantesCredito->setText(Paso.Resta);
+        lytMensajesRestantesCredito->setVisible(!Paso.Resta.isEmpty());
+        break;
+    case EPasoPago::AntesDeGuardar:
+        lytMensajeGeneralEjecutaVenta->hide();
+        caja_->spdbtnBuscaClientesModal->setEnabled(false);
+        break;
+    case EPasoPago::Imprimir:
+        ImprimirTicketVenta(IdVentaActual);
+        break;
+    case EPasoPago::VentasPendientes:
+        recVentasPendientes->show();
+        recVentasPendientes->raise();
+        break;
+    case EPasoPago::Completada:
+        Completada();
+        break;
+    case EPasoPago::PagoCreditoParcial:
+        CreditoParcial(Paso);
+        break;
+    case EPasoPago::SoloRestaurar:
+    case EPasoPago::Interrumpida:
+        RestaurarBotones();
+        break;
+    case EPasoPago::Final:
+        Final();
+        break;
+    }
+}
+
+void TModalCatalogoDinamico::Completada()
+{
+    idVentaCredito_ = 0;
+    IdVentaCreditoPorPagar = 0;
+    spdbtnEejcutaVentaCatalogoDinamico->setEnabled(false);
+    spdbtnEejcutaVentaCatalogoDinamico->hide();
+    lblEjecutaVentaCatalogoDinamico->show();
+    Ganchos.VentaCompletada();
+    Mensaje(QStringLiteral("Venta ejecutada correctamente"), true);
+    VentaEjecutada = true;
+}
+
+void TModalCatalogoDinamico::CreditoParcial(const TPasoPago& Paso)
+{
+    idVentaCredito_ = Paso.IdVentaCredito;
+    IdVentaCreditoPorPagar = Paso.IdVentaCredito;
+    if (Paso.NuevoTotal > 0) {
+        ImporteCobrarVenta = Paso.NuevoTotal;
+        lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, Paso.NuevoTotal));
+    }
+    GenerarFilas();
+    RestaurarBotones();
+    cmbTipoPagoEjecutaVenta->setEnabled(false);
+    chbxAplicarPagoEjecutaVenta->setEnabled(false);
+    deFechaPagoEfectuaVenta->setEnabled(false);
+    Mensaje(QStringLiteral("Puede continuar registrando pagos a la venta"), false);
+}
+
+void TModalCatalogoDinamico::Final()
+{
+    for (QWidget* boton : { static_cast<QWidget*>(spdbtnCancelaEjecutaVentaCatalogoDinamico),
+             static_cast<QWidget*>(spdbtnPagoAutomatico) })
+        boton->show();
+    lblCancelaEjecutaVentaCatalogoDinamico->hide();
+    lblPagoAutomatico->hide();
+    if (lblInformacionVentanaEjecutaVenta->text().contains("Venta ejecutada correctamente"))
+        spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+}
+
+void TModalCatalogoDinamico::ReiniciarVentaTrasPago()
+{
+    if (GanchosVentaCliente().LimpiarParaNuevaVenta)
+        GanchosVentaCliente().LimpiarParaNuevaVenta();
+    VentaEjecutada = false;
+    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    try {
+        CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " " + MensajeDe(e));
+    }
+}

@@ -1,0 +1,62 @@
+#include "screens/ServiciosPagoVenta.h"
+
+#include "app/login/LNConfiguracion.h"
+#include "platform/net/Internet.h"
+#include "sales/CreditoCliente.h"
+#include "sales/LNMovtos.h"
+#include "sales/LNPedidos.h"
+
+namespace {
+
+// The sale snapshot with the balance the checks left.
+TVentaPorGuardar VentaConSaldo(const TCapturaPago& Captura, double SaldoPorPagar)
+{
+    TVentaPorGuardar venta = Captura.Venta;
+    venta.SaldoPorPagar = SaldoPorPagar;
+    return venta;
+}
+
+TVentaGuardada Resultado(const TRespuesta& Respuesta, int IdVenta)
+{
+    return { Respuesta.IdRespuesta == 0, IdVenta, 0 };
+}
+
+TVentaGuardada GuardarVenta(const TCapturaPago& Captura, double SaldoPorPagar)
+{
+    const TVentaPorGuardar venta = VentaConSaldo(Captura, SaldoPorPagar);
+    const bool enEspera = venta.IdVentaEnEspera > 0 && venta.IdVentaCreditoPorPagar == 0;
+    const TRespuesta r
+        = enEspera ? LNPedidos::ActualizarVentaEnEspera(2, venta) : LNPedidos::GeneraVenta(venta);
+    return Resultado(r, r.ValorRespuesta.toInt());
+}
+
+TVentaGuardada AgregarPagoCredito(const TCapturaPago& Captura, double SaldoPorPagar)
+{
+    const int idVenta = Captura.IdVentaCredito;
+    TVentaGuardada guardada = Resultado(
+        LNPedidos::AgregarPagoCredito(idVenta, VentaConSaldo(Captura, SaldoPorPagar)), idVenta);
+    if (guardada.Guardada)
+        guardada.Saldo = LNMovtos::ValidarVentaCreditoMultimoneda(idVenta);
+    return guardada;
+}
+
+}
+
+TGanchosEnvioVenta& GanchosEnvioVenta()
+{
+    static TGanchosEnvioVenta ganchos;
+    return ganchos;
+}
+
+TServiciosPago ServiciosPagoVenta()
+{
+    TServiciosPago s;
+    s.HayInternet = [] { return CheckInternet(); };
+    s.ObtenerDiasCreditoCliente = &ObtenerDiasCreditoCliente;
+    s.GuardarVenta = &GuardarVenta;
+    s.AgregarPagoCredito = &AgregarPagoCredito;
+    s.SincronizarAlVender = &LNConfiguracion::ObtenerConfigSincVentaAuto;
+    s.EnviarVenta = [](int IdVenta) { GanchosEnvioVenta().EnviarVentaGenerada(IdVenta); };
+    s.HayVentasPendientes = &LNPedidos::ValidarVentasPendientesEnviar;
+    return s;
+}

@@ -1,0 +1,269 @@
+#include "screens/ModalCatalogoDinamico.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "masterdata/EstacionMonedas.h"
+#include "platform/ui/Trabajadores.h"
+#include "screens/PaginaVentas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ModalCatalogoDinamicoTest : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        // Cash is the register's default form; the register sells for cash by default.
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, PagoDefault, IdTipoPagoDef) "
+                    "VALUES ('1', 'Caja 1', '1', '2')");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago, ClaveSAT) "
+                    "VALUES (1, 1, 'Efectivo', '01'), (1, 2, 'Dólares', 'USD'), (1, 4, "
+                    "'Tarjeta', '04')");
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
+                    "'Efectivo', 0), (4, 'Tarjeta', -1)");
+        Tasa(1, 17.5, "05/03/2024 00:00:00");
+        MascaraMoneda = "$ #,##0.00";
+        MascaraNumero = "#,##0.00";
+        Venta(350.50);
+        Modal()->Servicios = Servicios();
+        Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("Mostrador");
+        VentaEjecutada = false;
+    }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        DetallesVentaActual.clear();
+        VentaEjecutada = false;
+    }
+
+    static void Venta(double total)
+    {
+        TPedidoDetalle linea;
+        linea.Total = total;
+        DetallesVentaActual = { linea };
+        ImporteCobrarVenta = total;
+    }
+
+    TServiciosPago Servicios()
+    {
+        TServiciosPago s;
+        s.HayInternet = [] { return false; };
+        s.ObtenerDiasCreditoCliente = [](int, double) { return TCreditoCliente { 30, {} }; };
+        s.GuardarVenta = [this](const TCapturaPago& c, double saldo) {
+            guardadas.push_back({ c, saldo });
+            return TVentaGuardada { true, c.IdVentaCredito > 0 ? c.IdVentaCredito : 77 };
+        };
+        s.AgregarPagoCredito = s.GuardarVenta;
+        s.SincronizarAlVender = [](int) { return false; };
+        s.EnviarVenta = [](int) {};
+        s.HayVentasPendientes = [] { return false; };
+        return s;
+    }
+
+    TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
+    TModalCatalogoDinamico* Modal() const { return Pagina()->trectCatalogoDinamico; }
+
+    QLineEdit* Importe(const char* nombre) const
+    {
+        auto* edit = ventana.findChild<QLineEdit*>(nombre);
+        EXPECT_NE(edit, nullptr) << nombre;
+        return edit;
+    }
+
+    void Aceptar()
+    {
+        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
+
+    QString Mensaje() const
+    {
+        return Modal()->lytMensajeGeneralEjecutaVenta->isHidden()
+            ? QString()
+            : Modal()->lblInformacionVentanaEjecutaVenta->text();
+    }
+
+    struct Guardada {
+        TCapturaPago captura;
+        double saldo;
+    };
+    std::vector<Guardada> guardadas;
+};
+
+TEST_F(ModalCatalogoDinamicoTest, PagarAbreConElTotalElTipoDeLaCajaYLasFilas)
+{
+    Pagina()->spdbtnConfirmarVenta->setEnabled(true);
+    Pagina()->spdbtnConfirmarVenta->click();
+
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(Modal()->Label24->text(), "Total MXN : $");
+    EXPECT_EQ(Modal()->Label26->text(), "Cambio MXN :");
+    EXPECT_EQ(Modal()->lblDatoImporteTotalFinalizaCompra->text(), "350.50");
+    EXPECT_EQ(Modal()->cmbTipoPagoEjecutaVenta->currentText(), "Contado");
+    EXPECT_FALSE(Modal()->chbxAplicarPagoEjecutaVenta->isEnabled());
+    EXPECT_EQ(ComponentesFormaPago.NombresFormaPago.mid(0, 3),
+        QStringList({ "Efectivo", "Dólares", "Tarjeta" }));
+    EXPECT_FALSE(Modal()->recbtnPagoAutomatico->isHidden());
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(Modal()->lblImporteRestante->text(), "$350.50");
+}
+
+TEST_F(ModalCatalogoDinamicoTest, RestaYCambioAlTeclear)
+{
+    struct Caso {
+        const char* nombre;
+        double total;
+        const char* efectivo;
+        const char* dolares;
+        const char* tarjeta;
+        QString resta;
+        QString cambio;
+    };
+    const Caso casos[] = {
+        { "Mil300", 1000, "300", "", "", "$700.00", "$0" },
+        { "Mil300Mas20Dolares", 1000, "300", "20", "", "$350.00", "$0" },
+        { "PagosSobreElCargo", 1000, "600", "", "500", "$0.00", "$ 100.00" },
+        { "Negativo", 1000, "-5", "", "", "$1,000.00", "$0" },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Venta(caso.total);
+        Modal()->spdbtnConfirmarVentaClick();
+        Importe("edtCat0MXN")->setText(caso.efectivo);
+        Importe("edtCat1USD")->setText(caso.dolares);
+        Importe("edtCat2MXN")->setText(caso.tarjeta);
+
+        EXPECT_EQ(Modal()->lblImporteRestante->text(), caso.resta);
+        EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), caso.cambio);
+        Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+    }
+}
+
+TEST_F(ModalCatalogoDinamicoTest, ContadoPagadoSeGuardaUnaVezYCierra)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    Importe("edtCat0MXN")->setText("500");
+    Modal()->grab().save(qEnvironmentVariable("TOVANEL_CAPTURA", "/dev/null"), "PNG");
+
+    Aceptar();
+
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_DOUBLE_EQ(guardadas[0].saldo, -149.5);
+    EXPECT_EQ(guardadas[0].captura.Pagos.at(0).Texto, "500");
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(Modal()->lblInformacionVentanaEjecutaVenta->text(), "Venta ejecutada correctamente");
+}
+
+TEST_F(ModalCatalogoDinamicoTest, RechazosDejanElModalAbiertoYSinGuardar)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        const char* cliente;
+        const char* efectivo;
+        const char* tarjeta;
+        QString mensaje;
+        QStringList cajas;
+    };
+    const Caso casos[] = {
+        { "SinTipo", 0, "Mostrador", "400", "", "", { "Seleccione el tipo pago" } },
+        { "SinCliente", 1, "", "400", "", "Indique un cliente", {} },
+        { "TarjetaDeMas", 1, "Mostrador", "", "400",
+            "El pago no puede ser efectuado. No se puede dar cambio del pago con otro método que "
+            "no sea efectivo.",
+            {} },
+        { "EfectivoYTarjeta", 1, "Mostrador", "350.50", "10",
+            "El pago no puede ser efectuado. Favor de verificar las cantidades ingresadas", {} },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ContestadorMensajes cajas;
+        Modal()->spdbtnConfirmarVentaClick();
+        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(caso.tipo);
+        Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText(caso.cliente);
+        Importe("edtCat0MXN")->setText(caso.efectivo);
+        Importe("edtCat2MXN")->setText(caso.tarjeta);
+
+        Aceptar();
+
+        EXPECT_EQ(Mensaje(), caso.mensaje);
+        EXPECT_EQ(cajas.Textos(), caso.cajas);
+        EXPECT_FALSE(Modal()->isHidden());
+        EXPECT_TRUE(Modal()->spdbtnEejcutaVentaCatalogoDinamico->isEnabled());
+        EXPECT_FALSE(Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamico->isHidden());
+        EXPECT_FALSE(VentaEjecutada);
+        Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+    }
+    EXPECT_TRUE(guardadas.empty());
+}
+
+TEST_F(ModalCatalogoDinamicoTest, CreditoParcialSigueAbiertoYElRestoCompletaLaMismaVenta)
+{
+    Venta(1000);
+    Modal()->Servicios.HayInternet = [] { return true; };
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(2);
+    Importe("edtCat0MXN")->setText("300");
+
+    Aceptar();
+
+    EXPECT_EQ(Mensaje(), "Puede continuar registrando pagos a la venta");
+    EXPECT_EQ(Modal()->lblMensajesRestantesCredito->text(), "Resta: MXN$700.00");
+    EXPECT_FALSE(Modal()->cmbTipoPagoEjecutaVenta->isEnabled());
+    EXPECT_DOUBLE_EQ(Modal()->SaldoPorPagar, 700);
+    Importe("edtCat0MXN")->setText("700");
+
+    Aceptar();
+
+    ASSERT_EQ(guardadas.size(), 2u);
+    EXPECT_EQ(guardadas[0].captura.IdVentaCredito, 0);
+    EXPECT_EQ(guardadas[1].captura.IdVentaCredito, 77);
+    EXPECT_TRUE(Modal()->isHidden());
+}
+
+TEST_F(ModalCatalogoDinamicoTest, CreditoSinConexionNoGuarda)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(2);
+    Importe("edtCat0MXN")->setText("100");
+
+    Aceptar();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de verificar su conexión a internet!" });
+    EXPECT_TRUE(guardadas.empty());
+    EXPECT_TRUE(Modal()->spdbtnEejcutaVentaCatalogoDinamico->isEnabled());
+}
+
+TEST_F(ModalCatalogoDinamicoTest, PagoAutomaticoPagaElTotalConLaFormaDefault)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+
+    Modal()->spdbtnPagoAutomatico->click();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_EQ(guardadas[0].captura.Pagos.at(0).Texto, "350.50");
+    EXPECT_DOUBLE_EQ(guardadas[0].saldo, 0);
+}
+
+TEST_F(ModalCatalogoDinamicoTest, UnaLineaEnCeroNoAbreElModal)
+{
+    Venta(0);
+
+    Modal()->spdbtnConfirmarVentaClick();
+
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList { "No es posible realizar la venta con detalles en importe 0" });
+    EXPECT_TRUE(Modal()->isHidden());
+}
+
+}

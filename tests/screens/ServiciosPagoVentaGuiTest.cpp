@@ -1,0 +1,101 @@
+#include "screens/ServiciosPagoVenta.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "platform/ui/Trabajadores.h"
+#include "sales/VentaPagadaPrueba.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaVentas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Paying the sale of VentaPagadaPrueba through the modal into the sale records, offline.
+class ServiciosPagoVentaTest : public VentaPagadaPrueba {
+protected:
+    void SetUp() override
+    {
+        VentaPagadaPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        MascaraMoneda = "$ #,##0.00";
+        DetallesVentaActual = venta.Detalles;
+        ImporteCobrarVenta = venta.Total;
+        IdClienteVenta = venta.IdCliente;
+        IdCajaActual = 1;
+        IdAlmacenActual = 3;
+        Modal()->Servicios = ServiciosPagoVenta();
+        Modal()->Servicios.HayInternet = [] { return false; };
+        ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");
+    }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        DetallesVentaActual.clear();
+        IdVentaCreditoPorPagar = 0;
+        VentaEjecutada = false;
+    }
+
+    TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }
+
+    void Pagar(const QString& efectivo)
+    {
+        ComponentesFormaPago.Importes.at(0)->setText(efectivo);
+        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
+};
+
+TEST_F(ServiciosPagoVentaTest, ContadoSeGuardaConElCambioUnaVezYAvanzaElFolio)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+
+    Pagar("500");
+
+    // Header, both lines, payment header, charge and payment, one detail; no tax rows, as the
+    // sale page that hands them over is not filled here.
+    EXPECT_EQ(Cuentas(), "1 2 0 1 2 1");
+    EXPECT_EQ(FolioCaja(), "16");
+    EXPECT_EQ(bd.Filas("SELECT Detalle, Importe FROM IdsDetallePagosCompras"),
+        QStringList { "Efectivo|432.1" });
+    EXPECT_EQ(bd.Filas("SELECT CambioVenta FROM idsMovtosVentas WHERE Referencia = 'PAGO'"),
+        QStringList { "67.9" });
+    EXPECT_TRUE(Modal()->isHidden());
+}
+
+TEST_F(ServiciosPagoVentaTest, CreditoParcialYLuegoElRestoEsUnaSolaVenta)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->Servicios.HayInternet = [] { return true; };
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(2);
+
+    Pagar("300");
+    ASSERT_FALSE(Modal()->isHidden());
+    Pagar("132.10");
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "1" });
+    EXPECT_EQ(FolioCaja("FolioVentaCredito"), "8");
+    EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras ORDER BY 1"),
+        QStringList({ "132.1", "300" }));
+    EXPECT_TRUE(Modal()->isHidden());
+}
+
+TEST_F(ServiciosPagoVentaTest, SinClienteNoSeGuardaNada)
+{
+    ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->clear();
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+
+    Pagar("500");
+
+    EXPECT_EQ(Cuentas(), "0 0 0 0 0 0");
+    EXPECT_EQ(FolioCaja(), "15");
+    EXPECT_FALSE(VentaEjecutada);
+}
+
+}
