@@ -82,6 +82,8 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     izquierda->addWidget(CrearEntrada());
     strgrdDatosVenta = new TRejillaVenta(this);
     strgrdDatosVenta->AsignarModelo(&captura_->Modelo());
+    // The model offers quantity, price and discount; the grid opens them by the user's rights.
+    captura_->Modelo().EstablecerColumnasEditables({ 2, 3, 4 });
     izquierda->addWidget(strgrdDatosVenta, 1);
     cuerpo->addLayout(izquierda, 1);
     auto* derecha = new QVBoxLayout;
@@ -195,6 +197,7 @@ QWidget* TPaginaVentas::CrearEntrada()
     trectCodigos = CrearControl<QPushButton>(entrada, "trectCodigos", "Código");
     trectmanual = CrearControl<QPushButton>(entrada, "trectmanual", "Manual");
     for (QPushButton* boton : { trectCodigos, trectmanual }) {
+        boton->setMinimumSize(120, 30);
         boton->setCheckable(true);
         boton->setAutoExclusive(true);
         pestanas->addWidget(boton);
@@ -204,6 +207,7 @@ QWidget* TPaginaVentas::CrearEntrada()
     TabControl2 = CrearControl<QStackedWidget>(entrada, "TabControl2");
     TabControl2->addWidget(CrearPestanaCodigo());
     TabControl2->addWidget(CrearPestanaManual());
+    TabControl2->setMaximumHeight(110);
     columna->addWidget(TabControl2);
     return entrada;
 }
@@ -288,7 +292,7 @@ QWidget* TPaginaVentas::CrearPestanaManual()
 QWidget* TPaginaVentas::CrearTotales()
 {
     recTotalesVenta = CrearControl<QWidget>(this, "recTotalesVenta");
-    recTotalesVenta->setFixedWidth(340);
+    recTotalesVenta->setFixedWidth(310);
     auto* columna = new QVBoxLayout(recTotalesVenta);
     auto* articulos = new QHBoxLayout;
     lblCantidadProductos = Importe(recTotalesVenta, "lblCantidadProductos", 16);

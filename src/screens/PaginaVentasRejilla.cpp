@@ -1,7 +1,6 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
-#include "app/Logs.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/settings/ContextoVenta.h"
 #include "sales/CapturaVenta.h"
@@ -17,8 +16,6 @@ bool TPaginaVentas::PermisoDescuentoProducto() const
 
 void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 {
-    EscribirLogOperaciones(
-        QStringLiteral("Se editó col. %1 de grid en pantalla de ventas").arg(Columna));
     const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto() };
     Mostrar(captura_->EditarCelda(Fila, Columna, Texto, permisos));
     strgrdDatosVenta->clearSelection();

@@ -16,7 +16,6 @@ TRejillaVenta::TRejillaVenta(QWidget* padre)
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(34);
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 bool TRejillaVenta::ColumnaVisible(int Columna)
@@ -29,10 +28,13 @@ void TRejillaVenta::AsignarModelo(QAbstractItemModel* modelo)
     setModel(modelo);
     for (int columna = 0; columna < modelo->columnCount(); ++columna)
         setColumnHidden(columna, !ColumnaVisible(columna));
-    const int anchos[] = { 110, 290, 95, 105, 80, 110, 110 };
+    const int anchos[] = { 90, 0, 80, 95, 65, 100, 100 };
     for (int columna = 0; columna < 7; ++columna)
         setColumnWidth(columna, anchos[columna]);
-    setColumnWidth(19, 70);
+    setColumnWidth(19, 60);
+    setColumnWidth(20, 140);
+    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(false);
 }
 
 int TRejillaVenta::FilaSeleccionada() const

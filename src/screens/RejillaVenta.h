@@ -10,7 +10,10 @@ class TRejillaVenta : public QTableView {
 public:
     explicit TRejillaVenta(QWidget* padre = nullptr);
 
+    using QTableView::edit;
+
     void AsignarModelo(QAbstractItemModel* modelo);
+    bool Editando() const { return state() == QAbstractItemView::EditingState; }
     int FilaSeleccionada() const; // the first selected row, -1 without a selection
 
     std::function<bool(int Columna)> PuedeEditar = [](int) { return false; };

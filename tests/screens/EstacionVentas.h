@@ -50,6 +50,11 @@ protected:
         bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
                     "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (11, 'Trasladado', 'IVA', "
                     "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+        IdCajaActual = 1;
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
         Cliente();
