@@ -84,6 +84,11 @@ const AProductoImpuesto& ImpuestosCaptura(int IdProducto, const QString& RFC)
     return *it;
 }
 
+int ListaPreciosValida(int Lista)
+{
+    return Lista >= 1 && Lista <= 10 ? Lista : 1;
+}
+
 int DecimalesEmpresa()
 {
     const qsizetype punto = MascaraNumero.indexOf(u'.');

@@ -30,6 +30,9 @@ const TProducto& ProductoCaptura(int IdProducto);
 // The tax lines of a product for a customer's RFC, by the company's search mode and regime.
 const AProductoImpuesto& ImpuestosCaptura(int IdProducto, const QString& RFC);
 
+// A price list number of the combo, 1 to 10; any other number counts as list 1.
+int ListaPreciosValida(int Lista);
+
 // Decimal places of the company's number mask.
 int DecimalesEmpresa();
 

@@ -42,7 +42,7 @@ double TipoCambioVenta()
 
 double PrecioLista(const TProducto& p, int Lista)
 {
-    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, Lista);
+    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, ListaPreciosValida(Lista));
 }
 
 QString Dinero(double Valor)
@@ -189,10 +189,31 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
         && Entrada.LecturaBascula != u"Error...")
         n.Cantidad = StrToFloat(Entrada.LecturaBascula.trimmed()) / n.Factor;
     n.Observaciones = Entrada.Observaciones;
+    n.IdCapa = eleccion_.IdCapa;
+    n.IdCaracteristica = eleccion_.IdCaracteristica;
+    n.TextoSeleccion = eleccion_.Texto;
     TResultadoCaptura r = AgregarLinea(n, TDestinoMensaje::ErrorCodigo, Entrada.ListaPrecios);
     if (r.Accion == TAccionCaptura::Agregada)
         r.VaciarCodigo = true;
     return r;
+}
+
+TResultadoCaptura TCapturaVenta::AgregarConEleccion(const QString& Codigo, double Cantidad,
+    const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada)
+{
+    eleccion_ = Eleccion;
+    codigoAlterno_ = CodigoAlternoVacio();
+    try {
+        const TResultadoCaptura r
+            = AgregarEscaneado(PorNumeroOCodigo(Codigo), Codigo, Cantidad, Entrada);
+        eleccion_ = TEleccionCapa();
+        return r;
+    } catch (const std::exception& e) {
+        eleccion_ = TEleccionCapa();
+        const QString texto = NombreClase(e) + " Error al agregar producto : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        return Aviso(texto, TDestinoMensaje::Caja);
+    }
 }
 
 TResultadoCaptura TCapturaVenta::InsertaProducto(

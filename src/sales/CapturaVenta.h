@@ -7,6 +7,7 @@
 #include "masterdata/HorarioCategoria.h"
 #include "sales/ModeloDatosVenta.h"
 #include "sales/ModeloImpuestosVenta.h"
+#include "sales/VentaPorGuardar.h"
 
 #include <QString>
 
@@ -80,6 +81,13 @@ struct TEntradaManual : TEntradaVenta {
     QString ClaveUnidad; // lblClaveUnidadProducto while layUnidadMedidaProducto shows
 };
 
+// The layer or variant picked in the choice modal for a plain product.
+struct TEleccionCapa {
+    int IdCapa = 0;
+    int IdCaracteristica = 0;
+    QString Texto; // "Serie: ... Lote: ... Pedimento :..." or the three variant descriptions
+};
+
 // Who may edit grid cells.
 struct TPermisosEdicion {
     bool ModoGerente = false;
@@ -101,6 +109,10 @@ struct TTotalesVenta {
     bool MostrarDescuento = false; // layDescuento
     QString ImporteConLetra; // lblDatoimporteConLetra, empty when the total is 0
     QString CantidadProductos; // lblCantidadProductos: the rows, two decimals
+    // lblCantidadProductosUnidades and its hint: the quantities of the lines not withdrawn, in
+    // all and per unit key.
+    QString CantidadUnidades;
+    QString SugerenciaCantidadUnidades;
 };
 
 // The services the lines need from elsewhere. GanchosCaptura() gives the real ones; a test or
@@ -155,6 +167,11 @@ public:
     // The manual tab's add button.
     TResultadoCaptura AgregarProductoVenta(const TEntradaManual& Entrada);
 
+    // The choice modal accepted for the product of Codigo: its line carries the layer or variant
+    // (their stock was checked by the modal).
+    TResultadoCaptura AgregarConEleccion(const QString& Codigo, double Cantidad,
+        const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada);
+
     // Whether a cell of that column may be opened for editing.
     static bool PuedeEditar(int Columna, const TPermisosEdicion& Permisos);
     // A grid edit of column 2 (quantity), 3 (unit price) or 4 (discount).
@@ -171,8 +188,15 @@ public:
     void CargarDetalles(const APedidoDetalle& Detalles);
     // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
     void LimpiarParaNuevaVenta();
+    // "Nueva Venta": the lines on screen are kept as an open sale when there are some, no held
+    // or viewed sale and a sale customer; then the sale is emptied.
+    void NuevaVenta(const QString& Observaciones);
+    // The tax panel's rows as the sale stores them (caption and amount).
+    static AImpuestoDesglosado ImpuestosDesglosados();
 
     TTotalesVenta Totales() const;
+    // A line whose amount is 0 (the payment refuses it unless the company allows it).
+    bool ExisteDetalleImporteCero() const;
 
 private:
     // A product on its way to the grid.
@@ -207,6 +231,7 @@ private:
     TProducto productoActual_;
     QString codigoPendiente_; // the code whose same-code choice is open
     bool esPaquete_ = false;
+    TEleccionCapa eleccion_; // the choice of the line being added
     int lista_ = 1;
     TModeloDatosVenta modelo_;
     TModeloImpuestosVenta impuestos_;

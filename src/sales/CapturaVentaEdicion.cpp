@@ -17,6 +17,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -222,11 +223,16 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     productoActual_ = ProductoVacio();
     codigoAlterno_ = CodigoAlternoVacio();
     esPaquete_ = false;
+    IdVentaEnEspera = 0;
+    IdVentaMostrada = 0;
+    VentaConsultada = false;
     DescuentoGlobalActual = 0;
     PromocionesContadasVenta.clear();
     CantidadesPromocionVenta.clear();
     PrecioPromocionActual = 0;
     LimpiarDesgloseImpuestos();
+    // Each sale starts from the settings, products and tax lines as stored now.
+    InvalidarCacheCaptura();
     Publicar({});
 }
 
@@ -257,5 +263,23 @@ TTotalesVenta TCapturaVenta::Totales() const
     if (t.Total > 0)
         t.ImporteConLetra = NumeroALetraVenta(RedondearDecimalesEmpresa(t.Total));
     t.CantidadProductos = FormatFloat(MascaraNumero, double(modelo_.rowCount()));
+    double cantidad = 0;
+    QMap<QString, double> porUnidad;
+    for (const TLineaVenta& l : modelo_.Lineas())
+        if (!l.Detalle.Baja) {
+            cantidad += l.Detalle.Cantidad;
+            porUnidad[l.Detalle.ClaveUnidad] += l.Detalle.Cantidad;
+        }
+    t.CantidadUnidades = TextoDecimalesEmpresa(cantidad);
+    t.SugerenciaCantidadUnidades = "Cantidad Total: " + t.CantidadUnidades + "\r\n";
+    for (auto it = porUnidad.cbegin(); it != porUnidad.cend(); ++it)
+        t.SugerenciaCantidadUnidades += TextoDecimalesEmpresa(it.value()) + " " + it.key() + "\r\n";
     return t;
+}
+
+bool TCapturaVenta::ExisteDetalleImporteCero() const
+{
+    const ALineaVenta& lineas = modelo_.Lineas();
+    return std::any_of(lineas.begin(), lineas.end(),
+        [](const TLineaVenta& l) { return RedondearDecimalesEmpresa(l.Detalle.Total) == 0; });
 }

@@ -24,7 +24,7 @@ class TPantallaCaptura final : public IPantallaPromociones {
 public:
     TPantallaCaptura(const ALineaVenta& Lineas, int Lista, QString Notas)
         : lineas_(Lineas)
-        , lista_(Lista)
+        , lista_(ListaPreciosValida(Lista))
         , notas_(std::move(Notas))
     {
     }
@@ -127,7 +127,7 @@ double PrecioLista(const TProducto& p, int Lista)
 {
     const double precios[] = { p.PrecioUnitario, p.Precio2, p.Precio3, p.Precio4, p.Precio5,
         p.Precio6, p.Precio7, p.Precio8, p.Precio9, p.Precio10 };
-    return Lista >= 1 && Lista <= 10 ? precios[Lista - 1] : 0;
+    return precios[ListaPreciosValida(Lista) - 1];
 }
 
 // False when the price left after the product's, the customer's and the global discount is

@@ -2,6 +2,7 @@
 #include "support/Casos.h"
 
 #include "sales/LineaVenta.h"
+#include "services/Respuesta.h"
 
 namespace {
 
@@ -135,6 +136,32 @@ TEST_F(CapturaVentaTest, ElNumeroTecleadoPreparaLaEntrada)
     EXPECT_EQ(r.Codigo, "P11");
     EXPECT_EQ(r.Precio, "$100.00");
     EXPECT_EQ(Captura().Modelo().rowCount(), 0);
+}
+
+}
+
+namespace {
+
+TEST_F(CapturaVentaTest, LaEleccionDeCapaVaEnLaLineaSinRevisarExistencia)
+{
+    Ajuste("ValidarExistencia", "True");
+    ganchos.HayInternet = [] { return true; };
+
+    const TResultadoCaptura r
+        = Captura().AgregarConEleccion("P11", 3, { 12, 0, "Serie: A1" }, Entrada());
+
+    EXPECT_EQ(r.Accion, TAccionCaptura::Agregada);
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColCapaCaracteristica), QStringList({ "IdCapa: 12" }));
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColObservaciones), QStringList({ "Serie: A1" }));
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColCantidad), QStringList({ "3.00" }));
+    EXPECT_TRUE(central.Peticiones().empty());
+
+    // The same product without a layer checks its stock and makes a row of its own.
+    central.Responder("wsProductos.asmx", "ObtenerExistencia", respuesta { 0, "Exito", "9" });
+    Captura().EntradaCodigo("7501", Entrada());
+    EXPECT_EQ(
+        Columna(TModeloDatosVenta::ColCapaCaracteristica), QStringList({ "IdCapa: 12", "0" }));
+    EXPECT_EQ(central.Peticiones().size(), 1u);
 }
 
 }
