@@ -12,7 +12,6 @@
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
-#include "screens/CantidadesPorUnidad.h"
 #include "screens/RejillaVenta.h"
 
 #include <QComboBox>
@@ -95,9 +94,8 @@ void TPaginaVentas::MostrarTotales()
     layDescuento->setVisible(totales.MostrarDescuento);
     lblDatoimporteConLetra->setText(totales.ImporteConLetra);
     lblCantidadProductos->setText(totales.CantidadProductos);
-    const TCantidadesPorUnidad cantidades = ObtenerCantidadProductosUnidad(DetallesVentaActual);
-    lblCantidadProductosUnidades->setText(cantidades.Total);
-    lblCantidadProductosUnidades->setToolTip(cantidades.Detalle);
+    lblCantidadProductosUnidades->setText(totales.CantidadUnidades);
+    lblCantidadProductosUnidades->setToolTip(totales.SugerenciaCantidadUnidades);
 }
 
 void TPaginaVentas::TeclasRapidasVentas(bool Activas)

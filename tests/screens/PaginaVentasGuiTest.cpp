@@ -26,6 +26,7 @@ TEST_F(PaginaVentasGuiTest, EscanearUnCodigoMuestraLaFilaLosTotalesYLaLetra)
     EXPECT_EQ(
         Pagina()->lblDatoimporteConLetra->text(), "TRESCIENTOS CUARENTA Y OCHO PESOS 00/100 MXN");
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "ABIERTO");
+    EXPECT_EQ(Pagina()->lblCantidadProductosUnidades->text(), "3.00");
     EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
     EXPECT_TRUE(Pagina()->spdbtnConfirmarVenta->isEnabled());
     const auto* importe
