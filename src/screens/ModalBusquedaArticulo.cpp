@@ -63,6 +63,8 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
         = CrearControl<QPushButton>(this, "spdbtnAgregarProductoEncontrado", "&Agregar");
     spdbtnCancelarBusquedaProducto
         = CrearControl<QPushButton>(this, "spdbtnCancelarBusquedaProducto", "&Cancelar");
+    for (QPushButton* boton : { spdbtnAgregarProductoEncontrado, spdbtnCancelarBusquedaProducto })
+        boton->setMinimumSize(120, 34);
     AplicarEstiloBotonAceptar(spdbtnAgregarProductoEncontrado);
     AplicarEstiloBotonCancelar(spdbtnCancelarBusquedaProducto);
     SearchBox2 = CrearControl<QLineEdit>(this, "SearchBox2");

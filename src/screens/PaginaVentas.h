@@ -68,6 +68,8 @@ public:
     // Price and global-discount edits by the user's permissions; the seller's name.
     void PrepararPermisos(int IdUsuario);
     void MostrarVendedor(const QString& Nombre);
+    // The series and next folio of the sale register (CajaVentaActual).
+    void MostrarSerieFolio();
     // The focus after a reset or a closed modal: the customer edit while empty, else the entry
     // edit of the active tab.
     void EnfocarCaptura();

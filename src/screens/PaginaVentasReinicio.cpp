@@ -104,6 +104,8 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
     NuevaVenta.Habilitar(Activas);
     ConfirmarVenta.Habilitar(Activas && conLineas);
     ModoGerente.Habilitar(Activas);
+    SincronizarVentas.Habilitar(Activas);
+    DepositoRetiro.Habilitar(Activas);
     Promociones.Habilitar(Activas);
     ObservacionesEncabezado.Habilitar(Activas);
     const QString estatus = lblEstatusVenta->text();
@@ -150,6 +152,7 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
     lblClaveUnidadProducto->clear();
     layTipoCambioVenta->hide();
     lblFechaActual->setText(Ahora().date().toString("dd/MM/yyyy"));
+    MostrarSerieFolio();
     lblCantidadProductos->setText("0.00");
     lblCantidadProductosUnidades->setText("0.00");
     lblCantidadProductosUnidades->setToolTip("Cantidad Total: 0.00");
@@ -182,6 +185,12 @@ void TPaginaVentas::PrepararPermisos(int IdUsuario)
     edtPrecioManual->setEnabled(
         LNPermisosOperacion::ValidarPermisoCambiarPrecioProducto(IdUsuario));
     edtDescGlobal->setEnabled(LNPermisosOperacion::ValidarPermisoDescuentoGlobal(IdUsuario));
+}
+
+void TPaginaVentas::MostrarSerieFolio()
+{
+    lblSerieVentaValor->setText(CajaVentaActual.SerieVenta);
+    lblFolioVenta->setText(CajaVentaActual.FolioVenta);
 }
 
 void TPaginaVentas::MostrarVendedor(const QString& Nombre)

@@ -106,6 +106,7 @@ void PrepararPantallaVenta()
         TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
         ventas->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
         ventas->MostrarVendedor(vendedor);
+        ventas->MostrarSerieFolio();
     });
     MostrarPagina(frmTovanel->tbitemMainPos);
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();

@@ -278,6 +278,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     EXPECT_TRUE(ventas->edtDescGlobal->isEnabled());
     EXPECT_EQ(ventas->lblNombreVendedor->text(), Usuario);
     EXPECT_EQ(ventas->lblNombreVendedorToolBar->text(), ventas->lblNombreVendedor->text());
+    EXPECT_EQ(ventas->lblSerieVentaValor->text() + ventas->lblFolioVenta->text(), "A1");
 }
 
 TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)
