@@ -1,23 +1,23 @@
 #include "app/unidadTovanel.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/Configuracion.h"
-#include "app/settings/ContextoVenta.h"
-#include "app/database/LNGenerales.h"
-#include "app/login/Login.h"
-#include "app/utilities/LNUtilerias.h"
-#include "app/utilities/PanelActualizacion.h"
 #include "app/Logs.h"
 #include "app/TeclasVentana.h"
-#include "app/settings/PaginaConfiguracion.h"
+#include "app/UnidadEstilos.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/LNGenerales.h"
+#include "app/login/Login.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/login/SeleccionPantalla.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
-#include "app/utilities/PaginaUtilerias.h"
-#include "app/UnidadEstilos.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
+#include "app/utilities/LNUtilerias.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "app/utilities/PanelActualizacion.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
@@ -97,13 +97,15 @@ TfrmTovanel::TfrmTovanel()
     CrearPaginas();
     CrearCapas();
     DialogosGerente = new TDialogosGerente(this);
+    DialogosGerente->Ventas.TeclasRapidas
+        = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
     CDConfiguracion::ConectarMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
     ConectarResumenSincronizacion(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
-    for (QLineEdit* edit : { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario,
-             tbitemLoginPage->EditPass })
+    for (QLineEdit* edit :
+        { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })
         connect(edit, &QLineEdit::textChanged, this, [this] { ReflejarCredenciales(); });
     ReflejarCredenciales();
     EstablecerManejadorErrorTrabajador(&EscribirLogExcepciones);
@@ -164,11 +166,11 @@ void TfrmTovanel::CrearPaginas()
     tbitemBusquedaArticulos = new TPaginaBusquedaArticulos;
     tbiVentaAgil = new TPaginaVentaAgil;
     tbiFacturacion = new TPaginaFacturacion;
-    const QList<QWidget*> paginas = { tbitemMainPos, tbItemCorteCaja, tbitemConfPrincipal,
-        tbitemImprimirFormato, templateRemision, Imprime, tbitemImagenImpresionTicket,
-        tbItemAltaClientes, tbItemAgregarCliente, tbitemLoginPage, tbDevoluciones,
-        tbHistorialDevoluciones, tbiLogin2, tbItemUtilerias, tbitemBusquedaArticulos, tbiVentaAgil,
-        tbiFacturacion };
+    const QList<QWidget*> paginas
+        = { tbitemMainPos, tbItemCorteCaja, tbitemConfPrincipal, tbitemImprimirFormato,
+              templateRemision, Imprime, tbitemImagenImpresionTicket, tbItemAltaClientes,
+              tbItemAgregarCliente, tbitemLoginPage, tbDevoluciones, tbHistorialDevoluciones,
+              tbiLogin2, tbItemUtilerias, tbitemBusquedaArticulos, tbiVentaAgil, tbiFacturacion };
     for (QWidget* pagina : paginas)
         TabControl1->addWidget(pagina);
 }
@@ -192,13 +194,15 @@ void TfrmTovanel::CrearCapas()
     auto* sinc = new QVBoxLayout(rectFondoSincRapida);
     lblMensajeSinc = CrearControl<QLabel>(rectFondoSincRapida, "lblMensajeSinc");
     ProgressBar1 = CrearControl<QProgressBar>(rectFondoSincRapida, "ProgressBar1");
-    lblContadorActualizacion = CrearControl<QLabel>(rectFondoSincRapida, "lblContadorActualizacion");
+    lblContadorActualizacion
+        = CrearControl<QLabel>(rectFondoSincRapida, "lblContadorActualizacion");
     sinc->addWidget(lblMensajeSinc);
     sinc->addWidget(ProgressBar1);
     sinc->addWidget(lblContadorActualizacion);
     rectFondoSincRapida->hide();
 
-    rectFondoProgressDialog = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
+    rectFondoProgressDialog
+        = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
     auto* centro = new QGridLayout(rectFondoProgressDialog);
     RecProgressDialog = CrearPanelBlanco("RecProgressDialog", rectFondoProgressDialog);
     RecProgressDialog->setFixedSize(220, 70);
@@ -221,9 +225,8 @@ void TfrmTovanel::AjustarCapas()
     recFondoDiferenciasCatalogos->move((width() - recFondoDiferenciasCatalogos->width()) / 2,
         (height() - recFondoDiferenciasCatalogos->height()) / 2);
     const QSize panel(520, 140);
-    rectFondoSincRapida->setGeometry(QRect(QPoint((width() - panel.width()) / 2,
-                                               (height() - panel.height()) / 2),
-        panel));
+    rectFondoSincRapida->setGeometry(
+        QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
 }
 
 void TfrmTovanel::resizeEvent(QResizeEvent* evento)
@@ -344,8 +347,8 @@ void TfrmTovanel::closeEvent(QCloseEvent* evento)
 
 void TfrmTovanel::FormClose()
 {
-    LNGenerales::RegistrarCierreAplicacion(tbitemLoginPage->EditUsuario->text(),
-        LNControl::ActualizarDatoVentasPendientesSincronizar);
+    LNGenerales::RegistrarCierreAplicacion(
+        tbitemLoginPage->EditUsuario->text(), LNControl::ActualizarDatoVentasPendientesSincronizar);
 }
 
 void TfrmTovanel::ReflejarCredenciales()

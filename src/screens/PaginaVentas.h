@@ -1,9 +1,11 @@
 #pragma once
 
+#include "entities/EProducto.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalBusquedaArticulo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,49 +14,146 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-// The general sale screen (tbitemMainPos) with its inner page control and its dialogs.
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QPlainTextEdit;
+class TCapturaVenta;
+class TPanelImpuestosVenta;
+class TRejillaVenta;
+struct TResultadoCaptura;
+struct TEntradaVenta;
+
+// A toolbar button of the sale screen over a plain label with the same caption: the button
+// shows while it may be used, the label stands in for it while not.
+struct TBotonVenta {
+    QPushButton* Boton = nullptr;
+    QLabel* Etiqueta = nullptr;
+    void Habilitar(bool Activo) const;
+};
+
+// The general sale screen (tbitemMainPos): customer header, the "Código" and "Manual" entry
+// tabs, the sale grid, the totals with the tax panel and the amount in words, the toolbar and
+// the screen's modals. The lines' logic lives in TCapturaVenta; the page passes it the values of
+// its controls and shows its answers.
 class TPaginaVentas : public TPagina {
 public:
-    explicit TPaginaVentas(QWidget* padre = nullptr)
-        : TPagina("tbitemMainPos", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        lblFechaActual = CrearControl<QLabel>(this, "lblFechaActual");
-        Label12 = CrearControl<QLabel>(this, "Label12");
-        lblFechaUltimaSincVentas = CrearControl<QLabel>(this, "lblFechaUltimaSincVentas");
-        TabControl2 = CrearControl<QStackedWidget>(this, "TabControl2");
-        tbitemCodigoEscaner
-            = CrearControl<TPagina>(TabControl2, "tbitemCodigoEscaner", "tbitemCodigoEscaner");
-        TabControl2->addWidget(tbitemCodigoEscaner);
-        layout->addWidget(lblFechaActual);
-        layout->addWidget(Label12);
-        layout->addWidget(lblFechaUltimaSincVentas);
-        CajaClienteVenta = new TCajaClienteVenta(this);
-        layout->addWidget(CajaClienteVenta);
-        trectSeleccionClientes = new TModalSeleccionClientes(this);
-        layout->addWidget(TabControl2, 1);
-        CrearTipoCambioVenta(layout);
-        RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
-        trectFondoLst = CrearPanel("trectFondoLst");
-        trectBusquedaArticulo = CrearPanel("trectBusquedaArticulo");
-        trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta);
-        trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
-        CrearBotonesVenta(layout);
-        CrearBotonesPago();
-    }
+    explicit TPaginaVentas(QWidget* padre = nullptr);
+    ~TPaginaVentas() override;
+
+    TCapturaVenta& Captura() { return *captura_; }
+
+    // Entry.
+    void edtCodigoEscanerExit();
+    void edtElementoABuscarExit();
+    void spdbtnAgregarProductoClick();
+    void trectCodigosClick();
+    void trectmanualClick();
+    void spdbtnBuscarProductoClick();
+    void spdbtnConsultaProductoLikeClick();
+    void spdbtnAgregarProductoEncontradoClick();
+    void spdbtnCancelarBusquedaProductoClick();
+    void MostrarProductosMismoCodigoVenta(const QString& Codigo, const AProducto& Productos);
+    // Grid and discounts.
+    void EdicionCelda(int Fila, int Columna, const QString& Texto);
+    void spdbtnEliminarRegGridVentasClick();
+    void EliminarDetallesAutorizados();
+    void edtDescGlobalExit();
+    // Resets and state.
+    void spdbtnNuevaVentaClick();
+    void LimpiarParaNuevaVenta();
+    void LimpiarDatos();
+    void MostrarTotales();
+    void TeclasRapidasVentas(bool Activas);
+    // Price and global-discount edits by the user's permissions; the seller's name.
+    void PrepararPermisos(int IdUsuario);
+    void MostrarVendedor(const QString& Nombre);
+    // The series and next folio of the sale register (CajaVentaActual).
+    void MostrarSerieFolio();
+    // The focus after a reset or a closed modal: the customer edit while empty, else the entry
+    // edit of the active tab.
+    void EnfocarCaptura();
+
+    // Set by the screens that own them: the payment modal opened by "Efectuar Venta", the
+    // promotions dialog of the selected line, the cash gate run after a reset (shift and drawer
+    // limit) and the sale-history overlay.
+    std::function<void()> AlConfirmarVenta;
+    std::function<void()> AbrirPromociones;
+    std::function<void()> ValidarCajaAlIniciarVenta;
 
     QLabel* lblFechaActual;
     QLabel* Label12;
     QLabel* lblFechaUltimaSincVentas;
     TCajaClienteVenta* CajaClienteVenta;
     TModalSeleccionClientes* trectSeleccionClientes;
+    // Header.
+    QLabel* lblSerieVentaValor;
+    QLabel* lblFolioVenta;
+    QLabel* lblEstatusVenta;
+    QLabel* lblNombreVendedor;
+    QLineEdit* edtDescGlobal;
+    // Toolbar.
+    QWidget* layBarraVentas;
+    QLabel* lblNombreVendedorToolBar;
+    TBotonVenta NuevaVenta;
+    TBotonVenta ConfirmarVenta;
+    TBotonVenta ModoGerente;
+    TBotonVenta SincronizarVentas;
+    TBotonVenta DepositoRetiro;
+    TBotonVenta Promociones;
+    TBotonVenta ObservacionesEncabezado;
+    QPushButton* spdbtnNuevaVenta;
+    QPushButton* spdbtnConfirmarVenta;
+    QPushButton* spdbtnModoGerente;
+    QPushButton* spdbtnPromociones;
+    QPushButton* btnFocusEfectuarVenta;
+    QPushButton* btnFocusEliminarProducto;
+    // Entry tabs.
+    QPushButton* trectCodigos;
+    QPushButton* trectmanual;
     QStackedWidget* TabControl2;
     TPagina* tbitemCodigoEscaner;
+    TPagina* tbitemManual;
+    QLineEdit* edtCodigoEscaner;
+    QLineEdit* Edit1;
+    QLabel* lblErrorCodigoCaptura;
+    TBotonVenta EliminarRegVentaCodigo;
+    QWidget* layFocusCodigo;
+    QLineEdit* edtElementoABuscar;
+    QPushButton* spdbtnBuscarProducto;
+    QLineEdit* edtCantidadProducto;
+    QLineEdit* edtPrecioManual;
+    QWidget* layUnidadMedidaProducto;
+    QComboBox* cbUnidadProducto;
+    QLabel* lblClaveUnidadProducto;
+    QWidget* Layout70;
+    QPlainTextEdit* memObservacionesDetalleVenta;
+    QPushButton* spdbtnAgregarProducto;
+    QLabel* lblAgregarProducto;
+    TBotonVenta EliminarRegGridVentas;
+    QLabel* lblInfoProductoEncontrado;
+    // Grid and totals.
+    TRejillaVenta* strgrdDatosVenta;
+    QWidget* recTotalesVenta;
+    QLabel* lblCantidadProductos;
+    QLabel* lblCantidadProductosUnidades;
+    QWidget* Layout18;
+    TPanelImpuestosVenta* PanelImpuestos;
+    QLabel* lblDatoSubTotal;
+    QLabel* lblDatoIva;
+    QLabel* lblDatoIeps;
+    QWidget* layDescuento;
+    QLabel* lblTotalDescuento;
+    QLabel* lblDatoTotal;
+    QLabel* lblDatoimporteConLetra;
+    // Modals and panels.
     QWidget* RecComplementosImpresion;
     QWidget* trectFondoLst;
-    QWidget* trectBusquedaArticulo;
+    TModalBusquedaArticulo* trectBusquedaArticulo;
     TModalCatalogoDinamico* trectCatalogoDinamico;
     QWidget* trectImprimeRemisionTicket;
+    QPlainTextEdit* memObservacionesVentaEncabezado;
     // The sale rate box: the sale currency's key and today's rate.
     QWidget* layTipoCambioVenta;
     QLabel* lblClaveTipoCambioVenta;
@@ -67,64 +166,38 @@ public:
     QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
     QPushButton* spdbtnPagoAutomatico;
     QLabel* lblPagoAutomatico;
-    // Add-product and pay buttons of the sale, and the ticket or delivery-note choice.
-    QPushButton* spdbtnAgregarProducto;
-    QPushButton* spdbtnConfirmarVenta;
+    // Ticket or delivery-note choice after a sale.
     QPushButton* spdbtnImpresionTicket;
     QPushButton* spdbtnImprimirRemision;
 
 private:
-    void CrearTipoCambioVenta(QVBoxLayout* layout)
-    {
-        layTipoCambioVenta = CrearControl<QWidget>(this, "layTipoCambioVenta");
-        auto* caja = new QHBoxLayout(layTipoCambioVenta);
-        lblClaveTipoCambioVenta
-            = CrearControl<QLabel>(layTipoCambioVenta, "lblClaveTipoCambioVenta");
-        edtTipoCambioVenta = CrearControl<QLineEdit>(layTipoCambioVenta, "edtTipoCambioVenta");
-        caja->addWidget(lblClaveTipoCambioVenta);
-        caja->addWidget(edtTipoCambioVenta);
-        layTipoCambioVenta->hide();
-        layout->addWidget(layTipoCambioVenta);
-    }
+    // Construction, one area each.
+    QWidget* CrearBarra();
+    QWidget* CrearEncabezado();
+    QWidget* CrearEntrada();
+    QWidget* CrearPestanaCodigo();
+    QWidget* CrearPestanaManual();
+    QWidget* CrearTotales();
+    void CrearTipoCambioVenta(QVBoxLayout* layout);
+    void CrearBotonesPago();
+    void CrearImpresion();
+    QWidget* CrearPanel(const char* nombre);
+    TBotonVenta CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
+        const char* etiqueta, const QString& texto);
+    void AplicarEstilosVenta();
+    void Conectar();
+    void InstalarFoco();
 
-    void CrearBotonesPago()
-    {
-        spdbtnEejcutaVentaCatalogoDinamico
-            = trectCatalogoDinamico->spdbtnEejcutaVentaCatalogoDinamico;
-        lblEjecutaVentaCatalogoDinamico = trectCatalogoDinamico->lblEjecutaVentaCatalogoDinamico;
-        spdbtnCancelaEjecutaVentaCatalogoDinamico
-            = trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico;
-        lblCancelaEjecutaVentaCatalogoDinamico
-            = trectCatalogoDinamico->lblCancelaEjecutaVentaCatalogoDinamico;
-        spdbtnPagoAutomatico = trectCatalogoDinamico->spdbtnPagoAutomatico;
-        lblPagoAutomatico = trectCatalogoDinamico->lblPagoAutomatico;
-        connect(spdbtnConfirmarVenta, &QPushButton::clicked, trectCatalogoDinamico,
-            [this] { trectCatalogoDinamico->spdbtnConfirmarVentaClick(); });
-    }
+    // What the page holds for the logic.
+    TEntradaVenta Entrada() const;
+    void Mostrar(const TResultadoCaptura& Resultado);
+    void DespuesDeAgregar();
+    void AbrirBusqueda();
+    void AbrirClaveEliminarDetalle();
+    void CerrarBusqueda();
+    void EliminarHabilitado(bool Activo);
+    void LimpiarSinLineas();
+    bool PermisoDescuentoProducto() const;
 
-    void CrearBotonesVenta(QVBoxLayout* layout)
-    {
-        auto* botones = new QHBoxLayout;
-        spdbtnAgregarProducto
-            = CrearControl<QPushButton>(this, "spdbtnAgregarProducto", "&Agregar Producto");
-        spdbtnConfirmarVenta
-            = CrearControl<QPushButton>(this, "spdbtnConfirmarVenta", "Efectuar Venta");
-        botones->addWidget(spdbtnAgregarProducto);
-        botones->addWidget(spdbtnConfirmarVenta);
-        layout->addLayout(botones);
-        auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
-        spdbtnImpresionTicket = CrearControl<QPushButton>(
-            trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Ticket");
-        spdbtnImprimirRemision = CrearControl<QPushButton>(
-            trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión");
-        impresion->addWidget(spdbtnImpresionTicket);
-        impresion->addWidget(spdbtnImprimirRemision);
-    }
-
-    QWidget* CrearPanel(const char* nombre)
-    {
-        auto* panel = CrearControl<QWidget>(this, nombre);
-        panel->hide();
-        return panel;
-    }
+    std::unique_ptr<TCapturaVenta> captura_;
 };

@@ -57,6 +57,9 @@ TEST_F(TeclasVentanaTest, F5PagaSoloConAmbosBotonesHabilitados)
 
 TEST_F(TeclasVentanaTest, F5NoPagaDetrasDeUnModal)
 {
+    // A sale with lines: both buttons usable.
+    Ventas()->spdbtnAgregarProducto->setEnabled(true);
+    Ventas()->spdbtnConfirmarVenta->setEnabled(true);
     QWidget* panel = Ventas()->trectImprimeRemisionTicket;
     ventana.MostrarModal(panel);
 

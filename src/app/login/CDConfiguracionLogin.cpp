@@ -18,12 +18,14 @@
 #include "app/unidadTovanel.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
+#include "masterdata/LNVendedores.h"
 #include "platform/db/Consulta.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaVentas.h"
+#include "services/Credenciales.h"
 #include "services/wsSeguridad.h"
 
 #include <QStackedWidget>
@@ -84,13 +86,35 @@ bool ValidarPermisosAcceso()
     return false;
 }
 
+// The seller shown on the sale page: the signed-in user, or his seller's name when he has one.
+QString NombreVendedorVenta()
+{
+    const QString vendedor = IdVendedorActual > 0
+        ? LNVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual)
+        : QString();
+    return vendedor.isEmpty() ? CredencialesServicioTalCual().EditUsuario : vendedor;
+}
+
 void PrepararPantallaVenta()
 {
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
     if (IdClienteVenta > 0)
         LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
     CDConfiguracion::CargarComboVendedores();
+    const QString vendedor = NombreVendedorVenta();
+    EjecutarEnHiloPrincipal([vendedor] {
+        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+        ventas->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
+        ventas->MostrarVendedor(vendedor);
+        ventas->MostrarSerieFolio();
+    });
     MostrarPagina(frmTovanel->tbitemMainPos);
+    CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
+    EjecutarEnHiloPrincipal([] {
+        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+        if (ventas->ValidarCajaAlIniciarVenta)
+            ventas->ValidarCajaAlIniciarVenta();
+    });
 }
 
 // The sale page when the user's sale register is ready to sell, the settings page otherwise.

@@ -24,6 +24,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
+#include "screens/PaginaVentas.h"
 #include "services/Respuesta.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
@@ -337,6 +338,14 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     Ingresar();
     EXPECT_EQ(PaginaActual(), "tbitemMainPos");
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    // The sale page is prepared for the seller: his permissions open the price and the global
+    // discount, his name is shown.
+    TPaginaVentas* ventas = ventana->tbitemMainPos;
+    EXPECT_TRUE(ventas->edtPrecioManual->isEnabled());
+    EXPECT_TRUE(ventas->edtDescGlobal->isEnabled());
+    EXPECT_EQ(ventas->lblNombreVendedor->text(), Usuario);
+    EXPECT_EQ(ventas->lblNombreVendedorToolBar->text(), ventas->lblNombreVendedor->text());
+    EXPECT_EQ(ventas->lblSerieVentaValor->text() + ventas->lblFolioVenta->text(), "A1");
 }
 
 TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)

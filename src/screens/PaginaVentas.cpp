@@ -1,0 +1,415 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/UnidadEstilos.h"
+#include "app/unidadTovanel.h"
+#include "platform/ui/Foco.h"
+#include "sales/CapturaVenta.h"
+#include "screens/PanelImpuestosVenta.h"
+#include "screens/RejillaVenta.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto)
+{
+    auto* etiqueta = CrearControl<QLabel>(padre, nombre, texto);
+    AplicarEstiloEtiquetaBlanca(etiqueta);
+    return etiqueta;
+}
+
+QLabel* Importe(QWidget* padre, const char* nombre, int tamano)
+{
+    auto* etiqueta = CrearControl<QLabel>(padre, nombre, "$0");
+    AplicarEstiloEtiquetaBlanca(etiqueta);
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont letra = etiqueta->font();
+    letra.setPixelSize(tamano);
+    letra.setBold(true);
+    etiqueta->setFont(letra);
+    return etiqueta;
+}
+
+// The capture's services, with the online stock check under the busy overlay.
+TGanchosCaptura GanchosVentaGeneral()
+{
+    TGanchosCaptura ganchos = GanchosCaptura();
+    ganchos.ObtenerExistencia
+        = [existencia = ganchos.ObtenerExistencia](int IdProducto, int IdAlmacen) {
+              frmTovanel->Ocupado(true);
+              const std::unique_ptr<TfrmTovanel, void (*)(TfrmTovanel*)> apagar(
+                  frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
+              return existencia(IdProducto, IdAlmacen);
+          };
+    return ganchos;
+}
+
+// Digits and one point only (quantities and prices).
+void SoloDecimales(QLineEdit* edit)
+{
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*\\.?[0-9]*"), edit));
+}
+
+}
+
+void TBotonVenta::Habilitar(bool Activo) const
+{
+    Boton->setEnabled(Activo);
+    Boton->setVisible(Activo);
+    Etiqueta->setVisible(!Activo);
+}
+
+TPaginaVentas::TPaginaVentas(QWidget* padre)
+    : TPagina("tbitemMainPos", padre)
+    , captura_(std::make_unique<TCapturaVenta>(GanchosVentaGeneral()))
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->addWidget(CrearBarra());
+    layout->addWidget(CrearEncabezado());
+    auto* cuerpo = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(CrearEntrada());
+    strgrdDatosVenta = new TRejillaVenta(this);
+    strgrdDatosVenta->AsignarModelo(&captura_->Modelo());
+    // The model offers quantity, price and discount; the grid opens them by the user's rights.
+    captura_->Modelo().EstablecerColumnasEditables({ 2, 3, 4 });
+    izquierda->addWidget(strgrdDatosVenta, 1);
+    cuerpo->addLayout(izquierda, 1);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(CrearTotales(), 1);
+    CrearTipoCambioVenta(derecha);
+    cuerpo->addLayout(derecha);
+    layout->addLayout(cuerpo, 1);
+    trectSeleccionClientes = new TModalSeleccionClientes(this);
+    trectBusquedaArticulo = new TModalBusquedaArticulo(this);
+    RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
+    trectFondoLst = CrearPanel("trectFondoLst");
+    trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta);
+    trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
+    memObservacionesVentaEncabezado
+        = CrearControl<QPlainTextEdit>(this, "memObservacionesVentaEncabezado");
+    memObservacionesVentaEncabezado->hide();
+    CrearBotonesPago();
+    CrearImpresion();
+    AplicarEstilosVenta();
+    Conectar();
+    InstalarFoco();
+    LimpiarParaNuevaVenta();
+}
+
+TPaginaVentas::~TPaginaVentas() = default;
+
+TBotonVenta TPaginaVentas::CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
+    const char* etiqueta, const QString& texto)
+{
+    TBotonVenta par { CrearControl<QPushButton>(padre, boton, texto),
+        CrearControl<QLabel>(padre, etiqueta, QString(texto).remove('&')) };
+    par.Etiqueta->setAlignment(Qt::AlignCenter);
+    par.Etiqueta->setStyleSheet(
+        QStringLiteral("#%1 { color: #8A94A0; padding: 0 10px; }").arg(QLatin1String(etiqueta)));
+    par.Etiqueta->hide();
+    fila->addWidget(par.Boton);
+    fila->addWidget(par.Etiqueta);
+    return par;
+}
+
+QWidget* TPaginaVentas::CrearBarra()
+{
+    layBarraVentas = CrearControl<QWidget>(this, "layBarraVentas");
+    auto* fila = new QHBoxLayout(layBarraVentas);
+    fila->setContentsMargins(0, 0, 0, 0);
+    NuevaVenta
+        = CrearBoton(layBarraVentas, fila, "spdbtnNuevaVenta", "lblNuevaVenta", "&Nueva Venta");
+    ConfirmarVenta = CrearBoton(
+        layBarraVentas, fila, "spdbtnConfirmarVenta", "lblConfirmarVenta", "Efectuar Venta");
+    ModoGerente
+        = CrearBoton(layBarraVentas, fila, "spdbtnModoGerente", "lblModoGerente", "Modo &Gerente");
+    SincronizarVentas = CrearBoton(layBarraVentas, fila, "spdbtnSincronizarVentas",
+        "lblSincronizarVentas", "Sincronizar Ventas");
+    DepositoRetiro = CrearBoton(
+        layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
+    Promociones
+        = CrearBoton(layBarraVentas, fila, "spdbtnPromociones", "lblPromociones", "&Promociones");
+    ObservacionesEncabezado = CrearBoton(layBarraVentas, fila, "spdbtnObservacionesEncabezado",
+        "lblObservacionesEncabezado", "&Observaciones");
+    fila->addStretch(1);
+    lblNombreVendedorToolBar = CrearControl<QLabel>(layBarraVentas, "lblNombreVendedorToolBar");
+    fila->addWidget(lblNombreVendedorToolBar);
+    spdbtnNuevaVenta = NuevaVenta.Boton;
+    spdbtnConfirmarVenta = ConfirmarVenta.Boton;
+    spdbtnModoGerente = ModoGerente.Boton;
+    spdbtnPromociones = Promociones.Boton;
+    btnFocusEfectuarVenta = CrearControl<QPushButton>(layBarraVentas, "btnFocusEfectuarVenta");
+    btnFocusEliminarProducto
+        = CrearControl<QPushButton>(layBarraVentas, "btnFocusEliminarProducto");
+    btnFocusEfectuarVenta->hide();
+    btnFocusEliminarProducto->hide();
+    return layBarraVentas;
+}
+
+QWidget* TPaginaVentas::CrearEncabezado()
+{
+    auto* encabezado = CrearControl<QWidget>(this, "layEncabezadoVenta");
+    auto* rejilla = new QGridLayout(encabezado);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    CajaClienteVenta = new TCajaClienteVenta(encabezado);
+    lblSerieVentaValor = CrearControl<QLabel>(encabezado, "lblSerieVentaValor");
+    lblFolioVenta = CrearControl<QLabel>(encabezado, "lblFolioVenta");
+    lblEstatusVenta = CrearControl<QLabel>(encabezado, "lblEstatusVenta", "No Aplica");
+    lblFechaActual = CrearControl<QLabel>(encabezado, "lblFechaActual");
+    Label12 = CrearControl<QLabel>(encabezado, "Label12", "Últ. Sinc.:");
+    lblFechaUltimaSincVentas = CrearControl<QLabel>(encabezado, "lblFechaUltimaSincVentas");
+    lblNombreVendedor = CrearControl<QLabel>(encabezado, "lblNombreVendedor");
+    edtDescGlobal = CrearControl<QLineEdit>(encabezado, "edtDescGlobal", "0.00");
+    edtDescGlobal->setMaximumWidth(80);
+    SoloDecimales(edtDescGlobal);
+    rejilla->addWidget(CajaClienteVenta, 0, 0, 2, 1);
+    const QList<QPair<QString, QWidget*>> datos = { { "Serie:", lblSerieVentaValor },
+        { "Folio:", lblFolioVenta }, { "Estatus:", lblEstatusVenta }, { "Fecha:", lblFechaActual },
+        { "Vendedor:", lblNombreVendedor }, { "Desc. Global %:", edtDescGlobal } };
+    for (int i = 0; i < datos.size(); ++i) {
+        rejilla->addWidget(new QLabel(datos[i].first, encabezado), i / 3, 1 + (i % 3) * 2);
+        rejilla->addWidget(datos[i].second, i / 3, 2 + (i % 3) * 2);
+    }
+    rejilla->addWidget(Label12, 2, 1);
+    rejilla->addWidget(lblFechaUltimaSincVentas, 2, 2, 1, 3);
+    rejilla->setColumnStretch(0, 1);
+    return encabezado;
+}
+
+QWidget* TPaginaVentas::CrearEntrada()
+{
+    auto* entrada = CrearControl<QWidget>(this, "layEntradaVenta");
+    auto* columna = new QVBoxLayout(entrada);
+    columna->setContentsMargins(0, 0, 0, 0);
+    auto* pestanas = new QHBoxLayout;
+    trectCodigos = CrearControl<QPushButton>(entrada, "trectCodigos", "Código");
+    trectmanual = CrearControl<QPushButton>(entrada, "trectmanual", "Manual");
+    for (QPushButton* boton : { trectCodigos, trectmanual }) {
+        boton->setMinimumSize(120, 30);
+        boton->setCheckable(true);
+        boton->setAutoExclusive(true);
+        pestanas->addWidget(boton);
+    }
+    pestanas->addStretch(1);
+    columna->addLayout(pestanas);
+    TabControl2 = CrearControl<QStackedWidget>(entrada, "TabControl2");
+    TabControl2->addWidget(CrearPestanaCodigo());
+    TabControl2->addWidget(CrearPestanaManual());
+    TabControl2->setMaximumHeight(110);
+    columna->addWidget(TabControl2);
+    return entrada;
+}
+
+QWidget* TPaginaVentas::CrearPestanaCodigo()
+{
+    tbitemCodigoEscaner = new TPagina("tbitemCodigoEscaner", TabControl2);
+    auto* fila = new QHBoxLayout(tbitemCodigoEscaner);
+    fila->setContentsMargins(0, 0, 0, 0);
+    edtCodigoEscaner = CrearControl<QLineEdit>(tbitemCodigoEscaner, "edtCodigoEscaner");
+    edtCodigoEscaner->setPlaceholderText("Código / Código de barras");
+    edtCodigoEscaner->setMinimumHeight(36);
+    lblErrorCodigoCaptura = CrearControl<QLabel>(tbitemCodigoEscaner, "lblErrorCodigoCaptura");
+    layFocusCodigo = CrearControl<QWidget>(tbitemCodigoEscaner, "layFocusCodigo");
+    auto* foco = new QHBoxLayout(layFocusCodigo);
+    foco->setContentsMargins(0, 0, 0, 0);
+    EliminarRegVentaCodigo = CrearBoton(layFocusCodigo, foco, "spdbtnEliminarRegVentaCodigo",
+        "lblEliminarRegVentaCodigo", "&Eliminar");
+    auto* escanear = CrearControl<QPushButton>(tbitemCodigoEscaner, "Escanear", "Escanear");
+    Edit1 = CrearControl<QLineEdit>(tbitemCodigoEscaner, "Edit1");
+    Edit1->hide();
+    fila->addWidget(edtCodigoEscaner, 1);
+    fila->addWidget(layFocusCodigo);
+    fila->addWidget(escanear);
+    fila->addWidget(lblErrorCodigoCaptura);
+    return tbitemCodigoEscaner;
+}
+
+QWidget* TPaginaVentas::CrearPestanaManual()
+{
+    tbitemManual = new TPagina("tbitemManual", TabControl2);
+    auto* rejilla = new QGridLayout(tbitemManual);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    edtElementoABuscar = CrearControl<QLineEdit>(tbitemManual, "edtElementoABuscar");
+    spdbtnBuscarProducto = CrearControl<QPushButton>(tbitemManual, "spdbtnBuscarProducto", "...");
+    edtCantidadProducto = CrearControl<QLineEdit>(tbitemManual, "edtCantidadProducto");
+    edtCantidadProducto->setPlaceholderText("Cantidad");
+    SoloDecimales(edtCantidadProducto);
+    edtPrecioManual = CrearControl<QLineEdit>(tbitemManual, "edtPrecioManual");
+    edtPrecioManual->setPlaceholderText("Precio");
+    edtPrecioManual->setValidator(new QRegularExpressionValidator(
+        QRegularExpression("\\$?[0-9,]*\\.?[0-9]*"), edtPrecioManual));
+    layUnidadMedidaProducto = CrearControl<QWidget>(tbitemManual, "layUnidadMedidaProducto");
+    auto* unidad = new QHBoxLayout(layUnidadMedidaProducto);
+    unidad->setContentsMargins(0, 0, 0, 0);
+    cbUnidadProducto = CrearControl<QComboBox>(layUnidadMedidaProducto, "cbUnidadProducto");
+    lblClaveUnidadProducto
+        = CrearControl<QLabel>(layUnidadMedidaProducto, "lblClaveUnidadProducto");
+    unidad->addWidget(cbUnidadProducto);
+    unidad->addWidget(lblClaveUnidadProducto);
+    Layout70 = CrearControl<QWidget>(tbitemManual, "Layout70");
+    auto* notas = new QHBoxLayout(Layout70);
+    notas->setContentsMargins(0, 0, 0, 0);
+    memObservacionesDetalleVenta
+        = CrearControl<QPlainTextEdit>(Layout70, "memObservacionesDetalleVenta");
+    memObservacionesDetalleVenta->setPlaceholderText("Observaciones");
+    memObservacionesDetalleVenta->setMaximumHeight(60);
+    notas->addWidget(memObservacionesDetalleVenta);
+    auto* botones = new QHBoxLayout;
+    spdbtnAgregarProducto
+        = CrearControl<QPushButton>(tbitemManual, "spdbtnAgregarProducto", "&Agregar");
+    lblAgregarProducto = CrearControl<QLabel>(tbitemManual, "lblAgregarProducto", "Agregar");
+    lblAgregarProducto->hide();
+    botones->addWidget(spdbtnAgregarProducto);
+    botones->addWidget(lblAgregarProducto);
+    EliminarRegGridVentas = CrearBoton(tbitemManual, botones, "spdbtnEliminarRegGridVentas",
+        "lblEliminarRegGridVentas", "E&liminar");
+    lblInfoProductoEncontrado = CrearControl<QLabel>(tbitemManual, "lblInfoProductoEncontrado");
+    rejilla->addWidget(new QLabel("Producto:", tbitemManual), 0, 0);
+    rejilla->addWidget(edtElementoABuscar, 0, 1);
+    rejilla->addWidget(spdbtnBuscarProducto, 0, 2);
+    rejilla->addWidget(edtCantidadProducto, 0, 3);
+    rejilla->addWidget(layUnidadMedidaProducto, 0, 4);
+    rejilla->addWidget(edtPrecioManual, 0, 5);
+    rejilla->addLayout(botones, 0, 6);
+    rejilla->addWidget(Layout70, 1, 0, 1, 6);
+    rejilla->addWidget(lblInfoProductoEncontrado, 1, 6);
+    rejilla->setColumnStretch(1, 1);
+    return tbitemManual;
+}
+
+QWidget* TPaginaVentas::CrearTotales()
+{
+    recTotalesVenta = CrearControl<QWidget>(this, "recTotalesVenta");
+    recTotalesVenta->setFixedWidth(310);
+    auto* columna = new QVBoxLayout(recTotalesVenta);
+    auto* articulos = new QHBoxLayout;
+    lblCantidadProductos = Importe(recTotalesVenta, "lblCantidadProductos", 16);
+    lblCantidadProductosUnidades = Importe(recTotalesVenta, "lblCantidadProductosUnidades", 16);
+    articulos->addWidget(Titulo(recTotalesVenta, "lblArticulos", "Artículos:"));
+    articulos->addWidget(lblCantidadProductos);
+    articulos->addWidget(Titulo(recTotalesVenta, "lblCantidadTotal", "Cantidad:"));
+    articulos->addWidget(lblCantidadProductosUnidades);
+    columna->addLayout(articulos);
+    Layout18 = CrearControl<QWidget>(recTotalesVenta, "Layout18");
+    auto* impuestos = new QVBoxLayout(Layout18);
+    impuestos->setContentsMargins(0, 0, 0, 0);
+    PanelImpuestos = new TPanelImpuestosVenta(Layout18);
+    PanelImpuestos->AsignarModelo(&captura_->ModeloImpuestos());
+    impuestos->addWidget(PanelImpuestos);
+    columna->addWidget(Layout18, 1);
+    auto* cifras = new QGridLayout;
+    lblDatoSubTotal = Importe(recTotalesVenta, "lblDatoSubTotal", 22);
+    lblDatoIva = Importe(recTotalesVenta, "lblDatoIva", 18);
+    lblDatoIeps = Importe(recTotalesVenta, "lblDatoIeps", 18);
+    lblDatoTotal = Importe(recTotalesVenta, "lblDatoTotal", 34);
+    layDescuento = CrearControl<QWidget>(recTotalesVenta, "layDescuento");
+    auto* descuento = new QHBoxLayout(layDescuento);
+    descuento->setContentsMargins(0, 0, 0, 0);
+    lblTotalDescuento = Importe(layDescuento, "lblTotalDescuento", 18);
+    descuento->addWidget(Titulo(layDescuento, "Label194", "Descuento:"));
+    descuento->addWidget(lblTotalDescuento, 1);
+    cifras->addWidget(Titulo(recTotalesVenta, "Label2", "Sub-Total:"), 0, 0);
+    cifras->addWidget(lblDatoSubTotal, 0, 1);
+    cifras->addWidget(Titulo(recTotalesVenta, "lblLeyendaIva", "IVA:"), 1, 0);
+    cifras->addWidget(lblDatoIva, 1, 1);
+    cifras->addWidget(Titulo(recTotalesVenta, "lblLeyendaIeps", "IEPS:"), 2, 0);
+    cifras->addWidget(lblDatoIeps, 2, 1);
+    cifras->addWidget(layDescuento, 3, 0, 1, 2);
+    cifras->addWidget(Titulo(recTotalesVenta, "Label9", "Total:"), 4, 0);
+    cifras->addWidget(lblDatoTotal, 4, 1);
+    columna->addLayout(cifras);
+    columna->addWidget(Titulo(recTotalesVenta, "lblImporteConLetra", "Importe con letra:"));
+    lblDatoimporteConLetra = Titulo(recTotalesVenta, "lblDatoimporteConLetra", QString());
+    lblDatoimporteConLetra->setWordWrap(true);
+    lblDatoimporteConLetra->setMinimumHeight(60);
+    lblDatoimporteConLetra->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    columna->addWidget(lblDatoimporteConLetra);
+    return recTotalesVenta;
+}
+
+void TPaginaVentas::CrearTipoCambioVenta(QVBoxLayout* layout)
+{
+    layTipoCambioVenta = CrearControl<QWidget>(this, "layTipoCambioVenta");
+    auto* caja = new QHBoxLayout(layTipoCambioVenta);
+    lblClaveTipoCambioVenta = CrearControl<QLabel>(layTipoCambioVenta, "lblClaveTipoCambioVenta");
+    edtTipoCambioVenta = CrearControl<QLineEdit>(layTipoCambioVenta, "edtTipoCambioVenta");
+    caja->addWidget(lblClaveTipoCambioVenta);
+    caja->addWidget(edtTipoCambioVenta);
+    layTipoCambioVenta->hide();
+    layout->addWidget(layTipoCambioVenta);
+}
+
+void TPaginaVentas::CrearBotonesPago()
+{
+    spdbtnEejcutaVentaCatalogoDinamico = trectCatalogoDinamico->spdbtnEejcutaVentaCatalogoDinamico;
+    lblEjecutaVentaCatalogoDinamico = trectCatalogoDinamico->lblEjecutaVentaCatalogoDinamico;
+    spdbtnCancelaEjecutaVentaCatalogoDinamico
+        = trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico;
+    lblCancelaEjecutaVentaCatalogoDinamico
+        = trectCatalogoDinamico->lblCancelaEjecutaVentaCatalogoDinamico;
+    spdbtnPagoAutomatico = trectCatalogoDinamico->spdbtnPagoAutomatico;
+    lblPagoAutomatico = trectCatalogoDinamico->lblPagoAutomatico;
+    AlConfirmarVenta = [this] { trectCatalogoDinamico->spdbtnConfirmarVentaClick(); };
+}
+
+void TPaginaVentas::CrearImpresion()
+{
+    auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
+    spdbtnImpresionTicket
+        = CrearControl<QPushButton>(trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Ticket");
+    spdbtnImprimirRemision = CrearControl<QPushButton>(
+        trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión");
+    impresion->addWidget(spdbtnImpresionTicket);
+    impresion->addWidget(spdbtnImprimirRemision);
+}
+
+QWidget* TPaginaVentas::CrearPanel(const char* nombre)
+{
+    auto* panel = CrearControl<QWidget>(this, nombre);
+    panel->hide();
+    return panel;
+}
+
+void TPaginaVentas::AplicarEstilosVenta()
+{
+    setStyleSheet("#tbitemMainPos { background-color: #CED7E1; }");
+    recTotalesVenta->setAttribute(Qt::WA_StyledBackground, true);
+    AplicarEstiloBotonAzul(recTotalesVenta);
+    for (QWidget* edit : std::initializer_list<QWidget*> { edtCodigoEscaner, edtElementoABuscar,
+             edtCantidadProducto, edtPrecioManual, edtDescGlobal, edtTipoCambioVenta })
+        AplicarFondoEdit(edit);
+    AplicarFondoMemo(memObservacionesDetalleVenta);
+    AplicarFondoMemo(memObservacionesVentaEncabezado);
+    AplicarFondoCombo(cbUnidadProducto);
+    AplicarEstiloEncabezadoGrid(strgrdDatosVenta);
+    for (QWidget* boton : std::initializer_list<QWidget*> {
+             spdbtnAgregarProducto, spdbtnConfirmarVenta, trectCodigos, trectmanual })
+        AplicarEstiloBotonAceptar(boton);
+    for (QWidget* boton : std::initializer_list<QWidget*> {
+             EliminarRegGridVentas.Boton, EliminarRegVentaCodigo.Boton })
+        AplicarEstiloBotonCancelar(boton);
+    lblErrorCodigoCaptura->setStyleSheet("#lblErrorCodigoCaptura { color: #C0392B; }");
+    lblInfoProductoEncontrado->setStyleSheet("#lblInfoProductoEncontrado { color: #C0392B; }");
+    lblEstatusVenta->setStyleSheet("#lblEstatusVenta { font-weight: bold; }");
+}
+
+void TPaginaVentas::InstalarFoco()
+{
+    InstalarCicloFoco(this,
+        { CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->cbListaPrecios, edtDescGlobal,
+            edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, cbUnidadProducto,
+            edtPrecioManual, memObservacionesDetalleVenta, spdbtnAgregarProducto, strgrdDatosVenta,
+            spdbtnConfirmarVenta });
+}

@@ -1,0 +1,88 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/Logs.h"
+#include "app/unidadTovanel.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/CapturaVenta.h"
+#include "screens/BusquedaProductosVenta.h"
+#include "screens/RejillaVenta.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+void TPaginaVentas::AbrirBusqueda()
+{
+    trectBusquedaArticulo->PrepararBusqueda();
+    TeclasRapidasVentas(false);
+    frmTovanel->MostrarModal(trectBusquedaArticulo, trectBusquedaArticulo->edtNoProductoBusqueda);
+}
+
+void TPaginaVentas::MostrarProductosMismoCodigoVenta(
+    const QString& Codigo, const AProducto& Productos)
+{
+    trectBusquedaArticulo->MostrarMismoCodigo(Codigo, Productos);
+    TeclasRapidasVentas(false);
+    frmTovanel->MostrarModal(trectBusquedaArticulo,
+        Productos.empty() ? nullptr : trectBusquedaArticulo->strgrdBusquedaArticulo);
+}
+
+void TPaginaVentas::spdbtnBuscarProductoClick()
+{
+    if (CajaClienteVenta->edtRazonSocialCliente->text().isEmpty()) {
+        lblInfoProductoEncontrado->setText("Indique un Cliente");
+        return;
+    }
+    if (edtElementoABuscar->text().trimmed().isEmpty()) {
+        AbrirBusqueda();
+        return;
+    }
+    edtElementoABuscarExit();
+}
+
+void TPaginaVentas::spdbtnConsultaProductoLikeClick()
+{
+    EscribirLogOperaciones("Se consultaron productos en pantalla de ventas");
+    trectBusquedaArticulo->MostrarResultados(ObtenerProductosPorNumeroPorDescripcionLike(
+        trectBusquedaArticulo->edtNoProductoBusqueda->text(),
+        trectBusquedaArticulo->edtDescripProductoBusqueda->text()));
+}
+
+void TPaginaVentas::spdbtnAgregarProductoEncontradoClick()
+{
+    EscribirLogOperaciones("Se agrego un producto desde modal de busqueda en pantalla ventas");
+    const TProducto* elegido = trectBusquedaArticulo->ProductoSeleccionado();
+    if (!elegido) {
+        ShowMessage("Favor de seleccionar un producto");
+        return;
+    }
+    const TProducto producto = *elegido;
+    const bool manual = !trectBusquedaArticulo->FormaMismoCodigo()
+        || TabControl2->currentWidget() != tbitemCodigoEscaner;
+    CerrarBusqueda();
+    if (manual && TabControl2->currentWidget() == tbitemCodigoEscaner)
+        trectmanualClick();
+    if (producto.ClaveUnidadCompra == "Paquete")
+        Mostrar(captura_->InsertaProducto(producto.NumeroProducto, Entrada()));
+    else
+        Mostrar(captura_->ElegirProducto(producto.IdProducto, Entrada(), manual));
+}
+
+void TPaginaVentas::spdbtnCancelarBusquedaProductoClick()
+{
+    EscribirLogOperaciones("Se cerró modal búsqueda producto en pantalla ventas");
+    CerrarBusqueda();
+}
+
+void TPaginaVentas::CerrarBusqueda()
+{
+    trectBusquedaArticulo->Restablecer();
+    frmTovanel->OcultarModal(trectBusquedaArticulo);
+    strgrdDatosVenta->clearSelection();
+    lblInfoProductoEncontrado->clear();
+    TeclasRapidasVentas(true);
+    if (TabControl2->currentWidget() == tbitemCodigoEscaner)
+        edtCodigoEscaner->setFocus();
+    else
+        edtCantidadProducto->setFocus();
+}

@@ -1,0 +1,200 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/login/LNPermisosOperacion.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/LNMonedas.h"
+#include "platform/rtl/Reloj.h"
+#include "sales/CapturaVenta.h"
+#include "sales/EstadoVenta.h"
+#include "sales/LNEstatusPedido.h"
+#include "screens/RejillaVenta.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+void TPaginaVentas::Conectar()
+{
+    connect(
+        edtCodigoEscaner, &QLineEdit::editingFinished, this, [this] { edtCodigoEscanerExit(); });
+    connect(edtElementoABuscar, &QLineEdit::editingFinished, this,
+        [this] { edtElementoABuscarExit(); });
+    connect(edtCantidadProducto, &QLineEdit::returnPressed, this,
+        [this] { spdbtnAgregarProductoClick(); });
+    connect(spdbtnAgregarProducto, &QPushButton::clicked, this,
+        [this] { spdbtnAgregarProductoClick(); });
+    connect(trectCodigos, &QPushButton::clicked, this, [this] { trectCodigosClick(); });
+    connect(trectmanual, &QPushButton::clicked, this, [this] { trectmanualClick(); });
+    connect(
+        spdbtnBuscarProducto, &QPushButton::clicked, this, [this] { spdbtnBuscarProductoClick(); });
+    for (QPushButton* boton :
+        { EliminarRegGridVentas.Boton, EliminarRegVentaCodigo.Boton, btnFocusEliminarProducto })
+        connect(boton, &QPushButton::clicked, this, [this] { spdbtnEliminarRegGridVentasClick(); });
+    connect(edtDescGlobal, &QLineEdit::editingFinished, this, [this] { edtDescGlobalExit(); });
+    connect(spdbtnNuevaVenta, &QPushButton::clicked, this, [this] { spdbtnNuevaVentaClick(); });
+    for (QPushButton* boton : { spdbtnConfirmarVenta, btnFocusEfectuarVenta })
+        connect(boton, &QPushButton::clicked, this, [this] {
+            if (AlConfirmarVenta)
+                AlConfirmarVenta();
+        });
+    connect(spdbtnPromociones, &QPushButton::clicked, this, [this] {
+        if (AbrirPromociones)
+            AbrirPromociones();
+    });
+    connect(spdbtnModoGerente, &QPushButton::clicked, this,
+        [] { frmTovanel->DialogosGerente->spdbtnModoGerenteClick(); });
+    TModalBusquedaArticulo* busqueda = trectBusquedaArticulo;
+    connect(busqueda->spdbtnConsultaProductoLike, &QPushButton::clicked, this,
+        [this] { spdbtnConsultaProductoLikeClick(); });
+    for (QLineEdit* filtro :
+        { busqueda->edtNoProductoBusqueda, busqueda->edtDescripProductoBusqueda })
+        connect(filtro, &QLineEdit::returnPressed, this, [this, filtro] {
+            if (!filtro->text().isEmpty())
+                spdbtnConsultaProductoLikeClick();
+        });
+    connect(busqueda->spdbtnAgregarProductoEncontrado, &QPushButton::clicked, this,
+        [this] { spdbtnAgregarProductoEncontradoClick(); });
+    connect(busqueda->strgrdBusquedaArticulo, &QAbstractItemView::doubleClicked, this,
+        [this] { spdbtnAgregarProductoEncontradoClick(); });
+    connect(busqueda->spdbtnCancelarBusquedaProducto, &QPushButton::clicked, this,
+        [this] { spdbtnCancelarBusquedaProductoClick(); });
+    TModeloDatosVenta& modelo = captura_->Modelo();
+    connect(&modelo, &TModeloDatosVenta::LineasCambiadas, this, [this] { MostrarTotales(); });
+    connect(&modelo, &TModeloDatosVenta::EdicionCapturada, this,
+        [this](
+            int fila, int columna, const QString& texto) { EdicionCelda(fila, columna, texto); });
+    strgrdDatosVenta->PuedeEditar = [this](int columna) {
+        return TCapturaVenta::PuedeEditar(
+            columna, { ModoGerenteActivo, PermisoDescuentoProducto() });
+    };
+    TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+    ganchos.LimpiarParaNuevaVenta = [this] { LimpiarParaNuevaVenta(); };
+    ganchos.TeclasRapidasVentas = [this](bool activas) { TeclasRapidasVentas(activas); };
+    ganchos.EnfocarCaptura = [this](bool agil) {
+        if (!agil)
+            EnfocarCaptura();
+    };
+}
+
+void TPaginaVentas::MostrarTotales()
+{
+    const TTotalesVenta totales = captura_->Totales();
+    lblDatoSubTotal->setText(totales.TextoSubTotal);
+    lblDatoIva->setText(totales.TextoIVA);
+    lblDatoIeps->setText(totales.TextoIEPS);
+    lblDatoTotal->setText(totales.TextoTotal);
+    lblTotalDescuento->setText(totales.TextoDescuento);
+    layDescuento->setVisible(totales.MostrarDescuento);
+    lblDatoimporteConLetra->setText(totales.ImporteConLetra);
+    lblCantidadProductos->setText(totales.CantidadProductos);
+    lblCantidadProductosUnidades->setText(totales.CantidadUnidades);
+    lblCantidadProductosUnidades->setToolTip(totales.SugerenciaCantidadUnidades);
+}
+
+void TPaginaVentas::TeclasRapidasVentas(bool Activas)
+{
+    const bool conLineas = captura_->Modelo().rowCount() > 0;
+    NuevaVenta.Habilitar(Activas);
+    ConfirmarVenta.Habilitar(Activas && conLineas);
+    ModoGerente.Habilitar(Activas);
+    SincronizarVentas.Habilitar(Activas);
+    DepositoRetiro.Habilitar(Activas);
+    Promociones.Habilitar(Activas);
+    ObservacionesEncabezado.Habilitar(Activas);
+    const QString estatus = lblEstatusVenta->text();
+    const bool agregar = Activas && (estatus == "ABIERTO" || estatus == "No Aplica");
+    spdbtnAgregarProducto->setVisible(agregar);
+    lblAgregarProducto->setVisible(!agregar);
+}
+
+void TPaginaVentas::LimpiarDatos()
+{
+    captura_->LimpiarParaNuevaVenta();
+    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
+        edit->clear();
+    MostrarTotales();
+}
+
+void TPaginaVentas::LimpiarParaNuevaVenta()
+{
+    memObservacionesVentaEncabezado->clear();
+    memObservacionesDetalleVenta->clear();
+    edtCodigoEscaner->clear();
+    lblInfoProductoEncontrado->clear();
+    lblErrorCodigoCaptura->clear();
+    CajaClienteVenta->edtRazonSocialCliente->clear();
+    CajaClienteVenta->edtClienteSeleccionado->clear();
+    CajaClienteVenta->edtDescCliente->clear();
+    CajaClienteVenta->cbListaPrecios->setCurrentIndex(0);
+    CajaClienteVenta->cbListaPrecios->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*> { CajaClienteVenta, edtCodigoEscaner,
+             edtElementoABuscar, edtCantidadProducto, spdbtnAgregarProducto })
+        control->setEnabled(true);
+    LimpiarDatos();
+    strgrdDatosVenta->clearSelection();
+    IdVentaEnEspera = 0;
+    IdVentaMostrada = 0;
+    VentaConsultada = false;
+    IdClienteVenta = 0;
+    ClienteActual = {};
+    DescuentoGlobalActual = 0;
+    edtDescGlobal->setText("0.00");
+    ModoGerenteActivo = false;
+    lblEstatusVenta->setText("No Aplica");
+    layUnidadMedidaProducto->hide();
+    lblClaveUnidadProducto->clear();
+    layTipoCambioVenta->hide();
+    lblFechaActual->setText(Ahora().date().toString("dd/MM/yyyy"));
+    MostrarSerieFolio();
+    lblCantidadProductos->setText("0.00");
+    lblCantidadProductosUnidades->setText("0.00");
+    lblCantidadProductosUnidades->setToolTip("Cantidad Total: 0.00");
+    LimpiarSinLineas();
+}
+
+void TPaginaVentas::spdbtnNuevaVentaClick()
+{
+    EscribirLogOperaciones("Se limpió pantalla para nueva venta");
+    if (captura_->Modelo().rowCount() > 0 && IdVentaEnEspera == 0 && IdVentaMostrada == 0
+        && IdClienteVenta > 0) {
+        const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+        LNEstatusPedido::InsertarPedidoVentaPendiente(
+            VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
+    }
+    LimpiarParaNuevaVenta();
+    frmTovanel->DialogosGerente->ReiniciarModoGerente();
+    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    if (IdClienteVenta > 0)
+        LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
+    EnfocarCaptura();
+    PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
+    CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
+    if (ValidarCajaAlIniciarVenta)
+        ValidarCajaAlIniciarVenta();
+}
+
+void TPaginaVentas::PrepararPermisos(int IdUsuario)
+{
+    edtPrecioManual->setEnabled(
+        LNPermisosOperacion::ValidarPermisoCambiarPrecioProducto(IdUsuario));
+    edtDescGlobal->setEnabled(LNPermisosOperacion::ValidarPermisoDescuentoGlobal(IdUsuario));
+}
+
+void TPaginaVentas::MostrarSerieFolio()
+{
+    lblSerieVentaValor->setText(CajaVentaActual.SerieVenta);
+    lblFolioVenta->setText(CajaVentaActual.FolioVenta);
+}
+
+void TPaginaVentas::MostrarVendedor(const QString& Nombre)
+{
+    lblNombreVendedor->setText(Nombre);
+    lblNombreVendedorToolBar->setText(Nombre);
+}

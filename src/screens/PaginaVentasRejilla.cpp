@@ -1,0 +1,63 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/login/LNPermisosOperacion.h"
+#include "app/settings/ContextoVenta.h"
+#include "sales/CapturaVenta.h"
+#include "sales/EstadoVenta.h"
+#include "screens/RejillaVenta.h"
+
+#include <QLineEdit>
+
+bool TPaginaVentas::PermisoDescuentoProducto() const
+{
+    return LNPermisosOperacion::ValidarPermisoDescuentoProducto(CajaVentaActual.IdUsuarioVendedor);
+}
+
+void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
+{
+    const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto() };
+    Mostrar(captura_->EditarCelda(Fila, Columna, Texto, permisos));
+    strgrdDatosVenta->clearSelection();
+}
+
+void TPaginaVentas::spdbtnEliminarRegGridVentasClick()
+{
+    Mostrar(captura_->Eliminar(strgrdDatosVenta->FilaSeleccionada(), ModoGerenteActivo));
+    if (captura_->Modelo().rowCount() == 0)
+        LimpiarSinLineas();
+}
+
+void TPaginaVentas::EliminarDetallesAutorizados()
+{
+    Mostrar(captura_->EliminarDetallesSeleccionados(strgrdDatosVenta->FilaSeleccionada()));
+    if (captura_->Modelo().rowCount() == 0)
+        LimpiarSinLineas();
+}
+
+void TPaginaVentas::edtDescGlobalExit()
+{
+    if (edtDescGlobal->text().isEmpty())
+        edtDescGlobal->setText("0.00");
+    const TResultadoCaptura resultado = captura_->AplicarDescuentoGlobal(edtDescGlobal->text());
+    Mostrar(resultado);
+    if (resultado.Accion == TAccionCaptura::Mensaje)
+        return;
+    edtDescGlobal->setText(QString::number(DescuentoGlobalActual, 'f', 2));
+}
+
+// validaTodoCeros without lines: the buttons of an empty sale.
+void TPaginaVentas::LimpiarSinLineas()
+{
+    ConfirmarVenta.Habilitar(false);
+    btnFocusEfectuarVenta->setEnabled(false);
+    EliminarHabilitado(false);
+    TeclasRapidasVentas(true);
+}
+
+void TPaginaVentas::EliminarHabilitado(bool Activo)
+{
+    EliminarRegGridVentas.Habilitar(Activo);
+    EliminarRegVentaCodigo.Habilitar(Activo);
+    btnFocusEliminarProducto->setEnabled(Activo);
+}

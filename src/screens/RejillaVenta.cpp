@@ -1,0 +1,55 @@
+#include "screens/RejillaVenta.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+TRejillaVenta::TRejillaVenta(QWidget* padre)
+    : QTableView(padre)
+{
+    setObjectName("strgrdDatosVenta");
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(34);
+}
+
+bool TRejillaVenta::ColumnaVisible(int Columna)
+{
+    return Columna <= 6 || Columna == 19 || Columna == 20;
+}
+
+void TRejillaVenta::AsignarModelo(QAbstractItemModel* modelo)
+{
+    setModel(modelo);
+    for (int columna = 0; columna < modelo->columnCount(); ++columna)
+        setColumnHidden(columna, !ColumnaVisible(columna));
+    const int anchos[] = { 90, 0, 80, 95, 65, 100, 100 };
+    for (int columna = 0; columna < 7; ++columna)
+        setColumnWidth(columna, anchos[columna]);
+    setColumnWidth(19, 60);
+    setColumnWidth(20, 140);
+    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(false);
+}
+
+int TRejillaVenta::FilaSeleccionada() const
+{
+    if (!selectionModel() || !selectionModel()->hasSelection())
+        return -1;
+    QList<int> filas;
+    for (const QModelIndex& indice : selectionModel()->selectedIndexes())
+        filas.append(indice.row());
+    return *std::min_element(filas.begin(), filas.end());
+}
+
+bool TRejillaVenta::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento)
+{
+    if (!PuedeEditar(indice.column()))
+        return false;
+    return QTableView::edit(indice, disparador, evento);
+}

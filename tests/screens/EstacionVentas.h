@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/EstacionPrueba.h"
+#include "app/EstadoAplicacion.h"
+#include "app/settings/ContextoVenta.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/CapturaVenta.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+#include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
+
+#include <QStackedWidget>
+
+// The general sale page of a station of company 1 (two decimals) selling in pesos to customer
+// C7, offline (the internet check meets a closed port): product 11 "P11" (barcode 7501, 100.00,
+// 16 % IVA), product 12 "P12" (barcode 7502, 50.00, no tax) and product 13 "P13" whose barcode is
+// also "7502". The seller user 7 owns the register.
+class EstacionVentas : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        EstablecerDestinoInternet("127.0.0.1", 1);
+        MascaraNumero = "#,##0.00";
+        MascaraMoneda = "$ #,##0.00";
+        MonedaBase = { 1, "MXN", "PESOS" };
+        MonedaVenta = { 1, "MXN", "PESOS", true, true };
+        IdEmpresaActual = 1;
+        IdAlmacenActual = 3;
+        ModoGerenteActivo = false;
+        DatosMonedaCliente = TDatosMoneda();
+        DatosMonedaCliente.Moneda.Clave = "MXN";
+        DatosMonedaCliente.Moneda.DescripcionPlural = "PESOS";
+        DatosMonedaCliente.ValorTipoCambio = 1;
+        DatosMonedaProducto = TDatosMoneda();
+        EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
+        CajaVentaActual = TCaja();
+        CajaVentaActual.IdUsuarioVendedor = 7;
+        LimpiarDesgloseImpuestos();
+        InvalidarCacheCaptura();
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
+                    "VALUES (1, 2, '601')");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES "
+                    "(11, 11, 'P11', '7501', 'Martillo', 'PZA', 100, 0, 1), "
+                    "(12, 12, 'P12', '7502', 'Clavos', 'PZA', 50, 0, 1), "
+                    "(13, 13, 'P13', '7502', 'Pinzas', 'PZA', 60, 0, 1)");
+        bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                    "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (11, 'Trasladado', 'IVA', "
+                    "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+        IdCajaActual = 1;
+        ventana.show();
+        ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+        Cliente();
+    }
+
+    void TearDown() override
+    {
+        DetallesVentaActual.clear();
+        LimpiarDesgloseImpuestos();
+        InvalidarCacheCaptura();
+        EstablecerDestinoInternet("www.google.com", 80);
+    }
+
+    TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
+
+    // Customer C7 of the sale, as the customer box shows it once taken.
+    void Cliente() const
+    {
+        IdClienteVenta = 7;
+        ClienteActual = TCliente();
+        ClienteActual.IdCliente = 7;
+        Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
+        Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
+    }
+
+    // A code typed into the scanner edit and committed with Enter.
+    void Escanear(const QString& codigo) const
+    {
+        Pagina()->edtCodigoEscaner->setFocus();
+        Pagina()->edtCodigoEscaner->setText(codigo);
+        Pagina()->edtCodigoEscanerExit();
+    }
+
+    // The texts of one grid column, row by row.
+    QStringList Columna(int columna) const
+    {
+        const QAbstractItemModel* modelo = Pagina()->strgrdDatosVenta->model();
+        QStringList textos;
+        for (int fila = 0; fila < modelo->rowCount(); ++fila)
+            textos.append(modelo->index(fila, columna).data().toString());
+        return textos;
+    }
+
+    void Permiso(const char* nombre, const char* descripcion = "") const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, "
+                                   "Descripcion, TienePermiso) VALUES (7, '%1', '%2', 1)")
+                        .arg(QString::fromUtf8(nombre), QString::fromUtf8(descripcion)));
+    }
+
+    ContestadorMensajes mensajes;
+};
