@@ -16,6 +16,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/db/Consulta.h"
@@ -91,6 +92,7 @@ void PrepararPantallaVenta()
         LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
     CDConfiguracion::CargarComboVendedores();
     MostrarPagina(frmTovanel->tbitemMainPos);
+    EjecutarEnHiloPrincipal([] { RevisarCajaAntesDeVender(); });
 }
 
 // The sale page when the user's sale register is ready to sell, the settings page otherwise.
