@@ -195,4 +195,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarPromociones(central);
     CargarUtilerias(central);
     CargarSincronizacion(central);
+    CargarCaja(central);
 }

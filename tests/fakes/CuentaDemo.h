@@ -38,4 +38,8 @@ void CargarPromociones(FakeCentral& central);
 // The sale statuses.
 void CargarVentas(FakeCentral& central);
 
+// Cash office: skim concepts of both types, two manager users, settings that ask for a manager
+// on every skim and set a drawer limit, and the shift and skim uploads.
+void CargarCaja(FakeCentral& central);
+
 }
