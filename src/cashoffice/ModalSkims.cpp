@@ -45,6 +45,7 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 {
     auto* etiqueta = CrearControl<QLabel>(padre, nombre, texto);
     etiqueta->setStyleSheet("font-size: 14px;");
+    etiqueta->setFixedWidth(80);
     return etiqueta;
 }
 
@@ -169,6 +170,7 @@ void TModalSkims::CrearGerente()
     area->addWidget(laycbGerenteDeposito, 0, 0, 1, 2);
     area->addWidget(Etiqueta(layGerenteDeposito, "lblClaveGerenteDeposito", "Clave:*"), 1, 0);
     area->addWidget(edtClaveGerenteDeposito, 1, 1);
+    area->setRowStretch(2, 1);
     layGerenteDeposito->hide();
     recDatosDepositos->layout()->addWidget(layGerenteDeposito);
 }

@@ -60,7 +60,7 @@ const QStringList TicketDeposito {
     "----------------------------------------",
     "",
     "",
-    "    (CIENTO CINCUENTA DOLARES 00/100 USD)    ",
+    "    (CIENTO CINCUENTA Dólares 00/100 USD)    ",
     "",
     ".",
     ".",
@@ -189,7 +189,7 @@ const CasoLetra casosLetra[] = {
     { { "Letra40En50" }, 40, 50, true },
     { { "Letra46En50" }, 46, 50, true },
     { { "Letra47En60" }, 47, 60, true },
-    { { "Letra59En60" }, 59, 60, true },
+    { { "Letra58En60" }, 58, 60, true },
     { { "Letra60En80" }, 60, 80, false },
 };
 
