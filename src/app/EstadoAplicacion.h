@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/ETurno.h"
+
 #include <QMap>
 #include <QString>
 
@@ -60,6 +62,10 @@ inline bool ImprimeRemision = false;
 inline double EfectivoEnCaja = 0;
 inline double ImporteMaximoEnCaja = 0;
 inline bool CajaExcedida = false;
+inline TTurno TurnoActual; // the open shift of the current register
+inline bool ProcesandoDeposito = false; // an acceptance of the cash modal is running
+inline bool EnvioCorteCorrecto = false; // every payment-form total of the cut upload was accepted
+inline bool ContinuarSincronizacion = true; // cleared by an upload step that met an exception
 inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
 inline QString UrlDescargaActualizacion; // download address of a program update

@@ -18,10 +18,13 @@
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
+#include "cashoffice/LNTurnos.h"
+#include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
+#include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
@@ -183,6 +186,7 @@ void TfrmTovanel::CrearCapas()
 
     recFondoActualizaKarvo = new TPanelActualizacion(this);
     RecValorTipoCambio = new TPanelValorTipoCambio(this);
+    recDepositos = new TModalSkims(this);
     connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
         [this] { spdbtnAceptarActualizarClick(); });
     connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,
@@ -416,4 +420,29 @@ void TfrmTovanel::Ocupado(bool activo)
         rectFondoProgressDialog->hide();
         IndicadorProgressDlg->setEnabled(false);
     }
+}
+
+bool TfrmTovanel::ValidarAbrirCaja()
+{
+    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    return TurnoActual.IdTurno > 0;
+}
+
+void TfrmTovanel::CerrarTurno()
+{
+    if (TurnoActual.IdTurno > 0)
+        LNTurnos::CerrarTurno(TurnoActual);
+}
+
+void TfrmTovanel::AbrirModalDeposito()
+{
+    recDepositos->AbrirModalDeposito();
+}
+
+void TfrmTovanel::spdbtnDepositoRetiroClick()
+{
+    GanchosVentaCliente().TeclasRapidasVentas(false);
+    CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
+    AbrirModalDeposito();
+    TabControl1->setEnabled(false);
 }

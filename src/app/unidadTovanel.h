@@ -9,6 +9,7 @@ class QProgressBar;
 class QStackedWidget;
 class QTreeWidget;
 class TDialogosGerente;
+class TModalSkims;
 class TFondoFlotante;
 class TPagina;
 class TPaginaAgregarCliente;
@@ -57,6 +58,13 @@ public:
     // Busy overlay: on before a worker starts, off when it ends.
     void Ocupado(bool activo);
 
+    // Cash office: the open shift of the current register into TurnoActual (true when there is
+    // one), closing it with its cut, and the cash modal with its opening buttons.
+    bool ValidarAbrirCaja();
+    void CerrarTurno();
+    void AbrirModalDeposito();
+    void spdbtnDepositoRetiroClick();
+
     QStackedWidget* TabControl1;
     TPaginaVentas* tbitemMainPos;
     TPaginaCorteCaja* tbItemCorteCaja;
@@ -92,6 +100,7 @@ public:
     TPanelResumenSincronizacion* recFondoDiferenciasCatalogos;
     TPanelValorTipoCambio* RecValorTipoCambio;
     TDialogosGerente* DialogosGerente;
+    TModalSkims* recDepositos;
     QWidget* rectFondoSincRapida;
     QProgressBar* ProgressBar1;
     QLabel* lblMensajeSinc;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The payment forms of each register (idsFormasPagoPorCaja).
 namespace CDFormasPagoCaja {
 
@@ -18,5 +20,18 @@ namespace CDFormasPagoCaja {
 // scale address, or empties and disables them for a register without series and folios, and
 // lists its payment forms. Runs on the main thread; errors are shown and logged.
 void ObtenerFormasPagoPorCajaVenta();
+
+}
+
+namespace CDFormasPagoCaja {
+
+// Sends, for one sale of a cut, the total taken in each payment form of the register (payments
+// less cancellations of that form, with the summed change and the first payment's rate): first
+// the base-currency payments by form, then the foreign-currency cash under the form named after
+// its currency. A zero total sends nothing. A refused total is shown with the server's text and
+// clears EnvioCorteCorrecto; an accepted one sets it. An exception is logged and clears
+// ContinuarSincronizacion. Runs on the upload's worker.
+void AgregarFormasDePagoCorteAutomatico(
+    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja);
 
 }

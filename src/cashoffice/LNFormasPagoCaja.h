@@ -4,6 +4,7 @@
 
 namespace LNFormasPagoCaja {
 
+using CDFormasPagoCaja::AgregarFormasDePagoCorteAutomatico;
 using CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja;
 using CDFormasPagoCaja::ObtenerFormasPagoPorCajaVenta;
 

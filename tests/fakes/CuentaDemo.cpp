@@ -199,4 +199,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarUtilerias(central);
     CargarSincronizacion(central);
     CargarDevoluciones(central);
+    CargarCaja(central);
 }

@@ -51,4 +51,8 @@ void CargarFormasPago(FakeCentral& central);
 // customers given credit days.
 void CargarVentasEnvio(FakeCentral& central);
 
+// Cash office: skim concepts of both types, two manager users, settings that ask for a manager
+// on every skim and set a drawer limit, and the shift and skim uploads.
+void CargarCaja(FakeCentral& central);
+
 }

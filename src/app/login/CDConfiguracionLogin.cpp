@@ -16,6 +16,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNVendedores.h"
@@ -109,12 +110,7 @@ void PrepararPantallaVenta()
         ventas->MostrarSerieFolio();
     });
     MostrarPagina(frmTovanel->tbitemMainPos);
-    CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-    EjecutarEnHiloPrincipal([] {
-        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
-        if (ventas->ValidarCajaAlIniciarVenta)
-            ventas->ValidarCajaAlIniciarVenta();
-    });
+    EjecutarEnHiloPrincipal([] { RevisarCajaAntesDeVender(); });
 }
 
 // The sale page when the user's sale register is ready to sell, the settings page otherwise.

@@ -13,6 +13,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/PuertaSkims.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
@@ -77,6 +78,7 @@ namespace {
         ObtenerSerieFolioVenta();
         ObtenerClienteDefaultParaVenta();
         Mostrar(frmTovanel->tbitemMainPos);
+        RevisarCajaAntesDeVender();
     }
 
     // The two refusals of the return screens; true when the user may go on.

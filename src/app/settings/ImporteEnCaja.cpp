@@ -74,7 +74,7 @@ double SkimsDelTurnoAbierto()
     TConsulta skims(DatosBrivalaVR(),
         "SELECT s.IdTipoSkim, s.Importe, s.ValorTipoCambio FROM IdsSkims s WHERE s.IdTurno = "
         "(SELECT MAX(t.IdTurno) FROM IdsTurnos t WHERE t.IdCaja = :PIdCaja AND "
-        "COALESCE(t.FechaHoraCierreCaja, '') = '')");
+        "t.FechaCierre IS NULL)");
     skims.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
     skims.Open();
     double neto = 0;

@@ -13,6 +13,7 @@
 #include "app/settings/ValidacionConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/LNFormasPagoCaja.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/db/Consulta.h"
@@ -278,8 +279,8 @@ void FinalizarGuardarConfiguracion()
     }
     ObtenerClienteDefaultParaVenta();
     CargarComboVendedores();
-    ValidarImporteMaximoATenerEnCaja();
     frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
+    RevisarCajaAntesDeVender();
     frmTovanel->trectToolbar->show();
     frmTovanel->lytElementosToolBar->show();
     frmTovanel->trectCubreMenu->hide();

@@ -28,7 +28,7 @@ protected:
     ImporteEnCajaTest()
     {
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('3', 'PAGADO'), ('4', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdCaja, FechaHoraCierreCaja) VALUES "
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdCaja, FechaCierre) VALUES "
                     "(1, 1, '09/05/2026 20:00:00'), (2, 1, NULL), (3, 7, NULL)");
         IdEmpresaActual = 5;
         CajaVentaActual = TCaja();

@@ -1,0 +1,116 @@
+#include "cashoffice/CDFormasPagoCaja.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+#include "services/Respuesta.h"
+#include "services/wsComercial.h"
+
+namespace {
+
+struct TFormaCaja {
+    int IdFormaPago = 0;
+    QString FormaPago;
+};
+
+// What one payment form took in the sale: payments summed, less the cancellations.
+struct TTotalForma {
+    double Importe = 0;
+    double Cambio = 0;
+    double ValorTipoCambio = 1;
+};
+
+std::vector<TFormaCaja> FormasDeCaja(int idCaja)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT IdFormaPago, FormaPago FROM idsFormasPagoPorCaja Where IdCaja = :PIdCaja");
+    consulta.ParamByName("PIdCaja").SetAsInteger(idCaja);
+    consulta.Open();
+    std::vector<TFormaCaja> formas;
+    for (; !consulta.Eof(); consulta.Next())
+        formas.push_back({ consulta.FieldByName("IdFormaPago").AsInteger(),
+            consulta.FieldByName("FormaPago").AsString() });
+    return formas;
+}
+
+// The movements of one reference for the form: base-currency payments of that form, or (with
+// `extranjera`) cash in the currency that the form names.
+TConsulta Movimientos(
+    const QString& referencia, const QString& forma, const QString& orden, bool extranjera)
+{
+    const QString condicion = extranjera
+        ? QStringLiteral("TipoPago = 'Efectivo' AND MonedaExtranjera = :varTipoPago")
+        : QStringLiteral("TipoPago = :varTipoPago AND COALESCE(MonedaExtranjera, '') = ''");
+    const QString sql = "SELECT ImporteMovimiento, CambioVenta, ValorTipoCambio FROM "
+                        "idsMovtosVentas WHERE TipoPago <> '' AND Referencia = :VarReferencia AND "
+        + condicion + " AND NumeroOrdenPedido = :PNumeroOrden";
+    TConsulta consulta(DatosBrivalaVR(), SQLSegunMotor(sql + " COLLATE NOCASE", sql));
+    consulta.ParamByName("VarReferencia").SetAsString(referencia);
+    consulta.ParamByName("varTipoPago").SetAsString(forma);
+    consulta.ParamByName("PNumeroOrden").SetAsString(orden);
+    consulta.Open();
+    return consulta;
+}
+
+TTotalForma TotalForma(const QString& forma, const QString& orden, bool extranjera)
+{
+    TTotalForma total;
+    TConsulta pagos = Movimientos("PAGO", forma, orden, extranjera);
+    if (!pagos.IsEmpty())
+        total.ValorTipoCambio = pagos.FieldByName("ValorTipoCambio").AsFloat();
+    for (; !pagos.Eof(); pagos.Next()) {
+        total.Importe += pagos.FieldByName("ImporteMovimiento").AsFloat();
+        total.Cambio += pagos.FieldByName("CambioVenta").AsFloat();
+    }
+    for (TConsulta cancelaciones = Movimientos("CANCELACION", forma, orden, extranjera);
+         !cancelaciones.Eof(); cancelaciones.Next())
+        total.Importe -= cancelaciones.FieldByName("ImporteMovimiento").AsFloat();
+    total.Importe = RedondearDecimalesEmpresa(total.Importe);
+    return total;
+}
+
+void EnviarTotal(const TFormaCaja& forma, int idCorte, const TTotalForma& total)
+{
+    const respuesta r = wsComercial::GetwsComercialSoap().AgregarFormaPagoCorteCaja(
+        forma.IdFormaPago, idCorte, soap::Decimal(total.Importe), soap::Decimal(total.Cambio),
+        soap::Decimal(total.ValorTipoCambio));
+    if (Exitosa(r)) {
+        EnvioCorteCorrecto = true;
+        return;
+    }
+    ShowMessage(r.mensajeRespuesta + " (ENVÍA FORMA PAGO CORTE)");
+    EnvioCorteCorrecto = false;
+}
+
+}
+
+namespace CDFormasPagoCaja {
+
+void AgregarFormasDePagoCorteAutomatico(
+    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja)
+{
+    try {
+        bool numero = false;
+        const int idCorte = IdCorteCajaServidor.trimmed().toInt(&numero);
+        if (!numero)
+            throw EConvertError("'" + IdCorteCajaServidor + "' is not a valid integer value");
+        const std::vector<TFormaCaja> formas = FormasDeCaja(IdCaja);
+        for (const bool extranjera : { false, true })
+            for (const TFormaCaja& forma : formas) {
+                const TTotalForma total = TotalForma(forma.FormaPago, NumeroOrden, extranjera);
+                if (total.Importe != 0)
+                    EnviarTotal(forma, idCorte, total);
+            }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió una excepción al enviar forma pagos corte : "
+            + NombreClase(e) + " : " + MensajeDe(e));
+        ContinuarSincronizacion = false;
+    }
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/Controles.h"
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The cash modal (recDepositos): records a deposit or a withdrawal of the current register,
+// opening the register's shift with the first deposit. A modal panel of the main window.
+class TModalSkims : public QWidget {
+public:
+    explicit TModalSkims(QWidget* padre);
+
+    // Prepares the form the register's state asks for and shows the modal.
+    void AbrirModalDeposito();
+    void spdbtnAceptarDepositoClick();
+    void spdbtnCancelarDepositoClick();
+    void cbMonedaDepositosChange();
+    void CargarConceptosSkims(int IdTipoSkim);
+
+    QWidget* recDatosDepositos;
+    QLabel* lblTituloDeposito;
+    QWidget* layChecks;
+    QCheckBox* chbxDeposito;
+    QCheckBox* chbxRetiro;
+    QLabel* lblMensajeMaximoCaja;
+    QComboBox* cbConcepto;
+    QLineEdit* edtImporteDeposito;
+    QComboBox* cbMonedaDepositos;
+    QWidget* layGerenteDeposito;
+    QWidget* laycbGerenteDeposito;
+    QComboBox* cbGerenteDeposito;
+    QLineEdit* edtClaveGerenteDeposito;
+    QLabel* lblErrorDeposito;
+    QWidget* layAceptarDeposito;
+    QPushButton* spdbtnAceptarDeposito;
+    QPushButton* btnFocusAceptarRetiro;
+    QWidget* layCancelarDeposito;
+    QPushButton* spdbtnCancelarDeposito;
+    QPushButton* btnFocusCancelarRetiro;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CrearEncabezado();
+    void CrearChecks();
+    void CrearCaptura();
+    void CrearGerente();
+    void CrearBotones();
+    QWidget* CrearBoton(const char* area, const char* boton, const char* gemelo,
+        const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino);
+    void Marcar(QCheckBox* marcada, QCheckBox* otra, int IdTipoSkim);
+    bool FaltaTipoCambio(const QString& clave);
+    void PedirTipoCambio(const QString& clave);
+    bool Autorizado();
+    void Registrar();
+    void RestaurarPantalla();
+    void MostrarError(const QString& texto);
+    void TerminarAceptacion();
+    void Recolocar();
+
+    QHBoxLayout* botones_;
+};

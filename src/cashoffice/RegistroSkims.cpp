@@ -1,0 +1,45 @@
+#include "cashoffice/RegistroSkims.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/TransaccionBD.h"
+#include "cashoffice/LNSkims.h"
+#include "cashoffice/LNTurnos.h"
+#include "platform/rtl/Errores.h"
+
+namespace {
+
+// Thrown inside the transaction when no shift could be loaded or opened.
+struct ESinTurno { };
+
+}
+
+TSkimRegistrado RegistrarSkim(
+    int IdTipoSkim, const QString& Concepto, const QString& ClaveMoneda, double Importe)
+{
+    TSkimRegistrado registro;
+    if (Importe < 0 || IdTipoSkim <= 0) {
+        registro.Error = "No se pudo Agregar el Retiro/Deposito";
+        return registro;
+    }
+    try {
+        EnTransaccion([&] {
+            TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+            if (TurnoActual.IdTurno <= 0)
+                LNTurnos::InsertarTurno(IdVendedorActual);
+            if (TurnoActual.IdTurno <= 0)
+                throw ESinTurno {};
+            LNSkims::InsertarSkim(TurnoActual.IdTurno, IdTipoSkim, Concepto, ClaveMoneda, Importe);
+            registro.Numero = LNSkims::ContarSkimsPorIdTurno(TurnoActual.IdTurno);
+        });
+        registro.IdTurno = TurnoActual.IdTurno;
+    } catch (const ESinTurno&) {
+        registro.Error = "No se pudo obtener un Turno";
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al agregar Retiro/Deposito: " + MensajeDe(e));
+        registro.Error = "No se pudo Agregar el Retiro/Deposito: " + MensajeDe(e);
+    }
+    if (!registro.Error.isEmpty())
+        TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    return registro;
+}

@@ -1,0 +1,142 @@
+#include "cashoffice/LNFormasPagoCaja.h"
+
+#include "app/EstacionPrueba.h"
+#include "platform/ui/Mensajes.h"
+#include "services/Respuesta.h"
+#include "support/Casos.h"
+
+namespace {
+
+// A movement row: reference, payment form, foreign currency, order, amount, change, rate.
+struct TMovto {
+    const char* referencia;
+    const char* tipoPago;
+    const char* moneda;
+    const char* orden;
+    double importe;
+    double cambio;
+    double tasa;
+};
+
+struct CasoCorte : CasoTabla {
+    std::vector<TMovto> movimientos;
+    // One sent total per row: "IdFormaPago|Importe|Cambio|ValorTipoCambio".
+    QStringList enviados;
+};
+
+const CasoCorte casosCorte[] = {
+    { { "DosFormasDosEnvios" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 20, 1 },
+            { "PAGO", "Tarjeta", "", "V-1", 80, 0, 1 } },
+        { "1|100|20|1", "2|80|0|1" } },
+    { { "VariosPagosDeUnaFormaSeSuman" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 5, 1 },
+            { "PAGO", "Efectivo", "", "V-1", 50, 2.5, 1 } },
+        { "1|150|7.5|1" } },
+    { { "OtraVentaNoCuenta" },
+        { { "PAGO", "Efectivo", "", "V-2", 100, 0, 1 },
+            { "PAGO", "Tarjeta", "", "V-1", 30, 0, 1 } },
+        { "2|30|0|1" } },
+    { { "VentaCanceladaNoEnviaNada" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 0, 1 },
+            { "CANCELACION", "Efectivo", "", "V-1", 100, 0, 1 } },
+        {} },
+    { { "EfectivoExtranjeroEnLaFormaDeSuMoneda" },
+        { { "PAGO", "Tarjeta", "", "V-1", 10, 0, 1 },
+            { "PAGO", "Efectivo", "Dólar", "V-1", 20, 0, 17.25 } },
+        { "2|10|0|1", "3|20|0|17.25" } },
+    { { "OrdenConComillaSeComparaComoTexto" },
+        { { "PAGO", "Efectivo", "", "V'1", 12, 0, 1 }, { "PAGO", "Efectivo", "", "V-1", 1, 0, 1 } },
+        { "1|1|0|1" } },
+};
+
+class FormasPagoCorteTest : public EstacionPrueba, public ::testing::WithParamInterface<CasoCorte> {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago, Baja, ClaveSAT) VALUES (1, 8, 1, 'Caja 8', "
+                    "'Efectivo', '0', '01'), (2, 8, 2, 'Caja 8', 'Tarjeta', '0', '04'), "
+                    "(3, 8, 3, 'Caja 8', 'Dólar', '0', '01'), (4, 9, 9, 'Caja 9', 'Efectivo', "
+                    "'0', '01')");
+        EnvioCorteCorrecto = false;
+        ContinuarSincronizacion = true;
+    }
+
+    void Movimiento(const TMovto& m) const
+    {
+        TConsulta alta(DatosBrivalaVR(),
+            "INSERT INTO idsMovtosVentas (Referencia, TipoPago, MonedaExtranjera, "
+            "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES (:R, :T, "
+            ":M, :O, :I, :C, :V)");
+        alta.ParamByName("R").SetAsString(m.referencia);
+        alta.ParamByName("T").SetAsString(m.tipoPago);
+        alta.ParamByName("M").SetAsString(m.moneda);
+        alta.ParamByName("O").SetAsString(m.orden);
+        alta.ParamByName("I").SetAsFloat(m.importe);
+        alta.ParamByName("C").SetAsFloat(m.cambio);
+        alta.ParamByName("V").SetAsFloat(m.tasa);
+        alta.ExecSQL();
+    }
+
+    QStringList Enviados() const
+    {
+        QStringList enviados;
+        for (const PeticionRecibida& p : central.Peticiones())
+            enviados << QStringList(
+                { p.Parametro("IdFormaPago")->texto, p.Parametro("Importe")->texto,
+                    p.Parametro("Cambio")->texto, p.Parametro("ValorTipoCambio")->texto })
+                            .join(u'|');
+        return enviados;
+    }
+
+    ContestadorMensajes mensajes;
+};
+
+TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
+{
+    for (const TMovto& m : GetParam().movimientos)
+        Movimiento(m);
+    central.Responder("wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 0, "", "1" });
+
+    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+
+    EXPECT_EQ(Enviados(), GetParam().enviados);
+    for (const PeticionRecibida& p : central.Peticiones())
+        EXPECT_EQ(p.Parametro("IdCorteCaja")->texto, "700");
+    EXPECT_EQ(EnvioCorteCorrecto, !GetParam().enviados.isEmpty());
+    EXPECT_TRUE(ContinuarSincronizacion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormasPagoCorteTest, ::testing::ValuesIn(casosCorte), NombreCaso);
+
+class FormasPagoCorteRechazoTest : public FormasPagoCorteTest { };
+
+TEST_F(FormasPagoCorteRechazoTest, RechazadoAvisaYLimpiaElEnvioCorrecto)
+{
+    Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
+    EnvioCorteCorrecto = true;
+    central.Responder(
+        "wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 4, "Corte inexistente", "" });
+
+    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Corte inexistente (ENVÍA FORMA PAGO CORTE)" });
+    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_TRUE(ContinuarSincronizacion);
+}
+
+TEST_F(FormasPagoCorteRechazoTest, ExcepcionLaRegistraYDetieneLaCadena)
+{
+    Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
+    central.Fallar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", Fallo::Http500);
+
+    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+
+    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_TRUE(
+        bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/settings/ContextoVenta.h"
+#include "masterdata/EstacionMonedas.h"
+
+// A station of company 1 (pesos, dollars) whose register 3 "Caja Centro Norte" sits in
+// warehouse 5, with skim concepts of both types ("Ajuste" exists for both).
+class EstacionCaja : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        CajaVentaActual = {};
+        CajaVentaActual.IdCaja = 3;
+        CajaVentaActual.IdAlmacen = 5;
+        IdCajaActual = 3;
+        IdAlmacenActual = 5;
+        TurnoActual = {};
+        ProcesandoDeposito = false;
+        EfectivoEnCaja = 0;
+        ImporteMaximoEnCaja = 0;
+        CajaExcedida = false;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja) "
+                    "VALUES (20, 3, 'Caja Centro Norte', 1), (21, 3, 'Devoluciones', 2)");
+        bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
+                    "IdTipoSkim) VALUES (1, 'Ajuste', '0', 2), (2, 'Fondo inicial', '0', 2), "
+                    "(3, 'Ajuste', '0', 1), (4, 'Pago a proveedor', '0', 1)");
+    }
+
+    QStringList Skims() const
+    {
+        return bd.Filas("SELECT IdSkim, IdSkimServidor, IdTurno, COALESCE(IdTurnoServidor, "
+                        "'NULL'), IdTipoSkim, IdCaja, Fecha, Importe, Baja, IdConceptoSkim, "
+                        "IdEmpresa, ClaveMoneda, ValorTipoCambio FROM IdsSkims ORDER BY IdSkim");
+    }
+};

@@ -1,0 +1,237 @@
+#include "cashoffice/ModalSkims.h"
+
+#include "EstacionCaja.h"
+#include "app/manager/ModoGerente.h"
+#include "cashoffice/PuertaSkims.h"
+#include "printing/MemoFormato.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+class ModalSkimsGuiTest : public EstacionCaja {
+protected:
+    void SetUp() override
+    {
+        EstacionCaja::SetUp();
+        IdVendedorActual = 20;
+        bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa) "
+                    "VALUES (1, 1)");
+        ventana.resize(1190, 680);
+    }
+
+    TModalSkims* Modal() const { return ventana.recDepositos; }
+
+    void Limite(int importe) const
+    {
+        bd.Ejecutar(
+            QString("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                    "('ImporteMaximoATenerEnCaja', '%1', 1), ('MensajeRetirosMaximoEnCaja', "
+                    "'Retire el excedente', 1)")
+                .arg(importe));
+    }
+
+    void TurnoConDeposito(double importe) const
+    {
+        bd.Ejecutar(QString("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, "
+                            "FechaHoraAperturaCaja, IdCorteCaja, IdCaja, IdCorteCajaServidor) "
+                            "VALUES (0, 20, '05/03/2024 08:00:00', 0, 3, 0); INSERT INTO IdsSkims "
+                            "(IdTurno, IdTipoSkim, IdCaja, Importe, ValorTipoCambio) VALUES (1, 2, "
+                            "3, %1, 1)")
+                        .arg(importe));
+    }
+
+    void Capturar(const QString& concepto, const QString& importe) const
+    {
+        Modal()->cbConcepto->setCurrentIndex(Modal()->cbConcepto->findText(concepto));
+        Modal()->edtImporteDeposito->setText(importe);
+    }
+
+    QStringList Conceptos() const
+    {
+        QStringList conceptos;
+        for (int i = 0; i < Modal()->cbConcepto->count(); ++i)
+            conceptos << Modal()->cbConcepto->itemText(i);
+        return conceptos;
+    }
+};
+
+TEST_F(ModalSkimsGuiTest, SinTurnoLaPuertaAbreLaCajaYElDepositoAbreElTurno)
+{
+    RevisarCajaAntesDeVender();
+
+    ASSERT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(Modal()->lblTituloDeposito->text(), "Abrir Caja");
+    EXPECT_TRUE(Modal()->layCancelarDeposito->isHidden());
+    EXPECT_TRUE(Modal()->chbxRetiro->isHidden());
+    EXPECT_TRUE(Modal()->chbxDeposito->isChecked());
+    EXPECT_FALSE(Modal()->chbxDeposito->isEnabled());
+    EXPECT_EQ(Conceptos(), QStringList({ "Ajuste", "Fondo inicial" }));
+    EXPECT_EQ(Modal()->cbMonedaDepositos->currentText(), "MXN");
+    EXPECT_EQ(Modal()->recDatosDepositos->height(), 300);
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+
+    Capturar("Fondo inicial", "500");
+    Modal()->spdbtnAceptarDeposito->click();
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTurno, IdVendedor, IdCaja, COALESCE(FechaCierre, 'NULL') FROM "
+                       "IdsTurnos"),
+        QStringList { "1|20|3|NULL" });
+    EXPECT_EQ(Skims(), QStringList { "1|0|1|NULL|2|3|05/03/2024 12:00:00|500|0|2|1|MXN|1" });
+    EXPECT_EQ(TurnoActual.IdTurno, 1);
+    EXPECT_TRUE(MemoFormato().Lines().contains("Folio: 1-1                              "));
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_FALSE(ProcesandoDeposito);
+}
+
+TEST_F(ModalSkimsGuiTest, FallaDelAltaMuestraElErrorYNoDejaTurnoVacio)
+{
+    bd.Ejecutar("CREATE TRIGGER sin_skims BEFORE INSERT ON IdsSkims BEGIN "
+                "SELECT RAISE(ABORT, 'disco lleno'); END");
+    RevisarCajaAntesDeVender();
+    Capturar("Fondo inicial", "500");
+
+    Modal()->spdbtnAceptarDeposito->click();
+
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_FALSE(Modal()->lblErrorDeposito->isHidden());
+    EXPECT_TRUE(Modal()->lblErrorDeposito->text().contains("disco lleno"))
+        << Modal()->lblErrorDeposito->text().toStdString();
+    EXPECT_FALSE(ProcesandoDeposito);
+    EXPECT_TRUE(Modal()->spdbtnAceptarDeposito->isEnabled());
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsTurnos"), QStringList { "0" });
+    EXPECT_EQ(TurnoActual.IdTurno, 0);
+}
+
+TEST_F(ModalSkimsGuiTest, DepositoQueRebasaElLimiteReabreComoRetiro)
+{
+    Limite(1000);
+    TurnoConDeposito(900);
+    ventana.spdbtnDepositoRetiroClick();
+    ASSERT_EQ(Modal()->lblTituloDeposito->text(), "Manejo de Efectivo");
+    EXPECT_TRUE(Modal()->chbxRetiro->isChecked());
+    EXPECT_FALSE(Modal()->layCancelarDeposito->isHidden());
+    Modal()->chbxDeposito->setChecked(true);
+    EXPECT_FALSE(Modal()->chbxRetiro->isChecked());
+    EXPECT_EQ(Conceptos(), QStringList({ "Ajuste", "Fondo inicial" }));
+
+    Capturar("Ajuste", "150");
+    Modal()->spdbtnAceptarDeposito->click();
+
+    ASSERT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(EfectivoEnCaja, 1050);
+    EXPECT_TRUE(Modal()->chbxDeposito->isHidden());
+    EXPECT_TRUE(Modal()->chbxRetiro->isChecked());
+    EXPECT_EQ(Conceptos(), QStringList({ "Ajuste", "Pago a proveedor" }));
+    EXPECT_FALSE(Modal()->lblMensajeMaximoCaja->isHidden());
+    EXPECT_EQ(Modal()->recDatosDepositos->height(), 340);
+    EXPECT_EQ(bd.Filas("SELECT IdTipoSkim, IdConceptoSkim FROM IdsSkims ORDER BY IdSkim"),
+        QStringList({ "2|", "2|1" }));
+}
+
+TEST_F(ModalSkimsGuiTest, RetiroMayorAlEfectivoSeRechazaEIgualSeAcepta)
+{
+    TurnoConDeposito(100);
+    ventana.spdbtnDepositoRetiroClick();
+
+    Capturar("Pago a proveedor", "100.01");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(Modal()->lblErrorDeposito->text(),
+        "El importe a retirar debe ser menor a la cantidad en Caja");
+    EXPECT_FALSE(Modal()->isHidden());
+
+    Modal()->edtImporteDeposito->setText("100");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTipoSkim, Importe, IdConceptoSkim FROM IdsSkims WHERE IdSkim = 2"),
+        QStringList { "1|100|4" });
+}
+
+TEST_F(ModalSkimsGuiTest, MonedaSinTipoDeCambioPideCapturarlo)
+{
+    TurnoConDeposito(100);
+    ventana.spdbtnDepositoRetiroClick();
+
+    Modal()->cbMonedaDepositos->setCurrentIndex(Modal()->cbMonedaDepositos->findText("USD"));
+
+    EXPECT_FALSE(ventana.RecValorTipoCambio->isHidden());
+    EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Manejo de Efectivo");
+    EXPECT_EQ(ventana.RecValorTipoCambio->lblClaveMonedaTipoCambio->text(), "USD");
+    EXPECT_EQ(Modal()->lblErrorDeposito->text(),
+        "No se encontró un tipo cambio para la moneda seleccionada.");
+
+    ventana.RecValorTipoCambio->edtTipoCambio->setText("17.25");
+    ventana.RecValorTipoCambio->spdbtnAceptarTipoCambioClick();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(ventana.RecValorTipoCambio->isHidden());
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(Modal()->lblErrorDeposito->text(), "");
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+    Capturar("Pago a proveedor", "2");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(bd.Filas("SELECT ClaveMoneda, ValorTipoCambio FROM IdsSkims WHERE IdSkim = 2"),
+        QStringList { "USD|17.25" });
+}
+
+class ModalSkimsGerenteTest : public ModalSkimsGuiTest {
+protected:
+    void SetUp() override
+    {
+        ModalSkimsGuiTest::SetUp();
+        bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                    "(' SolicitarAutorizacionRetirosDepositos', '-1', 1)");
+        TurnoConDeposito(100);
+    }
+};
+
+TEST_F(ModalSkimsGerenteTest, SinGerentesPideSoloLaClaveDelAlmacen)
+{
+    bd.Ejecutar(QString("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (5, "
+                        "'Centro', '%1')")
+                    .arg(CifrarTexto("almacen5")));
+    ventana.spdbtnDepositoRetiroClick();
+    EXPECT_EQ(Modal()->recDatosDepositos->height(), 360);
+    EXPECT_TRUE(Modal()->laycbGerenteDeposito->isHidden());
+
+    Capturar("Pago a proveedor", "10");
+    Modal()->edtClaveGerenteDeposito->setText("almacen5");
+    Modal()->spdbtnAceptarDeposito->click();
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList { "2" });
+}
+
+TEST_F(ModalSkimsGerenteTest, ClaveIncorrectaConservaElModal)
+{
+    bd.Ejecutar(QString("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '%1')")
+                    .arg(CifrarTexto("Gerente1")));
+    ventana.spdbtnDepositoRetiroClick();
+    EXPECT_EQ(Modal()->recDatosDepositos->height(), 420);
+
+    Capturar("Pago a proveedor", "10");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(Modal()->lblErrorDeposito->text(), "Debe seleccionar un Gerente");
+
+    Modal()->cbGerenteDeposito->setCurrentIndex(0);
+    Modal()->edtClaveGerenteDeposito->setText("otra");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(mensajes.Textos(), QStringList { "La clave es incorrecta" });
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(Modal()->edtImporteDeposito->text(), "10");
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList { "1" });
+
+    Modal()->edtClaveGerenteDeposito->setText("Gerente1");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList { "2" });
+}
+
+}
