@@ -36,6 +36,8 @@ QTableWidget* Rejilla(QWidget* padre, const char* nombre, const QStringList& enc
     auto* rejilla = CrearControl<QTableWidget>(padre, nombre, 0, int(encabezados.size()));
     rejilla->setHorizontalHeaderLabels(encabezados);
     rejilla->verticalHeader()->hide();
+    // The panel's width follows the columns shown; they share it.
+    rejilla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     rejilla->verticalHeader()->setDefaultSectionSize(32);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -105,6 +107,7 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
             "IdProductoCapa", "IdProducto", "NumeroProductoC" });
     for (int c = 12; c <= 14; ++c)
         strgrdCapas->setColumnHidden(c, true);
+    strgrdCapas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     strgrdCapas->setColumnWidth(0, 32);
     recUnidadesMedidaCyC
         = CrearControl<QWidget>(recContenidoCapasCaracteristicas, "recUnidadesMedidaCyC");
@@ -118,6 +121,7 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
     nota->addWidget(new QLabel("Nota:", recUnidadesMedidaCyC));
     lblNotaUnidadMedidaCyC = CrearControl<QLabel>(recUnidadesMedidaCyC, "lblNotaUnidadMedidaCyC");
     lblNotaUnidadMedidaCyC->setWordWrap(true);
+    lblNotaUnidadMedidaCyC->setMinimumHeight(40);
     nota->addWidget(lblNotaUnidadMedidaCyC, 1);
     unidad->addLayout(nota);
     layMensajePaquetes
@@ -231,8 +235,6 @@ void TModalCapasCaracteristicas::RedimensionarModalCapasCarateristicas(
         !strgrdCapas->isColumnHidden(1), !strgrdCapas->isColumnHidden(2),
         !strgrdCapas->isColumnHidden(5), !strgrdCapas->isColumnHidden(10) };
     const TMedidasModal medidas = MedidasModal(MuestraCaracteristicas(), columnas);
-    if (!MuestraCaracteristicas())
-        strgrdCapas->setColumnWidth(1, columnas.Marca ? 340 : 150);
     const bool paquete = Detalle.IdProducto > 0;
     const QString unidad = paquete ? Detalle.ClaveUnidad.trimmed() : Unidad;
     recUnidadesMedidaCyC->setVisible(!unidad.isEmpty());
