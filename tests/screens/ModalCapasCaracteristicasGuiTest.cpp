@@ -1,0 +1,270 @@
+#include "screens/ModalCapasCaracteristicas.h"
+
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/ui/Mensajes.h"
+#include "products/CDProductos.h"
+#include "products/EstadoPaquete.h"
+#include "products/ExistenciasPrueba.h"
+#include "screens/LlenadoCapasCaracteristicas.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString SinExistencia = "Existen Productos que no se pueden surtir por falta de Existencia.";
+
+// A choice modal whose screen records the lines it is given and answers as told.
+class ModalCapasPrueba : public ExistenciasPrueba {
+protected:
+    void SetUp() override
+    {
+        ExistenciasPrueba::SetUp();
+        OlvidarPaqueteActual();
+        modal.AgregarLineas = [this](const std::vector<TLineaElegida>& l) {
+            if (lanzar)
+                throw std::runtime_error("disco lleno");
+            agregadas.push_back(l);
+            return respuesta;
+        };
+        modal.AgregarPaquete = [this] { ++paquetes; };
+        modal.AlCerrar
+            = [this](bool aceptado) { cierres.append(aceptado ? "Aceptar" : "Cancelar"); };
+    }
+
+    void TearDown() override
+    {
+        OlvidarPaqueteActual();
+        ExistenciasPrueba::TearDown();
+    }
+
+    void Cantidad(QTableWidget* rejilla, int fila, int columna, const QString& valor)
+    {
+        rejilla->item(fila, columna)->setText(valor);
+    }
+
+    TModalCapasCaracteristicas modal;
+    ContestadorMensajes mensajes;
+    std::vector<std::vector<TLineaElegida>> agregadas;
+    TRespuesta respuesta { 0, "Éxito", {} };
+    bool lanzar = false;
+    int paquetes = 0;
+    QStringList cierres;
+};
+
+TEST_F(ModalCapasPrueba, LotePorCodigoMuestraLaUnidadYBajaLaCantidadBase)
+{
+    Articulo(7, 4);
+    Capa(41, 7, "", "L-1");
+    Capa(42, 7, "", "L-2");
+    StockCapa(41, 12);
+    StockCapa(42, 0);
+
+    ASSERT_TRUE(MostrarCapasProductoPorCodigo(modal, "P-7", { "Kilogramo", 0.5 }));
+    ASSERT_FALSE(modal.isHidden());
+    ASSERT_EQ(1, modal.strgrdCapas->rowCount());
+    EXPECT_EQ("6", modal.strgrdCapas->item(0, 10)->text());
+    EXPECT_TRUE(modal.strgrdCapas->isColumnHidden(0));
+    EXPECT_FALSE(modal.recUnidadesMedidaCyC->isHidden());
+    EXPECT_EQ("Kilogramo", modal.lblDescripcionUnidadCyC->text());
+
+    Cantidad(modal.strgrdCapas, 0, 11, "4");
+    modal.spdbtnAceptarSeleccionClick();
+
+    ASSERT_EQ(1u, agregadas.size());
+    ASSERT_EQ(1u, agregadas[0].size());
+    const TLineaElegida& l = agregadas[0][0];
+    EXPECT_EQ(41, l.IdCapa);
+    EXPECT_EQ(4, l.Cantidad);
+    EXPECT_EQ(8, l.CantidadBase);
+    EXPECT_EQ("Lote: L-1", l.Texto);
+    EXPECT_EQ("P-7", l.NumeroProducto);
+    EXPECT_EQ(QStringList({ "41|4", "42|0" }), StockCapas());
+    EXPECT_TRUE(modal.isHidden());
+    EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
+    EXPECT_EQ(QStringList(), mensajes.Textos());
+}
+
+TEST_F(ModalCapasPrueba, UnaEleccionRechazadaNoDejaLineaNiMovimiento)
+{
+    struct Caso {
+        const char* nombre;
+        const char* cantidad;
+        TRespuesta respuesta;
+        bool lanzar;
+        QString mensaje;
+        size_t llamadas;
+    };
+    const Caso casos[] = {
+        { "CincoContraSeis", "6", { 0, "Éxito", {} }, false, SinExistencia, 0 },
+        { "SinCantidad", "0", { 0, "Éxito", {} }, false,
+            "La cantidad a registrar debe ser mayor a 0.", 0 },
+        { "AgregadoRechazado", "2", { -1, "Sin folio", {} }, false, "Sin folio", 1 },
+        { "FallaAlAgregar", "2", { 0, "Éxito", {} }, true,
+            "Error al agregar los productos seleccionados: disco lleno", 0 },
+    };
+    Articulo(7, 4);
+    Capa(41, 7, "", "L-1");
+    StockCapa(41, 5);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContestadorMensajes vistos;
+        agregadas.clear();
+        respuesta = c.respuesta;
+        lanzar = c.lanzar;
+        ASSERT_TRUE(MostrarCapasProductoPorCodigo(modal, "P-7", {}));
+        Cantidad(modal.strgrdCapas, 0, 11, c.cantidad);
+        modal.spdbtnAceptarSeleccionClick();
+        EXPECT_EQ(QStringList({ c.mensaje }), vistos.Textos());
+        EXPECT_EQ(c.llamadas, agregadas.size());
+        EXPECT_EQ(QStringList({ "41|5" }), StockCapas());
+        EXPECT_FALSE(modal.isHidden());
+        EXPECT_EQ(QStringList(), cierres);
+    }
+}
+
+TEST_F(ModalCapasPrueba, SeriesSeMarcanYSoloLasMarcadasSeAgregan)
+{
+    Articulo(8, 4);
+    Capa(51, 8, "S-1", "");
+    Capa(52, 8, "S-2", "");
+    StockCapa(51, 1);
+    StockCapa(52, 1);
+    ASSERT_TRUE(MostrarCapasProducto(modal, CDProductos::ObtenerProductoPorIdProducto(8)));
+    ASSERT_TRUE(modal.ModoSerie());
+
+    modal.spdbtnAceptarSeleccionClick();
+    EXPECT_EQ(QStringList({ "Seleccione al menos un registro del grid." }), mensajes.Textos());
+
+    QStringList marcas;
+    for (int i = 0; i < 3; ++i) {
+        modal.strgrdCapasSelectCell(1, 0);
+        marcas.append(modal.strgrdCapas->item(1, 0)->text());
+    }
+    modal.strgrdCapasSelectCell(0, 1);
+    EXPECT_EQ(QStringList({ "True", "False", "True" }), marcas);
+    EXPECT_EQ("False", modal.strgrdCapas->item(0, 0)->text());
+
+    modal.spdbtnAceptarSeleccionClick();
+    ASSERT_EQ(1u, agregadas.size());
+    ASSERT_EQ(1u, agregadas[0].size());
+    EXPECT_EQ("Serie: S-2", agregadas[0][0].Texto);
+    EXPECT_EQ(QStringList({ "51|1", "52|0" }), StockCapas());
+}
+
+TEST_F(ModalCapasPrueba, VarianteSeRevisaSegunLaConfiguracion)
+{
+    Configurar("True");
+    Articulo(9, 2);
+    Variante(61, 9, "R", "Rojo");
+    StockVariante(61, 5);
+    ASSERT_TRUE(MostrarCaracteristicasProductoPorCodigo(modal, "P-9", {}));
+    ASSERT_FALSE(modal.strgrdCaracteristicas->isHidden());
+    EXPECT_EQ("R/Rojo", modal.strgrdCaracteristicas->item(0, 0)->text());
+    EXPECT_EQ("5", modal.strgrdCaracteristicas->item(0, 4)->text());
+
+    Cantidad(modal.strgrdCaracteristicas, 0, 5, "6");
+    modal.spdbtnAceptarSeleccionClick();
+    EXPECT_EQ(QStringList({ SinExistencia }), mensajes.Textos());
+    EXPECT_EQ(QStringList({ "61|5" }), StockVariantes());
+
+    bd.Ejecutar("UPDATE Configuraciones SET Valor = 'False'");
+    modal.spdbtnAceptarSeleccionClick();
+    ASSERT_EQ(1u, agregadas.size());
+    EXPECT_EQ(61, agregadas[0][0].IdCaracteristica);
+    EXPECT_EQ("Rojo/M", agregadas[0][0].Texto);
+    EXPECT_EQ(QStringList({ "61|-1" }), StockVariantes());
+}
+
+TEST_F(ModalCapasPrueba, SinExistenciaAvisaYNoAbre)
+{
+    Articulo(10, 4);
+    Capa(71, 10, "", "L");
+    StockCapa(71, 0);
+    Articulo(11, 6);
+    EXPECT_TRUE(MostrarCapasProductoPorCodigo(modal, "P-10", {}));
+    EXPECT_FALSE(MostrarCapasProductoPorCodigo(modal, "P-11", {}));
+    EXPECT_EQ(QStringList({ "El producto no se puede surtir por falta de Existencia." }),
+        mensajes.Textos());
+    EXPECT_TRUE(modal.isHidden());
+}
+
+class ModalPaquetePrueba : public ModalCapasPrueba {
+protected:
+    void SetUp() override
+    {
+        ModalCapasPrueba::SetUp();
+        Articulo(7, 4);
+        PaqueteActual.IdPaquete = 5;
+        PaqueteActual.CantidadSurtido = 2;
+        TPaqueteDetalle simple;
+        simple.IdProducto = 3;
+        simple.Procesado = true;
+        TPaqueteDetalle lotes;
+        lotes.IdProducto = 7;
+        lotes.Cantidad = 3;
+        lotes.ClaveUnidad = "PZA ";
+        for (int id : { 41, 42 }) {
+            TCapa capa;
+            capa.IdCapa = id;
+            capa.IdProducto = 7;
+            capa.NumeroLote = QString("L-%1").arg(id);
+            capa.Existencia = 10;
+            lotes.Capas.push_back(capa);
+        }
+        DetallesPaqueteActual = { simple, lotes };
+    }
+
+    std::vector<double> Surtidas() const
+    {
+        std::vector<double> s;
+        for (const TCapa& c : DetallesPaqueteActual.at(1).Capas)
+            s.push_back(c.CantidadSurtida);
+        return s;
+    }
+};
+
+TEST_F(ModalPaquetePrueba, DosPaquetesDeTresPidenSeis)
+{
+    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal));
+    EXPECT_EQ(1, IndiceDetallePaquete);
+    EXPECT_FALSE(modal.layMensajePaquetes->isHidden());
+    EXPECT_EQ(TextoDecimalesEmpresa(3) + " PZA ", modal.lblCantidadProductoPaquete->text());
+    EXPECT_EQ("PZA", modal.lblDescripcionUnidadCyC->text());
+
+    Cantidad(modal.strgrdCapas, 0, 11, "4");
+    Cantidad(modal.strgrdCapas, 1, 11, "3");
+    modal.spdbtnAceptarSeleccionClick();
+    EXPECT_EQ(QStringList({ "La suma de las cantidades agregadas es mayor a la cantidad de "
+                            "producto que se debe surtir." }),
+        mensajes.Textos());
+    EXPECT_EQ(std::vector<double>({ 0, 0 }), Surtidas());
+    EXPECT_FALSE(DetallesPaqueteActual.at(1).Procesado);
+    EXPECT_FALSE(modal.isHidden());
+
+    Cantidad(modal.strgrdCapas, 1, 11, "2");
+    modal.spdbtnAceptarSeleccionClick();
+    EXPECT_EQ(std::vector<double>({ 4, 2 }), Surtidas());
+    EXPECT_TRUE(DetallesPaqueteActual.at(1).Procesado);
+    EXPECT_EQ(1, paquetes);
+    EXPECT_TRUE(modal.isHidden());
+    EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
+    EXPECT_TRUE(agregadas.empty());
+}
+
+TEST_F(ModalPaquetePrueba, CancelarOlvidaElPaquete)
+{
+    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal));
+    modal.spdbtnCancelarSeleccionClick();
+    EXPECT_EQ(0, PaqueteActual.IdPaquete);
+    EXPECT_TRUE(DetallesPaqueteActual.empty());
+    EXPECT_EQ(0, paquetes);
+    EXPECT_EQ(QStringList({ "Cancelar" }), cierres);
+    EXPECT_TRUE(modal.isHidden());
+}
+
+}
