@@ -3,8 +3,8 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/settings/LNConfiguraciones.h"
-#include "app/utilities/LNUtilerias.h"
 #include "platform/db/Consulta.h"
+#include "sales/LecturaImpuestos.h"
 
 namespace {
 
@@ -35,27 +35,12 @@ TProducto Producto(const QString& sql, const QString& codigo, int IdEmpresa)
     return p;
 }
 
-// The retention lines a company under regime 626 keeps for a legal-person customer.
-bool RetencionFiltrada(const TProductoImpuesto& i)
-{
-    return i.TIpo == u"Retenido" && i.TipoFactor == u"Tasa"
-        && ((i.Impuesto == u"IVA" && i.TasaoCuota == 0.1067)
-            || (i.Impuesto == u"ISR" && i.TasaoCuota == 0.0125));
-}
-
-bool PersonaMoral(const QString& RFC)
-{
-    return RFC.trimmed().isEmpty()
-        || LNUtilerias::ValidarRFC(RFC).MensajeRespuesta.toUpper() == u"MORAL";
-}
-
 AProductoImpuesto Impuestos(int IdProducto, const QString& ClaveRegimenFiscal, const QString& RFC)
 {
     TConsulta consulta(DatosBrivalaVR(),
         "Select * from idsProductosImpuestos where IdProducto = :PIdProducto Order by Orden asc");
     consulta.ParamByName("PIdProducto").SetAsInteger(IdProducto);
     consulta.Open();
-    const bool todas = ClaveRegimenFiscal == u"626" && PersonaMoral(RFC);
     AProductoImpuesto lineas;
     for (; !consulta.Eof(); consulta.Next()) {
         TProductoImpuesto i;
@@ -66,10 +51,9 @@ AProductoImpuesto Impuestos(int IdProducto, const QString& ClaveRegimenFiscal, c
         i.Desglosar = consulta.FieldByName("Desglosar").AsString();
         i.AplicarEn = consulta.FieldByName("AplicarEn").AsString();
         i.Orden = consulta.FieldByName("Orden").AsInteger();
-        if (todas || !RetencionFiltrada(i))
-            lineas.push_back(i);
+        lineas.push_back(i);
     }
-    return lineas;
+    return FiltrarRetenciones(std::move(lineas), ClaveRegimenFiscal, RFC);
 }
 
 TUnidadMedida Unidad(const QString& clave, int IdEmpresa)

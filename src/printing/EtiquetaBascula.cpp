@@ -1,7 +1,10 @@
 #include "printing/EtiquetaBascula.h"
 
+#include "products/QuitarImpuestosPrecio.h"
+
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -175,29 +178,10 @@ TCodigoAlterno DecodificarEtiqueta(const QString& codigo,
 
 double PrecioSinImpuestos(const AProductoImpuesto& impuestos, double G, double q)
 {
-    const auto trasladado = [](const TProductoImpuesto& i) { return i.TIpo == u"Trasladado"; };
-    double p = G;
-    if (!impuestos.empty()) {
-        double tasa = 0, cuota = 0;
-        for (const TProductoImpuesto& i : impuestos) {
-            if (i.AplicarEn != u"No Afecta SubTotal")
-                continue;
-            const double signo = trasladado(i) ? 1 : -1;
-            if (i.TipoFactor == u"Tasa")
-                tasa += signo * i.TasaoCuota;
-            else if (i.TipoFactor == u"Cuota")
-                cuota += signo * i.TasaoCuota;
-        }
-        p = (p - cuota) / (1 + tasa);
-        for (const TProductoImpuesto& i : impuestos) {
-            if (i.AplicarEn != u"Afecta SubTotal")
-                continue;
-            const bool carga = trasladado(i);
-            if (i.TipoFactor == u"Tasa")
-                p = carga ? p / (1 + i.TasaoCuota) : p * (1 + i.TasaoCuota);
-            else if (i.TipoFactor == u"Cuota")
-                p = carga ? p - i.TasaoCuota * q : p + i.TasaoCuota * q;
-        }
+    try {
+        const double p = QuitarImpuestosPrecio(impuestos, G, q);
+        return std::isfinite(p) && p > 0 ? p : 0;
+    } catch (const std::domain_error&) {
+        return 0;
     }
-    return std::isfinite(p) && p > 0 ? p : 0;
 }

@@ -6,6 +6,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "products/QuitarImpuestosPrecio.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -71,30 +72,8 @@ double CalcularPrecioUnitario(int, const AProductoImpuesto& impuestos, double Pr
     double Descuento, double q, double DescuentoCliente)
 {
     try {
-        double p = PrecioConImpuestos - PrecioConImpuestos * Descuento / 100;
-        if (!impuestos.empty()) {
-            double tasa = 0;
-            double cuota = 0;
-            for (const TProductoImpuesto& i : impuestos) {
-                if (i.AplicarEn != u"No Afecta SubTotal")
-                    continue;
-                const double signo = i.TIpo == u"Trasladado" ? 1 : -1;
-                if (i.TipoFactor == u"Tasa")
-                    tasa += signo * i.TasaoCuota;
-                else if (i.TipoFactor == u"Cuota")
-                    cuota += signo * i.TasaoCuota;
-            }
-            p = Dividir(p - cuota, 1 + tasa);
-            for (const TProductoImpuesto& i : impuestos) {
-                if (i.AplicarEn != u"Afecta SubTotal")
-                    continue;
-                const bool trasladado = i.TIpo == u"Trasladado";
-                if (i.TipoFactor == u"Tasa")
-                    p = trasladado ? Dividir(p, 1 + i.TasaoCuota) : p * (1 + i.TasaoCuota);
-                else if (i.TipoFactor == u"Cuota")
-                    p += trasladado ? -i.TasaoCuota * q : i.TasaoCuota * q;
-            }
-        }
+        double p = QuitarImpuestosPrecio(
+            impuestos, PrecioConImpuestos - PrecioConImpuestos * Descuento / 100, q);
         p = Dividir(p * 100, 100 - DescuentoCliente);
         p = Dividir(p * 100, 100 - Descuento);
         return NoNegativo(p);

@@ -16,6 +16,7 @@
 #include "sales/SeparacionCodigo.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -27,6 +28,17 @@ TResultadoCaptura Aviso(const QString& Mensaje, TDestinoMensaje Destino)
 TResultadoCaptura Accion(TAccionCaptura Accion)
 {
     return { Accion };
+}
+
+// edtBascula as a quantity: a weight above 0; none for "Error...", 0 or any other text.
+std::optional<double> PesoLeido(const QString& Lectura)
+{
+    try {
+        const double peso = StrToFloat(Lectura);
+        return std::isfinite(peso) && peso > 0 ? std::optional(peso) : std::nullopt;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
 }
 
 double Factor(const QString& Clave, const QString& Unidad)
@@ -185,9 +197,9 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
     n.Cantidad = Cantidad;
-    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido
-        && Entrada.LecturaBascula != u"Error...")
-        n.Cantidad = StrToFloat(Entrada.LecturaBascula.trimmed()) / n.Factor;
+    const std::optional<double> peso = PesoLeido(Entrada.LecturaBascula);
+    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido && peso)
+        n.Cantidad = *peso / n.Factor;
     n.Observaciones = Entrada.Observaciones;
     n.IdCapa = eleccion_.IdCapa;
     n.IdCaracteristica = eleccion_.IdCaracteristica;

@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
-#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
@@ -36,7 +36,7 @@ bool UsuarioValido(const QString& usuario, const QString& password)
     return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2);
 }
 
-wsComercial::clCajaComercial Caja()
+wsComercial::clCajaComercial Caja(const QString& UrlBascula)
 {
     wsComercial::clCajaComercial caja;
     caja.IdCaja = IdCaja;
@@ -57,6 +57,7 @@ wsComercial::clCajaComercial Caja()
     caja.SerieCredito = QStringLiteral("AC");
     caja.SerieFactura = QStringLiteral("F");
     caja.SerieFacturaCredito = QStringLiteral("FC");
+    caja.UrlBascula = UrlBascula;
     return caja;
 }
 
@@ -177,12 +178,14 @@ bool CuentaDemo::CredencialesValidas(const PeticionRecibida& p)
         && UsuarioValido(Texto(p, "usuario"), Texto(p, "clave"));
 }
 
-void CuentaDemo::Cargar(FakeCentral& central)
+void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
 {
     Identidad(central);
     Seguridad(central);
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema", std::vector { Caja() });
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor", std::vector { Caja() });
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+        std::vector { Caja(UrlBascula) });
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor",
+        std::vector { Caja(UrlBascula) });
     Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
     CargarEmpresaMonedas(central, CredencialesValidas);
@@ -200,4 +203,5 @@ void CuentaDemo::Cargar(FakeCentral& central)
     CargarSincronizacion(central);
     CargarDevoluciones(central);
     CargarCaja(central);
+    CargarBascula(central);
 }

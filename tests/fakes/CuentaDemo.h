@@ -22,8 +22,9 @@ inline const QString Usuario2 = QStringLiteral("cajero@tovanel.mx");
 inline const QString Password2 = QStringLiteral("Cajero1234");
 
 // Scripts every operation the log-in and the new-user set-up call. Calls with other credentials
-// are refused the way the central service refuses them.
-void Cargar(FakeCentral& central);
+// are refused the way the central service refuses them. The register names UrlBascula as its
+// scale (none when empty).
+void Cargar(FakeCentral& central, const QString& UrlBascula = {});
 
 // Customers, price categories, sellers, warehouses, product categories and the return catalogues.
 void CargarMaestros(FakeCentral& central);
@@ -54,5 +55,8 @@ void CargarVentasEnvio(FakeCentral& central);
 // Cash office: skim concepts of both types, two manager users, settings that ask for a manager
 // on every skim and set a drawer limit, and the shift and skim uploads.
 void CargarCaja(FakeCentral& central);
+
+// The warehouse's scale-label configuration (the weighed product is in the catalogue).
+void CargarBascula(FakeCentral& central);
 
 }

@@ -1,4 +1,5 @@
 #include "CuentaDemo.h"
+#include "CuentaDemoBascula.h"
 
 #include "FakeCentral.h"
 #include "services/wsComercial.h"
@@ -63,6 +64,8 @@ void Catalogo(FakeCentral& central)
         iva.Orden = 1;
         impuestos.push_back(iva);
     }
+    productos.push_back(CuentaDemo::ProductoBascula());
+    impuestos.push_back(CuentaDemo::ImpuestoBascula());
     central.Responder(
         "wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa", ConEstado(productos));
     central.Responder("wsComercial.asmx",
@@ -86,7 +89,8 @@ void Unidades(FakeCentral& central)
         return u;
     };
     central.Responder("wsUnidadesDeMedida.asmx", "ObtenerUnidadesDeMedidaPorEmpresa",
-        ConEstado(std::vector { unidad(1, "PZA", "Pieza"), unidad(2, "CJA", "Caja") }));
+        ConEstado(std::vector {
+            unidad(1, "PZA", "Pieza"), unidad(2, "CJA", "Caja"), CuentaDemo::UnidadKilogramo() }));
     wsConversionesUnidadesMedida::clConversionUnidadMedida caja;
     caja.IdConversionUnidadMedida = 1;
     caja.IdEmpresa = IdEmpresa;

@@ -33,7 +33,8 @@ TConsultasEtiqueta Catalogo(double precioUnitario)
         return AProductoImpuesto { iva };
     };
     c.UnidadConClave = [](const QString&) { return TUnidadMedida(); };
-    c.TodosConIVA = int(precioUnitario) % 2;
+    // fmod: any double, huge or not finite, without an out-of-range conversion.
+    c.TodosConIVA = std::fmod(std::abs(precioUnitario), 2) >= 1;
     return c;
 }
 

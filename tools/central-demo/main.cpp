@@ -1,11 +1,14 @@
 // The demo central service: the fake central service of the tests with the demo account, on
-// 127.0.0.1, so that the program can be tried on a machine without the real services.
+// 127.0.0.1, so that the program can be tried on a machine without the real services. Beside it
+// runs the demo register's scale, over https with the test-only certificate, weighing 1.25 kg.
 //
 //   central-demo --port-file FILE            serve until stopped; FILE receives the port
 //   central-demo --write-config FILE --port PORT
 //                                            write a Configuracion.ini pointing at that port
 
 #include "fakes/CuentaDemo.h"
+#include "fakes/CuentaDemoBascula.h"
+#include "fakes/FakeBascula.h"
 #include "fakes/FakeCentral.h"
 #include "platform/ini/IniFile.h"
 
@@ -33,6 +36,8 @@ void EscribirConfiguracion(const QString& ruta, int puerto)
         FakeCentral::DireccionBase(soap::Base::WSDLEnvioCorreos, puerto));
     // The internet check then asks the demo service, so the program works online.
     ini.EscribirTexto(Seccion, "HostInternet", QStringLiteral("127.0.0.1:%1").arg(puerto));
+    // The demo scale serves the test-only certificate; only its key is trusted.
+    ini.EscribirTexto(Seccion, "CertificadoBascula", FakeBascula::Certificado());
 }
 
 bool EscribirPuerto(const QString& ruta, int puerto)
@@ -53,15 +58,19 @@ int Servir(const QString& archivoPuerto)
     sigaddset(&senales, SIGTERM);
     sigaddset(&senales, SIGINT);
     pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+    FakeBascula bascula(ProtocoloBascula::Https);
+    bascula.Pesar(1.25, QStringLiteral("kg"));
     FakeCentral central;
-    CuentaDemo::Cargar(central);
+    CuentaDemo::Cargar(central, CuentaDemo::UrlBasculaDemo(bascula.Puerto()));
     if (!EscribirPuerto(archivoPuerto, central.Puerto())) {
         std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(archivoPuerto));
         return 1;
     }
-    std::printf("central-demo: cuenta \"%s\", usuarios %s y %s, escuchando en 127.0.0.1:%d\n",
+    std::printf("central-demo: cuenta \"%s\", usuarios %s y %s, escuchando en 127.0.0.1:%d, "
+                "báscula en %s\n",
         qPrintable(CuentaDemo::Licencia), qPrintable(CuentaDemo::Usuario),
-        qPrintable(CuentaDemo::Usuario2), central.Puerto());
+        qPrintable(CuentaDemo::Usuario2), central.Puerto(),
+        qPrintable(CuentaDemo::UrlBasculaDemo(bascula.Puerto())));
     std::fflush(stdout);
     int senal = 0;
     sigwait(&senales, &senal);

@@ -1,0 +1,110 @@
+#include "CapturaVentaPrueba.h"
+#include "support/Casos.h"
+
+namespace {
+
+using Col = TModeloDatosVenta;
+
+// Warehouse 3 reads "EAN-13" labels of prefix 20, mask CCCCCCWWWWWWD, 3 weight decimals, through
+// the real decoder; product 200012 is sold by weight and product 14 ("7514") by the scale flag.
+class CapturaVentaBasculaTest : public CapturaVentaPrueba {
+protected:
+    void SetUp() override
+    {
+        CapturaVentaPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
+                    "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
+                    "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
+                    "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
+                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
+        Producto(
+            200012, "200012", "B200012", 120, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
+        Producto(14, "P14", "7514", 30, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
+    }
+
+    TEntradaVenta ConBascula(const QString& lectura) const
+    {
+        TEntradaVenta e = Entrada();
+        e.UsarBascula = true;
+        e.LecturaBascula = lectura;
+        return e;
+    }
+};
+
+struct CasoEtiqueta : CasoTabla {
+    const char* codigo;
+    bool manual; // InsertaProducto (edtElementoABuscar) instead of the scanner
+    TAccionCaptura accion;
+    const char* productos; // column 0 of the rows, joined by "|"
+    const char* cantidades; // column 11
+    const char* mensaje;
+};
+
+const CasoEtiqueta CasosEtiqueta[] = {
+    { { "EtiquetaEscaneada" }, "2000120012505", false, TAccionCaptura::Agregada, "200012", "1.25",
+        "" },
+    { { "EtiquetaTecleada" }, "2000120012505", true, TAccionCaptura::Agregada, "200012", "1.25",
+        "" },
+    { { "EtiquetaDeProductoDesconocidoEscaneada" }, "2000990012505", false, TAccionCaptura::Mensaje,
+        "", "", "No se encontró el producto" },
+    { { "EtiquetaDeProductoDesconocidoTecleada" }, "2000990012505", true,
+        TAccionCaptura::BuscarProducto, "", "", "No se encontró el producto" },
+    { { "EtiquetaSinPeso" }, "2000120000005", false, TAccionCaptura::Mensaje, "", "",
+        "No se encontró el producto" },
+};
+
+class EtiquetaBasculaVentaTest : public CapturaVentaBasculaTest,
+                                 public ::testing::WithParamInterface<CasoEtiqueta> { };
+
+TEST_P(EtiquetaBasculaVentaTest, LaEtiquetaDaProductoYPeso)
+{
+    const CasoEtiqueta& c = GetParam();
+    const TResultadoCaptura r = c.manual ? Captura().InsertaProducto(c.codigo, Entrada())
+                                         : Captura().EntradaCodigo(c.codigo, Entrada());
+
+    EXPECT_EQ(r.Accion, c.accion);
+    EXPECT_TRUE(r.Mensaje.contains(QString::fromUtf8(c.mensaje))) << r.Mensaje.toStdString();
+    EXPECT_EQ(Columna(Col::ColCodigo).join('|'), QString::fromUtf8(c.productos));
+    EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), QString::fromUtf8(c.cantidades));
+    EXPECT_EQ(DetallesVentaActual.size(), std::size_t(Captura().Modelo().rowCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EtiquetaBasculaVentaTest, ::testing::ValuesIn(CasosEtiqueta), NombreCaso);
+
+struct CasoLectura : CasoTabla {
+    const char* lectura; // edtBascula
+    const char* cantidad;
+};
+
+const CasoLectura CasosLectura[] = {
+    { { "PesoLeido" }, "1.25", "1.25" },
+    { { "ErrorDeLectura" }, "Error...", "1.00" },
+    { { "PesoCero" }, "0", "1.00" },
+    { { "PesoNegativo" }, "-0.5", "1.00" },
+    { { "Vacia" }, "", "1.00" },
+};
+
+class BanderaBasculaTest : public CapturaVentaBasculaTest,
+                           public ::testing::WithParamInterface<CasoLectura> { };
+
+TEST_P(BanderaBasculaTest, SoloUnPesoMayorQueCeroEsLaCantidad)
+{
+    const TResultadoCaptura r = Captura().EntradaCodigo("7514", ConBascula(GetParam().lectura));
+
+    EXPECT_EQ(r.Accion, TAccionCaptura::Agregada) << r.Mensaje.toStdString();
+    EXPECT_EQ(Columna(Col::ColCodigo).join('|'), "P14");
+    EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), QString::fromUtf8(GetParam().cantidad));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BanderaBasculaTest, ::testing::ValuesIn(CasosLectura), NombreCaso);
+
+TEST_F(CapturaVentaBasculaTest, LaBanderaNoCambiaLaCantidadDeUnaEtiqueta)
+{
+    const TResultadoCaptura r = Captura().EntradaCodigo("2000120012505", ConBascula("3.5"));
+
+    EXPECT_EQ(r.Accion, TAccionCaptura::Agregada) << r.Mensaje.toStdString();
+    EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), "1.25");
+}
+
+}
