@@ -11,6 +11,8 @@
 #include "services/wsClientes.h"
 #include "sync/DescargaCatalogo.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -59,27 +61,45 @@ TColumnas Columnas(const clCliente& c, bool conPagos)
     return columnas;
 }
 
-void InsertarCliente(const clCliente& cliente, bool conPagos)
-{
-    const TColumnas columnas = Columnas(cliente, conPagos);
-    QStringList nombres;
-    QStringList parametros;
-    for (const auto& [nombre, valor] : columnas) {
-        nombres.append(nombre);
-        parametros.append(":P" + nombre);
+// The customer insert, prepared on a download's first row and run for every row after.
+class TInsercionClientes {
+public:
+    explicit TInsercionClientes(bool conPagos)
+        : conPagos_(conPagos)
+    {
     }
-    TConsulta insercion(DatosBrivalaVR(),
-        "Insert into IdsClientes (" + nombres.join(", ") + ") Values (" + parametros.join(", ")
-            + ")");
-    for (const auto& [nombre, valor] : columnas) {
-        TValor& parametro = insercion.ParamByName(QString("P" + nombre));
-        if (const int* entero = std::get_if<int>(&valor))
-            parametro.SetAsInteger(*entero);
-        else
-            parametro.SetAsString(std::get<QString>(valor));
+
+    void Insertar(const clCliente& cliente)
+    {
+        const TColumnas columnas = Columnas(cliente, conPagos_);
+        if (!insercion_)
+            insercion_.emplace(DatosBrivalaVR(), Sentencia(columnas));
+        for (const auto& [nombre, valor] : columnas) {
+            TValor& parametro = insercion_->ParamByName(QString("P" + nombre));
+            if (const int* entero = std::get_if<int>(&valor))
+                parametro.SetAsInteger(*entero);
+            else
+                parametro.SetAsString(std::get<QString>(valor));
+        }
+        insercion_->ExecSQL();
     }
-    insercion.ExecSQL();
-}
+
+private:
+    static QString Sentencia(const TColumnas& columnas)
+    {
+        QStringList nombres;
+        QStringList parametros;
+        for (const auto& [nombre, valor] : columnas) {
+            nombres.append(nombre);
+            parametros.append(":P" + nombre);
+        }
+        return "Insert into IdsClientes (" + nombres.join(", ") + ") Values ("
+            + parametros.join(", ") + ")";
+    }
+
+    bool conPagos_;
+    std::optional<TConsulta> insercion_;
+};
 
 void BorrarCliente(int IdCliente)
 {
@@ -131,12 +151,14 @@ namespace CDClientes {
 void InsertarDatosClientes(bool Completa, const QDateTime& FechaHoraModificacion)
 {
     const TDescargaCatalogo textos = TextosClientes(Completa);
+    auto insercion = std::make_shared<TInsercionClientes>(true);
     TAlmacenFilas<clCliente> almacen;
-    almacen.Guardar = [Completa](const clCliente& cliente) {
+    almacen.FilaPorFila = true;
+    almacen.Guardar = [Completa, insercion](const clCliente& cliente) {
         if (!Completa)
             BorrarCliente(cliente.IdCliente);
         if (SeGuarda(cliente))
-            InsertarCliente(cliente, true);
+            insercion->Insertar(cliente);
     };
     almacen.Describir = Describir;
     try {
@@ -165,9 +187,11 @@ void ActualizarClientes(int IdEmpresa)
         borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
         borrado.ExecSQL();
     };
-    almacen.Guardar = [](const clCliente& cliente) {
+    auto insercion = std::make_shared<TInsercionClientes>(false);
+    almacen.FilaPorFila = true;
+    almacen.Guardar = [insercion](const clCliente& cliente) {
         if (SeGuarda(cliente))
-            InsertarCliente(cliente, false);
+            insercion->Insertar(cliente);
     };
     almacen.Describir = Describir;
     try {

@@ -95,26 +95,28 @@ namespace {
         consulta.ExecSQL();
     }
 
-    // Stores the active products of an answer with one prepared insert; `Preparar` runs first.
-    TAlmacenFilas<clProductoComercial> AlmacenProductos(
-        std::function<void(std::span<const clProductoComercial>)> preparar = {})
+    // Stores the active products of an answer, read one by one, with one prepared insert;
+    // `preparar` runs first.
+    TAlmacenFilas<clProductoComercial> AlmacenProductos(std::function<void()> preparar = {})
     {
         struct Estado {
             std::optional<TConsulta> insercion;
-            const clProductoComercial* primera = nullptr;
+            int posicion = 0;
         };
         auto estado = std::make_shared<Estado>();
         TAlmacenFilas<clProductoComercial> almacen;
-        almacen.Preparar = [estado, preparar](std::span<const clProductoComercial> filas) {
+        almacen.FilaPorFila = true;
+        almacen.Preparar = [estado, preparar](std::span<const clProductoComercial>) {
             if (preparar)
-                preparar(filas);
+                preparar();
             estado->insercion.emplace(DatosBrivalaVR(), InsercionProducto);
-            estado->primera = filas.data();
+            estado->posicion = 0;
         };
         almacen.Guardar = [estado](const clProductoComercial& p) {
+            const int posicion = ++estado->posicion;
             if (!Activo(p))
                 return;
-            EnlazarProducto(*estado->insercion, p, int(&p - estado->primera) + 1);
+            EnlazarProducto(*estado->insercion, p, posicion);
             estado->insercion->ExecSQL();
         };
         almacen.Describir = DescribirProducto;
@@ -315,13 +317,11 @@ TResultadoDescarga ActualizarProductos(int IdEmpresa)
 {
     TDescargaCatalogo d = TextosProductos();
     d.ErrorFila = QStringLiteral("Error al insertar el producto: ");
-    const TAlmacenFilas<clProductoComercial> almacen
-        = AlmacenProductos([IdEmpresa](std::span<const clProductoComercial>) {
-              TConsulta borrado(
-                  DatosBrivalaVR(), "Delete From IdsArticulos WHERE IdEmpresa = :PEmpresa");
-              borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
-              borrado.ExecSQL();
-          });
+    const TAlmacenFilas<clProductoComercial> almacen = AlmacenProductos([IdEmpresa] {
+        TConsulta borrado(DatosBrivalaVR(), "Delete From IdsArticulos WHERE IdEmpresa = :PEmpresa");
+        borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
+        borrado.ExecSQL();
+    });
     TResultadoDescarga resultado;
     try {
         EnTransaccion([&] {

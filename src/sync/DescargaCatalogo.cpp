@@ -17,8 +17,7 @@ std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<voi
         pedir();
         return std::nullopt;
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(d.ErrorLlamada + MensajeDe(e));
-        MarcarErrorDescarga();
+        FallarLlamada(d, MensajeDe(e));
         return MensajeDe(e);
     }
 }
@@ -30,6 +29,12 @@ void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
     MarcarErrorDescarga();
     if (PorEstado && d.MostrarEstado)
         ShowMessage(Estado);
+}
+
+void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje)
+{
+    EscribirLogExcepciones(d.ErrorLlamada + Mensaje);
+    MarcarErrorDescarga();
 }
 
 TResultadoDescarga Almacenar(

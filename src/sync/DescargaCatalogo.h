@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/database/TransaccionBD.h"
+#include "platform/rtl/Errores.h"
+#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/RespuestaLista.h"
 
 #include <QString>
@@ -50,6 +53,9 @@ template <class T> struct TAlmacenFilas {
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
+    // The rows are read from the answer one at a time as they are stored, never held all at
+    // once (the large catalogues); Preparar then gets no rows.
+    bool FilaPorFila = false;
 };
 
 namespace DescargaCatalogo {
@@ -62,6 +68,10 @@ std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<voi
 // `PorEstado`: the service refused with a status (shown to the user when the download asks).
 void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado = false);
 
+// A failed call, or an answer found unreadable while its rows were stored: `Mensaje` logged
+// after `ErrorLlamada`, and ErrorDescarga.
+void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje);
+
 // Runs the progress start, `guardarTodas` inside the identity switch, and sets ErrorDescarga
 // when a row failed.
 TResultadoDescarga Almacenar(
@@ -72,27 +82,64 @@ TResultadoDescarga Almacenar(
 bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
     const std::function<void()>& guardar, const std::function<QString()>& describir);
 
-// Every row through `almacen`: Preparar, then Guardar per row.
-template <class T>
-TResultadoDescarga GuardarFilas(
-    const TDescargaCatalogo& d, std::span<const T> filas, const TAlmacenFilas<T>& almacen)
+// Every row through `almacen`: Preparar with `filas`, then Guardar on each of the `total` rows
+// that `fila(i)` gives.
+template <class T, class LeerFila>
+TResultadoDescarga GuardarFilas(const TDescargaCatalogo& d, int total, std::span<const T> filas,
+    LeerFila&& fila, const TAlmacenFilas<T>& almacen)
 {
-    const int total = int(filas.size());
     return Almacenar(d, total, [&] {
         if (almacen.Preparar)
             almacen.Preparar(filas);
         int fallidas = 0;
         for (int i = 0; i < total; ++i) {
-            const T& fila = filas[i];
+            const T& actual = fila(i);
             if (almacen.PrepararFila)
-                almacen.PrepararFila(fila);
+                almacen.PrepararFila(actual);
             if (!GuardarFila(
-                    d, i + 1, total, [&] { almacen.Guardar(fila); },
-                    [&] { return almacen.Describir ? almacen.Describir(fila) : QString(); }))
+                    d, i + 1, total, [&] { almacen.Guardar(actual); },
+                    [&] { return almacen.Describir ? almacen.Describir(actual) : QString(); }))
                 ++fallidas;
         }
         return fallidas;
     });
+}
+
+template <class T>
+TResultadoDescarga GuardarFilas(
+    const TDescargaCatalogo& d, std::span<const T> filas, const TAlmacenFilas<T>& almacen)
+{
+    return GuardarFilas<T>(
+        d, int(filas.size()), filas, [&](int i) -> const T& { return filas[i]; }, almacen);
+}
+
+// A row of the answer that cannot be read: the whole answer is unusable.
+struct TFilaIlegible {
+    QString Mensaje;
+};
+
+// The rows read one by one from `partes`, in a savepoint: an unreadable row undoes the rows
+// already stored, as if the answer had never been stored.
+template <class T>
+TResultadoDescarga GuardarPorPartes(
+    const TDescargaCatalogo& d, soap::ListaPorPartes<T>& partes, const TAlmacenFilas<T>& almacen)
+{
+    const auto fila = [&](int i) {
+        try {
+            return partes.Fila(std::size_t(i));
+        } catch (const std::exception& e) {
+            throw TFilaIlegible { MensajeDe(e) };
+        }
+    };
+    TResultadoDescarga resultado;
+    try {
+        EnTransaccion(
+            [&] { resultado = GuardarFilas<T>(d, int(partes.Filas()), {}, fila, almacen); });
+    } catch (const TFilaIlegible& e) {
+        FallarLlamada(d, e.Mensaje);
+        return {};
+    }
+    return resultado;
 }
 
 }
@@ -103,15 +150,20 @@ TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
+    std::optional<soap::ListaPorPartes<T>> partes;
+    if (almacen.FilaPorFila)
+        partes.emplace();
     soap::RespuestaLista<T> respuesta;
     if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
         return {};
-    const bool usable
-        = regla == TReglaRespuesta::ConFilas ? respuesta.ConFilas() : respuesta.Correcta();
+    const bool porPartes = partes && partes->Tomada();
+    const std::size_t filas = porPartes ? partes->Filas() : respuesta.Filas().size();
+    const bool usable = respuesta.Correcta() && (regla == TReglaRespuesta::Correcta || filas > 0);
     if (!usable) {
         DescargaCatalogo::Rechazar(
             d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
         return {};
     }
-    return DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
+    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, *partes, almacen)
+                     : DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
 }

@@ -141,22 +141,9 @@ namespace {
             cantidad += hijo.type() == pugi::node_element;
         forma.contenedor->reservar(lista, cantidad);
         std::size_t indice = 0;
-        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling()) {
-            if (hijo.type() != pugi::node_element)
-                continue;
-            const char* nombre = SinPrefijo(hijo.name());
-            if (std::strcmp(nombre, clase.nombre) != 0)
-                throw EConversion(QStringLiteral("se esperaba <%1> y llegó <%2>")
-                                      .arg(QLatin1String(clase.nombre), QString::fromUtf8(nombre)));
-            if (EsNulo(Nodo(hijo)))
-                throw EConversion(QStringLiteral("el elemento %1 de la lista es nulo").arg(indice));
-            try {
-                LeerObjeto(hijo, clase, forma.contenedor->agregar(lista));
-            } catch (const EConversion& e) {
-                throw EConversion(QStringLiteral("[%1] %2").arg(indice).arg(MensajeDe(e)));
-            }
-            ++indice;
-        }
+        for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
+            if (hijo.type() == pugi::node_element)
+                LeerElementoLista(Nodo(hijo), clase, forma.contenedor->agregar(lista), indice++);
     }
 
     QByteArray ContenidoXml(pugi::xml_node elemento)
@@ -168,6 +155,22 @@ namespace {
         return xml;
     }
 
+}
+
+void LeerElementoLista(NodoXml nodo, const Clase& clase, void* objeto, std::size_t indice)
+{
+    const pugi::xml_node elemento = Pugi(nodo);
+    const char* nombre = SinPrefijo(elemento.name());
+    if (std::strcmp(nombre, clase.nombre) != 0)
+        throw EConversion(QStringLiteral("se esperaba <%1> y llegó <%2>")
+                              .arg(QLatin1String(clase.nombre), QString::fromUtf8(nombre)));
+    if (EsNulo(nodo))
+        throw EConversion(QStringLiteral("el elemento %1 de la lista es nulo").arg(indice));
+    try {
+        LeerObjeto(elemento, clase, objeto);
+    } catch (const EConversion& e) {
+        throw EConversion(QStringLiteral("[%1] %2").arg(indice).arg(MensajeDe(e)));
+    }
 }
 
 void EscribirContenido(NodoXml nodo, CRef valor)
@@ -308,9 +311,14 @@ void LeerXml(QByteArray xml, Ref valor)
 
 void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer)
 {
+    LeerEnSitio(xml.data(), std::size_t(xml.size()), leer);
+}
+
+void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml)>& leer)
+{
     pugi::xml_document documento;
     const pugi::xml_parse_result resultado
-        = documento.load_buffer_inplace(xml.data(), std::size_t(xml.size()), OpcionesAnalisis);
+        = documento.load_buffer_inplace(xml, tamano, OpcionesAnalisis);
     if (!resultado || !documento.document_element())
         throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
                                                 "superior (%1, posición %2)")

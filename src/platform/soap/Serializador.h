@@ -28,6 +28,9 @@ void LeerContenido(NodoXml elemento, Ref valor);
 
 bool EsNulo(NodoXml elemento);
 
+// Reads item `indice` of a list (an element named after `clase`, not nil) into `objeto`.
+void LeerElementoLista(NodoXml elemento, const Clase& clase, void* objeto, std::size_t indice);
+
 // A standalone element `<nombre>...</nombre>` holding the value, without XML declaration.
 QByteArray EscribirXml(const char* nombre, CRef valor);
 
@@ -38,6 +41,9 @@ void LeerXml(QByteArray xml, Ref valor);
 // malformed XML throws ERespuestaIlegible, whose text says "elemento de nivel superior".
 // The document is parsed inside `xml` itself: a body moved in is never copied.
 void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer);
+
+// As LeerDocumento, on `tamano` bytes at `xml` that the parse may overwrite.
+void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml)>& leer);
 
 // Navigation for the envelope: a null NodoXml (interno nullptr) when there is no such element.
 NodoXml PrimerElemento(NodoXml padre);

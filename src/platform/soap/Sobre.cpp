@@ -2,8 +2,11 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Serializador.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace soap {
@@ -60,6 +63,27 @@ namespace {
         }
     }
 
+    // The envelope without the list's items is read as a whole reply would be; element 0 goes
+    // to the result and the other items stay with `partes`.
+    bool LeerPorPartes(
+        QByteArray& cuerpo, const QString& operacion, Ref resultado, LecturaPorPartes& partes)
+    {
+        QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
+        std::optional<TPartesLista> lista
+            = SepararLista(std::string_view(cuerpo.constData(), std::size_t(cuerpo.size())),
+                (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
+                nombreResultado.toStdString());
+        if (!lista)
+            return false;
+        LeerDocumento(cuerpo.left(lista->inicio) + cuerpo.mid(lista->fin),
+            [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
+        const bool conElementos = !lista->items.empty();
+        partes.Tomar(std::move(cuerpo), std::move(lista->items), std::move(nombreResultado));
+        if (conElementos)
+            partes.LeerElemento(0, resultado.forma->contenedor->agregar(resultado.valor));
+        return true;
+    }
+
 }
 
 QByteArray SobrePeticion(const QString& operacion, std::initializer_list<Parametro> parametros)
@@ -87,6 +111,10 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto)
 
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado)
 {
+    if (resultado.forma->tipo == Tipo::Lista)
+        if (LecturaPorPartes* partes = LecturaPorPartes::Armada(resultado.forma->clase()))
+            if (LeerPorPartes(cuerpo, operacion, resultado, *partes))
+                return;
     LeerDocumento(
         std::move(cuerpo), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
 }
