@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoDescargas.h"
-#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemoSincronizacion.h"
 #include "CuentaDemoUtilerias.h"
 
 #include "FakeCentral.h"
@@ -181,9 +181,21 @@ void CuentaDemo::Cargar(FakeCentral& central)
 {
     Identidad(central);
     Seguridad(central);
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema", std::vector { Caja() });
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor", std::vector { Caja() });
-    Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
+        std::vector { Caja(), CajaDevoluciones() });
+    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor",
+        std::vector { Caja(), CajaDevoluciones() });
+    // Payment forms by register: the returns register takes none.
+    central.Manejar("wsComercial.asmx", "ObtenerFormasPagoPorCaja", [](const PeticionRecibida& p) {
+        const bool valida = CredencialesValidas(p);
+        wsComercial::clCajaFormaPago estado;
+        estado.IdRespuesta = valida ? 0 : 1;
+        estado.MensajeRespuesta = valida ? Exito : Rechazo;
+        std::vector<wsComercial::clCajaFormaPago> lista { estado };
+        if (valida && Texto(p, "IdCaja").toInt() == IdCaja)
+            lista.push_back(FormaPago());
+        return RespuestaFake::Con(QStringLiteral("ObtenerFormasPagoPorCaja"), lista);
+    });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
     CargarEmpresaMonedas(central, CredencialesValidas);
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
