@@ -15,3 +15,5 @@ inline ADetalleDevolucion DetallesDevolucionActual;
 inline int TipoPagoDevolucion = 0;
 // The user's returns register (TipoCaja 2); IdCaja 0 without one.
 inline TCaja CajaDevolucionActual;
+// Days a sale stays returnable; no source gives it, so it is 0 and limits nothing.
+inline int DiasPoliticaDevolucion = 0;

@@ -269,4 +269,9 @@ bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevol
         RedondearDecimalesEmpresa(descuento));
 }
 
+void ObtenerDiasPoliticaDevolucion()
+{
+    DiasPoliticaDevolucion = 0;
+}
+
 }

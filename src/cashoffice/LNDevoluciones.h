@@ -77,6 +77,9 @@ TRespuesta CancelarDevolucionActual();
 // Stores the totals of `Detalles` (rounded sums, line count) on the header; false on failure.
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion);
 
+// Sets DiasPoliticaDevolucion (0: returns have no age limit).
+void ObtenerDiasPoliticaDevolucion();
+
 // Uploads the confirmed returns of the returns register and the lines still unsent of returns
 // already uploaded. Runs on the caller's worker.
 void SincronizarDevolucionesAWeb();

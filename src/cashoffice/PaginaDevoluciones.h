@@ -1,24 +1,134 @@
 #pragma once
 
+#include "entities/ECliente.h"
+#include "entities/EDetalleDevolucion.h"
+#include "entities/EDevolucion.h"
+#include "entities/EPaquete.h"
+#include "entities/EPedido.h"
+#include "entities/EPedidoDetalle.h"
+#include "entities/EProducto.h"
 #include "platform/ui/Controles.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TPanelConfirmacionDevolucion;
 
-// Returns page.
+// Returns page: takes an earlier sale, returns some of its lines, confirms or cancels the return
+// and loads an existing one. The return itself lives in EstadoDevoluciones.h.
 class TPaginaDevoluciones : public TPagina {
 public:
-    explicit TPaginaDevoluciones(QWidget* padre = nullptr)
-        : TPagina("tbDevoluciones", padre)
-    {
-        auto* layout = new QHBoxLayout(this);
-        lblSerieDevolucion = CrearControl<QLabel>(this, "lblSerieDevolucion");
-        lblFolioDevolucion = CrearControl<QLabel>(this, "lblFolioDevolucion");
-        layout->addWidget(lblSerieDevolucion);
-        layout->addWidget(lblFolioDevolucion);
-        layout->addStretch(1);
-    }
+    explicit TPaginaDevoluciones(QWidget* padre = nullptr);
 
+    void LimpiarCamposDevoluciones();
+    void MostrarDetallesDevolucion(const ADetalleDevolucion& Detalles);
+    void HabilitarCapturaDevolucion();
+    void LimpiarCamposDetalleDevolucion();
+
+    // Sale and lines.
+    void btnBuscarVentaDevolucionClick();
+    void btnConsultarVentasFiltrosClick();
+    void btnAceptarRegistroVentaClick();
+    void btnCancelarBusquedaVentasClick();
+    void clearBtnNoVentaDevClick();
+    void spdbtnBuscarArticulosDevolucionClick();
+    void btnAceptarProductosDevolucionesClick();
+    void spdbtnAgregarProductoDevolucionClick();
+
+    // Confirmation, clearing and loading.
+    void btnEliminarDetalleDevolucionClick();
+    void btnConfirmarDevolucionClick();
+    void btnCancelarDevolucionClick();
+    void spdbtnAceptarConfirmacionesDevClick();
+    void spdbtnNuevaDevolucionClick();
+    void spdbtnMuestraDevolucionesCargarClick();
+    void spdbtnConsultaDevolucionesClick();
+    void spdbtnFondoAceptarDevolucionClick();
+
+    // The register's next series and folio (set by the configuration reader).
     QLabel* lblSerieDevolucion;
     QLabel* lblFolioDevolucion;
+
+    QLineEdit* edtSerieVentaDevolucion;
+    QLineEdit* edtFolioVentaDevolucion;
+    QPushButton* btnBuscarVentaDevolucion;
+    QPushButton* clearBtnNoVentaDev;
+    QLabel* lblClienteVentaDevolucion;
+    QLineEdit* edtSerieDevolucion;
+    QLineEdit* edtFolioDevolucion;
+    QLineEdit* edtEstatusDevolucion;
+    QLabel* lblFechaDevolucion;
+    QLineEdit* edtReferenciaDevolucion;
+    QLineEdit* edtObservacionesDevolucion;
+    QComboBox* cbRazonDevolucionEncabezado;
+    QLineEdit* edtDescProductoDevolucion;
+    QLineEdit* edtCantidadProductoDevoluciones;
+    QLineEdit* edtPrecioProductoVentaDev;
+    QComboBox* cbRazonDevolucionDetalle;
+    QPlainTextEdit* edtObservacionesDetDevolucion;
+    QPushButton* spdbtnBuscarArticulosDevolucion;
+    QPushButton* spdbtnAgregarProductoDevolucion;
+    QPushButton* btnEliminarDetalleDevolucion;
+    QTableWidget* strgrddevoluciones;
+    QLabel* lblCantidadProductoDevolucion;
+    QLabel* lblSubtotalDevolucion;
+    QLabel* lblTotalDevolucion;
+    QLabel* lblImporteLetraDevolucion;
+    QPushButton* btnConfirmarDevolucion;
+    QPushButton* btnCancelarDevolucion;
+    QPushButton* spdbtnNuevaDevolucion;
+    QPushButton* spdbtnMuestraDevolucionesCargar;
+
+    // Sale search.
+    QWidget* rectFondoVentasDevolucion;
+    QLineEdit* edtNoClienteFiltroBusqueda;
+    QLineEdit* edtRazonSocialClienteFiltroBusqueda;
+    QDateEdit* deFechaInicialVentas;
+    QDateEdit* deFechaFinalVentas;
+    QPushButton* btnConsultarVentasFiltros;
+    QPushButton* btnAceptarRegistroVenta;
+    QPushButton* btnCancelarBusquedaVentas;
+    QTableWidget* strgrdFiltrosVentasBusqueda;
+
+    // Sale lines.
+    QWidget* recFondoBusquedaProductosDev;
+    QTableWidget* strgrdBuscarProductoVentaDev;
+    QPushButton* btnAceptarProductosDevoluciones;
+    QPushButton* btnCancelarModalProductosDevolucion;
+
+    TPanelConfirmacionDevolucion* recFondoConfirmacionesDevolucion;
+
+    // Load return.
+    QWidget* recfondoDevoluciones;
+    QDateEdit* deFIConcultaDevoluciones;
+    QDateEdit* deFFConcultaDevoluciones;
+    QPushButton* spdbtnConsultaDevoluciones;
+    QPushButton* spdbtnFondoAceptarDevolucion;
+    QPushButton* spdbtnFondoCancelarDevolucion;
+    QTableWidget* strgrdDevolucionesObtenidas;
+
+private:
+    void CrearCaptura();
+    void CrearBusquedaVentas();
+    void CrearLineasVenta();
+    void CrearCargaDevolucion();
+    void Conectar();
+
+    void AbrirBusquedaVentas();
+    void OlvidarVenta();
+    bool TomarVenta(const TPedido& Venta);
+    TDetalleDevolucion DetalleCapturado() const;
+    void RecordarTipoPagoDevolucionCargada();
+
+    TPedido ventaSeleccionada_;
+    APedidoDetalle detallesVenta_;
+    TPedidoDetalle detalleElegido_;
+    TProducto productoElegido_;
+    TPaquete paqueteElegido_;
+    TCliente clienteDevolucion_;
+    ADevolucion devolucionesObtenidas_;
 };

@@ -133,6 +133,63 @@ APedido ObtenerPedidosNoSincronizados()
     }
 }
 
+TPedido ObtenerPedidoPorSerieFolio(const QString& Serie, int Folio)
+{
+    TPedido pedido;
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select * From IdsPedidos where Serie = :PSerie and FolioVenta = :PFolio");
+        c.ParamByName("PSerie").SetAsString(Serie);
+        c.ParamByName("PFolio").SetAsInteger(Folio);
+        c.Open();
+        if (c.IsEmpty())
+            return pedido;
+        try {
+            LeerPedido(c, pedido, true);
+        } catch (const std::exception& e) {
+            pedido.IdPedido = 0;
+            EscribirLogExcepciones(
+                "Error al obtener la venta :" + c.FieldByName("NumeroOrden").AsString()
+                + " LNPedidos.ObtenerPedidoPorIdPedidoLocal: " + MensajeDe(e));
+        }
+    } catch (const std::exception& e) {
+        pedido.IdPedido = 0;
+        EscribirLogExcepciones(
+            "Error al obtener el pedido LNPedidos.ObtenerPedidoPorSerieFolio: " + MensajeDe(e));
+    }
+    return pedido;
+}
+
+APedido ObtenerPedidosPorFechaEstatusCliente(
+    int IdCliente, const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    const QString origen = QStringLiteral("LNPedidos.ObtenePedidosPorFechaHoraEstatus");
+    try {
+        // Fecha is "dd/mm/yyyy hh:nn:ss": compared as "yyyy-mm-dd", up to the final day's end.
+        QString sql = QStringLiteral(
+            "Select * From IdsPedidos WHERE substr(Fecha, 7, 4) || '-' || substr(Fecha, 4, 2) || "
+            "'-' || substr(Fecha, 1, 2) BETWEEN :PFechaInicial and :PFechaFinal and "
+            "IdEmpresa = :PIdEmpresa and (IdEstatus = :PEstatus or IdEstatus = :PEstatus2) and "
+            "IdCaja = :PIdCaja");
+        if (IdCliente != 0)
+            sql += QStringLiteral(" and IdCliente = :PIdCliente");
+        TConsulta c(DatosBrivalaVR(), sql);
+        c.ParamByName("PFechaInicial").SetAsString(FechaInicial.toString(Qt::ISODate));
+        c.ParamByName("PFechaFinal").SetAsString(FechaFinal.toString(Qt::ISODate));
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.ParamByName("PEstatus").SetAsInteger(2);
+        c.ParamByName("PEstatus2").SetAsInteger(4);
+        c.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+        if (IdCliente != 0)
+            c.ParamByName("PIdCliente").SetAsInteger(IdCliente);
+        c.Open();
+        return LeerLista(c, origen);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
+        return {};
+    }
+}
+
 TPedido ObtenerPedidoPorIdPedidoLocal(int IdPedido)
 {
     TPedido pedido;

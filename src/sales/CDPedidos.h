@@ -51,6 +51,15 @@ APedido ObtenerPedidosNoSincronizados();
 // The sale of that local id; IdPedido 0 when missing or not readable (logged).
 TPedido ObtenerPedidoPorIdPedidoLocal(int IdPedido);
 
+// The sale of that ticket series and folio; IdPedido 0 when missing or not readable (logged).
+TPedido ObtenerPedidoPorSerieFolio(const QString& Serie, int Folio);
+
+// Paid or invoiced sales (status 2 or 4) of the current company and sale register dated from the
+// start of `FechaInicial` up to the end of `FechaFinal`, of `IdCliente` (0: any customer). A row
+// that cannot be read is left out (logged); empty when the query fails (logged).
+APedido ObtenerPedidosPorFechaEstatusCliente(
+    int IdCliente, const QDate& FechaInicial, const QDate& FechaFinal);
+
 // True when the sale exists and is cancelled (status 3); false on error (logged).
 bool ObtenerVentasEnviadas(int IdPedido);
 

@@ -13,6 +13,8 @@ using CDPedidos::MarcarPedidoComoEnviado;
 using CDPedidos::MarcarPedidoComoEnviadoDatosWeb;
 using CDPedidos::MarcarPedidoPendiente;
 using CDPedidos::ObtenerPedidoPorIdPedidoLocal;
+using CDPedidos::ObtenerPedidoPorSerieFolio;
+using CDPedidos::ObtenerPedidosPorFechaEstatusCliente;
 using CDPedidos::ObtenerPedidosNoSincronizados;
 using CDPedidos::ObtenerPedidosPendientesDeSincronizar;
 using CDPedidos::ObtenerVentasEnviadas;

@@ -183,10 +183,20 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
     Identidad(central);
     Seguridad(central);
     Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
-        std::vector { Caja(UrlBascula) });
+        std::vector { Caja(UrlBascula), CajaDevoluciones() });
     Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor",
-        std::vector { Caja(UrlBascula) });
-    Lista(central, "wsComercial.asmx", "ObtenerFormasPagoPorCaja", std::vector { FormaPago() });
+        std::vector { Caja(UrlBascula), CajaDevoluciones() });
+    // Payment forms by register: the returns register takes none.
+    central.Manejar("wsComercial.asmx", "ObtenerFormasPagoPorCaja", [](const PeticionRecibida& p) {
+        const bool valida = CredencialesValidas(p);
+        wsComercial::clCajaFormaPago estado;
+        estado.IdRespuesta = valida ? 0 : 1;
+        estado.MensajeRespuesta = valida ? Exito : Rechazo;
+        std::vector<wsComercial::clCajaFormaPago> lista { estado };
+        if (valida && Texto(p, "IdCaja").toInt() == IdCaja)
+            lista.push_back(FormaPago());
+        return RespuestaFake::Con(QStringLiteral("ObtenerFormasPagoPorCaja"), lista);
+    });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
     CargarEmpresaMonedas(central, CredencialesValidas);
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());

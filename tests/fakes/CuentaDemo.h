@@ -2,6 +2,7 @@
 
 #include "FakeCentral.h"
 #include "ListaDemo.h"
+#include "services/wsComercial.h"
 
 #include <QString>
 
@@ -44,6 +45,10 @@ void CargarVentas(FakeCentral& central);
 
 // The central returns, kept by register, series and folio.
 void CargarDevoluciones(FakeCentral& central);
+
+// The returns register "Devoluciones 1" (id 2) of the demo seller: cash pair D/1, credit pair
+// DC/1, kept apart by payment type.
+wsComercial::clCajaComercial CajaDevoluciones();
 
 // The payment-form catalogue: cash, cheque, transfer and credit card.
 void CargarFormasPago(FakeCentral& central);

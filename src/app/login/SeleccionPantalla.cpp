@@ -15,11 +15,13 @@
 #include "app/unidadTovanel.h"
 #include "cashoffice/PuertaSkims.h"
 #include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/db/Consulta.h"
@@ -31,6 +33,7 @@
 #include "sync/LNControl.h"
 #include "sync/ResumenSincronizacion.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -183,8 +186,13 @@ namespace {
             if (PuedeDevolver()) {
                 CajaDevolucionActual
                     = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
-                ObtenerSerieFolioDevolucion();
+                LNRazonDevoluciones::CargarComboRazonesDevolucion(
+                    v->tbDevoluciones->cbRazonDevolucionEncabezado,
+                    v->tbDevoluciones->cbRazonDevolucionDetalle);
+                v->tbDevoluciones->LimpiarCamposDevoluciones();
+                LNDevoluciones::ObtenerDiasPoliticaDevolucion();
                 Mostrar(v->tbDevoluciones);
+                v->tbDevoluciones->edtFolioVentaDevolucion->setFocus();
             }
         } else if (es("Historial de Devoluciones")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));

@@ -539,7 +539,8 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 2);
     EXPECT_EQ(Filas("SELECT IdInfoVendedor, IdCaja, Caja, Almacen, TipoCaja, IdUsuarioVendedor, "
                     "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
-        QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1" }));
+        QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1",
+            "1|2|Devoluciones 1|Sucursal Centro|2|10|1|D|2" }));
     EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago FROM idsFormasPagoPorCaja"),
         QStringList({ "1|1|Efectivo" }));
     EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),

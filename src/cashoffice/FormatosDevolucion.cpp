@@ -1,0 +1,35 @@
+#include "cashoffice/FormatosDevolucion.h"
+
+#include "app/EstadoAplicacion.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Mascaras.h"
+#include "sales/ImporteConLetraVenta.h"
+
+#include <QLineEdit>
+
+QString FormatoDineroDevolucion(double Valor)
+{
+    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
+}
+
+QString FormatoNumeroDevolucion(double Valor)
+{
+    return FormatFloat(MascaraNumero, Valor);
+}
+
+QString ImporteLetraDevolucion(double Importe)
+{
+    return NumeroALetraVenta(RedondearDecimalesEmpresa(Importe));
+}
+
+void SoloDecimales(QLineEdit* Edit)
+{
+    QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit](const QString& texto) {
+        QString limpio;
+        for (const QChar c : texto)
+            if (c.isDigit() || c == u'.')
+                limpio += c;
+        if (limpio != texto)
+            Edit->setText(limpio);
+    });
+}

@@ -1,0 +1,216 @@
+// The returns page: deleting a line, confirming or cancelling, loading a stored return.
+#include "cashoffice/PaginaDevoluciones.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/FormatosDevolucion.h"
+#include "cashoffice/LNDetalleDevolucion.h"
+#include "cashoffice/LNDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "masterdata/LNClientes.h"
+#include "masterdata/LNEstatusDevolucion.h"
+#include "masterdata/LNRazonDevoluciones.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/LNMovtos.h"
+#include "sales/LNPedidosDetalle.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+const QString TituloEliminar = QStringLiteral("Eliminar Producto");
+const QString TituloConfirmar = QStringLiteral("Confirmar Devolución");
+const QString TituloCancelar = QStringLiteral("Cancelar Devolución");
+
+template <class F> void Protegido(const QString& texto, F&& trabajo)
+{
+    try {
+        trabajo();
+    } catch (const std::exception& e) {
+        const QString mensaje = NombreClase(e) + texto + MensajeDe(e);
+        EscribirLogExcepciones(mensaje);
+        ShowMessage(mensaje);
+    }
+}
+
+QString EstatusDevolucion(int IdEstatus)
+{
+    return LNEstatusDevolucion::ObtenerEstatusDevolucionPorId(IdEstatus);
+}
+
+}
+
+void TPaginaDevoluciones::btnEliminarDetalleDevolucionClick()
+{
+    Protegido(QStringLiteral(" Error al eliminar el detalle devolución : "), [this] {
+        const int fila = strgrddevoluciones->currentRow();
+        if (fila < 0)
+            return;
+        EscribirLogOperaciones(QStringLiteral(
+            "Se abrió el modal de confirmación de eliminación de detalle devolución."));
+        recFondoConfirmacionesDevolucion->Preguntar(TituloEliminar,
+            "¿Está seguro de eliminar el producto " + strgrddevoluciones->item(fila, 0)->text()
+                + "?");
+    });
+}
+
+void TPaginaDevoluciones::btnConfirmarDevolucionClick()
+{
+    Protegido(QStringLiteral(" Error al confirmar la devolución : "), [this] {
+        EscribirLogOperaciones(QStringLiteral("Se abrió el modal de confirmación de devolución."));
+        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(true);
+        if (r.IdRespuesta != 0)
+            ShowMessage(r.MensajeRespuesta);
+        else
+            recFondoConfirmacionesDevolucion->Preguntar(TituloConfirmar, r.MensajeRespuesta);
+    });
+}
+
+void TPaginaDevoluciones::btnCancelarDevolucionClick()
+{
+    Protegido(QStringLiteral(" Error al cancelar la devolución : "), [this] {
+        EscribirLogOperaciones(
+            QStringLiteral("Se abrió el modal de confirmación de cancelación de devolución."));
+        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(false);
+        if (r.IdRespuesta != 0)
+            ShowMessage(r.MensajeRespuesta);
+        else
+            recFondoConfirmacionesDevolucion->Preguntar(TituloCancelar, r.MensajeRespuesta);
+    });
+}
+
+void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
+{
+    const QString titulo = recFondoConfirmacionesDevolucion->lblTituloConfirmacionesDev->text();
+    if (titulo == TituloEliminar) {
+        const int fila = strgrddevoluciones->currentRow();
+        if (fila < 0 || fila >= int(DetallesDevolucionActual.size()))
+            return recFondoConfirmacionesDevolucion->Ocultar();
+        const TRespuesta r = LNDevoluciones::EliminarDetalleDevolucion(
+            DetallesDevolucionActual[fila].IdDetalleDevolucion);
+        if (r.IdRespuesta != 0)
+            return ShowMessage(r.MensajeRespuesta);
+        MostrarDetallesDevolucion(DetallesDevolucionActual);
+    } else if (titulo == TituloConfirmar) {
+        const TRespuesta r = LNDevoluciones::ConfirmarDevolucionActual();
+        if (r.IdRespuesta != 0)
+            return ShowMessage(r.MensajeRespuesta);
+        edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
+        HabilitarCapturaDevolucion();
+    } else if (titulo == TituloCancelar) {
+        const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
+        if (r.IdRespuesta != 0)
+            ShowMessage(r.MensajeRespuesta);
+        else {
+            MostrarDetallesDevolucion(DetallesDevolucionActual);
+            edtEstatusDevolucion->setText(QStringLiteral("CANCELADA"));
+            HabilitarCapturaDevolucion();
+        }
+    }
+    recFondoConfirmacionesDevolucion->Ocultar();
+}
+
+void TPaginaDevoluciones::spdbtnMuestraDevolucionesCargarClick()
+{
+    EscribirLogOperaciones(QStringLiteral(
+        "Se abrió modal para consulta de devoluciones existentes en pantalla devoluciones"));
+    strgrdDevolucionesObtenidas->setRowCount(0);
+    devolucionesObtenidas_.clear();
+    deFIConcultaDevoluciones->setDate(Hoy());
+    deFFConcultaDevoluciones->setDate(Hoy());
+    frmTovanel->MostrarModal(recfondoDevoluciones, deFIConcultaDevoluciones);
+}
+
+void TPaginaDevoluciones::spdbtnConsultaDevolucionesClick()
+{
+    Protegido(QStringLiteral(" Error al consultar devoluciones : "), [this] {
+        EscribirLogOperaciones(
+            QStringLiteral("Se consultaron registros de devoluciones en pantalla devoluciones"));
+        if (deFFConcultaDevoluciones->date() < deFIConcultaDevoluciones->date()) {
+            ShowMessage(QStringLiteral("La fecha inicial no puede ser mayor a la fecha final"));
+            return;
+        }
+        devolucionesObtenidas_ = LNDevoluciones::ConsultarDevolucionesPorRangoFechas(
+            deFIConcultaDevoluciones->date(), deFFConcultaDevoluciones->date());
+        QTableWidget* grid = strgrdDevolucionesObtenidas;
+        grid->setRowCount(0);
+        grid->setRowCount(int(devolucionesObtenidas_.size()));
+        for (int i = 0; i < int(devolucionesObtenidas_.size()); ++i) {
+            const TDevolucion& d = devolucionesObtenidas_[i];
+            const QString textos[] = { d.FechaHoraAlta.toString(QStringLiteral("dd/MM/yyyy")),
+                d.Serie, QString::number(d.Folio),
+                LNClientes::ObtenerRazonSocialClientePorIdCliente(d.IdCliente, IdEmpresaActual),
+                TextoDecimalesEmpresa(d.CantidadProductos),
+                EstatusDevolucion(d.IdEstatusDevolucion), d.Observaciones };
+            for (int c = 0; c < 7; ++c)
+                grid->setItem(i, c, new QTableWidgetItem(textos[c]));
+        }
+    });
+}
+
+// A loaded open return takes the payment type of the sale of its first line, so that a sale
+// of the other type cannot be added to it.
+void TPaginaDevoluciones::RecordarTipoPagoDevolucionCargada()
+{
+    TipoPagoDevolucion = 0;
+    if (DevolucionActual.IdEstatusDevolucion != 1 || DetallesDevolucionActual.empty())
+        return;
+    const TPedidoDetalle lineaVenta = LNPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(
+        DetallesDevolucionActual.front().IdDetallePedido);
+    if (lineaVenta.IdPedido > 0)
+        TipoPagoDevolucion = LNMovtos::ObtenerTipoPagoMovtoVenta(lineaVenta.IdPedido);
+}
+
+void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
+{
+    Protegido(QStringLiteral(" Error al seleccionar la devolución : "), [this] {
+        EscribirLogOperaciones(
+            QStringLiteral("Se seleccionó y cargo una devolución en pantalla devoluciones"));
+        const int fila = strgrdDevolucionesObtenidas->currentRow();
+        if (fila < 0 || fila >= int(devolucionesObtenidas_.size())) {
+            ShowMessage(QStringLiteral("Indique un registro de la tabla"));
+            return;
+        }
+        const TDevolucion devolucion = devolucionesObtenidas_[fila];
+        const auto celda
+            = [&](int c) { return strgrdDevolucionesObtenidas->item(fila, c)->text(); };
+        const QString cliente = celda(3);
+        const QString estatus = celda(5);
+        const QString fecha = celda(0);
+        LimpiarCamposDevoluciones();
+        DevolucionActual = devolucion;
+        lblClienteVentaDevolucion->setText(cliente);
+        edtEstatusDevolucion->setText(estatus);
+        {
+            const QSignalBlocker sinNueva(edtFolioDevolucion);
+            edtSerieDevolucion->setText(devolucion.Serie);
+            edtFolioDevolucion->setText(QString::number(devolucion.Folio));
+        }
+        lblFechaDevolucion->setText(fecha);
+        edtReferenciaDevolucion->setText(devolucion.Referencia);
+        edtObservacionesDevolucion->setText(devolucion.Observaciones);
+        cbRazonDevolucionEncabezado->setCurrentText(
+            LNRazonDevoluciones::ObtenerDescripicionPorId(devolucion.IdRazonDevolucion));
+        DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
+            devolucion.IdDevolucionLocal);
+        MostrarDetallesDevolucion(DetallesDevolucionActual);
+        RecordarTipoPagoDevolucionCargada();
+        lblImporteLetraDevolucion->setText(ImporteLetraDevolucion(devolucion.ImporteTotal));
+        lblCantidadProductoDevolucion->setText(
+            FormatoNumeroDevolucion(devolucion.CantidadProductos));
+        lblSubtotalDevolucion->setText(FormatoNumeroDevolucion(devolucion.SubTotal));
+        lblTotalDevolucion->setText(FormatoNumeroDevolucion(devolucion.ImporteTotal));
+        HabilitarCapturaDevolucion();
+        frmTovanel->OcultarModal(recfondoDevoluciones);
+    });
+}
