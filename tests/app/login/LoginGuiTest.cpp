@@ -14,6 +14,7 @@
 #include "app/registers/CDInformacionVendedor.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/ModalSkims.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
 #include "masterdata/CDAlmacenes.h"
@@ -338,11 +339,14 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     Ingresar();
     EXPECT_EQ(PaginaActual(), "tbitemMainPos");
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    // No shift is open yet: the cash modal asks for the opening deposit over the sale page.
+    EXPECT_TRUE(ventana->recDepositos->isVisible());
+    EXPECT_EQ(ventana->recDepositos->lblTituloDeposito->text(), "Abrir Caja");
     // The sale page is prepared for the seller: his permissions open the price and the global
     // discount, his name is shown.
     TPaginaVentas* ventas = ventana->tbitemMainPos;
-    EXPECT_TRUE(ventas->edtPrecioManual->isEnabled());
-    EXPECT_TRUE(ventas->edtDescGlobal->isEnabled());
+    EXPECT_TRUE(ventas->edtPrecioManual->isEnabledTo(ventas));
+    EXPECT_TRUE(ventas->edtDescGlobal->isEnabledTo(ventas));
     EXPECT_EQ(ventas->lblNombreVendedor->text(), Usuario);
     EXPECT_EQ(ventas->lblNombreVendedorToolBar->text(), ventas->lblNombreVendedor->text());
     EXPECT_EQ(ventas->lblSerieVentaValor->text() + ventas->lblFolioVenta->text(), "A1");
