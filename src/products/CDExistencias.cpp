@@ -37,8 +37,7 @@ namespace {
 bool ObtenerValidarExistencias(int IdEmpresa)
 {
     try {
-        const std::optional<TValor> valor = ValorConfiguracion("ValidarExistencia", IdEmpresa);
-        return !valor || valor->AsBoolean();
+        return ValidarExistenciaConfigurada(IdEmpresa, true);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener configuración Validar Existencias "
                                "LNExistencias.ObtenerValidarExistencias: "
@@ -81,8 +80,7 @@ bool ValidarExistenciaDetalleVenta(const TPedidoDetalle& Detalle, double Cantida
         return aceptada;
     }
     // Without a setting row the check of variant and plain lines is off.
-    const std::optional<TValor> valor = ValorConfiguracion("ValidarExistencia", IdEmpresaActual);
-    const bool validar = valor && valor->AsBoolean();
+    const bool validar = ValidarExistenciaConfigurada(IdEmpresaActual, false);
     if (Detalle.IdProdCaracteristica != 0) {
         if (!validar)
             return true;

@@ -180,7 +180,7 @@ TRespuesta ValidarExistenciaProductoPaquete(const TPaqueteDetalle& Detalle, int 
         if (CDExistencias::EsServicio(Detalle.IdProducto))
             return Respuesta(0, "EsServicio", f * 999);
         // Without a setting row the stock of variants and plain products is not validated.
-        const bool validar = BanderaConfiguracion("ValidarExistencia", IdEmpresaActual);
+        const bool validar = ValidarExistenciaConfigurada(IdEmpresaActual, false);
         if (IdProductoCapa > 0)
             return Comparar(
                 f * CDProductosCapas::ObtenerExistenciaCapaProducto(IdProductoCapa), Cantidad);

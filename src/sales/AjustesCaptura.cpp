@@ -32,7 +32,7 @@ TAjustesCaptura LeerAjustes()
     a.IdEmpresa = IdEmpresaActual;
     a.CambioPrecioProductoUnitario
         = CDConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual);
-    a.ValidarExistencia = BanderaConfiguracion("ValidarExistencia", IdEmpresaActual);
+    a.ValidarExistencia = ValidarExistenciaConfigurada(IdEmpresaActual, false);
     a.TodosConIVA = CDConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual);
     a.ValidacionCosto = CDConfiguracion::ObtenerValidacionCostoProductoParaVenta();
     a.CostoPorMargen = CDConfiguraciones::ObtenerValidacionCostoProductoPorMargenUtilidad();

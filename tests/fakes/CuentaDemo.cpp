@@ -214,4 +214,5 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
     CargarDevoluciones(central);
     CargarCaja(central);
     CargarBascula(central);
+    CargarCapas(central);
 }

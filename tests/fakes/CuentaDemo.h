@@ -31,7 +31,7 @@ void Cargar(FakeCentral& central, const QString& UrlBascula = {});
 void CargarMaestros(FakeCentral& central);
 
 // The product catalogue: a few hundred products with barcodes and their tax lines, two units
-// with a conversion (product P0001 sells by the box), and one product sold by lot (P0002).
+// with a conversion (product P0001 sells by the box), and those of CuentaDemoCapas.h.
 void CargarProductos(FakeCentral& central);
 
 // Promotions of kinds 1, 2 and 5 for every product and customer of the demo company.
@@ -63,5 +63,9 @@ void CargarCaja(FakeCentral& central);
 
 // The warehouse's scale-label configuration (the weighed product is in the catalogue).
 void CargarBascula(FakeCentral& central);
+
+// Layers of the series, lot and customs-paper products, variants, their stock in the demo
+// warehouse, and two packages with their components and taxes (CuentaDemoCapas.h).
+void CargarCapas(FakeCentral& central);
 
 }

@@ -8,10 +8,7 @@
 #include "services/wsConceptosSkims.h"
 #include "services/wsConfiguracion.h"
 #include "services/wsConfiguracionTickets.h"
-#include "services/wsDetallePaquete.h"
 #include "services/wsPaises.h"
-#include "services/wsPaquetes.h"
-#include "services/wsProductosCaracteristicas.h"
 #include "services/wsUsuarios.h"
 #include "services/wsZonas.h"
 
@@ -22,11 +19,6 @@
 namespace {
 
 constexpr int IdEmpresa = 1;
-
-soap::Decimal Dec(const char* texto)
-{
-    return soap::Decimal::DesdeTexto(QString::fromLatin1(texto));
-}
 
 // A list answer: an OK status element, then the rows.
 template <class T>
@@ -181,91 +173,6 @@ void Tickets(FakeCentral& central)
         });
 }
 
-void Paquetes(FakeCentral& central)
-{
-    Lista(central, "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa",
-        std::vector { Fila<wsPaquetes::clPaquetes>([](auto& p) {
-            p.IdPaquete = 1;
-            p.Codigo = "KIT-DESAYUNO";
-            p.IdEmpresa = IdEmpresa;
-            p.Descripcion = "Paquete desayuno";
-            p.AplicaTodosClientes = true;
-            p.PrecioUnitario = Dec("89.00");
-            p.ImporteTotal = Dec("89.00");
-            p.SubTotal = Dec("76.72");
-            p.CantidadProductos = Dec("2");
-            p.Unidad = "PZA";
-            p.ClaveUnidadSAT = "H87";
-            p.DesglosarImpuestos = true;
-        }) });
-    const auto componente
-        = [](int id, int producto, const char* numero, const char* codigo, const char* precio) {
-              return Fila<wsDetallePaquete::clDetallePaquete>([&](auto& d) {
-                  d.IdDetallePaquete = id;
-                  d.IdPaquete = 1;
-                  d.IdProducto = producto;
-                  d.NumeroProducto = QString::fromLatin1(numero);
-                  d.CodigoProducto = QString::fromLatin1(codigo);
-                  d.Cantidad = d.CantidadBase = Dec("1");
-                  d.ClaveUnidad = d.ClaveUnidadBase = "PZA";
-                  d.PrecioUnitario = Dec(precio);
-              });
-          };
-    Lista(central, "wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
-        std::vector { componente(1, 101, "CAF-01", "7501000000011", "39.00"),
-            componente(2, 102, "PAN-01", "7501000000028", "50.00") });
-    Lista(central, "wsPaquetes.asmx", "ObtenerPaquetesImpuestosPorEmpresa",
-        std::vector { Fila<wsPaquetes::clPaqueteImpuesto>([](auto& i) {
-            i.IdPaqueteImpuesto = 1;
-            i.IdPaquete = 1;
-            i.Tipo = "Traslado";
-            i.Impuesto = "IVA";
-            i.TipoFactor = "Tasa";
-            i.TasaOCuota = Dec("0.160000");
-            i.Desglosar = "True";
-            i.AplicarEn = "Precio";
-            i.Orden = 1;
-        }) });
-}
-
-void Variantes(FakeCentral& central)
-{
-    using wsProductosCaracteristicas::clCaracteristicas;
-    const auto caracteristica = [](int id, const char* clave, const char* descripcion) {
-        clCaracteristicas c;
-        c.IdCaracteristica = id;
-        c.ClaveCaracteristica = QString::fromLatin1(clave);
-        c.DescripcionCaracteristica = QString::fromUtf8(descripcion);
-        return c;
-    };
-    const auto variante = [&](int id, const char* color, int idColor, const char* nombre) {
-        return Fila<wsProductosCaracteristicas::clProductoCaracteristica>([&](auto& v) {
-            v.IdProductoCaracteristica = id;
-            v.IdProducto = 103;
-            v.CodigoProducto = "7501000000035";
-            v.NumeroProducto = "PLA-01";
-            v.DescripcionProducto = "Playera";
-            v.NumeroProductoCaracteristica = QString("PLA-01-%1-M").arg(color);
-            v.PrecioUnitarioCaracteristica = Dec("149.90");
-            v.Cararteristica1 = caracteristica(idColor, color, nombre);
-            v.Cararteristica2 = caracteristica(10, "M", "Mediana");
-        });
-    };
-    Lista(central, "wsProductosCaracteristicas.asmx", "ObtenerCaracteristicasProductosPorEmpresa",
-        std::vector { variante(1, "R", 1, "Rojo"), variante(2, "A", 2, "Azul") });
-    wsProductosCaracteristicas::ValueTupleOfInt32StringListOfEExistenciasProductoCaracteristica
-        existencias;
-    for (const int id : { 1, 2 }) {
-        wsProductosCaracteristicas::EExistenciasProductoCaracteristica e;
-        e.IdProductoCaracteristica = id;
-        e.IdAlmacen = 1;
-        e.Existencia = Dec(id == 1 ? "12" : "3.5");
-        existencias.Item3.push_back(e);
-    }
-    central.Responder(
-        "wsProductosCaracteristicas.asmx", "ObtenerExistenciasPorEmpresa", existencias);
-}
-
 }
 
 void CuentaDemo::CargarDescargas(FakeCentral& central)
@@ -274,6 +181,4 @@ void CuentaDemo::CargarDescargas(FakeCentral& central)
     CatalogosPequenos(central);
     Familia(central);
     Tickets(central);
-    Paquetes(central);
-    Variantes(central);
 }

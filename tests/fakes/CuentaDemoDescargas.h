@@ -5,7 +5,7 @@ class FakeCentral;
 namespace CuentaDemo {
 
 // The demo account's settings, small catalogues, sellers, customer categories, sale hours,
-// ticket configurations, a package with its components and taxes, and variants with stock.
+// and ticket configurations.
 void CargarDescargas(FakeCentral& central);
 
 }

@@ -1,10 +1,10 @@
 #include "CuentaDemo.h"
 #include "CuentaDemoBascula.h"
+#include "CuentaDemoCapas.h"
 
 #include "FakeCentral.h"
 #include "services/wsComercial.h"
 #include "services/wsConversionesUnidadesMedida.h"
-#include "services/wsProductosCapas.h"
 #include "services/wsUnidadesDeMedida.h"
 
 #include <vector>
@@ -36,7 +36,7 @@ wsComercial::clProductoComercial Producto(int i)
     p.ClaveUnidadCompra = QStringLiteral("PZA");
     p.ClaveProdServSAT = QStringLiteral("50202306");
     p.ClaveUnidadSAT = QStringLiteral("H87");
-    p.ControlExistencia = i == 2 ? 3 : 1;
+    p.ControlExistencia = i == 2 ? 8 : 1;
     return p;
 }
 
@@ -50,11 +50,14 @@ void Catalogo(FakeCentral& central)
 {
     std::vector<wsComercial::clProductoComercial> productos;
     std::vector<wsComercial::clProductoImpuestoComercial> impuestos;
-    for (int i = 1; i <= Productos; ++i) {
+    for (int i = 1; i <= Productos; ++i)
         productos.push_back(Producto(i));
+    for (const wsComercial::clProductoComercial& p : CuentaDemo::ProductosCapas())
+        productos.push_back(p);
+    for (const wsComercial::clProductoComercial& p : productos) {
         wsComercial::clProductoImpuestoComercial iva;
-        iva.IdProductoImpuesto = i;
-        iva.IdProducto = i;
+        iva.IdProductoImpuesto = p.CIDProducto;
+        iva.IdProducto = p.CIDProducto;
         iva.Tipo = QStringLiteral("Traslado");
         iva.Impuesto = QStringLiteral("IVA");
         iva.TipoFactor = QStringLiteral("Tasa");
@@ -101,32 +104,10 @@ void Unidades(FakeCentral& central)
         "ObtenerConversionesUnidadesDeMedidaPorEmpresa", ConEstado(std::vector { caja }));
 }
 
-void Capas(FakeCentral& central)
-{
-    wsProductosCapas::clProductoCapa capa;
-    capa.IdProductoCapa = 1;
-    capa.IdProducto = 2;
-    capa.NumeroProducto = QStringLiteral("P0002");
-    capa.CodigoProducto = QStringLiteral("7501000000002");
-    capa.NumeroLote = QStringLiteral("L-2024-01");
-    capa.IdEmpresa = IdEmpresa;
-    central.Responder("wsProductosCapas.asmx", "ObtenerCapasProductosPorEmpresa",
-        ConEstado(std::vector { capa }));
-    wsProductosCapas::EExistenciasProductoCapa existencia;
-    existencia.IdProductoCapa = 1;
-    existencia.IdProducto = 2;
-    existencia.IdAlmacen = 1;
-    existencia.Existencia = soap::Decimal(25.0);
-    central.Responder("wsProductosCapas.asmx", "ObtenerExistenciasPorEmpresa",
-        wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa {
-            0, QString(), { existencia } });
-}
-
 }
 
 void CuentaDemo::CargarProductos(FakeCentral& central)
 {
     Catalogo(central);
     Unidades(central);
-    Capas(central);
 }

@@ -4,10 +4,15 @@
 
 #include "ExistenciasPrueba.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/settings/LNConfiguraciones.h"
 #include "products/CDExistenciaCapas.h"
+#include "products/LNPaquetes.h"
+#include "products/LNProductosCaracteristicas.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -35,6 +40,80 @@ TEST_F(CDExistenciasTest, ElAjusteValidarExistenciaSeLeeConSuValorPorOmision)
     }
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener configuración Validar Existencias "
                                              "LNExistencias.ObtenerValidarExistencias: "));
+}
+
+// Without a "ValidarExistencia" row the variant listing checks stock, the variant choice, the
+// package component and the quantity change do not; a row decides for all of them.
+TEST_F(CDExistenciasTest, SinFilaDeAjusteCadaLlamadorUsaSuPropioValor)
+{
+    Articulo(72, 2);
+    Variante(8, 72, "R", "Rojo");
+    Variante(9, 72, "A", "Azul");
+    StockVariante(8, 1);
+    TProducto producto;
+    producto.IdProducto = 72;
+    producto.IdEmpresa = 1;
+    producto.ControlExistencias = 2;
+    // Each reports whether it checked: a variant without a stock row hidden, or 5 of a stock
+    // of 1 refused.
+    struct Llamador {
+        const char* nombre;
+        bool validaSinFila;
+        std::function<bool()> valida;
+    };
+    const Llamador llamadores[] = {
+        { "ListadoPorCodigo", true,
+            [&] {
+                return LNProductosCaracteristicas::CaracteristicasConExistencia(producto, true)
+                           .size()
+                    == 1;
+            } },
+        { "ListadoDeRegistro", true,
+            [&] {
+                return LNProductosCaracteristicas::CaracteristicasConExistencia(producto, false)
+                           .size()
+                    == 1;
+            } },
+        { "EleccionDeVariante", false,
+            [] {
+                return !LNConfiguraciones::ValidarExistenciaCaracteristica(
+                    "8", 5, {}, [](const QString& id) {
+                        return CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica(
+                            id.toInt());
+                    });
+            } },
+        { "ComponenteDePaquete", false,
+            [] {
+                TPaqueteDetalle d;
+                d.IdProducto = 72;
+                return LNPaquetes::ValidarExistenciaProductoPaquete(d, 0, 8, 5).IdRespuesta != 0;
+            } },
+        { "CambioDeCantidad", false,
+            [] {
+                TPedidoDetalle linea;
+                linea.IdProducto = 72;
+                linea.IdProdCaracteristica = 8;
+                linea.Cantidad = 1;
+                return !LNExistencias::ValidarExistenciaDetalleVenta(linea, 5);
+            } },
+    };
+    struct Ajuste {
+        const char* valor; // nullptr: no row
+        std::optional<bool> valida; // empty: the caller's own value
+    };
+    const Ajuste ajustes[] = { { nullptr, std::nullopt }, { "True", true }, { "False", false } };
+    for (const Ajuste& a : ajustes) {
+        bd.Ejecutar("DELETE FROM Configuraciones");
+        if (a.valor)
+            Configurar(a.valor);
+        for (const Llamador& l : llamadores) {
+            SCOPED_TRACE(QStringLiteral("%1 con %2")
+                             .arg(l.nombre, a.valor ? a.valor : "ninguna fila")
+                             .toStdString());
+            EXPECT_EQ(l.valida(), a.valida.value_or(l.validaSinFila));
+        }
+    }
+    EXPECT_EQ(StockVariantes(), QStringList({ "8|1" }));
 }
 
 TEST_F(CDExistenciasTest, LosMovimientosDeVarianteSonUnaSolaSentencia)

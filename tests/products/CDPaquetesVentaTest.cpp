@@ -92,6 +92,35 @@ TEST_F(CDPaquetesVentaTest, LaExistenciaDeUnComponenteDependeDeSuClase)
         LNPaquetes::ValidarExistenciaProductoPaquete(d, 0, 0, 5).MensajeRespuesta, "Sin Internet");
 }
 
+TEST_F(CDPaquetesVentaTest, UnComponenteConFactorDosAlcanzaElDobleDeSuCapa)
+{
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad) VALUES "
+                "(1, 1, 'PZA'), (2, 1, 'MED')");
+    bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdEmpresa, IdUnidadMedida1, "
+                "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 2, 2)");
+    Articulo(70, 4);
+    StockCapa(5, 5);
+    TPaqueteDetalle d;
+    d.IdProducto = 70;
+    d.ClaveUnidad = "MED";
+    d.ClaveUnidadBase = "PZA";
+    struct Caso {
+        double cantidad;
+        int id;
+        const char* mensaje;
+        const char* valor;
+    };
+    const Caso casos[] = { { 10, 0, "cuenta con existencia", "10" },
+        { 10.5, -1, "El producto no cuenta con existencia suficiente", "0" } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cantidad);
+        const TRespuesta r = LNPaquetes::ValidarExistenciaProductoPaquete(d, 5, 0, c.cantidad);
+        EXPECT_EQ(r.IdRespuesta, c.id);
+        EXPECT_EQ(r.MensajeRespuesta, c.mensaje);
+        EXPECT_EQ(r.ValorRespuesta, c.valor);
+    }
+}
+
 TEST_F(CDPaquetesVentaTest, LosDescuentosSeEncadenanYUnPorcentajeMinimoNoSeAplica)
 {
     struct Caso {
@@ -180,6 +209,47 @@ TEST_F(CDPaquetesVentaTest, LosLotesElegidosDanUnaLineaYUnMovimientoCadaUno)
     EXPECT_EQ(lineas[1].Detalle.Cantidad, 2.0);
     EXPECT_EQ(DetallesVentaActual.size(), 2u);
     EXPECT_EQ(StockCapas(), QStringList({ "11|6", "12|10", "13|8" }));
+}
+
+TEST_F(CDPaquetesVentaTest, LasLineasDeCapaNombranSerieLoteYPedimento)
+{
+    Paquete(9, "KIT-4", 0, 0, false);
+    Articulo(85, 4);
+    Componente(9, 85, 4);
+    struct Caso {
+        int capa;
+        const char* serie;
+        const char* lote;
+        const char* pedimento;
+        const char* texto;
+    };
+    const Caso casos[] = { { 21, "S-1", "", "", "Serie: S-1" },
+        { 22, "", "L-2", "P-9", "Lote: L-2 Pedimento :P-9" },
+        { 23, "", "", "P-7", " Pedimento :P-7" },
+        { 24, "S-4", "L-4", "", "Serie: S-4 Lote: L-4" } };
+    for (const Caso& c : casos) {
+        Capa(c.capa, 85, c.serie, c.lote, c.pedimento);
+        // Each layer offered covers the whole component on its own.
+        StockCapa(c.capa, 4);
+    }
+    TContextoPaqueteGeneral contexto;
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo("KIT-4", 0, 1, contexto),
+        TResultadoPaqueteCodigo::EsperaEleccion)
+        << mensajes.Textos().join('\n').toStdString();
+    ASSERT_EQ(DetallesPaqueteActual[0].Capas.size(), std::size(casos));
+    for (TCapa& capa : DetallesPaqueteActual[0].Capas)
+        capa.CantidadSurtida = 1;
+    DetallesPaqueteActual[0].Procesado = true;
+
+    const std::vector<TLineaPaquete> lineas = LNPaquetes::AgregarPaqueteAVentaGeneral(contexto);
+
+    ASSERT_EQ(lineas.size(), std::size(casos));
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        SCOPED_TRACE(casos[i].texto);
+        EXPECT_EQ(lineas[i].Etiqueta, QStringLiteral("IdCapa: %1").arg(casos[i].capa));
+        EXPECT_EQ(lineas[i].Detalle.Observaciones, casos[i].texto);
+    }
+    EXPECT_EQ(StockCapas(), QStringList({ "21|3", "22|3", "23|3", "24|3" }));
 }
 
 }

@@ -47,7 +47,7 @@ bool ValidarExistenciaCaracteristica(const QString& IdCaracteristica, double Can
     const std::vector<TFilaCaracteristica>& Filas,
     const std::function<double(const QString&)>& Existencia)
 {
-    if (!BanderaConfiguracion("ValidarExistencia", IdEmpresaActual))
+    if (!ValidarExistenciaConfigurada(IdEmpresaActual, false))
         return true;
     if (!IdCaracteristica.isEmpty())
         return std::max(Existencia(IdCaracteristica), 0.0) >= Cantidad;

@@ -22,6 +22,12 @@ bool BanderaConfiguracion(const QString& Clave, int IdEmpresa)
     return valor && valor->AsBoolean();
 }
 
+bool ValidarExistenciaConfigurada(int IdEmpresa, bool SinFila)
+{
+    const std::optional<TValor> valor = ValorConfiguracion("ValidarExistencia", IdEmpresa);
+    return valor ? valor->AsBoolean() : SinFila;
+}
+
 bool UnoConfiguracion(const QString& Clave, int IdEmpresa)
 {
     const std::optional<TValor> valor = ValorConfiguracion(Clave, IdEmpresa);
