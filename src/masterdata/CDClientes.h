@@ -47,6 +47,12 @@ QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& Desc
 // every customer of the current company that has sales, and selects item 0.
 void CargarClientesConVentas(QComboBox* combo);
 
+// Makes that customer the general sale's: its currency becomes the sale's, and the sale page's
+// customer box shows its number, name, price list (1 to 10, otherwise the first) with that list's
+// currency key and its price category's discount. Screen changes run on the main thread.
+void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
+    int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda);
+
 // Customer selection on the sale screens (main thread, the customer box of the sale page and the
 // customer modal): leaving the customer box, its search button, "C&onsultar" and "&Aceptar".
 void BuscarClientePorNumero();

@@ -12,6 +12,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
@@ -100,22 +101,8 @@ namespace {
             IdVentaEnEspera = 0;
             DescuentoGlobalActual = 0;
         }
-        IdClienteVenta = fila.CIDCliente;
-        MonedaVenta.IdMoneda = fila.IdMoneda;
-        LNMonedas::ObtenerDatosMonedaCliente(fila.IdMoneda);
-        TCajaClienteVenta* caja = Caja();
-        caja->edtClienteSeleccionado->setText(fila.NumeroCliente);
-        const bool listaValida = fila.PrecioProducto >= 1 && fila.PrecioProducto <= 10;
-        caja->cbListaPrecios->setCurrentIndex(listaValida ? fila.PrecioProducto - 1 : 0);
-        caja->MonedaListaPrecio
-            = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, fila.PrecioProducto);
-        caja->lblTipoCambioPrecio->setText(caja->MonedaListaPrecio.Clave);
-        caja->edtRazonSocialCliente->setText(fila.RazonSocial);
-        ClienteActual.IdCliente = fila.CIDCliente;
-        ClienteActual.NumeroCliente = fila.NumeroCliente;
-        ClienteActual.RazonSocial = fila.RazonSocial;
-        caja->edtDescCliente->setText(
-            LNCategoriaPrecios::ObtenerPorcDescCliente(fila.CategoriaPrecio));
+        MostrarClienteVenta(fila.CIDCliente, fila.NumeroCliente, fila.RazonSocial,
+            fila.PrecioProducto, fila.CategoriaPrecio, fila.IdMoneda);
     }
 
     void AbrirModal()
@@ -212,6 +199,30 @@ namespace {
         return true;
     }
 
+}
+
+void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
+    int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda)
+{
+    IdClienteVenta = CIDCliente;
+    MonedaVenta.IdMoneda = IdMoneda;
+    LNMonedas::ObtenerDatosMonedaCliente(IdMoneda);
+    const TMoneda monedaLista
+        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, PrecioProducto);
+    const QString descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(CategoriaPrecio);
+    ClienteActual.IdCliente = CIDCliente;
+    ClienteActual.NumeroCliente = NumeroCliente;
+    ClienteActual.RazonSocial = RazonSocial;
+    EjecutarEnHiloPrincipal([&] {
+        TCajaClienteVenta* caja = Caja();
+        caja->edtClienteSeleccionado->setText(NumeroCliente);
+        const bool listaValida = PrecioProducto >= 1 && PrecioProducto <= 10;
+        caja->cbListaPrecios->setCurrentIndex(listaValida ? PrecioProducto - 1 : 0);
+        caja->MonedaListaPrecio = monedaLista;
+        caja->lblTipoCambioPrecio->setText(monedaLista.Clave);
+        caja->edtRazonSocialCliente->setText(RazonSocial);
+        caja->edtDescCliente->setText(descuento);
+    });
 }
 
 void BuscarClientePorNumero()

@@ -6,10 +6,14 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
-#include "masterdata/LNMonedas.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/CDClientes.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/PaginaVentas.h"
 
 namespace {
 
@@ -32,6 +36,19 @@ TConsulta RegistroCaja(const char* columnas, const QString& caja)
     consulta.ParamByName("Caja").SetAsString(caja);
     consulta.Open();
     return consulta;
+}
+
+// The non-empty heading lines replace those shown; the observations replace the previous ones
+// so that loading twice does not repeat them.
+void CargarEncabezadoRemision(const TConsulta& fila)
+{
+    for (int i = 0; i < EncabezadoRemision.Lineas.size(); ++i) {
+        const QString linea
+            = fila.FieldByName(QStringLiteral("Linea%1").arg(i + 1)).AsString().trimmed();
+        if (!linea.isEmpty())
+            EncabezadoRemision.Lineas[i] = linea;
+    }
+    EncabezadoRemision.Observaciones = fila.FieldByName("Observaciones").AsString();
 }
 
 void Informar(const QString& texto)
@@ -74,20 +91,28 @@ void ObtenerClienteDefaultParaVenta()
         const int idCliente = registro.FieldByName("IdClienteDefault").AsInteger();
         if (idCliente <= 0) {
             IdClienteVenta = 0;
+            EjecutarEnHiloPrincipal([] {
+                frmTovanel->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setFocus();
+            });
             return;
         }
         TConsulta cliente(DatosBrivalaVR(),
-            "SELECT IdMoneda FROM IdsClientes WHERE CIDCliente = :CIDCliente AND IdEmpresa "
-            "=:IdEmpresa");
+            "SELECT PrecioProducto, RazonSocial, NumeroCliente, CategoriaPrecio, IdMoneda  FROM "
+            "IdsClientes WHERE CIDCliente = :CIDCliente AND IdEmpresa =:IdEmpresa");
         cliente.ParamByName("CIDCliente").SetAsInteger(idCliente);
         cliente.ParamByName("IdEmpresa").SetAsInteger(IdEmpresaActual);
         cliente.Open();
-        if (cliente.IsEmpty())
-            return;
-        IdClienteVenta = idCliente;
-        LNMonedas::ObtenerDatosMonedaCliente(cliente.FieldByName("IdMoneda").AsInteger());
+        if (!cliente.IsEmpty())
+            CDClientes::MostrarClienteVenta(idCliente,
+                cliente.FieldByName("NumeroCliente").AsString(),
+                cliente.FieldByName("RazonSocial").AsString(),
+                cliente.FieldByName("PrecioProducto").AsInteger(),
+                cliente.FieldByName("CategoriaPrecio").AsString(),
+                cliente.FieldByName("IdMoneda").AsInteger());
+        EjecutarEnHiloPrincipal([] { frmTovanel->tbitemMainPos->edtCodigoEscaner->setFocus(); });
     } catch (const std::exception& e) {
-        Informar(NombreClase(e) + " Error Obtener Cliente Default : " + MensajeDe(e));
+        EjecutarEnHiloPrincipal(
+            [&] { Informar(NombreClase(e) + " Error Obtener Cliente Default : " + MensajeDe(e)); });
     }
 }
 
@@ -108,14 +133,38 @@ void CargarComboVendedores()
 void CargaMetodosDeImpresion()
 {
     try {
-        for (const QString& metodo : ColumnaDelUsuario("TipoImpresion").split(u',')) {
+        TConsulta fila(DatosBrivalaVR(), "SELECT * FROM IdsConfiguracion WHERE Usuario = :Usuario");
+        fila.ParamByName("Usuario").SetAsString(UsuarioActual());
+        fila.Open();
+        if (fila.IsEmpty())
+            return;
+        bool remision = false;
+        for (const QString& metodo : fila.FieldByName("TipoImpresion").AsString().split(u',')) {
             if (metodo.contains(QStringLiteral("Remisión")))
-                ImprimeRemision = true;
+                ImprimeRemision = remision = true;
             else if (metodo.contains(QStringLiteral("Ticket")))
                 ImprimeTicket = true;
         }
+        if (remision)
+            CargarEncabezadoRemision(fila);
+        EncabezadoRemision.Logo = QImage::fromData(fila.FieldByName("LogoEmpresa").AsBytes());
+        const QString impresora = fila.FieldByName("ImpresoraTicket").AsString();
+        const bool detalles = fila.FieldByName("DetallesCorteCaja").AsString() == "true";
+        const QString tiempo = fila.FieldByName("TiempoSincronizacion").AsString();
+        EjecutarEnHiloPrincipal([&] {
+            TPaginaConfiguracion* pagina = frmTovanel->tbitemConfPrincipal;
+            const int indice = pagina->cbTicketImpresora->findText(impresora);
+            if (indice >= 0 && impresora != "NA")
+                pagina->cbTicketImpresora->setCurrentIndex(indice);
+            pagina->chbxIncluirDetallesVentaCc->setChecked(detalles);
+            IntervaloSincronizacionMs = tiempo.isEmpty()
+                ? pagina->TimeEdit1->time().msecsSinceStartOfDay()
+                : tiempo.toLongLong();
+        });
     } catch (const std::exception& e) {
-        Informar(NombreClase(e) + " Error al obtener métodos de impresión : " + MensajeDe(e));
+        EjecutarEnHiloPrincipal([&] {
+            Informar(NombreClase(e) + " Error al obtener métodos de impresión : " + MensajeDe(e));
+        });
     }
 }
 

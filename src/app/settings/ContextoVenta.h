@@ -2,11 +2,26 @@
 
 #include "entities/ECaja.h"
 
+#include <QImage>
+#include <QStringList>
+
 // The sale context of the signed-in user, computed from the local tables: his sale register,
 // default customer, seller and printing methods. "The user" is the one of the log-in page.
 
 // The current sale register, loaded by ObtenerSerieFolioVenta.
 inline TCaja CajaVentaActual;
+
+// The heading of the delivery note, loaded by CargaMetodosDeImpresion: the company name, RFC,
+// tax regime, postal code, telephone and two address lines, the observations and the logo.
+struct TEncabezadoRemision {
+    QStringList Lineas = QStringList(7, QString());
+    QString Observaciones;
+    QImage Logo;
+};
+inline TEncabezadoRemision EncabezadoRemision;
+
+// The automatic synchronisation interval, loaded by CargaMetodosDeImpresion.
+inline qint64 IntervaloSincronizacionMs = 0;
 
 namespace CDConfiguracion {
 
@@ -19,9 +34,10 @@ void ObtenerSerieFolioVenta();
 // caller.
 bool ValidarUsaSerieFolio(int Tipo);
 
-// The default customer of the user's sale register becomes the sale's customer (IdClienteVenta)
-// with its currency; 0 when the register has none. A customer missing from the current company
-// changes nothing. Errors are shown and logged.
+// The default customer of the user's sale register becomes the sale's customer with its
+// currency, price list, name and discount in the sale page's customer box, and the focus goes to
+// the scanner box; a register without one clears IdClienteVenta and focuses the customer box. A
+// customer missing from the current company changes nothing. Errors are shown and logged.
 void ObtenerClienteDefaultParaVenta();
 
 // The cash in the current register's drawer (EfectivoEnCaja): today's paid sales of the register
@@ -33,8 +49,11 @@ void ValidarImporteMaximoATenerEnCaja();
 // The seller of the user (IdVendedorActual), 0 without one. Database errors reach the caller.
 void CargarComboVendedores();
 
-// Sets ImprimeTicket or ImprimeRemision from the user's printing methods; never clears them.
-// Errors are shown and logged.
+// Sets ImprimeTicket or ImprimeRemision from the user's printing methods (never clears them);
+// selects his ticket printer and cut-details choice on the settings page; with the delivery note,
+// his non-empty heading lines (trimmed) and observations go to EncabezadoRemision; his logo
+// becomes its logo; IntervaloSincronizacionMs becomes his TiempoSincronizacion, or the settings
+// page's time when empty. Screen changes run on the main thread. Errors are shown and logged.
 void CargaMetodosDeImpresion();
 
 }

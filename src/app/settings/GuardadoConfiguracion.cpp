@@ -5,6 +5,7 @@
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCatalogoFormaPago.h"
 #include "app/registers/CDInformacionVendedor.h"
+#include "app/settings/PeriodoSincronizacion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/rtl/Texto.h"
@@ -20,11 +21,6 @@ int IdFilaUsuario()
     consulta.ParamByName("Usuario").SetAsString(UsuarioActual());
     consulta.Open();
     return consulta.FieldByName("ID").AsInteger();
-}
-
-QString FechaCorta(const QDate& fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void GuardarEncabezado(const TDatosConfiguracion& d, int id)
@@ -79,7 +75,7 @@ void GuardarCaja(const char* columna, const QString& caja, int id)
 }
 
 // The synchronisation period of this row; a custom start after today writes nothing.
-void GuardarPeriodo(const TDatosConfiguracion& d, int id)
+void GuardarPeriodo(const TDatosConfiguracion& d)
 {
     if (d.IndicePeriodo == 0)
         return;
@@ -91,14 +87,7 @@ void GuardarPeriodo(const TDatosConfiguracion& d, int id)
         inicio = hoy.addMonths(-1);
     else if (inicio > hoy)
         return;
-    TConsulta consulta(DatosBrivalaVR(),
-        "UPDATE IdsConfiguracion SET FechaInicioSinc = :Inicio, FechaFinSinc = :Fin, PeriodoSinc "
-        "= :Periodo WHERE ID = :ID");
-    consulta.ParamByName("Inicio").SetAsString(FechaCorta(inicio));
-    consulta.ParamByName("Fin").SetAsString(FechaCorta(hoy));
-    consulta.ParamByName("Periodo").SetAsString(Trim(d.Periodo));
-    consulta.ParamByName("ID").SetAsInteger(id);
-    consulta.ExecSQL();
+    CDConfiguracion::EscribirPeriodoSincronizacion(inicio, hoy, d.Periodo);
 }
 
 void GuardarUrlBascula(const TDatosConfiguracion& d, const TCaja& caja)
@@ -136,7 +125,7 @@ void GuardarConfiguracion(const TDatosConfiguracion& Datos, const TCaja& CajaVen
         GuardarFila(Datos, CajaVenta, id);
         GuardarCaja("NumeroCaja", Datos.CajaVenta, id);
         GuardarCaja("NumeroCajaDevolucion", Datos.CajaDevolucion, id);
-        GuardarPeriodo(Datos, id);
+        GuardarPeriodo(Datos);
         GuardarUrlBascula(Datos, CajaVenta);
     });
 }

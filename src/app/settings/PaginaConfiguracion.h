@@ -18,6 +18,12 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+// The text of the combo's chosen item; empty without one.
+inline QString TextoElegido(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
 // The settings page (tbitemConfPrincipal): the station settings of the signed-in user. The
 // payment-form chooser, heading lines, automatic-synchronisation and service-address blocks are
 // kept hidden; their values are still loaded, validated and saved.

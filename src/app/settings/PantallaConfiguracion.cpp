@@ -9,7 +9,9 @@
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/GuardadoConfiguracion.h"
+#include "app/settings/ManejadoresConfiguracion.h"
 #include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/PeriodoSincronizacion.h"
 #include "app/settings/ValidacionConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/LNFormasPagoCaja.h"
@@ -32,11 +34,6 @@ namespace {
 TPaginaConfiguracion* Pagina()
 {
     return frmTovanel->tbitemConfPrincipal;
-}
-
-QString Seleccion(const QComboBox* combo)
-{
-    return combo->currentIndex() < 0 ? QString() : combo->currentText();
 }
 
 void SeleccionarTexto(QComboBox* combo, const QString& texto)
@@ -134,19 +131,19 @@ void Informar(const QString& texto)
 TDatosConfiguracion DatosDePagina(const TPaginaConfiguracion& p)
 {
     TDatosConfiguracion d;
-    d.Almacen = Seleccion(p.cbAlmacenSucursal);
-    d.CajaVenta = Seleccion(p.cbNumeroCaja);
+    d.Almacen = TextoElegido(p.cbAlmacenSucursal);
+    d.CajaVenta = TextoElegido(p.cbNumeroCaja);
     d.SerieVenta = p.edtSerieVentas->text();
     d.FolioVenta = p.edtFolioVentas->text();
-    d.CajaDevolucion = Seleccion(p.cmbCajaDevoluciones);
+    d.CajaDevolucion = TextoElegido(p.cmbCajaDevoluciones);
     d.SerieDevolucion = p.edtSerieDevConfig->text();
     d.FolioDevolucion = p.edtFolioDevolucionesConfig->text();
     for (int i = 0; i < p.lstbxMetodosPago->count(); ++i)
         d.MetodosPago.append(p.lstbxMetodosPago->item(i)->text());
     d.Ticket = p.chbxTicketConf->isChecked();
     d.Remision = p.chbxRemisionConf->isChecked();
-    d.Impresora = Seleccion(p.cbTicketImpresora);
-    d.Fuente = Seleccion(p.cbTipoFuenteTicket);
+    d.Impresora = TextoElegido(p.cbTicketImpresora);
+    d.Fuente = TextoElegido(p.cbTipoFuenteTicket);
     d.TamanoFuente = p.edtTamañoFuenteTicket->text();
     for (int i = 0; i < 7; ++i)
         d.Lineas[i] = p.edtLineas[i]->text();
@@ -207,6 +204,14 @@ void ConectarPaginaConfiguracion(TPaginaConfiguracion* p)
         [] { CDConfiguracion::ObtenerAlmacenes(); });
     QObject::connect(p->cbNumeroCaja, &QComboBox::currentIndexChanged, p,
         [] { LNFormasPagoCaja::ObtenerFormasPagoPorCajaVenta(); });
+    QObject::connect(p->cmbCajaDevoluciones, &QComboBox::currentIndexChanged, p,
+        [] { CDConfiguracion::CambiarCajaDevoluciones(); });
+    QObject::connect(p->spdbtnAgregarMetodoPagoLista, &QPushButton::clicked, p,
+        [] { CDConfiguracion::AgregarMetodoPagoLista(); });
+    QObject::connect(p->spdbtneliminarRegistroMetodoPagoConf, &QPushButton::clicked, p,
+        [] { CDConfiguracion::EliminarMetodoPagoLista(); });
+    QObject::connect(p->spdbtnSeleccionarImagenRemision, &QPushButton::clicked, p,
+        [] { CDConfiguracion::SeleccionarImagenRemision(); });
     QObject::connect(p->chbxTicketConf, &QCheckBox::toggled, p, [p](bool marcado) {
         if (marcado)
             p->chbxRemisionConf->setChecked(false);
@@ -240,7 +245,7 @@ void CargarPaginaConfiguracion()
     p->cbAlmacenSucursal->blockSignals(false);
     LlenarFormasPago();
     CargarFila(p);
-    p->cmbPeriodoSincronizacion->setCurrentIndex(1);
+    PeriodoInicialSincronizacion();
     p->CargandoConfiguracion = false;
 }
 

@@ -1,0 +1,29 @@
+#include "app/settings/CarpetaBaseDatos.h"
+
+#include "app/Configuracion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Conexion.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace CDConfiguracion {
+
+QString BuscarCarpetaBaseDatos()
+{
+    const QString archivo = ElegirArchivo(
+        QStringLiteral("Base de datos"), QStringLiteral("SQLite (*.s3db)"), QDir::currentPath());
+    if (archivo.isEmpty())
+        return {};
+    const QString carpeta = QFileInfo(archivo).absolutePath() + u'/';
+    DatosBrivalaVR().Cerrar();
+    TIniFile(RutaArchivoConfiguracion()).EscribirTexto(SeccionConfiguracion, "RUTABD", carpeta);
+    ConectarBD();
+    CifrarBD();
+    ConectarDatosBrivalaVR();
+    return carpeta;
+}
+
+}

@@ -1,0 +1,60 @@
+#include "app/settings/PeriodoSincronizacion.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace CDConfiguracion {
+
+void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const QString& Periodo)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET FechaInicioSinc = :PFechaInicio, FechaFinSinc = :PFechaFin, "
+        "PeriodoSinc = :PPeriodoSinc WHERE Usuario = :Usuario");
+    consulta.ParamByName("PFechaInicio").SetAsString(Inicio.toString(formato));
+    consulta.ParamByName("PFechaFin").SetAsString(Fin.toString(formato));
+    consulta.ParamByName("PPeriodoSinc").SetAsString(Trim(Periodo));
+    consulta.ParamByName("Usuario").SetAsString(UsuarioActual());
+    consulta.ExecSQL();
+}
+
+void PeriodoInicialSincronizacion()
+{
+    TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
+    const QDateTime ahora = Ahora();
+    p->cmbPeriodoSincronizacion->setCurrentIndex(1);
+    p->deFechaInicial->setDateTime(ahora.addDays(-7));
+    EscribirPeriodoSincronizacion(
+        ahora.date().addDays(-7), ahora.date(), p->cmbPeriodoSincronizacion->currentText());
+}
+
+void ActualizarFechaInicioSincronizacion()
+{
+    QString periodo;
+    QDate inicio = InicioVentanaVentas.date();
+    EjecutarEnHiloPrincipal([&] {
+        periodo = frmTovanel->tbitemConfPrincipal->cmbPeriodoSincronizacion->currentText();
+        if (Trim(periodo) == QStringLiteral("Personalizado"))
+            inicio = frmTovanel->tbitemConfPrincipal->deFechaInicial->date();
+    });
+    if (inicio > FinVentanaVentas.date()) {
+        EjecutarEnHiloPrincipal([] {
+            ShowMessage(
+                QStringLiteral("No puede asignar una fecha inicial mayor a la fecha actual"));
+        });
+        return;
+    }
+    EscribirPeriodoSincronizacion(inicio, FinVentanaVentas.date(), periodo);
+}
+
+}

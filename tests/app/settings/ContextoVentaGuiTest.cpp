@@ -1,0 +1,188 @@
+#include "app/settings/ContextoVenta.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "platform/db/Consulta.h"
+#include "sales/EstadoVenta.h"
+#include "screens/PaginaVentas.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTimeEdit>
+
+namespace {
+
+// Juan's register "Caja 1" of company 1 with default customer `idDefault`; customer 9 of
+// company 1 is "C9" "Ana Pérez" of category Mayoreo (12.5 %) with price list `lista`.
+struct CasoClienteDefault {
+    const char* nombre;
+    int idDefault;
+    int lista;
+    int idEsperado;
+    const char* numero;
+    const char* razon;
+    int indiceLista;
+    const char* claveLista;
+    const char* descuento;
+    bool enfocaEscaner;
+};
+
+class ContextoVentaGuiTest : public EstacionPrueba,
+                             public ::testing::WithParamInterface<CasoClienteDefault> {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        IdEmpresaActual = 1;
+        MonedaBase = { 1, "MXN", "PESOS" };
+        EmpresaExtraActual = TEmpresaExtra();
+        EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
+        ClienteActual = TCliente();
+        IdClienteVenta = -1;
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, "
+                                   "TipoCaja, IdClienteDefault) VALUES (1, 'Caja 1', 1, 1, %1)")
+                        .arg(GetParam().idDefault));
+        bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.5)");
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, NumeroCliente, "
+                                   "RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda, "
+                                   "IdEmpresa) VALUES (9, 'C9', 'Ana Pérez', %1, 'Mayoreo', 1, 1), "
+                                   "(8, 'C8', 'Otra empresa', 2, 'Mayoreo', 1, 2)")
+                        .arg(GetParam().lista));
+        ventana.show();
+        ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+        Caja()->cbListaPrecios->setCurrentIndex(5);
+        Caja()->edtRazonSocialCliente->setFocus();
+    }
+
+    TCajaClienteVenta* Caja() const { return ventana.tbitemMainPos->CajaClienteVenta; }
+};
+
+TEST_P(ContextoVentaGuiTest, ClienteDefaultDeLaCaja)
+{
+    const CasoClienteDefault& caso = GetParam();
+
+    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+
+    EXPECT_EQ(IdClienteVenta, caso.idEsperado);
+    EXPECT_EQ(Caja()->edtClienteSeleccionado->text(), QString::fromUtf8(caso.numero));
+    EXPECT_EQ(Caja()->edtRazonSocialCliente->text(), QString::fromUtf8(caso.razon));
+    EXPECT_EQ(ClienteActual.RazonSocial, QString::fromUtf8(caso.razon));
+    EXPECT_EQ(Caja()->cbListaPrecios->currentIndex(), caso.indiceLista);
+    EXPECT_EQ(Caja()->lblTipoCambioPrecio->text(), QString(caso.claveLista));
+    EXPECT_EQ(Caja()->edtDescCliente->text(), QString(caso.descuento));
+    QWidget* enfocado = caso.enfocaEscaner
+        ? static_cast<QWidget*>(ventana.tbitemMainPos->edtCodigoEscaner)
+        : Caja()->edtClienteSeleccionado;
+    EXPECT_EQ(ventana.focusWidget(), enfocado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracion, ContextoVentaGuiTest,
+    ::testing::Values(
+        CasoClienteDefault { "ListaTres", 9, 3, 9, "C9", "Ana Pérez", 2, "USD", "12.50", true },
+        CasoClienteDefault { "ListaCero", 9, 0, 9, "C9", "Ana Pérez", 0, "", "12.50", true },
+        CasoClienteDefault { "ListaOnce", 9, 11, 9, "C9", "Ana Pérez", 0, "", "12.50", true },
+        CasoClienteDefault { "AusenteEnLaEmpresa", 8, 2, -1, "", "", 5, "", "", true },
+        CasoClienteDefault { "SinClienteDefault", 0, 2, 0, "", "", 5, "", "", false }),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Juan's printing methods `tipo` with the flags set beforehand as `antes`.
+struct CasoMetodos {
+    const char* nombre;
+    const char* tipo;
+    bool antes;
+    bool ticket;
+    bool remision;
+};
+
+class MetodosImpresionGuiTest : public EstacionPrueba,
+                                public ::testing::WithParamInterface<CasoMetodos> { };
+
+TEST_P(MetodosImpresionGuiTest, Banderas)
+{
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsConfiguracion (Usuario, TipoImpresion) VALUES "
+                               "('juan', '%1')")
+                    .arg(QString::fromUtf8(GetParam().tipo)));
+    ImprimeTicket = ImprimeRemision = GetParam().antes;
+
+    CDConfiguracion::CargaMetodosDeImpresion();
+
+    EXPECT_EQ(ImprimeTicket, GetParam().ticket);
+    EXPECT_EQ(ImprimeRemision, GetParam().remision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracion, MetodosImpresionGuiTest,
+    ::testing::Values(CasoMetodos { "Ticket", "Ticket", false, true, false },
+        CasoMetodos { "Remision", "Remisión", false, false, true },
+        CasoMetodos { "Ambos", "Ticket,Remisión", false, true, true },
+        CasoMetodos { "VacioNoLimpia", "", true, true, true },
+        CasoMetodos { "VacioSinBanderas", "", false, false, false }),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+class EncabezadoRemisionGuiTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        EncabezadoRemision = TEncabezadoRemision();
+        EncabezadoRemision.Lineas[3] = "CP anterior";
+        IntervaloSincronizacionMs = 0;
+        ventana.tbitemConfPrincipal->cbTicketImpresora->addItems({ "Caja", "Epson", "Zebra" });
+        ventana.tbitemConfPrincipal->TimeEdit1->setTime(QTime(0, 30));
+    }
+
+    // Juan's row with a delivery note heading and a 2 x 3 logo.
+    void Juan(const QString& tipo, const QString& tiempo) const
+    {
+        QImage logo(2, 3, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        TConsulta fila(DatosBrivalaVR(),
+            "INSERT INTO IdsConfiguracion (Usuario, TipoImpresion, ImpresoraTicket, "
+            "DetallesCorteCaja, TiempoSincronizacion, LogoEmpresa, Linea1, Linea2, Linea3, Linea4, "
+            "Linea5, Linea6, Linea7, Observaciones) VALUES ('juan', :Tipo, 'Epson', 'true', "
+            ":Tiempo, :Logo, ' Ferretería D''Angelo ', 'DAN010101AAA', '601', '', '555 1234', "
+            "'Calle 1', 'Centro', 'Gracias')");
+        fila.ParamByName("Tipo").SetAsString(tipo);
+        fila.ParamByName("Tiempo").SetAsString(tiempo);
+        fila.ParamByName("Logo").SetAsBytes(png);
+        fila.ExecSQL();
+    }
+};
+
+TEST_F(EncabezadoRemisionGuiTest, RemisionCargaEncabezadoImpresoraYSincronizacion)
+{
+    Juan("Ticket,Remisión", "600000");
+    CDConfiguracion::CargaMetodosDeImpresion();
+    CDConfiguracion::CargaMetodosDeImpresion();
+
+    EXPECT_EQ(EncabezadoRemision.Lineas,
+        QStringList({ "Ferretería D'Angelo", "DAN010101AAA", "601", "CP anterior", "555 1234",
+            "Calle 1", "Centro" }));
+    EXPECT_EQ(EncabezadoRemision.Observaciones, "Gracias");
+    EXPECT_EQ(EncabezadoRemision.Logo.size(), QSize(2, 3));
+    EXPECT_EQ(ventana.tbitemConfPrincipal->cbTicketImpresora->currentText(), "Epson");
+    EXPECT_TRUE(ventana.tbitemConfPrincipal->chbxIncluirDetallesVentaCc->isChecked());
+    EXPECT_EQ(IntervaloSincronizacionMs, 600000);
+}
+
+TEST_F(EncabezadoRemisionGuiTest, SoloTicketDejaElEncabezadoYTomaLaHoraDeLaPagina)
+{
+    Juan("Ticket", "");
+    CDConfiguracion::CargaMetodosDeImpresion();
+
+    EXPECT_EQ(EncabezadoRemision.Lineas, QStringList({ "", "", "", "CP anterior", "", "", "" }));
+    EXPECT_EQ(EncabezadoRemision.Observaciones, "");
+    EXPECT_EQ(IntervaloSincronizacionMs, 30 * 60 * 1000);
+}
+
+}

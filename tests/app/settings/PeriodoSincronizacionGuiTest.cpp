@@ -1,0 +1,82 @@
+#include "app/settings/PeriodoSincronizacion.h"
+
+#include "app/EstacionPrueba.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace {
+
+const QString Periodos = "SELECT Usuario, FechaInicioSinc, FechaFinSinc, PeriodoSinc FROM "
+                         "IdsConfiguracion ORDER BY Usuario";
+
+// Juan and Ana with a stored period; today is 10/05/2026.
+class PeriodoSincronizacionGuiTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, FechaInicioSinc, FechaFinSinc, "
+                    "PeriodoSinc) VALUES ('juan', '01/01/2026', '02/01/2026', 'Un Mes'), ('ana', "
+                    "'03/03/2026', '04/03/2026', 'Una Semana')");
+    }
+
+    TPaginaConfiguracion* Pagina() const { return ventana.tbitemConfPrincipal; }
+
+    TRelojFijo reloj { QDateTime(QDate(2026, 5, 10), QTime(18, 0)) };
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(PeriodoSincronizacionGuiTest, LaCargaGuardaSieteDiasSoloParaElUsuario)
+{
+    CDConfiguracion::PeriodoInicialSincronizacion();
+
+    EXPECT_EQ(Pagina()->cmbPeriodoSincronizacion->currentText(), "Un Mes");
+    EXPECT_EQ(Pagina()->deFechaInicial->date(), QDate(2026, 5, 3));
+    EXPECT_EQ(bd.Filas(Periodos),
+        QStringList(
+            { "ana|03/03/2026|04/03/2026|Una Semana", "juan|03/05/2026|10/05/2026|Un Mes" }));
+}
+
+// The window is 01/05/2026 to 10/05/2026; the page shows `periodo` and the date `fecha`.
+struct CasoVentana {
+    const char* nombre;
+    int periodo;
+    QDate fecha;
+    const char* juan;
+    const char* mensaje;
+};
+
+class VentanaVentasGuiTest : public PeriodoSincronizacionGuiTest,
+                             public ::testing::WithParamInterface<CasoVentana> { };
+
+TEST_P(VentanaVentasGuiTest, GuardaLaVentanaDelUsuario)
+{
+    InicioVentanaVentas = QDateTime(QDate(2026, 5, 1), QTime(9, 0));
+    FinVentanaVentas = QDateTime(QDate(2026, 5, 10), QTime(18, 0));
+    Pagina()->cmbPeriodoSincronizacion->setCurrentIndex(GetParam().periodo);
+    Pagina()->deFechaInicial->setDate(GetParam().fecha);
+
+    CDConfiguracion::ActualizarFechaInicioSincronizacion();
+
+    EXPECT_EQ(bd.Filas(Periodos),
+        QStringList({ "ana|03/03/2026|04/03/2026|Una Semana", GetParam().juan }));
+    EXPECT_EQ(mensajes.Textos().join('\n'), QString(GetParam().mensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracion, VentanaVentasGuiTest,
+    ::testing::Values(CasoVentana { "UnaSemana", 2, QDate(2026, 1, 1),
+                          "juan|01/05/2026|10/05/2026|Una Semana", "" },
+        CasoVentana { "PersonalizadoAntes", 3, QDate(2026, 4, 20),
+            "juan|20/04/2026|10/05/2026|Personalizado", "" },
+        CasoVentana { "PersonalizadoElDiaFinal", 3, QDate(2026, 5, 10),
+            "juan|10/05/2026|10/05/2026|Personalizado", "" },
+        CasoVentana { "PersonalizadoDespues", 3, QDate(2026, 5, 11),
+            "juan|01/01/2026|02/01/2026|Un Mes",
+            "No puede asignar una fecha inicial mayor a la fecha actual" }),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}
