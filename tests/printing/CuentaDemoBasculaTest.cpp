@@ -10,6 +10,7 @@
 #include "sales/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,8 +52,12 @@ TEST_F(CuentaDemoBasculaTest, LaEtiquetaDeDemostracionEsKiloYCuartoDelProductoPe
 TEST_F(CuentaDemoBasculaTest, LaCajaNombraLaBasculaQueSeLeeConSuCertificado)
 {
     const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(2);
-    ASSERT_EQ(cajas.Filas().size(), 1u);
-    const QString url = cajas.Filas()[0].UrlBascula;
+    // The sale register names the scale; the returns register has none.
+    const auto& filas = cajas.Filas();
+    const auto venta = std::find_if(
+        filas.begin(), filas.end(), [](const auto& caja) { return caja.TipoCaja == 1; });
+    ASSERT_NE(venta, filas.end());
+    const QString url = venta->UrlBascula;
     EXPECT_EQ(url, QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto()));
 
     const std::optional<ConexionRest> conexion = ConexionBascula(url, FakeBascula::Certificado());
