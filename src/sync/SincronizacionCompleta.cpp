@@ -13,6 +13,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CapturaVenta.h"
 #include "sync/LNControl.h"
 
 namespace {
@@ -63,6 +64,8 @@ void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizaci
         EjecutarEnHiloPrincipal([] { OperacionEnCurso = false; });
         ShowMessage(texto);
     }
+    // Products, their tax lines and promotions may have changed: the sale reads them again.
+    EjecutarEnHiloPrincipal([] { InvalidarCacheCaptura(); });
 }
 
 void CambiaEstatusControl(

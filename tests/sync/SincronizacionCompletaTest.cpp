@@ -7,6 +7,8 @@
 #include "app/unidadTovanel.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CapturaVenta.h"
 #include "sync/CDControl.h"
 #include "sync/PasosSincronizacion.h"
 
@@ -125,6 +127,27 @@ TEST_F(SincronizacionCompletaTest, CadaPasoRecibeSoloSusArgumentosYElVacioSeSalt
         "simple", "parcial", "parcial 01/03/2024 10:25:00" };
     EXPECT_EQ(recibidos, esperados);
     EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(SincronizacionCompletaTest, LaVentaLeeDeNuevoLosProductosDescargados)
+{
+    IdEmpresaActual = 1;
+    InvalidarCacheCaptura();
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Precio1, IdEmpresa) VALUES "
+                "(11, 11, 'P11', 100, 1)");
+    const double antes = ProductoCaptura(11).PrecioUnitario;
+    double durante = 0;
+    const std::vector<TPasoSincronizacion> pasos = { PasoSimple("Productos", [&] {
+        bd.Ejecutar("UPDATE IdsArticulos SET Precio1 = 120 WHERE CIDProducto = 11");
+        durante = ProductoCaptura(11).PrecioUnitario;
+    }) };
+
+    ActualizaBaseCompletaCon(true, pasos);
+
+    EXPECT_EQ(antes, 100);
+    EXPECT_EQ(durante, 100);
+    EXPECT_EQ(ProductoCaptura(11).PrecioUnitario, 120);
+    InvalidarCacheCaptura();
 }
 
 TEST_F(SincronizacionCompletaTest, ElSelloEsLaHoraDeInicioYLasEtiquetasLoMuestran)

@@ -370,6 +370,8 @@ const TTablaLocal tablas[] = {
 
 const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS IxArticulosCodigo ON IdsArticulos (Codigo COLLATE NOCASE)",
+    // The sale's look-up by number or barcode compares Codigo exactly.
+    "CREATE INDEX IF NOT EXISTS IxArticulosCodigoExacto ON IdsArticulos (Codigo)",
     "CREATE INDEX IF NOT EXISTS IxArticulosBarcode ON IdsArticulos (Barcode)",
     "CREATE INDEX IF NOT EXISTS IxArticulosCIDProducto ON IdsArticulos (CIDProducto)",
     "CREATE INDEX IF NOT EXISTS IxProductosImpuestosProducto ON idsProductosImpuestos (IDProducto)",

@@ -381,6 +381,39 @@ TEST_F(EsquemaLocalTest, SeCreanEnSuOrdenConElNombreExactoYSinFilas)
     EXPECT_TRUE(tablas.Eof());
 }
 
+// The plan of a product look-up of the sale, its steps joined by "|".
+QString Plan(TConexion& conexion, const QString& sql)
+{
+    TConsulta plan(conexion, "EXPLAIN QUERY PLAN " + sql);
+    plan.ParamByName("PCodigo").SetAsString("7501");
+    plan.ParamByName("PEmpresa").SetAsInteger(1);
+    plan.Open();
+    QStringList pasos;
+    for (; !plan.Eof(); plan.Next())
+        pasos.append(plan.FieldByName("detail").AsString());
+    return pasos.join('|');
+}
+
+TEST_F(EsquemaLocalTest, LasBusquedasDeProductosDeLaVentaUsanIndices)
+{
+    const QString consultas[] = {
+        "Select CIDProducto From IdsArticulos WHERE (Codigo = :PCodigo or BarCode = :PCodigo) "
+        "and IdEmpresa = :PEmpresa",
+        "Select * From IdsArticulos WHERE Codigo = :PCodigo and IdEmpresa = :PEmpresa",
+        "Select * From IdsArticulos WHERE Codigo = :PCodigo COLLATE NOCASE and IdEmpresa = "
+        ":PEmpresa",
+        "Select * From IdsArticulos WHERE BarCode = :PCodigo and IdEmpresa = :PEmpresa",
+    };
+    for (const char* indice : IndicesLocales())
+        conexion.EjecutarScript(QString::fromLatin1(indice));
+    for (const QString& sql : consultas) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString plan = Plan(conexion, sql);
+        EXPECT_TRUE(plan.contains("USING INDEX")) << plan.toStdString();
+        EXPECT_FALSE(plan.contains("SCAN IdsArticulos")) << plan.toStdString();
+    }
+}
+
 TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
 {
     const QStringList esperadas = { "IdsConfiguracionesBasculas", "IdsEmpresasImpuestos",

@@ -1,0 +1,270 @@
+// Scanning barcodes into the general sale on a large catalogue: the sale page, offscreen, takes
+// each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta, against the
+// same barcodes read through one prepared SQLCipher statement on the indexed barcode column. The
+// database is new and encrypted: 250,000 products with one IVA line each, a hundred promotions
+// and a customer with today's rate; stock is not checked. The grid is emptied every 50 lines
+// outside the clock. Prints both medians per barcode; the last line is "ratio: R", the page's
+// median over the statement's.
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/EsquemaLocal.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+#include "platform/net/Internet.h"
+#include "platform/rtl/CarpetaPrograma.h"
+#include "sales/CapturaVenta.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+#include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Productos = 250000;
+constexpr int Promociones = 100;
+constexpr int LineasPorVenta = 50;
+const char* const Clave = "36092";
+
+using Reloj = std::chrono::steady_clock;
+
+QTemporaryDir& Carpeta()
+{
+    static QTemporaryDir carpeta;
+    return carpeta;
+}
+
+QString Archivo()
+{
+    return Carpeta().filePath("ventas.s3db");
+}
+
+// Product k's barcode; the scans walk the catalogue with a stride so that consecutive scans
+// touch distant pages.
+QString CodigoBarras(int k)
+{
+    return QStringLiteral("75%1").arg(k, 11, 10, QLatin1Char('0'));
+}
+
+int ProductoDeEscaneo(int n)
+{
+    return int((qint64(n) * 7919) % Productos) + 1;
+}
+
+void CrearBase()
+{
+    TConexion& bd = DatosBrivalaVR();
+    bd.Abrir(AbridorSQLCipher({ Archivo(), "aes-128", Clave }));
+    for (const TTablaLocal& tabla : TablasLocales())
+        bd.EjecutarScript(tabla.Sentencia);
+    for (const char* indice : IndicesLocales())
+        bd.EjecutarScript(indice);
+    bd.StartTransaction();
+    bd.EjecutarScript(QString("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                              "Barcode, UnidadMedida, Precio1, Precio2, Descuento, IdCategoria, "
+                              "IdEmpresa, CantidadFiscal, UsaUnidades, Existencia, "
+                              "DesglosarImpuestos) WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL "
+                              "SELECT k + 1 FROM n WHERE k < "
+        + QString::number(Productos)
+        + ") SELECT k, k, 'P' || k, 'Producto ' || k, printf('75%011d', k), 'PZA', "
+          "10 + k % 500, 9 + k % 500, 0, k % 40, 1, 1, 0, 0, '-1' FROM n"));
+    bd.EjecutarScript("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                      "TasaOCuota, Desglosar, AplicarEn, Orden) SELECT CIDProducto, 'Trasladado', "
+                      "'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1 FROM "
+                      "IdsArticulos");
+    // Promotions on products the scans never reach, so each scan looks for candidates and
+    // finds none applicable.
+    bd.EjecutarScript(QString("INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, "
+                              "IdTipoPromocion, TipoPromocion, MontoPorcentaje, Cantidad1, "
+                              "FechaInicial, FechaFinal, IdEstatusPromocion, EstatusPromocion, "
+                              "AplicaTodosProductos, AplicaPorProductos, AplicaTodosClientes, "
+                              "TipoDescuento, IdEmpresa) WITH RECURSIVE n(k) AS (SELECT 1 UNION "
+                              "ALL SELECT k + 1 FROM n WHERE k < %1) SELECT k, 'Promoción ' || k, "
+                              "1, 'Descuento', 5, 1, '2000-01-01', '2099-12-31', 1, 'ACTIVA', "
+                              "'0', '-1', '0', 'Porcentaje', 1 FROM n")
+                          .arg(Promociones));
+    bd.EjecutarScript(QString("INSERT INTO IdsPromocionesAplica (IdPromocionAplicaServidor, "
+                              "IdPromocion, IdProducto, IdCategoria, IdTipoPromocion, "
+                              "NombrePromocion, TipoPromocion, EstatusPromocion, TipoDescuento, "
+                              "Cantidad1, Baja) SELECT IdPromocionServidor, IdPromocionServidor, "
+                              "%1 + IdPromocionServidor, -1, 1, Nombre, 'Descuento', 'ACTIVA', "
+                              "'Porcentaje', 1, 0 FROM IdsPromociones")
+                          .arg(Productos));
+    bd.EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
+                      "VALUES (1, 2, '601')");
+    bd.EjecutarScript("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                      "RFCCliente) VALUES (7, 7, 'C7', 'Ana Pérez', 'PEAA800101AAA')");
+    bd.EjecutarScript(QString("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, "
+                              "IdEmpresa, ClaveMoneda) VALUES (1, 1, '%1', 1, 'MXN')")
+                          .arg(QDate::currentDate().toString(Qt::ISODate)));
+    bd.EjecutarScript("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                      "('ValidarExistencia', '0', 1)");
+    bd.EjecutarScript("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                      "('3', 'CANCELADO')");
+    bd.Commit();
+}
+
+// The state a signed-in station selling in pesos to customer C7 holds.
+void PrepararEstado()
+{
+    EstablecerDestinoInternet("127.0.0.1", 1);
+    MascaraNumero = "#,##0.00";
+    MascaraMoneda = "$ #,##0.00";
+    MonedaBase = { 1, "MXN", "PESOS" };
+    MonedaVenta = { 1, "MXN", "PESOS", true, true };
+    IdEmpresaActual = 1;
+    IdAlmacenActual = 1;
+    IdCajaActual = 1;
+    DatosMonedaCliente = TDatosMoneda();
+    DatosMonedaCliente.Moneda.Clave = "MXN";
+    DatosMonedaCliente.Moneda.DescripcionPlural = "PESOS";
+    DatosMonedaCliente.IdValorTipoCambio = 1;
+    DatosMonedaCliente.ValorTipoCambio = 1;
+    EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
+    CajaVentaActual = TCaja();
+    CajaVentaActual.IdUsuarioVendedor = 7;
+    IdClienteVenta = 7;
+    ClienteActual = TCliente();
+    ClienteActual.IdCliente = 7;
+    ClienteActual.RFC = "PEAA800101AAA";
+    LimpiarDesgloseImpuestos();
+    InvalidarCacheCaptura();
+}
+
+TfrmTovanel* ventana = nullptr;
+
+TPaginaVentas* Pagina()
+{
+    return ventana->tbitemMainPos;
+}
+
+std::vector<double> milisPagina;
+std::vector<double> milisDirecto;
+
+void EscanearEnPagina(benchmark::State& state)
+{
+    TPaginaVentas* pagina = Pagina();
+    const QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
+    int n = 0;
+    for (auto _ : state) {
+        if (rejilla->rowCount() >= LineasPorVenta) {
+            state.PauseTiming();
+            pagina->LimpiarDatos();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const int producto = ProductoDeEscaneo(n++);
+        const QString esperado = QStringLiteral("P%1").arg(producto);
+        const int filas = rejilla->rowCount();
+        const auto inicio = Reloj::now();
+        pagina->edtCodigoEscaner->setText(CodigoBarras(producto));
+        pagina->edtCodigoEscanerExit();
+        const bool mostrada = rejilla->rowCount() == filas + 1
+            && rejilla->index(filas, 0).data().toString() == esperado;
+        milisPagina.push_back(
+            std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+        if (!mostrada) {
+            state.SkipWithError("la fila no llegó a la rejilla");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void Verificar(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+}
+
+void LeerConSentencia(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    Verificar(db, sqlite3_open(Archivo().toUtf8().constData(), &db));
+    Verificar(db, sqlite3_key(db, Clave, 5));
+    Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
+    sqlite3_stmt* s = nullptr;
+    Verificar(db,
+        sqlite3_prepare_v2(
+            db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1", -1, &s, nullptr));
+    int n = 0;
+    for (auto _ : state) {
+        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(n++)).toUtf8();
+        const auto inicio = Reloj::now();
+        sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
+        int valores = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                valores += sqlite3_column_bytes(s, c) >= 0;
+        sqlite3_reset(s);
+        milisDirecto.push_back(
+            std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+        if (valores == 0) {
+            state.SkipWithError("código no encontrado");
+            break;
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}
+
+BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    EstablecerCarpetaPrograma(Carpeta().path());
+    MotorBaseDatos = 1;
+    auto principal = std::make_unique<TfrmTovanel>();
+    ventana = principal.get();
+    CrearBase();
+    PrepararEstado();
+    ventana->show();
+    ventana->TabControl1->setCurrentWidget(ventana->tbitemMainPos);
+    Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
+    Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
+    QCoreApplication::processEvents();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double pagina = Mediana(milisPagina);
+    const double directo = Mediana(milisDirecto);
+    std::printf("mediana página de venta: %.3f ms por código\n", pagina);
+    std::printf("mediana sentencia preparada: %.3f ms por código\n", directo);
+    std::printf("ratio: %.2f\n", directo > 0 ? pagina / directo : 0.0);
+    principal.reset();
+    DatosBrivalaVR().Cerrar();
+    return 0;
+}
