@@ -1,0 +1,169 @@
+#include "EstacionVentas.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "cashoffice/ModalSkims.h"
+#include "fakes/VentasCentrales.h"
+#include "platform/ui/Trabajadores.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalPromociones.h"
+
+#include "support/Casos.h"
+#include "support/ImpresionQt.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+// The sale page of EstacionVentas with the cash payment form of register 1, the sale upload on
+// after each sale and a central service that keeps sales.
+class PaginaVentasGanchosGuiTest : public EstacionVentas {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, IdEmpresa, "
+                    "SincVentaAuto) VALUES ('juan', 'Caja 1', 1, '1')");
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (14, 14, 'P14', "
+                    "'7504', 'Tornillos', 'PZA', 50, 0, 1)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
+        Modal()->Servicios.HayInternet = [] { return true; };
+    }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        VentaEjecutada = false;
+        EstacionVentas::TearDown();
+    }
+
+    TModalCatalogoDinamico* Modal() const { return Pagina()->trectCatalogoDinamico; }
+
+    void PagarEnEfectivo(const QString& importe) const
+    {
+        Pagina()->spdbtnConfirmarVenta->click();
+        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+        ComponentesFormaPago.Importes.at(0)->setText(importe);
+        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
+
+    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+};
+
+TEST_F(PaginaVentasGanchosGuiTest, VentaEnEfectivoSeGuardaConImpuestosYSeEnvia)
+{
+    Escanear("7501");
+    Escanear("2*7504");
+    ASSERT_EQ(Columna(0), QStringList({ "P11", "P14" }));
+    ASSERT_EQ(Pagina()->lblDatoTotal->text(), "216.00");
+
+    PagarEnEfectivo("500");
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Enviado, Pendiente, IDPedido FROM IdsPedidos"),
+        QStringList { "A15|1|0|7001" });
+    EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, EnviadoWeb FROM IdsPedidosDetalle ORDER BY "
+                       "ID"),
+        QStringList({ "11|1|1", "14|2|1" }));
+    EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
+        QStringList { "IVA 16% $|16" });
+    EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento, CambioVenta FROM idsMovtosVentas WHERE "
+                       "TipoMovimiento = 'A'"),
+        QStringList { "500|284" });
+    EXPECT_EQ(bd.Filas("SELECT FolioVenta FROM idsInformacionVendedor"), QStringList { "16" });
+    const std::vector<PedidoCentral> pedidos = ventas->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].importe, 216);
+    EXPECT_EQ(pedidos[0].lineas.size(), 2u);
+    ASSERT_EQ(pedidos[0].pagos.size(), 1u);
+    EXPECT_EQ(pedidos[0].pagos[0].importe, 500);
+    // The modal closed, the page waits for the next sale and, with no shift open, the cash gate
+    // opens the cash modal.
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_FALSE(ventana.recDepositos->isHidden());
+}
+
+TEST_F(PaginaVentasGanchosGuiTest, SinRespuestaDelServicioLaVentaQuedaPendiente)
+{
+    central.Detener();
+    Escanear("7501");
+
+    PagarEnEfectivo("200");
+
+    EXPECT_EQ(bd.Filas("SELECT Enviado, Pendiente FROM IdsPedidos"), QStringList { "0|1" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidosDetalle"), QStringList { "1" });
+}
+
+TEST_F(PaginaVentasGanchosGuiTest, VentaCompletadaApagaLosBotonesDeLaVenta)
+{
+    Escanear("7501");
+
+    Pagina()->VentaCompletada();
+
+    EXPECT_FALSE(Pagina()->spdbtnConfirmarVenta->isEnabled());
+    EXPECT_FALSE(Pagina()->spdbtnModoGerente->isEnabled());
+    EXPECT_FALSE(Pagina()->spdbtnAgregarProducto->isEnabled());
+    EXPECT_FALSE(Pagina()->edtCodigoEscaner->isEnabled());
+    EXPECT_TRUE(Pagina()->EliminarRegGridVentas.Boton->isHidden());
+    EXPECT_FALSE(Pagina()->EliminarRegGridVentas.Etiqueta->isHidden());
+    EXPECT_TRUE(Pagina()->spdbtnNuevaVenta->isEnabled());
+}
+
+struct CasoPromociones : CasoTabla {
+    bool seleccionar;
+    bool promocion;
+    const char* mensaje; // empty: the overlay opens
+};
+
+const CasoPromociones CasosPromociones[] = {
+    { { "SinLineaSeleccionada" }, false, true, "Seleccione un detalle de la venta" },
+    { { "SinPromociones" }, true, false, "El producto seleccionado no cuenta con promociones" },
+    { { "ConPromocion" }, true, true, "" },
+};
+
+class PromocionesGuiTest : public EstacionVentas,
+                           public ::testing::WithParamInterface<CasoPromociones> { };
+
+TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
+{
+    const CasoPromociones& caso = GetParam();
+    if (caso.promocion) {
+        // 10 % off every product for every customer, open in time.
+        bd.Ejecutar("INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, Descripcion, "
+                    "IdTipoPromocion, TipoPromocion, MontoPorcentaje, IdEstatusPromocion, "
+                    "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+                    "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, "
+                    "Horario2, Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, "
+                    "Horario3HoraFin, IdEmpresa) VALUES (5, 'Verano', 'Descuento de temporada', "
+                    "1, 'Porcentaje', 10, 1, '-1', '-1', 'A', 'ABIERTO', '2020-01-01T06:00:00Z', "
+                    "'2020-01-01T06:00:00Z', 'False', '00:00:00', '00:00:00', 'False', "
+                    "'00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
+    }
+    Escanear("7501");
+    if (caso.seleccionar)
+        Pagina()->strgrdDatosVenta->selectRow(0);
+
+    Pagina()->spdbtnPromociones->click();
+
+    TModalPromociones* modal = Pagina()->recMostrarPromociones;
+    const QString mensaje = QString::fromUtf8(caso.mensaje);
+    EXPECT_EQ(mensajes.Textos(), mensaje.isEmpty() ? QStringList() : QStringList { mensaje })
+        << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(modal->isVisible(), mensaje.isEmpty());
+    if (mensaje.isEmpty()) {
+        EXPECT_EQ(modal->strgrdPromocionesActivas->rowCount(), 1);
+        modal->spdbtnAceptarPromocionActiva->click();
+        EXPECT_FALSE(modal->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PromocionesGuiTest, ::testing::ValuesIn(CasosPromociones), NombreCaso);
+
+}
