@@ -5,6 +5,7 @@
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "products/CDPaquetes.h"
+#include "products/CDProductos.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
 #include "sales/CapturaVenta.h"
@@ -97,8 +98,11 @@ bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Can
 TRespuesta TPaginaVentas::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
 {
     for (const TLineaElegida& linea : Lineas) {
-        const TResultadoCaptura r = captura_->AgregarConEleccion(linea.NumeroProducto,
-            linea.Cantidad, { linea.IdCapa, linea.IdCaracteristica, linea.Texto }, Entrada());
+        // A variant row carries no product number: the product's own is used.
+        const QString numero
+            = CDProductos::ObtenerProductoPorIdProducto(linea.IdProducto).NumeroProducto;
+        const TResultadoCaptura r = captura_->AgregarConEleccion(numero, linea.Cantidad,
+            { linea.IdCapa, linea.IdCaracteristica, linea.Texto }, Entrada());
         if (r.Accion != TAccionCaptura::Agregada)
             return { -1, r.Mensaje, {} };
     }

@@ -4,6 +4,7 @@
 #include "cashoffice/ModalSkims.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPromociones.h"
 
@@ -165,5 +166,72 @@ TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PromocionesGuiTest, ::testing::ValuesIn(CasosPromociones), NombreCaso);
+
+}
+
+namespace {
+
+struct CasoEleccion : CasoTabla {
+    int control; // the product's stock control: 4 lots, 2 variants
+    const char* fila; // the layer or variant row and its stock row
+    const char* existencia;
+    const char* stock; // the stock left of that layer or variant
+    int columnaCantidad;
+};
+
+const CasoEleccion CasosEleccion[] = {
+    { { "Lote" }, 4,
+        "INSERT INTO IdsProductosCapas (IdProductoCapaServidor, IdProducto, NumeroSerie, "
+        "NumeroLote, NumeroPedimento, NumeroProducto) VALUES (41, 21, '', 'L-1', '', ' P-21 ')",
+        "INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, IdEmpresa, IdAlmacen) "
+        "VALUES (41, 12, 1, 3)",
+        "SELECT Existencia FROM IdsExistenciaCapas", 11 },
+    { { "Variante" }, 2,
+        "INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, IdProducto, "
+        "ClaveCaracteristica1, DescripcionCaracteristica1, DescripcionCaracteristica2, "
+        "DescripcionCaracteristica3) VALUES (61, 21, 'R', 'Rojo', 'M', '')",
+        "INSERT INTO IdsExistenciaCaracteristicas (IdProductoCaracteristica, Existencia, "
+        "IdEmpresa, IdAlmacen) VALUES (61, 12, 1, 3)",
+        "SELECT Existencia FROM IdsExistenciaCaracteristicas", 5 },
+};
+
+class EleccionGuiTest : public EstacionVentas,
+                        public ::testing::WithParamInterface<CasoEleccion> { };
+
+// A scanned product sold by lots or variants opens the choice modal; the chosen quantity goes
+// on the grid and out of that stock, and deleting the line gives it back.
+TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
+{
+    const CasoEleccion& caso = GetParam();
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa) VALUES "
+                               "(21, 21, 'P-21', 'Cable', 'PZA', 10, %1, 21, 1)")
+                    .arg(caso.control));
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(caso.fila);
+    bd.Ejecutar(caso.existencia);
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    Escanear("P-21");
+
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    QTableWidget* rejilla = caso.control == 2 ? modal->strgrdCaracteristicas : modal->strgrdCapas;
+    rejilla->item(0, caso.columnaCantidad)->setText("3");
+    modal->spdbtnAceptarSeleccion->click();
+
+    EXPECT_TRUE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(Columna(0), QStringList { "P-21" });
+    EXPECT_EQ(Columna(2), QStringList { "3.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "9" });
+
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "12" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosEleccion), NombreCaso);
 
 }
