@@ -199,7 +199,8 @@ class EleccionGuiTest : public EstacionVentas,
                         public ::testing::WithParamInterface<CasoEleccion> { };
 
 // A scanned product sold by lots or variants opens the choice modal; the chosen quantity goes
-// on the grid and out of that stock, and deleting the line gives it back.
+// on the grid and out of that stock, a quantity edit moves it by the difference, and deleting
+// the line gives it back.
 TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
 {
     const CasoEleccion& caso = GetParam();
@@ -211,6 +212,8 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
                 "IdTipoCategoriaProducto) VALUES (21, 1)");
     bd.Ejecutar(caso.fila);
     bd.Ejecutar(caso.existencia);
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('ValidarExistencia', 'True', 1)");
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 
     Escanear("P-21");
@@ -224,6 +227,17 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
     EXPECT_EQ(Columna(0), QStringList { "P-21" });
     EXPECT_EQ(Columna(2), QStringList { "3.00" });
     EXPECT_EQ(bd.Filas(caso.stock), QStringList { "9" });
+
+    // A quantity edit moves the stock by the difference, and is refused beyond it.
+    ModoGerenteActivo = true;
+    Pagina()->EdicionCelda(0, 2, "5");
+    EXPECT_EQ(Columna(2), QStringList { "5.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
+    Pagina()->EdicionCelda(0, 2, "20");
+    EXPECT_EQ(Columna(2), QStringList { "5.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
+    EXPECT_EQ(mensajes.Textos(), QStringList { "El producto no cuenta con existencia suficiente" });
+    ModoGerenteActivo = false;
 
     Pagina()->strgrdDatosVenta->selectRow(0);
     Pagina()->spdbtnEliminarRegGridVentasClick();
