@@ -23,8 +23,9 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
-#include "masterdata/PaginaAgregarCliente.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
@@ -152,6 +153,9 @@ void TfrmTovanel::CrearMarco()
 void TfrmTovanel::CrearPaginas()
 {
     tbitemMainPos = new TPaginaVentas;
+    tbitemMainPos->ValidarCajaAlIniciarVenta = RevisarCajaAntesDeVender;
+    connect(tbitemMainPos->DepositoRetiro.Boton, &QPushButton::clicked, this,
+        [this] { spdbtnDepositoRetiroClick(); });
     tbItemCorteCaja = new TPaginaCorteCaja;
     tbitemConfPrincipal = new TPaginaConfiguracion;
     ConectarPaginaConfiguracion(tbitemConfPrincipal);

@@ -173,6 +173,9 @@ public:
     TResultadoCaptura AgregarConEleccion(const QString& Codigo, double Cantidad,
         const TEleccionCapa& Eleccion, const TEntradaVenta& Entrada);
 
+    // The lines the package road appended to DetallesVentaActual, put on the grid.
+    void IncorporarLineasPaquete();
+
     // Whether a cell of that column may be opened for editing.
     static bool PuedeEditar(int Columna, const TPermisosEdicion& Permisos);
     // A grid edit of column 2 (quantity), 3 (unit price) or 4 (discount).

@@ -1,11 +1,15 @@
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "masterdata/CDTiposCambios.h"
 #include "platform/net/Internet.h"
 #include "printing/CDConfiguracionesBascula.h"
 #include "products/CDExistenciaCapas.h"
+#include "products/CDExistenciaCaracteristicas.h"
+#include "products/CDExistencias.h"
 #include "sales/AjustesCaptura.h"
+#include "sales/CDPedidos.h"
 #include "sales/EstadoVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsProductos.h"
@@ -40,7 +44,16 @@ TGanchosCaptura GanchosCaptura()
             IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC,
             AjustesCaptura().BuscarImpuestosEn);
     };
+    g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;
+    g.AumentarExistenciaCaracteristica
+        = CDExistenciaCaracteristicas::AumentarExistenciaCaracteristica;
+    g.ActualizarVentaEnEspera = [](int Modo) {
+        const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(
+            Modo, VentaEnCaptura(TCapturaVenta::ImpuestosDesglosados(), {}));
+        if (r.IdRespuesta != 0)
+            EscribirLogExcepciones("ActualizarVentaEnEspera: " + r.MensajeRespuesta);
+    };
     return g;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/ReglaEstilo.h"
 #include "sales/EstadoVenta.h"
 #include "screens/ServiciosPagoVenta.h"
 #include "screens/TipoPagoCaja.h"
@@ -38,7 +39,8 @@ namespace {
 QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto, int tamano)
 {
     auto* etiqueta = CrearControl<QLabel>(padre, nombre, texto);
-    etiqueta->setStyleSheet(QStringLiteral("font-size: %1px;").arg(tamano));
+    // A rule of its own, so that later colour rules keep the size.
+    FijarReglaEstilo(etiqueta, { { "font-size", QStringLiteral("%1px").arg(tamano) } });
     return etiqueta;
 }
 

@@ -19,6 +19,9 @@ struct TGanchosPagoVenta {
     std::function<void()> VentaCompletada = [] {};
     // The customer search of the sale screen on or off while a sale is stored.
     std::function<void(bool)> BusquedaClientes = [](bool) {};
+    // The cash gate run once the screen is ready for the next sale; empty, only the drawer
+    // limit is checked.
+    std::function<void()> RevisarCaja;
 };
 
 // The payment modal of the general sale (trectCatalogoDinamico): the total, the payment type,

@@ -287,6 +287,8 @@ void TModalCatalogoDinamico::ReiniciarVentaTrasPago()
         GanchosVentaCliente().LimpiarParaNuevaVenta();
     VentaEjecutada = false;
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    if (Ganchos.RevisarCaja)
+        return Ganchos.RevisarCaja();
     try {
         CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
     } catch (const std::exception& e) {

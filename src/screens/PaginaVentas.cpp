@@ -4,6 +4,8 @@
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
+#include "screens/ModalCapasCaracteristicas.h"
+#include "screens/ModalPromociones.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/RejillaVenta.h"
 
@@ -38,20 +40,6 @@ QLabel* Importe(QWidget* padre, const char* nombre, int tamano)
     return etiqueta;
 }
 
-// The capture's services, with the online stock check under the busy overlay.
-TGanchosCaptura GanchosVentaGeneral()
-{
-    TGanchosCaptura ganchos = GanchosCaptura();
-    ganchos.ObtenerExistencia
-        = [existencia = ganchos.ObtenerExistencia](int IdProducto, int IdAlmacen) {
-              frmTovanel->Ocupado(true);
-              const std::unique_ptr<TfrmTovanel, void (*)(TfrmTovanel*)> apagar(
-                  frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
-              return existencia(IdProducto, IdAlmacen);
-          };
-    return ganchos;
-}
-
 // Digits and one point only (quantities and prices).
 void SoloDecimales(QLineEdit* edit)
 {
@@ -70,7 +58,7 @@ void TBotonVenta::Habilitar(bool Activo) const
 
 TPaginaVentas::TPaginaVentas(QWidget* padre)
     : TPagina("tbitemMainPos", padre)
-    , captura_(std::make_unique<TCapturaVenta>(GanchosVentaGeneral()))
+    , captura_(std::make_unique<TCapturaVenta>(GanchosPagina()))
 {
     setAttribute(Qt::WA_StyledBackground, true);
     auto* layout = new QVBoxLayout(this);
@@ -96,6 +84,10 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
     trectFondoLst = CrearPanel("trectFondoLst");
     trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta);
+    recCapasCaracteristicas = new TModalCapasCaracteristicas(this);
+    recCapasCaracteristicas->hide();
+    recMostrarPromociones = new TModalPromociones(this);
+    recMostrarPromociones->hide();
     trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
     memObservacionesVentaEncabezado
         = CrearControl<QPlainTextEdit>(this, "memObservacionesVentaEncabezado");
@@ -104,6 +96,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     CrearImpresion();
     AplicarEstilosVenta();
     Conectar();
+    ConectarGanchos();
     InstalarFoco();
     LimpiarParaNuevaVenta();
 }

@@ -4,8 +4,8 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
-#include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalBusquedaArticulo.h"
+#include "screens/ModalCatalogoDinamico.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +16,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QPlainTextEdit;
 class TCapturaVenta;
+class TModalCapasCaracteristicas;
+class TModalPromociones;
+struct TContextoPaqueteGeneral;
+struct TGanchosCaptura;
+struct TLineaElegida;
+struct TRespuesta;
 class TPanelImpuestosVenta;
 class TRejillaVenta;
 struct TResultadoCaptura;
@@ -66,6 +73,10 @@ public:
     void LimpiarDatos();
     void MostrarTotales();
     void TeclasRapidasVentas(bool Activas);
+    // The payment modal stored the sale: the buttons of a finished sale off.
+    void VentaCompletada();
+    // The promotions of the selected line's product.
+    void spdbtnPromocionesClick();
     // Price and global-discount edits by the user's permissions; the seller's name.
     void PrepararPermisos(int IdUsuario);
     void MostrarVendedor(const QString& Nombre);
@@ -152,6 +163,8 @@ public:
     QWidget* trectFondoLst;
     TModalBusquedaArticulo* trectBusquedaArticulo;
     TModalCatalogoDinamico* trectCatalogoDinamico;
+    TModalPromociones* recMostrarPromociones;
+    TModalCapasCaracteristicas* recCapasCaracteristicas;
     QWidget* trectImprimeRemisionTicket;
     QPlainTextEdit* memObservacionesVentaEncabezado;
     // The sale rate box: the sale currency's key and today's rate.
@@ -186,6 +199,13 @@ private:
         const char* etiqueta, const QString& texto);
     void AplicarEstilosVenta();
     void Conectar();
+    void ConectarGanchos();
+    // The capture's services: the stock check under the busy overlay, layers, variants and
+    // packages through the choice modal.
+    TGanchosCaptura GanchosPagina();
+    bool AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad);
+    TRespuesta AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas);
+    TContextoPaqueteGeneral ContextoPaquete() const;
     void InstalarFoco();
 
     // What the page holds for the logic.

@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
+        // The cash gate after a sale is the page's; here the modal alone.
+        Pagina()->ValidarCajaAlIniciarVenta = nullptr;
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         // Cash is the register's default form; the register sells for cash by default.
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, PagoDefault, IdTipoPagoDef) "
@@ -114,6 +116,18 @@ TEST_F(ModalCatalogoDinamicoTest, PagarAbreConElTotalElTipoDeLaCajaYLasFilas)
     EXPECT_FALSE(Modal()->recbtnPagoAutomatico->isHidden());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
     EXPECT_EQ(Modal()->lblImporteRestante->text(), "$350.50");
+}
+
+TEST_F(ModalCatalogoDinamicoTest, ElTotalConservaSuTamanoConElColorBlanco)
+{
+    Pagina()->spdbtnConfirmarVenta->setEnabled(true);
+    Pagina()->spdbtnConfirmarVenta->click();
+
+    QLabel* total = Modal()->lblDatoImporteTotalFinalizaCompra;
+    total->ensurePolished();
+    EXPECT_EQ(total->font().pixelSize(), 34);
+    EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(Qt::white));
+    Modal()->grab().save(QStringLiteral("/tmp/f3wire-modal.png"));
 }
 
 TEST_F(ModalCatalogoDinamicoTest, RestaYCambioAlTeclear)

@@ -1,0 +1,33 @@
+#include "sales/CapturaVenta.h"
+
+#include "products/CDPaquetes.h"
+#include "products/CDProductos.h"
+#include "sales/EstadoVenta.h"
+
+// The package road appends its lines to DetallesVentaActual; they join the grid here.
+void TCapturaVenta::IncorporarLineasPaquete()
+{
+    const APedidoDetalle nuevos(DetallesVentaActual.begin()
+            + std::min<qsizetype>(modelo_.rowCount(), DetallesVentaActual.size()),
+        DetallesVentaActual.end());
+    for (const TPedidoDetalle& d : nuevos) {
+        TLineaVenta linea;
+        linea.Detalle = d;
+        if (d.IdProducto > 0) {
+            const TProducto p = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
+            linea.NumeroProducto = p.NumeroProducto;
+            linea.Descripcion = p.Descripcion;
+            linea.IdCategoria = p.IdCategoria;
+            linea.UsaUnidades = p.UsaUnidades;
+        } else {
+            const TPaquete p = CDPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
+            linea.NumeroProducto = p.Codigo;
+            linea.Descripcion = p.Descripcion;
+            linea.EsPaquete = true;
+        }
+        linea.PrecioBase = d.PrecioUnitario;
+        linea.ObservacionesCapturadas = d.Observaciones;
+        modelo_.Agregar(linea);
+    }
+    impuestos_.Refrescar();
+}

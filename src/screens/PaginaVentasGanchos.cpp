@@ -1,0 +1,153 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/Logs.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "platform/rtl/Errores.h"
+#include "products/CDPaquetes.h"
+#include "products/CDProductos.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CDPedidos.h"
+#include "sales/CapturaVenta.h"
+#include "sales/EstadoVenta.h"
+#include "screens/LlenadoCapasCaracteristicas.h"
+#include "screens/ModalCapasCaracteristicas.h"
+#include "screens/ModalPromociones.h"
+#include "screens/RejillaVenta.h"
+#include "screens/ServiciosPagoVenta.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+TGanchosCaptura TPaginaVentas::GanchosPagina()
+{
+    TGanchosCaptura ganchos = GanchosCaptura();
+    ganchos.ObtenerExistencia
+        = [existencia = ganchos.ObtenerExistencia](int IdProducto, int IdAlmacen) {
+              frmTovanel->Ocupado(true);
+              const std::unique_ptr<TfrmTovanel, void (*)(TfrmTovanel*)> apagar(
+                  frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
+              return existencia(IdProducto, IdAlmacen);
+          };
+    // The screen captures in the product's own unit.
+    ganchos.MostrarCapas = [this](const QString& Codigo, double) {
+        return MostrarCapasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+    };
+    ganchos.MostrarCaracteristicas = [this](const QString& Codigo, double) {
+        return MostrarCaracteristicasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+    };
+    ganchos.AgregarPaquete = [this](const QString& Codigo, int IdCliente, int Cantidad) {
+        return AgregarPaquete(Codigo, IdCliente, Cantidad);
+    };
+    return ganchos;
+}
+
+// The hooks between the page, its modals and the sale upload.
+void TPaginaVentas::ConectarGanchos()
+{
+    TModalCatalogoDinamico* pago = trectCatalogoDinamico;
+    pago->Ganchos.VentaCompletada = [this] { VentaCompletada(); };
+    pago->Ganchos.RevisarCaja = [this] {
+        if (ValidarCajaAlIniciarVenta)
+            ValidarCajaAlIniciarVenta();
+    };
+    AbrirPromociones = [this] { spdbtnPromocionesClick(); };
+    connect(recMostrarPromociones->spdbtnAceptarPromocionActiva, &QPushButton::clicked, this,
+        [this] { frmTovanel->OcultarModal(recMostrarPromociones); });
+    TModalCapasCaracteristicas* eleccion = recCapasCaracteristicas;
+    eleccion->Mostrar = [](QWidget* panel) { frmTovanel->MostrarModal(panel); };
+    eleccion->Ocultar = [](QWidget* panel) { frmTovanel->OcultarModal(panel); };
+    eleccion->AgregarLineas = [this](const std::vector<TLineaElegida>& lineas) {
+        return AgregarLineasElegidas(lineas);
+    };
+    eleccion->AgregarPaquete = [this] {
+        CDPaquetes::AgregarPaqueteAVentaGeneral(ContextoPaquete());
+        captura_->IncorporarLineasPaquete();
+        DespuesDeAgregar();
+    };
+    eleccion->AlCerrar = [this](bool) {
+        edtCodigoEscaner->clear();
+        TeclasRapidasVentas(true);
+        EnfocarCaptura();
+    };
+    GanchosVentaCliente().ImpuestosVenta = [] { return TCapturaVenta::ImpuestosDesglosados(); };
+    GanchosEnvioVenta().EnviarVentaGenerada = &CDPedidos::EnviarVentaGenerada;
+}
+
+bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad)
+{
+    switch (CDPaquetes::AgregarPaquetePorCodigo(Codigo, IdCliente, Cantidad, ContextoPaquete())) {
+    case TResultadoPaqueteCodigo::NoEsPaquete:
+        return false;
+    case TResultadoPaqueteCodigo::EsperaEleccion:
+        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas);
+        return true;
+    case TResultadoPaqueteCodigo::Agregado:
+        captura_->IncorporarLineasPaquete();
+        DespuesDeAgregar();
+        return true;
+    case TResultadoPaqueteCodigo::Rechazado:
+        break;
+    }
+    return true;
+}
+
+TRespuesta TPaginaVentas::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
+{
+    for (const TLineaElegida& linea : Lineas) {
+        // A variant row carries no product number: the product's own is used.
+        const QString numero
+            = CDProductos::ObtenerProductoPorIdProducto(linea.IdProducto).NumeroProducto;
+        const TResultadoCaptura r = captura_->AgregarConEleccion(numero, linea.Cantidad,
+            { linea.IdCapa, linea.IdCaracteristica, linea.Texto }, Entrada());
+        if (r.Accion != TAccionCaptura::Agregada)
+            return { -1, r.Mensaje, {} };
+    }
+    DespuesDeAgregar();
+    return { 0, QStringLiteral("Éxito"), {} };
+}
+
+TContextoPaqueteGeneral TPaginaVentas::ContextoPaquete() const
+{
+    TContextoPaqueteGeneral c;
+    c.Empresa.ClaveRegimenFiscal = AjustesCaptura().ClaveRegimenFiscal;
+    c.EmpresaExtra = EmpresaExtraActual;
+    c.ListaPrecios = CajaClienteVenta->cbListaPrecios->currentIndex() + 1;
+    c.MonedaListaPrecios = DatosMonedaProducto.Moneda;
+    c.TipoCambioVenta = ValorTipoCambioVenta;
+    c.Observaciones = memObservacionesDetalleVenta->toPlainText();
+    return c;
+}
+
+void TPaginaVentas::VentaCompletada()
+{
+    NuevaVenta.Habilitar(true);
+    EliminarRegGridVentas.Habilitar(false);
+    btnFocusEliminarProducto->hide();
+    EliminarRegVentaCodigo.Habilitar(false);
+    layFocusCodigo->hide();
+    spdbtnConfirmarVenta->setEnabled(false);
+    spdbtnModoGerente->setEnabled(false);
+    spdbtnAgregarProducto->setEnabled(false);
+    spdbtnAgregarProducto->hide();
+    lblAgregarProducto->show();
+    edtCodigoEscaner->setEnabled(false);
+}
+
+void TPaginaVentas::spdbtnPromocionesClick()
+{
+    const int fila = strgrdDatosVenta->FilaSeleccionada();
+    const bool hayDetalle = fila >= 0 && fila < static_cast<int>(DetallesVentaActual.size());
+    const TPedidoDetalle detalle = hayDetalle ? DetallesVentaActual[fila] : TPedidoDetalle {};
+    try {
+        if (MostrarPromocionesDetalleVenta(
+                *recMostrarPromociones, hayDetalle, detalle.IdProducto, detalle.Observaciones))
+            frmTovanel->MostrarModal(
+                recMostrarPromociones, recMostrarPromociones->spdbtnAceptarPromocionActiva);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " " + MensajeDe(e));
+    }
+}

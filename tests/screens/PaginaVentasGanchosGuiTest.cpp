@@ -1,0 +1,251 @@
+#include "EstacionVentas.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "cashoffice/ModalSkims.h"
+#include "fakes/VentasCentrales.h"
+#include "platform/ui/Trabajadores.h"
+#include "screens/ModalCapasCaracteristicas.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalPromociones.h"
+
+#include "support/Casos.h"
+#include "support/ImpresionQt.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+// The sale page of EstacionVentas with the cash payment form of register 1, the sale upload on
+// after each sale and a central service that keeps sales.
+class PaginaVentasGanchosGuiTest : public EstacionVentas {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, IdEmpresa, "
+                    "SincVentaAuto) VALUES ('juan', 'Caja 1', 1, '1')");
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (14, 14, 'P14', "
+                    "'7504', 'Tornillos', 'PZA', 50, 0, 1)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
+        Modal()->Servicios.HayInternet = [] { return true; };
+    }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        VentaEjecutada = false;
+        EstacionVentas::TearDown();
+    }
+
+    TModalCatalogoDinamico* Modal() const { return Pagina()->trectCatalogoDinamico; }
+
+    void PagarEnEfectivo(const QString& importe) const
+    {
+        Pagina()->spdbtnConfirmarVenta->click();
+        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+        ComponentesFormaPago.Importes.at(0)->setText(importe);
+        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
+
+    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+};
+
+TEST_F(PaginaVentasGanchosGuiTest, VentaEnEfectivoSeGuardaConImpuestosYSeEnvia)
+{
+    Escanear("7501");
+    Escanear("2*7504");
+    ASSERT_EQ(Columna(0), QStringList({ "P11", "P14" }));
+    ASSERT_EQ(Pagina()->lblDatoTotal->text(), "216.00");
+
+    PagarEnEfectivo("500");
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Enviado, Pendiente, IDPedido FROM IdsPedidos"),
+        QStringList { "A15|1|0|7001" });
+    EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, EnviadoWeb FROM IdsPedidosDetalle ORDER BY "
+                       "ID"),
+        QStringList({ "11|1|1", "14|2|1" }));
+    EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
+        QStringList { "IVA 16% $|16" });
+    EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento, CambioVenta FROM idsMovtosVentas WHERE "
+                       "TipoMovimiento = 'A'"),
+        QStringList { "500|284" });
+    EXPECT_EQ(bd.Filas("SELECT FolioVenta FROM idsInformacionVendedor"), QStringList { "16" });
+    const std::vector<PedidoCentral> pedidos = ventas->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].importe, 216);
+    EXPECT_EQ(pedidos[0].lineas.size(), 2u);
+    ASSERT_EQ(pedidos[0].pagos.size(), 1u);
+    EXPECT_EQ(pedidos[0].pagos[0].importe, 500);
+    // The modal closed, the page waits for the next sale and, with no shift open, the cash gate
+    // opens the cash modal.
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_FALSE(ventana.recDepositos->isHidden());
+}
+
+TEST_F(PaginaVentasGanchosGuiTest, SinRespuestaDelServicioLaVentaQuedaPendiente)
+{
+    central.Detener();
+    Escanear("7501");
+
+    PagarEnEfectivo("200");
+
+    EXPECT_EQ(bd.Filas("SELECT Enviado, Pendiente FROM IdsPedidos"), QStringList { "0|1" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidosDetalle"), QStringList { "1" });
+}
+
+TEST_F(PaginaVentasGanchosGuiTest, VentaCompletadaApagaLosBotonesDeLaVenta)
+{
+    Escanear("7501");
+
+    Pagina()->VentaCompletada();
+
+    EXPECT_FALSE(Pagina()->spdbtnConfirmarVenta->isEnabled());
+    EXPECT_FALSE(Pagina()->spdbtnModoGerente->isEnabled());
+    EXPECT_FALSE(Pagina()->spdbtnAgregarProducto->isEnabled());
+    EXPECT_FALSE(Pagina()->edtCodigoEscaner->isEnabled());
+    EXPECT_TRUE(Pagina()->EliminarRegGridVentas.Boton->isHidden());
+    EXPECT_FALSE(Pagina()->EliminarRegGridVentas.Etiqueta->isHidden());
+    EXPECT_TRUE(Pagina()->spdbtnNuevaVenta->isEnabled());
+}
+
+struct CasoPromociones : CasoTabla {
+    bool seleccionar;
+    bool promocion;
+    const char* mensaje; // empty: the overlay opens
+};
+
+const CasoPromociones CasosPromociones[] = {
+    { { "SinLineaSeleccionada" }, false, true, "Seleccione un detalle de la venta" },
+    { { "SinPromociones" }, true, false, "El producto seleccionado no cuenta con promociones" },
+    { { "ConPromocion" }, true, true, "" },
+};
+
+class PromocionesGuiTest : public EstacionVentas,
+                           public ::testing::WithParamInterface<CasoPromociones> { };
+
+TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
+{
+    const CasoPromociones& caso = GetParam();
+    if (caso.promocion) {
+        // 10 % off every product for every customer, open in time.
+        bd.Ejecutar("INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, Descripcion, "
+                    "IdTipoPromocion, TipoPromocion, MontoPorcentaje, IdEstatusPromocion, "
+                    "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+                    "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, "
+                    "Horario2, Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, "
+                    "Horario3HoraFin, IdEmpresa) VALUES (5, 'Verano', 'Descuento de temporada', "
+                    "1, 'Porcentaje', 10, 1, '-1', '-1', 'A', 'ABIERTO', '2020-01-01T06:00:00Z', "
+                    "'2020-01-01T06:00:00Z', 'False', '00:00:00', '00:00:00', 'False', "
+                    "'00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
+    }
+    Escanear("7501");
+    if (caso.seleccionar)
+        Pagina()->strgrdDatosVenta->selectRow(0);
+
+    Pagina()->spdbtnPromociones->click();
+
+    TModalPromociones* modal = Pagina()->recMostrarPromociones;
+    const QString mensaje = QString::fromUtf8(caso.mensaje);
+    EXPECT_EQ(mensajes.Textos(), mensaje.isEmpty() ? QStringList() : QStringList { mensaje })
+        << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(modal->isVisible(), mensaje.isEmpty());
+    if (mensaje.isEmpty()) {
+        EXPECT_EQ(modal->strgrdPromocionesActivas->rowCount(), 1);
+        modal->spdbtnAceptarPromocionActiva->click();
+        EXPECT_FALSE(modal->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PromocionesGuiTest, ::testing::ValuesIn(CasosPromociones), NombreCaso);
+
+}
+
+namespace {
+
+struct CasoEleccion : CasoTabla {
+    int control; // the product's stock control: 4 lots, 2 variants
+    const char* fila; // the layer or variant row and its stock row
+    const char* existencia;
+    const char* stock; // the stock left of that layer or variant
+    int columnaCantidad;
+};
+
+const CasoEleccion CasosEleccion[] = {
+    { { "Lote" }, 4,
+        "INSERT INTO IdsProductosCapas (IdProductoCapaServidor, IdProducto, NumeroSerie, "
+        "NumeroLote, NumeroPedimento, NumeroProducto) VALUES (41, 21, '', 'L-1', '', ' P-21 ')",
+        "INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, IdEmpresa, IdAlmacen) "
+        "VALUES (41, 12, 1, 3)",
+        "SELECT Existencia FROM IdsExistenciaCapas", 11 },
+    { { "Variante" }, 2,
+        "INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, IdProducto, "
+        "ClaveCaracteristica1, DescripcionCaracteristica1, DescripcionCaracteristica2, "
+        "DescripcionCaracteristica3) VALUES (61, 21, 'R', 'Rojo', 'M', '')",
+        "INSERT INTO IdsExistenciaCaracteristicas (IdProductoCaracteristica, Existencia, "
+        "IdEmpresa, IdAlmacen) VALUES (61, 12, 1, 3)",
+        "SELECT Existencia FROM IdsExistenciaCaracteristicas", 5 },
+};
+
+class EleccionGuiTest : public EstacionVentas,
+                        public ::testing::WithParamInterface<CasoEleccion> { };
+
+// A scanned product sold by lots or variants opens the choice modal; the chosen quantity goes
+// on the grid and out of that stock, a quantity edit moves it by the difference, and deleting
+// the line gives it back.
+TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
+{
+    const CasoEleccion& caso = GetParam();
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa) VALUES "
+                               "(21, 21, 'P-21', 'Cable', 'PZA', 10, %1, 21, 1)")
+                    .arg(caso.control));
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(caso.fila);
+    bd.Ejecutar(caso.existencia);
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('ValidarExistencia', 'True', 1)");
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    Escanear("P-21");
+
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    QTableWidget* rejilla = caso.control == 2 ? modal->strgrdCaracteristicas : modal->strgrdCapas;
+    rejilla->item(0, caso.columnaCantidad)->setText("3");
+    modal->spdbtnAceptarSeleccion->click();
+
+    EXPECT_TRUE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(Columna(0), QStringList { "P-21" });
+    EXPECT_EQ(Columna(2), QStringList { "3.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "9" });
+
+    // A quantity edit moves the stock by the difference, and is refused beyond it.
+    ModoGerenteActivo = true;
+    Pagina()->EdicionCelda(0, 2, "5");
+    EXPECT_EQ(Columna(2), QStringList { "5.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
+    Pagina()->EdicionCelda(0, 2, "20");
+    EXPECT_EQ(Columna(2), QStringList { "5.00" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
+    EXPECT_EQ(mensajes.Textos(), QStringList { "El producto no cuenta con existencia suficiente" });
+    ModoGerenteActivo = false;
+
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "12" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosEleccion), NombreCaso);
+
+}
