@@ -79,6 +79,24 @@ APedido LeerLista(TConsulta& c, const QString& procedimiento)
     return pedidos;
 }
 
+// The whole sale of an open query's first row; an empty one (IdPedido 0) when there is none or
+// it does not read, logged under `procedimiento`.
+TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento)
+{
+    TPedido pedido;
+    c.Open();
+    if (c.IsEmpty())
+        return pedido;
+    try {
+        LeerPedido(c, pedido, true);
+    } catch (const std::exception& e) {
+        pedido.IdPedido = 0;
+        EscribirLogExcepciones("Error al obtener la venta :"
+            + c.FieldByName("NumeroOrden").AsString() + " " + procedimiento + ": " + MensajeDe(e));
+    }
+    return pedido;
+}
+
 // Rows of the current company's finished sales other than IdVentaActual meeting `condicion`.
 int ContarPorEnviar(const char* condicion)
 {
@@ -141,17 +159,7 @@ TPedido ObtenerPedidoPorSerieFolio(const QString& Serie, int Folio)
             "Select * From IdsPedidos where Serie = :PSerie and FolioVenta = :PFolio");
         c.ParamByName("PSerie").SetAsString(Serie);
         c.ParamByName("PFolio").SetAsInteger(Folio);
-        c.Open();
-        if (c.IsEmpty())
-            return pedido;
-        try {
-            LeerPedido(c, pedido, true);
-        } catch (const std::exception& e) {
-            pedido.IdPedido = 0;
-            EscribirLogExcepciones(
-                "Error al obtener la venta :" + c.FieldByName("NumeroOrden").AsString()
-                + " LNPedidos.ObtenerPedidoPorIdPedidoLocal: " + MensajeDe(e));
-        }
+        pedido = LeerPedidoUnico(c, "LNPedidos.ObtenerPedidoPorIdPedidoLocal");
     } catch (const std::exception& e) {
         pedido.IdPedido = 0;
         EscribirLogExcepciones(
@@ -196,17 +204,7 @@ TPedido ObtenerPedidoPorIdPedidoLocal(int IdPedido)
     try {
         TConsulta c(DatosBrivalaVR(), "Select * From IdsPedidos where ID = :PID");
         c.ParamByName("PID").SetAsInteger(IdPedido);
-        c.Open();
-        if (c.IsEmpty())
-            return pedido;
-        try {
-            LeerPedido(c, pedido, true);
-        } catch (const std::exception& e) {
-            pedido.IdPedido = 0;
-            EscribirLogExcepciones(
-                "Error al obtener la venta :" + c.FieldByName("NumeroOrden").AsString()
-                + " LNPedidos.ObtenerPedidoPorIdPedidoLocal: " + MensajeDe(e));
-        }
+        pedido = LeerPedidoUnico(c, "LNPedidos.ObtenerPedidoPorIdPedidoLocal");
     } catch (const std::exception& e) {
         pedido.IdPedido = 0;
         EscribirLogExcepciones(
