@@ -3,6 +3,7 @@
 // The product catalogue the download benchmarks serve (product i of a large company, the
 // envelope of an answer with `filas` products after the status element) and the bare limit's
 // insert of those products with SQLCipher's C API.
+#include "app/database/EsquemaLocal.h"
 #include "platform/soap/Sobre.h"
 #include "services/wsComercial.h"
 
@@ -16,9 +17,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-wsComercial::clProductoComercial Producto(int i)
+inline wsComercial::clProductoComercial Producto(int i)
 {
     wsComercial::clProductoComercial p;
     p.CIDProducto = i;
@@ -47,7 +46,7 @@ wsComercial::clProductoComercial Producto(int i)
     return p;
 }
 
-QByteArray SobreProductos(const QString& operacion, int filas)
+inline QByteArray SobreProductos(const QString& operacion, int filas)
 {
     std::vector<wsComercial::clProductoComercial> lista;
     lista.reserve(std::size_t(filas) + 1);
@@ -57,18 +56,18 @@ QByteArray SobreProductos(const QString& operacion, int filas)
     return soap::SobreRespuesta(operacion, lista);
 }
 
-void EnlazarTexto(sqlite3_stmt* s, int posicion, const char* texto)
+inline void EnlazarTexto(sqlite3_stmt* s, int posicion, const char* texto)
 {
     sqlite3_bind_text(s, posicion, texto, -1, SQLITE_STATIC);
 }
 
-void EnlazarReal(sqlite3_stmt* s, int posicion, const char* texto)
+inline void EnlazarReal(sqlite3_stmt* s, int posicion, const char* texto)
 {
     sqlite3_bind_double(s, posicion, std::strtod(texto, nullptr));
 }
 
 // The bare insert of IdsArticulos: one statement with 31 positional parameters.
-QByteArray InsercionProductos()
+inline QByteArray InsercionProductos()
 {
     const char* const columnas = "ID, CIDProducto, Codigo, Descripcion, Barcode, UnidadMedida, "
                                  "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, "
@@ -83,7 +82,7 @@ QByteArray InsercionProductos()
 
 // Binds one <clProductoComercial> element to InsercionProductos's statement; `indice` fills
 // IDUNIDAD.
-void EnlazarProducto(sqlite3_stmt* s, const pugi::xml_node& p, int indice)
+inline void EnlazarProducto(sqlite3_stmt* s, const pugi::xml_node& p, int indice)
 {
     const auto v = [&](const char* nombre) { return p.child_value(nombre); };
     sqlite3_bind_int(s, 1, std::atoi(v("CIDProducto")));
@@ -113,4 +112,11 @@ void EnlazarProducto(sqlite3_stmt* s, const pugi::xml_node& p, int indice)
     EnlazarTexto(s, 31, v("ClaveUnidadSAT"));
 }
 
+// The program's own CREATE statement of IdsArticulos.
+inline QString CreacionIdsArticulos()
+{
+    for (const TTablaLocal& tabla : TablasLocales())
+        if (QLatin1String(tabla.Nombre) == QLatin1String("IdsArticulos"))
+            return QString::fromLatin1(tabla.Sentencia);
+    return {};
 }

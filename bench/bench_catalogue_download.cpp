@@ -45,14 +45,6 @@ const QByteArray& Respuesta()
     return xml;
 }
 
-QString CreacionIdsArticulos()
-{
-    for (const TTablaLocal& tabla : TablasLocales())
-        if (QLatin1String(tabla.Nombre) == QLatin1String("IdsArticulos"))
-            return QString::fromLatin1(tabla.Sentencia);
-    return {};
-}
-
 double segundosDescarga = 0;
 double segundosLimite = 0;
 double msCodigo = 0;

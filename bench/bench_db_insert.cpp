@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "ProductosBench.h"
+
 namespace {
 
 constexpr int Filas = 200000;
@@ -88,14 +90,6 @@ QString Insercion(const QString& prefijoParametro)
         valores.append(prefijoParametro.isEmpty() ? "?" : prefijoParametro + columna);
     return "INSERT INTO IdsArticulos (" + Columnas.join(", ") + ") VALUES (" + valores.join(", ")
         + ")";
-}
-
-QString CreacionIdsArticulos()
-{
-    for (const TTablaLocal& tabla : TablasLocales())
-        if (QLatin1String(tabla.Nombre) == QLatin1String("IdsArticulos"))
-            return QString::fromLatin1(tabla.Sentencia);
-    return {};
 }
 
 // Seconds spent inserting, per benchmark, over all its iterations.

@@ -4,6 +4,8 @@
 #include "platform/soap/Sobre.h"
 #include "services/wsComercial.h"
 
+#include "ProductosBench.h"
+
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -18,47 +20,9 @@ constexpr int Filas = 100000;
 // The parse options of the SOAP layer's reader, so that both sides parse alike.
 constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
 
-wsComercial::clProductoComercial Producto(int i)
-{
-    wsComercial::clProductoComercial p;
-    p.CIDProducto = i;
-    p.Codigo = QStringLiteral("PRD-%1").arg(i, 6, 10, QLatin1Char('0'));
-    p.Descripcion
-        = QStringLiteral("Producto de catálogo número %1 en presentación estándar").arg(i);
-    p.UnidadMedida = QStringLiteral("PZA");
-    for (soap::Decimal* precio : { &p.Precio1, &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5,
-             &p.Precio6, &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 })
-        *precio = soap::Decimal(10.0 + (i % 997) * 0.25 + double(precio - &p.Precio1));
-    p.PorcentajeDescuento = soap::Decimal(2.5);
-    p.IEPS = soap::Decimal(0.0);
-    p.CodigoProducto = QStringLiteral("75010%1").arg(i, 8, 10, QLatin1Char('0'));
-    p.IdEstatusProducto = 1;
-    p.EstatusProducto = QStringLiteral("Activo");
-    p.PrecioCosto = soap::Decimal(7.125);
-    p.MargenUtilidad = soap::Decimal(30.0);
-    p.IdCategoria = i % 40;
-    p.IdEmpresa = 1;
-    p.CantidadFiscal = soap::Decimal(1.0);
-    p.DesglosarImpuestos = i % 2 == 0;
-    p.UsaUnidades = false;
-    p.ClaveUnidadVenta = QStringLiteral("H87");
-    p.ClaveUnidadCompra = QStringLiteral("H87");
-    p.ControlExistencia = 1;
-    p.ClaveProdServSAT = QStringLiteral("50202306");
-    p.ClaveUnidadSAT = QStringLiteral("H87");
-    return p;
-}
-
 const QByteArray& Respuesta()
 {
-    static const QByteArray xml = [] {
-        std::vector<wsComercial::clProductoComercial> lista;
-        lista.reserve(Filas + 1);
-        lista.emplace_back().Codigo = QStringLiteral("Exito");
-        for (int i = 1; i <= Filas; ++i)
-            lista.push_back(Producto(i));
-        return soap::SobreRespuesta(Operacion, lista);
-    }();
+    static const QByteArray xml = SobreProductos(Operacion, Filas);
     return xml;
 }
 
