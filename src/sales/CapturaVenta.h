@@ -190,6 +190,8 @@ public:
 
     // A saved sale's lines put on the grid (a held sale loaded again), priced again.
     void CargarDetalles(const APedidoDetalle& Detalles);
+    // A stored sale's lines shown as stored (not priced again), with their tax panel.
+    void MostrarLineasGuardadas(ALineaVenta Lineas);
     // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
     void LimpiarParaNuevaVenta();
     // "Nueva Venta": the lines on screen are kept as an open sale when there are some, no held

@@ -1,0 +1,144 @@
+#include "sales/CargaVenta.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "products/CDPaquetesImpuestos.h"
+#include "products/CDProductos.h"
+#include "products/LNPaquetes.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CDPedidos.h"
+#include "sales/CDPedidosDetalle.h"
+#include "sales/ImpuestosLineaVenta.h"
+
+namespace {
+
+bool EsLineaPaquete(const TPedidoDetalle& d)
+{
+    return d.IdProducto == 0 && d.IdPaquete > 0;
+}
+
+// The grid row of a line, or nothing when neither its product nor its package is found.
+std::optional<TLineaVenta> LineaMostrada(const TPedidoDetalle& d)
+{
+    TLineaVenta linea;
+    linea.Detalle = d;
+    linea.PrecioBase = d.PrecioUnitarioOriginal;
+    linea.ObservacionesCapturadas = d.Observaciones;
+    if (EsLineaPaquete(d)) {
+        const TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
+        if (paquete.IdPaquete <= 0)
+            return std::nullopt;
+        linea.NumeroProducto = paquete.Codigo;
+        linea.Descripcion = paquete.Descripcion;
+        linea.EsPaquete = true;
+        return linea;
+    }
+    const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
+    if (producto.IdProducto <= 0)
+        return std::nullopt;
+    linea.NumeroProducto = producto.NumeroProducto;
+    linea.Descripcion = producto.Descripcion;
+    linea.IdLocal = producto.IdLocal;
+    linea.IdCategoria = producto.IdCategoria;
+    linea.UsaUnidades = producto.UsaUnidades;
+    linea.DescuentoProducto = producto.DescuentoProducto;
+    return linea;
+}
+
+// The name of the company's seller with that central id; the last row wins.
+QString NombreVendedor(int IdVendedor)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Select NombreUsuario from IdsVendedores Where IdVendedorServidor = :PIdVendedor and "
+        "IdEmpresa = :PIdEmpresa");
+    c.ParamByName("PIdVendedor").SetAsInteger(IdVendedor);
+    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.Open();
+    QString nombre;
+    for (; !c.Eof(); c.Next())
+        nombre = c.FieldByName("NombreUsuario").AsString();
+    return nombre;
+}
+
+std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido, bool abierta)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT CIDCliente, NumeroCliente, RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda "
+        "FROM IdsClientes WHERE ID = :PID and IdEmpresa = :PIdEmpresa");
+    c.ParamByName("PID").SetAsInteger(pedido.IdCliente);
+    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.Open();
+    if (c.IsEmpty())
+        return std::nullopt;
+    TClienteCargado cliente;
+    // A held sale continues with the customer's central id; a viewed one shows its own.
+    cliente.IdCliente = abierta ? c.FieldByName("CIDCliente").AsInteger() : pedido.IdCliente;
+    cliente.NumeroCliente = c.FieldByName("NumeroCliente").AsString();
+    cliente.RazonSocial = c.FieldByName("RazonSocial").AsString();
+    cliente.PrecioProducto = c.FieldByName("PrecioProducto").AsInteger();
+    cliente.CategoriaPrecio = c.FieldByName("CategoriaPrecio").AsString();
+    cliente.IdMoneda = c.FieldByName("IdMoneda").AsInteger();
+    return cliente;
+}
+
+QString TextoDescuentoGlobal(double porcentaje, bool abierta)
+{
+    if (!abierta)
+        return FloatToStr(porcentaje);
+    return porcentaje > 0 ? FormatFloat("###0.00", porcentaje) : QStringLiteral("0.00");
+}
+
+}
+
+TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
+{
+    TVentaCargada venta;
+    venta.Abierta = Abierta;
+    venta.Encabezado = CDPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
+    const std::optional<APedidoDetalle> detalles
+        = CDPedidosDetalle::ObtenerDetallesPorIdPedido(IdVenta);
+    if (!detalles)
+        throw std::runtime_error("No se pudieron leer los detalles de la venta");
+    venta.Detalles = *detalles;
+    if (venta.Encabezado.IdPedido == 0)
+        return venta;
+    const TPedido& p = venta.Encabezado;
+    venta.NombreVendedor = NombreVendedor(p.IdVendedor);
+    venta.Cliente = ClienteDeVenta(p, Abierta);
+    venta.DescuentoGlobal = TextoDescuentoGlobal(p.PorcDescuentoGlobal, Abierta);
+    for (const TPedidoDetalle& d : venta.Detalles) {
+        if (d.Baja)
+            continue;
+        std::optional<TLineaVenta> linea = LineaMostrada(d);
+        if (!linea)
+            continue;
+        venta.SubTotal += Abierta ? d.SubTotal : RedondearDecimalesEmpresa(d.SubTotal);
+        venta.Total += d.Total;
+        venta.Descuento += d.ImporteDescuento;
+        venta.Lineas.push_back(*linea);
+    }
+    if (!Abierta)
+        venta.Descuento = p.DescuentoTotal;
+    return venta;
+}
+
+void CalcularImpuestosVentaCargada(const ALineaVenta& Lineas)
+{
+    const TAjustesCaptura& ajustes = AjustesCaptura();
+    for (const TLineaVenta& l : Lineas) {
+        const TPedidoDetalle& d = l.Detalle;
+        const double importe = d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento;
+        if (EsLineaPaquete(d))
+            CDPaquetesImpuestos::CalcularImpuestosPaquete(
+                LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete), ajustes.ClaveRegimenFiscal,
+                ajustes.BuscarImpuestosEn, d.Cantidad, importe, d.PrecioUnitarioOriginal,
+                d.CantidadBase, d.ValorTipoCambioPrecio);
+        else
+            CalcularDesgloseImpuestosProducto(d.IdProducto, d.Cantidad, importe,
+                d.PrecioUnitarioOriginal, d.CantidadBase, d.ValorTipoCambioPrecio);
+    }
+}
