@@ -79,9 +79,9 @@ APedido LeerLista(TConsulta& c, const QString& procedimiento)
     return pedidos;
 }
 
-// The whole sale of an open query's first row; an empty one (IdPedido 0) when there is none or
-// it does not read, logged under `procedimiento`.
-TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento)
+// The whole sale of an open query's first row (with its reference when `referencia`); an empty
+// one (IdPedido 0) when there is none or it does not read, logged under `procedimiento`.
+TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento, bool referencia = false)
 {
     TPedido pedido;
     c.Open();
@@ -89,6 +89,8 @@ TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento)
         return pedido;
     try {
         LeerPedido(c, pedido, true);
+        if (referencia)
+            pedido.Referencia = c.FieldByName("Referencia").AsString();
     } catch (const std::exception& e) {
         pedido.IdPedido = 0;
         EscribirLogExcepciones("Error al obtener la venta :"
@@ -173,17 +175,16 @@ APedido ObtenerPedidosPorFechaEstatusCliente(
 {
     const QString origen = QStringLiteral("LNPedidos.ObtenePedidosPorFechaHoraEstatus");
     try {
-        // Fecha is "dd/mm/yyyy hh:nn:ss": compared as "yyyy-mm-dd", up to the final day's end.
         QString sql = QStringLiteral(
-            "Select * From IdsPedidos WHERE substr(Fecha, 7, 4) || '-' || substr(Fecha, 4, 2) || "
-            "'-' || substr(Fecha, 1, 2) BETWEEN :PFechaInicial and :PFechaFinal and "
+            "Select * From IdsPedidos WHERE Fecha BETWEEN :PFechaInicial and :PFechaFinal and "
             "IdEmpresa = :PIdEmpresa and (IdEstatus = :PEstatus or IdEstatus = :PEstatus2) and "
             "IdCaja = :PIdCaja");
         if (IdCliente != 0)
             sql += QStringLiteral(" and IdCliente = :PIdCliente");
         TConsulta c(DatosBrivalaVR(), sql);
-        c.ParamByName("PFechaInicial").SetAsString(FechaInicial.toString(Qt::ISODate));
-        c.ParamByName("PFechaFinal").SetAsString(FechaFinal.toString(Qt::ISODate));
+        c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(FechaInicial.startOfDay()));
+        c.ParamByName("PFechaFinal")
+            .SetAsString(MarcaTiempoATexto(FechaFinal.addDays(1).startOfDay()));
         c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         c.ParamByName("PEstatus").SetAsInteger(2);
         c.ParamByName("PEstatus2").SetAsInteger(4);
@@ -195,6 +196,51 @@ APedido ObtenerPedidosPorFechaEstatusCliente(
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
         return {};
+    }
+}
+
+TPedido ObtenerPedidoPorIdPedidoWeb(int IdPedidoWeb)
+{
+    TPedido pedido;
+    try {
+        TConsulta c(DatosBrivalaVR(), "Select * From IdsPedidos where IDPedido = :PID");
+        c.ParamByName("PID").SetAsInteger(IdPedidoWeb);
+        pedido = LeerPedidoUnico(c, "LNPedidos.ObtenerPedidoPorIdPedidoWeb", true);
+    } catch (const std::exception& e) {
+        pedido.IdPedido = 0;
+        EscribirLogExcepciones(
+            "Error al obtener el pedido LNPedidos.ObtenerPedidoPorIdPedidoWeb: " + MensajeDe(e));
+    }
+    return pedido;
+}
+
+int ObtenerIdUltimoPedido(int IdEmpresa)
+{
+    try {
+        TConsulta c(
+            DatosBrivalaVR(), "SELECT MAX(ID) as ID FROM IdsPedidos where IdEmpresa = :PIdEmpresa");
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        c.Open();
+        return c.FieldByName("ID").AsInteger();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Oucrrio un error al obtener el Id del pedido LNPedidos.ObtenerIdUltimoPedido "
+            + MensajeDe(e));
+        return 0;
+    }
+}
+
+void MarcarPedidoComoFacturado(int IdPedidoWeb)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set IdEstatus = :PIdEstatus where IDPedido = :PIdPedidoWeb");
+        c.ParamByName("PIdEstatus").SetAsInteger(4);
+        c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió un error al marcar el pedido como facturado: "
+            + QString::number(IdPedidoWeb) + " LNPedidos.MarcarPedidoComoEnviado, " + MensajeDe(e));
     }
 }
 

@@ -54,6 +54,16 @@ TPedido ObtenerPedidoPorIdPedidoLocal(int IdPedido);
 // The sale of that ticket series and folio; IdPedido 0 when missing or not readable (logged).
 TPedido ObtenerPedidoPorSerieFolio(const QString& Serie, int Folio);
 
+// The sale the central service knows by that id, with its reference; IdPedido 0 when missing or
+// not readable (logged).
+TPedido ObtenerPedidoPorIdPedidoWeb(int IdPedidoWeb);
+
+// The highest local id of the company's sales; 0 without sales or on failure (logged).
+int ObtenerIdUltimoPedido(int IdEmpresa);
+
+// Every local sale of that web id gets the invoiced status (4). Failures are logged.
+void MarcarPedidoComoFacturado(int IdPedidoWeb);
+
 // Paid or invoiced sales (status 2 or 4) of the current company and sale register dated from the
 // start of `FechaInicial` up to the end of `FechaFinal`, of `IdCliente` (0: any customer). A row
 // that cannot be read is left out (logged); empty when the query fails (logged).

@@ -6,6 +6,7 @@
 #include "entities/EMoneda.h"
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
+#include "services/wsComercial.h"
 
 #include <QList>
 #include <QMap>
@@ -61,3 +62,7 @@ inline TDatosMoneda MonedaClienteVentaAgil; // currency of the agile sale's cust
 inline TDatosMoneda MonedaListaPreciosVentaAgil; // currency of the agile sale's price list
 inline ADatosMonedaVenta MonedasPagoVentaAgil; // payment currencies of the agile payment drawer
 inline TPedido PedidoVentaAgil; // the agile sale's header
+
+// The answer of the sales history's web look-up, status element included: grid row r of the
+// look-up is element r + 1. The web reprint prints from it.
+inline std::vector<wsComercial::clPedidoReimpresion> clPedidoReimpresion;

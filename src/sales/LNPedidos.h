@@ -1,22 +1,33 @@
 #pragma once
 
 #include "sales/CDPedidos.h"
+#include "sales/CancelacionVenta.h"
+#include "sales/ListadoVentas.h"
 
 // The only way into the sale headers from outside the sales data layer.
 namespace LNPedidos {
 
 using CDPedidos::ActualizarVentaEnEspera;
 using CDPedidos::AgregarPagoCredito;
+using CDPedidos::CancelarVenta;
+using CDPedidos::DesmarcarPedidoComoEnviado;
+using CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb;
 using CDPedidos::GeneraVenta;
 using CDPedidos::GuardaDetallePagoCompras;
+using CDPedidos::InsertarMovimientosCancelacion;
+using CDPedidos::ListarHistorialVentas;
+using CDPedidos::ListarVentasPantallaVentas;
 using CDPedidos::MarcarPedidoComoEnviado;
 using CDPedidos::MarcarPedidoComoEnviadoDatosWeb;
+using CDPedidos::MarcarPedidoComoFacturado;
 using CDPedidos::MarcarPedidoPendiente;
+using CDPedidos::ObtenerIdUltimoPedido;
 using CDPedidos::ObtenerPedidoPorIdPedidoLocal;
+using CDPedidos::ObtenerPedidoPorIdPedidoWeb;
 using CDPedidos::ObtenerPedidoPorSerieFolio;
-using CDPedidos::ObtenerPedidosPorFechaEstatusCliente;
 using CDPedidos::ObtenerPedidosNoSincronizados;
 using CDPedidos::ObtenerPedidosPendientesDeSincronizar;
+using CDPedidos::ObtenerPedidosPorFechaEstatusCliente;
 using CDPedidos::ObtenerVentasEnviadas;
 using CDPedidos::ValidarVentasPendientesEnviar;
 

@@ -2,21 +2,57 @@
 
 #include "platform/ui/Controles.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QStringList>
 
-// Product search page, which also holds the sales history.
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TModalObtenerVentaWeb;
+class TModalReenviarVentas;
+
+// Sales-history page: the register's sales of a date range and customer, cancelling one never
+// uploaded, looking one up on the web, resending or recalculating an uploaded one.
 class TPaginaBusquedaArticulos : public TPagina {
 public:
-    explicit TPaginaBusquedaArticulos(QWidget* padre = nullptr)
-        : TPagina("tbitemBusquedaArticulos", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        lblFechaUltimaSincHistorialVentas
-            = CrearControl<QLabel>(this, "lblFechaUltimaSincHistorialVentas");
-        layout->addWidget(lblFechaUltimaSincHistorialVentas);
-        layout->addStretch(1);
-    }
+    explicit TPaginaBusquedaArticulos(QWidget* padre = nullptr);
+
+    // The menu entry: both dates on today, customers with sales in the combo, empty grid.
+    void PrepararPantallaHistorialVentas();
+
+    // Lists the sales of the chosen range and customer; a reversed range is refused.
+    void ListarHistorialVentas();
+    void btnConsultarHisorialVentasClick();
+    // Cancels the selected sale after its checks and, for a sale in a cash cut, a confirmation.
+    void CancelarVentaLocal();
+    void spdbtnReenviarVentaHistorialClick();
+
+    // The page's action buttons on (true) or off while a dialog covers them.
+    void TeclasRapidasHistorialVentas(bool Visible);
+
+    // The selected row as listed, nullptr when none is selected.
+    const QStringList* FilaSeleccionada() const;
 
     QLabel* lblFechaUltimaSincHistorialVentas;
+    QDateEdit* deFechaInicialHistorialVentas;
+    QDateEdit* deFechaFinalHistorialVentas;
+    QComboBox* cbcomboclientesHistorial;
+    QPushButton* btnConsultarHisorialVentas;
+    QTableWidget* strgrdDetalleVentaHistorial;
+    QPushButton* spdbtnCancelarPedido;
+    QPushButton* spdbtnObtenerVentaWeb;
+    QPushButton* spdbtnObtenerVentaWebGerente;
+    QPushButton* spdbtnReenviarVentaHistorial;
+    QPushButton* spdbtnImprimirTicketHistorial;
+    QPushButton* spdbtnImprimirRemisionHistorial;
+    QPushButton* spdbtnFacturarHistorialVentas;
+    QPushButton* spdbtnSincronizarVentas;
+    TModalObtenerVentaWeb* recFondoObtenerVentaWeb;
+    TModalReenviarVentas* recFondoReenviarVentas;
+
+private:
+    std::vector<QStringList> filas_;
 };

@@ -32,14 +32,14 @@ protected:
                     "VALUES (7, 1, 'P7', 'Taza')");
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, RazonSocial) VALUES (3, 1, "
                     "'Ana'), (4, 1, 'Beto')");
-        bd.Ejecutar("UPDATE IdsPedidos SET IdCaja = 1, Fecha = '15/05/2026 09:00:00', "
+        bd.Ejecutar("UPDATE IdsPedidos SET IdCaja = 1, Fecha = '2026-05-15 09:00:00', "
                     "FechaTermino = '15/05/2026 09:05:00', ImporteTotal = 500 WHERE ID = 1");
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
                     "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha) VALUES "
-                    "(2, '2', 3, 'A-2', 'A', '2', 1, '', 1, '14/05/2026 09:00:00'), "
-                    "(3, '3', 3, 'A-3', 'A', '3', 1, '', 1, '14/05/2026 09:00:00'), "
-                    "(4, '2', 4, 'A-4', 'A', '4', 1, '', 1, '14/05/2026 09:00:00'), "
-                    "(5, '2', 3, 'A-5', 'A', '5', 1, 'USD', 1, '14/05/2026 09:00:00')");
+                    "(2, '2', 3, 'A-2', 'A', '2', 1, '', 1, '2026-05-14 09:00:00'), "
+                    "(3, '3', 3, 'A-3', 'A', '3', 1, '', 1, '2026-05-14 09:00:00'), "
+                    "(4, '2', 4, 'A-4', 'A', '4', 1, '', 1, '2026-05-14 09:00:00'), "
+                    "(5, '2', 3, 'A-5', 'A', '5', 1, 'USD', 1, '2026-05-14 09:00:00')");
         bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
                     "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 1, 1), "
                     "('C', 'Monto Total Pedido Nuevo', 2, 2), ('C', 'Monto Total Pedido Nuevo', "

@@ -47,6 +47,7 @@ std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central,
     enlazar("wsComercial.asmx", "CancelarPedido", &VentasCentrales::Cancelar);
     enlazar("wsComercial.asmx", "EnviarCONTPAQiComercial", &VentasCentrales::Contpaqi);
     enlazar("wsComercial.asmx", "ObtenerPedidosParaReimpresion", &VentasCentrales::Reimpresion);
+    enlazar("wsComercial.asmx", "RecalcularDetallePedido", &VentasCentrales::Recalcular);
     enlazar(
         "wsClientes.asmx", "ObtenerDiasDeCreditoClienteDesdeComercial", &VentasCentrales::Credito);
     return ventas;
@@ -70,6 +71,12 @@ void VentasCentrales::RechazarProducto(int idProducto)
     rechazados_.push_back(idProducto);
 }
 
+void VentasCentrales::OlvidarLineasDeProducto(int idProducto)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    olvidados_.push_back(idProducto);
+}
+
 PedidoCentral* VentasCentrales::Vigente(int id)
 {
     for (PedidoCentral& pedido : pedidos_)
@@ -91,6 +98,8 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
             return Con(p, 0, QStringLiteral("(Venta Duplicada)"), pedido.id);
     nuevo.id = siguienteId_++;
     nuevo.referencia = Texto(p, "Referencia");
+    nuevo.idCliente = Entero(p, "idCliente");
+    nuevo.claveMoneda = Texto(p, "ClaveMoneda");
     nuevo.idVendedor = Entero(p, "IdVendedor");
     nuevo.importe = Numero(p, "Importe");
     nuevo.valorTipoCambio = Numero(p, "ValorTipoCambio");
@@ -170,6 +179,9 @@ RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
         encabezado.Folio = pedido.folio;
         encabezado.IdCaja = pedido.idCaja;
         encabezado.Referencia = pedido.referencia;
+        encabezado.IdCliente = pedido.idCliente;
+        encabezado.ClaveMoneda = pedido.claveMoneda;
+        encabezado.SubTotal = pedido.importe;
         encabezado.ImporteTotal = pedido.importe;
         double pagado = 0;
         for (const PagoCentral& pago : pedido.pagos)
@@ -189,6 +201,22 @@ RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
         lista.push_back(copia);
     }
     return RespuestaFake::Con(p.operacion, lista);
+}
+
+RespuestaFake VentasCentrales::Recalcular(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    if (!pedido)
+        return Con(p, -7, QStringLiteral("La venta no existe en web"), 0);
+    for (LineaCentral& linea : pedido->lineas)
+        if (linea.id == Entero(p, "idDetallePedido")
+            && std::find(olvidados_.begin(), olvidados_.end(), linea.idProducto)
+                == olvidados_.end()) {
+            linea.precioUnitario = Numero(p, "precioUnitario");
+            return Con(p, 0, QStringLiteral("Exito"), linea.id);
+        }
+    return Con(p, -6, QStringLiteral("No existe el detalle"), 0);
 }
 
 RespuestaFake VentasCentrales::Credito(const PeticionRecibida& p) const

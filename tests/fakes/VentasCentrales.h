@@ -28,6 +28,8 @@ struct PedidoCentral {
     QString serie;
     int folio = 0;
     QString referencia;
+    int idCliente = 0;
+    QString claveMoneda;
     int idVendedor = 0;
     double importe = 0;
     double valorTipoCambio = 0;
@@ -53,6 +55,8 @@ public:
     void DiasCredito(int idCliente, int dias);
     // Lines of that product are refused from now on.
     void RechazarProducto(int idProducto);
+    // Lines of that product count as removed on the web: their recalculation answers -6.
+    void OlvidarLineasDeProducto(int idProducto);
 
 private:
     RespuestaFake Encabezado(const PeticionRecibida& p);
@@ -62,6 +66,7 @@ private:
     RespuestaFake Cancelar(const PeticionRecibida& p);
     RespuestaFake Contpaqi(const PeticionRecibida& p);
     RespuestaFake Reimpresion(const PeticionRecibida& p) const;
+    RespuestaFake Recalcular(const PeticionRecibida& p);
     RespuestaFake Credito(const PeticionRecibida& p) const;
     PedidoCentral* Vigente(int id);
 
@@ -70,4 +75,5 @@ private:
     std::vector<PedidoCentral> pedidos_;
     std::map<int, int> diasCredito_;
     std::vector<int> rechazados_;
+    std::vector<int> olvidados_;
 };

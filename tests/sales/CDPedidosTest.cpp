@@ -164,3 +164,40 @@ TEST_F(CDPedidosTest, LaValidacionDePendientesIgnoraLaVentaActual)
 }
 
 }
+
+namespace {
+
+TEST_F(CDPedidosTest, LasBusquedasPorSerieFolioYPorIdWeb)
+{
+    Venta(1, 2, 1, "0", "01/03/2024 10:00:00", 7001);
+    Venta(2, 2, 1, "0", "01/03/2024 10:00:00", 7002, 2);
+    bd.Ejecutar("UPDATE IdsPedidos SET Serie = 'A', FolioVenta = '15', Referencia = 'R-1' "
+                "WHERE ID = 1");
+
+    EXPECT_EQ(CDPedidos::ObtenerPedidoPorSerieFolio("A", 16).IdPedido, 0);
+    const TPedido porFolio = CDPedidos::ObtenerPedidoPorSerieFolio("A", 15);
+    EXPECT_EQ(porFolio.IdPedido, 1);
+    EXPECT_EQ(porFolio.Referencia, QString());
+    EXPECT_EQ(CDPedidos::ObtenerPedidoPorIdPedidoWeb(9999).IdPedido, 0);
+    const TPedido porWeb = CDPedidos::ObtenerPedidoPorIdPedidoWeb(7001);
+    EXPECT_EQ(porWeb.IdPedido, 1);
+    EXPECT_EQ(porWeb.Referencia, "R-1");
+    EXPECT_EQ(porWeb.FotoDespues, QByteArray("\x03\x04"));
+}
+
+TEST_F(CDPedidosTest, UltimoIdPorEmpresaYMarcaDeFacturado)
+{
+    Venta(1, 2, 1, "0", "01/03/2024 10:00:00", 7001);
+    Venta(5, 2, 1, "0", "01/03/2024 10:00:00", 7002, 2);
+    Venta(3, 2, 1, "0", "01/03/2024 10:00:00", 7001);
+
+    EXPECT_EQ(CDPedidos::ObtenerIdUltimoPedido(1), 3);
+    EXPECT_EQ(CDPedidos::ObtenerIdUltimoPedido(9), 0);
+    CDPedidos::MarcarPedidoComoFacturado(7001);
+    CDPedidos::MarcarPedidoComoFacturado(424242);
+    EXPECT_EQ(bd.Filas("SELECT ID || ':' || IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "1:4", "3:4", "5:2" }));
+    EXPECT_EQ(bd.LogExcepciones(), QString());
+}
+
+}

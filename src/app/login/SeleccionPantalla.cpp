@@ -13,13 +13,13 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
-#include "cashoffice/PuertaSkims.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
@@ -176,6 +176,7 @@ namespace {
             CerrarSesion();
         else if (es("Historial de Ventas")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial ventas"));
+            v->tbitemBusquedaArticulos->PrepararPantallaHistorialVentas();
             Mostrar(v->tbitemBusquedaArticulos);
         } else if (es("Corte de Caja")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla corte de caja"));

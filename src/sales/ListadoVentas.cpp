@@ -1,0 +1,161 @@
+#include "sales/ListadoVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/settings/ContextoVenta.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Mascaras.h"
+#include "sales/CDMovtos.h"
+
+namespace {
+
+// The sale columns both lists read, with the customer name, the status text and the count and
+// sum of the active lines.
+const QString ConsultaVentas = QStringLiteral(
+    "SELECT p.ID, p.IDPedido, p.Fecha, p.FechaTermino, p.NumeroOrden, p.ImporteTotal, p.Serie, "
+    "p.FolioVenta, p.CorteCajaRealizado, p.ClaveMoneda, p.Enviado, p.Pendiente, "
+    "(SELECT c.RazonSocial FROM IdsClientes c WHERE c.ID = p.IDCliente AND c.IdEmpresa = "
+    ":PIdEmpresa) AS RazonSocial, "
+    "(SELECT e.Estatus FROM idsEstatusPedido e WHERE e.IdEstatusPedido = p.IdEstatus) AS "
+    "Estatus, "
+    "(SELECT COUNT(*) FROM IdsPedidosDetalle d WHERE d.IDPEd = p.ID AND d.Baja = 0) AS Lineas, "
+    "(SELECT COALESCE(SUM(d.Total), 0) FROM IdsPedidosDetalle d WHERE d.IDPEd = p.ID AND "
+    "d.Baja = 0) AS ImporteLineas "
+    "FROM IdsPedidos p WHERE p.Fecha BETWEEN :PFechaInicial AND :PFechaFinal AND p.IdCaja = "
+    ":PIdCaja");
+
+QString Dinero(double valor)
+{
+    return FormatFloat(MascaraMoneda, valor).remove(u' ');
+}
+
+// Opens the sales query with `filtro` added, the range and the register bound.
+void Abrir(TConsulta& c, const QDate& inicial, const QDate& final)
+{
+    c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(inicial.startOfDay()));
+    c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(final.addDays(1).startOfDay()));
+    c.ParamByName("PIdCaja").SetAsInteger(CajaVentaActual.IdCaja);
+    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.Open();
+}
+
+// The stored total when there is one, else the sum of the active lines.
+double Importe(const TConsulta& c)
+{
+    return c.FieldByName("ImporteTotal").AsString().isEmpty()
+        ? c.FieldByName("ImporteLineas").AsFloat()
+        : c.FieldByName("ImporteTotal").AsFloat();
+}
+
+QString SerieFolio(const TConsulta& c)
+{
+    return c.FieldByName("Serie").AsString() + "-" + c.FieldByName("FolioVenta").AsString();
+}
+
+QString Cantidad(const TConsulta& c)
+{
+    return FormatFloat(MascaraNumero, c.FieldByName("Lineas").AsInteger());
+}
+
+QString Fecha(const TConsulta& c)
+{
+    return CDPedidos::FechaListadoVenta(
+        c.FieldByName("Fecha").AsString(), c.FieldByName("FechaTermino").AsString());
+}
+
+QString Verdad(bool valor)
+{
+    return valor ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+int IdClientePorNumero(const QString& numero)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT ID FROM IdsClientes WHERE NumeroCliente = :PNumero AND IdEmpresa = :PIdEmpresa");
+    c.ParamByName("PNumero").SetAsString(numero);
+    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.Open();
+    return c.FieldByName("ID").AsInteger();
+}
+
+}
+
+namespace CDPedidos {
+
+QString ValidarRangoFechasVentas(const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    return FechaFinal < FechaInicial
+        ? QStringLiteral("La fecha final no puede ser menor a la fecha inicial")
+        : QString();
+}
+
+QString FechaListadoVenta(const QString& Fecha, const QString& FechaTermino)
+{
+    const QDateTime momento = FechaTermino.trimmed().isEmpty() ? TextoAMarcaTiempo(Fecha)
+                                                               : StrToDateTimeSqlLite(FechaTermino);
+    return momento.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+std::vector<QStringList> ListarVentasPantallaVentas(
+    const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    TConsulta c(DatosBrivalaVR(),
+        ConsultaVentas
+            + " AND p.IdAlmacen = :PIdAlmacen AND p.IdEmpresa = :PIdEmpresa ORDER BY p.ID");
+    c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
+    Abrir(c, FechaInicial, FechaFinal);
+    std::vector<QStringList> filas;
+    for (; !c.Eof(); c.Next()) {
+        const int id = c.FieldByName("ID").AsInteger();
+        const QString clave = c.FieldByName("ClaveMoneda").AsString();
+        QStringList fila(ColumnasVentaPantalla);
+        fila[VpFecha] = Fecha(c);
+        fila[VpCantidad] = Cantidad(c);
+        // A stored total follows the key directly; a total summed from the lines after a blank.
+        fila[VpImporte] = clave + (c.FieldByName("ImporteTotal").AsString().isEmpty() ? " " : "")
+            + Dinero(Importe(c));
+        fila[VpSaldo] = clave + Dinero(CDMovtos::ValidarVentaCreditoMultimoneda(id));
+        fila[VpSerieFolio] = SerieFolio(c);
+        fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
+        fila[VpEstatus] = c.FieldByName("Estatus").AsString();
+        fila[VpId] = QString::number(id);
+        fila[VpNumeroOrden] = c.FieldByName("NumeroOrden").AsString();
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+std::vector<QStringList> ListarHistorialVentas(
+    const QDate& FechaInicial, const QDate& FechaFinal, const QString& Cliente)
+{
+    const bool porCliente = !Cliente.isEmpty();
+    TConsulta c(DatosBrivalaVR(),
+        ConsultaVentas
+            + (porCliente ? " AND p.IDCliente = :PIdCliente" : " AND p.IdAlmacen = :PIdAlmacen")
+            + " ORDER BY p.ID");
+    if (porCliente)
+        c.ParamByName("PIdCliente").SetAsInteger(IdClientePorNumero(Cliente.section('/', 0, 0)));
+    else
+        c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
+    Abrir(c, FechaInicial, FechaFinal);
+    std::vector<QStringList> filas;
+    for (; !c.Eof(); c.Next()) {
+        QStringList fila(ColumnasHistorialVenta);
+        fila[HvIdPedidoWeb] = c.FieldByName("IDPedido").AsString();
+        fila[HvFecha] = Fecha(c);
+        fila[HvCantidad] = Cantidad(c);
+        fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " " + Dinero(Importe(c));
+        fila[HvFolio] = SerieFolio(c);
+        fila[HvEstatus] = c.FieldByName("Estatus").AsString();
+        fila[HvId] = c.FieldByName("ID").AsString();
+        fila[HvNumeroOrden] = c.FieldByName("NumeroOrden").AsString();
+        fila[HvCorteCaja] = c.FieldByName("CorteCajaRealizado").AsString().trimmed();
+        fila[HvEnWeb] = Verdad(c.FieldByName("Enviado").AsInteger() != 0);
+        fila[HvPendiente] = Verdad(c.FieldByName("Pendiente").AsInteger() != 0);
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+}

@@ -1,0 +1,205 @@
+#include "screens/PaginaBusquedaArticulos.h"
+
+#include "app/Logs.h"
+#include "masterdata/CDClientes.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/LNPedidos.h"
+#include "screens/ModalReenviarVentas.h"
+#include "screens/PaginaBusquedaArticulosWeb.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+using namespace CDPedidos;
+
+namespace {
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto)
+{
+    auto* boton = CrearControl<QPushButton>(padre, nombre, QString::fromUtf8(texto));
+    boton->setMinimumHeight(44);
+    return boton;
+}
+
+QDateEdit* Fecha(QWidget* padre, const char* nombre)
+{
+    auto* fecha = CrearControl<QDateEdit>(padre, nombre);
+    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    fecha->setCalendarPopup(true);
+    return fecha;
+}
+
+QWidget* Campo(const char* titulo, QWidget* control)
+{
+    auto* campo = new QWidget;
+    auto* layout = new QVBoxLayout(campo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QString::fromUtf8(titulo)));
+    layout->addWidget(control);
+    return campo;
+}
+
+}
+
+TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
+    : TPagina("tbitemBusquedaArticulos", padre)
+{
+    lblFechaUltimaSincHistorialVentas
+        = CrearControl<QLabel>(this, "lblFechaUltimaSincHistorialVentas");
+    deFechaInicialHistorialVentas = Fecha(this, "deFechaInicialHistorialVentas");
+    deFechaFinalHistorialVentas = Fecha(this, "deFechaFinalHistorialVentas");
+    cbcomboclientesHistorial = CrearControl<QComboBox>(this, "cbcomboclientesHistorial");
+    cbcomboclientesHistorial->setMinimumWidth(280);
+    btnConsultarHisorialVentas = Boton(this, "btnConsultarHisorialVentas", "&Consultar");
+    strgrdDetalleVentaHistorial = CrearControl<QTableWidget>(
+        this, "strgrdDetalleVentaHistorial", 0, int(ColumnasHistorialVenta));
+    QTableWidget* grid = strgrdDetalleVentaHistorial;
+    grid->setHorizontalHeaderLabels({ "IdPedidoWeb", "Fecha", "Cantidad", "Importe", "Folio Venta",
+        "Estatus", "", "", "", "En Web", "Pendiente", "" });
+    for (const int oculta : { HvId, HvNumeroOrden, HvCorteCaja, HvOculta })
+        grid->setColumnHidden(oculta, true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->hide();
+    spdbtnCancelarPedido = Boton(this, "spdbtnCancelarPedido", "Cancelar &Venta");
+    spdbtnObtenerVentaWeb = Boton(this, "spdbtnObtenerVentaWeb", "&Obtener venta de web");
+    spdbtnObtenerVentaWebGerente
+        = Boton(this, "spdbtnObtenerVentaWebGerente", "&Obtener venta de web");
+    spdbtnObtenerVentaWebGerente->hide();
+    spdbtnReenviarVentaHistorial = Boton(this, "spdbtnReenviarVentaHistorial", "&Reenviar Venta");
+    spdbtnImprimirTicketHistorial
+        = Boton(this, "spdbtnImprimirTicketHistorial", "Reimprimir &Ticket");
+    spdbtnImprimirRemisionHistorial
+        = Boton(this, "spdbtnImprimirRemisionHistorial", "Reimprimir &Remisión");
+    spdbtnFacturarHistorialVentas = Boton(this, "spdbtnFacturarHistorialVentas", "&Facturar");
+    spdbtnSincronizarVentas = Boton(this, "spdbtnSincronizarVentas", "&Sincronizar Ventas");
+    recFondoObtenerVentaWeb = new TModalObtenerVentaWeb(this);
+    recFondoReenviarVentas = new TModalReenviarVentas(this);
+
+    auto* filtros = new QHBoxLayout;
+    filtros->addWidget(Campo("Fecha Inicial", deFechaInicialHistorialVentas));
+    filtros->addWidget(Campo("Fecha Final", deFechaFinalHistorialVentas));
+    filtros->addWidget(Campo("Cliente", cbcomboclientesHistorial));
+    filtros->addWidget(btnConsultarHisorialVentas, 0, Qt::AlignBottom);
+    filtros->addStretch(1);
+    filtros->addWidget(lblFechaUltimaSincHistorialVentas, 0, Qt::AlignBottom);
+    auto* acciones = new QGridLayout;
+    QPushButton* const orden[] = { spdbtnCancelarPedido, spdbtnImprimirTicketHistorial,
+        spdbtnImprimirRemisionHistorial, spdbtnFacturarHistorialVentas, spdbtnObtenerVentaWeb,
+        spdbtnReenviarVentaHistorial, spdbtnSincronizarVentas };
+    for (int i = 0; i < int(std::size(orden)); ++i)
+        acciones->addWidget(orden[i], 0, i);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filtros);
+    layout->addWidget(grid, 1);
+    layout->addLayout(acciones);
+
+    connect(btnConsultarHisorialVentas, &QPushButton::clicked, this,
+        [this] { btnConsultarHisorialVentasClick(); });
+    connect(spdbtnCancelarPedido, &QPushButton::clicked, this, [this] { CancelarVentaLocal(); });
+    for (QPushButton* web : { spdbtnObtenerVentaWeb, spdbtnObtenerVentaWebGerente })
+        connect(web, &QPushButton::clicked, this, [this] { recFondoObtenerVentaWeb->Abrir(); });
+    connect(spdbtnReenviarVentaHistorial, &QPushButton::clicked, this,
+        [this] { spdbtnReenviarVentaHistorialClick(); });
+}
+
+void TPaginaBusquedaArticulos::PrepararPantallaHistorialVentas()
+{
+    deFechaInicialHistorialVentas->setDate(Hoy());
+    deFechaFinalHistorialVentas->setDate(Hoy());
+    CDClientes::CargarClientesConVentas(cbcomboclientesHistorial);
+    filas_.clear();
+    strgrdDetalleVentaHistorial->setRowCount(0);
+}
+
+void TPaginaBusquedaArticulos::ListarHistorialVentas()
+{
+    EscribirLogOperaciones(QStringLiteral("Se consultó ventas en pantalla historial de ventas"));
+    const QDate inicial = deFechaInicialHistorialVentas->date();
+    const QDate final = deFechaFinalHistorialVentas->date();
+    const QString rechazo = ValidarRangoFechasVentas(inicial, final);
+    if (!rechazo.isEmpty()) {
+        ShowMessage(rechazo);
+        return;
+    }
+    QTableWidget* grid = strgrdDetalleVentaHistorial;
+    filas_.clear();
+    grid->setRowCount(0);
+    try {
+        const QString cliente = cbcomboclientesHistorial->currentIndex() > 0
+            ? cbcomboclientesHistorial->currentText()
+            : QString();
+        filas_ = LNPedidos::ListarHistorialVentas(inicial, final, cliente);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al consultar las ventas : " + MensajeDe(e);
+        ShowMessage(texto);
+        EscribirLogExcepciones(texto);
+    }
+    grid->setRowCount(int(filas_.size()));
+    for (int r = 0; r < int(filas_.size()); ++r)
+        for (int c = 0; c < ColumnasHistorialVenta; ++c)
+            grid->setItem(r, c, new QTableWidgetItem(filas_[r][c]));
+    grid->setCurrentCell(-1, -1);
+}
+
+void TPaginaBusquedaArticulos::btnConsultarHisorialVentasClick()
+{
+    ListarHistorialVentas();
+}
+
+const QStringList* TPaginaBusquedaArticulos::FilaSeleccionada() const
+{
+    const int fila = strgrdDetalleVentaHistorial->currentRow();
+    return fila >= 0 && fila < int(filas_.size()) ? &filas_[fila] : nullptr;
+}
+
+void TPaginaBusquedaArticulos::CancelarVentaLocal()
+{
+    const QStringList* fila = FilaSeleccionada();
+    EscribirLogOperaciones("Se canceló el pedido: " + (fila ? fila->value(HvNumeroOrden) : ""));
+    TeclasRapidasHistorialVentas(false);
+    const QString rechazo = ValidarCancelacionVenta(fila);
+    const bool conCorte = rechazo.isEmpty() && VentaConCorteCaja(*fila);
+    if (!rechazo.isEmpty())
+        ShowMessage(rechazo);
+    else if (!conCorte
+        || Confirmar(QStringLiteral("La venta ya tiene corte de caja aplicado, la cancelación "
+                                    "afectará el corte en futuras consultas, ¿Desea continuar?"))) {
+        const TRespuesta r
+            = LNPedidos::CancelarVenta(fila->value(HvId).toInt(), fila->value(HvNumeroOrden));
+        if (r.IdRespuesta == 0) {
+            ListarHistorialVentas();
+            ShowMessage(conCorte ? QStringLiteral("Se ha cancelado la venta.")
+                                 : QStringLiteral("Se ha cancelado la venta"));
+        } else
+            ShowMessage(QStringLiteral("Ocurrió un problema al guardar la venta cancelada"));
+    }
+    TeclasRapidasHistorialVentas(true);
+}
+
+void TPaginaBusquedaArticulos::spdbtnReenviarVentaHistorialClick()
+{
+    const QStringList* fila = FilaSeleccionada();
+    recFondoReenviarVentas->Abrir(fila ? *fila : QStringList(), fila != nullptr);
+}
+
+void TPaginaBusquedaArticulos::TeclasRapidasHistorialVentas(bool Visible)
+{
+    for (QPushButton* boton : { btnConsultarHisorialVentas, spdbtnCancelarPedido,
+             spdbtnObtenerVentaWeb, spdbtnImprimirTicketHistorial, spdbtnImprimirRemisionHistorial,
+             spdbtnSincronizarVentas })
+        boton->setEnabled(Visible);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "entities/EVendedor.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TPaginaBusquedaArticulos;
+
+// The sales history's web look-up (recFondoObtenerVentaWeb): a sale of the register found on the
+// central service by series, folio and seller, kept in clPedidoReimpresion for the reprint. The
+// call runs on a worker under the busy overlay; a failure is shown, never thrown.
+class TModalObtenerVentaWeb : public QWidget {
+public:
+    explicit TModalObtenerVentaWeb(TPaginaBusquedaArticulos* pagina);
+
+    // Opens the look-up with the company's sellers, the user's associated seller chosen.
+    void Abrir();
+    void spdbtnConsultarModalObtenerVentaWebClick();
+    void spdbtnCancelarModalObtenerVentaWebClick();
+
+    QLineEdit* edtSerieModalObtenerVentaWeb;
+    QLineEdit* edtFolioModalObtenerVentaWeb;
+    QComboBox* cmbVendedorModalObtenerVentaWeb;
+    QPushButton* spdbtnConsultarModalObtenerVentaWeb;
+    QTableWidget* strgrdVentasModalObtenerVentasWeb;
+    QPushButton* spdbtnImprimirModalObtenerVentaWeb;
+    QPushButton* spdbtnCancelarModalObtenerVentaWeb;
+
+private:
+    void LlenarVendedores();
+    void MostrarResultado();
+
+    TPaginaBusquedaArticulos* pagina_;
+    AVendedor vendedores_;
+};
