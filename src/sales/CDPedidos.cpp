@@ -97,6 +97,14 @@ TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento)
     return pedido;
 }
 
+// Fecha ("YYYY-MM-DD hh:nn:ss") from the start of the first day up to the start of the day after
+// the last.
+void EnlazarRangoFechas(TConsulta& c, const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(FechaInicial.startOfDay()));
+    c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(FechaFinal.addDays(1).startOfDay()));
+}
+
 // Rows of the current company's finished sales other than IdVentaActual meeting `condicion`.
 int ContarPorEnviar(const char* condicion)
 {
@@ -190,6 +198,26 @@ APedido ObtenerPedidosPorFechaEstatusCliente(
         c.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
         if (IdCliente != 0)
             c.ParamByName("PIdCliente").SetAsInteger(IdCliente);
+        c.Open();
+        return LeerLista(c, origen);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
+        return {};
+    }
+}
+
+APedido ObtenePedidosPorFechaHoraEstatus(
+    int IdEmpresa, int Estatus, int IdCaja, const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    const QString origen = QStringLiteral("LNPedidos.ObtenePedidosPorFechaHoraEstatus");
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select * From IdsPedidos WHERE Fecha BETWEEN :PFechaInicial and :PFechaFinal and "
+            "IdEmpresa = :PIdEmpresa and IdEstatus = :PEstatus and IdCaja = :PIdCaja");
+        EnlazarRangoFechas(c, FechaInicial, FechaFinal);
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        c.ParamByName("PEstatus").SetAsInteger(Estatus);
+        c.ParamByName("PIdCaja").SetAsInteger(IdCaja);
         c.Open();
         return LeerLista(c, origen);
     } catch (const std::exception& e) {
