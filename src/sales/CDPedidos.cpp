@@ -62,13 +62,14 @@ void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
 }
 
 // Every row of an open query that reads; a row that does not is logged and left out.
-APedido LeerLista(TConsulta& c, const QString& procedimiento)
+// `completo` as in LeerPedido.
+APedido LeerLista(TConsulta& c, const QString& procedimiento, bool completo = false)
 {
     APedido pedidos;
     for (; !c.Eof(); c.Next()) {
         try {
             TPedido p;
-            LeerPedido(c, p, false);
+            LeerPedido(c, p, completo);
             pedidos.push_back(p);
         } catch (const std::exception& e) {
             EscribirLogExcepciones(
@@ -219,7 +220,8 @@ APedido ObtenePedidosPorFechaHoraEstatus(
         c.ParamByName("PEstatus").SetAsInteger(Estatus);
         c.ParamByName("PIdCaja").SetAsInteger(IdCaja);
         c.Open();
-        return LeerLista(c, origen);
+        // Open sales have no completion time yet.
+        return LeerLista(c, origen, true);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
         return {};

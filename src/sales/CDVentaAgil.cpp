@@ -260,9 +260,10 @@ TCargaVentaAgil CargarVentaAgil(int IdPedido)
             = CDMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
         if (lista.Moneda.IdMoneda < 1)
             throw EConvertError("La lista de precios del cliente no tiene moneda");
-        lista.ValorTipoCambio = lista.Moneda.IdMoneda == MonedaBase.IdMoneda
-            ? 1
-            : CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(lista.Moneda, IdEmpresaActual);
+        // Today's rate of the price list's currency (1 for the base currency), so that lines
+        // added to the loaded sale are priced.
+        lista.ValorTipoCambio
+            = CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(lista.Moneda, IdEmpresaActual);
         double suma = 0;
         for (const TPedidoDetalle& d : *detalles)
             if (!d.Baja)

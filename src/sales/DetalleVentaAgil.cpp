@@ -187,6 +187,8 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
         EscribirLogExcepciones(
             "Error al agregar el producto a la venta: . LNPedidosDetalle.AgregarDetalleAgil, "
             + MensajeDe(e));
+        // A line whose amounts are not all set must not reach the sale.
+        return {};
     }
     return d;
 }

@@ -38,7 +38,7 @@ namespace CDPedidosDetalle {
 // discount): its units, its quantity rounded to the company's decimals (the amounts use the
 // quantity as given), its price in the sale currency, promotion, three discounts and taxes.
 // Stores nothing. The empty line (IdProducto 0) when the product is empty or its price falls
-// below the allowed cost; a failure is logged and gives the line as built so far.
+// below the allowed cost, and after a failure (logged).
 TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada);
 
 }

@@ -5,6 +5,10 @@
 // The only way into the agile sale's logic from the screens.
 namespace LNVentaAgil {
 
+using CDVentaAgil::TCantidadArticulosAgil;
+using CDVentaAgil::TCargaVentaAgil;
+using CDVentaAgil::TResultadoProductoAgil;
+
 using CDVentaAgil::ActualizarCantidadArticulosVentaAgil;
 using CDVentaAgil::ActualizarDetalleVentaAgil;
 using CDVentaAgil::Agregar;
