@@ -545,8 +545,10 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
                     "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
         QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1",
             "1|2|Devoluciones 1|Sucursal Centro|2|10|1|D|2" }));
-    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago FROM idsFormasPagoPorCaja"),
-        QStringList({ "1|1|Efectivo" }));
+    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago, ClaveSAT FROM idsFormasPagoPorCaja "
+                    "ORDER BY IdFormaPago"),
+        QStringList({ "1|1|Efectivo|01", "1|3|Transferencia electrónica|03",
+            "1|4|Tarjeta de crédito|04" }));
     EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
         QStringList({ "1|Tienda Demo Tovanel|1" }));
     EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
