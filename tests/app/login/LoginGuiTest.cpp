@@ -316,7 +316,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     ASSERT_EQ(p->cbNumeroCaja->count(), 1);
     p->cbNumeroCaja->setCurrentIndex(0);
     EXPECT_EQ(p->edtSerieVentas->text() + p->edtFolioVentas->text(), "A1");
-    EXPECT_EQ(p->lstbxMetodosPago->count(), 1);
+    EXPECT_EQ(p->lstbxMetodosPago->count(), 3); // cash, transfer and card
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
     EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(),
         "Los siguientes campos son obligatorios:, Indique un método de impresión, Indique una "
