@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "entities/ECliente.h"
 #include "entities/EEmpresa.h"
+#include "entities/EFormaPago.h"
 #include "entities/EMoneda.h"
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
@@ -66,3 +67,5 @@ inline TPedido PedidoVentaAgil; // the agile sale's header
 // The answer of the sales history's web look-up, status element included: grid row r of the
 // look-up is element r + 1. The web reprint prints from it.
 inline std::vector<wsComercial::clPedidoReimpresion> clPedidoReimpresion;
+inline APedidoDetalle DetallesVentaAgil; // its lines in screen order, removed ones (Baja) included
+inline AFormaPagoAgil FormasPagoAgil; // the payment-form rows of the agile payment drawer

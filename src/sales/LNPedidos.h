@@ -3,10 +3,13 @@
 #include "sales/CDPedidos.h"
 #include "sales/CancelacionVenta.h"
 #include "sales/ListadoVentas.h"
+#include "sales/PedidosVentaAgil.h"
 
 // The only way into the sale headers from outside the sales data layer.
 namespace LNPedidos {
 
+using CDPedidos::ActualizarDatosVentaActualAgil;
+using CDPedidos::ActualizarObservacionesVenta;
 using CDPedidos::ActualizarVentaEnEspera;
 using CDPedidos::AgregarPagoCredito;
 using CDPedidos::CancelarVenta;
@@ -21,6 +24,8 @@ using CDPedidos::MarcarPedidoComoEnviado;
 using CDPedidos::MarcarPedidoComoEnviadoDatosWeb;
 using CDPedidos::MarcarPedidoComoFacturado;
 using CDPedidos::MarcarPedidoPendiente;
+using CDPedidos::MarcarVentaComoPagada;
+using CDPedidos::ObtenePedidosPorFechaHoraEstatus;
 using CDPedidos::ObtenerIdUltimoPedido;
 using CDPedidos::ObtenerPedidoPorIdPedidoLocal;
 using CDPedidos::ObtenerPedidoPorIdPedidoWeb;
@@ -29,6 +34,7 @@ using CDPedidos::ObtenerPedidosNoSincronizados;
 using CDPedidos::ObtenerPedidosPendientesDeSincronizar;
 using CDPedidos::ObtenerPedidosPorFechaEstatusCliente;
 using CDPedidos::ObtenerVentasEnviadas;
+using CDPedidos::PagarVentaAgil;
 using CDPedidos::ValidarVentasPendientesEnviar;
 
 }

@@ -86,17 +86,6 @@ wsEmpresas::clEmpresa Empresa()
     return empresa;
 }
 
-wsComercial::clCajaFormaPago FormaPago()
-{
-    wsComercial::clCajaFormaPago forma;
-    forma.IdCajaFormaPago = 1;
-    forma.IdCaja = IdCaja;
-    forma.IdFormaPago = 1;
-    forma.NombreCaja = QStringLiteral("Caja 1");
-    forma.FormaPago = QStringLiteral("Efectivo");
-    return forma;
-}
-
 template <class T>
 T Permiso(int id, const QString& nombre, const QString& descripcion, int base, int orden,
     const QString& referencia)
@@ -194,7 +183,8 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
         estado.MensajeRespuesta = valida ? Exito : Rechazo;
         std::vector<wsComercial::clCajaFormaPago> lista { estado };
         if (valida && Texto(p, "IdCaja").toInt() == IdCaja)
-            lista.push_back(FormaPago());
+            for (const wsComercial::clCajaFormaPago& forma : FormasPagoCaja(IdCaja))
+                lista.push_back(forma);
         return RespuestaFake::Con(QStringLiteral("ObtenerFormasPagoPorCaja"), lista);
     });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });

@@ -53,6 +53,9 @@ wsComercial::clCajaComercial CajaDevoluciones();
 // The payment-form catalogue: cash, cheque, transfer and credit card.
 void CargarFormasPago(FakeCentral& central);
 
+// The forms the sale register accepts: cash ("01"), transfer and credit card.
+std::vector<wsComercial::clCajaFormaPago> FormasPagoCaja(int IdCaja);
+
 // The central sales: uploaded sales are kept, repeats answered as duplicates, the demo
 // customers given credit days.
 void CargarVentasEnvio(FakeCentral& central);

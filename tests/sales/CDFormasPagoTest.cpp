@@ -56,3 +56,24 @@ TEST_F(CDFormasPagoTest, UnEstadoDeErrorNoGuardaNadaYMarcaLaFalla)
 }
 
 }
+
+namespace {
+
+TEST_F(CDFormasPagoTest, UnaRespuestaSinElementosNoGuardaNadaYMarcaLaFalla)
+{
+    for (const bool completa : { true, false }) {
+        SCOPED_TRACE(completa);
+        ErrorDescarga = false;
+        bd.Ejecutar("DELETE FROM IdsFormasPago");
+        bd.Ejecutar("INSERT INTO IdsFormasPago VALUES (3, 'EFECTIVO', 0, 0)");
+        central.Responder(
+            "wsComercial.asmx", "ObtenerFormasPago", std::vector<wsComercial::clFormaPago>());
+
+        LNFormasPago::InsertarDatosFormasPago(completa);
+
+        EXPECT_EQ(Guardadas(), QStringList({ "3|EFECTIVO|0|0" }));
+        EXPECT_TRUE(ErrorDescarga);
+    }
+}
+
+}

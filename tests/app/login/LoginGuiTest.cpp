@@ -316,7 +316,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     ASSERT_EQ(p->cbNumeroCaja->count(), 1);
     p->cbNumeroCaja->setCurrentIndex(0);
     EXPECT_EQ(p->edtSerieVentas->text() + p->edtFolioVentas->text(), "A1");
-    EXPECT_EQ(p->lstbxMetodosPago->count(), 1);
+    EXPECT_EQ(p->lstbxMetodosPago->count(), 3); // cash, transfer and card
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
     EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(),
         "Los siguientes campos son obligatorios:, Indique un método de impresión, Indique una "
@@ -545,8 +545,10 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
                     "IdEmpresa, SerieVenta, FolioVenta FROM idsInformacionVendedor"),
         QStringList({ "1|1|Caja 1|Sucursal Centro|1|10|1|A|1",
             "1|2|Devoluciones 1|Sucursal Centro|2|10|1|D|2" }));
-    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago FROM idsFormasPagoPorCaja"),
-        QStringList({ "1|1|Efectivo" }));
+    EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago, ClaveSAT FROM idsFormasPagoPorCaja "
+                    "ORDER BY IdFormaPago"),
+        QStringList({ "1|1|Efectivo|01", "1|3|Transferencia electrónica|03",
+            "1|4|Tarjeta de crédito|04" }));
     EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
         QStringList({ "1|Tienda Demo Tovanel|1" }));
     EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
