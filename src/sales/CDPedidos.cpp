@@ -62,13 +62,14 @@ void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
 }
 
 // Every row of an open query that reads; a row that does not is logged and left out.
-APedido LeerLista(TConsulta& c, const QString& procedimiento)
+// `completo` as in LeerPedido.
+APedido LeerLista(TConsulta& c, const QString& procedimiento, bool completo = false)
 {
     APedido pedidos;
     for (; !c.Eof(); c.Next()) {
         try {
             TPedido p;
-            LeerPedido(c, p, false);
+            LeerPedido(c, p, completo);
             pedidos.push_back(p);
         } catch (const std::exception& e) {
             EscribirLogExcepciones(
@@ -95,6 +96,14 @@ TPedido LeerPedidoUnico(TConsulta& c, const QString& procedimiento)
             + c.FieldByName("NumeroOrden").AsString() + " " + procedimiento + ": " + MensajeDe(e));
     }
     return pedido;
+}
+
+// Fecha ("YYYY-MM-DD hh:nn:ss") from the start of the first day up to the start of the day after
+// the last.
+void EnlazarRangoFechas(TConsulta& c, const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(FechaInicial.startOfDay()));
+    c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(FechaFinal.addDays(1).startOfDay()));
 }
 
 // Rows of the current company's finished sales other than IdVentaActual meeting `condicion`.
@@ -192,6 +201,27 @@ APedido ObtenerPedidosPorFechaEstatusCliente(
             c.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         c.Open();
         return LeerLista(c, origen);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
+        return {};
+    }
+}
+
+APedido ObtenePedidosPorFechaHoraEstatus(
+    int IdEmpresa, int Estatus, int IdCaja, const QDate& FechaInicial, const QDate& FechaFinal)
+{
+    const QString origen = QStringLiteral("LNPedidos.ObtenePedidosPorFechaHoraEstatus");
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select * From IdsPedidos WHERE Fecha BETWEEN :PFechaInicial and :PFechaFinal and "
+            "IdEmpresa = :PIdEmpresa and IdEstatus = :PEstatus and IdCaja = :PIdCaja");
+        EnlazarRangoFechas(c, FechaInicial, FechaFinal);
+        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        c.ParamByName("PEstatus").SetAsInteger(Estatus);
+        c.ParamByName("PIdCaja").SetAsInteger(IdCaja);
+        c.Open();
+        // Open sales have no completion time yet.
+        return LeerLista(c, origen, true);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener las ventas " + origen + ": " + MensajeDe(e));
         return {};

@@ -60,6 +60,12 @@ TPedido ObtenerPedidoPorSerieFolio(const QString& Serie, int Folio);
 APedido ObtenerPedidosPorFechaEstatusCliente(
     int IdCliente, const QDate& FechaInicial, const QDate& FechaFinal);
 
+// Sales of one company, status and register dated from the start of `FechaInicial` to the end
+// of `FechaFinal` (the agile screen's open sales and its reprint list). A row that cannot be
+// read is left out (logged); empty when the query fails (logged).
+APedido ObtenePedidosPorFechaHoraEstatus(
+    int IdEmpresa, int Estatus, int IdCaja, const QDate& FechaInicial, const QDate& FechaFinal);
+
 // True when the sale exists and is cancelled (status 3); false on error (logged).
 bool ObtenerVentasEnviadas(int IdPedido);
 

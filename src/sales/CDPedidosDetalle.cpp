@@ -316,8 +316,13 @@ void ActualizasrPrecioProductoOriginla(const TPedidoDetalle& Detalle)
 void ActualizarCantidad(const TPedidoDetalle& Detalle)
 {
     ActualizarDetalle(
-        "Update IdsPedidosDetalle set Cantidad = :Pcantidad Where ID = :PID",
-        [&](TConsulta& c) { c.ParamByName("Pcantidad").SetAsFloat(Detalle.Cantidad); }, Detalle,
+        "Update IdsPedidosDetalle set Cantidad = :Pcantidad, CantidadBase = :PCantidadBase Where "
+        "ID = :PID",
+        [&](TConsulta& c) {
+            c.ParamByName("Pcantidad").SetAsFloat(Detalle.Cantidad);
+            c.ParamByName("PCantidadBase").SetAsFloat(Detalle.CantidadBase);
+        },
+        Detalle,
         "Error al actualizar la cantidad del detalle con Id: " + TextoId(Detalle)
             + " LNPedidosDetalle.ActualizarCantidad: ");
 }

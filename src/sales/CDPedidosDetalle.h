@@ -44,6 +44,7 @@ void MarcarDetallesComoEnviadosPorIdPedido(
 TRespuesta BajaDetalle(int ID);
 
 // Updates of one stored line by its IdDetalleLocal; failures are logged and change nothing.
+// ActualizarCantidad stores the base quantity with the quantity.
 void ActualizarDatosVentaActualAgil(const TPedidoDetalle& Detalle);
 void ActualizasrPrecioProductoOriginla(const TPedidoDetalle& Detalle);
 void ActualizarCantidad(const TPedidoDetalle& Detalle);

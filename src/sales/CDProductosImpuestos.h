@@ -48,4 +48,10 @@ double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACl
     const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
     double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
 
+// The same with the price's rate given (a line that keeps its own, like the agile sale's).
+double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
+    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
+    double TipoCambioPrecio);
+
 }

@@ -12,13 +12,22 @@ double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACl
     const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
     double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
 {
+    return CalcularImpuestosProducto(AProducto, ACliente, ADatosMoneda, Cantidad, Importe,
+        PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn,
+        DatosMonedaProducto.ValorTipoCambio);
+}
+
+double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
+    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
+    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
+    double TipoCambioPrecio)
+{
     PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
         AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
-        false };
+        CantidadBase, TipoCambioPrecio, ADatosMoneda.ValorTipoCambio, {}, false };
     PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;

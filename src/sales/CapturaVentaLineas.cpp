@@ -11,6 +11,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
+#include "sales/PrecioCostoVenta.h"
 
 namespace {
 
@@ -145,15 +146,8 @@ double PrecioLista(const TProducto& p, int Lista)
 // below the cost raised by the margin (per sale unit).
 bool ValidarPrecioCostoProducto(const TProducto& p, double F, int Lista, double PrecioEtiqueta)
 {
-    const TAjustesCaptura& a = AjustesCaptura();
-    if (!a.ValidacionCosto || p.IdProducto < 1)
-        return true;
-    double neto = PrecioEtiqueta > 0 ? PrecioEtiqueta : PrecioLista(p, Lista);
-    for (const double pct :
-        { p.DescuentoProducto, DescuentoCategoriaCliente, DescuentoGlobalActual })
-        neto -= neto * pct / 100;
-    const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
-    return neto >= p.PrecioCosto * (1 + margen / 100) / F;
+    return PrecioSobreCosto(p, PrecioEtiqueta > 0 ? PrecioEtiqueta : PrecioLista(p, Lista),
+        DescuentoCategoriaCliente, DescuentoGlobalActual, F);
 }
 
 }

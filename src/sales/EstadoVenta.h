@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "entities/ECliente.h"
 #include "entities/EEmpresa.h"
+#include "entities/EFormaPago.h"
 #include "entities/EMoneda.h"
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
@@ -61,3 +62,5 @@ inline TDatosMoneda MonedaClienteVentaAgil; // currency of the agile sale's cust
 inline TDatosMoneda MonedaListaPreciosVentaAgil; // currency of the agile sale's price list
 inline ADatosMonedaVenta MonedasPagoVentaAgil; // payment currencies of the agile payment drawer
 inline TPedido PedidoVentaAgil; // the agile sale's header
+inline APedidoDetalle DetallesVentaAgil; // its lines in screen order, removed ones (Baja) included
+inline AFormaPagoAgil FormasPagoAgil; // the payment-form rows of the agile payment drawer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/CDPedidosDetalle.h"
+#include "sales/DetalleVentaAgil.h"
 
 namespace LNPedidosDetalle {
 
@@ -8,6 +9,7 @@ using CDPedidosDetalle::ActualizarCantidad;
 using CDPedidosDetalle::ActualizarDatosVentaActualAgil;
 using CDPedidosDetalle::ActualizarObservacionesDetalle;
 using CDPedidosDetalle::ActualizasrPrecioProductoOriginla;
+using CDPedidosDetalle::AgregarDetalleAgil;
 using CDPedidosDetalle::AgregarOActualizarDetalleArreglo;
 using CDPedidosDetalle::AgregarOActualizarRegistroDetalleArreglo;
 using CDPedidosDetalle::AgregarPedidoDetalle;

@@ -5,6 +5,8 @@
 
 #include "support/ImpresionQt.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sales of company 1 (and one of company 2) in the states the readers tell apart.
@@ -161,6 +163,47 @@ TEST_F(CDPedidosTest, LaValidacionDePendientesIgnoraLaVentaActual)
         bd.LogOperaciones().contains("-Se inició la validación de ventas pendientes de enviar"));
     EXPECT_TRUE(
         bd.LogOperaciones().contains("-Se Terminó la validación de ventas pendientes de enviar"));
+}
+
+}
+
+namespace {
+
+class FechaHoraEstatusTest : public CDPedidosTest {
+protected:
+    void Abierta(int id, const char* fecha, int estatus = 1, int caja = 1, int empresa = 1) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidos (ID, Fecha, IdEstatus, IdCaja, "
+                                   "IdEmpresa, NumeroOrden, FechaTermino, Pendiente) VALUES (%1, "
+                                   "'%2', %3, %4, %5, 'A%1', '', '0')")
+                        .arg(id)
+                        .arg(QLatin1String(fecha))
+                        .arg(estatus)
+                        .arg(caja)
+                        .arg(empresa));
+    }
+};
+
+TEST_F(FechaHoraEstatusTest, ListaLasDelRangoDeDiasConSuEstatusCajaYEmpresa)
+{
+    Abierta(1, "2026-05-14 23:59:59");
+    Abierta(2, "2026-05-15 00:00:00");
+    Abierta(3, "2026-05-16 23:59:59");
+    Abierta(4, "2026-05-17 00:00:00"); // the bound itself
+    Abierta(9, "2026-05-17 00:00:01");
+    Abierta(5, "2026-05-15 10:00:00", 2);
+    Abierta(6, "2026-05-15 10:00:00", 1, 2);
+    Abierta(7, "2026-05-15 10:00:00", 1, 1, 2);
+
+    const APedido abiertas = CDPedidos::ObtenePedidosPorFechaHoraEstatus(
+        1, 1, 1, QDate(2026, 5, 15), QDate(2026, 5, 16));
+
+    QList<int> ids = Ids(abiertas);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, QList<int>({ 2, 3, 4 })) << bd.LogExcepciones().toStdString();
+    EXPECT_TRUE(
+        CDPedidos::ObtenePedidosPorFechaHoraEstatus(1, 1, 1, QDate(2026, 5, 16), QDate(2026, 5, 15))
+            .empty());
 }
 
 }

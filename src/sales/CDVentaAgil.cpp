@@ -1,0 +1,332 @@
+#include "sales/CDVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "app/database/UltimoIdInsertado.h"
+#include "app/registers/CDCajas.h"
+#include "masterdata/CDClientes.h"
+#include "masterdata/CDMonedas.h"
+#include "masterdata/CDTiposCambios.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Mascaras.h"
+#include "products/CDProductos.h"
+#include "sales/CDPedidos.h"
+#include "sales/CDPedidosDetalle.h"
+#include "sales/DescuentosLinea.h"
+#include "sales/EstadoVenta.h"
+#include "sales/FormasPagoVentaAgil.h"
+#include "sales/FotoVenta.h"
+#include "sales/PedidosVentaAgil.h"
+
+#include <QMap>
+
+namespace {
+
+// The register refused the folio advance (it logged why).
+struct TFolioRechazado { };
+
+int InsertarEncabezado(const TPedido& p, const TCaja& Caja)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Insert into IdsPedidos (Fecha, IdAlmacen, IdCliente, IdEstatus, IdVendedor, IdEmpresa, "
+        "IdCaja, Serie, FolioVenta, NumeroOrden, CorteCajaRealizado, ClaveMoneda, "
+        "ValorTipoCambio, ClaveMonedaBase, Enviado, ObservacionesPedido, Pendiente, FotoAntes, "
+        "LatA, LonA, FotoDespues, LatD, LonD, PorcDescuentoGlobal, DescuentoTotal, Referencia) "
+        "Values (:PFecha, :PIdAlmacen, :PIdCliente, :PIdEstatus, :PIdVendedor, :PIdEmpresa, "
+        ":PIdCaja, :PSerie, :PFolioVenta, :PNumeroOrden, :PCorteCajaRealizado, :PClaveMoneda, "
+        ":PValorTipoCambio, :PClaveMonedaBase, :PEnviado, :PObservacionesPedido, :PPendiente, "
+        ":PFotoAntes, :PLatA, :PLonA, :PFotoDespues, :PLatD, :PLonD, :PPorcDescuentoGlobal, "
+        ":PDescuentoTotal, :PReferencia)");
+    c.ParamByName("PFecha").SetAsString(p.Fecha);
+    c.ParamByName("PIdAlmacen").SetAsInteger(p.IdAlmacen);
+    c.ParamByName("PIdCliente").SetAsInteger(p.IdCliente);
+    c.ParamByName("PIdEstatus").SetAsInteger(p.IdEstatus);
+    c.ParamByName("PIdVendedor").SetAsInteger(p.IdVendedor);
+    c.ParamByName("PIdEmpresa").SetAsInteger(p.IdEmpresa);
+    c.ParamByName("PIdCaja").SetAsInteger(Caja.IdCaja);
+    c.ParamByName("PSerie").SetAsString(p.Serie);
+    c.ParamByName("PFolioVenta").SetAsString(p.Folio);
+    c.ParamByName("PNumeroOrden").SetAsString(p.NumeroOrden);
+    c.ParamByName("PCorteCajaRealizado").SetAsInteger(p.CorteCajaRealizado ? 1 : 0);
+    c.ParamByName("PClaveMoneda").SetAsString(p.ClaveMoneda);
+    c.ParamByName("PValorTipoCambio").SetAsFloat(p.ValorTipoCambio);
+    c.ParamByName("PClaveMonedaBase").SetAsString(p.ClaveMonedaBase);
+    c.ParamByName("PEnviado").SetAsInteger(0);
+    c.ParamByName("PObservacionesPedido").SetAsString(QString());
+    c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+    c.ParamByName("PFotoAntes").SetAsBytes(p.FotoAntes);
+    c.ParamByName("PFotoDespues").SetAsBytes(p.FotoDespues);
+    for (const char* cero :
+        { "PLatA", "PLonA", "PLatD", "PLonD", "PPorcDescuentoGlobal", "PDescuentoTotal" })
+        c.ParamByName(cero).SetAsFloat(0);
+    c.ParamByName("PReferencia").SetAsString(p.Referencia);
+    c.ExecSQL();
+    return UltimoIdInsertado();
+}
+
+// The last line not removed that the new line N is the same as.
+int IndiceIgual(const TPedidoDetalle& n)
+{
+    for (int i = int(DetallesVentaAgil.size()) - 1; i >= 0; --i) {
+        const TPedidoDetalle& e = DetallesVentaAgil[i];
+        if (!e.Baja && e.IdProducto == n.IdProducto
+            && e.PrecioUnitarioOriginal == n.PrecioUnitarioOriginal && e.IdPaquete == n.IdPaquete
+            && e.IdProdCaracteristica == n.IdProdCaracteristica && e.IdProdCapa == n.IdProdCapa
+            && e.ClaveUnidad == n.ClaveUnidad && e.ClaveUnidadBase == n.ClaveUnidadBase
+            && e.FactorConversion == n.FactorConversion
+            && e.ValorTipoCambioPrecio == n.ValorTipoCambioPrecio
+            && e.Observaciones == n.Observaciones)
+            return i;
+    }
+    return -1;
+}
+
+double Factor(const TPedidoDetalle& d)
+{
+    return d.FactorConversion > 0 ? d.FactorConversion : 1;
+}
+
+TRespuesta Exito(const QString& Mensaje = QStringLiteral("Éxito"))
+{
+    return { 0, Mensaje, {} };
+}
+
+}
+
+namespace CDVentaAgil {
+
+TPedido Agregar(int IdAlmacen, int IdCliente, int IdEstatus, const QString& ClaveMonedaBase,
+    double ValorTipoCambio, const QString& ClaveMoneda, bool CorteCajaRealizado, int Folio,
+    const QString& Serie, const TCaja& Caja, const TEmpresa& Empresa, int IdVendedor,
+    const QString& Referencia)
+{
+    TPedido p;
+    p.Fecha = MarcaTiempoATexto(QDateTime::currentDateTime());
+    p.IdAlmacen = IdAlmacen;
+    p.IdCliente = IdCliente;
+    p.IdEstatus = IdEstatus;
+    p.IdVendedor = IdVendedor;
+    p.IdEmpresa = Empresa.IdEmpresa;
+    p.IdCaja = Caja.IdCaja;
+    p.Serie = Serie;
+    p.Folio = QString::number(Folio);
+    p.NumeroOrden = Serie + p.Folio;
+    p.CorteCajaRealizado = CorteCajaRealizado;
+    p.ClaveMoneda = ClaveMoneda;
+    p.ValorTipoCambio = ValorTipoCambio;
+    p.ClaveMonedaBase = ClaveMonedaBase;
+    p.Referencia = Referencia.trimmed();
+    p.FotoAntes = FotoSinFoto();
+    p.FotoDespues = p.FotoAntes;
+    try {
+        EnTransaccion([&] {
+            p.IdPedido = InsertarEncabezado(p, Caja);
+            if (CDCajas::IncrementarFolioVentaCaja(Caja, Empresa).IdRespuesta != 0)
+                throw TFolioRechazado();
+        });
+        return p;
+    } catch (const TFolioRechazado&) {
+        return {};
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al crear el encabezado de la venta LNVentaAgil.Agregar: " + MensajeDe(e));
+        return {};
+    }
+}
+
+TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entrada)
+{
+    TResultadoProductoAgil r;
+    TPedidoDetalle n = CDPedidosDetalle::AgregarDetalleAgil(Entrada);
+    if (n.IdProducto < 1) {
+        r.Respuesta.MensajeRespuesta
+            = QStringLiteral("Ocurrió un error al agregar el producto a la venta");
+        return r;
+    }
+    n.IdPedido = PedidoVentaAgil.IdPedido;
+    const int igual = IndiceIgual(n);
+    if (igual >= 0) {
+        TPedidoDetalle e = DetallesVentaAgil[igual];
+        e.Cantidad += n.Cantidad;
+        e.CantidadBase = e.Cantidad / Factor(e);
+        ActualizarDetalleVentaAgil(e, igual, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn,
+            Entrada.ObservacionesDetalle);
+        RecalcularTotalesVentaAgil();
+        return { Exito(), igual, true };
+    }
+    const TRespuesta a = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(n);
+    if (a.IdRespuesta != 0) {
+        r.Respuesta.MensajeRespuesta = a.MensajeRespuesta;
+        return r;
+    }
+    n.IdDetalleLocal = a.ValorRespuesta.toInt();
+    DetallesVentaAgil.push_back(n);
+    RecalcularTotalesVentaAgil();
+    return { Exito(), int(DetallesVentaAgil.size()) - 1, false };
+}
+
+TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
+    const QString& ObservacionesDetalle)
+{
+    try {
+        if (Indice < 0 || Indice >= int(DetallesVentaAgil.size()))
+            throw std::out_of_range("índice de detalle fuera de rango");
+        const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto);
+        const double f = Factor(Detalle);
+        double precio = Detalle.PrecioUnitarioOriginal;
+        QString notas = ObservacionesDetalle;
+        const PProductoPromocion promocion = PromocionDetalleAgil(
+            producto, precio, Detalle.Cantidad / f, f, Detalle.ValorTipoCambioPrecio, notas);
+        if (PrecioPromocionActual > 0) {
+            precio = RedondearDecimalesEmpresa(PrecioPromocionActual / f);
+            Detalle.PrecioUnitarioOriginal = precio;
+        }
+        if (!notas.isEmpty() && !Detalle.Observaciones.contains(notas))
+            Detalle.Observaciones = notas;
+        if (promocion.PorcDescuento > 0)
+            Detalle.PorcentajeDescuento = PorcentajeMostrado(promocion.PorcDescuento);
+        PreciarDetalleAgil(
+            Detalle, producto, precio, Detalle.Cantidad, ClaveRegimenFiscal, BuscarImpuestosEn);
+        CDPedidosDetalle::ActualizarDatosVentaActualAgil(Detalle);
+        CDPedidosDetalle::ActualizasrPrecioProductoOriginla(Detalle);
+        CDPedidosDetalle::ActualizarCantidad(Detalle);
+        CDPedidosDetalle::ActualizarObservacionesDetalle(Detalle);
+        DetallesVentaAgil[Indice] = Detalle;
+        return Exito();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al actualizar el detalle de la venta: . "
+                               "LNPedidosDetalle.ActualizarDetalleVentaAgil, "
+            + MensajeDe(e));
+        return { -1, QStringLiteral("Error al actualizar el detalle de la venta"), {} };
+    }
+}
+
+void RecalcularTotalesVentaAgil()
+{
+    double total = 0;
+    double descuento = 0;
+    for (const TPedidoDetalle& d : DetallesVentaAgil) {
+        if (d.Baja)
+            continue;
+        total += d.Total;
+        descuento += d.ImporteDescuento;
+    }
+    PedidoVentaAgil.ImporteTotal = RedondearDecimalesEmpresa(total);
+    PedidoVentaAgil.Saldo = PedidoVentaAgil.ImporteTotal;
+    PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
+    CDPedidos::ActualizarDatosVentaActualAgil(PedidoVentaAgil);
+}
+
+TRespuesta QuitarDetalleVentaAgil(int Indice)
+{
+    if (Indice < 0 || Indice >= int(DetallesVentaAgil.size()))
+        return { -1, QStringLiteral("Seleccione un detalle de la venta"), {} };
+    const TRespuesta r = CDPedidosDetalle::BajaDetalle(DetallesVentaAgil[Indice].IdDetalleLocal);
+    if (r.IdRespuesta != 0)
+        return r;
+    DetallesVentaAgil[Indice].Baja = true;
+    RecalcularTotalesVentaAgil();
+    return r;
+}
+
+TCargaVentaAgil CargarVentaAgil(int IdPedido)
+{
+    LimpiarVentaAgil();
+    TCargaVentaAgil r;
+    try {
+        TPedido venta = CDPedidos::ObtenerPedidoPorIdPedidoLocal(IdPedido);
+        if (venta.IdPedido < 1)
+            throw EConvertError("No existe la venta " + QString::number(IdPedido));
+        const std::optional<APedidoDetalle> detalles
+            = CDPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido);
+        if (!detalles)
+            throw EConvertError("No se pudieron leer los detalles de la venta");
+        const TCliente cliente = CDClientes::ObtenerClientePorIdCliente(venta.IdCliente);
+        if (cliente.IdCliente < 1)
+            throw EConvertError("No existe el cliente " + QString::number(venta.IdCliente));
+        TDatosMoneda moneda;
+        moneda.Moneda = CDMonedas::ObtenerMonedaPorIdMoneda(cliente.IdMoneda);
+        if (moneda.Moneda.IdMoneda < 1)
+            throw EConvertError("El cliente no tiene moneda");
+        moneda.ValorTipoCambio = venta.ValorTipoCambio;
+        TDatosMoneda lista;
+        lista.Moneda
+            = CDMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
+        if (lista.Moneda.IdMoneda < 1)
+            throw EConvertError("La lista de precios del cliente no tiene moneda");
+        // Today's rate of the price list's currency (1 for the base currency), so that lines
+        // added to the loaded sale are priced.
+        lista.ValorTipoCambio
+            = CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(lista.Moneda, IdEmpresaActual);
+        double suma = 0;
+        for (const TPedidoDetalle& d : *detalles)
+            if (!d.Baja)
+                suma += d.Total;
+        if (venta.ImporteTotal == 0 && venta.IdEstatus == 1) {
+            venta.ImporteTotal = RedondearDecimalesEmpresa(suma);
+            venta.Saldo = venta.ImporteTotal;
+        }
+        PedidoVentaAgil = venta;
+        DetallesVentaAgil = *detalles;
+        ClienteVenta = cliente;
+        MonedaClienteVentaAgil = moneda;
+        MonedaListaPreciosVentaAgil = lista;
+        r.Respuesta = Exito(QStringLiteral("Éxito!"));
+        r.MonedaExtranjera = moneda.Moneda.IdMoneda != MonedaBase.IdMoneda;
+        r.ClaveMoneda = moneda.Moneda.Clave;
+        r.TipoCambio = TextoDecimalesEmpresa(moneda.ValorTipoCambio);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al cargar la venta LNVentaAgil.CargarVentaAgil: " + MensajeDe(e));
+        r.Respuesta = { -1, QStringLiteral("Ocurrió un erro al cargar la venta"), {} };
+    }
+    return r;
+}
+
+void LimpiarVentaAgil()
+{
+    DetallesVentaAgil.clear();
+    PedidoVentaAgil = PedidoVacio();
+    TotalesImpuestosVenta.clear();
+    CDFormasPago::LimpiarFormasPagoVentaAgil();
+}
+
+TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
+{
+    int lineas = 0;
+    double suma = 0;
+    QMap<QString, double> porUnidad;
+    for (const TPedidoDetalle& d : DetallesVentaAgil) {
+        if (d.Baja)
+            continue;
+        ++lineas;
+        suma += d.Cantidad;
+        porUnidad[d.ClaveUnidad] += d.Cantidad;
+    }
+    TCantidadArticulosAgil r;
+    r.Articulos = QString::number(lineas);
+    r.CantidadTotal = TextoDecimalesEmpresa(suma);
+    r.Sugerencia = "Cantidad Total: " + r.CantidadTotal + "\r\n";
+    for (auto u = porUnidad.cbegin(); u != porUnidad.cend(); ++u)
+        r.Sugerencia += TextoDecimalesEmpresa(u.value()) + u.key() + "\r\n";
+    return r;
+}
+
+QString TextoTotalVentaAgil()
+{
+    return FormatFloat(MascaraMoneda, PedidoVentaAgil.ImporteTotal).remove(u' ') + " "
+        + MonedaClienteVentaAgil.Moneda.Clave;
+}
+
+bool ValidarComboMonedasModuloPago(bool ComboConFoco, int ElementosCombo)
+{
+    return !ComboConFoco && ElementosCombo > 0;
+}
+
+}

@@ -1,0 +1,196 @@
+#include "sales/DetalleVentaAgil.h"
+
+#include "app/Logs.h"
+#include "masterdata/CDConversionesUnidadesMedida.h"
+#include "masterdata/CDUnidadesMedida.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "products/CDProductos.h"
+#include "sales/CDProductosImpuestos.h"
+#include "sales/CDPromociones.h"
+#include "sales/DescuentosLinea.h"
+#include "sales/EstadoVenta.h"
+#include "sales/PrecioCostoVenta.h"
+
+namespace {
+
+double R(double Valor)
+{
+    return RedondearDecimalesEmpresa(Valor);
+}
+
+// The agile sale as the promotion engine sees it.
+class TPantallaAgil final : public IPantallaPromociones {
+public:
+    explicit TPantallaAgil(QString& Notas)
+        : notas_(Notas)
+    {
+    }
+    double CantidadProductoEnVenta(int IdProducto) const override
+    {
+        double cantidad = 0;
+        for (const TPedidoDetalle& d : DetallesVentaAgil)
+            if (!d.Baja && d.IdProducto == IdProducto)
+                cantidad += d.Cantidad;
+        return cantidad;
+    }
+    QString ListaPreciosActual() const override
+    {
+        return QString::number(ClienteVenta.PrecioProducto);
+    }
+    bool VentaAgilActiva() const override { return true; }
+    QString Observaciones() const override { return notas_; }
+    void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
+
+private:
+    QString& notas_;
+};
+
+double Positivo(double Valor)
+{
+    return Valor > 0 ? Valor : 1;
+}
+
+// The price of the product's list (or of the scanned label) before conversions.
+double PrecioListaAgil(const TEntradaDetalleAgil& e)
+{
+    if (e.CodigoAlterno.Valido && e.CodigoAlterno.Precio > 0)
+        return e.CodigoAlterno.Precio;
+    return CDProductos::ObtenerPrecioProductoPorListaDePrecio(
+        e.Producto, ClienteVenta.PrecioProducto);
+}
+
+struct TUnidadesAgil {
+    QString Clave;
+    QString ClaveBase;
+    double Factor = 1;
+    bool UsaBascula = false;
+    double FactorUnidad = 1; // the sale unit's own factor, for the scale reading
+};
+
+TUnidadesAgil UnidadesAgil(const TEntradaDetalleAgil& e)
+{
+    const TUnidadProducto u = CDUnidadesMedida::ObtenerUnidadProducto(e.Producto);
+    TUnidadMedida venta = u.UnidadVenta;
+    TUnidadesAgil r { venta.ClaveUnidad, u.UnidadBase.ClaveUnidad, u.FactorConversion };
+    if (!e.ClaveUnidadElegida.isEmpty()) {
+        venta = CDUnidadesMedida::ObtenerUnidadMedidaConClave(e.ClaveUnidadElegida);
+        r.Clave = venta.ClaveUnidad;
+        r.Factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(r.Clave, r.ClaveBase);
+    }
+    if (e.Producto.UsaUnidades && e.CodigoAlterno.IdUnidadMedida > 0) {
+        r.Clave = e.CodigoAlterno.ClaveUnidad;
+        r.Factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(r.Clave, r.ClaveBase);
+    }
+    r.Factor = Positivo(r.Factor);
+    r.UsaBascula = venta.UsaBascula;
+    r.FactorUnidad = Positivo(venta.FactorConversion);
+    return r;
+}
+
+double CantidadAgil(const TEntradaDetalleAgil& e, const TUnidadesAgil& u)
+{
+    if (!e.Producto.UsaUnidades || !u.UsaBascula || e.CodigoAlterno.Valido
+        || !LecturaBasculaVentaAgil())
+        return e.Cantidad;
+    const std::optional<double> peso = LecturaBasculaVentaAgil()();
+    return peso ? *peso / u.FactorUnidad : e.Cantidad;
+}
+
+}
+
+TLecturaBasculaAgil& LecturaBasculaVentaAgil()
+{
+    static TLecturaBasculaAgil lectura;
+    return lectura;
+}
+
+PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double PrecioUnitario,
+    double CantidadBase, double Factor, double TipoCambioPrecio, QString& Notas)
+{
+    TPantallaAgil pantalla(Notas);
+    PProductoPromocion promocion;
+    PrecioPromocionActual = 0;
+    CDPromociones::CalcularPromocionProducto(Producto.IdLocal, Producto.IdCategoria, promocion,
+        PrecioUnitario, CantidadBase, Factor, TipoCambioPrecio, pantalla);
+    return promocion;
+}
+
+void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, double Precio,
+    double Cantidad, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+{
+    const TDescuentosLinea neto
+        = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
+            ClienteVenta.DescuentoCliente, PedidoVentaAgil.PorcDescuentoGlobal);
+    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Producto, ClienteVenta,
+        MonedaClienteVentaAgil, Cantidad, neto.Importe, Precio, Detalle.CantidadBase,
+        ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);
+    double subtotal = neto.Importe;
+    if (PrecioConImpuestosActual > 0 && PrecioConImpuestosActual != Precio) {
+        // The taxes that are not broken down are folded into the price.
+        Precio = PrecioConImpuestosActual;
+        subtotal = Precio * Cantidad;
+    }
+    Detalle.PrecioUnitario = Precio;
+    Detalle.SubTotal = subtotal;
+    Detalle.Total = neto.Importe + impuestos;
+    Detalle.ImporteDescuento = neto.Descuento;
+}
+
+namespace CDPedidosDetalle {
+
+TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
+{
+    TPedidoDetalle d;
+    const TProducto& p = Entrada.Producto;
+    if (p.IdProducto <= 0)
+        return d;
+    try {
+        const double tasaLista = MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        const double lista = PrecioListaAgil(Entrada);
+        if (!PrecioSobreCosto(p, lista, ClienteVenta.DescuentoCliente,
+                PedidoVentaAgil.PorcDescuentoGlobal, Positivo(tasaLista)))
+            return d;
+        if (MonedaClienteVentaAgil.ValorTipoCambio <= 0)
+            throw EConvertError("La moneda de la venta no tiene tipo de cambio");
+        const TUnidadesAgil u = UnidadesAgil(Entrada);
+        const double cantidad = CantidadAgil(Entrada, u);
+        double precio = R(lista / u.Factor) * tasaLista / MonedaClienteVentaAgil.ValorTipoCambio;
+        d.IdProducto = p.IdProducto;
+        d.Cantidad = R(cantidad);
+        d.PrecioUnitarioOriginal = precio;
+        d.IdPaquete = Entrada.IdPaquete;
+        d.IdProdCapa = Entrada.IdProdCapa;
+        d.IdProdCaracteristica = Entrada.IdProdCaracteristica;
+        d.PorcentajeDescuento = PorcentajeMostrado(p.DescuentoProducto);
+        d.CantidadBase = cantidad / u.Factor;
+        d.ClaveUnidad = u.Clave;
+        d.ClaveUnidadBase = u.ClaveBase;
+        d.ValorTipoCambioPrecio = tasaLista;
+        d.FactorConversion = u.Factor;
+        d.Observaciones = Entrada.ObservacionesVenta;
+        QString notas = Entrada.ObservacionesDetalle;
+        PProductoPromocion promocion;
+        if (Entrada.CodigoAlterno.Precio == 0) {
+            promocion = PromocionDetalleAgil(p, precio, d.CantidadBase, u.Factor, tasaLista, notas);
+            if (PrecioPromocionActual > 0) {
+                precio = R(PrecioPromocionActual / u.Factor);
+                d.PrecioUnitarioOriginal = precio;
+            }
+        }
+        d.Observaciones = d.Observaciones.isEmpty() ? notas : d.Observaciones + " - " + notas;
+        if (promocion.PorcDescuento > 0)
+            d.PorcentajeDescuento = PorcentajeMostrado(promocion.PorcDescuento);
+        PreciarDetalleAgil(
+            d, p, precio, cantidad, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al agregar el producto a la venta: . LNPedidosDetalle.AgregarDetalleAgil, "
+            + MensajeDe(e));
+        // A line whose amounts are not all set must not reach the sale.
+        return {};
+    }
+    return d;
+}
+
+}

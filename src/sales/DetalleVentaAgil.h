@@ -1,0 +1,56 @@
+#pragma once
+
+#include "entities/ECodigoAlterno.h"
+#include "entities/EPedidoDetalle.h"
+#include "entities/EProducto.h"
+#include "entities/EPromocion.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the agile sale screen holds when a product is entered, copied before the line is built.
+struct TEntradaDetalleAgil {
+    TProducto Producto;
+    int IdPaquete = 0; // 0 for a product sold alone
+    int IdProdCapa = 0; // the layer, 0 when none
+    double Cantidad = 1; // in the sale unit
+    int IdProdCaracteristica = 0; // the variant, 0 when none
+    QString ClaveRegimenFiscal; // the company's regime key, for the taxes
+    QString BuscarImpuestosEn; // the company's tax search mode
+    // lblUnidadMedidaProductoAgil while layUnidadMedidaProductoAgil shows; empty otherwise.
+    QString ClaveUnidadElegida;
+    QString ObservacionesVenta; // memObservacionesVentaEncabezado
+    QString ObservacionesDetalle; // memObservacionesDetalleVenta
+    TCodigoAlterno CodigoAlterno; // the last alternate code or scale label read
+};
+
+// The weight the agile sale's scale panel shows, in the sale unit; nothing while the panel is
+// hidden or its reading failed. An empty hook reads nothing.
+using TLecturaBasculaAgil = std::function<std::optional<double>()>;
+TLecturaBasculaAgil& LecturaBasculaVentaAgil();
+
+namespace CDPedidosDetalle {
+
+// The line a product makes on the agile sale (ClienteVenta, MonedaClienteVentaAgil,
+// MonedaListaPreciosVentaAgil and PedidoVentaAgil give the customer, the rates and the global
+// discount): its units, its quantity rounded to the company's decimals (the amounts use the
+// quantity as given), its price in the sale currency, promotion, three discounts and taxes.
+// Stores nothing. The empty line (IdProducto 0) when the product is empty or its price falls
+// below the allowed cost, and after a failure (logged).
+TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada);
+
+}
+
+// The promotion of an agile line at PrecioUnitario for CantidadBase base units; sets
+// PrecioPromocionActual for a price-list promotion. The engine's note on the applied promotion
+// lands in Notas.
+PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double PrecioUnitario,
+    double CantidadBase, double Factor, double TipoCambioPrecio, QString& Notas);
+
+// Prices an agile line at Precio (its price after the promotion) for Cantidad units (the quantity
+// the amounts use): the line's discount percentage, the customer's and the sale's global
+// discount, then the taxes; fills PrecioUnitario, SubTotal, Total and ImporteDescuento.
+void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, double Precio,
+    double Cantidad, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);

@@ -1,0 +1,133 @@
+#include "sales/FormasPagoVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
+#include "platform/rtl/Texto.h"
+#include "sales/EstadoVenta.h"
+
+namespace {
+
+double R(double Valor)
+{
+    return RedondearDecimalesEmpresa(Valor);
+}
+
+QString TextoMoneda(double Valor)
+{
+    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
+}
+
+bool EsClaveMonedaPago(const QString& ClaveSAT)
+{
+    for (const TDatosMonedaVenta& m : MonedasPagoVentaAgil)
+        if (m.Moneda.Clave == ClaveSAT)
+            return true;
+    return false;
+}
+
+bool FilaValida(int Fila)
+{
+    return Fila >= 0 && Fila < int(FormasPagoAgil.size());
+}
+
+}
+
+namespace CDFormasPago {
+
+AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
+{
+    AFormaPagoAgil formas;
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select FPC.*, FP.UsaReferencia from idsFormasPagoPorCaja as FPC join IdsFormasPago "
+            "as FP on FPC.IdFormaPago = FP.ID where FPC.IdCaja = :PIdCaja and ClaveSAT <> "
+            ":PClaveSAT");
+        c.ParamByName("PIdCaja").SetAsInteger(Caja.IdCaja);
+        c.ParamByName("PClaveSAT").SetAsString(QStringLiteral("01"));
+        c.Open();
+        for (; !c.Eof(); c.Next()) {
+            if (EsClaveMonedaPago(c.FieldByName("ClaveSAT").AsString()))
+                continue;
+            TFormaPagoAgil f;
+            f.IdFormaPago = c.FieldByName("IdFormaPago").AsInteger();
+            f.FormaPago = c.FieldByName("FormaPago").AsString();
+            f.UsaReferencia = StrToBool(c.FieldByName("UsaReferencia").AsString());
+            f.ClaveMoneda = PedidoVentaAgil.ClaveMonedaBase;
+            f.ValorTipoCambio = 1;
+            formas.push_back(f);
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener las formas de pago "
+                               "LNFormasPago.ObtenerFormasPagoPorCajaParaVentaAgil: "
+            + MensajeDe(e));
+        return {};
+    }
+    return formas;
+}
+
+std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil()
+{
+    std::vector<TFilaFormaPagoAgil> filas;
+    for (int i = 0; i < int(FormasPagoAgil.size()); ++i) {
+        const TFormaPagoAgil& f = FormasPagoAgil[i];
+        filas.push_back({ i, QString::number(f.IdFormaPago), f.FormaPago, f.UsaReferencia,
+            f.UsaReferencia ? 110 : 80, i == 0 ? 0 : 15 });
+    }
+    return filas;
+}
+
+void LimpiarFormasPagoVentaAgil()
+{
+    FormasPagoAgil.clear();
+}
+
+bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto)
+{
+    if (!FilaValida(Fila))
+        return false;
+    try {
+        const QString t = Texto.trimmed();
+        FormasPagoAgil[Fila].Importe = t.isEmpty() ? 0 : StrToFloat(t);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+void CapturarReferenciaFormaPagoAgil(int Fila, const QString& Texto)
+{
+    if (FilaValida(Fila))
+        FormasPagoAgil[Fila].Referencia = Texto;
+}
+
+TSumaFormasPagoAgil SumaFormasPago(const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda)
+{
+    TSumaFormasPagoAgil r;
+    try {
+        if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(MonedasPagoVentaAgil.size()))
+            throw EConvertError("No hay moneda seleccionada");
+        const TDatosMonedaVenta& m = MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+        const double efectivo = EfectivoVentaAgil(Efectivo);
+        double formas = 0;
+        for (const TFormaPagoAgil& f : FormasPagoAgil)
+            formas += f.Importe;
+        r.Total = R(efectivo + formas);
+        r.TotalMonedaCliente = ::TextoMoneda(r.Total);
+        if (TextoMoneda != PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
+            r.TotalMonedaExtranjera = ::TextoMoneda(r.Total / m.ValorTipoCambio);
+        r.Valida = true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al realizar la suma de las formas de pago "
+                               "LNFormasPago.SumaFormasPago: "
+            + MensajeDe(e));
+    }
+    return r;
+}
+
+}

@@ -1,0 +1,175 @@
+#include "sales/PedidosVentaAgil.h"
+
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Numeros.h"
+#include "sales/CDMovtos.h"
+#include "sales/EncabezadoVenta.h"
+#include "sales/EstadoVenta.h"
+
+#include <QStringList>
+
+namespace {
+
+double R(double Valor)
+{
+    return RedondearDecimalesEmpresa(Valor);
+}
+
+TRespuesta Rechazo(const QString& Mensaje)
+{
+    return { -1, Mensaje, {} };
+}
+
+void EscribirVentaPagada(const TPedido& Venta)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos set ImporteTotal = :PImporteTotal, Saldo = :PSaldo, IdEstatus = "
+        ":PIdEstatus, FechaTermino = :PFecha Where ID = :PID");
+    c.ParamByName("PImporteTotal").SetAsFloat(Venta.ImporteTotal);
+    c.ParamByName("PSaldo").SetAsFloat(Venta.Saldo);
+    c.ParamByName("PIdEstatus").SetAsInteger(2);
+    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PID").SetAsInteger(Venta.IdPedido);
+    c.ExecSQL();
+}
+
+}
+
+double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo)
+{
+    if (Efectivo.Texto.trimmed().isEmpty())
+        return 0;
+    if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(MonedasPagoVentaAgil.size()))
+        throw EConvertError("No hay moneda seleccionada para el efectivo");
+    const TDatosMonedaVenta& m = MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+    const double tecleado = StrToFloat(Efectivo.Texto.trimmed());
+    const double efectivo = tecleado * m.ValorTipoCambio;
+    return R(tecleado) == R(m.ImporteAPagar) ? efectivo + m.DRTipoCambio : efectivo;
+}
+
+namespace CDPedidos {
+
+void ActualizarDatosVentaActualAgil(const TPedido& Venta)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set ImporteTotal = :PImporteTotal, Saldo = :PSaldo, DescuentoTotal "
+            "= :PDescuentoTotal, PorcDescuentoGlobal = :PPorcDescuentoGlobal Where ID = :PID");
+        c.ParamByName("PImporteTotal").SetAsFloat(Venta.ImporteTotal);
+        c.ParamByName("PSaldo").SetAsFloat(Venta.Saldo);
+        c.ParamByName("PDescuentoTotal").SetAsFloat(Venta.DescuentoTotal);
+        c.ParamByName("PPorcDescuentoGlobal").SetAsFloat(Venta.PorcDescuentoGlobal);
+        c.ParamByName("PID").SetAsInteger(Venta.IdPedido);
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al actualizar datos venta actual "
+                               "LNPedidos.ActualizarDatosVentaActualAgil: "
+            + MensajeDe(e));
+    }
+}
+
+TRespuesta CancelarVenta(int IdPedido)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set IdEstatus = :PIdEstatus, FechaHoraCancelacion = :PFecha, "
+            "FechaTermino = :PFecha Where ID = :PID");
+        c.ParamByName("PIdEstatus").SetAsInteger(3);
+        c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+        c.ParamByName("PID").SetAsInteger(IdPedido);
+        c.ExecSQL();
+        return { 0, QStringLiteral("Éxito"), {} };
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al cancelar la venta LNPedidos.CancelarVenta: " + MensajeDe(e));
+        return Rechazo(QStringLiteral("Ocurrió un erro al intentar cancelar la venta."));
+    }
+}
+
+void ActualizarObservacionesVenta(const TPedido& Venta)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set ObservacionesPedido = :PObservaciones Where ID = :PID");
+        c.ParamByName("PObservaciones").SetAsString(Venta.ObservacionesPedido);
+        c.ParamByName("PID").SetAsInteger(Venta.IdPedido);
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al actualizar las observaciones del pedido "
+                               "LNPedidos.ActualizarObservacionesVenta: "
+            + MensajeDe(e));
+    }
+}
+
+bool MarcarVentaComoPagada(const TPedido& Venta)
+{
+    try {
+        EscribirVentaPagada(Venta);
+        return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al marcar la venta como pagada "
+                               "LNPedidos.MarcarVentaComoPagada: "
+            + MensajeDe(e));
+        return false;
+    }
+}
+
+TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
+{
+    try {
+        const double saldo = PedidoVentaAgil.Saldo;
+        const double efectivo = EfectivoVentaAgil(Efectivo);
+        const TDatosMonedaVenta moneda
+            = efectivo > 0 ? MonedasPagoVentaAgil[Efectivo.IndiceMoneda] : TDatosMonedaVenta();
+        double formas = 0;
+        bool negativo = efectivo < 0;
+        QStringList sinReferencia;
+        for (const TFormaPagoAgil& f : FormasPagoAgil) {
+            formas += f.Importe;
+            negativo = negativo || f.Importe < 0;
+            if (f.Importe > 0 && f.UsaReferencia && f.Referencia.isEmpty())
+                sinReferencia.append(f.FormaPago);
+        }
+        if (formas > 0 && !sinReferencia.isEmpty())
+            return Rechazo(
+                "La Referencia de los pagos: " + sinReferencia.join(", ") + " es obligatoria.");
+        if (negativo || R(efectivo + formas) <= 0)
+            return Rechazo(QStringLiteral("El importe imgresado debe ser mayor a 0"));
+        if (formas > 0 && R(formas) > R(saldo))
+            return Rechazo(QStringLiteral("El pago no puede ser efectuado. No se puede dar cambio "
+                                          "del pago con otro método que no sea efectivo."));
+        const double resto = R(saldo - formas - efectivo);
+        const double cambio = resto > 0 ? 0 : -resto;
+        TPedido pagada = PedidoVentaAgil;
+        pagada.Saldo = resto > 0 ? resto : 0;
+        pagada.IdEstatus = 2;
+        EnTransaccion([&] {
+            EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(PedidoVentaAgil));
+            if (efectivo > 0)
+                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(PedidoVentaAgil,
+                    FormasPagoAgil, QStringLiteral("Efectivo"), {}, moneda.Moneda.Clave,
+                    R(efectivo), cambio, R(moneda.ValorTipoCambio),
+                    moneda.Moneda.Clave != PedidoVentaAgil.ClaveMoneda ? moneda.Moneda.Descripcion
+                                                                       : QString()));
+            else
+                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(
+                    PedidoVentaAgil, FormasPagoAgil, {}, {}, {}, 0, 0, 0, {}));
+            EscribirVentaPagada(pagada);
+        });
+        PedidoVentaAgil.Saldo = pagada.Saldo;
+        PedidoVentaAgil.IdEstatus = 2;
+        return { 0, QStringLiteral("Éxito"), TextoDecimalesEmpresa(cambio) };
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Ocurrió un erro al intentar pagar la venta LNPedidos.PagarVentaAgil: " + MensajeDe(e));
+        return Rechazo(QStringLiteral("Ocurrió un erro al procesar el pago."));
+    }
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "entities/EPedido.h"
+#include "entities/ERespuesta.h"
+
+#include <QString>
+
+// The cash typed in the agile payment drawer: the text of edtPagoEfectivoAgil and the index of
+// its currency in cbMonedasModuloPago (MonedasPagoVentaAgil).
+struct TEfectivoVentaAgil {
+    QString Texto;
+    int IndiceMoneda = -1;
+};
+
+// The cash in the sale currency: 0 when the box is empty; otherwise the typed amount at its
+// currency's rate, and typing exactly the amount shown as due in that currency (compared at the
+// company's decimals) adds its rounding difference, so the balance is paid to the cent. Throws
+// EConvertError when the text is not a number or no currency is selected.
+double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo);
+
+// The agile sale's header updates and its payment.
+namespace CDPedidos {
+
+// Stores ImporteTotal, Saldo, DescuentoTotal and PorcDescuentoGlobal of the sale; a failure is
+// logged.
+void ActualizarDatosVentaActualAgil(const TPedido& Venta);
+
+// Status 3 with the cancellation and completion time: 0 "Éxito", or -1 "Ocurrió un erro al
+// intentar cancelar la venta." (logged).
+TRespuesta CancelarVenta(int IdPedido);
+
+// Stores the sale's remarks (ObservacionesPedido); a failure is logged.
+void ActualizarObservacionesVenta(const TPedido& Venta);
+
+// One payment of PedidoVentaAgil: the cash (converted from its currency; typing exactly the
+// shown amount due pays it to the cent) and the amounts of FormasPagoAgil. Refused, with nothing
+// stored: a form with an amount and no required reference, nothing typed, or other forms above
+// the balance (only cash hands change back). Otherwise the charge (once), the payment rows and
+// the header (balance, status 2, completion time) are stored in one transaction: 0 "Éxito" with
+// the change as ValorRespuesta and PedidoVentaAgil updated; on any failure nothing stays and
+// -1 "Ocurrió un erro al procesar el pago." (logged).
+TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo);
+
+// Stores ImporteTotal, Saldo, status 2 and the completion time; false when it failed (logged).
+bool MarcarVentaComoPagada(const TPedido& Venta);
+
+}

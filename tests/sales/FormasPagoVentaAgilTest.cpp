@@ -1,0 +1,128 @@
+#include "sales/LNFormasPago.h"
+
+#include "VentaAgilPrueba.h"
+
+#include <optional>
+
+namespace {
+
+class FormasPagoVentaAgilTest : public VentaAgilPrueba {
+protected:
+    void SetUp() override
+    {
+        VentaAgilPrueba::SetUp();
+        PedidoVentaAgil.ClaveMonedaBase = "MXN";
+        TDatosMonedaVenta pesos;
+        pesos.Moneda.Clave = "MXN";
+        pesos.ValorTipoCambio = 1;
+        TDatosMonedaVenta dolares;
+        dolares.Moneda.Clave = "USD";
+        dolares.ValorTipoCambio = 17.5;
+        dolares.ImporteAPagar = 100;
+        dolares.DRTipoCambio = 0.02;
+        MonedasPagoVentaAgil = { pesos, dolares };
+    }
+
+    static TFormaPagoAgil Fila(int id, const char* nombre, bool referencia, double importe = 0)
+    {
+        TFormaPagoAgil f;
+        f.IdFormaPago = id;
+        f.FormaPago = nombre;
+        f.UsaReferencia = referencia;
+        f.Importe = importe;
+        return f;
+    }
+};
+
+TEST_F(FormasPagoVentaAgilTest, SumaEfectivoConSuDiferenciaYLasFilas)
+{
+    FormasPagoAgil = { Fila(3, "Transferencia", true, 50), Fila(4, "Tarjeta", true, 25.5) };
+    struct {
+        const char* nombre;
+        const char* efectivo;
+        int moneda;
+        const char* clave;
+        double total;
+        const char* texto;
+        std::optional<QString> extranjera;
+    } const casos[] = {
+        { "DolaresIgualAlMostrado", "100", 1, "USD", 1825.52, "$1,825.52", "$104.32" },
+        { "DolaresDistintos", "10", 1, "USD", 250.5, "$250.50", "$14.31" },
+        { "PesosVacio", "", 0, "MXN", 75.5, "$75.50", std::nullopt },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const TSumaFormasPagoAgil s
+            = LNFormasPago::SumaFormasPago({ c.efectivo, c.moneda }, c.clave);
+        EXPECT_TRUE(s.Valida);
+        EXPECT_DOUBLE_EQ(s.Total, c.total);
+        EXPECT_EQ(s.TotalMonedaCliente, c.texto);
+        EXPECT_EQ(s.TotalMonedaExtranjera, c.extranjera);
+    }
+}
+
+TEST_F(FormasPagoVentaAgilTest, SinMonedaOEfectivoNoNumericoLaSumaNoEsValida)
+{
+    EXPECT_FALSE(LNFormasPago::SumaFormasPago({ "10", -1 }, {}).Valida);
+    EXPECT_FALSE(LNFormasPago::SumaFormasPago({ "1..0", 0 }, "MXN").Valida);
+    EXPECT_TRUE(bd.LogExcepciones().contains("LNFormasPago.SumaFormasPago"));
+}
+
+TEST_F(FormasPagoVentaAgilTest, LaCajaSoloDaFilaALasFormasQueNoSonEfectivoNiMoneda)
+{
+    bd.Ejecutar("INSERT INTO IdsFormasPago VALUES (1, 'EFECTIVO', -1, 0), (4, 'TARJETA', -1, -1), "
+                "(9, 'DOLARES', -1, 0)");
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                "NombreCaja, FormaPago, Baja, ClaveSAT) VALUES (1, 1, 1, 'Caja 1', 'Efectivo', 0, "
+                "'01'), (2, 1, 4, 'Caja 1', 'Tarjeta de crédito', 0, '04'), (3, 1, 9, 'Caja 1', "
+                "'Dólares', 0, 'USD'), (4, 2, 4, 'Caja 2', 'Tarjeta', 0, '04')");
+    TCaja caja;
+    caja.IdCaja = 1;
+
+    const AFormaPagoAgil formas = LNFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(caja);
+
+    ASSERT_EQ(formas.size(), 1u);
+    EXPECT_EQ(formas[0].IdFormaPago, 4);
+    EXPECT_EQ(formas[0].FormaPago, "Tarjeta de crédito");
+    EXPECT_TRUE(formas[0].UsaReferencia);
+    EXPECT_EQ(formas[0].ClaveMoneda, "MXN");
+    EXPECT_DOUBLE_EQ(formas[0].ValorTipoCambio, 1);
+    EXPECT_DOUBLE_EQ(formas[0].Importe, 0);
+}
+
+TEST_F(FormasPagoVentaAgilTest, CadaEdicionCambiaSoloSuFila)
+{
+    FormasPagoAgil = { Fila(4, "Tarjeta", false), Fila(4, "Tarjeta", true) };
+
+    const std::vector<TFilaFormaPagoAgil> filas = LNFormasPago::CrearFormasPagoVentaAgil();
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(QString("%1|%2|%3|%4")
+                  .arg(filas[0].Nombre)
+                  .arg(filas[0].Alto)
+                  .arg(filas[0].MargenSuperior)
+                  .arg(filas[0].UsaReferencia),
+        "4|80|0|0");
+    EXPECT_EQ(QString("%1|%2|%3|%4")
+                  .arg(filas[1].Nombre)
+                  .arg(filas[1].Alto)
+                  .arg(filas[1].MargenSuperior)
+                  .arg(filas[1].UsaReferencia),
+        "4|110|15|1");
+
+    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(1, "30.5"));
+    LNFormasPago::CapturarReferenciaFormaPagoAgil(1, "R9");
+    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(1, "3x"));
+    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(2, "1"));
+
+    EXPECT_DOUBLE_EQ(FormasPagoAgil[0].Importe, 0);
+    EXPECT_DOUBLE_EQ(FormasPagoAgil[1].Importe, 30.5);
+    EXPECT_EQ(FormasPagoAgil[0].Referencia, "");
+    EXPECT_EQ(FormasPagoAgil[1].Referencia, "R9");
+
+    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(1, ""));
+    EXPECT_DOUBLE_EQ(FormasPagoAgil[1].Importe, 0);
+    LNFormasPago::LimpiarFormasPagoVentaAgil();
+    EXPECT_TRUE(FormasPagoAgil.empty());
+}
+
+}
