@@ -13,13 +13,13 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
-#include "cashoffice/PuertaSkims.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
@@ -146,6 +146,7 @@ namespace {
             return;
         }
         Mostrar(frmTovanel->tbiVentaAgil);
+        frmTovanel->tbiVentaAgil->PrepararVentaAgil();
     }
 
     // Handles one recognised caption; false for a caption that is not a menu entry.
