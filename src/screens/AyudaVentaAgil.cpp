@@ -29,6 +29,7 @@ TAyudaVentaAgil::TAyudaVentaAgil(QWidget* padre)
     setObjectName(QStringLiteral("recFondoAyudaVentaAgil"));
     auto* columna = new QVBoxLayout(this);
     auto* datos = CrearControl<QFrame>(this, "recDatosAyudaVentaAgil");
+    AplicarEstiloFondoBlanco(datos);
     AplicarEstiloMarcoModal(datos);
     columna->addWidget(datos);
     auto* contenido = new QVBoxLayout(datos);

@@ -68,6 +68,7 @@ TModalPagoVentaAgil::TModalPagoVentaAgil()
 {
     setObjectName(QStringLiteral("ModalPagoVentaAgil"));
     setFixedWidth(460);
+    AplicarEstiloFondoBlanco(this);
     AplicarEstiloMarcoModal(this);
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(16, 12, 16, 12);

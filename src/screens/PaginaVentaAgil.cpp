@@ -153,6 +153,7 @@ QWidget* TPaginaVentaAgil::CrearEncabezado()
     lblTotalVentaAgil
         = Leyenda(layTotalesVentaAgil, "lblTotalVentaAgil", QStringLiteral("$0.00"), 34);
     lblTotalVentaAgil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotalVentaAgil->setMinimumWidth(260);
     totales->addWidget(lblTotalVentaAgil, 1, 0);
     layCambioVentaAgil = CrearControl<QWidget>(layTotalesVentaAgil, "layCambioVentaAgil");
     auto* cambio = new QVBoxLayout(layCambioVentaAgil);

@@ -9,6 +9,7 @@ TPanelVentaAgil::TPanelVentaAgil(const TNombres& Nombres, const QString& Titulo,
 {
     setObjectName(QString::fromLatin1(Nombres.Panel));
     setFixedSize(Tamano);
+    AplicarEstiloFondoBlanco(this);
     AplicarEstiloMarcoModal(this);
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 12);
