@@ -3,11 +3,13 @@
 #include "app/Configuracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/FondoFlotante.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 
 TTeclasVentana::TTeclasVentana(TfrmTovanel* ventana)
     : QObject(ventana)
@@ -28,11 +30,22 @@ bool TTeclasVentana::eventFilter(QObject* objeto, QEvent* evento)
     QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : ventana_;
     if (control != destino || control->window() != ventana_ || tecla->isAutoRepeat())
         return false;
+    if (tipo == QEvent::KeyPress && TeclaRapidaVentaAgil(*tecla))
+        return true;
     if (tipo == QEvent::KeyPress)
         FormKeyDown(tecla->key());
     else
         FormKeyUp(tecla->key());
     return false;
+}
+
+bool TTeclasVentana::TeclaRapidaVentaAgil(const QKeyEvent& Tecla)
+{
+    TPaginaVentaAgil* agil = ventana_->tbiVentaAgil;
+    if (Tecla.modifiers() != Qt::AltModifier || Tecla.key() < Qt::Key_A || Tecla.key() > Qt::Key_Z
+        || ventana_->TabControl1->currentWidget() != agil)
+        return false;
+    return agil->TeclaRapida(char('a' + (Tecla.key() - Qt::Key_A)));
 }
 
 bool TTeclasVentana::ModalAbierto() const
@@ -61,6 +74,13 @@ void TTeclasVentana::FormKeyDown(int Tecla)
         if (ventas->trectImprimeRemisionTicket->isVisible())
             ventas->spdbtnImprimirRemision->click();
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // An Enter that confirms an exchange rate must not also pay the agile sale on release.
+        if (QApplication::focusWidget()
+            && QApplication::focusWidget()->objectName() == QLatin1String("edtTipoCambio"))
+            ventana_->tbiVentaAgil->EnterEnTipoCambioAgil = true;
+        break;
     default:
         break;
     }
@@ -68,9 +88,19 @@ void TTeclasVentana::FormKeyDown(int Tecla)
 
 void TTeclasVentana::FormKeyUp(int Tecla)
 {
-    if (Tecla != Qt::Key_F12)
+    if (Tecla == Qt::Key_F12) {
+        const QString manual = LeerValorConfiguracion("UrlManual").trimmed();
+        if (!manual.isEmpty())
+            ventana_->AbrirUrl(manual);
         return;
-    const QString manual = LeerValorConfiguracion("UrlManual").trimmed();
-    if (!manual.isEmpty())
-        ventana_->AbrirUrl(manual);
+    }
+    TPaginaVentaAgil* agil = ventana_->tbiVentaAgil;
+    if (ventana_->TabControl1->currentWidget() != agil)
+        return;
+    if (Tecla == Qt::Key_Return || Tecla == Qt::Key_Enter)
+        agil->PagarConEnter();
+    else if (Tecla == Qt::Key_Up && !ModalAbierto())
+        agil->MoverSeleccion(-1);
+    else if (Tecla == Qt::Key_Down && !ModalAbierto())
+        agil->MoverSeleccion(1);
 }

@@ -2,10 +2,13 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 class TfrmTovanel;
 
 // The keys the main window handles whatever control has the focus: F5 pays the sale, F7 and F8
-// print the ticket or the delivery note from the print choice, F12 opens the user manual.
+// print the ticket or the delivery note from the print choice, F12 opens the user manual; on the
+// agile sale Enter pays from the payment drawer and the arrows move the selected line.
 class TTeclasVentana : public QObject {
 public:
     explicit TTeclasVentana(TfrmTovanel* ventana);
@@ -17,6 +20,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Alt + letter on the agile sale runs that key's action; true when it was one.
+    bool TeclaRapidaVentaAgil(const QKeyEvent& Tecla);
     bool ModalAbierto() const;
 
     TfrmTovanel* ventana_;

@@ -1,36 +1,164 @@
 #pragma once
 
+#include "entities/EProducto.h"
 #include "platform/ui/Controles.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-// Agile-sale page.
+#include <functional>
+#include <memory>
+
+class TAyudaVentaAgil;
+class TConfirmacionVentaAgil;
+class TDescuentoVentaAgil;
+class TListaVentaAgil;
+class TModalPagoVentaAgil;
+class TReferenciaVentaAgil;
+class TVentasAgilBusqueda;
+
+// Quantity and code of what was typed in the agile entry: "3*P11" is 3 of P11, "P11" one.
+// `Valida` is false when the part before "*" is not a quantity above 0 or no code follows it.
+struct TEntradaVentaAgil {
+    double Cantidad = 1;
+    QString Codigo;
+    bool Valida = true;
+};
+TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto);
+
+// The agile-sale page (tbiVentaAgil): one entry for codes with an optional "n*" quantity, the
+// lines as tiles, the totals, the round hold and pay buttons, the Alt+letter shortcut buttons,
+// the overlays and the payment drawer. The sale's logic lives in LNVentaAgil; the page passes it
+// what it needs and shows its answers.
 class TPaginaVentaAgil : public TPagina {
 public:
-    explicit TPaginaVentaAgil(QWidget* padre = nullptr)
-        : TPagina("tbiVentaAgil", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        lblClienteVentaAgil = CrearControl<QLabel>(this, "lblClienteVentaAgil");
-        layout->addWidget(lblClienteVentaAgil);
-        layTipoCambioClienteAgil = CrearControl<QWidget>(this, "layTipoCambioClienteAgil");
-        auto* tasa = new QHBoxLayout(layTipoCambioClienteAgil);
-        lblMonedaTipoCambioClienteAgil
-            = CrearControl<QLabel>(layTipoCambioClienteAgil, "lblMonedaTipoCambioClienteAgil");
-        edtTIpoCambioClienteAgil
-            = CrearControl<QLineEdit>(layTipoCambioClienteAgil, "edtTIpoCambioClienteAgil");
-        tasa->addWidget(lblMonedaTipoCambioClienteAgil);
-        tasa->addWidget(edtTIpoCambioClienteAgil);
-        layTipoCambioClienteAgil->hide();
-        layout->addWidget(layTipoCambioClienteAgil);
-        layout->addStretch(1);
-    }
+    explicit TPaginaVentaAgil(QWidget* padre = nullptr);
+    ~TPaginaVentaAgil() override;
 
+    // Called when the menu opens the page: customer label and a clean sale.
+    void PrepararVentaAgil();
+
+    // Entry.
+    void edtProductoVentaAgilKeyUp(int Tecla);
+    void cbUnidadMedidaProductoAgilChange();
+    // Shortcut actions.
+    void spdbtnAtajosVentaAgilClick();
+    void lblAyudaVentaAgilClick();
+    void spdbtnCerrarAyudaVentaAgilClick();
+    void spdbtnCapturaproductoVentaAgilClick();
+    void spdbtnEliminarProductoVentaAgilClick();
+    void spdbtnCancelarVentaAgilClick();
+    void spdbtnPonerVentaEnEsperaVentaAgilClick();
+    void spdbtnCambiarClienteVentaAgilClick();
+    void spdbtnModuloPagoVentaAgilClick();
+    void spdbtnDescuentoVentaAgilClick();
+    void spdbtnDescuentoProductoVentaAgilClick();
+    void spdbtnPrecioProductoVentaAgilClick();
+    void spdbtnBuscarVentaAgilClick();
+    void spdbtnReimprimirTicketVentaAgilClick();
+    void spdbtnReferenciaVentaAgilClick();
+    void spdbtnObtenerPesoVentaAgilClick();
+    void spdbtnAbrirModoGerenteVentaAgilClick();
+    void spdbtnCerrarModoGerenteVentaAgilClick();
+    // Runs the action of an Alt+letter key (the help overlay's buttons too).
+    void EjecutarTecla(char Letra);
+    // Alt + Letra typed on the page: runs its shortcut button while the shortcuts show (no
+    // overlay open); true when the letter is one of the keys.
+    bool TeclaRapida(char Letra);
+    // Arrow keys move the selected tile.
+    void MoverSeleccion(int Paso);
+    // Enter on the window while the drawer is shown.
+    void PagarConEnter();
+    void CerrarDrawer();
+    // Rebuilds every tile from the sale's lines and refreshes counters and total.
+    void ReconstruirLineas();
+    void ActualizarTotales();
+
+    // Sale state as the screen sees it.
+    int EstatusVenta() const;
+    bool DrawerVisible() const;
+
+    TListaVentaAgil& Lineas() { return *lineas_; }
+
+    // The scale reading of the "Obtener Peso" key; filled by the scale support.
+    std::function<void()> ObtenerPeso;
+    // Set when an Enter confirmed an exchange rate, so that the same Enter does not pay.
+    bool EnterEnTipoCambioAgil = false;
+
+    // Header.
+    QWidget* recVentaAgil;
     QLabel* lblClienteVentaAgil;
     QWidget* layTipoCambioClienteAgil;
     QLabel* lblMonedaTipoCambioClienteAgil;
     QLineEdit* edtTIpoCambioClienteAgil;
+    QWidget* recModificarTipoCambioClienteAgil;
+    QLabel* lblArticulosVentaAgil;
+    QLabel* lblCantidadTotalVentaAgil;
+    QWidget* layTotalesVentaAgil;
+    QLabel* lblTotalVentaAgil;
+    QWidget* layCambioVentaAgil;
+    QLabel* lblTotalCambioVentaAgil;
+    // Entry.
+    QLineEdit* edtProductoVentaAgil;
+    QWidget* layUnidadMedidaProductoAgil;
+    QLabel* lblUnidadMedidaProductoAgil;
+    QComboBox* cbUnidadMedidaProductoAgil;
+    QLabel* lblMensajeVentaAgil;
+    // Lines.
+    QWidget* LayContProductos;
+    QLabel* lblVentaCancelada;
+    // Round buttons.
+    QPushButton* lblAyudaVentaAgil;
+    QWidget* recPonerVentaEnEspera;
+    QPushButton* lblPonerVentaEnEspera;
+    QWidget* recPagarVentaAgil;
+    QPushButton* spdbtnModuloPagoVentaAgil;
+    // Shortcut buttons (Alt + letter) and overlays.
+    QWidget* layTeclasRapidasVentaAgil;
+    TAyudaVentaAgil* recFondoAyudaVentaAgil;
+    TConfirmacionVentaAgil* recFondoConfirmacion;
+    TDescuentoVentaAgil* recFondoDescuentoVentaAgil;
+    TVentasAgilBusqueda* recFondoVentasAgil;
+    TVentasAgilBusqueda* recFondoReimprimirTicketVentaAgil;
+    TReferenciaVentaAgil* RecFondoReferenciaVentaAgil;
+    TModalPagoVentaAgil* ModalPagoVentaAgil;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    QWidget* CrearEncabezado();
+    QWidget* CrearEntrada();
+    QWidget* CrearBotones();
+    void CrearTeclasRapidas();
+    void CrearOverlays();
+    void AplicarEstilosVentaAgil();
+
+    // Entry steps.
+    bool ResolverProducto(TEntradaVentaAgil& Entrada, TProducto& Producto);
+    bool ElegirUnidad(const TProducto& Producto);
+    bool CrearEncabezadoSiFalta();
+    void AgregarProducto(const TProducto& Producto, double Cantidad);
+    void TerminarEntrada();
+
+public:
+    // Clears the screen and the in-memory sale (a held sale stays stored).
+    void LimpiarVenta();
+
+private:
+    // Overlays: hide the shortcuts and the help while one is open; back to the entry after.
+    void AbrirOverlay(QWidget* Panel, QWidget* Foco);
+    void CerrarOverlay(QWidget* Panel);
+    void AceptarConfirmacion(const QString& Accion);
+    void AceptarDescuento(const QString& Titulo, double Valor);
+    void CargarVenta(int IdPedido);
+    void ReimprimirVenta(int IdPedido);
+    int LineaSeleccionada() const;
+
+    std::unique_ptr<TListaVentaAgil> lineas_;
+    TProducto productoElegido_;
 };

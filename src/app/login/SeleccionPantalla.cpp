@@ -146,6 +146,7 @@ namespace {
             return;
         }
         Mostrar(frmTovanel->tbiVentaAgil);
+        frmTovanel->tbiVentaAgil->PrepararVentaAgil();
     }
 
     // Handles one recognised caption; false for a caption that is not a menu entry.

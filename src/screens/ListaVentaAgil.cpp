@@ -1,0 +1,352 @@
+#include "screens/ListaVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/UnidadEstilos.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/ui/Controles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AltoLinea = 60;
+constexpr int AltoDescuento = 10;
+constexpr int AltoObservaciones = 23;
+const QColor Blanco(0xFF, 0xFF, 0xFF);
+const QColor Rojo(0xFF, 0x00, 0x00);
+const QColor Negro(0x00, 0x00, 0x00);
+const QColor Verde(0x32, 0xA9, 0x32);
+
+// The code as it goes into control names: without "-" and "'", anything else that is not a
+// letter, digit or "_" turned into "_".
+QString CodigoLimpio(QString codigo)
+{
+    codigo.remove(u'-').remove(u'\'');
+    static const QRegularExpression otros(QStringLiteral("[^A-Za-z0-9_]"));
+    return codigo.replace(otros, QStringLiteral("_"));
+}
+
+void Colorear(QLabel* etiqueta, const QColor& color)
+{
+    QPalette paleta = etiqueta->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    etiqueta->setPalette(paleta);
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, double tamano, const QColor& color)
+{
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(nombre);
+    QFont fuente = etiqueta->font();
+    fuente.setPixelSize(qRound(tamano));
+    etiqueta->setFont(fuente);
+    etiqueta->setWordWrap(true);
+    Colorear(etiqueta, color);
+    return etiqueta;
+}
+
+QWidget* Bloque(QWidget* padre, const QString& nombre)
+{
+    auto* bloque = new QWidget(padre);
+    bloque->setObjectName(nombre);
+    return bloque;
+}
+
+QString TextoCantidad(double valor)
+{
+    return FormatFloat(MascaraNumero, valor).remove(u',');
+}
+
+QString TextoDinero(double valor)
+{
+    return FormatFloat(MascaraMoneda, valor).remove(u' ');
+}
+
+// Discount label and the quantity-price label above it, for a container of height `alto`.
+void AcomodarDescuento(QLabel* cantidad, QLabel* descuento, bool conDescuento, int alto)
+{
+    if (conDescuento) {
+        cantidad->setFixedHeight(alto / 2);
+        cantidad->setAlignment(Qt::AlignLeading | Qt::AlignBottom);
+    } else {
+        cantidad->setMinimumHeight(0);
+        cantidad->setMaximumHeight(QWIDGETSIZE_MAX);
+        cantidad->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    }
+    descuento->setVisible(conDescuento);
+    descuento->setFixedHeight(alto / 2);
+}
+
+} // namespace
+
+QString TextoCantidadPrecioAgil(const TPedidoDetalle& Detalle, bool Baja)
+{
+    QString texto = TextoCantidad(Detalle.Cantidad);
+    if (!Detalle.ClaveUnidad.isEmpty())
+        texto += u' ' + Detalle.ClaveUnidad;
+    else if (Baja)
+        texto.prepend(u'-');
+    const double unitario = Detalle.Cantidad != 0 ? Detalle.Total / Detalle.Cantidad : 0;
+    return texto + QStringLiteral(" X ") + TextoDinero(unitario);
+}
+
+QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
+{
+    return QString::number(Detalle.PorcentajeDescuento, 'g', 15) + QStringLiteral("% de descuento");
+}
+
+QString TextoTotalAgil(const TPedidoDetalle& Detalle)
+{
+    return TextoDinero(Detalle.Total);
+}
+
+TListaVentaAgil::TListaVentaAgil(QWidget* LayContProductos)
+    : LayContProductos_(LayContProductos)
+{
+}
+
+int TListaVentaAgil::AnchoBloqueProducto() const
+{
+    return (LayContProductos_->width() - 26) / 2;
+}
+
+void TListaVentaAgil::CrearListaSiFalta()
+{
+    if (ListaVentaAgil)
+        return;
+    ListaVentaAgil = new QScrollArea(LayContProductos_);
+    ListaVentaAgil->setObjectName(QStringLiteral("scrollVentaAgil"));
+    ListaVentaAgil->setWidgetResizable(true);
+    ListaVentaAgil->setFrameShape(QFrame::NoFrame);
+    ListaVentaAgil->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListaVentaAgil->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenido = new QWidget;
+    auto* columna = new QVBoxLayout(contenido);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addStretch(1);
+    ListaVentaAgil->setWidget(contenido);
+    if (LayContProductos_->layout())
+        LayContProductos_->layout()->addWidget(ListaVentaAgil);
+    ListaVentaAgil->show();
+    ListaVentaAgil->raise();
+}
+
+TRespuesta TListaVentaAgil::CrearLineaProductoVentaAgil(
+    const TPedidoDetalle& Detalle, const TProducto& Producto)
+{
+    CrearListaSiFalta();
+    CrearLinea(Detalle, Producto.NumeroProducto, Producto.Descripcion, false);
+    if (Detalle.Baja)
+        CrearLinea(Detalle, Producto.NumeroProducto, Producto.Descripcion, true);
+    TRespuesta respuesta;
+    respuesta.IdRespuesta = 0;
+    return respuesta;
+}
+
+TRespuesta TListaVentaAgil::CrearLineaPaqueteVentaAgil(
+    const TPedidoDetalle& Detalle, const TPaquete& Paquete)
+{
+    CrearListaSiFalta();
+    CrearLinea(Detalle, Paquete.Codigo, Paquete.Descripcion, false);
+    if (Detalle.Baja)
+        CrearLinea(Detalle, Paquete.Codigo, Paquete.Descripcion, true);
+    TRespuesta respuesta;
+    respuesta.IdRespuesta = 0;
+    return respuesta;
+}
+
+void TListaVentaAgil::CrearLinea(
+    const TPedidoDetalle& Detalle, const QString& Codigo, const QString& Descripcion, bool Baja)
+{
+    const int n = RectangulosLineaAgil.size();
+    const QString baja = Baja ? QStringLiteral("Baja") : QString();
+    const QString sufijo = CodigoLimpio(Codigo) + QString::number(n);
+    const QString sufijoSiguiente = CodigoLimpio(Codigo) + QString::number(n + 1);
+    const QColor color = Baja ? Rojo : Blanco;
+    DeseleccionarLineasVentaAgil();
+
+    QWidget* contenido = ListaVentaAgil->widget();
+    QWidget* contenedor = Bloque(contenido, QStringLiteral("layContainer") + baja + sufijo);
+    auto* margenes = new QVBoxLayout(contenedor);
+    margenes->setContentsMargins(3, 5, 3, 0);
+    auto* columna = static_cast<QVBoxLayout*>(contenido->layout());
+    columna->insertWidget(columna->count() - 1, contenedor);
+
+    auto* rectangulo = new QFrame(contenedor);
+    rectangulo->setObjectName(
+        QStringLiteral("recContainer") + baja + QString::number(Detalle.IdDetalleLocal));
+    rectangulo->setProperty("IdDetalleLocal", Detalle.IdDetalleLocal);
+    margenes->addWidget(rectangulo);
+    AplicarEstiloBotonAzul(rectangulo);
+    RectangulosLineaAgil.append(rectangulo);
+    LineaSeleccionadaAgil = n;
+    auto* fila = new QHBoxLayout(rectangulo);
+    fila->setContentsMargins(0, 0, 0, 0);
+
+    QWidget* producto = Bloque(rectangulo, QStringLiteral("layProducto") + baja + sufijo);
+    producto->setFixedWidth(AnchoBloqueProducto());
+    auto* columnaProducto = new QVBoxLayout(producto);
+    columnaProducto->setContentsMargins(10, 7, 0, 7);
+    columnaProducto->setSpacing(0);
+    fila->addWidget(producto);
+    LayoutsProductoAgil.append(producto);
+
+    QLabel* numero
+        = Etiqueta(producto, QStringLiteral("lblNumeroProducto") + baja + sufijo, 20, color);
+    numero->setText(Codigo);
+    numero->setFixedHeight(17);
+    columnaProducto->addWidget(numero);
+    EtiquetasNumeroProductoAgil.append(numero);
+
+    QLabel* nombre
+        = Etiqueta(producto, QStringLiteral("lblNombreProducto") + baja + sufijo, 25.6, color);
+    nombre->setText(Descripcion);
+    nombre->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    columnaProducto->addWidget(nombre, 1);
+    EtiquetasNombreProductoAgil.append(nombre);
+
+    QLabel* observaciones
+        = Etiqueta(producto, QStringLiteral("lblObservaciones") + baja + sufijo, 20, color);
+    observaciones->setFixedHeight(AltoObservaciones);
+    columnaProducto->addWidget(observaciones);
+
+    QWidget* cantidad
+        = Bloque(rectangulo, QStringLiteral("layCantidadPrecio") + baja + sufijoSiguiente);
+    auto* columnaCantidad = new QVBoxLayout(cantidad);
+    columnaCantidad->setContentsMargins(0, 0, 0, 0);
+    columnaCantidad->setSpacing(0);
+    fila->addWidget(cantidad, 1);
+    QLabel* cantidadPrecio
+        = Etiqueta(cantidad, QStringLiteral("lblCantidadPrecio") + baja + sufijo, 25.6, color);
+    cantidadPrecio->setText(TextoCantidadPrecioAgil(Detalle, Baja));
+    cantidadPrecio->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    columnaCantidad->addWidget(cantidadPrecio, 1);
+    QLabel* descuento
+        = Etiqueta(cantidad, QStringLiteral("lblDescuento") + baja + sufijo, 20, color);
+    descuento->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    columnaCantidad->addWidget(descuento);
+
+    QWidget* total = Bloque(rectangulo, QStringLiteral("layTotal") + baja + sufijoSiguiente);
+    total->setFixedWidth(300);
+    auto* columnaTotal = new QVBoxLayout(total);
+    columnaTotal->setContentsMargins(0, 0, 10, 0);
+    fila->addWidget(total);
+    QLabel* etiquetaTotal
+        = Etiqueta(total, QStringLiteral("lblTotal") + baja + sufijo, 25.6, color);
+    etiquetaTotal->setText(TextoTotalAgil(Detalle));
+    etiquetaTotal->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    columnaTotal->addWidget(etiquetaTotal);
+
+    int alto = AltoLinea;
+    const QString nota = Detalle.Observaciones.trimmed();
+    observaciones->setVisible(!nota.isEmpty());
+    if (!nota.isEmpty()) {
+        alto += AltoObservaciones;
+        observaciones->setText(nota);
+    }
+    const bool conDescuento = Detalle.PorcentajeDescuento > 0;
+    if (conDescuento) {
+        descuento->setText(TextoDescuentoAgil(Detalle));
+        if (nota.isEmpty())
+            alto += AltoDescuento;
+    }
+    contenedor->setFixedHeight(alto);
+    AcomodarDescuento(cantidadPrecio, descuento, conDescuento, alto);
+
+    EtiquetasObservacionesAgil.append(observaciones);
+    EtiquetasCantidadPrecioAgil.append(cantidadPrecio);
+    EtiquetasDescuentoAgil.append(descuento);
+    EtiquetasTotalAgil.append(etiquetaTotal);
+}
+
+void TListaVentaAgil::EliminarListaVentaAgil()
+{
+    delete ListaVentaAgil;
+    ListaVentaAgil = nullptr;
+    for (auto* lista : { &RectangulosLineaAgil, &LayoutsProductoAgil })
+        lista->clear();
+    for (auto* lista :
+        { &EtiquetasNumeroProductoAgil, &EtiquetasNombreProductoAgil, &EtiquetasObservacionesAgil,
+            &EtiquetasCantidadPrecioAgil, &EtiquetasDescuentoAgil, &EtiquetasTotalAgil })
+        lista->clear();
+}
+
+void TListaVentaAgil::RedimensionarLineasVentaAgil()
+{
+    for (QWidget* bloque : LayoutsProductoAgil)
+        bloque->setFixedWidth(AnchoBloqueProducto());
+}
+
+void TListaVentaAgil::DeseleccionarLineasVentaAgil()
+{
+    for (QWidget* rectangulo : RectangulosLineaAgil)
+        AplicarEstiloFondoTransparente(rectangulo);
+    for (int i = 0; i < RectangulosLineaAgil.size(); ++i) {
+        if (EsLineaBaja(i))
+            continue;
+        for (QLabel* etiqueta : { EtiquetasNumeroProductoAgil[i], EtiquetasNombreProductoAgil[i],
+                 EtiquetasObservacionesAgil[i], EtiquetasCantidadPrecioAgil[i],
+                 EtiquetasTotalAgil[i] })
+            Colorear(etiqueta, Negro);
+        Colorear(EtiquetasDescuentoAgil[i], Verde);
+    }
+}
+
+void TListaVentaAgil::SeleccionarLineaVentaAgil(int Indice)
+{
+    if (Indice < 0 || Indice >= RectangulosLineaAgil.size())
+        return;
+    QWidget* rectangulo = RectangulosLineaAgil[Indice];
+    AplicarEstiloBotonAzul(rectangulo);
+    ListaVentaAgil->ensureWidgetVisible(rectangulo);
+    if (EsLineaBaja(Indice))
+        return;
+    for (QLabel* etiqueta :
+        { EtiquetasNumeroProductoAgil[Indice], EtiquetasNombreProductoAgil[Indice],
+            EtiquetasObservacionesAgil[Indice], EtiquetasCantidadPrecioAgil[Indice],
+            EtiquetasDescuentoAgil[Indice], EtiquetasTotalAgil[Indice] })
+        Colorear(etiqueta, Blanco);
+}
+
+void TListaVentaAgil::ActualizarTextosLineasVentaAgil(const APedidoDetalle& Detalles)
+{
+    for (int i = 0; i < RectangulosLineaAgil.size(); ++i) {
+        if (EsLineaBaja(i))
+            continue;
+        const int id = IdDetalleLinea(i);
+        const TPedidoDetalle* linea = nullptr;
+        for (const TPedidoDetalle& d : Detalles)
+            if (d.IdDetalleLocal == id && !d.Baja)
+                linea = &d;
+        if (!linea)
+            continue;
+        EtiquetasCantidadPrecioAgil[i]->setText(TextoCantidadPrecioAgil(*linea));
+        EtiquetasTotalAgil[i]->setText(TextoTotalAgil(*linea));
+        QWidget* contenedor = RectangulosLineaAgil[i]->parentWidget();
+        const bool conDescuento = linea->PorcentajeDescuento > 0;
+        if (conDescuento)
+            EtiquetasDescuentoAgil[i]->setText(TextoDescuentoAgil(*linea));
+        if (linea->Observaciones.isEmpty())
+            contenedor->setFixedHeight(AltoLinea + (conDescuento ? AltoDescuento : 0));
+        AcomodarDescuento(EtiquetasCantidadPrecioAgil[i], EtiquetasDescuentoAgil[i], conDescuento,
+            contenedor->maximumHeight());
+    }
+}
+
+int TListaVentaAgil::IdDetalleLinea(int Indice) const
+{
+    if (Indice < 0 || Indice >= RectangulosLineaAgil.size())
+        return 0;
+    return RectangulosLineaAgil[Indice]->property("IdDetalleLocal").toInt();
+}
+
+bool TListaVentaAgil::EsLineaBaja(int Indice) const
+{
+    return RectangulosLineaAgil[Indice]->objectName().contains(QStringLiteral("Baja"));
+}

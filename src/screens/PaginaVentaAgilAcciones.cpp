@@ -1,0 +1,453 @@
+#include "screens/PaginaVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/UnidadEstilos.h"
+#include "app/login/LNConfiguracion.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/LNEmpresas.h"
+#include "masterdata/ModalSeleccionClientes.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Redondeo.h"
+#include "platform/ui/Mensajes.h"
+#include "products/LNPaquetes.h"
+#include "products/LNProductos.h"
+#include "sales/EstadoVenta.h"
+#include "sales/LNProductosImpuestos.h"
+#include "sales/LNVentaAgil.h"
+#include "screens/AyudaVentaAgil.h"
+#include "screens/ConfirmacionVentaAgil.h"
+#include "screens/DescuentoVentaAgil.h"
+#include "screens/ImprimirTicketVenta.h"
+#include "screens/ListaVentaAgil.h"
+#include "screens/ModalPagoVentaAgil.h"
+#include "screens/PaginaVentas.h"
+#include "screens/ReferenciaVentaAgil.h"
+#include "screens/TeclasVentaAgil.h"
+#include "screens/VentasAgilBusqueda.h"
+
+namespace {
+
+QString Dinero(double valor)
+{
+    return FormatFloat(MascaraMoneda, valor).remove(u' ');
+}
+
+double Dos(double valor)
+{
+    return Redondear(valor, 2, ModoRedondeo::MitadAlejandoseDeCero);
+}
+
+} // namespace
+
+int TPaginaVentaAgil::EstatusVenta() const
+{
+    return PedidoVentaAgil.IdEstatus;
+}
+
+bool TPaginaVentaAgil::DrawerVisible() const
+{
+    return ModalPagoVentaAgil->isVisible();
+}
+
+void TPaginaVentaAgil::PrepararVentaAgil()
+{
+    if (ClienteVenta.IdCliente < 1 && ClienteActual.IdCliente > 0) {
+        ClienteVenta = ClienteActual;
+        MonedaClienteVentaAgil = DatosMonedaCliente;
+        MonedaListaPreciosVentaAgil = DatosMonedaProducto;
+    }
+    lblClienteVentaAgil->setText(ClienteVenta.RazonSocial.isEmpty()
+            ? QStringLiteral("Publico en general")
+            : ClienteVenta.RazonSocial);
+    GanchosVentaCliente().LimpiarVentaAgil = [this] { LimpiarVenta(); };
+    if (EstatusVenta() != 1)
+        LimpiarVenta();
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::LimpiarVenta()
+{
+    LNVentaAgil::LimpiarVentaAgil();
+    lineas_->EliminarListaVentaAgil();
+    lineas_->LineaSeleccionadaAgil = -1;
+    ModalPagoVentaAgil->QuitarFilas();
+    ActualizarTotales();
+    lblTotalVentaAgil->setText(Dinero(0));
+    recModificarTipoCambioClienteAgil->show();
+    lblVentaCancelada->hide();
+    layTotalesVentaAgil->setFixedHeight(85);
+    layCambioVentaAgil->hide();
+    layUnidadMedidaProductoAgil->hide();
+    EnterEnTipoCambioAgil = false;
+    RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->clear();
+}
+
+void TPaginaVentaAgil::ActualizarTotales()
+{
+    const CDVentaAgil::TCantidadArticulosAgil cantidades
+        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil();
+    lblArticulosVentaAgil->setText(cantidades.Articulos);
+    lblCantidadTotalVentaAgil->setText(cantidades.CantidadTotal);
+    lblCantidadTotalVentaAgil->setToolTip(cantidades.Sugerencia);
+    lblTotalVentaAgil->setText(LNVentaAgil::TextoTotalVentaAgil());
+    const bool abierta = PedidoVentaAgil.IdPedido > 0 && EstatusVenta() == 1;
+    recPonerVentaEnEspera->setVisible(abierta);
+    recPagarVentaAgil->setVisible(abierta);
+}
+
+void TPaginaVentaAgil::ReconstruirLineas()
+{
+    lineas_->EliminarListaVentaAgil();
+    for (const TPedidoDetalle& linea : DetallesVentaAgil) {
+        if (linea.IdProducto > 0)
+            lineas_->CrearLineaProductoVentaAgil(
+                linea, LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto));
+        else if (linea.IdPaquete > 0)
+            lineas_->CrearLineaPaqueteVentaAgil(
+                linea, LNPaquetes::ObtenerPaquetePorIdPaquete(linea.IdPaquete));
+    }
+}
+
+// Keys and the help overlay.
+
+void TPaginaVentaAgil::EjecutarTecla(char Letra)
+{
+    for (const TTeclaVentaAgil& tecla : TeclasVentaAgil()) {
+        if (tecla.Letra != Letra || !tecla.Manejador)
+            continue;
+        if (Letra != 'y')
+            recFondoAyudaVentaAgil->hide();
+        (this->*tecla.Manejador)();
+    }
+}
+
+bool TPaginaVentaAgil::TeclaRapida(char Letra)
+{
+    for (const TTeclaVentaAgil& tecla : TeclasVentaAgil()) {
+        if (tecla.Letra != Letra)
+            continue;
+        if (layTeclasRapidasVentaAgil->isVisibleTo(this) && isEnabled())
+            layTeclasRapidasVentaAgil->findChild<QPushButton*>(tecla.Boton)->click();
+        return true;
+    }
+    return false;
+}
+
+void TPaginaVentaAgil::spdbtnAtajosVentaAgilClick()
+{
+    if (recFondoAyudaVentaAgil->isHidden())
+        lblAyudaVentaAgilClick();
+}
+
+void TPaginaVentaAgil::lblAyudaVentaAgilClick()
+{
+    recFondoAyudaVentaAgil->setGeometry(LayContProductos->geometry().adjusted(40, 0, -40, 0));
+    recFondoAyudaVentaAgil->show();
+    recFondoAyudaVentaAgil->raise();
+}
+
+void TPaginaVentaAgil::spdbtnCerrarAyudaVentaAgilClick()
+{
+    AplicarEstiloBotonGris(recFondoAyudaVentaAgil->recCerrarAyudaVentaAgil);
+    recFondoAyudaVentaAgil->hide();
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::spdbtnCapturaproductoVentaAgilClick()
+{
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::spdbtnObtenerPesoVentaAgilClick()
+{
+    if (ObtenerPeso)
+        ObtenerPeso();
+}
+
+void TPaginaVentaAgil::spdbtnAbrirModoGerenteVentaAgilClick()
+{
+    frmTovanel->DialogosGerente->spdbtnAbrirModoGerenteVentaAgilClick();
+}
+
+void TPaginaVentaAgil::spdbtnCerrarModoGerenteVentaAgilClick()
+{
+    frmTovanel->DialogosGerente->spdbtnCerrarModoGenrenteVentaAgilClick();
+}
+
+void TPaginaVentaAgil::MoverSeleccion(int Paso)
+{
+    const int destino = lineas_->LineaSeleccionadaAgil + Paso;
+    if (destino < 0 || destino >= lineas_->Cantidad())
+        return;
+    lineas_->DeseleccionarLineasVentaAgil();
+    lineas_->SeleccionarLineaVentaAgil(destino);
+    lineas_->LineaSeleccionadaAgil = destino;
+}
+
+int TPaginaVentaAgil::LineaSeleccionada() const
+{
+    const int tile = lineas_->LineaSeleccionadaAgil;
+    if (tile < 0 || tile >= lineas_->Cantidad() || lineas_->EsLineaBaja(tile))
+        return -1;
+    const int id = lineas_->IdDetalleLinea(tile);
+    for (int i = 0; i < int(DetallesVentaAgil.size()); ++i)
+        if (DetallesVentaAgil[i].IdDetalleLocal == id && !DetallesVentaAgil[i].Baja)
+            return i;
+    return -1;
+}
+
+// Overlays.
+
+void TPaginaVentaAgil::AbrirOverlay(QWidget* Panel, QWidget* Foco)
+{
+    recFondoAyudaVentaAgil->hide();
+    layTeclasRapidasVentaAgil->hide();
+    frmTovanel->MostrarModal(Panel, Foco);
+}
+
+void TPaginaVentaAgil::CerrarOverlay(QWidget* Panel)
+{
+    frmTovanel->OcultarModal(Panel);
+    layTeclasRapidasVentaAgil->show();
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::spdbtnEliminarProductoVentaAgilClick()
+{
+    if (EstatusVenta() != 1 || LineaSeleccionada() < 0)
+        return;
+    recFondoConfirmacion->Preguntar(
+        QStringLiteral("¿Está seguro desea eliminar el producto de la venta?"),
+        QStringLiteral("Eliminar Producto"));
+    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Aceptar);
+}
+
+void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
+{
+    if (EstatusVenta() != 1) {
+        LimpiarVenta();
+        edtProductoVentaAgil->setFocus();
+        return;
+    }
+    recFondoConfirmacion->Preguntar(QStringLiteral("¿Está seguro que desea cancelar la venta?"),
+        QStringLiteral("Cancelar Venta"));
+    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Aceptar);
+}
+
+void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
+{
+    if (Accion == QStringLiteral("Cancelar Venta")) {
+        const TRespuesta respuesta = CDPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
+        if (respuesta.IdRespuesta != 0) {
+            ShowMessage(respuesta.MensajeRespuesta);
+            return;
+        }
+        PedidoVentaAgil.IdEstatus = 3;
+        lblVentaCancelada->show();
+        lblVentaCancelada->raise();
+        recPonerVentaEnEspera->hide();
+        recPagarVentaAgil->hide();
+    } else if (Accion == QStringLiteral("Eliminar Producto")) {
+        const TRespuesta respuesta = LNVentaAgil::QuitarDetalleVentaAgil(LineaSeleccionada());
+        if (respuesta.IdRespuesta != 0) {
+            ShowMessage(respuesta.MensajeRespuesta);
+        } else {
+            ReconstruirLineas();
+            ActualizarTotales();
+        }
+    }
+    CerrarOverlay(recFondoConfirmacion);
+}
+
+void TPaginaVentaAgil::spdbtnPonerVentaEnEsperaVentaAgilClick()
+{
+    if (!recPonerVentaEnEspera->isHidden() || EstatusVenta() == 2 || EstatusVenta() == 3)
+        LimpiarVenta();
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::spdbtnCambiarClienteVentaAgilClick()
+{
+    const int estatus = EstatusVenta();
+    if (!(estatus == 0 || estatus == 3 || (estatus == 2 && PedidoVentaAgil.Saldo <= 0)))
+        return;
+    TModalSeleccionClientes* modal = frmTovanel->tbitemMainPos->trectSeleccionClientes;
+    modal->Preparar();
+    modal->lblMensajeRegistrosClientes->hide();
+    AbrirOverlay(modal, modal->edtNumeroCliente);
+}
+
+void TPaginaVentaAgil::spdbtnDescuentoVentaAgilClick()
+{
+    if (EstatusVenta() != 1)
+        return;
+    recFondoDescuentoVentaAgil->Abrir(
+        QString::fromLatin1(TituloDescuentoGlobalAgil), PedidoVentaAgil.PorcDescuentoGlobal);
+    AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
+}
+
+void TPaginaVentaAgil::spdbtnDescuentoProductoVentaAgilClick()
+{
+    const int i = LineaSeleccionada();
+    if (EstatusVenta() != 1 || i < 0)
+        return;
+    recFondoDescuentoVentaAgil->Abrir(
+        QString::fromLatin1(TituloDescuentoProductoAgil), DetallesVentaAgil[i].PorcentajeDescuento);
+    AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
+}
+
+void TPaginaVentaAgil::spdbtnPrecioProductoVentaAgilClick()
+{
+    const int i = LineaSeleccionada();
+    if (EstatusVenta() != 1 || i < 0 || DetallesVentaAgil[i].Cantidad == 0)
+        return;
+    const TPedidoDetalle& linea = DetallesVentaAgil[i];
+    recFondoDescuentoVentaAgil->Abrir(
+        QString::fromLatin1(TituloPrecioProductoAgil), linea.Total / linea.Cantidad);
+    AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
+}
+
+void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
+{
+    const QString regimen
+        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
+    const QString buscar = EmpresaExtraActual.BuscarImpuestosEn;
+    if (Titulo.contains(QStringLiteral("Descuento Global"))) {
+        PedidoVentaAgil.PorcDescuentoGlobal = Valor;
+        for (int i = 0; i < int(DetallesVentaAgil.size()); ++i)
+            if (!DetallesVentaAgil[i].Baja)
+                LNVentaAgil::ActualizarDetalleVentaAgil(DetallesVentaAgil[i], i, regimen, buscar);
+    } else {
+        const int i = LineaSeleccionada();
+        if (i < 0)
+            return;
+        TPedidoDetalle linea = DetallesVentaAgil[i];
+        if (Titulo.contains(QStringLiteral("Descuento Producto"))) {
+            linea.PorcentajeDescuento = Valor;
+        } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual)) {
+            linea.PrecioUnitarioOriginal = Valor;
+        } else {
+            const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto);
+            const AProductoImpuesto impuestos
+                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(
+                    linea.IdProducto, IdEmpresaActual, regimen, ClienteVenta.RFC, buscar);
+            linea.PrecioUnitarioOriginal = FormatFloat(MascaraNumero,
+                LNProductos::CalcularPrecioUnitario(linea.IdProducto, impuestos, Valor,
+                    Dos(linea.PorcentajeDescuento), producto.CantidadFiscal,
+                    Dos(ClienteVenta.DescuentoCliente)))
+                                               .remove(u',')
+                                               .toDouble();
+        }
+        LNVentaAgil::ActualizarDetalleVentaAgil(linea, i, regimen, buscar);
+    }
+    LNVentaAgil::RecalcularTotalesVentaAgil();
+    lineas_->ActualizarTextosLineasVentaAgil(DetallesVentaAgil);
+    ActualizarTotales();
+}
+
+void TPaginaVentaAgil::spdbtnBuscarVentaAgilClick()
+{
+    recFondoVentasAgil->Reiniciar();
+    AbrirOverlay(recFondoVentasAgil, recFondoVentasAgil->FechaInicial);
+}
+
+void TPaginaVentaAgil::CargarVenta(int IdPedido)
+{
+    const CDVentaAgil::TCargaVentaAgil carga = LNVentaAgil::CargarVentaAgil(IdPedido);
+    lineas_->EliminarListaVentaAgil();
+    if (carga.Respuesta.IdRespuesta != 0) {
+        ActualizarTotales();
+        ShowMessage(carga.Respuesta.MensajeRespuesta);
+        return;
+    }
+    layTipoCambioClienteAgil->setVisible(carga.MonedaExtranjera);
+    if (carga.MonedaExtranjera) {
+        lblMonedaTipoCambioClienteAgil->setText(carga.ClaveMoneda);
+        edtTIpoCambioClienteAgil->setText(carga.TipoCambio);
+        recModificarTipoCambioClienteAgil->hide();
+    }
+    lblClienteVentaAgil->setText(ClienteVenta.RazonSocial);
+    lblVentaCancelada->hide();
+    layCambioVentaAgil->hide();
+    ReconstruirLineas();
+    ActualizarTotales();
+    CerrarOverlay(recFondoVentasAgil);
+}
+
+void TPaginaVentaAgil::spdbtnReimprimirTicketVentaAgilClick()
+{
+    recFondoReimprimirTicketVentaAgil->Reiniciar();
+    AbrirOverlay(
+        recFondoReimprimirTicketVentaAgil, recFondoReimprimirTicketVentaAgil->FechaInicial);
+}
+
+void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
+{
+    EscribirLogOperaciones(QStringLiteral("Se reimprimió ticket de venta en pantalla Venta Ágil"));
+    try {
+        ImprimirTicketVenta(IdPedido);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e)
+            + QStringLiteral(" Ocurrió un error al reimprimir el ticket ") + MensajeDe(e));
+        ShowMessage(QStringLiteral("Ocurrió un error al reimprimir el ticket"));
+    }
+}
+
+void TPaginaVentaAgil::spdbtnReferenciaVentaAgilClick()
+{
+    if (EstatusVenta() != 0 && EstatusVenta() != 1)
+        return;
+    if (PedidoVentaAgil.IdPedido > 0)
+        RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->setText(PedidoVentaAgil.Referencia);
+    AbrirOverlay(RecFondoReferenciaVentaAgil, RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil);
+}
+
+// The payment drawer.
+
+void TPaginaVentaAgil::spdbtnModuloPagoVentaAgilClick()
+{
+    if (recPagarVentaAgil->isHidden())
+        return;
+    recFondoAyudaVentaAgil->hide();
+    if (!ModalPagoVentaAgil->ModalPagoVentaAgilStartShowing())
+        return;
+    layTeclasRapidasVentaAgil->hide();
+    frmTovanel->MostrarModal(ModalPagoVentaAgil, ModalPagoVentaAgil->cbMonedasModuloPago);
+    const QWidget* ventana = ModalPagoVentaAgil->parentWidget();
+    ModalPagoVentaAgil->setGeometry(ventana->width() - ModalPagoVentaAgil->width(), 0,
+        ModalPagoVentaAgil->width(), ventana->height());
+    edtProductoVentaAgil->setEnabled(false);
+}
+
+void TPaginaVentaAgil::CerrarDrawer()
+{
+    frmTovanel->OcultarModal(ModalPagoVentaAgil);
+    ModalPagoVentaAgil->ModalPagoVentaAgilHidden();
+    layTeclasRapidasVentaAgil->show();
+    edtProductoVentaAgil->setEnabled(true);
+    edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::PagarConEnter()
+{
+    QComboBox* monedas = ModalPagoVentaAgil->cbMonedasModuloPago;
+    const bool pagar = DrawerVisible() && !EnterEnTipoCambioAgil
+        && LNVentaAgil::ValidarComboMonedasModuloPago(monedas->hasFocus(), monedas->count());
+    EnterEnTipoCambioAgil = false;
+    if (!pagar)
+        return;
+    const TRespuesta respuesta = ModalPagoVentaAgil->Pagar();
+    if (respuesta.IdRespuesta != 0 || PedidoVentaAgil.Saldo > 0)
+        return;
+    ImprimirTicketVenta(PedidoVentaAgil.IdPedido);
+    lblTotalCambioVentaAgil->setText(Dinero(respuesta.ValorRespuesta.toDouble()));
+    layCambioVentaAgil->show();
+    layTotalesVentaAgil->setFixedHeight(110);
+    recPagarVentaAgil->hide();
+    recPonerVentaEnEspera->hide();
+    CerrarDrawer();
+}
