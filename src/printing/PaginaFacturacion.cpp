@@ -1,6 +1,7 @@
 #include "printing/PaginaFacturacion.h"
 
 #include "app/UnidadEstilos.h"
+#include "app/utilities/LNUtilerias.h"
 #include "printing/CDFacturacion.h"
 #include "printing/LNFacturacion.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,6 +196,23 @@ void TPaginaFacturacion::AplicarEstilosPagina()
         AplicarFondoCombo(combo);
     AplicarFondoMemo(memObservacionesEnc);
     AplicarFondoMemo(memProductosFactura);
+}
+
+void TPaginaFacturacion::showEvent(QShowEvent* evento)
+{
+    TPagina::showEvent(evento);
+    AjustarAnchos();
+}
+
+void TPaginaFacturacion::resizeEvent(QResizeEvent* evento)
+{
+    TPagina::resizeEvent(evento);
+    AjustarAnchos();
+}
+
+void TPaginaFacturacion::AjustarAnchos()
+{
+    QTimer::singleShot(0, this, [] { LNUtilerias::AjustarLayoutsPantalla(); });
 }
 
 QList<QWidget*> TPaginaFacturacion::Bloques() const

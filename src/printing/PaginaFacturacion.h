@@ -57,7 +57,13 @@ public:
     QWidget* layProductosFactura;
     QPlainTextEdit* memProductosFactura;
 
+protected:
+    // The panels take the page's width once its layout has settled.
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
+    void AjustarAnchos();
     void CrearReceptor(QWidget* contenido);
     void CrearDomicilio(QWidget* contenido);
     void CrearCombos(QWidget* contenido);
