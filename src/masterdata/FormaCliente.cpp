@@ -159,6 +159,11 @@ int Entero(const QString& texto)
 
 }
 
+bool CorreoConFormato(const QString& Correo)
+{
+    return FormatoCorreo.match(Correo).hasMatch();
+}
+
 TValidacionCliente ValidarCamposCliente(const TDatosCliente& Datos)
 {
     TValidacionCliente v;
@@ -176,8 +181,8 @@ TValidacionCliente ValidarCamposCliente(const TDatosCliente& Datos)
     QStringList formatos;
     if (!Datos.RFCCliente.isEmpty() && !FormatoRFC.match(Datos.RFCCliente).hasMatch())
         formatos.append("El RFC debe tener el siguiente formato: XAXX010101000");
-    if (!Datos.CorreoContacto.isEmpty() && !FormatoCorreo.match(Datos.CorreoContacto).hasMatch())
-        formatos.append("El Correo Contacto debe tener el siguiente formato: cliente@dominio.com");
+    if (!Datos.CorreoContacto.isEmpty() && !CorreoConFormato(Datos.CorreoContacto))
+        formatos.append(MensajeFormatoCorreo);
     for (const QString& formato : formatos) {
         // A malformed RFC or e-mail is not sent either.
         v.Valido = false;

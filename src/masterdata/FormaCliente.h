@@ -29,6 +29,12 @@ struct TValidacionCliente {
 
 TValidacionCliente ValidarCamposCliente(const TDatosCliente& Datos);
 
+// Whether the text passes the customer form's e-mail rule (one address, or several joined by
+// ";"), and the form's message for one that does not.
+bool CorreoConFormato(const QString& Correo);
+inline const QString MensajeFormatoCorreo
+    = QStringLiteral("El Correo Contacto debe tener el siguiente formato: cliente@dominio.com");
+
 struct TIdsCliente {
     int IdZona = 0, IdCiudad = 0, IdCatCliente = 0, IdCatPrecio = 0, IdEstatusCliente = 0;
 };

@@ -2,46 +2,72 @@
 
 #include "platform/ui/Controles.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QVBoxLayout>
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
 
-// Invoicing page. Its panels follow the window's width (LNUtilerias::AjustarLayoutsPantalla):
-// the two halves of Layout424 (Layout425, Layout426), the centred Layout435 and Layout441, and
-// Layout442 inside Layout441.
+// Invoicing page "Generar Factura de Venta": the receiver, its address, the SAT choices and the
+// buttons. Its panels follow the window's width (LNUtilerias::AjustarLayoutsPantalla): the two
+// halves of Layout424 (Layout425, Layout426), the centred Layout435 and Layout441, and Layout442
+// inside Layout441. The logic lives in CDFacturacion; the page only wires its buttons to it.
 class TPaginaFacturacion : public TPagina {
 public:
-    explicit TPaginaFacturacion(QWidget* padre = nullptr)
-        : TPagina("tbiFacturacion", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        scrollFacturacion = CrearControl<QScrollArea>(this, "scrollFacturacion");
-        scrollFacturacion->setWidgetResizable(true);
-        layout->addWidget(scrollFacturacion);
-        auto* contenido = new QWidget;
-        auto* columnas = new QVBoxLayout(contenido);
-        Layout424 = CrearControl<QWidget>(contenido, "Layout424");
-        auto* mitades = new QHBoxLayout(Layout424);
-        Layout425 = CrearControl<QWidget>(Layout424, "Layout425");
-        Layout426 = CrearControl<QWidget>(Layout424, "Layout426");
-        mitades->addWidget(Layout425);
-        mitades->addWidget(Layout426);
-        Layout435 = CrearControl<QWidget>(contenido, "Layout435");
-        Layout441 = CrearControl<QWidget>(contenido, "Layout441");
-        auto* interior = new QHBoxLayout(Layout441);
-        Layout442 = CrearControl<QWidget>(Layout441, "Layout442");
-        interior->addWidget(Layout442);
-        for (QWidget* panel : { Layout424, Layout435, Layout441 })
-            columnas->addWidget(panel);
-        columnas->addStretch(1);
-        scrollFacturacion->setWidget(contenido);
-    }
+    explicit TPaginaFacturacion(QWidget* padre = nullptr);
+
+    // The blocks hidden by the alert and message forms.
+    QList<QWidget*> Bloques() const;
+    // The boxes emptied when the page is left.
+    QList<QLineEdit*> Cajas() const;
 
     QScrollArea* scrollFacturacion;
+    QLabel* Label210;
+    QWidget* Layout420;
+    QLineEdit* edtRFCReceptor;
+    QLineEdit* edtNombreReceptor;
+    QLineEdit* edtCorreoReceptor;
     QWidget* Layout424;
     QWidget* Layout425;
     QWidget* Layout426;
+    QLineEdit* edtCalleClienteFactura;
+    QLineEdit* edtNoExtClienteFactura;
+    QLineEdit* edtColoniaClienteFactura;
+    QLineEdit* edtCiudadClienteFactura;
+    QLineEdit* edtReferenciaDomicilioClienteFactura;
+    QLineEdit* edtNoIntClienteFactura;
+    QLineEdit* edtCPClienteFactura;
+    QLineEdit* edtMunicipioClienteFactura;
     QWidget* Layout435;
+    QComboBox* cbMetodoPagoFactura;
+    QComboBox* cbFormaPagoFactura;
+    QComboBox* cbRegimenFiscalFactura;
+    QComboBox* cbUsoCFDIFactura;
+    QPlainTextEdit* memObservacionesEnc;
+    QFrame* lnFactura;
     QWidget* Layout441;
     QWidget* Layout442;
+    QWidget* recFondoGenerarFactura;
+    QPushButton* spdbtnGenerarFactura;
+    QPushButton* spdbtnCancelarFactura;
+    QWidget* recAlertaFacturacion;
+    QLabel* lblMensajeFacturacion;
+    QWidget* layProductosFactura;
+    QPlainTextEdit* memProductosFactura;
+
+protected:
+    // The panels take the page's width once its layout has settled.
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void AjustarAnchos();
+    void CrearReceptor(QWidget* contenido);
+    void CrearDomicilio(QWidget* contenido);
+    void CrearCombos(QWidget* contenido);
+    void CrearBotones(QWidget* contenido);
+    void CrearAvisos(QWidget* contenido);
+    void AplicarEstilosPagina();
 };

@@ -205,4 +205,5 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
     CargarCaja(central);
     CargarBascula(central);
     CargarCapas(central);
+    CargarFacturacion(central);
 }

@@ -67,6 +67,10 @@ void CargarCaja(FakeCentral& central);
 // The warehouse's scale-label configuration (the weighed product is in the catalogue).
 void CargarBascula(FakeCentral& central);
 
+// Invoicing: the document type, the CFD configuration, the SAT catalogues and the stamping of
+// one invoice per sale (FacturacionCentral.h).
+void CargarFacturacion(FakeCentral& central);
+
 // Layers of the series, lot and customs-paper products, variants, their stock in the demo
 // warehouse, and two packages with their components and taxes (CuentaDemoCapas.h).
 void CargarCapas(FakeCentral& central);

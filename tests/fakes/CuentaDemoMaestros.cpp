@@ -61,6 +61,14 @@ std::vector<wsClientes::clCliente> Clientes()
     mayoreo.IdCategoriaPrecio = IdCategoriaMayoreo;
     mayoreo.CategoriaPrecio = QStringLiteral("Mayoreo");
     mayoreo.RFC = QStringLiteral("ALE010101AB1");
+    // Invoiceable: a company's regime, use, payment keys, address and e-mail.
+    mayoreo.ClaveRegimenFiscal = QStringLiteral("601");
+    mayoreo.ClaveUsoCFDI = QStringLiteral("G03");
+    mayoreo.ClaveFormaPago = QStringLiteral("01");
+    mayoreo.ClaveMetodoPago = QStringLiteral("PUE");
+    mayoreo.Calle = QStringLiteral("Av. Juárez");
+    mayoreo.CP = QStringLiteral("64000");
+    mayoreo.CorreoContacto = QStringLiteral("compras@laesquina.mx");
     mayoreo.DesglosarImpuestos = true;
     clientes.push_back(mayoreo);
     return clientes;

@@ -3,6 +3,8 @@
 #include "app/unidadTovanel.h"
 #include "printing/PaginaFacturacion.h"
 
+#include <QScrollArea>
+
 namespace {
 
 void MargenesLaterales(QWidget* panel, int margen)

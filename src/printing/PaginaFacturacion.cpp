@@ -1,0 +1,229 @@
+#include "printing/PaginaFacturacion.h"
+
+#include "app/UnidadEstilos.h"
+#include "app/utilities/LNUtilerias.h"
+#include "printing/CDFacturacion.h"
+#include "printing/LNFacturacion.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A box with its caption in the form layout of `panel`.
+QLineEdit* Caja(QWidget* panel, const char* nombre, const QString& titulo)
+{
+    auto* caja = CrearControl<QLineEdit>(panel, nombre);
+    static_cast<QFormLayout*>(panel->layout())->addRow(titulo, caja);
+    return caja;
+}
+
+QComboBox* Combo(QWidget* panel, const char* nombre, const QString& titulo)
+{
+    auto* combo = CrearControl<QComboBox>(panel, nombre);
+    static_cast<QFormLayout*>(panel->layout())->addRow(titulo, combo);
+    return combo;
+}
+
+QWidget* PanelFormulario(QWidget* padre, const char* nombre)
+{
+    auto* panel = CrearControl<QWidget>(padre, nombre);
+    new QFormLayout(panel);
+    return panel;
+}
+
+}
+
+TPaginaFacturacion::TPaginaFacturacion(QWidget* padre)
+    : TPagina("tbiFacturacion", padre)
+{
+    auto* layout = new QVBoxLayout(this);
+    scrollFacturacion = CrearControl<QScrollArea>(this, "scrollFacturacion");
+    scrollFacturacion->setWidgetResizable(true);
+    layout->addWidget(scrollFacturacion);
+    auto* contenido = new QWidget;
+    auto* columnas = new QVBoxLayout(contenido);
+    auto* titulo = new QLabel(QStringLiteral("Generar Factura de Venta"), contenido);
+    titulo->setObjectName(QStringLiteral("lblTituloFacturacion"));
+    titulo->setAlignment(Qt::AlignCenter);
+    columnas->addWidget(titulo);
+    CrearAvisos(contenido);
+    CrearReceptor(contenido);
+    CrearDomicilio(contenido);
+    CrearCombos(contenido);
+    CrearBotones(contenido);
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { recAlertaFacturacion, Label210, Layout420, Layout424,
+            Layout435, layProductosFactura, lblMensajeFacturacion, lnFactura, Layout441 })
+        columnas->addWidget(control);
+    columnas->addStretch(1);
+    scrollFacturacion->setWidget(contenido);
+    AplicarEstilosPagina();
+    connect(spdbtnGenerarFactura, &QPushButton::clicked, this,
+        [] { CDFacturacion::spdbtnGenerarFacturaClick(); });
+    connect(spdbtnCancelarFactura, &QPushButton::clicked, this,
+        [] { LNFacturacion::RegresarPantallaOrigenFactura(); });
+    connect(edtRFCReceptor, &QLineEdit::editingFinished, this,
+        [] { CDFacturacion::edtRFCReceptorChange(); });
+}
+
+void TPaginaFacturacion::CrearReceptor(QWidget* contenido)
+{
+    Label210 = CrearControl<QLabel>(contenido, "Label210", QStringLiteral("Información Receptor"));
+    Layout420 = PanelFormulario(contenido, "Layout420");
+    edtRFCReceptor = Caja(Layout420, "edtRFCReceptor", QStringLiteral("RFC:"));
+    edtNombreReceptor = Caja(Layout420, "edtNombreReceptor", QStringLiteral("Nombre:"));
+    edtCorreoReceptor = Caja(Layout420, "edtCorreoReceptor", QStringLiteral("Correo"));
+    edtCorreoReceptor->setToolTip(
+        QStringLiteral("Se pueden agregar más destinatarios, para ello utilice el separador ';' "
+                       "(punto y coma) después de cada correo."));
+    edtCorreoReceptor->setPlaceholderText(edtCorreoReceptor->toolTip());
+}
+
+void TPaginaFacturacion::CrearDomicilio(QWidget* contenido)
+{
+    Layout424 = CrearControl<QWidget>(contenido, "Layout424");
+    auto* bloque = new QVBoxLayout(Layout424);
+    bloque->addWidget(new QLabel(QStringLiteral("Domicilio"), Layout424));
+    auto* mitades = new QHBoxLayout;
+    bloque->addLayout(mitades);
+    Layout425 = PanelFormulario(Layout424, "Layout425");
+    Layout426 = PanelFormulario(Layout424, "Layout426");
+    mitades->addWidget(Layout425);
+    mitades->addWidget(Layout426);
+    edtCalleClienteFactura = Caja(Layout425, "edtCalleClienteFactura", QStringLiteral("Calle:"));
+    edtNoExtClienteFactura
+        = Caja(Layout425, "edtNoExtClienteFactura", QStringLiteral("Num. Exterior:"));
+    edtColoniaClienteFactura
+        = Caja(Layout425, "edtColoniaClienteFactura", QStringLiteral("Colonia:"));
+    edtCiudadClienteFactura = Caja(Layout425, "edtCiudadClienteFactura", QStringLiteral("Ciudad:"));
+    edtReferenciaDomicilioClienteFactura
+        = Caja(Layout426, "edtReferenciaDomicilioClienteFactura", QStringLiteral("Referencia:"));
+    edtNoIntClienteFactura
+        = Caja(Layout426, "edtNoIntClienteFactura", QStringLiteral("Num. Interior:"));
+    edtCPClienteFactura
+        = Caja(Layout426, "edtCPClienteFactura", QStringLiteral("* Código Postal:"));
+    edtMunicipioClienteFactura
+        = Caja(Layout426, "edtMunicipioClienteFactura", QStringLiteral("Municipio:"));
+}
+
+void TPaginaFacturacion::CrearCombos(QWidget* contenido)
+{
+    Layout435 = PanelFormulario(contenido, "Layout435");
+    cbMetodoPagoFactura
+        = Combo(Layout435, "cbMetodoPagoFactura", QStringLiteral("* Método de pago:"));
+    cbFormaPagoFactura = Combo(Layout435, "cbFormaPagoFactura", QStringLiteral("* Forma de pago:"));
+    cbRegimenFiscalFactura
+        = Combo(Layout435, "cbRegimenFiscalFactura", QStringLiteral("* Régimen Fiscal:"));
+    cbUsoCFDIFactura = Combo(Layout435, "cbUsoCFDIFactura", QStringLiteral("* Uso CFDI:"));
+    memObservacionesEnc = CrearControl<QPlainTextEdit>(Layout435, "memObservacionesEnc");
+    memObservacionesEnc->setFixedHeight(60);
+    static_cast<QFormLayout*>(Layout435->layout())
+        ->addRow(QStringLiteral("Observaciones:"), memObservacionesEnc);
+}
+
+void TPaginaFacturacion::CrearBotones(QWidget* contenido)
+{
+    lnFactura = CrearControl<QFrame>(contenido, "lnFactura");
+    lnFactura->setFrameShape(QFrame::HLine);
+    Layout441 = CrearControl<QWidget>(contenido, "Layout441");
+    auto* interior = new QHBoxLayout(Layout441);
+    Layout442 = CrearControl<QWidget>(Layout441, "Layout442");
+    interior->addStretch(1);
+    interior->addWidget(Layout442);
+    interior->addStretch(1);
+    auto* botones = new QHBoxLayout(Layout442);
+    recFondoGenerarFactura = CrearControl<QWidget>(Layout442, "recFondoGenerarFactura");
+    auto* fondo = new QHBoxLayout(recFondoGenerarFactura);
+    fondo->setContentsMargins(0, 0, 0, 0);
+    spdbtnGenerarFactura = CrearControl<QPushButton>(
+        recFondoGenerarFactura, "spdbtnGenerarFactura", QStringLiteral("Generar"));
+    fondo->addWidget(spdbtnGenerarFactura);
+    spdbtnCancelarFactura
+        = CrearControl<QPushButton>(Layout442, "spdbtnCancelarFactura", QStringLiteral("Cancelar"));
+    botones->addWidget(recFondoGenerarFactura);
+    botones->addWidget(spdbtnCancelarFactura);
+    for (QPushButton* boton : { spdbtnGenerarFactura, spdbtnCancelarFactura })
+        boton->setMinimumSize(160, 40);
+}
+
+void TPaginaFacturacion::CrearAvisos(QWidget* contenido)
+{
+    recAlertaFacturacion = CrearControl<QWidget>(contenido, "recAlertaFacturacion");
+    auto* alerta = new QVBoxLayout(recAlertaFacturacion);
+    alerta->addWidget(new QLabel(QStringLiteral("Atención!"), recAlertaFacturacion));
+    auto* texto = new QLabel(QStringLiteral("No existe la configuración de CFD, verificar con el "
+                                            "usuario administrador del sistema."),
+        recAlertaFacturacion);
+    texto->setWordWrap(true);
+    alerta->addWidget(texto);
+    recAlertaFacturacion->hide();
+    lblMensajeFacturacion = CrearControl<QLabel>(contenido, "lblMensajeFacturacion");
+    lblMensajeFacturacion->setWordWrap(true);
+    lblMensajeFacturacion->hide();
+    layProductosFactura = CrearControl<QWidget>(contenido, "layProductosFactura");
+    auto* productos = new QVBoxLayout(layProductosFactura);
+    productos->addWidget(
+        new QLabel(QStringLiteral("Productos sin datos para facturación versión 3.3 y 4.0:"),
+            layProductosFactura));
+    memProductosFactura = CrearControl<QPlainTextEdit>(layProductosFactura, "memProductosFactura");
+    memProductosFactura->setReadOnly(true);
+    memProductosFactura->setFixedHeight(90);
+    productos->addWidget(memProductosFactura);
+    layProductosFactura->hide();
+}
+
+void TPaginaFacturacion::AplicarEstilosPagina()
+{
+    AplicarEstiloFondoPanel(recAlertaFacturacion);
+    AplicarEstiloMensajeError(lblMensajeFacturacion);
+    AplicarEstiloLinea(lnFactura);
+    AplicarEstiloBotonAceptar(spdbtnGenerarFactura);
+    AplicarEstiloBotonCancelar(spdbtnCancelarFactura);
+    for (QLineEdit* caja : Cajas())
+        AplicarFondoEdit(caja);
+    for (QComboBox* combo :
+        { cbMetodoPagoFactura, cbFormaPagoFactura, cbRegimenFiscalFactura, cbUsoCFDIFactura })
+        AplicarFondoCombo(combo);
+    AplicarFondoMemo(memObservacionesEnc);
+    AplicarFondoMemo(memProductosFactura);
+}
+
+void TPaginaFacturacion::showEvent(QShowEvent* evento)
+{
+    TPagina::showEvent(evento);
+    AjustarAnchos();
+}
+
+void TPaginaFacturacion::resizeEvent(QResizeEvent* evento)
+{
+    TPagina::resizeEvent(evento);
+    AjustarAnchos();
+}
+
+void TPaginaFacturacion::AjustarAnchos()
+{
+    QTimer::singleShot(0, this, [] { LNUtilerias::AjustarLayoutsPantalla(); });
+}
+
+QList<QWidget*> TPaginaFacturacion::Bloques() const
+{
+    return { Label210, Layout420, Layout424, lnFactura, Layout435, recFondoGenerarFactura };
+}
+
+QList<QLineEdit*> TPaginaFacturacion::Cajas() const
+{
+    return { edtRFCReceptor, edtNombreReceptor, edtCorreoReceptor, edtCalleClienteFactura,
+        edtNoExtClienteFactura, edtColoniaClienteFactura, edtCiudadClienteFactura,
+        edtReferenciaDomicilioClienteFactura, edtNoIntClienteFactura, edtCPClienteFactura,
+        edtMunicipioClienteFactura };
+}

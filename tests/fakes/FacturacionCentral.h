@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FakeCentral.h"
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// An invoice stamped by the central service.
+struct FacturaCentral {
+    int idPedido = 0;
+    QString uuid;
+    QString folio;
+};
+
+// The invoicing operations of the central service on a fake, with state: the "VENTA" document
+// type, a CFD configuration of version "4.0", no blocking, small SAT catalogues (methods PUE and
+// PPD; forms 01, 03 and 99; regimes 601 moral, 612 and 616 física; uses G03, S01 and CP01),
+// Facturar stamping one invoice per IdPedidos (a repeat answers Exito false) and ObtenerPedido
+// giving the sale with its UUIDFactura and FolioFactura once stamped.
+class FacturacionCentral {
+public:
+    // Installs the handlers on `central`; they keep the returned state alive.
+    static std::shared_ptr<FacturacionCentral> Instalar(FakeCentral& central);
+
+    std::vector<FacturaCentral> Facturas() const;
+
+private:
+    RespuestaFake Facturar(const PeticionRecibida& p);
+    RespuestaFake Pedido(const PeticionRecibida& p) const;
+
+    mutable std::mutex candado_;
+    std::vector<FacturaCentral> facturas_;
+};

@@ -1,0 +1,172 @@
+#include "FacturacionPrueba.h"
+
+#include "services/wsConfiguracionCFDs.h"
+#include "services/wsFacturacionTimbrado.h"
+#include "support/Casos.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace wsFacturacionTimbrado;
+
+class CDFacturacionTest : public FacturacionPrueba { };
+
+TEST_F(CDFacturacionTest, AbreLaPaginaConLosDatosDelClienteYSusClaves)
+{
+    const TRespuesta r = Abrir();
+    ASSERT_EQ(0, r.IdRespuesta) << r.MensajeRespuesta.toStdString();
+    EXPECT_EQ(Pagina(), ventana.TabControl1->currentWidget());
+    EXPECT_EQ("ALE010101AB1", Pagina()->edtRFCReceptor->text());
+    EXPECT_EQ("Monterrey, Nuevo León, México", Pagina()->edtCiudadClienteFactura->text());
+    EXPECT_EQ("Entrega en tienda", Pagina()->memObservacionesEnc->toPlainText());
+    EXPECT_EQ("Pago en una sola exhibición", Pagina()->cbMetodoPagoFactura->currentText());
+    EXPECT_EQ("Transferencia electrónica", Pagina()->cbFormaPagoFactura->currentText());
+    EXPECT_EQ(
+        "601 - General de Ley Personas Morales", Pagina()->cbRegimenFiscalFactura->currentText());
+    EXPECT_EQ("G03 - Gastos en general", Pagina()->cbUsoCFDIFactura->currentText());
+    EXPECT_TRUE(Pagina()->spdbtnGenerarFactura->isEnabled());
+    const PeticionRecibida configuracion = [&] {
+        for (const PeticionRecibida& p : central.Peticiones())
+            if (p.operacion == u"ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc")
+                return p;
+        return PeticionRecibida();
+    }();
+    ASSERT_NE(nullptr, configuracion.Parametro("IdTipoDocumentoVelto"));
+    EXPECT_EQ("1", configuracion.Parametro("IdTipoDocumentoVelto")->texto);
+    EXPECT_EQ("5", configuracion.Parametro("IdTipoDocumento")->texto);
+}
+
+// The forms of the page when the configuration, the sale or the customer is missing.
+struct CasoForma : CasoTabla {
+    std::function<void(FakeCentral&, BaseDatosTemporal&)> preparar;
+    bool alerta;
+    const char* mensaje;
+};
+
+wsConfiguracionCFDs::EWConfiguracionCFDs Configuracion(int id)
+{
+    wsConfiguracionCFDs::EWConfiguracionCFDs c;
+    c.IdConfiguracionCFD = id;
+    c.Version = "4.0";
+    return c;
+}
+
+const CasoForma CasosForma[] = {
+    { { "SinConfiguracion" },
+        [](FakeCentral& c, BaseDatosTemporal&) {
+            c.Responder("wsConfiguracionCFDs.asmx", "ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc",
+                Configuracion(0));
+        },
+        true, "" },
+    { { "ConfiguracionAusente" },
+        [](FakeCentral& c, BaseDatosTemporal&) {
+            c.ResponderXml("wsConfiguracionCFDs.asmx",
+                "ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc",
+                "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/"
+                "soap/envelope/\"><soap:Body/></soap:Envelope>");
+        },
+        true, "" },
+    { { "SinVenta" },
+        [](FakeCentral&, BaseDatosTemporal& bd) { bd.Ejecutar("DELETE FROM IdsPedidos"); }, false,
+        "No se pudieron cargar los datos del pedido." },
+    { { "SinCliente" },
+        [](FakeCentral&, BaseDatosTemporal& bd) { bd.Ejecutar("DELETE FROM IdsClientes"); }, false,
+        "No se pudieron cargar los datos del cliente." },
+};
+
+class FormasFacturacionTest : public FacturacionPrueba,
+                              public testing::WithParamInterface<CasoForma> { };
+
+TEST_P(FormasFacturacionTest, DejaSoloRegresarYLoRestauraAlSalir)
+{
+    GetParam().preparar(central, bd);
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_EQ(GetParam().alerta, Pagina()->recAlertaFacturacion->isVisible());
+    EXPECT_EQ(QString::fromUtf8(GetParam().mensaje), Mensaje());
+    for (QWidget* bloque : Pagina()->Bloques())
+        EXPECT_FALSE(bloque->isVisible()) << bloque->objectName().toStdString();
+    EXPECT_EQ("Regresar", Pagina()->spdbtnCancelarFactura->text());
+    Pagina()->spdbtnCancelarFactura->click();
+    EXPECT_EQ(static_cast<QWidget*>(ventana.tbitemBusquedaArticulos), Pestana());
+    ventana.TabControl1->setCurrentWidget(Pagina());
+    for (QWidget* bloque : Pagina()->Bloques())
+        EXPECT_TRUE(bloque->isVisible()) << bloque->objectName().toStdString();
+    EXPECT_FALSE(Pagina()->recAlertaFacturacion->isVisible());
+    EXPECT_EQ("Cancelar", Pagina()->spdbtnCancelarFactura->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormasFacturacionTest, testing::ValuesIn(CasosForma), NombreCaso);
+
+TEST_F(CDFacturacionTest, SinTipoDeDocumentoPideLaConfiguracionConCero)
+{
+    central.Fallar("wsTiposDocumento.asmx", "ObtenerTipoDocumentoPorDescripcion", Fallo::FalloSoap);
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    QStringList tipos;
+    for (const PeticionRecibida& p : central.Peticiones()) {
+        if (p.operacion == u"ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc") {
+            tipos.append(p.Parametro("IdTipoDocumento")->texto);
+        }
+    }
+    EXPECT_EQ(QStringList { "0" }, tipos);
+    EXPECT_EQ(Pagina(), ventana.TabControl1->currentWidget());
+}
+
+TEST_F(CDFacturacionTest, ClienteBloqueadoApagaGenerar)
+{
+    central.Responder("wsFacturacionTimbrado.asmx",
+        "ObtenerBloqueoFacturarUsuariosPorUsuarioPorCliente", respuesta { 0, "", "True" });
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_FALSE(Pagina()->spdbtnGenerarFactura->isEnabled());
+}
+
+TEST_F(CDFacturacionTest, BloqueoSinRespuestaEsUnaCargaFallida)
+{
+    central.ResponderXml("wsFacturacionTimbrado.asmx",
+        "ObtenerBloqueoFacturarUsuariosPorUsuarioPorCliente",
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
+        "envelope/\"><soap:Body/></soap:Envelope>");
+    const TRespuesta r = Abrir();
+    EXPECT_EQ(-1, r.IdRespuesta);
+    EXPECT_EQ("Ocurrio un error al cargar la informacion.", r.MensajeRespuesta);
+    EXPECT_NE(Pagina(), ventana.TabControl1->currentWidget());
+}
+
+TEST_F(CDFacturacionTest, SinInternetNoAbreNiLlamaAlServicio)
+{
+    EstablecerDestinoInternet("127.0.0.1", 1);
+    const TRespuesta r = Abrir();
+    EXPECT_EQ("No se cuenta con internet para realizar esta acción.", r.MensajeRespuesta);
+    EXPECT_EQ(QStringList(), Operaciones());
+}
+
+TEST_F(CDFacturacionTest, IdWebCeroSeRechazaSinMarcarNada)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET IDPedido = 0, Enviado = 0");
+    const TRespuesta r = Abrir(0);
+    EXPECT_EQ(-1, r.IdRespuesta);
+    EXPECT_EQ("Ocurrio un error al validar venta para facturar.", r.MensajeRespuesta);
+    EXPECT_EQ("2", Estatus());
+    EXPECT_EQ(0, Solicitudes("ObtenerTipoDocumentoPorDescripcion"));
+    EXPECT_EQ(0, Solicitudes("ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc"));
+}
+
+TEST_F(CDFacturacionTest, ListaLasLineasQueNoSePuedenFacturar)
+{
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Descripcion, IdEmpresa, "
+                "ClaveProdServSAT) VALUES (12, 12, 'Clavos', 1, '31161700')");
+    bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, ClaveProdServSAT, "
+                "ClaveUnidadSAT) VALUES (40, 'PAQ-40', '', 'H87')");
+    Linea(12, 0, 0);
+    Linea(0, 40, 50);
+    Linea(11, 0, 0.01);
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_EQ(QStringList({ "Venta: A-1 - Clavos:  Sin Clave Unidad SAT",
+                  "Venta: A-1 - Clavos: no puede facturarse con precio de $0.00",
+                  "Venta: A-1 - PAQ-40: Sin Clave Prod/Serv SAT " }),
+        Pagina()->memProductosFactura->toPlainText().split('\n'));
+    EXPECT_TRUE(Pagina()->layProductosFactura->isVisible());
+    EXPECT_FALSE(Pagina()->spdbtnGenerarFactura->isEnabled());
+}
+
+}
