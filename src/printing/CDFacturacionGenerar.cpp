@@ -8,7 +8,7 @@
 #include "printing/EstadoFacturacion.h"
 #include "printing/PaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
-#include "sales/MarcaFacturado.h"
+#include "sales/CDPedidos.h"
 #include "services/wsPedidos.h"
 
 #include <QComboBox>

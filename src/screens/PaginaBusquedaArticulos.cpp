@@ -5,6 +5,8 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/CDFacturacion.h"
+#include "printing/InicioFacturacion.h"
 #include "sales/LNPedidos.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
@@ -114,6 +116,10 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
         connect(web, &QPushButton::clicked, this, [this] { recFondoObtenerVentaWeb->Abrir(); });
     connect(spdbtnReenviarVentaHistorial, &QPushButton::clicked, this,
         [this] { spdbtnReenviarVentaHistorialClick(); });
+    connect(spdbtnFacturarHistorialVentas, &QPushButton::clicked, this,
+        [this] { spdbtnFacturarHistorialVentasClick(); });
+    CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
+        = [this] { ListarHistorialVentas(); };
 }
 
 void TPaginaBusquedaArticulos::PrepararPantallaHistorialVentas()
@@ -194,6 +200,21 @@ void TPaginaBusquedaArticulos::spdbtnReenviarVentaHistorialClick()
 {
     const QStringList* fila = FilaSeleccionada();
     recFondoReenviarVentas->Abrir(fila ? *fila : QStringList(), fila != nullptr);
+}
+
+void TPaginaBusquedaArticulos::spdbtnFacturarHistorialVentasClick()
+{
+    const QStringList* fila = FilaSeleccionada();
+    TFilaHistorialFacturar venta;
+    if (fila) {
+        venta.Seleccionada = true;
+        venta.IdPedidoWeb = fila->value(HvIdPedidoWeb);
+        venta.Estatus = fila->value(HvEstatus);
+        venta.IdPedidoLocal = fila->value(HvId);
+        venta.EnWeb = fila->value(HvEnWeb);
+        venta.Pendiente = fila->value(HvPendiente);
+    }
+    FacturarHistorialVentas(venta);
 }
 
 void TPaginaBusquedaArticulos::TeclasRapidasHistorialVentas(bool Visible)

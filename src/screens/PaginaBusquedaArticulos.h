@@ -26,6 +26,7 @@ public:
     // Lists the sales of the chosen range and customer; a reversed range is refused.
     void ListarHistorialVentas();
     void btnConsultarHisorialVentasClick();
+    void spdbtnFacturarHistorialVentasClick();
     // Cancels the selected sale after its checks and, for a sale in a cash cut, a confirmation.
     void CancelarVentaLocal();
     void spdbtnReenviarVentaHistorialClick();
