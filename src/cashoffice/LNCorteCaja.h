@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cashoffice/CDCorteCaja.h"
+#include "cashoffice/CDPedidosCorte.h"
+#include "cashoffice/CDSkimsCorte.h"
+
+// The cash cut's logic: each procedure forwards to its data layer.
+namespace LNCorteCaja {
+
+using CDCorteCaja::ObtenerFechaUltimoCorte;
+using CDCorteCaja::VentanaCorteActual;
+using CDPedidos::ContarVentasCanceladasCorte;
+using CDPedidos::ContarVentasCompletadasCorte;
+using CDPedidos::ContarVentasCorte;
+using CDPedidos::SumarCambioEfectivoCorte;
+using CDPedidos::SumarImporteVentasCanceladasCorte;
+using CDPedidos::SumarImporteVentasCorte;
+using CDPedidos::SumarVentasCreditoCorte;
+using CDPedidos::ValidarVentasAbiertasCorte;
+using CDSkims::CalcularEfectivoEnCaja;
+
+}
