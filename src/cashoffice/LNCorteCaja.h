@@ -3,11 +3,21 @@
 #include "cashoffice/CDCorteCaja.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/GenerarCorteCaja.h"
+#include "cashoffice/GenerarCorteCajaSecciones.h"
 
 // The cash cut's logic: each procedure forwards to its data layer.
 namespace LNCorteCaja {
 
+using CDCorteCaja::AgregarDetallesCorteCaja;
+using CDCorteCaja::GenerarCorteCaja;
+using CDCorteCaja::GuardarCorteCaja;
 using CDCorteCaja::ObtenerFechaUltimoCorte;
+using CDCorteCaja::ObtenerFormasdePagoPorVendedor;
+using CDCorteCaja::ObtenerTotalAEntregarPorMoneda;
+using CDCorteCaja::ObtenerTotalVentasEfectivo;
+using CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor;
+using CDCorteCaja::ObtenerVentasParaCorteCaja;
 using CDCorteCaja::VentanaCorteActual;
 using CDPedidos::ContarVentasCanceladasCorte;
 using CDPedidos::ContarVentasCompletadasCorte;
