@@ -414,6 +414,21 @@ TEST_F(EsquemaLocalTest, LasBusquedasDeProductosDeLaVentaUsanIndices)
     }
 }
 
+TEST_F(EsquemaLocalTest, LasLecturasPorVentaUsanIndices)
+{
+    const QString consultas[] = {
+        "SELECT SUM(Total) FROM IdsPedidosDetalle WHERE IDPEd = :PId",
+        "SELECT * FROM idsMovtosVentas WHERE IdVenta = :PId AND TipoMovimiento = 'C'",
+    };
+    for (const char* indice : IndicesLocales())
+        conexion.EjecutarScript(QString::fromLatin1(indice));
+    for (const QString& sql : consultas) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString plan = Plan(conexion, sql);
+        EXPECT_TRUE(plan.contains("USING INDEX")) << plan.toStdString();
+    }
+}
+
 TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
 {
     const QStringList esperadas = { "IdsConfiguracionesBasculas", "IdsEmpresasImpuestos",
