@@ -13,3 +13,11 @@ struct TVentanaCorte {
     QDateTime Desde; // the last cut's date (01/01/1900 for a register never cut)
     QDateTime Hasta; // the cut instant
 };
+
+class TConsulta;
+
+// The condition that keeps the window's uncut sales of `IdsPedidos` aliased as p (status left to
+// the caller), and the binding of its parameters (:PIdCaja, :PIdAlmacen, :PFechaInicia,
+// :PFechaFin; dates as "YYYY-MM-DD hh:nn:ss", the stored form).
+extern const QString CondicionVentanaCorte;
+void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);
