@@ -2,8 +2,9 @@
 
 #include "platform/ui/Controles.h"
 
-class QDateEdit;
-class QLabel;
+#include <QDateEdit>
+#include <QLabel>
+
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
