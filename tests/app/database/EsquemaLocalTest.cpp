@@ -417,15 +417,17 @@ TEST_F(EsquemaLocalTest, LasBusquedasDeProductosDeLaVentaUsanIndices)
 TEST_F(EsquemaLocalTest, LasLecturasPorVentaUsanIndices)
 {
     const QString consultas[] = {
-        "SELECT SUM(Total) FROM IdsPedidosDetalle WHERE IDPEd = :PId",
-        "SELECT * FROM idsMovtosVentas WHERE IdVenta = :PId AND TipoMovimiento = 'C'",
+        "SELECT SUM(Total) FROM IdsPedidosDetalle WHERE IDPEd = 7",
+        "SELECT * FROM idsMovtosVentas WHERE IdVenta = 7 AND TipoMovimiento = 'C'",
     };
     for (const char* indice : IndicesLocales())
         conexion.EjecutarScript(QString::fromLatin1(indice));
     for (const QString& sql : consultas) {
         SCOPED_TRACE(sql.toStdString());
-        const QString plan = Plan(conexion, sql);
-        EXPECT_TRUE(plan.contains("USING INDEX")) << plan.toStdString();
+        TConsulta plan(conexion, "EXPLAIN QUERY PLAN " + sql);
+        plan.Open();
+        const QString paso = plan.FieldByName("detail").AsString();
+        EXPECT_TRUE(paso.contains("USING INDEX")) << paso.toStdString();
     }
 }
 
