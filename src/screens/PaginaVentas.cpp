@@ -6,6 +6,7 @@
 #include "sales/CapturaVenta.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
+#include "screens/ModalVentasPantalla.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/RejillaVenta.h"
 
@@ -88,6 +89,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     recCapasCaracteristicas->hide();
     recMostrarPromociones = new TModalPromociones(this);
     recMostrarPromociones->hide();
+    rectFondoVentasHistorialPantallaVentas = new TModalVentasPantalla(this);
     trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
     memObservacionesVentaEncabezado
         = CrearControl<QPlainTextEdit>(this, "memObservacionesVentaEncabezado");
@@ -136,6 +138,8 @@ QWidget* TPaginaVentas::CrearBarra()
         = CrearBoton(layBarraVentas, fila, "spdbtnPromociones", "lblPromociones", "&Promociones");
     ObservacionesEncabezado = CrearBoton(layBarraVentas, fila, "spdbtnObservacionesEncabezado",
         "lblObservacionesEncabezado", "&Observaciones");
+    ConsultarHistorialVentas = CrearBoton(layBarraVentas, fila, "spdbtnConsultarHistorialVentas",
+        "lblConsultarHistorialVentas", "Consultar &Ventas");
     fila->addStretch(1);
     lblNombreVendedorToolBar = CrearControl<QLabel>(layBarraVentas, "lblNombreVendedorToolBar");
     fila->addWidget(lblNombreVendedorToolBar);
@@ -143,6 +147,7 @@ QWidget* TPaginaVentas::CrearBarra()
     spdbtnConfirmarVenta = ConfirmarVenta.Boton;
     spdbtnModoGerente = ModoGerente.Boton;
     spdbtnPromociones = Promociones.Boton;
+    spdbtnConsultarHistorialVentas = ConsultarHistorialVentas.Boton;
     btnFocusEfectuarVenta = CrearControl<QPushButton>(layBarraVentas, "btnFocusEfectuarVenta");
     btnFocusEliminarProducto
         = CrearControl<QPushButton>(layBarraVentas, "btnFocusEliminarProducto");
