@@ -390,6 +390,8 @@ void TModalCatalogoDinamico::spdbtnCancelaEjecutaVentaCatalogoDinamicoClick()
         frmTovanel->TabControl1->setEnabled(false);
     delete findChild<QScrollArea*>("VertCatalogoDinamico");
     ComponentesFormaPago = {};
+    // A credit payment from the sales list lent the screen's currencies to the modal.
+    RestaurarVentaPantalla();
     if (VentaEjecutada)
         ReiniciarVentaTrasPago();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/EstadoAplicacion.h"
 #include "sales/EjecucionVenta.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +37,9 @@ public:
 
     // Opens the modal for the sale being captured.
     void spdbtnConfirmarVentaClick();
+    // Opens the modal for a payment on the stored credit sale IdVenta, charging its balance in
+    // its own currencies. Closed without a payment, the sale screen gets its own values back.
+    void AbrirPagoCredito(int IdVenta);
     void cmbTipoPagoEjecutaVentaChange();
     void chbxAplicarPagoEjecutaVentaChange();
     void spdbtnEejcutaVentaCatalogoDinamicoClick();
@@ -113,7 +118,18 @@ private:
     void Final();
     void ReiniciarVentaTrasPago();
 
+    // What a credit payment opened from the sales list takes over from the sale screen.
+    struct TVentaPantalla {
+        TMonedaVenta Venta;
+        TMonedaBase Base;
+        double ValorTipoCambio = 0;
+        double ImporteCobrar = 0;
+        int IdVentaMostrada = 0;
+    };
+    void RestaurarVentaPantalla();
+
     TCajaClienteVenta* caja_;
     QWidget* filas_; // the right-hand column the payment rows sit beside
     int idVentaCredito_ = 0;
+    std::optional<TVentaPantalla> ventaPantalla_; // set while a credit payment is open
 };

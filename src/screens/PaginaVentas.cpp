@@ -6,6 +6,7 @@
 #include "sales/CapturaVenta.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
+#include "screens/ModalVentasPantalla.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
@@ -90,6 +91,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     recCapasCaracteristicas->hide();
     recMostrarPromociones = new TModalPromociones(this);
     recMostrarPromociones->hide();
+    rectFondoVentasHistorialPantallaVentas = new TModalVentasPantalla(this);
     trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
     trectFondoObservacionesEncabezado = new TPanelObservacionesVenta(this);
     memObservacionesVentaEncabezado
@@ -138,6 +140,8 @@ QWidget* TPaginaVentas::CrearBarra()
         = CrearBoton(layBarraVentas, fila, "spdbtnPromociones", "lblPromociones", "&Promociones");
     ObservacionesEncabezado = CrearBoton(layBarraVentas, fila, "spdbtnObservacionesEncabezado",
         "lblObservacionesEncabezado", "&Observaciones");
+    ConsultarHistorialVentas = CrearBoton(layBarraVentas, fila, "spdbtnConsultarHistorialVentas",
+        "lblConsultarHistorialVentas", "Consultar &Ventas");
     fila->addStretch(1);
     lblNombreVendedorToolBar = CrearControl<QLabel>(layBarraVentas, "lblNombreVendedorToolBar");
     fila->addWidget(lblNombreVendedorToolBar);
@@ -145,6 +149,7 @@ QWidget* TPaginaVentas::CrearBarra()
     spdbtnConfirmarVenta = ConfirmarVenta.Boton;
     spdbtnModoGerente = ModoGerente.Boton;
     spdbtnPromociones = Promociones.Boton;
+    spdbtnConsultarHistorialVentas = ConsultarHistorialVentas.Boton;
     btnFocusEfectuarVenta = CrearControl<QPushButton>(layBarraVentas, "btnFocusEfectuarVenta");
     btnFocusEliminarProducto
         = CrearControl<QPushButton>(layBarraVentas, "btnFocusEliminarProducto");

@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class TCapturaVenta;
 class TModalCapasCaracteristicas;
 class TModalPromociones;
+class TModalVentasPantalla;
 struct TContextoPaqueteGeneral;
 struct TGanchosCaptura;
 struct TLineaElegida;
@@ -120,10 +121,12 @@ public:
     TBotonVenta DepositoRetiro;
     TBotonVenta Promociones;
     TBotonVenta ObservacionesEncabezado;
+    TBotonVenta ConsultarHistorialVentas;
     QPushButton* spdbtnNuevaVenta;
     QPushButton* spdbtnConfirmarVenta;
     QPushButton* spdbtnModoGerente;
     QPushButton* spdbtnPromociones;
+    QPushButton* spdbtnConsultarHistorialVentas;
     QPushButton* btnFocusEfectuarVenta;
     QPushButton* btnFocusEliminarProducto;
     // Entry tabs.
@@ -171,6 +174,7 @@ public:
     TModalCatalogoDinamico* trectCatalogoDinamico;
     TModalPromociones* recMostrarPromociones;
     TModalCapasCaracteristicas* recCapasCaracteristicas;
+    TModalVentasPantalla* rectFondoVentasHistorialPantallaVentas;
     QWidget* trectImprimeRemisionTicket;
     TPanelObservacionesVenta* trectFondoObservacionesEncabezado;
     QPlainTextEdit* memObservacionesVentaEncabezado;

@@ -108,6 +108,7 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
     DepositoRetiro.Habilitar(Activas);
     Promociones.Habilitar(Activas);
     ObservacionesEncabezado.Habilitar(Activas);
+    ConsultarHistorialVentas.Habilitar(Activas);
     const QString estatus = lblEstatusVenta->text();
     const bool agregar = Activas && (estatus == "ABIERTO" || estatus == "No Aplica");
     spdbtnAgregarProducto->setVisible(agregar);

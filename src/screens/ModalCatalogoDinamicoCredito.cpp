@@ -1,0 +1,88 @@
+// The payment modal opened for a payment on a stored credit sale picked in the sales list.
+#include "screens/ModalCatalogoDinamico.h"
+
+#include "app/Logs.h"
+#include "app/login/ComponentesFormaPago.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
+#include "sales/LNMovtos.h"
+#include "sales/LNPedidos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
+{
+    try {
+        const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
+        if (venta.IdPedido == 0)
+            return;
+        ventaPantalla_ = TVentaPantalla { MonedaVenta, MonedaBase, ValorTipoCambioVenta,
+            ImporteCobrarVenta, IdVentaMostrada };
+        IdVentaMostrada = IdVenta;
+        idVentaCredito_ = IdVenta;
+        ImporteCobrarVenta = LNMovtos::ValidarVentaCreditoMultimoneda(IdVenta);
+        MonedaVenta.Clave = venta.ClaveMoneda;
+        MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMoneda);
+        MonedaVenta.DescripcionPlural
+            = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMoneda);
+        ValorTipoCambioVenta = venta.ValorTipoCambio;
+        MonedaBase.Clave = venta.ClaveMonedaBase;
+        MonedaBase.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMonedaBase);
+        MonedaBase.DescripcionPlural
+            = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMonedaBase);
+        lytMensajeGeneralEjecutaVenta->hide();
+        lytMensajesRestantesCredito->hide();
+        ModalPagoAbierto = false;
+        deFechaPagoEfectuaVenta->setDate(Hoy());
+        cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(ETipoPago::Credito));
+        cmbTipoPagoEjecutaVenta->setEnabled(false);
+        deFechaPagoEfectuaVenta->setEnabled(false);
+        chbxAplicarPagoEjecutaVenta->setChecked(true);
+        chbxAplicarPagoEjecutaVenta->setText("Si");
+        chbxAplicarPagoEjecutaVenta->setEnabled(false);
+        lblTotalCambioVenta->setText("$0");
+        RestaurarBotones();
+        VentaDescuentoCompleto = false;
+        Label24->setText("Saldo " + MonedaVenta.Clave + " : $");
+        Label26->setText("Cambio " + MonedaBase.Clave + " :");
+        lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
+        lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, ImporteCobrarVenta));
+        SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+        ModalPagoAbierto = true;
+        frmTovanel->MostrarModal(this);
+        GenerarFilas();
+        if (QWidget* primero = PrimerImporte())
+            primero->setFocus();
+        recbtnPagoAutomatico->setVisible(ComponentesFormaPago.IndiceFormaPagoDefault >= 0);
+        GanchosVentaCliente().TeclasRapidasVentas(false);
+    } catch (const std::exception& e) {
+        const QString texto
+            = NombreClase(e) + " Error al mostrar la ventana de pago : " + MensajeDe(e);
+        ShowMessage(texto);
+        EscribirLogExcepciones(texto);
+    }
+}
+
+void TModalCatalogoDinamico::RestaurarVentaPantalla()
+{
+    if (!ventaPantalla_)
+        return;
+    MonedaVenta = ventaPantalla_->Venta;
+    MonedaBase = ventaPantalla_->Base;
+    ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
+    ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
+    IdVentaMostrada = ventaPantalla_->IdVentaMostrada;
+    idVentaCredito_ = 0;
+    ventaPantalla_.reset();
+}
