@@ -10,6 +10,7 @@
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
+#include "printing/InicioFacturacion.h"
 #include "sales/CargaVenta.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
@@ -150,6 +151,9 @@ QWidget* TModalVentasPantalla::CrearBotones()
     recAplicarPagoCredito = CrearBoton("recAplicarPagoCredito", "spdbtnAplicarPagoCredito",
         "btnFocusAplicarPagoCredito", QStringLiteral("Aplicar &Pago"), spdbtnAplicarPagoCredito,
         btnFocusAplicarPagoCredito);
+    recFacturarVentaGeneral = CrearBoton("recFacturarVentaGeneral", "spdbtnFacturarVentaGeneral",
+        "btnFocusFacturaVentaGeneral", QStringLiteral("&Facturar Venta"),
+        spdbtnFacturarVentaGeneral, btnFocusFacturaVentaGeneral);
     recCancelarHistorialVentasPantalla
         = CrearBoton("recCancelarHistorialVentasPantalla", "btnCancelarHistorialVentasPantalla",
             "btnFocusCancelarHistorialVentas", QStringLiteral("&Cancelar"),
@@ -159,15 +163,18 @@ QWidget* TModalVentasPantalla::CrearBotones()
             "btnFocusAceptarHistorialVentas", QStringLiteral("&Aceptar"),
             btnAceptarSelHistorialVentasPantalla, btnFocusAceptarHistorialVentas);
     AplicarEstiloBotonAceptar(recAplicarPagoCredito);
+    AplicarEstiloBotonAceptar(recFacturarVentaGeneral);
     AplicarEstiloBotonCancelar(recCancelarHistorialVentasPantalla);
     AplicarEstiloBotonAceptar(recAceptarSelHistorialVentasPantalla);
     EnlazarGemeloAceptar(btnFocusAplicarPagoCredito, { recAplicarPagoCredito });
+    EnlazarGemeloAceptar(btnFocusFacturaVentaGeneral, { recFacturarVentaGeneral });
     EnlazarGemeloCancelar(btnFocusCancelarHistorialVentas, { recCancelarHistorialVentasPantalla });
     EnlazarGemeloAceptar(btnFocusAceptarHistorialVentas, { recAceptarSelHistorialVentasPantalla });
-    for (QWidget* rectangulo : { recAplicarPagoCredito, recCancelarHistorialVentasPantalla,
-             recAceptarSelHistorialVentasPantalla })
+    for (QWidget* rectangulo : { recAplicarPagoCredito, recFacturarVentaGeneral,
+             recCancelarHistorialVentasPantalla, recAceptarSelHistorialVentasPantalla })
         rectangulo->setParent(botones);
     fila->addWidget(recAplicarPagoCredito);
+    fila->addWidget(recFacturarVentaGeneral);
     fila->addStretch(1);
     fila->addWidget(recCancelarHistorialVentasPantalla);
     fila->addWidget(recAceptarSelHistorialVentasPantalla);
@@ -214,6 +221,8 @@ void TModalVentasPantalla::Conectar()
         &TModalVentasPantalla::btnCancelarHistorialVentasPantallaClick);
     enlazar(spdbtnAplicarPagoCredito, btnFocusAplicarPagoCredito,
         &TModalVentasPantalla::spdbtnAplicarPagoCreditoClick);
+    enlazar(spdbtnFacturarVentaGeneral, btnFocusFacturaVentaGeneral,
+        &TModalVentasPantalla::spdbtnFacturarVentaGeneralClick);
     connect(strgrdVentasHistorialPantalla, &QTableWidget::currentCellChanged, this,
         [this](int fila) { strgrdVentasHistorialPantallaSelectCell(fila); });
     connect(pagina_->spdbtnConsultarHistorialVentas, &QPushButton::clicked, this,
@@ -323,6 +332,22 @@ void TModalVentasPantalla::spdbtnAplicarPagoCreditoClick()
     frmTovanel->OcultarModal(this);
     strgrdVentasHistorialPantalla->setFocusPolicy(Qt::NoFocus);
     pagina_->trectCatalogoDinamico->AbrirPagoCredito(id);
+}
+
+void TModalVentasPantalla::spdbtnFacturarVentaGeneralClick()
+{
+    TVentaGeneralFacturar venta;
+    const QTableWidgetItem* celda
+        = strgrdVentasHistorialPantalla->item(strgrdVentasHistorialPantalla->currentRow(), VpId);
+    venta.Seleccionada = celda != nullptr;
+    venta.DebeSaldo = !recAplicarPagoCredito->isHidden();
+    venta.IdPedidoLocal = celda ? celda->text() : QString();
+    venta.CerrarModal = [this] {
+        strgrdVentasHistorialPantalla->setFocusPolicy(Qt::NoFocus);
+        pagina_->TeclasRapidasVentas(true);
+        frmTovanel->OcultarModal(this);
+    };
+    FacturarVentaGeneral(venta);
 }
 
 void TModalVentasPantalla::keyPressEvent(QKeyEvent* Evento)

@@ -27,6 +27,8 @@ public:
     void btnCancelarHistorialVentasPantallaClick();
     // Hands the picked credit sale to the payment modal, which closes this one.
     void spdbtnAplicarPagoCreditoClick();
+    // Invoices the picked sale; the modal closes once the invoicing page opened.
+    void spdbtnFacturarVentaGeneralClick();
 
     QLabel* lblTituloHistorialVentasPantalla;
     QDateEdit* edtFechaInicialHistorialVentaPantalla;
@@ -38,6 +40,9 @@ public:
     QWidget* recAplicarPagoCredito;
     QPushButton* spdbtnAplicarPagoCredito;
     QPushButton* btnFocusAplicarPagoCredito;
+    QWidget* recFacturarVentaGeneral;
+    QPushButton* spdbtnFacturarVentaGeneral;
+    QPushButton* btnFocusFacturaVentaGeneral;
     QWidget* recAceptarSelHistorialVentasPantalla;
     QPushButton* btnAceptarSelHistorialVentasPantalla;
     QPushButton* btnFocusAceptarHistorialVentas;

@@ -226,6 +226,31 @@ TEST_F(ModalVentasPantallaGuiTest, AceptarSinFilaPideUnaVentaYSigueAbierto)
     EXPECT_EQ(IdVentaEnEspera, 0);
 }
 
+TEST_F(ModalVentasPantallaGuiTest, FacturarVentaRechazaSinFilaOConSaldoYSigueAbierto)
+{
+    const int credito = Guardada(true, false, "");
+    Consultar();
+    struct Caso {
+        const char* nombre;
+        int fila;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        { "sin fila", -1, "Seleccione una venta del grid." },
+        { "credito con saldo", Fila(credito), "La venta debe estar saldada." },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const qsizetype antes = mensajes.Textos().size();
+        Modal()->strgrdVentasHistorialPantalla->setCurrentCell(c.fila, 0);
+
+        Modal()->spdbtnFacturarVentaGeneral->click();
+
+        EXPECT_EQ(mensajes.Textos().mid(antes), QStringList { QString::fromUtf8(c.mensaje) });
+        EXPECT_TRUE(Modal()->isVisible());
+    }
+}
+
 TEST_F(ModalVentasPantallaGuiTest, CancelarCierraYDevuelveLasTeclas)
 {
     Pagina()->spdbtnConsultarHistorialVentas->click();
