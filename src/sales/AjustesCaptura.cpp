@@ -7,10 +7,13 @@
 #include "masterdata/CDEmpresas.h"
 #include "products/CDProductos.h"
 #include "sales/CDProductosImpuestos.h"
+#include "sales/CandidatosPromocion.h"
 #include "sales/EstadoVenta.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
+#include <QThread>
 
 namespace {
 
@@ -18,6 +21,7 @@ struct TCache {
     std::optional<TAjustesCaptura> Ajustes;
     QHash<int, TProducto> Productos;
     QHash<QPair<int, QString>, AProductoImpuesto> Impuestos;
+    QHash<QPair<int, int>, ACandidatoPromocion> Candidatos;
 };
 
 TCache& Cache()
@@ -84,6 +88,34 @@ const AProductoImpuesto& ImpuestosCaptura(int IdProducto, const QString& RFC)
     return *it;
 }
 
+namespace {
+
+ACandidatoPromocion LeerCandidatos(int IdProducto, int IdCategoria)
+{
+    TConsulta consulta = CandidatosPromocion(IdProducto, IdCategoria);
+    ACandidatoPromocion candidatos;
+    for (; !consulta.Eof(); consulta.Next())
+        candidatos.push_back({ consulta.FieldByName("IdPromocion").AsInteger(),
+            consulta.FieldByName("Cantidad1").AsFloat() });
+    return candidatos;
+}
+
+}
+
+ACandidatoPromocion CandidatosPromocionGuardados(int IdProducto, int IdCategoria)
+{
+    const QCoreApplication* aplicacion = QCoreApplication::instance();
+    if (!aplicacion || QThread::currentThread() != aplicacion->thread())
+        return LeerCandidatos(IdProducto, IdCategoria);
+    AjustesCaptura();
+    TCache& c = Cache();
+    const QPair<int, int> clave(IdProducto, IdCategoria);
+    auto it = c.Candidatos.find(clave);
+    if (it == c.Candidatos.end())
+        it = c.Candidatos.insert(clave, LeerCandidatos(IdProducto, IdCategoria));
+    return *it;
+}
+
 int ListaPreciosValida(int Lista)
 {
     return Lista >= 1 && Lista <= 10 ? Lista : 1;
@@ -101,4 +133,5 @@ void VaciarAjustesCaptura()
     c.Ajustes.reset();
     c.Productos.clear();
     c.Impuestos.clear();
+    c.Candidatos.clear();
 }

@@ -25,7 +25,10 @@ TRespuesta GeneraVenta(const TVentaPorGuardar& Venta);
 
 // Completes the held sale Venta.IdVentaEnEspera (kind 2) like GeneraVenta: status 2, discounts,
 // seller and completion time, its own order number, no new header and no folio advance; then
-// the payment header, the charge and the payments. Kinds other than 2 do nothing here.
+// the payment header, the charge and the payments. Kind 1 stores the lines not stored yet, kind
+// 3 the discounts, seller and stored lines; each in one transaction, after which the in-memory
+// lines (DetallesVentaActual) carry the stored ids. A failure writes nothing and answers -1 with
+// its message. Other kinds do nothing.
 TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
 
 // A payment detail and a payment movement per payment row with an amount, for the sale and its

@@ -12,6 +12,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CDMovtos.h"
+#include "sales/CDPedidosDetalle.h"
 #include "sales/CambioVenta.h"
 #include "sales/EncabezadoVenta.h"
 #include "sales/EstadoVenta.h"
@@ -111,6 +112,67 @@ void CompletarEnEspera(int idVenta, const TVentaPorGuardar& venta)
         throw EConvertError("No existe la venta " + QString::number(idVenta));
 }
 
+void ActualizarDescuentosEnEspera(int idVenta, const TVentaPorGuardar& venta)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos Set DescuentoTotal = :PDescuentoTotal, PorcDescuentoGlobal = "
+        ":PPorcDescuentoGlobal, IdVendedor = :PIdVendedor Where ID = :PID");
+    c.ParamByName("PDescuentoTotal").SetAsFloat(venta.DescuentoTotal);
+    c.ParamByName("PPorcDescuentoGlobal").SetAsFloat(venta.PorcDescuentoGlobal);
+    c.ParamByName("PIdVendedor").SetAsInteger(venta.IdVendedor);
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    if (c.ExecSQL() == 0)
+        throw EConvertError("No existe la venta " + QString::number(idVenta));
+}
+
+// Kind 1 stores the new lines of the held sale, kind 3 its discounts and changed lines; both in
+// one transaction that also reads the stored lines back.
+APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
+{
+    const int id = venta.IdVentaEnEspera;
+    std::optional<APedidoDetalle> guardados;
+    EnTransaccion([&] {
+        if (tipo == 3)
+            ActualizarDescuentosEnEspera(id, venta);
+        const TRespuesta r = tipo == 1 ? CDPedidosDetalle::AgregarPedidoDetalle(venta.Detalles, id)
+                                       : CDPedidosDetalle::ModificarPedidoDetalle(venta.Detalles);
+        if (r.IdRespuesta != 0)
+            throw EConvertError(r.MensajeRespuesta);
+        guardados = CDPedidosDetalle::ObtenerDetallesPorIdPedido(id);
+        if (!guardados)
+            throw EConvertError("No se leyeron los detalles de la venta " + QString::number(id));
+    });
+    return *guardados;
+}
+
+// The in-memory lines take the ids of the stored ones, which are in the same order; a different
+// count means the memory no longer matches the store, so the stored lines replace it.
+void TomarIdsGuardados(const APedidoDetalle& guardados)
+{
+    if (guardados.size() != DetallesVentaActual.size()) {
+        DetallesVentaActual = guardados;
+        return;
+    }
+    for (std::size_t i = 0; i < guardados.size(); ++i)
+        DetallesVentaActual[i].IdDetalleLocal = guardados[i].IdDetalleLocal;
+}
+
+TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
+{
+    EscribirLogOperaciones(
+        QStringLiteral("Se inició la actualización de la venta en espera: ") + venta.Folio);
+    TRespuesta respuesta { 0, QStringLiteral("Éxito"), QString::number(venta.IdVentaEnEspera) };
+    try {
+        const APedidoDetalle guardados = GuardarLineasEnEspera(tipo, venta);
+        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(guardados); });
+    } catch (const std::exception& e) {
+        respuesta = { -1, NombreClase(e) + " " + MensajeDe(e), {} };
+    }
+    EscribirLogOperaciones(
+        QStringLiteral("Se terminó la actualización de la venta en espera: ") + venta.Folio);
+    return respuesta;
+}
+
 // Runs the store in one transaction and hands the stored ids to the main thread.
 template <class F>
 TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar)
@@ -166,6 +228,8 @@ TRespuesta GeneraVenta(const TVentaPorGuardar& Venta)
 
 TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
 {
+    if (Tipo == 1 || Tipo == 3)
+        return ActualizarLineasEnEspera(Tipo, Venta);
     if (Tipo != 2)
         return {};
     const QString& folio = Venta.Folio;

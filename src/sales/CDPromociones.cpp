@@ -203,8 +203,8 @@ namespace {
         return Dividir(W * C - M1, Rv) * 100 / Dividir(W * C, Rv);
     }
 
-    void Tipo6(
-        TEvaluacion& e, const TConsulta& p, const TConsulta& candidato, int id, const QString& TD)
+    void Tipo6(TEvaluacion& e, const TConsulta& p, const TCandidatoPromocion& candidato, int id,
+        const QString& TD)
     {
         if ((e.MarcaCantidad || e.MarcaMonto) && TD != u"S")
             return;
@@ -214,7 +214,7 @@ namespace {
             e.D = 0;
             e.T.clear();
         }
-        const double umbral = candidato.FieldByName("Cantidad1").AsFloat();
+        const double umbral = candidato.Cantidad1;
         if (e.Cantidad < umbral)
             return;
         double B = TD == u"S" ? 0 : e.D + e.Producto.DescuentoProducto;
@@ -228,9 +228,9 @@ namespace {
         e.MarcaPromocion = true;
     }
 
-    void AplicarCandidato(TEvaluacion& e, const TConsulta& candidato)
+    void AplicarCandidato(TEvaluacion& e, const TCandidatoPromocion& candidato)
     {
-        const int id = candidato.FieldByName("IdPromocion").AsInteger();
+        const int id = candidato.IdPromocion;
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
         if (!PromocionAdmitida(id, e.IdProducto, p))
@@ -254,10 +254,15 @@ namespace {
 
     void Evaluar(TEvaluacion& e, int IdCategoria)
     {
-        e.Producto = LNProductos::ObtenerProductoPorIdProducto(e.IdProducto);
-        TConsulta candidatos = CandidatosPromocion(e.IdProducto, IdCategoria);
-        for (; !candidatos.Eof() && !e.Parar; candidatos.Next())
-            AplicarCandidato(e, candidatos);
+        const ACandidatoPromocion candidatos
+            = CandidatosPromocionGuardados(e.IdProducto, IdCategoria);
+        if (!candidatos.empty())
+            e.Producto = LNProductos::ObtenerProductoPorIdProducto(e.IdProducto);
+        for (const TCandidatoPromocion& candidato : candidatos) {
+            if (e.Parar)
+                break;
+            AplicarCandidato(e, candidato);
+        }
         const QString notas = e.Pantalla.Observaciones();
         if (!notas.contains(u"Promoción") && (e.MarcaGrupo || e.MarcaPromocion))
             e.Pantalla.EstablecerObservaciones(notas + " Promoción");

@@ -2,6 +2,15 @@
 
 #include "platform/db/Consulta.h"
 
+#include <vector>
+
+// A row of CandidatosPromocion: what the promotion engine reads of each candidate.
+struct TCandidatoPromocion {
+    int IdPromocion = 0;
+    double Cantidad1 = 0;
+};
+using ACandidatoPromocion = std::vector<TCandidatoPromocion>;
+
 // The promotions that may apply to a product of the current company, substitutive ones first,
 // then by kind and threshold (open).
 TConsulta CandidatosPromocion(int IdProducto, int IdCategoria);
@@ -9,3 +18,7 @@ TConsulta CandidatosPromocion(int IdProducto, int IdCategoria);
 // The promotion is valid now, active and admitted for the sale customer and the product.
 // `Promocion` is left on its IdsPromociones row.
 bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion);
+
+// The candidates of CandidatosPromocion as rows. On the main thread they are read once per
+// product and category and kept until InvalidarCacheCaptura (a download may change them).
+ACandidatoPromocion CandidatosPromocionGuardados(int IdProducto, int IdCategoria);

@@ -171,19 +171,22 @@ QWidget* TPaginaVentas::CrearEncabezado()
     Label12 = CrearControl<QLabel>(encabezado, "Label12", "Últ. Sinc.:");
     lblFechaUltimaSincVentas = CrearControl<QLabel>(encabezado, "lblFechaUltimaSincVentas");
     lblNombreVendedor = CrearControl<QLabel>(encabezado, "lblNombreVendedor");
+    cbVendedor = CrearControl<QComboBox>(encabezado, "cbVendedor");
+    connect(cbVendedor, &QComboBox::currentIndexChanged, this, [this] { cbVendedorChange(); });
     edtDescGlobal = CrearControl<QLineEdit>(encabezado, "edtDescGlobal", "0.00");
     edtDescGlobal->setMaximumWidth(80);
     SoloDecimales(edtDescGlobal);
     rejilla->addWidget(CajaClienteVenta, 0, 0, 2, 1);
     const QList<QPair<QString, QWidget*>> datos = { { "Serie:", lblSerieVentaValor },
         { "Folio:", lblFolioVenta }, { "Estatus:", lblEstatusVenta }, { "Fecha:", lblFechaActual },
-        { "Vendedor:", lblNombreVendedor }, { "Desc. Global %:", edtDescGlobal } };
+        { "Vendedor:", lblNombreVendedor }, { "Desc. Global %:", edtDescGlobal },
+        { "Vende:", cbVendedor } };
     for (int i = 0; i < datos.size(); ++i) {
         rejilla->addWidget(new QLabel(datos[i].first, encabezado), i / 3, 1 + (i % 3) * 2);
         rejilla->addWidget(datos[i].second, i / 3, 2 + (i % 3) * 2);
     }
-    rejilla->addWidget(Label12, 2, 1);
-    rejilla->addWidget(lblFechaUltimaSincVentas, 2, 2, 1, 3);
+    rejilla->addWidget(Label12, 3, 1);
+    rejilla->addWidget(lblFechaUltimaSincVentas, 3, 2, 1, 3);
     rejilla->setColumnStretch(0, 1);
     return encabezado;
 }

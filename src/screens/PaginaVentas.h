@@ -87,6 +87,10 @@ public:
     // Price and global-discount edits by the user's permissions; the seller's name.
     void PrepararPermisos(int IdUsuario);
     void MostrarVendedor(const QString& Nombre);
+    // The sellers of the company in cbVendedor, `Seleccionado` chosen (-1: none), without
+    // running its change handler; a pick by the cashier books the sale to that seller.
+    void LlenarVendedores(const QStringList& Nombres, int Seleccionado);
+    void cbVendedorChange();
     // The series and next folio of the sale register (CajaVentaActual).
     void MostrarSerieFolio();
     // The focus after a reset or a closed modal: the customer edit while empty, else the entry
@@ -110,6 +114,7 @@ public:
     QLabel* lblFolioVenta;
     QLabel* lblEstatusVenta;
     QLabel* lblNombreVendedor;
+    QComboBox* cbVendedor;
     QLineEdit* edtDescGlobal;
     // Toolbar.
     QWidget* layBarraVentas;

@@ -8,6 +8,8 @@
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
+#include "masterdata/LNVendedores.h"
+#include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
@@ -199,4 +201,23 @@ void TPaginaVentas::MostrarVendedor(const QString& Nombre)
 {
     lblNombreVendedor->setText(Nombre);
     lblNombreVendedorToolBar->setText(Nombre);
+}
+
+void TPaginaVentas::LlenarVendedores(const QStringList& Nombres, int Seleccionado)
+{
+    const QSignalBlocker bloqueo(cbVendedor);
+    cbVendedor->clear();
+    cbVendedor->addItems(Nombres);
+    cbVendedor->setCurrentIndex(Seleccionado);
+}
+
+void TPaginaVentas::cbVendedorChange()
+{
+    if (cbVendedor->currentIndex() < 0)
+        return;
+    try {
+        LNVendedores::ObtenerIdVendedorServidor(IdEmpresaActual, cbVendedor->currentText());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " cbVendedorChange: " + MensajeDe(e));
+    }
 }

@@ -213,3 +213,63 @@ TEST_F(VentaPagadaPrueba, PagoACreditoFallidoNoMarcaNada)
 }
 
 }
+
+namespace {
+
+// A held sale's lines or discounts changed on the screen: what the store holds afterwards.
+struct CasoEnEspera : CasoTabla {
+    int tipo;
+    const char* rechazo; // trigger body that refuses the write; empty: none
+    QStringList lineas; // IdProducto|Cantidad|Total of the held sale's lines
+    QString encabezado; // DescuentoTotal|IdVendedor
+    int idNuevo; // id the new in-memory line carries afterwards
+};
+
+const CasoEnEspera casosEnEspera[] = {
+    { { "AgregarGuardaSoloLaLineaNueva" }, 1, "", { "11|1|200", "12|2|232.1" }, "0|2", 71 },
+    { { "AgregarRechazadoNoDejaNada" }, 1,
+        "BEFORE INSERT ON IdsPedidosDetalle BEGIN SELECT RAISE(ABORT, 'no'); END", { "11|1|200" },
+        "0|2", 0 },
+    { { "ActualizarGuardaDescuentosYLineas" }, 3, "", { "11|3|600" }, "3|4", 0 },
+    { { "ActualizarRechazadoNoDejaNada" }, 3,
+        "BEFORE UPDATE ON IdsPedidosDetalle BEGIN SELECT RAISE(ABORT, 'no'); END", { "11|1|200" },
+        "0|2", 0 },
+};
+
+class VentaEnEsperaTest : public VentaPagadaPrueba,
+                          public ::testing::WithParamInterface<CasoEnEspera> { };
+
+TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
+{
+    const CasoEnEspera& caso = GetParam();
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, NumeroOrden, Serie, FolioVenta, "
+                "IdVendedor, DescuentoTotal, IdEmpresa) VALUES (40, '1', 'A9', 'A', 9, 2, 0, 1)");
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IdProducto, Cantidad, Total) VALUES "
+                "(70, 40, 11, 1, 200)");
+    if (*caso.rechazo)
+        bd.Ejecutar(QStringLiteral("CREATE TRIGGER rechazo %1").arg(caso.rechazo));
+    venta.IdVentaEnEspera = 40;
+    venta.DescuentoTotal = 3;
+    venta.Detalles = { LineaDePrueba(11, caso.tipo == 3 ? 3 : 1, caso.tipo == 3 ? 600 : 200) };
+    venta.Detalles[0].IdDetalleLocal = 70;
+    if (caso.tipo == 1)
+        venta.Detalles.push_back(LineaDePrueba(12, 2, 232.10));
+    DetallesVentaActual = venta.Detalles;
+
+    const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta);
+
+    EXPECT_EQ(r.IdRespuesta, *caso.rechazo ? -1 : 0) << r.MensajeRespuesta.toStdString();
+    EXPECT_EQ(bd.Filas("SELECT IdProducto, Cantidad, Total FROM IdsPedidosDetalle WHERE IDPEd = "
+                       "40 ORDER BY ID"),
+        caso.lineas);
+    EXPECT_EQ(bd.Filas("SELECT DescuentoTotal, IdVendedor FROM IdsPedidos"),
+        QStringList({ caso.encabezado }));
+    EXPECT_EQ(DetallesVentaActual.front().IdDetalleLocal, 70);
+    EXPECT_EQ(DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas"), QStringList({ "0" }));
+    DetallesVentaActual.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VentaEnEsperaTest, ::testing::ValuesIn(casosEnEspera), NombreCaso);
+
+}

@@ -9,6 +9,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/CDClientes.h"
+#include "masterdata/CDVendedores.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
@@ -128,6 +129,15 @@ void CargarComboVendedores()
     consulta.Open();
     if (!consulta.IsEmpty())
         IdVendedorActual = consulta.FieldByName("IdVendedorAsociado").AsInteger();
+    QStringList nombres;
+    int seleccionado = -1;
+    for (const TVendedor& v : CDVendedores::ObtenerVendedoresPorIdEmpresa(IdEmpresaActual)) {
+        if (v.IdVendedorWeb == CajaVentaActual.IdInfoVendedor)
+            seleccionado = int(nombres.size());
+        nombres.append(v.NombreUsuario);
+    }
+    EjecutarEnHiloPrincipal(
+        [&] { frmTovanel->tbitemMainPos->LlenarVendedores(nombres, seleccionado); });
 }
 
 void CargaMetodosDeImpresion()

@@ -46,7 +46,8 @@ void ObtenerClienteDefaultParaVenta();
 // (ImporteMaximoEnCaja). Database errors reach the caller.
 void ValidarImporteMaximoATenerEnCaja();
 
-// The seller of the user (IdVendedorActual), 0 without one. Database errors reach the caller.
+// The seller of the user (IdVendedorActual), 0 without one; cbVendedor lists the company's
+// sellers with the register's own selected. Database errors reach the caller.
 void CargarComboVendedores();
 
 // Sets ImprimeTicket or ImprimeRemision from the user's printing methods (never clears them);

@@ -3,6 +3,8 @@
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "sales/CapturaVenta.h"
 
 #include <QTableWidget>
 
@@ -61,4 +63,6 @@ void LNUtilerias::SincronizarCatalogosConDiferencias(const QList<TDiferenciaCata
                                               "LNUtilerias.SincronizarCatalogosConDiferencias: ")
             + MensajeDe(e));
     }
+    // Repaired products, tax lines and promotions must reach the sale even after a partial run.
+    EjecutarEnHiloPrincipal([] { InvalidarCacheCaptura(); });
 }

@@ -186,3 +186,37 @@ TEST_F(EncabezadoRemisionGuiTest, SoloTicketDejaElEncabezadoYTomaLaHoraDeLaPagin
 }
 
 }
+
+namespace {
+
+class VendedoresGuiTest : public EstacionPrueba { };
+
+TEST_F(VendedoresGuiTest, ElComboListaLosVendedoresYLaEleccionCambiaElDeLaVenta)
+{
+    IdEmpresaActual = 1;
+    CajaVentaActual = TCaja();
+    CajaVentaActual.IdInfoVendedor = 6;
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, IdVendedorAsociado) VALUES ('juan', 8)");
+    bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) VALUES "
+                "(5, 1, 'Ana'), (6, 1, 'Luis'), (7, 2, 'Otra empresa')");
+    QComboBox* combo = ventana.tbitemMainPos->cbVendedor;
+
+    CDConfiguracion::CargarComboVendedores();
+
+    QStringList nombres;
+    for (int i = 0; i < combo->count(); ++i)
+        nombres.append(combo->itemText(i));
+    EXPECT_EQ(nombres, QStringList({ "Ana", "Luis" }));
+    EXPECT_EQ(combo->currentText(), "Luis");
+    EXPECT_EQ(IdVendedorActual, 8);
+
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(IdVendedorActual, 5);
+
+    CajaVentaActual.IdInfoVendedor = 0;
+    CDConfiguracion::CargarComboVendedores();
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(IdVendedorActual, 8);
+}
+
+}

@@ -1,8 +1,11 @@
 #include "app/utilities/ReparacionCatalogos.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/EstadoAplicacion.h"
 #include "app/utilities/LNUtilerias.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CapturaVenta.h"
 
 #include <QTableWidget>
 
@@ -77,6 +80,22 @@ TEST_F(ReparacionCatalogosTest, ConteoQueNoEsEnteroSeRegistra)
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al Sincronizar Catalogos Con Diferencias. "
                                              "LNUtilerias.SincronizarCatalogosConDiferencias: "))
         << bd.LogExcepciones().toStdString();
+}
+
+TEST_F(ReparacionCatalogosTest, LaVentaLeeDeNuevoLosProductosTrasReparar)
+{
+    IdEmpresaActual = 1;
+    InvalidarCacheCaptura();
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Precio1, IdEmpresa) VALUES "
+                "(11, 11, 'P11', 100, 1)");
+    const double antes = ProductoCaptura(11).PrecioUnitario;
+    bd.Ejecutar("UPDATE IdsArticulos SET Precio1 = 120 WHERE CIDProducto = 11");
+
+    LNUtilerias::SincronizarCatalogosConDiferencias({ { "Productos", "1", "1" } });
+
+    EXPECT_EQ(antes, 100);
+    EXPECT_EQ(ProductoCaptura(11).PrecioUnitario, 120);
+    InvalidarCacheCaptura();
 }
 
 }
