@@ -5,11 +5,16 @@
 #include "platform/ui/FondoFlotante.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 TTeclasVentana::TTeclasVentana(TfrmTovanel* ventana)
     : QObject(ventana)
@@ -94,6 +99,11 @@ void TTeclasVentana::FormKeyUp(int Tecla)
             ventana_->AbrirUrl(manual);
         return;
     }
+    if (ventana_->TabControl1->currentWidget() == ventana_->tbitemMainPos) {
+        if (Tecla == Qt::Key_Up || Tecla == Qt::Key_Down)
+            MoverFilaVenta(Tecla == Qt::Key_Up ? -1 : 1);
+        return;
+    }
     TPaginaVentaAgil* agil = ventana_->tbiVentaAgil;
     if (ventana_->TabControl1->currentWidget() != agil)
         return;
@@ -103,4 +113,22 @@ void TTeclasVentana::FormKeyUp(int Tecla)
         agil->MoverSeleccion(-1);
     else if (Tecla == Qt::Key_Down && !ModalAbierto())
         agil->MoverSeleccion(1);
+}
+
+void TTeclasVentana::MoverFilaVenta(int Paso)
+{
+    TPaginaVentas* ventas = ventana_->tbitemMainPos;
+    const QWidget* foco = QApplication::focusWidget();
+    const std::initializer_list<const QWidget*> captura = { ventas->edtCodigoEscaner,
+        ventas->edtElementoABuscar, ventas->cbUnidadProducto, ventas->edtCantidadProducto,
+        ventas->edtPrecioManual, ventas->memObservacionesDetalleVenta };
+    if (!foco || std::find(captura.begin(), captura.end(), foco) == captura.end())
+        return;
+    TRejillaVenta* rejilla = ventas->strgrdDatosVenta;
+    const int fila = rejilla->FilaSeleccionada();
+    const int destino = fila + Paso;
+    if (fila < 0 || destino < 0 || destino >= rejilla->model()->rowCount())
+        return;
+    rejilla->selectRow(destino);
+    rejilla->scrollTo(rejilla->model()->index(destino, 0));
 }

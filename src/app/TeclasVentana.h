@@ -8,7 +8,8 @@ class TfrmTovanel;
 
 // The keys the main window handles whatever control has the focus: F5 pays the sale, F7 and F8
 // print the ticket or the delivery note from the print choice, F12 opens the user manual; on the
-// agile sale Enter pays from the payment drawer and the arrows move the selected line.
+// sale screen the arrows move the grid's selected row; on the agile sale Enter pays from the
+// payment drawer and the arrows move the selected line.
 class TTeclasVentana : public QObject {
 public:
     explicit TTeclasVentana(TfrmTovanel* ventana);
@@ -23,6 +24,8 @@ private:
     // Alt + letter on the agile sale runs that key's action; true when it was one.
     bool TeclaRapidaVentaAgil(const QKeyEvent& Tecla);
     bool ModalAbierto() const;
+    // Up or Down while the sale's entry has the focus: the selected grid row moves one row.
+    void MoverFilaVenta(int Paso);
 
     TfrmTovanel* ventana_;
 };

@@ -6,6 +6,7 @@
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
+#include "app/login/CajonMenu.h"
 #include "app/login/Login.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
@@ -106,6 +107,7 @@ TfrmTovanel::TfrmTovanel()
     DialogosGerente->Ventas.TeclasRapidas
         = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
     CDConfiguracion::ConectarMenu(this);
+    new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
     ConectarResumenSincronizacion(this);

@@ -2,7 +2,11 @@
 
 #include "app/EstacionPrueba.h"
 #include "app/login/PaginaLogin.h"
+#include "sales/CapturaVenta.h"
+#include "sales/LineaVenta.h"
+#include "sales/ModeloDatosVenta.h"
 #include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +87,34 @@ TEST_F(TeclasVentanaTest, F7YF8ImprimenSoloConLaEleccionVisible)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
 
     EXPECT_EQ(pulsados, QStringList({ "spdbtnImpresionTicket", "spdbtnImprimirRemision" }));
+}
+
+// Up and Down from the sale's entry move the grid's selection one row, never past either end.
+TEST_F(TeclasVentanaTest, FlechasMuevenLaFilaDeLaVentaDesdeLaCaptura)
+{
+    struct Caso {
+        const char* nombre;
+        int inicial;
+        Qt::Key tecla;
+        int esperada;
+    };
+    const Caso casos[] = { { "Arriba", 1, Qt::Key_Up, 0 }, { "Abajo", 1, Qt::Key_Down, 2 },
+        { "ArribaEnLaPrimera", 0, Qt::Key_Up, 0 }, { "AbajoEnLaUltima", 2, Qt::Key_Down, 2 } };
+    for (int i = 0; i < 3; ++i)
+        Ventas()->Captura().Modelo().Agregar(TLineaVenta {});
+    ventana.TabControl1->setCurrentWidget(Ventas());
+    TRejillaVenta* rejilla = Ventas()->strgrdDatosVenta;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        rejilla->selectRow(caso.inicial);
+        Ventas()->edtCodigoEscaner->setFocus();
+        QTest::keyClick(Ventas()->edtCodigoEscaner, caso.tecla);
+        EXPECT_EQ(rejilla->FilaSeleccionada(), caso.esperada);
+    }
+    rejilla->selectRow(1);
+    Ventas()->edtDescGlobal->setFocus();
+    QTest::keyClick(Ventas()->edtDescGlobal, Qt::Key_Down);
+    EXPECT_EQ(rejilla->FilaSeleccionada(), 1);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "app/login/SeleccionPantalla.h"
 
 #include "app/CargaConfiguracion.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -172,6 +173,7 @@ namespace {
         } else if (es("Utilerías")) {
             v->tbItemUtilerias->recGenerarBackBD->setVisible(MotorBaseDatos != 2);
             v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(MotorBaseDatos != 2);
+            v->tbItemUtilerias->edtUbicacionBDLocal->setText(LeerValorConfiguracion("RUTABD"));
             Mostrar(v->tbItemUtilerias);
         } else if (es("Cerrar Sesión"))
             CerrarSesion();

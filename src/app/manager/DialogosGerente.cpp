@@ -4,6 +4,7 @@
 #include "app/Logs.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/manager/PanelClaveGerente.h"
+#include "app/manager/PasosGerente.h"
 #include "app/unidadTovanel.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/LNUsuariosGerente.h"
@@ -85,6 +86,8 @@ TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
     if (auto* barra = qobject_cast<QHBoxLayout*>(ventana->trectToolbar->layout()))
         barra->insertWidget(1, lytModoGerente);
     Pantallas[Utilerias].Desbloquear = [ventana] { ventana->tbItemUtilerias->MostrarEstatusBD(); };
+    VentaAgil = PasosGerenteVentaAgil(ventana->tbiVentaAgil);
+    AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos);
     ventana->tbItemUtilerias->AbrirModoGerente = [this] { MostrarDialogoPantalla(); };
     Conectar();
 }
@@ -193,9 +196,10 @@ void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
         if (!VentaCargada)
             linea += QStringLiteral(" en ") + CaptionPaginaActiva();
         EscribirLogOperaciones(linea);
-        Ejecutar(EnVentaAgil() ? VentaAgil.Desbloquear : Ventas.Desbloquear);
         AbrirModoGerente();
+        // The pages are enabled again first, so the unlock can focus the entry.
         ventana_->OcultarModal(trectModoGerente);
+        Ejecutar(EnVentaAgil() ? VentaAgil.Desbloquear : Ventas.Desbloquear);
     } catch (const std::exception& e) {
         MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
     }

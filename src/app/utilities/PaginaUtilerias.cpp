@@ -5,8 +5,10 @@
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/settings/CarpetaBaseDatos.h"
 #include "app/unidadTovanel.h"
 #include "app/utilities/LNUtilerias.h"
+#include "platform/db/ErrorBaseDatos.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/rtl/Errores.h"
@@ -133,7 +135,29 @@ void TPaginaUtilerias::CrearBotones()
         "Envía por correo los archivos de log de operaciones y excepciones."));
     capa->addWidget(Fila(respaldo, btnFocusGenerarRespaldoBD, lblGenerarBackBD,
         "Envía por correo una copia cifrada de la base de datos local."));
+    capa->addWidget(FilaCarpetaBD(tarjeta));
     centro->addWidget(tarjeta, 0, 0, Qt::AlignCenter);
+}
+
+QWidget* TPaginaUtilerias::FilaCarpetaBD(QWidget* padre)
+{
+    auto* fila = new QWidget(padre);
+    auto* capa = new QHBoxLayout(fila);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(16);
+    capa->addWidget(new QLabel(QStringLiteral("Base de datos local"), fila));
+    edtUbicacionBDLocal = CrearControl<QLineEdit>(fila, "edtUbicacionBDLocal");
+    edtUbicacionBDLocal->setReadOnly(true);
+    AplicarFondoEdit(edtUbicacionBDLocal);
+    capa->addWidget(edtUbicacionBDLocal, 1);
+    const TBotonRectangulo buscar
+        = CrearBotonRectangulo(fila, "recBuscarDirBD", "spdbtnBuscarDirBD", "&Buscar");
+    recBuscarDirBD = buscar.rectangulo;
+    spdbtnBuscarDirBD = buscar.boton;
+    recBuscarDirBD->setFixedWidth(120);
+    AplicarEstiloBotonAceptar(recBuscarDirBD);
+    capa->addWidget(recBuscarDirBD);
+    return fila;
 }
 
 void TPaginaUtilerias::Conectar()
@@ -144,6 +168,7 @@ void TPaginaUtilerias::Conectar()
         connect(boton, &QPushButton::clicked, this, [this] { spdbtnEnviarLogsClick(); });
     for (QPushButton* boton : { spdbtnGenerarBackBD, btnFocusGenerarRespaldoBD })
         connect(boton, &QPushButton::clicked, this, [this] { spdbtnGenerarBackBDClick(); });
+    connect(spdbtnBuscarDirBD, &QPushButton::clicked, this, [this] { spdbtnBuscarDirBDClick(); });
     connect(recFondoEstatusBD->spdbtnAceptarEstatusBD, &QPushButton::clicked, this,
         [this] { spdbtnAceptarEstatusBDClick(); });
     connect(recFondoEstatusBD->spdbtnCerrarEstatusBD, &QPushButton::clicked, this,
@@ -163,6 +188,19 @@ void TPaginaUtilerias::Conectar()
         connect(boton, &QPushButton::clicked, this, [this] { btnEnviarCorreoClick(); });
     connect(modal->btnCerrarModalEnvioCorreos, &QPushButton::clicked, this,
         [this] { btnCerrarModalEnvioCorreosClick(); });
+}
+
+void TPaginaUtilerias::spdbtnBuscarDirBDClick()
+{
+    try {
+        const QString carpeta = CDConfiguracion::BuscarCarpetaBaseDatos();
+        if (!carpeta.isEmpty())
+            edtUbicacionBDLocal->setText(carpeta);
+    } catch (const EDatabaseError& e) {
+        ShowMessage(QStringLiteral("Error al cargar BD: ") + MensajeDe(e));
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Excepción Cargar BD: ") + MensajeDe(e));
+    }
 }
 
 void TPaginaUtilerias::spdbtnValidarEstatusBDClick()

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // Utilities page: the database-status check, mailing the logs or a copy of the database. Its
@@ -28,6 +29,8 @@ public:
     void edtDestinatarioChangeTracking();
     void btnEnviarCorreoClick();
     void btnCerrarModalEnvioCorreosClick();
+    // "Buscar": the local database moves to the folder of the chosen file (RUTABD).
+    void spdbtnBuscarDirBDClick();
 
     // Opens the manager modal; set by manager mode. Without it the status check cannot start.
     std::function<void()> AbrirModoGerente;
@@ -44,6 +47,9 @@ public:
     QPushButton* spdbtnGenerarBackBD;
     QPushButton* btnFocusGenerarRespaldoBD;
     QLabel* lblGenerarBackBD;
+    QLineEdit* edtUbicacionBDLocal;
+    QWidget* recBuscarDirBD;
+    QPushButton* spdbtnBuscarDirBD;
 
     TPanelEstatusBD* recFondoEstatusBD;
     TPanelEnvioCorreos* RecFondoEnvioCorreos;
@@ -53,6 +59,7 @@ public:
 
 private:
     void CrearBotones();
+    QWidget* FilaCarpetaBD(QWidget* padre);
     void Conectar();
     QWidget* Fila(const TBotonRectangulo& boton, QPushButton* gemelo, QLabel* etiqueta,
         const QString& descripcion);

@@ -1,5 +1,6 @@
 #include "app/login/SeleccionPantalla.h"
 
+#include "app/Configuracion.h"
 #include "app/EstacionPrueba.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
@@ -214,6 +215,15 @@ TEST_F(SeleccionPantallaTest, UnaEntradaDesconocidaSoloCierraElMenu)
 
     EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
     EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+}
+
+TEST_F(SeleccionPantallaTest, UtileriasMuestraLaCarpetaDeLaBase)
+{
+    EscribirValorConfiguracion("RUTABD", "  " + bd.Carpeta() + "/datos/ ");
+
+    Elegir(QStringLiteral("Utilerías"));
+
+    EXPECT_EQ(ventana.tbItemUtilerias->edtUbicacionBDLocal->text(), bd.Carpeta() + "/datos/");
 }
 
 TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)

@@ -4,6 +4,9 @@
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/utilities/PaginaUtilerias.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "screens/AyudaVentaAgil.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
 #include <QComboBox>
@@ -154,6 +157,59 @@ TEST_F(DialogosGerenteTest, DialogoDeVentaAbreElModoConLaClaveDelAlmacenActual)
     Gerente()->spdbtnCerrarModoGerenteClick();
     EXPECT_FALSE(ModoGerenteActivo);
     EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoNormal);
+}
+
+// On a new sale the key opens the price list, the manual price and the global discount, and
+// closing gives them back to the seller's permissions; on a loaded sale nothing opens.
+TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
+{
+    TPaginaVentas* venta = ventana.tbitemMainPos;
+    QWidget* lista = venta->CajaClienteVenta->cbListaPrecios;
+    ventana.TabControl1->setCurrentWidget(venta);
+    for (const bool cargada : { false, true }) {
+        SCOPED_TRACE(cargada ? "venta cargada" : "venta nueva");
+        VentaCargada = cargada;
+        for (QWidget* control : { lista, static_cast<QWidget*>(venta->edtPrecioManual),
+                 static_cast<QWidget*>(venta->edtDescGlobal) })
+            control->setEnabled(false);
+
+        Gerente()->spdbtnModoGerenteClick();
+        Teclear(Venta()->Clave, "A1");
+        QTest::keyClick(Venta()->Clave, Qt::Key_Return);
+        ASSERT_TRUE(ModoGerenteActivo);
+        EXPECT_EQ(lista->isEnabled(), !cargada);
+        EXPECT_EQ(venta->edtPrecioManual->isEnabled(), !cargada);
+        EXPECT_EQ(venta->edtDescGlobal->isEnabled(), !cargada);
+
+        Gerente()->spdbtnCerrarModoGerenteClick();
+        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_FALSE(lista->isEnabled());
+        EXPECT_FALSE(venta->edtPrecioManual->isEnabled());
+        EXPECT_FALSE(venta->edtDescGlobal->isEnabled());
+    }
+    VentaCargada = false;
+}
+
+TEST_F(DialogosGerenteTest, VentaAgilOcultaSusAtajosHastaLaClave)
+{
+    TPaginaVentaAgil* agil = ventana.tbiVentaAgil;
+    ventana.TabControl1->setCurrentWidget(agil);
+    agil->layTeclasRapidasVentaAgil->show();
+    agil->recFondoAyudaVentaAgil->show();
+
+    Gerente()->spdbtnAbrirModoGerenteVentaAgilClick();
+    EXPECT_TRUE(agil->layTeclasRapidasVentaAgil->isHidden());
+    EXPECT_TRUE(agil->recFondoAyudaVentaAgil->isHidden());
+    Teclear(Venta()->Clave, "A1");
+    QTest::keyClick(Venta()->Clave, Qt::Key_Return);
+
+    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_FALSE(agil->layTeclasRapidasVentaAgil->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), agil->edtProductoVentaAgil);
+
+    Gerente()->spdbtnCerrarModoGenrenteVentaAgilClick();
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_EQ(QApplication::focusWidget(), agil->edtProductoVentaAgil);
 }
 
 TEST_F(DialogosGerenteTest, EliminarDetalleBorraSinAbrirElModo)

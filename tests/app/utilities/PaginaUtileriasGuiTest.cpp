@@ -1,5 +1,6 @@
 #include "app/utilities/PaginaUtilerias.h"
 
+#include "app/Configuracion.h"
 #include "app/EntornoApp.h"
 #include "app/FilasBD.h"
 #include "app/Logs.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,6 +345,46 @@ TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
     EXPECT_FALSE(ventana->TabControl1->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogOperaciones)
                     .contains("Se abrió modal modo gerente en pantalla utilerías"));
+}
+
+// "Buscar" of the database folder: the chosen file's folder becomes RUTABD and the base is opened
+// there; a cancel leaves everything as it was; a folder that cannot hold it says why.
+TEST_F(PaginaUtileriasTest, BuscarAbreLaBaseEnLaCarpetaElegida)
+{
+    QDir(entorno.Carpeta()).mkpath("datos");
+    const QString datos = entorno.Archivo("datos") + '/';
+    mensajes.AgregarRuta(datos + "otra.s3db");
+
+    Pagina()->spdbtnBuscarDirBD->click();
+
+    EXPECT_EQ(Pagina()->edtUbicacionBDLocal->text(), datos);
+    EXPECT_EQ(LeerValorConfiguracion("RUTABD"), datos);
+    EXPECT_EQ(ParametrosDatosBrivalaVR().Database, datos + "TovanelDesconectado.s3db");
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsConfiguracion"), QStringList({ "0" }));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Base de datos" }));
+}
+
+TEST_F(PaginaUtileriasTest, BuscarCanceladoNoCambiaNada)
+{
+    Pagina()->edtUbicacionBDLocal->setText("previa/");
+
+    Pagina()->spdbtnBuscarDirBD->click();
+
+    EXPECT_EQ(Pagina()->edtUbicacionBDLocal->text(), "previa/");
+    EXPECT_EQ(LeerValorConfiguracion("RUTABD"), "");
+}
+
+TEST_F(PaginaUtileriasTest, BuscarEnCarpetaInservibleLoAvisa)
+{
+    entorno.EscribirArchivo("bloqueo", "no es carpeta");
+    mensajes.AgregarRuta(entorno.Archivo("bloqueo") + "/otra.s3db");
+
+    Pagina()->spdbtnBuscarDirBD->click();
+
+    EXPECT_EQ(Pagina()->edtUbicacionBDLocal->text(), "");
+    ASSERT_EQ(mensajes.Textos().size(), 2);
+    EXPECT_TRUE(mensajes.Textos()[1].startsWith("Error al cargar BD: "))
+        << mensajes.Textos()[1].toStdString();
 }
 
 }
