@@ -66,6 +66,7 @@ void TPaginaVentaAgil::PrepararVentaAgil()
     GanchosVentaCliente().LimpiarVentaAgil = [this] { LimpiarVenta(); };
     if (EstatusVenta() != 1)
         LimpiarVenta();
+    PrepararBasculaAgil();
     edtProductoVentaAgil->setFocus();
 }
 
@@ -160,12 +161,6 @@ void TPaginaVentaAgil::spdbtnCerrarAyudaVentaAgilClick()
 void TPaginaVentaAgil::spdbtnCapturaproductoVentaAgilClick()
 {
     edtProductoVentaAgil->setFocus();
-}
-
-void TPaginaVentaAgil::spdbtnObtenerPesoVentaAgilClick()
-{
-    if (ObtenerPeso)
-        ObtenerPeso();
 }
 
 void TPaginaVentaAgil::spdbtnAbrirModoGerenteVentaAgilClick()
