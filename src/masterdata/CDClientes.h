@@ -61,6 +61,9 @@ void ConsultarClientesPorFiltro();
 void SeleccionarClienteDeLista();
 // Closes the customer modal and gives the focus back to the sale screen.
 void CerrarModalClientes();
+// "&Cancelar" of the customer modal: on the general screen an emptied customer box gets the
+// sale customer's number back before the modal closes.
+void CancelarModalClientes();
 
 // The active customers of the current company ("SELECT NumeroCliente, RFCCliente, RazonSocial")
 // for the customer list page; logged and shown on error.

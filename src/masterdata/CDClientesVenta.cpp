@@ -331,6 +331,19 @@ void SeleccionarClienteDeLista()
     }
 }
 
+void CancelarModalClientes()
+{
+    if (EnVentaAgil()) {
+        EscribirLogOperaciones("Se cerró modal búsqueda clientes en pantalla venta ágil");
+    } else {
+        EscribirLogOperaciones("Se cerró modal búsqueda clientes en pantalla ventas");
+        QLineEdit* numero = Caja()->edtClienteSeleccionado;
+        if (numero->text().isEmpty() && IdClienteVenta > 0)
+            numero->setText(ObtenerNumeroClientePorIdCliente(IdClienteVenta));
+    }
+    CerrarModalClientes();
+}
+
 void CerrarModalClientes()
 {
     TModalSeleccionClientes* modal = Modal();

@@ -6,6 +6,7 @@ namespace LNClientes {
 using CDClientes::ActualizarClientes;
 using CDClientes::BuscarClienteModalVenta;
 using CDClientes::BuscarClientePorNumero;
+using CDClientes::CancelarModalClientes;
 using CDClientes::CargarClientesConVentas;
 using CDClientes::CargarListaClientesActivos;
 using CDClientes::CerrarModalClientes;

@@ -66,7 +66,7 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
     connect(spdbtnAceptarClienteLista, &QPushButton::clicked, this,
         [] { LNClientes::SeleccionarClienteDeLista(); });
     connect(spdbtnCancelarClienteLista, &QPushButton::clicked, this,
-        [] { LNClientes::CerrarModalClientes(); });
+        [] { LNClientes::CancelarModalClientes(); });
 }
 
 void TModalSeleccionClientes::Preparar()

@@ -1,15 +1,20 @@
 #include "masterdata/PanelValorTipoCambio.h"
 
 #include "app/EstadoAplicacion.h"
-#include "sales/EstadoVenta.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
+#include "masterdata/GanchosTipoCambio.h"
+#include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "masterdata/TipoCambioVentaAgil.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
 #include <QHBoxLayout>
@@ -21,7 +26,18 @@
 
 #include <optional>
 
+TGanchosTipoCambio& GanchosTipoCambio()
+{
+    static TGanchosTipoCambio ganchos;
+    return ganchos;
+}
+
 namespace {
+
+const QString TituloCliente = QStringLiteral("Cliente");
+const QString TituloProducto = QStringLiteral("Producto");
+const QString TituloPago = QStringLiteral("Pago");
+const QString TituloManejoEfectivo = QStringLiteral("Manejo de Efectivo");
 
 // The typed rate; nothing for a text that is not a number.
 std::optional<double> LeerTipoCambio(const QString& texto)
@@ -150,27 +166,104 @@ void TPanelValorTipoCambio::spdbtnAceptarTipoCambioClick()
         ShowMessage("Favor de ingresar cantidades válidas");
         return;
     }
+    const bool agil = EnVentaAgil();
     if (*valor <= 0) {
         ShowMessage("Favor de ingresar una cantidad mayor a 0");
+        if (agil)
+            GanchosVentaCliente().EnfocarCaptura(true);
         return;
     }
+    if (agil && Titulo() != TituloManejoEfectivo)
+        AceptarVentaAgil(*valor);
+    else
+        AceptarGeneral(*valor);
+}
+
+void TPanelValorTipoCambio::AceptarGeneral(double Valor)
+{
     TMoneda moneda;
     moneda.IdEmpresa = IdEmpresaActual;
-    moneda.Clave = lblClaveMonedaTipoCambio->text().toUpper();
-    const TValorTipoCambio tasa = LNTiposCambios::AgregarValorTipoCambioRetId(moneda, *valor);
+    moneda.Clave = lblClaveMonedaTipoCambio->text().trimmed();
+    const TValorTipoCambio tasa = LNTiposCambios::AgregarValorTipoCambioRetId(moneda, Valor);
     if (!tasa.Encontrado)
         return;
-    frmTovanel->OcultarModal(this);
-    if (lblTituloTipoCambio->text() == "Cliente") {
+    const QString titulo = Titulo();
+    edtTipoCambio->clear();
+    if (titulo == TituloPago || titulo == TituloManejoEfectivo)
+        hide();
+    else {
+        frmTovanel->OcultarModal(this);
+        GanchosVentaCliente().TeclasRapidasVentas(true);
+    }
+    if (titulo == TituloCliente) {
         ValorTipoCambioVenta = tasa.Valor;
         IdValorTipoCambioVenta = tasa.IdTipoCambio;
         frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(TextoDecimalesEmpresa(tasa.Valor));
+    } else if (titulo == TituloProducto)
+        GanchosTipoCambio().ReanudarProducto();
+    else if (titulo == TituloPago)
+        GanchosTipoCambio().ReanudarPago();
+}
+
+void TPanelValorTipoCambio::AceptarVentaAgil(double Valor)
+{
+    using TPaso = TSiguienteTipoCambioAgil::TPaso;
+    const TSiguienteTipoCambioAgil siguiente
+        = GuardarTipoCambioVentaAgil(Titulo(), lblClaveMonedaTipoCambio->text(), Valor);
+    if (siguiente.Paso == TPaso::Rechazado)
+        return;
+    if (Titulo() == TituloCliente)
+        MostrarTipoCambioClienteAgil();
+    switch (siguiente.Paso) {
+    case TPaso::Pago:
+        edtTipoCambio->clear();
+        frmTovanel->OcultarModal(this);
+        GanchosTipoCambio().MostrarPagoVentaAgil();
+        break;
+    case TPaso::Completo:
+        frmTovanel->OcultarModal(this);
+        GanchosVentaCliente().EnfocarCaptura(true);
+        break;
+    case TPaso::Pedir:
+        Abrir(siguiente.Titulo, siguiente.Clave, true);
+        break;
+    case TPaso::Rechazado:
+        break;
     }
+}
+
+void TPanelValorTipoCambio::MostrarTipoCambioClienteAgil()
+{
+    TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
+    if (agil->layTipoCambioClienteAgil->isHidden())
+        return;
+    agil->lblMonedaTipoCambioClienteAgil->setText(MonedaClienteVentaAgil.Moneda.Clave);
+    agil->edtTIpoCambioClienteAgil->setText(
+        FormatFloat(MascaraNumero, MonedaClienteVentaAgil.ValorTipoCambio).remove(','));
 }
 
 void TPanelValorTipoCambio::spdbtnCancelarTipoCambioClick()
 {
+    const QString titulo = Titulo();
+    edtTipoCambio->clear();
+    if (titulo == TituloManejoEfectivo) {
+        hide();
+        return;
+    }
     frmTovanel->OcultarModal(this);
+    GanchosVentaCliente().TeclasRapidasVentas(true);
+    if (titulo == TituloPago)
+        GanchosTipoCambio().CancelarPago();
+}
+
+QString TPanelValorTipoCambio::Titulo() const
+{
+    return lblTituloTipoCambio->text();
+}
+
+bool TPanelValorTipoCambio::EnVentaAgil()
+{
+    return frmTovanel->TabControl1->currentWidget() == frmTovanel->tbiVentaAgil;
 }
 
 void TPanelValorTipoCambio::keyPressEvent(QKeyEvent* evento)

@@ -1,14 +1,32 @@
 #pragma once
 
 #include "entities/EProducto.h"
+#include "entities/ERespuesta.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+
+// What a pick in the product search does on the agile-sale screen, set by the agile page.
+struct TBusquedaVentaAgil {
+    // The price check (lblPrecioProductoConsultarPrecioProducto) is open.
+    std::function<bool()> ConsultaPrecioAbierta = [] { return false; };
+    // Makes the product the price check's and answers its price
+    // (LNProductos.ConsultarProductoPorCodigo with an empty code).
+    std::function<TRespuesta(int IdProducto)> ConsultarPrecio = [](int) {
+        return TRespuesta { -1, {}, {} };
+    };
+    // The price label's text.
+    std::function<void(const QString& Precio)> MostrarPrecio = [](const QString&) {};
+    // The product becomes the agile sale's chosen one and edtProductoVentaAgil shows its number.
+    std::function<void(const TProducto& Producto)> ElegirProducto = [](const TProducto&) {};
+};
 
 // The product search modal of the sale screen. In its search form the cashier filters by number
 // or description; in its same-code form (the message panel shown, filters hidden) it lists the
@@ -31,6 +49,7 @@ public:
     const TProducto* ProductoSeleccionado() const;
 
     AProducto Productos;
+    TBusquedaVentaAgil VentaAgil;
 
     QLabel* lblTituloBusquedaArticulo;
     QWidget* Layout319;

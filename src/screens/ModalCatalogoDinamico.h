@@ -41,6 +41,12 @@ public:
     void spdbtnPagoAutomaticoClick();
     void spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
 
+    // The rate of a payment currency was captured: the modal usable again, its rows rebuilt
+    // and the focus on the first amount ("Contado") or on the payment type.
+    void ReanudarTrasTipoCambio();
+    // The rate capture of a payment currency was cancelled: the modal closes, buttons enabled.
+    void CancelarTrasTipoCambio();
+
     // The values the execution reads, copied from the modal and the sale state. Main thread.
     TCapturaPago CapturaActual() const;
     // One step of an execution. Main thread.

@@ -7,6 +7,7 @@
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
 #include "screens/PanelImpuestosVenta.h"
+#include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,9 +91,9 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     recMostrarPromociones = new TModalPromociones(this);
     recMostrarPromociones->hide();
     trectImprimeRemisionTicket = CrearPanel("trectImprimeRemisionTicket");
+    trectFondoObservacionesEncabezado = new TPanelObservacionesVenta(this);
     memObservacionesVentaEncabezado
-        = CrearControl<QPlainTextEdit>(this, "memObservacionesVentaEncabezado");
-    memObservacionesVentaEncabezado->hide();
+        = trectFondoObservacionesEncabezado->memObservacionesVentaEncabezado;
     CrearBotonesPago();
     CrearImpresion();
     AplicarEstilosVenta();
@@ -338,8 +340,31 @@ void TPaginaVentas::CrearTipoCambioVenta(QVBoxLayout* layout)
     auto* caja = new QHBoxLayout(layTipoCambioVenta);
     lblClaveTipoCambioVenta = CrearControl<QLabel>(layTipoCambioVenta, "lblClaveTipoCambioVenta");
     edtTipoCambioVenta = CrearControl<QLineEdit>(layTipoCambioVenta, "edtTipoCambioVenta");
+    edtTipoCambioVenta->setEnabled(false);
+    SoloDecimales(edtTipoCambioVenta);
+    spdbtnEditarTipoCambioVenta
+        = CrearControl<QPushButton>(layTipoCambioVenta, "spdbtnEditarTipoCambioVenta");
+    spdbtnEditarTipoCambioVenta->setFlat(true);
+    spdbtnEditarTipoCambioVenta->setToolTip("Editar tipo de cambio");
+    auto* imagenes = new QHBoxLayout(spdbtnEditarTipoCambioVenta);
+    imagenes->setContentsMargins(4, 2, 4, 2);
+    imgEditarTipoCambioVenta
+        = CrearControl<QLabel>(spdbtnEditarTipoCambioVenta, "imgEditarTipoCambioVenta");
+    imgGuardarTipoCambioVenta
+        = CrearControl<QLabel>(spdbtnEditarTipoCambioVenta, "imgGuardarTipoCambioVenta");
+    imgEditarTipoCambioVenta->setPixmap(
+        style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(20, 20));
+    imgGuardarTipoCambioVenta->setPixmap(
+        style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20));
+    for (QLabel* imagen : { imgEditarTipoCambioVenta, imgGuardarTipoCambioVenta }) {
+        imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imagenes->addWidget(imagen);
+    }
+    imgGuardarTipoCambioVenta->hide();
+    spdbtnEditarTipoCambioVenta->setFixedSize(32, 28);
     caja->addWidget(lblClaveTipoCambioVenta);
     caja->addWidget(edtTipoCambioVenta);
+    caja->addWidget(spdbtnEditarTipoCambioVenta);
     layTipoCambioVenta->hide();
     layout->addWidget(layTipoCambioVenta);
 }

@@ -28,6 +28,7 @@ struct TGanchosCaptura;
 struct TLineaElegida;
 struct TRespuesta;
 class TPanelImpuestosVenta;
+class TPanelObservacionesVenta;
 class TRejillaVenta;
 struct TResultadoCaptura;
 struct TEntradaVenta;
@@ -77,6 +78,11 @@ public:
     void VentaCompletada();
     // The promotions of the selected line's product.
     void spdbtnPromocionesClick();
+    // Closes the promotions with the focus back on the active screen's entry.
+    void spdbtnAceptarPromocionActivaClick();
+    // The sale rate box: the first click opens the rate for editing, the second stores a
+    // changed rate on the sale's rate row and becomes the sale rate.
+    void spdbtnEditarTipoCambioVentaClick();
     // Price and global-discount edits by the user's permissions; the seller's name.
     void PrepararPermisos(int IdUsuario);
     void MostrarVendedor(const QString& Nombre);
@@ -166,11 +172,15 @@ public:
     TModalPromociones* recMostrarPromociones;
     TModalCapasCaracteristicas* recCapasCaracteristicas;
     QWidget* trectImprimeRemisionTicket;
+    TPanelObservacionesVenta* trectFondoObservacionesEncabezado;
     QPlainTextEdit* memObservacionesVentaEncabezado;
     // The sale rate box: the sale currency's key and today's rate.
     QWidget* layTipoCambioVenta;
     QLabel* lblClaveTipoCambioVenta;
     QLineEdit* edtTipoCambioVenta;
+    QPushButton* spdbtnEditarTipoCambioVenta;
+    QLabel* imgEditarTipoCambioVenta;
+    QLabel* imgGuardarTipoCambioVenta;
     // The payment modal's execute, cancel and automatic-payment buttons with the labels that
     // stand in for them while they are off (owned by the modal).
     QPushButton* spdbtnEejcutaVentaCatalogoDinamico;
@@ -200,6 +210,10 @@ private:
     void AplicarEstilosVenta();
     void Conectar();
     void ConectarGanchos();
+    // The rate capture's hooks: a stored rate resumes the entry or the payment.
+    void ConectarTipoCambio();
+    void ReanudarProductoTrasTipoCambio();
+    void TerminarEdicionTipoCambio();
     // The capture's services: the stock check under the busy overlay, layers, variants and
     // packages through the choice modal.
     TGanchosCaptura GanchosPagina();
@@ -215,6 +229,7 @@ private:
     void AbrirBusqueda();
     void AbrirClaveEliminarDetalle();
     void CerrarBusqueda();
+    void ElegirEnVentaAgil(const TProducto& Producto);
     void EliminarHabilitado(bool Activo);
     void LimpiarSinLineas();
     bool PermisoDescuentoProducto() const;

@@ -2,9 +2,11 @@
 
 #include "app/Logs.h"
 #include "app/unidadTovanel.h"
+#include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
 #include "screens/BusquedaProductosVenta.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/RejillaVenta.h"
 
 #include <QLineEdit>
@@ -57,6 +59,10 @@ void TPaginaVentas::spdbtnAgregarProductoEncontradoClick()
         return;
     }
     const TProducto producto = *elegido;
+    if (frmTovanel->TabControl1->currentWidget() == frmTovanel->tbiVentaAgil) {
+        ElegirEnVentaAgil(producto);
+        return;
+    }
     const bool manual = !trectBusquedaArticulo->FormaMismoCodigo()
         || TabControl2->currentWidget() != tbitemCodigoEscaner;
     CerrarBusqueda();
@@ -68,8 +74,35 @@ void TPaginaVentas::spdbtnAgregarProductoEncontradoClick()
         Mostrar(captura_->ElegirProducto(producto.IdProducto, Entrada(), manual));
 }
 
+void TPaginaVentas::ElegirEnVentaAgil(const TProducto& Producto)
+{
+    TBusquedaVentaAgil& agil = trectBusquedaArticulo->VentaAgil;
+    const bool precio = trectBusquedaArticulo->FormaMismoCodigo() && agil.ConsultaPrecioAbierta();
+    if (precio) {
+        agil.MostrarPrecio(QString());
+        const TRespuesta r = agil.ConsultarPrecio(Producto.IdProducto);
+        if (r.IdRespuesta == 0)
+            agil.MostrarPrecio(r.ValorRespuesta);
+    } else
+        agil.ElegirProducto(Producto);
+    trectBusquedaArticulo->Restablecer();
+    frmTovanel->OcultarModal(trectBusquedaArticulo);
+    // The price check stays open over the page.
+    if (precio)
+        frmTovanel->TabControl1->setEnabled(false);
+    else
+        GanchosVentaCliente().EnfocarCaptura(true);
+}
+
 void TPaginaVentas::spdbtnCancelarBusquedaProductoClick()
 {
+    if (frmTovanel->TabControl1->currentWidget() == frmTovanel->tbiVentaAgil) {
+        EscribirLogOperaciones("Se cerró modal búsqueda producto en pantalla venta ágil");
+        trectBusquedaArticulo->Restablecer();
+        frmTovanel->OcultarModal(trectBusquedaArticulo);
+        GanchosVentaCliente().EnfocarCaptura(true);
+        return;
+    }
     EscribirLogOperaciones("Se cerró modal búsqueda producto en pantalla ventas");
     CerrarBusqueda();
 }

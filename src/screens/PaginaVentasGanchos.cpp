@@ -13,6 +13,8 @@
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
 #include "screens/ServiciosPagoVenta.h"
 
@@ -56,7 +58,7 @@ void TPaginaVentas::ConectarGanchos()
     };
     AbrirPromociones = [this] { spdbtnPromocionesClick(); };
     connect(recMostrarPromociones->spdbtnAceptarPromocionActiva, &QPushButton::clicked, this,
-        [this] { frmTovanel->OcultarModal(recMostrarPromociones); });
+        [this] { spdbtnAceptarPromocionActivaClick(); });
     TModalCapasCaracteristicas* eleccion = recCapasCaracteristicas;
     eleccion->Mostrar = [](QWidget* panel) { frmTovanel->MostrarModal(panel); };
     eleccion->Ocultar = [](QWidget* panel) { frmTovanel->OcultarModal(panel); };
@@ -74,7 +76,13 @@ void TPaginaVentas::ConectarGanchos()
         EnfocarCaptura();
     };
     GanchosVentaCliente().ImpuestosVenta = [] { return TCapturaVenta::ImpuestosDesglosados(); };
+    // The header observations go with the stored or held sale.
+    GanchosVentaCliente().ObservacionesVenta
+        = [this] { return memObservacionesVentaEncabezado->toPlainText(); };
+    connect(ObservacionesEncabezado.Boton, &QPushButton::clicked, this,
+        [this] { trectFondoObservacionesEncabezado->Abrir(false); });
     GanchosEnvioVenta().EnviarVentaGenerada = &CDPedidos::EnviarVentaGenerada;
+    ConectarTipoCambio();
 }
 
 bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad)
@@ -144,10 +152,23 @@ void TPaginaVentas::spdbtnPromocionesClick()
     const TPedidoDetalle detalle = hayDetalle ? DetallesVentaActual[fila] : TPedidoDetalle {};
     try {
         if (MostrarPromocionesDetalleVenta(
-                *recMostrarPromociones, hayDetalle, detalle.IdProducto, detalle.Observaciones))
+                *recMostrarPromociones, hayDetalle, detalle.IdProducto, detalle.Observaciones)) {
+            TeclasRapidasVentas(false);
             frmTovanel->MostrarModal(
                 recMostrarPromociones, recMostrarPromociones->spdbtnAceptarPromocionActiva);
+        }
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " " + MensajeDe(e));
     }
+}
+
+void TPaginaVentas::spdbtnAceptarPromocionActivaClick()
+{
+    frmTovanel->OcultarModal(recMostrarPromociones);
+    if (frmTovanel->TabControl1->currentWidget() == frmTovanel->tbiVentaAgil) {
+        GanchosVentaCliente().EnfocarCaptura(true);
+        return;
+    }
+    TeclasRapidasVentas(true);
+    EnfocarCaptura();
 }

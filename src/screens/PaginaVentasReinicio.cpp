@@ -151,6 +151,7 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
     layTipoCambioVenta->hide();
+    TerminarEdicionTipoCambio();
     lblFechaActual->setText(Ahora().date().toString("dd/MM/yyyy"));
     MostrarSerieFolio();
     lblCantidadProductos->setText("0.00");

@@ -227,3 +227,39 @@ TEST_F(ClientesVentaTest, VentaAgilTomaElClienteAunqueSeaElMismoYMuestraSuTasa)
 }
 
 }
+
+namespace {
+
+TEST_F(ClientesVentaTest, CancelarDevuelveElNumeroDelClienteDeLaVenta)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    const struct {
+        const char* nombre;
+        const char* previo; // customer taken before the unknown number, none when empty
+        const char* numero;
+    } casos[] = { { "ConCliente", "C7", "C7" }, { "SinCliente", "", "" } };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        IdClienteVenta = 0;
+        if (*c.previo)
+            Teclear(c.previo);
+        Teclear("ZZ");
+        ASSERT_FALSE(modal()->isHidden());
+
+        modal()->spdbtnCancelarClienteLista->click();
+
+        EXPECT_EQ(caja()->edtClienteSeleccionado->text(), c.numero);
+        EXPECT_TRUE(modal()->isHidden());
+        EXPECT_TRUE(modal()->lblMensajeErrorModalCliente->isHidden());
+        EXPECT_EQ(modal()->lblMensajeErrorModalCliente->text(), "");
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+        EXPECT_EQ(modal()->strgrdClientes->focusPolicy(), Qt::NoFocus);
+    }
+    // Without a number the customer box takes the focus back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caja()->edtClienteSeleccionado->hasFocus(); }));
+    // Leaving the box looks the number up: done here, while the window is whole.
+    caja()->edtClienteSeleccionado->clearFocus();
+}
+
+}

@@ -1,12 +1,15 @@
 #include "masterdata/PanelValorTipoCambio.h"
 
 #include "EstacionMonedas.h"
+#include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/LNTiposCambios.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -91,6 +94,61 @@ TEST_F(PanelValorTipoCambioTest, ElTabaNoSaleDelPanelYResaltaLosGemelos)
     panel()->btnFocusCancelarModalTipoCambio->setFocus();
     QTest::keyClick(panel()->btnFocusCancelarModalTipoCambio, Qt::Key_Return);
     EXPECT_FALSE(PanelAbierto());
+    EXPECT_EQ(Tasas(), QStringList());
+}
+
+}
+
+namespace {
+
+TEST_F(PanelValorTipoCambioTest, EnLaVentaAgilLaTasaDelClientePideLuegoLaDeLaLista)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
+    ventana.tbiVentaAgil->layTipoCambioClienteAgil->show();
+    MonedaClienteVentaAgil = { Moneda(2), -1, 0 };
+    MonedaListaPreciosVentaAgil = { Moneda(3), -1, 0 };
+
+    panel()->edtTipoCambio->setText("18.25");
+    panel()->spdbtnAceptarTipoCambio->click();
+
+    EXPECT_TRUE(PanelAbierto());
+    EXPECT_EQ(panel()->lblTituloTipoCambio->text(), "Producto");
+    EXPECT_EQ(panel()->lblClaveMonedaTipoCambio->text(), "EUR");
+    EXPECT_EQ(panel()->edtTipoCambio->text(), "");
+    EXPECT_EQ(ventana.tbiVentaAgil->lblMonedaTipoCambioClienteAgil->text(), "USD");
+    EXPECT_EQ(ventana.tbiVentaAgil->edtTIpoCambioClienteAgil->text(), "18.25");
+
+    int pagos = 0;
+    GanchosTipoCambio().MostrarPagoVentaAgil = [&] { ++pagos; };
+    panel()->edtTipoCambio->setText("20");
+    panel()->spdbtnAceptarTipoCambio->click();
+
+    EXPECT_FALSE(PanelAbierto());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(MonedaListaPreciosVentaAgil.IdValorTipoCambio, 2);
+    EXPECT_EQ(Tasas(),
+        QStringList({ "1|18.25|05/03/2024 12:00:00|1|USD|0", "2|20|05/03/2024 12:00:00|1|EUR|0" }));
+
+    panel()->Abrir("Pago", "EUR", true);
+    panel()->edtTipoCambio->setText("21");
+    panel()->spdbtnAceptarTipoCambio->click();
+
+    EXPECT_FALSE(PanelAbierto());
+    EXPECT_EQ(pagos, 1);
+    GanchosTipoCambio() = {};
+}
+
+TEST_F(PanelValorTipoCambioTest, ManejoDeEfectivoSoloSeOcultaAlCancelar)
+{
+    panel()->Abrir("Manejo de Efectivo", "USD", true);
+    panel()->edtTipoCambio->setText("3");
+
+    panel()->spdbtnCancelarTipoCambio->click();
+
+    EXPECT_FALSE(PanelAbierto());
+    EXPECT_EQ(panel()->edtTipoCambio->text(), "");
+    // The cash modal under it keeps the window.
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
     EXPECT_EQ(Tasas(), QStringList());
 }
 

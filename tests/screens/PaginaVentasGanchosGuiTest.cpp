@@ -159,8 +159,13 @@ TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
     EXPECT_EQ(modal->isVisible(), mensaje.isEmpty());
     if (mensaje.isEmpty()) {
         EXPECT_EQ(modal->strgrdPromocionesActivas->rowCount(), 1);
+        EXPECT_TRUE(Pagina()->NuevaVenta.Boton->isHidden());
+        EXPECT_FALSE(ventana.TabControl1->isEnabled());
         modal->spdbtnAceptarPromocionActiva->click();
         EXPECT_FALSE(modal->isVisible());
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+        EXPECT_FALSE(Pagina()->NuevaVenta.Boton->isHidden());
+        EXPECT_EQ(ventana.focusWidget(), Pagina()->edtCodigoEscaner);
     }
 }
 

@@ -1,0 +1,69 @@
+#include "masterdata/TipoCambioVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/LNTiposCambios.h"
+#include "sales/EstadoVenta.h"
+
+namespace {
+
+using TPaso = TSiguienteTipoCambioAgil::TPaso;
+
+TValorTipoCambio Guardar(TMoneda Moneda, double Valor)
+{
+    Moneda.IdEmpresa = IdEmpresaActual;
+    return LNTiposCambios::AgregarValorTipoCambioRetId(Moneda, Valor);
+}
+
+void Asignar(TDatosMoneda& Datos, const TValorTipoCambio& Tasa)
+{
+    Datos.IdValorTipoCambio = Tasa.IdTipoCambio;
+    Datos.ValorTipoCambio = Tasa.Valor;
+}
+
+bool MismaMoneda()
+{
+    return MonedaClienteVentaAgil.Moneda.IdMoneda == MonedaListaPreciosVentaAgil.Moneda.IdMoneda;
+}
+
+bool Existe(const TDatosMoneda& Datos)
+{
+    return Datos.IdValorTipoCambio > -1;
+}
+
+TSiguienteTipoCambioAgil Siguiente()
+{
+    if (Existe(MonedaClienteVentaAgil) && Existe(MonedaListaPreciosVentaAgil))
+        return { TPaso::Completo, {}, {} };
+    if (!Existe(MonedaClienteVentaAgil))
+        return { TPaso::Pedir, QStringLiteral("Cliente"), MonedaClienteVentaAgil.Moneda.Clave };
+    return { TPaso::Pedir, QStringLiteral("Producto"), MonedaListaPreciosVentaAgil.Moneda.Clave };
+}
+
+// The rate of one agile currency; the other follows when both are the same currency.
+TSiguienteTipoCambioAgil GuardarMoneda(TDatosMoneda& Destino, TDatosMoneda& Otra, double Valor)
+{
+    const TValorTipoCambio tasa = Guardar(Destino.Moneda, Valor);
+    if (!tasa.Encontrado)
+        return {};
+    Asignar(Destino, tasa);
+    if (MismaMoneda())
+        Asignar(Otra, tasa);
+    return Siguiente();
+}
+
+}
+
+TSiguienteTipoCambioAgil GuardarTipoCambioVentaAgil(
+    const QString& Titulo, const QString& Clave, double Valor)
+{
+    if (Titulo == u"Cliente")
+        return GuardarMoneda(MonedaClienteVentaAgil, MonedaListaPreciosVentaAgil, Valor);
+    if (Titulo == u"Producto")
+        return GuardarMoneda(MonedaListaPreciosVentaAgil, MonedaClienteVentaAgil, Valor);
+    const TMoneda moneda
+        = LNMonedas::ObtenerMonedaPorIdMoneda(LNMonedas::ObtenerIdMonedaPorClave(Clave.trimmed()));
+    if (moneda.IdMoneda < 1 || !Guardar(moneda, Valor).Encontrado)
+        return {};
+    return { TPaso::Pago, {}, {} };
+}

@@ -1,0 +1,83 @@
+#include "masterdata/TipoCambioVentaAgil.h"
+
+#include "EstacionMonedas.h"
+
+#include "support/Casos.h"
+
+namespace {
+
+using TPaso = TSiguienteTipoCambioAgil::TPaso;
+
+// The agile sale's customer and price-list currencies before the capture: a key without rate
+// (id -1), or "MXN" with the base rate.
+struct CasoAgil : CasoTabla {
+    const char* titulo;
+    const char* clave;
+    int monedaCliente;
+    int monedaLista;
+    TPaso paso;
+    const char* tituloSiguiente;
+    const char* claveSiguiente;
+    int idCliente; // rate ids kept by the agile sale afterwards
+    int idLista;
+    const char* tasas;
+};
+
+const CasoAgil CasosAgil[] = {
+    { { "ClienteConListaEnPesos" }, "Cliente", "USD", 2, 1, TPaso::Completo, "", "", 1, 0,
+        "1|18.5|USD" },
+    { { "ClienteYListaEnLaMismaMoneda" }, "Cliente", "USD", 2, 2, TPaso::Completo, "", "", 1, 1,
+        "1|18.5|USD" },
+    { { "ClienteConListaSinTasa" }, "Cliente", "USD", 2, 3, TPaso::Pedir, "Producto", "EUR", 1, -1,
+        "1|18.5|USD" },
+    { { "ListaConClienteSinTasa" }, "Producto", "EUR", 2, 3, TPaso::Pedir, "Cliente", "USD", -1, 1,
+        "1|18.5|EUR" },
+    { { "PagoPorClave" }, "Pago", "EUR", 1, 1, TPaso::Pago, "", "", 0, 0, "1|18.5|EUR" },
+    { { "PagoDeClaveDesconocida" }, "Pago", "XXX", 1, 1, TPaso::Rechazado, "", "", 0, 0, "" },
+};
+
+class TipoCambioVentaAgilTest : public EstacionMonedas,
+                                public ::testing::WithParamInterface<CasoAgil> {
+protected:
+    TDatosMoneda Datos(int idMoneda) const
+    {
+        if (idMoneda == MonedaBase.IdMoneda)
+            return { Moneda(idMoneda), 0, 1 };
+        return { Moneda(idMoneda), -1, 0 };
+    }
+};
+
+TEST_P(TipoCambioVentaAgilTest, GuardaLaTasaYDiceQueSigue)
+{
+    const CasoAgil& c = GetParam();
+    MonedaClienteVentaAgil = Datos(c.monedaCliente);
+    MonedaListaPreciosVentaAgil = Datos(c.monedaLista);
+
+    const TSiguienteTipoCambioAgil siguiente = GuardarTipoCambioVentaAgil(c.titulo, c.clave, 18.5);
+
+    EXPECT_EQ(siguiente.Paso, c.paso);
+    EXPECT_EQ(siguiente.Titulo, QString::fromUtf8(c.tituloSiguiente));
+    EXPECT_EQ(siguiente.Clave, QString::fromUtf8(c.claveSiguiente));
+    EXPECT_EQ(MonedaClienteVentaAgil.IdValorTipoCambio, c.idCliente);
+    EXPECT_EQ(MonedaListaPreciosVentaAgil.IdValorTipoCambio, c.idLista);
+    EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor, ClaveMoneda FROM IdsTiposCambio "
+                       "WHERE IdEmpresa = 1 ORDER BY 1")
+                  .join(','),
+        QString::fromUtf8(c.tasas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TipoCambioVentaAgilTest, ::testing::ValuesIn(CasosAgil), NombreCaso);
+
+TEST_F(TipoCambioVentaAgilTest, ElValorQuedaEnLaMonedaYEnSuGemela)
+{
+    MonedaClienteVentaAgil = Datos(2);
+    MonedaListaPreciosVentaAgil = Datos(2);
+
+    GuardarTipoCambioVentaAgil("Producto", "USD", 17.25);
+
+    EXPECT_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_EQ(MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.25);
+}
+
+}
