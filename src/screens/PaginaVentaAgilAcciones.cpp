@@ -23,6 +23,7 @@
 #include "screens/DescuentoVentaAgil.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
@@ -67,6 +68,13 @@ void TPaginaVentaAgil::PrepararVentaAgil()
     if (EstatusVenta() != 1)
         LimpiarVenta();
     PrepararBasculaAgil();
+    // A product picked in the general screen's search or same-code list comes back here.
+    frmTovanel->tbitemMainPos->trectBusquedaArticulo->VentaAgil.ElegirProducto
+        = [this](const TProducto& Producto) {
+              productoElegido_ = Producto;
+              edtProductoVentaAgil->setText(Producto.NumeroProducto);
+              edtProductoVentaAgil->setFocus();
+          };
     edtProductoVentaAgil->setFocus();
 }
 

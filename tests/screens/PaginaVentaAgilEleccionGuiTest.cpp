@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTableWidget>
+
 namespace {
 
 // Besides the agile station's products: the variant "CAM-R-M" (Rojo/Mediana) of product 40
@@ -105,6 +108,13 @@ TEST_F(EntradaVentaAgilGuiTest, VariosProductosConElMismoCodigoAbrenLaLista)
     EXPECT_EQ(lista->Productos[1].NumeroProducto, "P16");
     EXPECT_EQ(LineasGuardadas(), QStringList());
     EXPECT_EQ(Ventas(), QStringList());
+
+    lista->strgrdBusquedaArticulo->selectRow(1);
+    lista->spdbtnAgregarProductoEncontrado->click();
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "P16");
+    Capturar(Pagina()->edtProductoVentaAgil->text());
+    EXPECT_EQ(LineasGuardadas(), QStringList({ "16|1|0|0||20" }));
 }
 
 TEST_F(EntradaVentaAgilGuiTest, UnaEtiquetaDeProductoDesconocidoNoAgregaNada)
