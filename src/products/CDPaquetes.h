@@ -75,10 +75,10 @@ TResultadoPaqueteCodigo AgregarPaquetePorCodigo(
 // currency nothing happens. The package is forgotten afterwards. Returns the new lines.
 std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(const TContextoPaqueteGeneral& Contexto);
 
-// The agile sale's road: the package line is stored at once; each component line goes through
-// `AgregarProducto`, and a layer or variant line lowers its stock by its base quantity in the
-// same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar el paquete:\r\n" +
-// the refused lines' messages).
+// The agile sale's road: the package line is stored at once and appended to DetallesVentaAgil; each
+// component line goes through `AgregarProducto`, and a layer or variant line lowers its stock by
+// its base quantity in the same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar
+// el paquete:\r\n" + the refused lines' messages).
 TRespuesta AgregarPaqueteAVenta(int IdPaquete, const QString& ClaveRegimenFiscal,
     const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
     const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto);

@@ -53,6 +53,8 @@ namespace {
         const TRespuesta r = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(d);
         if (r.IdRespuesta != 0)
             return r.MensajeRespuesta;
+        d.IdDetalleLocal = r.ValorRespuesta.toInt();
+        DetallesVentaAgil.push_back(d);
         PedidoVentaAgil.ImporteTotal += d.Total;
         PedidoVentaAgil.Saldo = PedidoVentaAgil.ImporteTotal;
         PedidoVentaAgil.DescuentoTotal += d.ImporteDescuento;

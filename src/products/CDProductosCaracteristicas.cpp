@@ -1,11 +1,15 @@
 #include "products/CDProductosCaracteristicas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/settings/CDConfiguraciones.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
 #include "products/CDExistenciaCaracteristicas.h"
 #include "products/CDExistencias.h"
 #include "products/CDPaquetes.h"
+#include "products/CDProductos.h"
 #include "products/EstadoPaquete.h"
 
 #include "services/wsProductosCaracteristicas.h"
@@ -193,6 +197,39 @@ QString TextoCaracteristica(const TCaracteristica& Caracteristica)
     return Caracteristica.DescripcionCaracteristica1 + "/"
         + Caracteristica.DescripcionCaracteristica2 + "/"
         + Caracteristica.DescripcionCaracteristica3;
+}
+
+}
+
+namespace CDProductosCaracteristicas {
+
+TProductoPorCaracteristica ObtenerProductoCaracteristicaPorCodigo(
+    const QString& Codigo, double Cantidad)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select * From IdsProductosCaracteristicas WHERE NumeroProductoCaracteristica = "
+            ":PCodigo");
+        consulta.ParamByName("PCodigo").SetAsString(Codigo);
+        consulta.Open();
+        if (consulta.Eof())
+            return {};
+        const TCaracteristica c = LeerCaracteristica(consulta);
+        const bool alcanza = CDConfiguraciones::ValidarExistenciaCaracteristica(
+            QString::number(c.IdCaracteristica), Cantidad, {}, [](const QString& id) {
+                return CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica(id.toInt());
+            });
+        if (!alcanza)
+            return { {}, 0, {}, true };
+        TProducto producto = CDProductos::ObtenerProductoPorIdProducto(c.IdProducto);
+        if (producto.IdProducto < 1)
+            return {};
+        return { producto, c.IdCaracteristica, TextoCaracteristica(c), false };
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener el Producto LNProductos.ObtenerProductoPorCodigo: " + MensajeDe(e));
+        return {};
+    }
 }
 
 }

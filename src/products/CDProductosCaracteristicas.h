@@ -42,6 +42,19 @@ ACaracteristica ObtenerCaracteristicasPaquete(const TPaqueteDetalle& Detalle, in
 // are.
 QString TextoCeldaCaracteristica(const QString& Clave, const QString& Descripcion);
 
+// What a variant code typed on the agile sale resolves to.
+struct TProductoPorCaracteristica {
+    TProducto Producto; // the variant's product; empty when the code is no variant
+    int IdCaracteristica = 0;
+    QString Observaciones; // the variant's text for the line notes
+    bool SinExistencia = false; // the stock check refused the quantity
+};
+
+// The current company's product of the variant whose number is Codigo, when the company's stock
+// check lets Cantidad go (otherwise SinExistencia). Failures are logged and give the empty value.
+TProductoPorCaracteristica ObtenerProductoCaracteristicaPorCodigo(
+    const QString& Codigo, double Cantidad);
+
 // The variant text of a sale line: the three descriptions joined by "/".
 QString TextoCaracteristica(const TCaracteristica& Caracteristica);
 

@@ -2,6 +2,8 @@
 
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/LecturaBascula.h"
+#include "sales/DetalleVentaAgil.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
@@ -95,10 +97,14 @@ TPaginaVentaAgil::TPaginaVentaAgil(QWidget* padre)
     lineas_ = std::make_unique<TListaVentaAgil>(LayContProductos);
     CrearTeclasRapidas();
     CrearOverlays();
+    ConectarEleccion();
     AplicarEstilosVentaAgil();
 }
 
-TPaginaVentaAgil::~TPaginaVentaAgil() = default;
+TPaginaVentaAgil::~TPaginaVentaAgil()
+{
+    LecturaBasculaVentaAgil() = nullptr;
+}
 
 QWidget* TPaginaVentaAgil::CrearEncabezado()
 {
@@ -192,6 +198,7 @@ QWidget* TPaginaVentaAgil::CrearEntrada()
     unidad->addWidget(cbUnidadMedidaProductoAgil, 1);
     layUnidadMedidaProductoAgil->hide();
     fila->addWidget(layUnidadMedidaProductoAgil, 1);
+    CrearBascula(entrada, fila);
     lblMensajeVentaAgil = Leyenda(entrada, "lblMensajeVentaAgil", QString(), 16);
     lblMensajeVentaAgil->setWordWrap(true);
     fila->addWidget(lblMensajeVentaAgil, 2);
@@ -201,6 +208,27 @@ QWidget* TPaginaVentaAgil::CrearEntrada()
                 cbUnidadMedidaProductoAgilChange();
         });
     return entrada;
+}
+
+void TPaginaVentaAgil::CrearBascula(QWidget* Entrada, QHBoxLayout* Fila)
+{
+    layBasculaAgil = CrearControl<QWidget>(Entrada, "layBasculaAgil");
+    auto* bascula = new QHBoxLayout(layBasculaAgil);
+    bascula->setContentsMargins(0, 0, 0, 0);
+    bascula->addWidget(Leyenda(layBasculaAgil, "lblBasculaAgil", QStringLiteral("Peso:"), 16));
+    edtBasculaAgil = CrearControl<QLineEdit>(layBasculaAgil, "edtBasculaAgil");
+    edtBasculaAgil->setReadOnly(true);
+    edtBasculaAgil->setFocusPolicy(Qt::NoFocus);
+    edtBasculaAgil->setMinimumHeight(48);
+    edtBasculaAgil->setText(QStringLiteral("Error..."));
+    Tamano(edtBasculaAgil, 20);
+    bascula->addWidget(edtBasculaAgil, 1);
+    layBasculaAgil->hide();
+    Fila->addWidget(layBasculaAgil, 1);
+    TControlesBascula controles;
+    controles.edtBasculaAgil = edtBasculaAgil;
+    LectorBasculaAgil = new TLectorBascula(controles, this);
+    LecturaBasculaVentaAgil() = [this] { return PesoBasculaAgil(); };
 }
 
 QWidget* TPaginaVentaAgil::CrearBotones()

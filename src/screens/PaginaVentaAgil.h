@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entities/ECodigoAlterno.h"
 #include "entities/EProducto.h"
+#include "entities/ERespuesta.h"
 #include "platform/ui/Controles.h"
 
 #include <QComboBox>
@@ -12,10 +14,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+struct TEntradaDetalleAgil;
+struct TLineaElegida;
 class TAyudaVentaAgil;
 class TConfirmacionVentaAgil;
 class TDescuentoVentaAgil;
+class TLectorBascula;
+class TModalCapasCaracteristicas;
 class TListaVentaAgil;
 class TModalPagoVentaAgil;
 class TReferenciaVentaAgil;
@@ -41,6 +49,9 @@ public:
 
     // Called when the menu opens the page: customer label and a clean sale.
     void PrepararVentaAgil();
+    // The scale panel follows the register's scale address; while it shows, the page polls the
+    // scale. Leaving the page stops the polling.
+    void PrepararBasculaAgil();
 
     // Entry.
     void edtProductoVentaAgilKeyUp(int Tecla);
@@ -84,8 +95,8 @@ public:
 
     TListaVentaAgil& Lineas() { return *lineas_; }
 
-    // The scale reading of the "Obtener Peso" key; filled by the scale support.
-    std::function<void()> ObtenerPeso;
+    // The weight of edtBasculaAgil while the scale panel shows and its reading did not fail.
+    std::optional<double> PesoBasculaAgil() const;
     // Set when an Enter confirmed an exchange rate, so that the same Enter does not pay.
     bool EnterEnTipoCambioAgil = false;
 
@@ -108,6 +119,10 @@ public:
     QLabel* lblUnidadMedidaProductoAgil;
     QComboBox* cbUnidadMedidaProductoAgil;
     QLabel* lblMensajeVentaAgil;
+    // Scale panel: shown while the register has a scale address.
+    QWidget* layBasculaAgil;
+    QLineEdit* edtBasculaAgil;
+    TLectorBascula* LectorBasculaAgil;
     // Lines.
     QWidget* LayContProductos;
     QLabel* lblVentaCancelada;
@@ -126,9 +141,11 @@ public:
     TVentasAgilBusqueda* recFondoReimprimirTicketVentaAgil;
     TReferenciaVentaAgil* RecFondoReferenciaVentaAgil;
     TModalPagoVentaAgil* ModalPagoVentaAgil;
+    TModalCapasCaracteristicas* recCapasCaracteristicas;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     QWidget* CrearEncabezado();
@@ -139,7 +156,16 @@ private:
     void AplicarEstilosVentaAgil();
 
     // Entry steps.
-    bool ResolverProducto(TEntradaVentaAgil& Entrada, TProducto& Producto);
+    enum class TResolucionAgil { Producto, Paquete, Detener };
+    TResolucionAgil ResolverProducto(TEntradaVentaAgil& Entrada, TProducto& Producto);
+    TResolucionAgil ResolverEtiqueta(TEntradaVentaAgil& Entrada, TProducto& Producto);
+    bool OfrecerCapasCaracteristicas(const TProducto& Producto);
+    void AgregarPaquete(double Cantidad);
+    void AgregarPaqueteActual();
+    TEntradaDetalleAgil EntradaDetalle(const TProducto& Producto, double Cantidad) const;
+    TRespuesta AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas);
+    void CrearBascula(QWidget* Entrada, QHBoxLayout* Fila);
+    void ConectarEleccion();
     bool ElegirUnidad(const TProducto& Producto);
     bool CrearEncabezadoSiFalta();
     void AgregarProducto(const TProducto& Producto, double Cantidad);
@@ -161,4 +187,7 @@ private:
 
     std::unique_ptr<TListaVentaAgil> lineas_;
     TProducto productoElegido_;
+    TCodigoAlterno codigoAlterno_; // the scale label of the entry, when it was one
+    int idCaracteristica_ = 0; // the variant of a variant code
+    QString notasCaracteristica_; // its text, for the line notes
 };

@@ -23,6 +23,7 @@
 #include "screens/DescuentoVentaAgil.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
@@ -66,6 +67,14 @@ void TPaginaVentaAgil::PrepararVentaAgil()
     GanchosVentaCliente().LimpiarVentaAgil = [this] { LimpiarVenta(); };
     if (EstatusVenta() != 1)
         LimpiarVenta();
+    PrepararBasculaAgil();
+    // A product picked in the general screen's search or same-code list comes back here.
+    frmTovanel->tbitemMainPos->trectBusquedaArticulo->VentaAgil.ElegirProducto
+        = [this](const TProducto& Producto) {
+              productoElegido_ = Producto;
+              edtProductoVentaAgil->setText(Producto.NumeroProducto);
+              edtProductoVentaAgil->setFocus();
+          };
     edtProductoVentaAgil->setFocus();
 }
 
@@ -160,12 +169,6 @@ void TPaginaVentaAgil::spdbtnCerrarAyudaVentaAgilClick()
 void TPaginaVentaAgil::spdbtnCapturaproductoVentaAgilClick()
 {
     edtProductoVentaAgil->setFocus();
-}
-
-void TPaginaVentaAgil::spdbtnObtenerPesoVentaAgilClick()
-{
-    if (ObtenerPeso)
-        ObtenerPeso();
 }
 
 void TPaginaVentaAgil::spdbtnAbrirModoGerenteVentaAgilClick()

@@ -3,16 +3,23 @@
 #include "app/EstadoAplicacion.h"
 #include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
 #include "masterdata/HorarioCategoria.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/LNUnidadesMedida.h"
 #include "platform/rtl/Mascaras.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/LNConfiguracionesBascula.h"
+#include "products/CDProductosCaracteristicas.h"
+#include "products/EstadoPaquete.h"
+#include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/ConsultasProductosVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
 
 TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto)
@@ -47,41 +54,111 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     if (!entrada.Valida)
         return;
     lblMensajeVentaAgil->clear();
+    codigoAlterno_ = CodigoAlternoVacio();
+    OlvidarPaqueteActual();
     if (productoElegido_.IdProducto > 0 && entrada.Codigo != productoElegido_.NumeroProducto) {
         productoElegido_ = TProducto();
+        idCaracteristica_ = 0;
+        notasCaracteristica_.clear();
         layUnidadMedidaProductoAgil->hide();
     }
     TProducto producto;
-    if (!ResolverProducto(entrada, producto))
+    const TResolucionAgil resolucion = ResolverProducto(entrada, producto);
+    if (resolucion == TResolucionAgil::Detener)
         return;
-    if (ElegirUnidad(producto))
+    const bool paquete = resolucion == TResolucionAgil::Paquete;
+    if (!paquete && !codigoAlterno_.Valido && ElegirUnidad(producto))
         return;
-    const THorarioCategoria horario
-        = CDCategoriasHorarios::ValidarHorarioCategoria(entrada.Codigo, producto.IdProducto);
-    if (!horario.Permitido) {
-        lblMensajeVentaAgil->setText(horario.Mensaje);
-        TerminarEntrada();
-        return;
+    if (!paquete) {
+        const THorarioCategoria horario
+            = CDCategoriasHorarios::ValidarHorarioCategoria(entrada.Codigo, producto.IdProducto);
+        if (!horario.Permitido) {
+            lblMensajeVentaAgil->setText(horario.Mensaje);
+            TerminarEntrada();
+            return;
+        }
     }
     if (!CrearEncabezadoSiFalta())
         return;
-    AgregarProducto(producto, entrada.Cantidad);
+    // A variant code has already chosen its variant.
+    if (paquete)
+        AgregarPaquete(entrada.Cantidad);
+    else if (codigoAlterno_.Valido || idCaracteristica_ > 0
+        || !OfrecerCapasCaracteristicas(producto))
+        AgregarProducto(producto, entrada.Cantidad);
 }
 
-bool TPaginaVentaAgil::ResolverProducto(TEntradaVentaAgil& Entrada, TProducto& Producto)
+TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
+    TEntradaVentaAgil& Entrada, TProducto& Producto)
 {
     if (productoElegido_.IdProducto > 0) {
         Producto = productoElegido_;
-        return true;
+        return TResolucionAgil::Producto;
     }
     const AProducto mismos = ObtenerProductosPorNumeroPorCodigo(Entrada.Codigo);
+    if (mismos.size() > 1) {
+        frmTovanel->tbitemMainPos->MostrarProductosMismoCodigoVenta(Entrada.Codigo, mismos);
+        return TResolucionAgil::Detener;
+    }
     if (mismos.size() == 1)
         Producto = mismos.front();
     if (Producto.IdProducto < 1)
         Producto = LNProductos::ObtenerProductoPorNumero(Entrada.Codigo);
     if (Producto.IdProducto < 1)
         Producto = LNProductos::ObtenerProductoPorCodigo(Entrada.Codigo);
-    return Producto.IdProducto > 0;
+    if (Producto.IdProducto < 1) {
+        const CDProductosCaracteristicas::TProductoPorCaracteristica variante
+            = CDProductosCaracteristicas::ObtenerProductoCaracteristicaPorCodigo(
+                Entrada.Codigo, Entrada.Cantidad);
+        if (variante.SinExistencia)
+            ShowMessage(QStringLiteral("El producto no cuenta con existencias suficientes."));
+        Producto = variante.Producto;
+        idCaracteristica_ = variante.IdCaracteristica;
+        notasCaracteristica_ = variante.Observaciones;
+    }
+    if (Producto.IdProducto < 1) {
+        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, ClienteVenta.IdCliente);
+        if (PaqueteActual.IdPaquete > 0)
+            return TResolucionAgil::Paquete;
+    }
+    if (Producto.IdProducto < 1)
+        return ResolverEtiqueta(Entrada, Producto);
+    if (Producto.ClaveUnidadCompra == QStringLiteral("Paquete")) {
+        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, ClienteVenta.IdCliente);
+        if (PaqueteActual.IdPaquete > 0)
+            return TResolucionAgil::Paquete;
+        edtProductoVentaAgil->clear();
+        return TResolucionAgil::Detener;
+    }
+    return TResolucionAgil::Producto;
+}
+
+// The code as a scale label: its product, and its weight as the quantity.
+TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
+    TEntradaVentaAgil& Entrada, TProducto& Producto)
+{
+    const TCodigoAlterno etiqueta = LNConfiguracionesBascula::DecodificarCodigoBascula(
+        Entrada.Codigo, IdAlmacenActual, IdEmpresaActual,
+        LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal,
+        ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
+    if (!etiqueta.Valido) {
+        if (etiqueta.Mensaje.isEmpty())
+            return TResolucionAgil::Detener;
+        ShowMessage(etiqueta.Mensaje);
+        edtProductoVentaAgil->clear();
+        return TResolucionAgil::Detener;
+    }
+    Producto = LNProductos::ObtenerProductoPorNumero(etiqueta.CodigoProducto);
+    if (Producto.IdProducto < 1)
+        Producto = LNProductos::ObtenerProductoPorCodigo(etiqueta.CodigoProducto);
+    if (Producto.IdProducto < 1) {
+        edtProductoVentaAgil->clear();
+        return TResolucionAgil::Detener;
+    }
+    codigoAlterno_ = etiqueta;
+    Entrada.Codigo = etiqueta.CodigoProducto;
+    Entrada.Cantidad = etiqueta.Peso > 0 ? etiqueta.Peso : 1;
+    return TResolucionAgil::Producto;
 }
 
 bool TPaginaVentaAgil::ElegirUnidad(const TProducto& Producto)
@@ -128,7 +205,8 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
     return true;
 }
 
-void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantidad)
+TEntradaDetalleAgil TPaginaVentaAgil::EntradaDetalle(
+    const TProducto& Producto, double Cantidad) const
 {
     TEntradaDetalleAgil entrada;
     entrada.Producto = Producto;
@@ -138,6 +216,15 @@ void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantida
     entrada.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
     if (!layUnidadMedidaProductoAgil->isHidden())
         entrada.ClaveUnidadElegida = lblUnidadMedidaProductoAgil->text();
+    entrada.CodigoAlterno = codigoAlterno_;
+    return entrada;
+}
+
+void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantidad)
+{
+    TEntradaDetalleAgil entrada = EntradaDetalle(Producto, Cantidad);
+    entrada.IdProdCaracteristica = idCaracteristica_;
+    entrada.ObservacionesDetalle = notasCaracteristica_;
     const CDVentaAgil::TResultadoProductoAgil resultado
         = LNVentaAgil::AgregarProductoVentaAgil(entrada);
     if (resultado.Respuesta.IdRespuesta != 0)
@@ -156,4 +243,7 @@ void TPaginaVentaAgil::TerminarEntrada()
     layUnidadMedidaProductoAgil->hide();
     edtProductoVentaAgil->clear();
     productoElegido_ = TProducto();
+    idCaracteristica_ = 0;
+    notasCaracteristica_.clear();
+    codigoAlterno_ = CodigoAlternoVacio();
 }

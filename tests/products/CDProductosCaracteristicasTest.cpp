@@ -1,5 +1,6 @@
 #include "products/LNProductosCaracteristicas.h"
 
+#include "ExistenciasPrueba.h"
 #include "app/EstacionPrueba.h"
 #include "services/wsProductosCaracteristicas.h"
 #include "sync/RespuestasLista.h"
@@ -53,6 +54,56 @@ TEST_F(CDProductosCaracteristicasTest, ActualizaEnSuLugarEInsertaLasNuevas)
         QStringList(
             { "1|500|1|2|0|120.25|M|Rojo||-1", "2|600||||||||0", "3|501|1|2|0|120.25|M|Rojo||0" }));
     EXPECT_FALSE(ErrorDescarga);
+}
+
+// Variant "CAM-R-M" (server id 500) of product 40 with 3 in stock in warehouse 3.
+class VarianteCodigoTest : public ExistenciasPrueba {
+protected:
+    void SetUp() override
+    {
+        ExistenciasPrueba::SetUp();
+        Articulo(40, 2);
+        bd.Ejecutar("INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, "
+                    "IdProducto, NumeroProductoCaracteristica, DescripcionCaracteristica1, "
+                    "DescripcionCaracteristica2, DescripcionCaracteristica3) VALUES (500, 40, "
+                    "'CAM-R-M', 'Rojo', 'Mediana', 'Algodón')");
+        bd.Ejecutar("INSERT INTO IdsExistenciaCaracteristicas (IdProductoCaracteristica, "
+                    "IdAlmacen, Existencia, IdEmpresa) VALUES (500, 3, 3, 1)");
+    }
+};
+
+TEST_F(VarianteCodigoTest, ElCodigoDeVarianteDaSuProductoSiLaExistenciaAlcanza)
+{
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        const char* validar; // the ValidarExistencia setting, none when empty
+        double cantidad;
+        int producto;
+        int variante;
+        const char* notas;
+        bool sinExistencia;
+    };
+    const Caso casos[] = {
+        { "SinValidarExistencia", "CAM-R-M", "", 7, 40, 500, "Rojo/Mediana/Algodón", false },
+        { "AlcanzaLaExistencia", "CAM-R-M", "True", 3, 40, 500, "Rojo/Mediana/Algodón", false },
+        { "NoAlcanza", "CAM-R-M", "True", 3.5, 0, 0, "", true },
+        { "CodigoDesconocido", "CAM-X", "", 1, 0, 0, "", false },
+        { "ComillaEnElCodigo", "CAM'R", "", 1, 0, 0, "", false },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        bd.Ejecutar("DELETE FROM Configuraciones");
+        if (*caso.validar)
+            Configurar(caso.validar);
+        const CDProductosCaracteristicas::TProductoPorCaracteristica r
+            = CDProductosCaracteristicas::ObtenerProductoCaracteristicaPorCodigo(
+                caso.codigo, caso.cantidad);
+        EXPECT_EQ(r.Producto.IdProducto, caso.producto);
+        EXPECT_EQ(r.IdCaracteristica, caso.variante);
+        EXPECT_EQ(r.Observaciones, QString::fromUtf8(caso.notas));
+        EXPECT_EQ(r.SinExistencia, caso.sinExistencia);
+    }
 }
 
 }

@@ -1,0 +1,44 @@
+#include "screens/PaginaVentaAgil.h"
+
+#include "app/settings/ContextoVenta.h"
+#include "printing/DireccionBascula.h"
+#include "printing/LecturaBascula.h"
+#include "screens/AyudaVentaAgil.h"
+
+// The agile screen's scale panel: its weight goes into the quantity of lines sold in a unit
+// that uses the scale.
+
+void TPaginaVentaAgil::PrepararBasculaAgil()
+{
+    const bool conBascula = !CajaVentaActual.UrlBascula.trimmed().isEmpty();
+    layBasculaAgil->setVisible(conBascula);
+    LectorBasculaAgil->UrlBascula = CajaVentaActual.UrlBascula.trimmed();
+    LectorBasculaAgil->Certificado = CertificadoBascula();
+    LectorBasculaAgil->TabControl1Change(TPestanaBascula::VentaAgil, conBascula);
+}
+
+void TPaginaVentaAgil::hideEvent(QHideEvent* evento)
+{
+    LectorBasculaAgil->TabControl1Change(TPestanaBascula::Otra, false);
+    TPagina::hideEvent(evento);
+}
+
+// "Obtener Peso": one reading at once into edtBasculaAgil, while the panel shows.
+void TPaginaVentaAgil::spdbtnObtenerPesoVentaAgilClick()
+{
+    recFondoAyudaVentaAgil->hide();
+    if (!layBasculaAgil->isHidden())
+        LectorBasculaAgil->CompruebaBascula();
+    edtProductoVentaAgil->setFocus();
+}
+
+std::optional<double> TPaginaVentaAgil::PesoBasculaAgil() const
+{
+    if (layBasculaAgil->isHidden())
+        return std::nullopt;
+    bool ok = false;
+    const double peso = edtBasculaAgil->text().trimmed().toDouble(&ok);
+    if (!ok || !(peso > 0))
+        return std::nullopt;
+    return peso;
+}

@@ -1,0 +1,133 @@
+#include "screens/PaginaVentaAgil.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
+#include "masterdata/LNEmpresas.h"
+#include "platform/ui/Mensajes.h"
+#include "products/EstadoPaquete.h"
+#include "products/LNPaqueteDetalles.h"
+#include "products/LNPaquetes.h"
+#include "products/LNProductos.h"
+#include "sales/EstadoVenta.h"
+#include "sales/LNVentaAgil.h"
+#include "screens/ListaVentaAgil.h"
+#include "screens/LlenadoCapasCaracteristicas.h"
+#include "screens/ModalCapasCaracteristicas.h"
+
+// The layer and variant choice and the packages of the agile entry.
+
+namespace {
+const QString NotasPaquete = QStringLiteral("Paquete ");
+}
+
+void TPaginaVentaAgil::ConectarEleccion()
+{
+    recCapasCaracteristicas = new TModalCapasCaracteristicas(this);
+    recCapasCaracteristicas->hide();
+    recCapasCaracteristicas->Mostrar = [this](QWidget* panel) {
+        layTeclasRapidasVentaAgil->hide();
+        if (frmTovanel)
+            frmTovanel->MostrarModal(panel);
+        else
+            panel->show();
+    };
+    recCapasCaracteristicas->Ocultar = [](QWidget* panel) {
+        if (frmTovanel)
+            frmTovanel->OcultarModal(panel);
+        else
+            panel->hide();
+    };
+    recCapasCaracteristicas->AgregarLineas = [this](const std::vector<TLineaElegida>& lineas) {
+        return AgregarLineasElegidas(lineas);
+    };
+    recCapasCaracteristicas->AgregarPaquete = [this] { AgregarPaqueteActual(); };
+    recCapasCaracteristicas->AlCerrar = [this](bool) {
+        layTeclasRapidasVentaAgil->show();
+        TerminarEntrada();
+        edtProductoVentaAgil->setFocus();
+    };
+}
+
+// The product's layers, else its variants, in the choice modal; true when one of them took the
+// entry (the modal opened, or it said there is no stock).
+bool TPaginaVentaAgil::OfrecerCapasCaracteristicas(const TProducto& Producto)
+{
+    const QString unidad
+        = layUnidadMedidaProductoAgil->isHidden() ? QString() : lblUnidadMedidaProductoAgil->text();
+    if (!MostrarCapasProducto(*recCapasCaracteristicas, Producto, unidad)
+        && !MostrarCaracteristicasProducto(*recCapasCaracteristicas, Producto, unidad))
+        return false;
+    if (recCapasCaracteristicas->isHidden())
+        TerminarEntrada();
+    return true;
+}
+
+TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
+{
+    for (const TLineaElegida& linea : Lineas) {
+        TEntradaDetalleAgil entrada = EntradaDetalle(
+            LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto), linea.Cantidad);
+        entrada.IdProdCapa = linea.IdCapa;
+        entrada.IdProdCaracteristica = linea.IdCaracteristica;
+        entrada.ObservacionesDetalle = linea.Texto;
+        const CDVentaAgil::TResultadoProductoAgil r
+            = LNVentaAgil::AgregarProductoVentaAgil(entrada);
+        if (r.Respuesta.IdRespuesta != 0)
+            return r.Respuesta;
+    }
+    ReconstruirLineas();
+    ActualizarTotales();
+    return { 0, QStringLiteral("Éxito"), {} };
+}
+
+void TPaginaVentaAgil::AgregarPaquete(double Cantidad)
+{
+    ErroresPaquete.clear();
+    PaqueteActual.CantidadSurtido = Cantidad;
+    DetallesPaqueteActual
+        = LNPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, IdAlmacenActual);
+    if (DetallesPaqueteActual.empty() || !ErroresPaquete.isEmpty()) {
+        ShowMessage(ErroresPaquete.isEmpty()
+                ? QStringLiteral("Ocurrió un error al agregar el paquete")
+                : "No se agregó el paquete por los siguientes errores:\r\n\r\n" + ErroresPaquete);
+        ErroresPaquete.clear();
+        OlvidarPaqueteActual();
+        TerminarEntrada();
+        return;
+    }
+    if (LNPaqueteDetalles::SiguienteComponentePorElegir(DetallesPaqueteActual) >= 0) {
+        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas);
+        return;
+    }
+    AgregarPaqueteActual();
+}
+
+// PaqueteActual on the sale: its own line, or one line per component through the agile line
+// road; the tiles are drawn again from the sale's lines.
+void TPaginaVentaAgil::AgregarPaqueteActual()
+{
+    const TEntradaDetalleAgil base = EntradaDetalle({}, 1);
+    const TAgregarProductoAgil agregar
+        = [&](const TProducto& producto, int idPaquete, int idCapa, double cantidad,
+              int idCaracteristica, const QString& notas) {
+              TEntradaDetalleAgil entrada = base;
+              entrada.Producto = producto;
+              entrada.IdPaquete = idPaquete;
+              entrada.IdProdCapa = idCapa;
+              entrada.Cantidad = cantidad;
+              entrada.IdProdCaracteristica = idCaracteristica;
+              entrada.ClaveUnidadElegida.clear();
+              entrada.ObservacionesDetalle = notas;
+              return LNVentaAgil::AgregarProductoVentaAgil(entrada).Respuesta;
+          };
+    const TRespuesta r = LNPaquetes::AgregarPaqueteAVenta(PaqueteActual.IdPaquete,
+        base.ClaveRegimenFiscal, base.BuscarImpuestosEn, NotasPaquete, NotasPaquete, agregar);
+    if (r.IdRespuesta != 0)
+        ShowMessage(r.MensajeRespuesta);
+    LNVentaAgil::RecalcularTotalesVentaAgil();
+    ReconstruirLineas();
+    ActualizarTotales();
+    OlvidarPaqueteActual();
+    TerminarEntrada();
+}

@@ -1,0 +1,151 @@
+#include "EstacionVentaAgil.h"
+
+#include "platform/ui/Mensajes.h"
+#include "screens/ModalBusquedaArticulo.h"
+#include "screens/ModalCapasCaracteristicas.h"
+#include "screens/PaginaVentas.h"
+#include "support/Casos.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Besides the agile station's products: the variant "CAM-R-M" (Rojo/Mediana) of product 40
+// "Camisa" 120.00; the packages "KIT1" (one P12, sold as one line of its own at 80.00) and "KIT2"
+// (one P11 and two P12, a line each); warehouse 3 reading "EAN-13" labels of prefix 20, mask
+// CCCCCCWWWWWWD, 3 weight decimals, with product 200012 at 120.00; and two products answering to
+// "P15".
+class EntradaVentaAgil : public EstacionVentaAgil {
+protected:
+    void SetUp() override
+    {
+        EstacionVentaAgil::SetUp();
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, IdEmpresa, UsaUnidades, Existencia) VALUES "
+                    "(40, 40, 'CAM', '', 'Camisa', 'PZA', 120, 1, 0, 2), "
+                    "(15, 15, 'P15', '', 'Pinza', 'PZA', 30, 1, 0, 0), "
+                    "(16, 16, 'P16', 'P15', 'Pinza chica', 'PZA', 20, 1, 0, 0), "
+                    "(17, 200012, '200012', '', 'Queso', 'KG', 120, 1, 0, 0)");
+        bd.Ejecutar("INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, "
+                    "IdProducto, NumeroProducto, NumeroProductoCaracteristica, "
+                    "DescripcionCaracteristica1, DescripcionCaracteristica2, "
+                    "DescripcionCaracteristica3) VALUES (500, 40, 'CAM', 'CAM-R-M', 'Rojo', "
+                    "'Mediana', '')");
+        bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, Descripcion, IdEmpresa, "
+                    "AplicaTodosClientes, PrecioUnitario, PorcentajeDescuento, "
+                    "DefinirCamposExtra) VALUES (1, 'KIT1', 'Kit uno', 1, '-1', 80, 0, 'True'), "
+                    "(2, 'KIT2', 'Kit dos', 1, '-1', 0, 0, 'False')");
+        bd.Ejecutar(
+            "INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, IdPaqueteServidor, "
+            "IdProducto, Cantidad, PrecioUnitario) VALUES (111, 1, 12, 1, 50), (211, 2, 11, "
+            "1, 100), (212, 2, 12, 2, 50)");
+        bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
+                    "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
+                    "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
+                    "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
+                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
+    }
+
+    QStringList LineasGuardadas() const
+    {
+        return bd.Filas("SELECT IFNULL(IDPRoducto, 0), Cantidad, IFNULL(IdPaquete, 0), "
+                        "IFNULL(IdProdCaracteristica, 0), IFNULL(ObservacionesDetalle, ''), Total "
+                        "FROM IdsPedidosDetalle ORDER BY ID");
+    }
+
+    ContestadorMensajes mensajes;
+};
+
+struct CasoEntrada : CasoTabla {
+    const char* texto;
+    // Stored lines: product|quantity|package|variant|notes|total, joined by ";".
+    const char* lineas;
+    const char* total; // lblTotalVentaAgil
+};
+
+const CasoEntrada CasosEntrada[] = {
+    { { "CodigoDeVariante" }, "CAM-R-M", "40|1|0|500|Rojo/Mediana/|120", "$120.00 MXN" },
+    { { "PaqueteDeUnaLinea" }, "KIT1", "0|1|1|0|Paquete |80", "$80.00 MXN" },
+    { { "PaqueteDeComponentes" }, "2*KIT2", "11|2|2|0|Paquete |200;12|4|2|0|Paquete |200",
+        "$400.00 MXN" },
+    { { "EtiquetaDeBascula" }, "2000120012505", "200012|1.25|0|0||150", "$150.00 MXN" },
+};
+
+class EntradaVentaAgilTest : public EntradaVentaAgil,
+                             public ::testing::WithParamInterface<CasoEntrada> { };
+
+TEST_P(EntradaVentaAgilTest, CadaCodigoLlegaASusLineas)
+{
+    const CasoEntrada& c = GetParam();
+    Capturar(c.texto);
+
+    const QStringList esperadas = QString::fromUtf8(c.lineas).split(';');
+    EXPECT_EQ(LineasGuardadas(), esperadas);
+    EXPECT_EQ(DetallesVentaAgil.size(), std::size_t(esperadas.size()));
+    EXPECT_EQ(TextosLineas().size(), esperadas.size());
+    EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), QString::fromUtf8(c.total));
+    EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "");
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntradaVentaAgilTest, ::testing::ValuesIn(CasosEntrada), NombreCaso);
+
+class EntradaVentaAgilGuiTest : public EntradaVentaAgil { };
+
+TEST_F(EntradaVentaAgilGuiTest, VariosProductosConElMismoCodigoAbrenLaLista)
+{
+    Capturar("P15");
+
+    TModalBusquedaArticulo* lista = ventana.tbitemMainPos->trectBusquedaArticulo;
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(lista->FormaMismoCodigo());
+    ASSERT_EQ(lista->Productos.size(), 2u);
+    EXPECT_EQ(lista->Productos[0].NumeroProducto, "P15");
+    EXPECT_EQ(lista->Productos[1].NumeroProducto, "P16");
+    EXPECT_EQ(LineasGuardadas(), QStringList());
+    EXPECT_EQ(Ventas(), QStringList());
+
+    lista->strgrdBusquedaArticulo->selectRow(1);
+    lista->spdbtnAgregarProductoEncontrado->click();
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "P16");
+    Capturar(Pagina()->edtProductoVentaAgil->text());
+    EXPECT_EQ(LineasGuardadas(), QStringList({ "16|1|0|0||20" }));
+}
+
+TEST_F(EntradaVentaAgilGuiTest, UnaEtiquetaDeProductoDesconocidoNoAgregaNada)
+{
+    Capturar("2000990012505");
+
+    EXPECT_EQ(LineasGuardadas(), QStringList());
+    EXPECT_EQ(Ventas(), QStringList());
+    EXPECT_TRUE(TextosLineas().isEmpty());
+}
+
+TEST_F(EntradaVentaAgilGuiTest, UnProductoConVariantesAbreLaEleccion)
+{
+    bd.Ejecutar("INSERT INTO IdsExistenciaCaracteristicas (IdProductoCaracteristica, IdAlmacen, "
+                "Existencia, IdEmpresa) VALUES (500, 3, 5, 1)");
+    Capturar("CAM");
+
+    TModalCapasCaracteristicas* eleccion = Pagina()->recCapasCaracteristicas;
+    EXPECT_TRUE(eleccion->isVisible());
+    EXPECT_EQ(LineasGuardadas(), QStringList());
+
+    std::vector<TLineaElegida> elegidas(1);
+    elegidas[0].IdProducto = 40;
+    elegidas[0].IdCaracteristica = 500;
+    elegidas[0].Cantidad = 2;
+    elegidas[0].Texto = "Rojo/Mediana/";
+    const TRespuesta r = eleccion->AgregarLineas(elegidas);
+
+    EXPECT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
+    EXPECT_EQ(LineasGuardadas(), QStringList({ "40|2|0|500|Rojo/Mediana/|240" }));
+    EXPECT_EQ(TextosLineas().size(), 1);
+}
+
+}
