@@ -71,6 +71,8 @@ public:
     void spdbtnPrecioProductoVentaAgilClick();
     void spdbtnBuscarVentaAgilClick();
     void spdbtnReimprimirTicketVentaAgilClick();
+    // Invoices the agile sale just paid; nothing for an unpaid one.
+    void spdbtnFacturarVentaAgilClick();
     void spdbtnReferenciaVentaAgilClick();
     void spdbtnObtenerPesoVentaAgilClick();
     void spdbtnAbrirModoGerenteVentaAgilClick();

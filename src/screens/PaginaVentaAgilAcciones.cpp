@@ -13,6 +13,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/InicioFacturacion.h"
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
@@ -386,6 +387,11 @@ void TPaginaVentaAgil::spdbtnReimprimirTicketVentaAgilClick()
     recFondoReimprimirTicketVentaAgil->Reiniciar();
     AbrirOverlay(
         recFondoReimprimirTicketVentaAgil, recFondoReimprimirTicketVentaAgil->FechaInicial);
+}
+
+void TPaginaVentaAgil::spdbtnFacturarVentaAgilClick()
+{
+    FacturarVentaAgil(PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)

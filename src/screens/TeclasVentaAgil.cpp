@@ -37,7 +37,7 @@ const std::vector<TTeclaVentaAgil>& TeclasVentaAgil()
             &P::spdbtnPonerVentaEnEsperaVentaAgilClick },
         { 't', "Reimprimir Ticket", "btnTRReimprimirTicketVentaAgil",
             &P::spdbtnReimprimirTicketVentaAgilClick },
-        { 'f', "FacturarVenta", "btnTRFacturarVentaAgil", nullptr },
+        { 'f', "FacturarVenta", "btnTRFacturarVentaAgil", &P::spdbtnFacturarVentaAgilClick },
     };
     return teclas;
 }
