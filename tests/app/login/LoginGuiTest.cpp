@@ -35,6 +35,7 @@
 
 #include "support/Casos.h"
 #include "support/Esperar.h"
+#include "support/ImpresionQt.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -257,6 +258,8 @@ QStringList ContenidoSinIdsLocales()
 
 TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
 {
+    // Midday, so the second synchronisation an hour later falls on the same day as the first.
+    FijarReloj(QDateTime(QDate::currentDate(), QTime(12, 0)));
     AbrirVentana();
     Ingresar();
     ASSERT_EQ(mensajes.Textos(), QStringList());
@@ -273,7 +276,15 @@ TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_FALSE(ErrorDescarga);
-    EXPECT_EQ(ContenidoSinIdsLocales(), antes);
+    const QStringList despues = ContenidoSinIdsLocales();
+    QStringList cambios;
+    for (const QString& fila : antes)
+        if (!despues.contains(fila))
+            cambios.append("- " + fila);
+    for (const QString& fila : despues)
+        if (!antes.contains(fila))
+            cambios.append("+ " + fila);
+    EXPECT_EQ(cambios, QStringList());
     EXPECT_EQ(CDControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion),
         DateTimeToTexto(inicio));
     // Products and customers are asked only for what changed since five minutes before the stamp.
