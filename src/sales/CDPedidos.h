@@ -44,6 +44,9 @@ TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta);
 // Sets Pendiente 1 on the sale: IdRespuesta 0 "Ëxito", or -1 with the failure (logged).
 TRespuesta MarcarPedidoPendiente(int IdVenta);
 
+// The sale's ClaveMonedaBase; empty when the sale does not exist or on an error (logged).
+QString ObtenerClaveMonedaBasePedido(int IdVenta);
+
 // The current company's sales left for a later upload (Pendiente 1). A row that cannot be read
 // (an empty completion time) is left out and logged; empty when the query fails.
 APedido ObtenerPedidosPendientesDeSincronizar();
@@ -106,6 +109,27 @@ bool ValidarVentasPendientesEnviar();
 // payments not sent yet, and the CONTPAQi hand-off when all went through and the company has
 // it. Any refusal or failure marks the sale pending.
 void EnviarVentaGenerada(int IdVenta);
+
+// Uploads every pending sale of the current company as above; a sale that went up whole leaves
+// the pending list and is handed to CONTPAQi when the company has it. Failures are logged; one
+// outside a sale's own steps ends the run.
+void EnviarPedidosPendientes();
+
+// Uploads every paid sale of the current company never sent and not pending as EnviarVentaGenerada
+// does (a refusal or failure marks it pending). An exception outside a sale's steps clears
+// ContinuarSincronizacion and ends the run.
+void EnviarVentasAPosDemanda();
+
+// Reconciles the local sales with the central orders of the signed-in user's synchronisation
+// window: purges old uploaded sales (SQLite), links orders to the local sale of the same
+// register, series and folio, copies status, amounts and cut mark and applies central
+// cancellations (one cancellation movement per payment form, never twice). An exception is
+// logged and clears ContinuarSincronizacion.
+void ActualizarVentasDesconectado();
+
+// Deletes each sent, non-pending sale dated before `Inicio` whose cut is done and whose cut rows
+// all went up, with its lines, one sale per transaction. Failures reach the caller.
+void DepurarVentasEnviadas(const QDateTime& Inicio);
 
 // Resends a pending sale: the header when it has no web id, then what is not sent yet. Clears
 // Pendiente when everything went through. IdRespuesta 0 "Éxito" with the web id, or -1.

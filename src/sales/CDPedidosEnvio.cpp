@@ -18,16 +18,17 @@ namespace {
 enum class TModo { Generada, Pendiente, NoEnviada };
 
 struct TEnvio {
-    TEnvio(TModo modo, const QString& origen, int idVenta)
+    TEnvio(TModo modo, const QString& origen, const TPedido& pedido)
         : modo(modo)
         , origen(origen)
-        , pedido(CDPedidos::ObtenerPedidoPorIdPedidoLocal(idVenta))
+        , pedido(pedido)
     {
     }
 
     TModo modo;
     QString origen;
     TPedido pedido;
+    bool lote = false; // part of the run over every pending sale
     int idWeb = 0;
     bool correcto = true;
     bool conciliar = false;
@@ -83,8 +84,10 @@ bool EnviarEncabezado(TEnvio& envio)
     envio.idWeb = ValorComoId(r);
     envio.conciliar = envio.conciliar || r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
     CDPedidos::MarcarPedidoComoEnviado(envio.idWeb, p.IdPedido, p.NumeroOrden,
-        envio.modo == TModo::Pendiente ? QStringLiteral("EnviarVentaSeleccionadaPendienteAWeb")
-                                       : QStringLiteral("EnviarVentaGenerada"));
+        envio.lote ? QStringLiteral("EnviarPedidosPendientes")
+            : envio.modo == TModo::Pendiente
+            ? QStringLiteral("EnviarVentaSeleccionadaPendienteAWeb")
+            : QStringLiteral("EnviarVentaGenerada"));
     try {
         EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
     } catch (const std::exception& e) {
@@ -108,21 +111,25 @@ void EnviarLineas(TEnvio& envio)
             continue;
         const QString linea = " IdDetalle: " + QString::number(d.IdDetalleLocal);
         try {
-            const respuesta r
-                = EnvioVenta::EnviarDetalle(envio.idWeb, p, d, envio.modo != TModo::Pendiente);
+            const respuesta r = EnvioVenta::EnviarDetalle(
+                envio.idWeb, p, d, envio.lote || envio.modo != TModo::Pendiente);
             if (Exitosa(r)) {
                 CDPedidosDetalle::MarcarDetalleComoEnviado(ValorComoId(r), d.IdDetalleLocal,
                     p.NumeroOrden,
-                    envio.modo == TModo::Pendiente ? QStringLiteral("EnviarPedidosPendientes")
-                                                   : QStringLiteral("EnviarVentaGenerada"));
+                    envio.modo == TModo::Pendiente && !envio.lote
+                        ? QStringLiteral("EnviarPedidosPendientes")
+                        : QStringLiteral("EnviarVentaGenerada"));
                 continue;
             }
             if (envio.modo != TModo::Pendiente)
                 EscribirLogExcepciones("No se pudo enviar el detalle de la venta con Folio = "
                     + Entrecomillado(p.NumeroOrden) + "." + linea + ". " + r.mensajeRespuesta);
         } catch (const std::exception& e) {
-            EscribirLogExcepciones("Error al enviar el detalle de la venta con Folio : "
-                + p.NumeroOrden + linea + ". " + MensajeDe(e));
+            EscribirLogExcepciones(envio.lote
+                    ? "Error al enviar Detalle Pedidos Pendientes: Venta: " + p.NumeroOrden + linea
+                        + " " + MensajeDe(e)
+                    : "Error al enviar el detalle de la venta con Folio : " + p.NumeroOrden + linea
+                        + ". " + MensajeDe(e));
         }
         Fallo(envio);
     }
@@ -174,9 +181,17 @@ const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la
                                             "Para mas información favor de revisar el log de "
                                             "excepciones.");
 
+void MarcarSinPendiente(int idVenta)
+{
+    TConsulta c(DatosBrivalaVR(), "Update IdsPedidos set Pendiente = :PPendiente Where ID = :PID");
+    c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    c.ExecSQL();
+}
+
 TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
 {
-    TEnvio envio(modo, origen, idVenta);
+    TEnvio envio(modo, origen, CDPedidos::ObtenerPedidoPorIdPedidoLocal(idVenta));
     if (envio.pedido.IdPedido < 1)
         return { -1, QStringLiteral("No se encontró la venta seleccionada."), {} };
     try {
@@ -189,13 +204,8 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
                     ? NoCompletado
                     : envio.resultado.MensajeRespuesta,
                 {} };
-        if (modo == TModo::Pendiente) {
-            TConsulta c(
-                DatosBrivalaVR(), "Update IdsPedidos set Pendiente = :PPendiente Where ID = :PID");
-            c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
-            c.ParamByName("PID").SetAsInteger(idVenta);
-            c.ExecSQL();
-        }
+        if (modo == TModo::Pendiente)
+            MarcarSinPendiente(idVenta);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
@@ -211,7 +221,8 @@ namespace CDPedidos {
 
 void EnviarVentaGenerada(int IdVenta)
 {
-    TEnvio envio(TModo::Generada, QStringLiteral("EnviarVentaGenerada"), IdVenta);
+    TEnvio envio(TModo::Generada, QStringLiteral("EnviarVentaGenerada"),
+        ObtenerPedidoPorIdPedidoLocal(IdVenta));
     const QString folio = envio.pedido.Folio;
     EscribirLogOperaciones("Se inició el envio de la venta generada: " + folio);
     if (envio.pedido.IdPedido < 1 || envio.pedido.IdEmpresa != IdEmpresaActual) {
@@ -229,6 +240,49 @@ void EnviarVentaGenerada(int IdVenta)
         return;
     }
     EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
+}
+
+void EnviarPedidosPendientes()
+{
+    EscribirLogOperaciones(QStringLiteral("Se inició la sincronización de ventas pendietes"));
+    try {
+        for (const TPedido& pendiente : ObtenerPedidosPendientesDeSincronizar()) {
+            TEnvio envio(TModo::Pendiente, QStringLiteral("EnviarPedidosPendientes"), pendiente);
+            envio.lote = true;
+            Subir(envio);
+            if (!envio.correcto || envio.idWeb <= 0)
+                continue;
+            MarcarSinPendiente(pendiente.IdPedido);
+            if (Contpaqi(IdEmpresaActual))
+                EnviarPedidoCONTPAQiComercial(envio.idWeb);
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrio un error al enviar Pedidos Pendientes: " + MensajeDe(e));
+    }
+    EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de ventas pendietes"));
+}
+
+void EnviarVentasAPosDemanda()
+{
+    EscribirLogOperaciones(QStringLiteral("Se inició la sincronización de ventas"));
+    TPedido actual;
+    try {
+        for (const TPedido& p : ObtenerPedidosNoSincronizados()) {
+            actual = p;
+            TEnvio envio(TModo::NoEnviada, QStringLiteral("EnviarVentasAPOSDemanda"), p);
+            Subir(envio);
+            if (envio.correcto && envio.idWeb > 0 && Contpaqi(IdEmpresaActual))
+                EnviarPedidoCONTPAQiComercial(envio.idWeb);
+        }
+    } catch (const std::exception& e) {
+        ContinuarSincronizacion = false;
+        EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
+            + NombreClase(e) + " : " + MensajeDe(e));
+        if (actual.IdPedido > 0)
+            MarcarPedidoPendiente(actual.IdPedido);
+        return;
+    }
+    EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de ventas"));
 }
 
 TRespuesta EnviarVentaSeleccionadaPendienteAWeb(int IdVenta, const QString& Origen)

@@ -297,4 +297,20 @@ TRespuesta MarcarPedidoPendiente(int IdVenta)
     }
 }
 
+QString ObtenerClaveMonedaBasePedido(int IdVenta)
+{
+    try {
+        TConsulta c(
+            DatosBrivalaVR(), "Select ClaveMonedaBase from IdsPedidos where ID = :PIdVenta");
+        c.ParamByName("PIdVenta").SetAsInteger(IdVenta);
+        c.Open();
+        return c.FieldByName("ClaveMonedaBase").AsString();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener Moneda Base de la venta con Id = " + QString::number(IdVenta)
+            + " LNPedidos.ObtenerClaveMonedaBasePedido: " + MensajeDe(e));
+        return {};
+    }
+}
+
 }

@@ -8,4 +8,6 @@ void CuentaDemo::CargarVentasEnvio(FakeCentral& central)
     ventas->DiasCredito(11, 30);
     // A recalculated sale finds its biscuit lines removed on the web.
     ventas->OlvidarLineasDeProducto(3);
+    // The central office cancels the first uploaded sale: the sales synchronisation applies it.
+    ventas->CancelarAlListar(1);
 }

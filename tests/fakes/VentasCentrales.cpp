@@ -30,6 +30,36 @@ RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int
         p.operacion, respuesta { id, mensaje, id == 0 ? QString::number(valor) : QString() });
 }
 
+// The order as the service's records carry it.
+wsComercial::clPedidoComercial Comercial(const PedidoCentral& pedido)
+{
+    wsComercial::clPedidoComercial encabezado;
+    encabezado.IdPedido = pedido.id;
+    encabezado.Serie = pedido.serie;
+    encabezado.Folio = pedido.folio;
+    encabezado.IdCaja = pedido.idCaja;
+    encabezado.IdAlmacen = pedido.idAlmacen;
+    encabezado.Referencia = pedido.referencia;
+    encabezado.IdCliente = pedido.idCliente;
+    encabezado.ClaveMoneda = pedido.claveMoneda;
+    encabezado.SubTotal = pedido.importe;
+    encabezado.ImporteTotal = pedido.importe;
+    double pagado = 0;
+    for (const PagoCentral& pago : pedido.pagos)
+        pagado += pago.importe;
+    encabezado.ImportePagado = pagado;
+    encabezado.Saldo = pedido.importe - pagado;
+    encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
+    encabezado.FechaHoraCambio = pedido.cancelacion;
+    return encabezado;
+}
+
+void Anular(PedidoCentral& pedido)
+{
+    pedido.cancelado = true;
+    pedido.cancelacion = QDateTime::currentDateTimeUtc();
+}
+
 }
 
 std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central, int primerId)
@@ -47,6 +77,7 @@ std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central,
     enlazar("wsComercial.asmx", "CancelarPedido", &VentasCentrales::Cancelar);
     enlazar("wsComercial.asmx", "EnviarCONTPAQiComercial", &VentasCentrales::Contpaqi);
     enlazar("wsComercial.asmx", "ObtenerPedidosParaReimpresion", &VentasCentrales::Reimpresion);
+    enlazar("wsComercial.asmx", "ObtenerPedidosPorFechas", &VentasCentrales::PorFechas);
     enlazar("wsComercial.asmx", "RecalcularDetallePedido", &VentasCentrales::Recalcular);
     enlazar(
         "wsClientes.asmx", "ObtenerDiasDeCreditoClienteDesdeComercial", &VentasCentrales::Credito);
@@ -77,6 +108,19 @@ void VentasCentrales::OlvidarLineasDeProducto(int idProducto)
     olvidados_.push_back(idProducto);
 }
 
+void VentasCentrales::CancelarEnWeb(int id)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    if (PedidoCentral* pedido = Vigente(id))
+        Anular(*pedido);
+}
+
+void VentasCentrales::CancelarAlListar(int posicion)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    cancelarAlListar_ = posicion;
+}
+
 PedidoCentral* VentasCentrales::Vigente(int id)
 {
     for (PedidoCentral& pedido : pedidos_)
@@ -101,6 +145,7 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
     nuevo.idCliente = Entero(p, "idCliente");
     nuevo.claveMoneda = Texto(p, "ClaveMoneda");
     nuevo.idVendedor = Entero(p, "IdVendedor");
+    nuevo.idAlmacen = Entero(p, "IdAlmacen");
     nuevo.importe = Numero(p, "Importe");
     nuevo.valorTipoCambio = Numero(p, "ValorTipoCambio");
     pedidos_.push_back(nuevo);
@@ -149,7 +194,7 @@ RespuestaFake VentasCentrales::Cancelar(const PeticionRecibida& p)
     PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    pedido->cancelado = true;
+    Anular(*pedido);
     return Con(p, 0, QStringLiteral("Exito"), pedido->id);
 }
 
@@ -173,22 +218,7 @@ RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
             || pedido.folio != Entero(p, "folio"))
             continue;
         wsComercial::clPedidoReimpresion copia;
-        wsComercial::clPedidoComercial encabezado;
-        encabezado.IdPedido = pedido.id;
-        encabezado.Serie = pedido.serie;
-        encabezado.Folio = pedido.folio;
-        encabezado.IdCaja = pedido.idCaja;
-        encabezado.Referencia = pedido.referencia;
-        encabezado.IdCliente = pedido.idCliente;
-        encabezado.ClaveMoneda = pedido.claveMoneda;
-        encabezado.SubTotal = pedido.importe;
-        encabezado.ImporteTotal = pedido.importe;
-        double pagado = 0;
-        for (const PagoCentral& pago : pedido.pagos)
-            pagado += pago.importe;
-        encabezado.ImportePagado = pagado;
-        encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
-        copia.Pedido = encabezado;
+        copia.Pedido = Comercial(pedido);
         for (const LineaCentral& linea : pedido.lineas) {
             wsComercial::clDetallePedidoComercial d;
             d.IdPedido = pedido.id;
@@ -200,6 +230,18 @@ RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
         }
         lista.push_back(copia);
     }
+    return RespuestaFake::Con(p.operacion, lista);
+}
+
+RespuestaFake VentasCentrales::PorFechas(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    if (cancelarAlListar_ > 0 && std::size_t(cancelarAlListar_) <= pedidos_.size()
+        && !pedidos_[cancelarAlListar_ - 1].cancelado)
+        Anular(pedidos_[cancelarAlListar_ - 1]);
+    std::vector<wsComercial::clPedidoComercial> lista(1);
+    for (const PedidoCentral& pedido : pedidos_)
+        lista.push_back(Comercial(pedido));
     return RespuestaFake::Con(p.operacion, lista);
 }
 

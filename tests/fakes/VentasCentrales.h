@@ -2,6 +2,7 @@
 
 #include "FakeCentral.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -31,10 +32,12 @@ struct PedidoCentral {
     int idCliente = 0;
     QString claveMoneda;
     int idVendedor = 0;
+    int idAlmacen = 0;
     double importe = 0;
     double valorTipoCambio = 0;
     double porcDescuento = 0;
     bool cancelado = false;
+    QDateTime cancelacion; // UTC
     bool enviadoContpaqi = false;
     std::vector<LineaCentral> lineas;
     std::vector<PagoCentral> pagos;
@@ -45,6 +48,7 @@ struct PedidoCentral {
 // and "(Venta Duplicada)"; lines and payments are kept under their order's web id (refused for
 // an unknown or cancelled order); CancelarPedido cancels; ObtenerPedidosParaReimpresion gives the
 // orders of a register, series and folio with their lines and the amount paid;
+// ObtenerPedidosPorFechas lists every order kept with its status, amounts and cancellation time;
 // ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
 class VentasCentrales {
 public:
@@ -57,6 +61,10 @@ public:
     void RechazarProducto(int idProducto);
     // Lines of that product count as removed on the web: their recalculation answers -6.
     void OlvidarLineasDeProducto(int idProducto);
+    // Cancels the order of web id `id` as the central office would.
+    void CancelarEnWeb(int id);
+    // From the order listing on, the `posicion`-th order kept (1 = first) is cancelled there.
+    void CancelarAlListar(int posicion);
 
 private:
     RespuestaFake Encabezado(const PeticionRecibida& p);
@@ -66,6 +74,7 @@ private:
     RespuestaFake Cancelar(const PeticionRecibida& p);
     RespuestaFake Contpaqi(const PeticionRecibida& p);
     RespuestaFake Reimpresion(const PeticionRecibida& p) const;
+    RespuestaFake PorFechas(const PeticionRecibida& p);
     RespuestaFake Recalcular(const PeticionRecibida& p);
     RespuestaFake Credito(const PeticionRecibida& p) const;
     PedidoCentral* Vigente(int id);
@@ -76,4 +85,5 @@ private:
     std::map<int, int> diasCredito_;
     std::vector<int> rechazados_;
     std::vector<int> olvidados_;
+    int cancelarAlListar_ = 0;
 };

@@ -1,0 +1,141 @@
+#include "sales/CDPedidos.h"
+
+#include "app/EstadoAplicacion.h"
+#include "platform/rtl/Fechas.h"
+#include "sales/EnvioVentaPrueba.h"
+
+#include "support/Casos.h"
+#include "support/ImpresionQt.h"
+
+namespace {
+
+// The fixture's sale uploaded as order 7001, paid 500 cash and 100 by card, on the local file.
+class ConciliacionWebTest : public EnvioVentaTest {
+protected:
+    void SetUp() override
+    {
+        EnvioVentaTest::SetUp();
+        MotorBaseDatos = 1;
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (IdVenta, NumeroOrdenPedido, TipoMovimiento, "
+                    "Referencia, ImporteMovimiento, TipoPago, CambioVenta) SELECT IdVenta, "
+                    "NumeroOrdenPedido, TipoMovimiento, Referencia, 100, 'Tarjeta', 0 FROM "
+                    "idsMovtosVentas WHERE TipoMovimiento = 'A'");
+        CDPedidos::EnviarVentaGenerada(id);
+        ASSERT_EQ(Marcas(), "1 7001 0");
+    }
+
+    void TearDown() override
+    {
+        MotorBaseDatos = 0;
+        EnvioVentaTest::TearDown();
+    }
+
+    QStringList Cancelaciones() const
+    {
+        return bd.Filas("SELECT TipoPago, ImporteMovimiento FROM idsMovtosVentas WHERE "
+                        "Referencia = 'CANCELACION' ORDER BY TipoPago");
+    }
+
+    QString Estatus() const { return bd.Filas("SELECT IdEstatus FROM IdsPedidos").value(0); }
+};
+
+TEST_F(ConciliacionWebTest, CancelacionCentralUnaVezPorFormaConHoraLocal)
+{
+    const QStringList formas
+        = bd.Filas("SELECT DISTINCT TipoPago FROM idsMovtosVentas WHERE Referencia = 'PAGO'");
+    ASSERT_EQ(formas.size(), 2);
+    ventas->CancelarEnWeb(7001);
+
+    CDPedidos::ActualizarVentasDesconectado();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Cancelaciones().size(), 2) << Cancelaciones().join(u';').toStdString();
+    EXPECT_TRUE(Cancelaciones().contains("Tarjeta|100"));
+    EXPECT_EQ(Estatus(), "3");
+    const QDateTime cancelacion = ventas->Pedidos().at(0).cancelacion;
+    EXPECT_EQ(bd.Filas("SELECT FechaHoraCancelacion FROM IdsPedidos").value(0),
+        DateTimeToTexto(cancelacion.toLocalTime()));
+    EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la actualización de ventas"));
+}
+
+TEST_F(ConciliacionWebTest, VentaPendienteNoTomaElEstatusCentral)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET Pendiente = '1'");
+    ventas->CancelarEnWeb(7001);
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Estatus(), "2");
+}
+
+// A local sale that lost its link to the order: it is linked again only when the register,
+// series and folio all match.
+struct CasoVinculo : CasoTabla {
+    const char* cambio;
+    const char* marcas;
+    int cancelaciones;
+};
+
+const CasoVinculo casosVinculo[] = {
+    { { "MismaCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", "1 7001 0", 2 },
+    { { "OtraCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja + 1", "0 0 0", 0 },
+    { { "OtroFolio" }, "UPDATE IdsPedidos SET FolioVenta = FolioVenta + 1", "0 0 0", 0 },
+};
+
+class VinculoTest : public ConciliacionWebTest,
+                    public ::testing::WithParamInterface<CasoVinculo> { };
+
+TEST_P(VinculoTest, SeVinculaPorCajaSerieYFolio)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0");
+    bd.Ejecutar(GetParam().cambio);
+    ventas->CancelarEnWeb(7001);
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Marcas(), GetParam().marcas);
+    EXPECT_EQ(Cancelaciones().size(), GetParam().cancelaciones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VinculoTest, ::testing::ValuesIn(casosVinculo), NombreCaso);
+
+// Which uploaded sales older than the window the purge removes.
+struct CasoDepuracion : CasoTabla {
+    const char* cambio;
+    bool borrada;
+};
+
+const CasoDepuracion casosDepuracion[] = {
+    { { "ConCorteEnviado" }, "UPDATE IdsPedidos SET CorteCajaRealizado = 1", true },
+    { { "SinCorte" }, "UPDATE IdsPedidos SET CorteCajaRealizado = 0", false },
+    { { "CorteSinEnviar" },
+        "UPDATE IdsPedidos SET CorteCajaRealizado = 1; INSERT INTO IdsCortePagosCompras "
+        "(TotalPago, IdPedido, FechaCorte, Enviado) SELECT 500, ID, '', 0 FROM IdsPedidos",
+        false },
+    { { "Pendiente" }, "UPDATE IdsPedidos SET CorteCajaRealizado = 1, Pendiente = '1'", false },
+};
+
+class DepuracionTest : public ConciliacionWebTest,
+                       public ::testing::WithParamInterface<CasoDepuracion> { };
+
+TEST_P(DepuracionTest, SoloVentasCortadasYConElCorteEnviado)
+{
+    for (const QString& sql : QString::fromUtf8(GetParam().cambio).split(u';'))
+        bd.Ejecutar(sql);
+    bd.Ejecutar("INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado) "
+                "SELECT 500, ID, '', 1 FROM IdsPedidos");
+    const QString manana = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+    bd.Ejecutar("UPDATE IdsConfiguracion SET FechaInicioSinc = '" + manana + "', FechaFinSinc = '"
+        + manana + "'");
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    const QString quedan = GetParam().borrada ? "0" : "1";
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos").value(0), quedan);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidosDetalle").value(0),
+        GetParam().borrada ? "0" : "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DepuracionTest, ::testing::ValuesIn(casosDepuracion), NombreCaso);
+
+}
