@@ -64,6 +64,12 @@ inline double ImporteMaximoEnCaja = 0;
 inline bool CajaExcedida = false;
 inline TTurno TurnoActual; // the open shift of the current register
 inline bool ProcesandoDeposito = false; // an acceptance of the cash modal is running
+// The cash a cut hands over (base currency), filled by CalcularEfectivoEnCaja.
+inline double TotalRetirosCorte = 0;
+inline double TotalDepositosCorte = 0;
+inline double EfectivoAEntregarCorte = 0;
+inline int CantidadSkimsCorte = 0; // skims of the open shift since the last cut
+inline bool CorteCajaEnProceso = false; // a cut acceptance is running
 inline bool EnvioCorteCorrecto = false; // every payment-form total of the cut upload was accepted
 inline bool ContinuarSincronizacion = true; // cleared by an upload step that met an exception
 inline QString FormatoFecha = "dd/mm/yyyy";

@@ -18,6 +18,8 @@
 #include "app/utilities/LNUtilerias.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
+#include "cashoffice/GanchosCorteCaja.h"
+#include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/LNTurnos.h"
 #include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
@@ -157,6 +159,7 @@ void TfrmTovanel::CrearPaginas()
     connect(tbitemMainPos->DepositoRetiro.Boton, &QPushButton::clicked, this,
         [this] { spdbtnDepositoRetiroClick(); });
     tbItemCorteCaja = new TPaginaCorteCaja;
+    GanchosCorteCaja().GenerarCorteCaja = &CDCorteCaja::GenerarCorteCaja;
     tbitemConfPrincipal = new TPaginaConfiguracion;
     ConectarPaginaConfiguracion(tbitemConfPrincipal);
     tbitemImprimirFormato = new TPaginaImprimirFormato;

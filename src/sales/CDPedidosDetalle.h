@@ -77,9 +77,12 @@ APedidoDetalle EliminarDetalleArreglo(const APedidoDetalle& Detalles, int Indice
 // lines each, added to the ticket buffer; the result is the sum of the listed amounts in the
 // base currency. The current-shift forms take the sales of the current register and warehouse
 // from `Desde` to now that are not in a cut; the closed forms the sales of that cut header.
+// The forms with `Hasta` end the period at that instant (the cut's own) instead of now.
 // Database errors reach the caller.
 double AgregarProductosVendidosTicketCorte(const QDateTime& Desde);
+double AgregarProductosVendidosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta);
 double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde);
+double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta);
 double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte);
 double AgregarProductosCanceladosTicketCorteCerrado(int IdEncabezadoCorte);
 

@@ -39,9 +39,9 @@ double ListarProductos(TConsulta& ventas)
     return suma;
 }
 
-// The sales of the current register and warehouse from `desde` to now, not yet in a cut, whose
-// status meets `condicion`.
-double ListarTurno(const char* condicion, const QDateTime& desde)
+// The sales of the current register and warehouse from `desde` to `hasta`, not yet in a cut,
+// whose status meets `condicion`.
+double ListarTurno(const char* condicion, const QDateTime& desde, const QDateTime& hasta)
 {
     TConsulta ventas(DatosBrivalaVR(),
         QStringLiteral("SELECT ID FROM IdsPedidos WHERE IdCaja = :PIdCaja AND %1 AND "
@@ -51,7 +51,7 @@ double ListarTurno(const char* condicion, const QDateTime& desde)
     ventas.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
     ventas.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
     ventas.ParamByName("PDesde").SetAsString(MarcaTiempoATexto(desde));
-    ventas.ParamByName("PHasta").SetAsString(MarcaTiempoATexto(QDateTime::currentDateTime()));
+    ventas.ParamByName("PHasta").SetAsString(MarcaTiempoATexto(hasta));
     ventas.Open();
     return ListarProductos(ventas);
 }
@@ -74,12 +74,22 @@ namespace CDPedidosDetalle {
 
 double AgregarProductosVendidosTicketCorte(const QDateTime& Desde)
 {
-    return ListarTurno("IdEstatus <> 3 and IdEstatus <> 1", Desde);
+    return AgregarProductosVendidosTicketCorte(Desde, QDateTime::currentDateTime());
+}
+
+double AgregarProductosVendidosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta)
+{
+    return ListarTurno("IdEstatus <> 3 and IdEstatus <> 1", Desde, Hasta);
 }
 
 double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde)
 {
-    return ListarTurno("IdEstatus = 3", Desde);
+    return AgregarProductosCanceladosTicketCorte(Desde, QDateTime::currentDateTime());
+}
+
+double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta)
+{
+    return ListarTurno("IdEstatus = 3", Desde, Hasta);
 }
 
 double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte)

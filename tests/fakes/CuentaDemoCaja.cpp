@@ -69,7 +69,8 @@ void CuentaDemo::CargarCaja(FakeCentral& central)
             Ajuste(4, " SolicitarAutorizacionRetirosDepositos", "-1"),
             Ajuste(5, "ImporteMaximoATenerEnCaja", "5000"),
             Ajuste(6, "MensajeRetirosMaximoEnCaja",
-                "El efectivo en caja rebasa el máximo permitido: haga un retiro") });
+                "El efectivo en caja rebasa el máximo permitido: haga un retiro"),
+            Ajuste(7, "GenerarCorteCajaSiHayVentasAbiertas", "0") });
     central.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500);
     central.ResponderIdsCrecientes("wsSkims.asmx", "AgregarSkimConMultimoneda", 9000);
 }

@@ -375,6 +375,9 @@ const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS IxArticulosBarcode ON IdsArticulos (Barcode)",
     "CREATE INDEX IF NOT EXISTS IxArticulosCIDProducto ON IdsArticulos (CIDProducto)",
     "CREATE INDEX IF NOT EXISTS IxProductosImpuestosProducto ON idsProductosImpuestos (IDProducto)",
+    // A sale's lines and movements, read per sale by the cash cut and the sale screens.
+    "CREATE INDEX IF NOT EXISTS IxPedidosDetallePedido ON IdsPedidosDetalle (IDPEd)",
+    "CREATE INDEX IF NOT EXISTS IxMovtosVentasVenta ON idsMovtosVentas (IdVenta)",
 };
 
 // Table, condition. A sale counts until its header went up with nothing left pending, held and

@@ -182,6 +182,7 @@ namespace {
         } else if (es("Corte de Caja")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla corte de caja"));
             CargarConfiguracion();
+            v->tbItemCorteCaja->PrepararPagina();
             Mostrar(v->tbItemCorteCaja);
         } else if (es("Nueva Devolución")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nueva devolucion"));

@@ -414,6 +414,23 @@ TEST_F(EsquemaLocalTest, LasBusquedasDeProductosDeLaVentaUsanIndices)
     }
 }
 
+TEST_F(EsquemaLocalTest, LasLecturasPorVentaUsanIndices)
+{
+    const QString consultas[] = {
+        "SELECT SUM(Total) FROM IdsPedidosDetalle WHERE IDPEd = 7",
+        "SELECT * FROM idsMovtosVentas WHERE IdVenta = 7 AND TipoMovimiento = 'C'",
+    };
+    for (const char* indice : IndicesLocales())
+        conexion.EjecutarScript(QString::fromLatin1(indice));
+    for (const QString& sql : consultas) {
+        SCOPED_TRACE(sql.toStdString());
+        TConsulta plan(conexion, "EXPLAIN QUERY PLAN " + sql);
+        plan.Open();
+        const QString paso = plan.FieldByName("detail").AsString();
+        EXPECT_TRUE(paso.contains("USING INDEX")) << paso.toStdString();
+    }
+}
+
 TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
 {
     const QStringList esperadas = { "IdsConfiguracionesBasculas", "IdsEmpresasImpuestos",

@@ -1,0 +1,38 @@
+#include "cashoffice/CDCorteCaja.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
+
+namespace CDCorteCaja {
+
+QDateTime ObtenerFechaUltimoCorte()
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("Select Max(ID), * from IdsCortesEncabezado where IdCaja = :PIdCaja",
+            "Select * from IdsCortesEncabezado where ID= (SELECT Max(ID) FROM "
+            "IdsCortesEncabezado WHERE IdCaja = :PIdCaja)"));
+    consulta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    consulta.Open();
+    if (consulta.IsEmpty() || consulta.FieldByName("ID").AsInteger() < 1)
+        return StrToDateTimeSqlLite(QStringLiteral("01/01/1900 00:00:00"));
+    return StrToDateTimeSqlLite(consulta.FieldByName("FechaHoraAplicaCorte").AsString());
+}
+
+TVentanaCorte VentanaCorteActual()
+{
+    TVentanaCorte ventana;
+    ventana.IdEmpresa = IdEmpresaActual;
+    ventana.IdCaja = IdCajaActual;
+    ventana.IdAlmacen = IdAlmacenActual;
+    ventana.Desde = ObtenerFechaUltimoCorte();
+    // Stored sale times keep whole seconds; so does the cut instant.
+    const QDateTime ahora = Ahora();
+    ventana.Hasta = ahora.addMSecs(-ahora.time().msec());
+    return ventana;
+}
+
+}

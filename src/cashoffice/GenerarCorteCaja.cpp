@@ -1,0 +1,251 @@
+#include "cashoffice/GenerarCorteCaja.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/CDPedidosCorte.h"
+#include "cashoffice/GenerarCorteCajaFormato.h"
+#include "cashoffice/GenerarCorteCajaSecciones.h"
+#include "cashoffice/LNTurnos.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/ErrorBaseDatos.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/ImpresionTicket.h"
+#include "printing/MemoFormato.h"
+#include "printing/VistaPreviaTicket.h"
+#include "sales/LNPedidosDetalle.h"
+#include "services/Credenciales.h"
+
+#include <QCheckBox>
+
+using namespace FormatoCorte;
+
+namespace {
+
+const QString FormatoFechaCorte = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNombresCaja& n)
+{
+    const QString hoy = Ahora().toString("dd/MM/yyyy");
+    if (idCorte != 0) {
+        memo.Add(Centro("*** REIMPRESIÓN ***", 23));
+        memo.Add("");
+        memo.Add("");
+    }
+    memo.Add(Centro("== CORTE CAJA ==", 24));
+    memo.Add("");
+    memo.Add(idCorte == 0 ? "Fecha: " + Izq(hoy, 33) : "Fecha Reimp.: " + Izq(hoy, 26));
+    memo.Add("Fecha Corte: " + Izq(v.FechaCorte, 27));
+    memo.Add("Usuario: " + Izq(Trim(CredencialesServicioTalCual().EditUsuario), 31));
+    memo.Add("Caja: " + Izq(n.Caja, 34));
+    memo.Add("Almacén: " + Izq(n.Almacen, 31));
+    memo.Add("Total Ventas: " + Izq(Dinero(v.ImporteVentas), 26));
+    memo.Add("Importe Crédito Pendiente: " + Izq(Dinero(v.CreditoPendiente), 13));
+    memo.Add("Número de Ventas: " + Izq(Numero(v.VentasCompletadas), 22));
+    memo.Add("Importe Cancelado: " + Izq(Dinero(v.ImporteCancelado), 21));
+    memo.Add("Ventas Canceladas: " + Izq(Numero(v.VentasCanceladas), 21));
+    memo.Add("Depósitos: " + Izq(Dinero(v.Depositos), 29));
+    memo.Add("Retiros: " + Izq(Dinero(v.Retiros), 31));
+    memo.Add("Total a Entregar: " + Izq(Dinero(v.EfectivoAEntregar), 22));
+    memo.Add("Efectivo Entregado: " + Izq(Dinero(v.EfectivoEntregado), 20));
+    memo.Add("Faltante: " + Izq(Dinero(v.Faltante() >= 0 ? v.Faltante() : 0), 30));
+}
+
+void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
+    const TVentanaCorte& ventana, const TTurno& turno)
+{
+    CDCorteCaja::ObtenerTotalAEntregarPorMoneda(idCorte, turno, ventana);
+    memo.Add("");
+    memo.Add(Regla());
+    ObtenerSkimsparaCorte(idCorte, turno);
+    memo.Add("");
+    memo.Add(Regla());
+    memo.Add("");
+    memo.Add(Centro("== FORMA DE PAGO ==", 24));
+    memo.Add("");
+    CDCorteCaja::ObtenerFormasdePagoPorVendedor(idCorte, ventana);
+    CDCorteCaja::ObtenerTotalVentasEfectivo(idCorte, ventana);
+    CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(idCorte, ventana);
+    memo.Add("");
+    memo.Add(Centro("==IMPORTE TOTAL CAMBIO==", 24));
+    memo.Add(Izq(Izq("Cambio Total ", 18) + " " + Der(DineroCompacto(v.Cambio), 20), 40));
+    memo.Add("");
+    CDCorteCaja::ObtenerVentasParaCorteCaja(idCorte, ventana);
+}
+
+void DetalleVentas(TMemoFormato& memo, int idCorte, const TVentanaCorte& ventana)
+{
+    memo.Add(Regla());
+    memo.Add(Centro("== DETALLE VENTAS ==", 20));
+    memo.Add("");
+    memo.Add(Izq(Izq("ARTÍCULO", 18) + " " + Der("CANTIDAD", 8) + " " + Der("PRECIO", 12), 40));
+    memo.Add(Izq("DESCRIPCIÓN", 40));
+    memo.Add("");
+    const double vendido = idCorte == 0
+        ? LNPedidosDetalle::AgregarProductosVendidosTicketCorte(ventana.Desde, ventana.Hasta)
+        : LNPedidosDetalle::AgregarProductosVendidosTicketCorteCerrado(idCorte);
+    memo.Add("");
+    memo.Add("Total Ventas: " + Der(Dinero(vendido), 26));
+    memo.Add("");
+    memo.Add("");
+    memo.Add(Regla());
+    memo.Add("");
+    memo.Add(Centro("== VENTAS CANCELADAS ==", 29));
+    memo.Add("");
+    const double cancelado = idCorte == 0
+        ? LNPedidosDetalle::AgregarProductosCanceladosTicketCorte(ventana.Desde, ventana.Hasta)
+        : LNPedidosDetalle::AgregarProductosCanceladosTicketCorteCerrado(idCorte);
+    memo.Add("");
+    memo.Add("Importe Cancelado: " + Der(Dinero(cancelado), 21));
+}
+
+// The ticket as built; drawing and printing failures are the printer's to report.
+void Imprimir()
+{
+    try {
+        MemoToBitmap(MemoFormato());
+        ImprimirTicket();
+    } catch (const std::exception&) {
+        // The cut is stored (or reprinted) whatever the printer does.
+    }
+}
+
+bool DetalleVentasActivo()
+{
+    return frmTovanel && frmTovanel->tbitemConfPrincipal->chbxIncluirDetallesVentaCc->isChecked();
+}
+
+// The cut's ticket, header, snapshots, sales and shift closing in one transaction.
+void GuardarCorteNuevo(const TValoresCorte& v, const TNombresCaja& n, const TVentanaCorte& ventana)
+{
+    EnTransaccion([&] {
+        CDCorteCaja::EscribirTicketCorte(0, v, n, ventana, TurnoActual, DetalleVentasActivo());
+        TTurno turno = TurnoActual;
+        turno.IdCorteCaja
+            = CDCorteCaja::GuardarCorteCaja(n.Caja, n.Almacen, v, turno.IdTurno, ventana);
+        if (turno.IdTurno > 0 && !LNTurnos::CerrarTurno(turno))
+            throw EDatabaseError("No se pudo cerrar el turno " + QString::number(turno.IdTurno));
+    });
+    TurnoActual = {};
+}
+
+}
+
+namespace CDCorteCaja {
+
+TValoresCorte ValoresCorteNuevo(const TVentanaCorte& Ventana, double EfectivoEntregado)
+{
+    const TTotalesCorte totales = ObtenerTotalesCorte(Ventana);
+    TValoresCorte v;
+    v.FechaCorte = Ventana.Hasta.toString(FormatoFechaCorte);
+    v.ImporteVentas = totales.ImporteVentas;
+    v.ImporteCancelado = totales.ImporteCancelado;
+    v.VentasCompletadas = totales.VentasCompletadas;
+    v.VentasCanceladas = totales.VentasCanceladas;
+    v.Cambio = totales.CambioEfectivo;
+    v.CreditoPendiente = totales.CreditoPendiente;
+    v.Depositos = TotalDepositosCorte;
+    v.Retiros = TotalRetirosCorte;
+    v.EfectivoAEntregar = EfectivoAEntregarCorte;
+    v.EfectivoEntregado = EfectivoEntregado;
+    return v;
+}
+
+TValoresCorte ValoresCorteGuardado(int IdCorte)
+{
+    TConsulta corte(
+        DatosBrivalaVR(), "Select * From IdsCortesEncabezado where ID = :PIdEncabezado");
+    corte.ParamByName("PIdEncabezado").SetAsInteger(IdCorte);
+    corte.Open();
+    TValoresCorte v;
+    if (corte.IsEmpty())
+        return v;
+    const auto redondeado
+        = [&](const char* c) { return RedondearDecimalesEmpresa(corte.FieldByName(c).AsFloat()); };
+    v.FechaCorte = StrToDateTimeSqlLite(corte.FieldByName("FechaHoraAplicaCorte").AsString())
+                       .toString(FormatoFechaCorte);
+    v.ImporteVentas = redondeado("PagosSinCancelar");
+    v.ImporteCancelado = redondeado("PagosCancelados");
+    v.Cambio = redondeado("Cambio");
+    v.CreditoPendiente = redondeado("PagoPendienteCredito");
+    v.EfectivoEntregado = redondeado("EfectivoEntregado");
+    v.VentasCompletadas = corte.FieldByName("TotalVentas").AsFloat();
+    v.VentasCanceladas = corte.FieldByName("TotalVentasCanceladas").AsFloat();
+    v.Depositos = TotalDepositosCorte = redondeado("Depositos");
+    v.Retiros = TotalRetirosCorte = redondeado("Retiros");
+    v.EfectivoAEntregar = EfectivoAEntregarCorte = redondeado("EfectivoFinal");
+    return v;
+}
+
+TNombresCaja ObtenerNombresCaja(int IdCaja)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT Caja, Almacen FROM IdsInformacionVendedor WHERE TipoCaja = 1 AND IdCaja = "
+        ":PIdCaja");
+    consulta.ParamByName("PIdCaja").SetAsString(QString::number(IdCaja));
+    consulta.Open();
+    return { consulta.FieldByName("Caja").AsString(), consulta.FieldByName("Almacen").AsString() };
+}
+
+void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombresCaja& Nombres,
+    const TVentanaCorte& Ventana, const TTurno& TurnoAbierto, bool Detalle)
+{
+    TMemoFormato& memo = MemoFormato();
+    memo.Clear();
+    Cabecera(memo, IdCorte, Valores, Nombres);
+    Secciones(memo, IdCorte, Valores, Ventana, TurnoAbierto);
+    if (Detalle)
+        DetalleVentas(memo, IdCorte, Ventana);
+    memo.Add("");
+    for (int i = 0; i < 5; ++i)
+        memo.Add(".");
+    memo.SetAbrirCajon(false);
+    memo.SetCortarPapel(true);
+}
+
+bool GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado)
+{
+    TValoresCorte valores;
+    TNombresCaja nombres;
+    TVentanaCorte ventana = Ventana;
+    try {
+        if (IdCorte != 0)
+            ventana = { IdEmpresaActual, IdCajaActual, IdAlmacenActual, {}, {} };
+        valores = IdCorte != 0 ? ValoresCorteGuardado(IdCorte)
+                               : ValoresCorteNuevo(ventana, EfectivoEntregado);
+        nombres = ObtenerNombresCaja(ventana.IdCaja);
+        if (IdCorte != 0)
+            EscribirTicketCorte(IdCorte, valores, nombres, ventana, {}, DetalleVentasActivo());
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al generar de corte caja : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage("Ocurrio un error al generar de corte caja.");
+        return false;
+    }
+    if (IdCorte != 0) {
+        Imprimir();
+        return true;
+    }
+    try {
+        GuardarCorteNuevo(valores, nombres, ventana);
+    } catch (const std::exception& e) {
+        MemoFormato().Clear();
+        EscribirLogExcepciones(
+            NombreClase(e) + " Error al guardar el corte de caja : " + MensajeDe(e));
+        ShowMessage("Ocurrio un error al guardar el corte de caja");
+        return true;
+    }
+    Imprimir();
+    ShowMessage("Corte realizado correctamente.");
+    return true;
+}
+
+}

@@ -1,0 +1,369 @@
+#include "cashoffice/GenerarCorteCajaSecciones.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "cashoffice/GenerarCorteCajaFormato.h"
+#include "cashoffice/LNSkims.h"
+#include "cashoffice/LNTurnos.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/LNVendedores.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Numeros.h"
+#include "printing/MemoFormato.h"
+
+#include <QHash>
+#include <QMap>
+
+#include <vector>
+
+using namespace FormatoCorte;
+
+namespace {
+
+// One payment row of the cut with the seller of its sale (no sale: `ConVenta` false).
+struct TPagoCorte {
+    double Importe = 0;
+    double Cambio = 0;
+    double TipoCambio = 1;
+    QString TipoPago;
+    QString ClaveMoneda;
+    bool ConVenta = false;
+    int IdVendedor = 0;
+};
+
+// A stored rate of 0 would turn the conversions into infinities: it counts as 1.
+double Tasa(double valor)
+{
+    return valor == 0 ? 1 : valor;
+}
+
+// The payment rows of the cut, all forms or cash only, in the order they were stored. A stored
+// cut reads the sales that were completed at the cut, as the new cut did.
+std::vector<TPagoCorte> LeerPagos(int idCorte, const TVentanaCorte& ventana, bool efectivo)
+{
+    const QString columnas = "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
+                             "m.TipoPago, m.ClaveMoneda, p.ID AS IdPedido, p.IdVendedor ";
+    const QString forma = efectivo ? " AND m.TipoPago = :PTipoPago" : "";
+    QString sql;
+    if (idCorte == 0)
+        sql = columnas
+            + "FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
+              "m.TipoMovimiento = :PTipoMovimiento"
+            + forma
+            + " AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
+              "m.FechaMovto BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja ORDER BY "
+              "m.IdMovtoVenta";
+    else
+        sql = columnas
+            + "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
+              "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = "
+              ":PTipoMovimiento"
+            + forma
+            + " AND c.IdEncabezadoCorte = :PIdCorte AND c.IdEstatusPedido <> 3 ORDER BY "
+              "m.IdMovtoVenta";
+    TConsulta consulta(DatosBrivalaVR(), sql);
+    consulta.ParamByName("PTipoMovimiento").SetAsString("A");
+    if (efectivo)
+        consulta.ParamByName("PTipoPago").SetAsString("Efectivo");
+    if (idCorte == 0) {
+        consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(ventana.Desde));
+        consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(ventana.Hasta));
+        consulta.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
+    } else {
+        consulta.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    }
+    consulta.Open();
+    std::vector<TPagoCorte> pagos;
+    pagos.reserve(consulta.RecordCount());
+    for (; !consulta.Eof(); consulta.Next()) {
+        TPagoCorte pago;
+        pago.Importe = consulta.Fields(0).AsFloat();
+        pago.Cambio = consulta.Fields(1).AsFloat();
+        pago.TipoCambio = Tasa(consulta.Fields(2).AsFloat());
+        pago.TipoPago = consulta.Fields(3).AsString();
+        pago.ClaveMoneda = consulta.Fields(4).AsString();
+        pago.ConVenta = !consulta.Fields(5).IsNull();
+        pago.IdVendedor = consulta.Fields(6).AsInteger();
+        pagos.push_back(pago);
+    }
+    return pagos;
+}
+
+// Currency descriptions read once per section.
+class TDescripciones {
+public:
+    explicit TDescripciones(int idEmpresa)
+        : idEmpresa_(idEmpresa)
+    {
+    }
+
+    QString operator()(const QString& clave)
+    {
+        auto it = textos_.find(clave);
+        if (it == textos_.end())
+            it = textos_.insert(
+                clave, LNMonedas::ObtenerDescripcionPorClaveMoneda(clave, idEmpresa_));
+        return *it;
+    }
+
+private:
+    int idEmpresa_;
+    QHash<QString, QString> textos_;
+};
+
+// Cash sales grouped by "description/currency/rate": in the base currency and in their own.
+struct TEfectivoPorMoneda {
+    QMap<QString, double> Base;
+    QMap<QString, double> Propio;
+};
+
+template <class Filtro>
+TEfectivoPorMoneda AgruparEfectivo(
+    const std::vector<TPagoCorte>& pagos, TDescripciones& descripcion, Filtro incluir)
+{
+    TEfectivoPorMoneda grupos;
+    for (const TPagoCorte& p : pagos) {
+        if (!incluir(p))
+            continue;
+        const QString clave
+            = descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda + "/" + FloatToStr(p.TipoCambio);
+        grupos.Base[clave] += p.Importe * p.TipoCambio - p.Cambio;
+        grupos.Propio[clave] += p.Importe - p.Cambio / p.TipoCambio;
+    }
+    return grupos;
+}
+
+void EscribirEfectivo(const TEfectivoPorMoneda& grupos)
+{
+    TMemoFormato& memo = MemoFormato();
+    for (auto it = grupos.Base.cbegin(); it != grupos.Base.cend(); ++it) {
+        const QStringList partes = it.key().split(u'/');
+        const QString& clave = partes.value(1);
+        const double tasa = StrToFloat(partes.value(2));
+        const QString tasaMostrada = tasa == 1 ? partes.value(2) : Numero(tasa);
+        const QString propio
+            = Centro("(" + DineroCompacto(grupos.Propio.value(it.key())) + clave + ")", 40);
+        memo.Add(Izq(Izq(partes.value(0), 20) + " " + Der(DineroCompacto(it.value()), 18), 40));
+        if (clave == MonedaBase.Clave)
+            memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
+        memo.Add(propio);
+        memo.Add(Izq("Valor Tipo de Cambio: " + tasaMostrada, 40));
+        memo.Add("");
+    }
+}
+
+// The line with the rate of a skim group: the rate field takes what its text needs and the
+// amount field the rest, so neither is cut within the 40 columns.
+QString LineaTasaSkim(double tasa, double importe, const QString& clave)
+{
+    const QString campoTasa = "Valor Tipo Cambio: " + Numero(tasa);
+    const int anchoImporte = qMax(0, ColumnasTicket - 1 - int(campoTasa.size()));
+    return Izq(
+        campoTasa + Der("(" + DineroCompacto(importe) + " " + clave + ")", anchoImporte) + " ", 40);
+}
+
+void EscribirSkims(const char* titulo, const QMap<QString, double>& grupos)
+{
+    if (grupos.isEmpty())
+        return;
+    TMemoFormato& memo = MemoFormato();
+    memo.Add("");
+    memo.Add(Centro(titulo, 24));
+    memo.Add("");
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const QStringList partes = it.key().split(u'/');
+        const double tasa = StrToFloat(partes.value(2));
+        memo.Add(
+            Izq(Izq(partes.value(0), 19) + " " + Der(DineroCompacto(it.value() * tasa), 19), 40));
+        memo.Add(LineaTasaSkim(tasa, it.value(), partes.value(1)));
+        memo.Add("");
+    }
+}
+
+TTurno TurnoDelCorte(int idCorte, const TTurno& abierto)
+{
+    return idCorte < 1 ? abierto : LNTurnos::ObtenerTurnoPorIdCorteCaja(idCorte);
+}
+
+}
+
+namespace CDCorteCaja {
+
+void ObtenerTotalAEntregarPorMoneda(int IdCorte, const TTurno& Turno, const TVentanaCorte& Ventana)
+{
+    try {
+        TDescripciones descripcion(Ventana.IdEmpresa);
+        QMap<QString, double> totales;
+        for (const TPagoCorte& p : LeerPagos(IdCorte, Ventana, true))
+            totales[descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda]
+                += p.Importe - p.Cambio / p.TipoCambio;
+        const TTurno turno = TurnoDelCorte(IdCorte, Turno);
+        for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
+            const QString clave = descripcion(s.ClaveMoneda) + "/" + s.ClaveMoneda;
+            if (s.IdTipoSkim == 1)
+                totales[clave] -= s.Importe;
+            else if (s.IdTipoSkim == 2)
+                totales[clave] += s.Importe;
+        }
+        if (totales.isEmpty())
+            return;
+        TMemoFormato& memo = MemoFormato();
+        memo.Add("");
+        memo.Add(Regla());
+        memo.Add("");
+        memo.Add(Centro("== TOTAL A ENTREGAR ==", 24));
+        memo.Add("");
+        for (auto it = totales.cbegin(); it != totales.cend(); ++it) {
+            const QStringList partes = it.key().split(u'/');
+            memo.Add(Izq(Izq(partes.value(0), 20) + " "
+                    + Der(DineroCompacto(it.value()) + partes.value(1), 18),
+                40));
+            if (partes.value(1) == MonedaBase.Clave)
+                memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
+            memo.Add("");
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener Total a entregar LNCortesCaja.ObtenerTotalAEntregarPorMoneda: "
+            + MensajeDe(e));
+    }
+}
+
+void ObtenerFormasdePagoPorVendedor(int IdCorte, const TVentanaCorte& Ventana)
+{
+    try {
+        const std::vector<TPagoCorte> pagos = LeerPagos(IdCorte, Ventana, false);
+        TMemoFormato& memo = MemoFormato();
+        for (const TVendedor& v : LNVendedores::ObtenerVendedoresPorIdEmpresa(Ventana.IdEmpresa)) {
+            QMap<QString, double> importes;
+            QMap<QString, double> cambios;
+            for (const TPagoCorte& p : pagos) {
+                if (!p.ConVenta || p.IdVendedor != v.IdVendedorWeb)
+                    continue;
+                importes[p.TipoPago] += p.Importe * p.TipoCambio - p.Cambio;
+                cambios[p.TipoPago] += p.Cambio;
+            }
+            if (importes.isEmpty())
+                continue;
+            memo.Add(Izq("Vendedor: " + v.NombreUsuario, 40));
+            for (auto it = importes.cbegin(); it != importes.cend(); ++it) {
+                memo.Add(Izq(Izq(it.key(), 20) + " " + Der(DineroCompacto(it.value()), 18), 40));
+                memo.Add(Izq(
+                    "Cambio (solo informativo): " + DineroCompacto(cambios.value(it.key())), 40));
+            }
+            memo.Add("");
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener formas pago por vendedor "
+                               "LNCortesCaja.ObtenerFormasdePagoPorVendedor: "
+            + MensajeDe(e));
+    }
+}
+
+void ObtenerTotalVentasEfectivo(int IdCorte, const TVentanaCorte& Ventana)
+{
+    try {
+        TDescripciones descripcion(Ventana.IdEmpresa);
+        const TEfectivoPorMoneda grupos = AgruparEfectivo(
+            LeerPagos(IdCorte, Ventana, true), descripcion, [](const TPagoCorte&) { return true; });
+        if (grupos.Base.isEmpty())
+            return;
+        MemoFormato().Add("");
+        MemoFormato().Add(Centro("== TOTAL VENTAS EN EFECTIVO ==", 40));
+        MemoFormato().Add("");
+        EscribirEfectivo(grupos);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener total ventas en efectivo "
+                               "LNCortesCaja.ObtenerTotalVentasEfectivo: "
+            + MensajeDe(e));
+    }
+}
+
+void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ventana)
+{
+    TMemoFormato& memo = MemoFormato();
+    memo.Add("");
+    memo.Add(Centro("== TOTAL VENTAS EN EFECTIVO ==", 40));
+    memo.Add(Centro("== POR VENDEDOR ==", 40));
+    memo.Add("");
+    try {
+        TDescripciones descripcion(Ventana.IdEmpresa);
+        const std::vector<TPagoCorte> pagos = LeerPagos(IdCorte, Ventana, true);
+        for (const TVendedor& v : LNVendedores::ObtenerVendedoresPorIdEmpresa(Ventana.IdEmpresa)) {
+            const TEfectivoPorMoneda grupos = AgruparEfectivo(pagos, descripcion,
+                [&](const TPagoCorte& p) { return p.ConVenta && p.IdVendedor == v.IdVendedorWeb; });
+            if (grupos.Base.isEmpty())
+                continue;
+            memo.Add(Izq("Vendedor: " + v.NombreUsuario, 40));
+            EscribirEfectivo(grupos);
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener Total ventas efectivo por vendedor "
+                               "LNCortesCaja.ObtenerTotalVentasEfectivoPorVendedor: "
+            + MensajeDe(e));
+    }
+}
+
+void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
+{
+    try {
+        const QString suma = "SELECT p.NumeroOrden, (SELECT SUM(d.Total) FROM IdsPedidosDetalle d "
+                             "WHERE d.IDPEd = p.ID AND COALESCE(d.Baja, 0) = 0) AS Total FROM "
+                             "IdsPedidos p WHERE ";
+        TConsulta ventas(DatosBrivalaVR(),
+            suma
+                + (IdCorte == 0
+                        ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
+                          "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja "
+                          "ORDER BY p.ID"
+                        : "p.ID IN (SELECT IdPedido FROM IdsDetallesCorteCaja WHERE "
+                          "IdEncabezadoCorte = :PIdCorte) ORDER BY p.ID"));
+        if (IdCorte == 0) {
+            ventas.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
+            ventas.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
+            ventas.ParamByName("PIdCaja").SetAsInteger(Ventana.IdCaja);
+        } else {
+            ventas.ParamByName("PIdCorte").SetAsInteger(IdCorte);
+        }
+        ventas.Open();
+        TMemoFormato& memo = MemoFormato();
+        memo.Add("");
+        memo.Add(Centro("== VENTAS ==", 40));
+        memo.Add("");
+        for (; !ventas.Eof(); ventas.Next())
+            memo.Add(Izq(Izq(ventas.Fields(0).AsString(), 20) + " "
+                    + Der(DineroCompacto(ventas.Fields(1).AsFloat()), 18),
+                40));
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener ventas para corte caja "
+                               "LNCortesCaja.ObtenerVentasParaCorteCaja: "
+            + MensajeDe(e));
+    }
+}
+
+}
+
+void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)
+{
+    QMap<QString, double> retiros;
+    QMap<QString, double> depositos;
+    try {
+        const TTurno turno = TurnoDelCorte(IdCorte, TurnoAbierto);
+        for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
+            const QString clave = LNSkims::ObtenerConceptoSkimPorIdConcepto(s.IdConceptoSkim) + "/"
+                + s.ClaveMoneda + "/" + TextoDecimalesEmpresa(s.ValorTipoCambio);
+            if (s.IdTipoSkim == 1)
+                retiros[clave] += s.Importe;
+            else if (s.IdTipoSkim == 2)
+                depositos[clave] += s.Importe;
+        }
+        EscribirSkims("== DEPOSITOS ==", depositos);
+        EscribirSkims("== RETIROS ==", retiros);
+    } catch (const std::exception&) {
+        // The section stays as far as it got; the ticket goes on.
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cashoffice/VentanaCorte.h"
+#include "entities/ETurno.h"
+
+// The sections of the cash-cut ticket, each appended to MemoFormato. A cut id of 0 reads the
+// window of a new cut (payments dated within it, of uncut completed sales of its register; the
+// window's company names the currencies and sellers); any other id reads the sales stored for
+// that cut. Each writer logs its own error and leaves
+// the lines already written; the ticket goes on.
+namespace CDCorteCaja {
+
+// Cash to deliver per currency: cash kept (amount less the change converted back with the
+// payment's rate) plus the deposits and less the withdrawals of the shift, in each currency.
+// `Turno` is the open shift of a new cut; a stored cut reads the shift it closed.
+void ObtenerTotalAEntregarPorMoneda(int IdCorte, const TTurno& Turno, const TVentanaCorte& Ventana);
+
+// Per seller, the payments of each form in the base currency net of change, and the change.
+void ObtenerFormasdePagoPorVendedor(int IdCorte, const TVentanaCorte& Ventana);
+
+// Cash sales per currency and rate, in the base currency and in their own.
+void ObtenerTotalVentasEfectivo(int IdCorte, const TVentanaCorte& Ventana);
+
+// The same per seller, under a heading printed even without cash sales.
+void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ventana);
+
+// Every sale of the cut (a stored cut's cancelled ones included) with the total of its lines.
+void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
+
+}
+
+// Deposits, then withdrawals, of the cut's shift (`TurnoAbierto` for a new cut) grouped by
+// concept, currency and rate. Errors leave the section as far as it got, silently.
+void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cashoffice/VentanaCorte.h"
+
+#include <QString>
+
+// The values one cut prints and stores.
+struct TValoresCorte {
+    QString FechaCorte; // "dd/mm/yyyy hh:mm:ss"; empty for a reprint of a missing cut
+    double ImporteVentas = 0;
+    double ImporteCancelado = 0;
+    double VentasCompletadas = 0;
+    double VentasCanceladas = 0;
+    double Cambio = 0;
+    double CreditoPendiente = 0;
+    double Depositos = 0;
+    double Retiros = 0;
+    double EfectivoAEntregar = 0;
+    double EfectivoEntregado = 0;
+
+    // Cash to deliver less the cash handed in; negative when more was handed in.
+    double Faltante() const { return EfectivoAEntregar - EfectivoEntregado; }
+};
+
+// Storing a new cut. Both join the calling thread's transaction (the cut's save runs them in
+// one); every value is bound and database errors reach the caller.
+namespace CDCorteCaja {
+
+// Writes the cut header of the window's instant, the snapshot of the window's sale payments
+// (IdsCortePagosCompras, IdsDetalleCortePagoCompras) and the cut's sales; returns the header's
+// id as the database assigned it.
+int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValoresCorte& Valores,
+    int IdTurno, const TVentanaCorte& Ventana);
+
+// One IdsDetallesCorteCaja row per completed or cancelled sale of the window (open ones wait for
+// a later cut), and exactly those sales marked as cut.
+void AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cashoffice/CDCorteCaja.h"
+#include "cashoffice/CDPedidosCorte.h"
+#include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/GenerarCorteCaja.h"
+#include "cashoffice/GenerarCorteCajaSecciones.h"
+
+// The cash cut's logic: each procedure forwards to its data layer.
+namespace LNCorteCaja {
+
+using CDCorteCaja::AgregarDetallesCorteCaja;
+using CDCorteCaja::GenerarCorteCaja;
+using CDCorteCaja::GuardarCorteCaja;
+using CDCorteCaja::ObtenerFechaUltimoCorte;
+using CDCorteCaja::ObtenerFormasdePagoPorVendedor;
+using CDCorteCaja::ObtenerTotalAEntregarPorMoneda;
+using CDCorteCaja::ObtenerTotalVentasEfectivo;
+using CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor;
+using CDCorteCaja::ObtenerVentasParaCorteCaja;
+using CDCorteCaja::VentanaCorteActual;
+using CDPedidos::ContarVentasCanceladasCorte;
+using CDPedidos::ContarVentasCompletadasCorte;
+using CDPedidos::ContarVentasCorte;
+using CDPedidos::SumarCambioEfectivoCorte;
+using CDPedidos::SumarImporteVentasCanceladasCorte;
+using CDPedidos::SumarImporteVentasCorte;
+using CDPedidos::SumarVentasCreditoCorte;
+using CDPedidos::ValidarVentasAbiertasCorte;
+using CDSkims::CalcularEfectivoEnCaja;
+
+}

@@ -1,0 +1,271 @@
+#include "cashoffice/PaginaCorteCaja.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/UnidadEstilos.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/GanchosCorteCaja.h"
+#include "cashoffice/LNCorteCaja.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Numeros.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Foco.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont Letra(const QWidget* control, int pixeles, bool negrita)
+{
+    QFont letra = control->font();
+    letra.setPixelSize(pixeles);
+    letra.setBold(negrita);
+    return letra;
+}
+
+// A flat button over its keyboard twin, inside the area that shows its style.
+QWidget* BotonConGemelo(QWidget* padre, const char* area, const char* boton, const char* gemelo,
+    const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino)
+{
+    auto* marco = CrearControl<QWidget>(padre, area);
+    marco->setFixedSize(190, 48);
+    auto* layout = new QHBoxLayout(marco);
+    layout->setContentsMargins(0, 0, 0, 0);
+    gemeloDestino = CrearControl<QPushButton>(marco, gemelo);
+    gemeloDestino->setFixedSize(1, 1);
+    gemeloDestino->setFlat(true);
+    gemeloDestino->setStyleSheet("border: none; background: transparent;");
+    destino = CrearControl<QPushButton>(marco, boton, texto);
+    destino->setFlat(true);
+    destino->setFocusPolicy(Qt::NoFocus);
+    destino->setCursor(Qt::PointingHandCursor);
+    destino->setStyleSheet(
+        "color: white; font-size: 16px; font-weight: bold; border: none; padding: 8px;");
+    layout->addWidget(destino);
+    return marco;
+}
+
+void Conectar(QWidget* contexto, std::initializer_list<QPushButton*> botones,
+    const std::function<void()>& accion)
+{
+    for (QPushButton* boton : botones)
+        QObject::connect(boton, &QPushButton::clicked, contexto, accion);
+}
+
+void InformarError(const std::exception& e)
+{
+    const QString texto = NombreClase(e) + " Error al confirmar el corte de caja : " + MensajeDe(e);
+    EscribirLogExcepciones(texto);
+    ShowMessage(texto);
+}
+
+}
+
+TPaginaCorteCaja::TPaginaCorteCaja(QWidget* padre)
+    : TPagina("tbItemCorteCaja", padre)
+{
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(40, 30, 40, 30);
+    auto* titulo = CrearControl<QLabel>(this, "lblTituloCorteCaja", "Corte de Caja");
+    titulo->setFont(Letra(titulo, 26, true));
+    columna->addWidget(titulo);
+    auto* fechas = new QHBoxLayout;
+    deFinicial = CrearControl<QDateEdit>(this, "deFinicial");
+    deFFinal = CrearControl<QDateEdit>(this, "deFFinal");
+    deFinicial->hide();
+    deFFinal->hide();
+    lblFechaUltimaSincCorteCaja = CrearControl<QLabel>(this, "lblFechaUltimaSincCorteCaja");
+    fechas->addWidget(lblFechaUltimaSincCorteCaja);
+    fechas->addStretch(1);
+    columna->addLayout(fechas);
+    columna->addStretch(1);
+    layBotonesCorteCaja = new QVBoxLayout;
+    layBotonesCorteCaja->setSpacing(12);
+    CrearBotonConfirmar();
+    auto* centro = new QHBoxLayout;
+    centro->addStretch(1);
+    centro->addLayout(layBotonesCorteCaja);
+    centro->addStretch(1);
+    columna->addLayout(centro);
+    columna->addStretch(2);
+    trectCorteCajaFondo = CrearControl<QWidget>(this, "trectCorteCajaFondo");
+    trectCorteCajaFondo->hide();
+    trectSeleccionReimpresionCorteCaja
+        = CrearControl<QWidget>(this, "trectSeleccionReimpresionCorteCaja");
+    trectSeleccionReimpresionCorteCaja->hide();
+    CrearEfectivoEntregado();
+}
+
+void TPaginaCorteCaja::CrearBotonConfirmar()
+{
+    trectbtnConfirmaCorteDeCaja = BotonConGemelo(this, "trectbtnConfirmaCorteDeCaja",
+        "spdbtnConfirmaCorteDeCaja", "btnFocusConfirmaCorteDeCaja", "C&onfirmar Corte",
+        spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja);
+    AplicarEstiloBotonAceptar(trectbtnConfirmaCorteDeCaja);
+    EnlazarGemeloAceptar(btnFocusConfirmaCorteDeCaja, { trectbtnConfirmaCorteDeCaja });
+    lblConfirmarCorte = CrearControl<QLabel>(this, "lblConfirmarCorte", "Confirmar Corte");
+    lblConfirmarCorte->setFont(Letra(lblConfirmarCorte, 16, true));
+    lblConfirmarCorte->setAlignment(Qt::AlignCenter);
+    lblConfirmarCorte->setFixedSize(190, 48);
+    lblConfirmarCorte->hide();
+    layBotonesCorteCaja->addWidget(trectbtnConfirmaCorteDeCaja);
+    layBotonesCorteCaja->addWidget(lblConfirmarCorte);
+    Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja },
+        [this] { spdbtnConfirmaCorteDeCajaClick(); });
+}
+
+void TPaginaCorteCaja::CrearEfectivoEntregado()
+{
+    recEfectivoEntregado = CrearControl<QWidget>(this, "recEfectivoEntregado");
+    AplicarEstiloFondoBlanco(recEfectivoEntregado);
+    recEfectivoEntregado->setFixedSize(420, 230);
+    auto* columna = new QVBoxLayout(recEfectivoEntregado);
+    columna->setContentsMargins(0, 0, 0, 16);
+    auto* encabezado
+        = CrearControl<QWidget>(recEfectivoEntregado, "recEncabezadoEfectivoEntregado");
+    AplicarEstiloBotonAzul(encabezado);
+    encabezado->setFixedHeight(44);
+    auto* fila = new QHBoxLayout(encabezado);
+    auto* titulo = CrearControl<QLabel>(encabezado, "lblTituloEfectivoEntregado", " Corte Caja");
+    titulo->setFont(Letra(titulo, 20, true));
+    AplicarEstiloEtiquetaBlanca(titulo);
+    fila->addWidget(titulo);
+    columna->addWidget(encabezado);
+    auto* captura = new QVBoxLayout;
+    captura->setContentsMargins(30, 10, 30, 0);
+    auto* etiqueta
+        = CrearControl<QLabel>(recEfectivoEntregado, "lblEfectivoEntregado", "Efectivo Entregado");
+    etiqueta->setFont(Letra(etiqueta, 16, false));
+    edtEfectivoEntregado = CrearControl<QLineEdit>(recEfectivoEntregado, "edtEfectivoEntregado");
+    edtEfectivoEntregado->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), edtEfectivoEntregado));
+    edtEfectivoEntregado->setFont(Letra(edtEfectivoEntregado, 20, false));
+    edtEfectivoEntregado->setMinimumHeight(40);
+    AplicarFondoEdit(edtEfectivoEntregado);
+    edtEfectivoEntregado->installEventFilter(this);
+    captura->addWidget(etiqueta);
+    captura->addWidget(edtEfectivoEntregado);
+    columna->addLayout(captura);
+    columna->addStretch(1);
+    auto* botones = new QHBoxLayout;
+    botones->setContentsMargins(20, 0, 20, 0);
+    QWidget* aceptar = BotonConGemelo(recEfectivoEntregado, "layAceptarCorteCaja",
+        "spdbtnAceptarCorteCaja", "btnFocusAceptarCorteCaja", "&Aceptar", spdbtnAceptarCorteCaja,
+        btnFocusAceptarCorteCaja);
+    QWidget* cancelar = BotonConGemelo(recEfectivoEntregado, "layCancelarEfectivoEntregado",
+        "spdbtnCancelarEfectivoEntregado", "btnFocusCancelarEfectivoEntregado", "&Cancelar",
+        spdbtnCancelarEfectivoEntregado, btnFocusCancelarEfectivoEntregado);
+    AplicarEstiloBotonAceptar(aceptar);
+    AplicarEstiloBotonCancelar(cancelar);
+    EnlazarGemeloAceptar(btnFocusAceptarCorteCaja, { aceptar });
+    EnlazarGemeloCancelar(btnFocusCancelarEfectivoEntregado, { cancelar });
+    botones->addWidget(aceptar);
+    botones->addStretch(1);
+    botones->addWidget(cancelar);
+    columna->addLayout(botones);
+    Conectar(this, { spdbtnAceptarCorteCaja, btnFocusAceptarCorteCaja },
+        [this] { spdbtnAceptarCorteCajaClick(); });
+    Conectar(this, { spdbtnCancelarEfectivoEntregado, btnFocusCancelarEfectivoEntregado },
+        [this] { spdbtnCancelarEfectivoEntregadoClick(); });
+    InstalarCicloFoco(recEfectivoEntregado,
+        { edtEfectivoEntregado, btnFocusAceptarCorteCaja, btnFocusCancelarEfectivoEntregado });
+    recEfectivoEntregado->hide();
+}
+
+void TPaginaCorteCaja::PrepararPagina()
+{
+    CorteCajaEnProceso = false;
+    spdbtnConfirmaCorteDeCaja->setEnabled(true);
+    if (!recEfectivoEntregado->isHidden())
+        CerrarEfectivoEntregado();
+    TeclasRapidasCorteCaja(true);
+}
+
+void TPaginaCorteCaja::TeclasRapidasCorteCaja(bool Visible)
+{
+    trectbtnConfirmaCorteDeCaja->setVisible(Visible);
+    lblConfirmarCorte->setVisible(!Visible);
+}
+
+void TPaginaCorteCaja::spdbtnConfirmaCorteDeCajaClick()
+{
+    try {
+        if (!LNCorteCaja::ValidarVentasAbiertasCorte(LNCorteCaja::VentanaCorteActual())) {
+            ShowMessage("No se puede generar el corte ya que existen ventas en estatus abiertas");
+            return;
+        }
+    } catch (const std::exception& e) {
+        InformarError(e);
+        return;
+    }
+    edtEfectivoEntregado->setEnabled(false);
+    edtEfectivoEntregado->clear();
+    TeclasRapidasCorteCaja(false);
+    frmTovanel->MostrarModal(recEfectivoEntregado);
+    CorteCajaEnProceso = false;
+    edtEfectivoEntregado->setEnabled(true);
+    edtEfectivoEntregado->setFocus();
+}
+
+void TPaginaCorteCaja::spdbtnCancelarEfectivoEntregadoClick()
+{
+    CerrarEfectivoEntregado();
+}
+
+void TPaginaCorteCaja::CerrarEfectivoEntregado()
+{
+    TeclasRapidasCorteCaja(true);
+    frmTovanel->OcultarModal(recEfectivoEntregado);
+}
+
+void TPaginaCorteCaja::spdbtnAceptarCorteCajaClick()
+{
+    if (CorteCajaEnProceso)
+        return;
+    CorteCajaEnProceso = true;
+    spdbtnConfirmaCorteDeCaja->setEnabled(false);
+    try {
+        AceptarCorte();
+    } catch (const std::exception& e) {
+        InformarError(e);
+    }
+    CorteCajaEnProceso = false;
+    spdbtnConfirmaCorteDeCaja->setEnabled(true);
+}
+
+void TPaginaCorteCaja::AceptarCorte()
+{
+    EscribirLogOperaciones("Se confirmó corte caja: " + DateTimeToTexto(Ahora()));
+    const QString texto = edtEfectivoEntregado->text();
+    const double entregado = texto.isEmpty() ? 0 : StrToFloat(texto);
+    const TVentanaCorte ventana = LNCorteCaja::VentanaCorteActual();
+    LNCorteCaja::CalcularEfectivoEnCaja(ventana);
+    if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && CantidadSkimsCorte == 0) {
+        ShowMessage("No se encontraron registros de ventas o movimientos de efectivo para aplicar "
+                    "corte");
+        return;
+    }
+    if (GanchosCorteCaja().GenerarCorteCaja(0, ventana, entregado))
+        CerrarEfectivoEntregado();
+}
+
+bool TPaginaCorteCaja::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == edtEfectivoEntregado && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            spdbtnAceptarCorteCajaClick();
+            return true;
+        }
+        if (tecla->text() == "." && edtEfectivoEntregado->text().contains('.'))
+            return true;
+    }
+    return TPagina::eventFilter(objeto, evento);
+}

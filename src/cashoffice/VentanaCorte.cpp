@@ -1,0 +1,16 @@
+#include "cashoffice/VentanaCorte.h"
+
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+
+const QString CondicionVentanaCorte = QStringLiteral(
+    "p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.CorteCajaRealizado = 0 AND "
+    "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin");
+
+void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
+{
+    Consulta.ParamByName("PIdCaja").SetAsInteger(Ventana.IdCaja);
+    Consulta.ParamByName("PIdAlmacen").SetAsInteger(Ventana.IdAlmacen);
+    Consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
+    Consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
+}

@@ -1,0 +1,48 @@
+#include "cashoffice/CDSkimsCorte.h"
+
+#include "VentasCorte.h"
+#include "platform/rtl/Errores.h"
+
+namespace {
+
+class CDSkimsCorteTest : public VentasCorte { };
+
+// Cash of the window's completed sales (see VentasCorte.h): 150 (200 less 50), 99.93 (the
+// charge, paid exactly in dollars), 50 + 10 x 17.5 - 25, 80 (cash only), 10, 100.
+constexpr double EfectivoVentas = 150 + 99.93 + (50 + 175 - 25) + 80 + 10 + 100;
+
+TEST_F(CDSkimsCorteTest, EntregaVentasMasDepositosConvertidosMenosRetiros)
+{
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    EXPECT_NEAR(500 + 10 * 17.5 + 100, TotalDepositosCorte, 1e-9);
+    EXPECT_NEAR(200, TotalRetirosCorte, 1e-9);
+    EXPECT_EQ(5, CantidadSkimsCorte);
+    EXPECT_NEAR(775 + EfectivoVentas - 200, EfectivoAEntregarCorte, 1e-9);
+}
+
+TEST_F(CDSkimsCorteTest, SinTurnoSoloCuentanLasVentas)
+{
+    TurnoActual = {};
+    TotalDepositosCorte = 99;
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    EXPECT_EQ(0, CantidadSkimsCorte);
+    EXPECT_EQ(0, TotalDepositosCorte);
+    EXPECT_EQ(0, TotalRetirosCorte);
+    EXPECT_NEAR(EfectivoVentas, EfectivoAEntregarCorte, 1e-9);
+}
+
+TEST_F(CDSkimsCorteTest, UnDepositoEnDolaresSeConvierteConSuTipoDeCambio)
+{
+    bd.Ejecutar("DELETE FROM IdsSkims WHERE NOT (ClaveMoneda = 'USD')");
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    EXPECT_NEAR(175, TotalDepositosCorte, 1e-9);
+    EXPECT_EQ(1, CantidadSkimsCorte);
+}
+
+TEST_F(CDSkimsCorteTest, UnaFechaDeSkimIlegibleDetieneElCalculo)
+{
+    bd.Ejecutar("UPDATE IdsSkims SET Fecha = 'ayer' WHERE IdSkim = 1");
+    EXPECT_THROW(CDSkims::CalcularEfectivoEnCaja(Ventana()), EConvertError);
+}
+
+}

@@ -1,0 +1,223 @@
+#include "cashoffice/GenerarCorteCaja.h"
+
+#include "GenerarCorteCajaPrueba.h"
+#include "cashoffice/CDSkimsCorte.h"
+#include "printing/MemoFormato.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// The noon cut of the shift with 900 handed in and the sale detail on.
+const QStringList TicketNuevo {
+    "    == CORTE CAJA ==    ",
+    "",
+    "Fecha: 05/03/2024                       ",
+    "Fecha Corte: 05/03/2024 12:00:00        ",
+    "Usuario: Juan                           ",
+    "Caja: Caja Centro Norte                 ",
+    "Almacén: Centro                         ",
+    "Total Ventas: $ 1,030.00                ",
+    "Importe Crédito Pendiente: $ 0.00       ",
+    "Número de Ventas: 3.00                  ",
+    "Importe Cancelado: $ 80.00              ",
+    "Ventas Canceladas: 1.00                 ",
+    "Depósitos: $ 275.00                     ",
+    "Retiros: $ 50.00                        ",
+    "Total a Entregar: $ 915.00              ",
+    "Efectivo Entregado: $ 900.00            ",
+    "Faltante: $ 15.00                       ",
+    "",
+    "----------------------------------------",
+    "",
+    " == TOTAL A ENTREGAR == ",
+    "",
+    "Dólar                         $29.43USD ",
+    "",
+    "Peso                         $400.00MXN ",
+    "(Moneda Base)                           ",
+    "",
+    "",
+    "----------------------------------------",
+    "",
+    "    == DEPOSITOS ==    ",
+    "",
+    "Ajuste                          $175.00 ",
+    "Valor Tipo Cambio: 17.50   ($10.00 USD) ",
+    "",
+    "Fondo inicial                   $100.00 ",
+    "Valor Tipo Cambio: 1.00   ($100.00 MXN) ",
+    "",
+    "",
+    "     == RETIROS ==     ",
+    "",
+    "Pago a proveedor                 $50.00 ",
+    "Valor Tipo Cambio: 1.00    ($50.00 MXN) ",
+    "",
+    "",
+    "----------------------------------------",
+    "",
+    "  == FORMA DE PAGO ==  ",
+    "",
+    "Vendedor: ana                           ",
+    "Efectivo                        $350.00 ",
+    "Cambio (solo informativo): $100.00      ",
+    "Tarjeta                         $300.00 ",
+    "Cambio (solo informativo): $0.00        ",
+    "",
+    "Vendedor: beto                          ",
+    "Efectivo                        $340.00 ",
+    "Cambio (solo informativo): $10.00       ",
+    "",
+    "",
+    "     == TOTAL VENTAS EN EFECTIVO ==     ",
+    "",
+    "Dólar                           $340.00 ",
+    "              ($19.43USD)              ",
+    "Valor Tipo de Cambio: 17.50             ",
+    "",
+    "Peso                            $350.00 ",
+    "(Moneda Base)                           ",
+    "              ($350.00MXN)              ",
+    "Valor Tipo de Cambio: 1                 ",
+    "",
+    "",
+    "     == TOTAL VENTAS EN EFECTIVO ==     ",
+    "           == POR VENDEDOR ==           ",
+    "",
+    "Vendedor: ana                           ",
+    "Peso                            $350.00 ",
+    "(Moneda Base)                           ",
+    "              ($350.00MXN)              ",
+    "Valor Tipo de Cambio: 1                 ",
+    "",
+    "Vendedor: beto                          ",
+    "Dólar                           $340.00 ",
+    "              ($19.43USD)              ",
+    "Valor Tipo de Cambio: 17.50             ",
+    "",
+    "",
+    "==IMPORTE TOTAL CAMBIO==",
+    "Cambio Total                    $110.00 ",
+    "",
+    "",
+    "              == VENTAS ==              ",
+    "",
+    "A-1                             $150.00 ",
+    "A-2                             $340.00 ",
+    "A-3                             $500.00 ",
+    "----------------------------------------",
+    "== DETALLE VENTAS ==",
+    "",
+    "ARTÍCULO           CANTIDAD       PRECIO",
+    "DESCRIPCIÓN                             ",
+    "",
+    "CAFE-250                  3      $150.00",
+    "Café molido 250 g                       ",
+    "TAZA-01                   1      $340.00",
+    "Taza blanca                             ",
+    "CAFE-250                 10      $500.00",
+    "Café molido 250 g                       ",
+    "TAZA-01                   1       $40.00",
+    "Taza blanca                             ",
+    "",
+    "Total Ventas:                 $ 1,030.00",
+    "",
+    "",
+    "----------------------------------------",
+    "",
+    "   == VENTAS CANCELADAS ==   ",
+    "",
+    "TAZA-01                   1       $80.00",
+    "Taza blanca                             ",
+    "",
+    "Importe Cancelado:               $ 80.00",
+    "",
+    ".",
+    ".",
+    ".",
+    ".",
+    ".",
+};
+
+class GenerarCorteCajaTest : public EstacionCorteTicket {
+protected:
+    void SetUp() override
+    {
+        EstacionCorteTicket::SetUp();
+        ventana.tbitemConfPrincipal->chbxIncluirDetallesVentaCc->setChecked(true);
+    }
+
+    // A new cut of the noon window with that cash handed in.
+    bool CorteNuevo(double entregado)
+    {
+        CDSkims::CalcularEfectivoEnCaja(Ventana());
+        return CDCorteCaja::GenerarCorteCaja(0, Ventana(), entregado);
+    }
+};
+
+TEST_F(GenerarCorteCajaTest, CorteNuevoConDetalle)
+{
+    ASSERT_TRUE(CorteNuevo(900));
+
+    EXPECT_EQ(MemoFormato().Lines(), TicketNuevo);
+    EXPECT_TRUE(MemoFormato().CortarPapel());
+    EXPECT_FALSE(MemoFormato().AbrirCajon());
+    for (const QString& linea : MemoFormato().Lines())
+        EXPECT_LE(linea.size(), 40) << linea.toStdString();
+    EXPECT_EQ(Spool().value(0), "0001-pagina.pdf");
+}
+
+// The reprint carries its own head, the stored figures and sections, and lists the cut's
+// cancelled sale among its sales.
+TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
+{
+    ASSERT_TRUE(CorteNuevo(900));
+    TotalDepositosCorte = TotalRetirosCorte = EfectivoAEntregarCorte = 0;
+    TRelojFijo despues(QDateTime(QDate(2024, 3, 6), QTime(9, 30)));
+    QStringList esperado = QStringList { "  *** REIMPRESIÓN ***  ", "", "" } + TicketNuevo;
+    esperado[5] = "Fecha Reimp.: 06/03/2024                ";
+    esperado.insert(esperado.indexOf("A-3                             $500.00 ") + 1,
+        "A-4                              $80.00 ");
+
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(1, {}, 0));
+
+    EXPECT_EQ(MemoFormato().Lines(), esperado);
+    EXPECT_EQ(EfectivoAEntregarCorte, 915);
+    EXPECT_EQ(TotalDepositosCorte, 275);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList { "1" });
+}
+
+TEST_F(GenerarCorteCajaTest, MasEfectivoEntregadoImprimeFaltanteCeroYGuardaNegativo)
+{
+    ASSERT_TRUE(CorteNuevo(1000.25));
+
+    EXPECT_EQ(MemoFormato().Lines().value(15), "Efectivo Entregado: $ 1,000.25          ");
+    EXPECT_EQ(MemoFormato().Lines().value(16), "Faltante: $ 0.00                        ");
+    EXPECT_EQ(bd.Filas("SELECT Faltante, EfectivoEntregado FROM IdsCortesEncabezado"),
+        QStringList { "-85.25|1000.25" });
+}
+
+TEST_F(GenerarCorteCajaTest, ReimpresionDeUnCorteInexistenteImprimeCeros)
+{
+    ventana.tbitemConfPrincipal->chbxIncluirDetallesVentaCc->setChecked(false);
+
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(99, {}, 0));
+
+    const QStringList lineas = MemoFormato().Lines();
+    EXPECT_EQ(lineas.mid(6, 14),
+        QStringList({ "Fecha Corte:                            ",
+            "Usuario: Juan                           ", "Caja: Caja Centro Norte                 ",
+            "Almacén: Centro                         ", "Total Ventas: $ 0.00                    ",
+            "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 0.00                  ",
+            "Importe Cancelado: $ 0.00               ", "Ventas Canceladas: 0.00                 ",
+            "Depósitos: $ 0.00                       ", "Retiros: $ 0.00                         ",
+            "Total a Entregar: $ 0.00                ", "Efectivo Entregado: $ 0.00              ",
+            "Faltante: $ 0.00                        " }));
+    EXPECT_FALSE(lineas.contains(" == TOTAL A ENTREGAR == "));
+    EXPECT_TRUE(lineas.contains("              == VENTAS ==              "));
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool().value(0), "0001-pagina.pdf");
+}
+
+}
