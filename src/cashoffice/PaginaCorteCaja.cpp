@@ -105,18 +105,24 @@ TPaginaCorteCaja::TPaginaCorteCaja(QWidget* padre)
 
 void TPaginaCorteCaja::CrearBotonConfirmar()
 {
-    trectbtnConfirmaCorteDeCaja = BotonConGemelo(this, "trectbtnConfirmaCorteDeCaja",
+    // The permission shows or hides the whole area; the shortcuts swap button and caption in it.
+    trectbtnConfirmaCorteDeCaja = CrearControl<QWidget>(this, "trectbtnConfirmaCorteDeCaja");
+    auto* area = new QVBoxLayout(trectbtnConfirmaCorteDeCaja);
+    area->setContentsMargins(0, 0, 0, 0);
+    layConfirmaCorteDeCaja = BotonConGemelo(trectbtnConfirmaCorteDeCaja, "layConfirmaCorteDeCaja",
         "spdbtnConfirmaCorteDeCaja", "btnFocusConfirmaCorteDeCaja", "C&onfirmar Corte",
         spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja);
-    AplicarEstiloBotonAceptar(trectbtnConfirmaCorteDeCaja);
-    EnlazarGemeloAceptar(btnFocusConfirmaCorteDeCaja, { trectbtnConfirmaCorteDeCaja });
-    lblConfirmarCorte = CrearControl<QLabel>(this, "lblConfirmarCorte", "Confirmar Corte");
+    AplicarEstiloBotonAceptar(layConfirmaCorteDeCaja);
+    EnlazarGemeloAceptar(btnFocusConfirmaCorteDeCaja, { layConfirmaCorteDeCaja });
+    lblConfirmarCorte
+        = CrearControl<QLabel>(trectbtnConfirmaCorteDeCaja, "lblConfirmarCorte", "Confirmar Corte");
     lblConfirmarCorte->setFont(Letra(lblConfirmarCorte, 16, true));
     lblConfirmarCorte->setAlignment(Qt::AlignCenter);
     lblConfirmarCorte->setFixedSize(190, 48);
     lblConfirmarCorte->hide();
+    area->addWidget(layConfirmaCorteDeCaja);
+    area->addWidget(lblConfirmarCorte);
     layBotonesCorteCaja->addWidget(trectbtnConfirmaCorteDeCaja);
-    layBotonesCorteCaja->addWidget(lblConfirmarCorte);
     Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja },
         [this] { spdbtnConfirmaCorteDeCajaClick(); });
 }
@@ -190,7 +196,7 @@ void TPaginaCorteCaja::PrepararPagina()
 
 void TPaginaCorteCaja::TeclasRapidasCorteCaja(bool Visible)
 {
-    trectbtnConfirmaCorteDeCaja->setVisible(Visible);
+    layConfirmaCorteDeCaja->setVisible(Visible);
     lblConfirmarCorte->setVisible(!Visible);
 }
 

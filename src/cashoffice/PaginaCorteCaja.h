@@ -33,6 +33,7 @@ public:
     QWidget* trectSeleccionReimpresionCorteCaja;
     // Confirms the cut; shown only to users with the cash-cut permission.
     QWidget* trectbtnConfirmaCorteDeCaja;
+    QWidget* layConfirmaCorteDeCaja;
     QPushButton* spdbtnConfirmaCorteDeCaja;
     QPushButton* btnFocusConfirmaCorteDeCaja;
     QLabel* lblConfirmarCorte;

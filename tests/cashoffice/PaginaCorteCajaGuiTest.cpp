@@ -65,8 +65,16 @@ TEST_F(PaginaCorteCajaGuiTest, ConfirmarAbreElEfectivoEntregadoVacioYEnfocado)
     EXPECT_EQ("", Pagina()->edtEfectivoEntregado->text());
     EXPECT_TRUE(Pagina()->edtEfectivoEntregado->isEnabled());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
-    EXPECT_TRUE(Pagina()->trectbtnConfirmaCorteDeCaja->isHidden());
+    EXPECT_TRUE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_FALSE(Pagina()->lblConfirmarCorte->isHidden());
+}
+
+TEST_F(PaginaCorteCajaGuiTest, VolverALaPaginaNoMuestraElBotonSinPermiso)
+{
+    Pagina()->trectbtnConfirmaCorteDeCaja->setVisible(false);
+    Pagina()->PrepararPagina();
+    EXPECT_TRUE(Pagina()->trectbtnConfirmaCorteDeCaja->isHidden());
+    EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
 }
 
 TEST_F(PaginaCorteCajaGuiTest, UnSegundoPuntoSeIgnora)
@@ -90,7 +98,7 @@ TEST_F(PaginaCorteCajaGuiTest, EnterDosVecesHaceUnSoloCorteConLaVentanaYElEfecti
     EXPECT_EQ(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), llamadas[0].Ventana.Hasta);
     EXPECT_TRUE(Overlay()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_FALSE(Pagina()->trectbtnConfirmaCorteDeCaja->isHidden());
+    EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabled());
     EXPECT_FALSE(CorteCajaEnProceso);
     EXPECT_NEAR(1214.93, EfectivoAEntregarCorte, 1e-9);
@@ -178,7 +186,7 @@ TEST_F(PaginaCorteCajaGuiTest, CancelarCierraElEfectivoEntregado)
     Pagina()->spdbtnCancelarEfectivoEntregado->click();
     EXPECT_TRUE(Overlay()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_FALSE(Pagina()->trectbtnConfirmaCorteDeCaja->isHidden());
+    EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(llamadas.empty());
 }
 
