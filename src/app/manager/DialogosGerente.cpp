@@ -86,6 +86,12 @@ TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
         barra->insertWidget(1, lytModoGerente);
     Pantallas[Utilerias].Desbloquear = [ventana] { ventana->tbItemUtilerias->MostrarEstatusBD(); };
     ventana->tbItemUtilerias->AbrirModoGerente = [this] { MostrarDialogoPantalla(); };
+    TPaginaCorteCaja* corte = ventana->tbItemCorteCaja;
+    Pantallas[CorteCaja].Desbloquear = [corte] { corte->MostrarModoGerente(true); };
+    Pantallas[CorteCaja].Cerrar = [corte] { corte->MostrarModoGerente(false); };
+    Pantallas[CorteCaja].TeclasRapidas = [corte](bool v) { corte->TeclasRapidasCorteCaja(v); };
+    corte->AbrirModoGerente = [this] { AbrirDialogoPantalla(CorteCaja); };
+    corte->CerrarModoGerente = [this] { CerrarModoGerentePantalla(CorteCaja); };
     Conectar();
 }
 
