@@ -22,6 +22,7 @@
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/LNTurnos.h"
+#include "cashoffice/ModalHistorialCortes.h"
 #include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"

@@ -200,6 +200,7 @@ void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombr
 {
     TMemoFormato& memo = MemoFormato();
     memo.Clear();
+    const TLoteMemoFormato lote(memo);
     Cabecera(memo, IdCorte, Valores, Nombres);
     Secciones(memo, IdCorte, Valores, Ventana, TurnoAbierto);
     if (Detalle)

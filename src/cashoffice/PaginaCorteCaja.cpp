@@ -4,8 +4,10 @@
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/BotonCorteCaja.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/LNCorteCaja.h"
+#include "cashoffice/ModalHistorialCortes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
@@ -28,35 +30,6 @@ QFont Letra(const QWidget* control, int pixeles, bool negrita)
     letra.setPixelSize(pixeles);
     letra.setBold(negrita);
     return letra;
-}
-
-// A flat button over its keyboard twin, inside the area that shows its style.
-QWidget* BotonConGemelo(QWidget* padre, const char* area, const char* boton, const char* gemelo,
-    const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino)
-{
-    auto* marco = CrearControl<QWidget>(padre, area);
-    marco->setFixedSize(190, 48);
-    auto* layout = new QHBoxLayout(marco);
-    layout->setContentsMargins(0, 0, 0, 0);
-    gemeloDestino = CrearControl<QPushButton>(marco, gemelo);
-    gemeloDestino->setFixedSize(1, 1);
-    gemeloDestino->setFlat(true);
-    gemeloDestino->setStyleSheet("border: none; background: transparent;");
-    destino = CrearControl<QPushButton>(marco, boton, texto);
-    destino->setFlat(true);
-    destino->setFocusPolicy(Qt::NoFocus);
-    destino->setCursor(Qt::PointingHandCursor);
-    destino->setStyleSheet(
-        "color: white; font-size: 16px; font-weight: bold; border: none; padding: 8px;");
-    layout->addWidget(destino);
-    return marco;
-}
-
-void Conectar(QWidget* contexto, std::initializer_list<QPushButton*> botones,
-    const std::function<void()>& accion)
-{
-    for (QPushButton* boton : botones)
-        QObject::connect(boton, &QPushButton::clicked, contexto, accion);
 }
 
 void InformarError(const std::exception& e)
@@ -98,8 +71,10 @@ TPaginaCorteCaja::TPaginaCorteCaja(QWidget* padre)
     trectCorteCajaFondo = CrearControl<QWidget>(this, "trectCorteCajaFondo");
     trectCorteCajaFondo->hide();
     trectSeleccionReimpresionCorteCaja
-        = CrearControl<QWidget>(this, "trectSeleccionReimpresionCorteCaja");
-    trectSeleccionReimpresionCorteCaja->hide();
+        = new TModalHistorialCortes(this, trectCorteCajaFondo, deFinicial, deFFinal);
+    trectSeleccionReimpresionCorteCaja->TeclasRapidas
+        = [this](bool visible) { TeclasRapidasCorteCaja(visible); };
+    CrearBotonesGerente();
     CrearEfectivoEntregado();
 }
 
@@ -125,6 +100,45 @@ void TPaginaCorteCaja::CrearBotonConfirmar()
     layBotonesCorteCaja->addWidget(trectbtnConfirmaCorteDeCaja);
     Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja },
         [this] { spdbtnConfirmaCorteDeCajaClick(); });
+}
+
+void TPaginaCorteCaja::CrearBotonesGerente()
+{
+    recModoGerenteCorteCaja = BotonConGemelo(this, "recModoGerenteCorteCaja",
+        "spdbtnModoGerenteCorteCaja", "btnFocusModoGerenteCorte", "&Modo Gerente",
+        spdbtnModoGerenteCorteCaja, btnFocusModoGerenteCorte);
+    recCerrarModoGerenteCorteCaja = BotonConGemelo(this, "recCerrarModoGerenteCorteCaja",
+        "spdbtnCerrarModoGerenteCorteCaja", "btnFocusCerrarModoGerenteCorte",
+        "Cerrar &Modo Gerente", spdbtnCerrarModoGerenteCorteCaja, btnFocusCerrarModoGerenteCorte);
+    trectbtnMuestraModalReimpresion = BotonConGemelo(this, "trectbtnMuestraModalReimpresion",
+        "spdbtnMuestraModalReimpresion", "btnFocusModalReimpresionCorte", "&Reimprimir Corte",
+        spdbtnMuestraModalReimpresion, btnFocusModalReimpresionCorte);
+    for (QWidget* boton : { recModoGerenteCorteCaja, recCerrarModoGerenteCorteCaja,
+             trectbtnMuestraModalReimpresion }) {
+        AplicarEstiloBotonAceptar(boton);
+        layBotonesCorteCaja->addWidget(boton);
+    }
+    EnlazarGemeloAceptar(btnFocusModoGerenteCorte, { recModoGerenteCorteCaja });
+    EnlazarGemeloAceptar(btnFocusCerrarModoGerenteCorte, { recCerrarModoGerenteCorteCaja });
+    EnlazarGemeloAceptar(btnFocusModalReimpresionCorte, { trectbtnMuestraModalReimpresion });
+    Conectar(this, { spdbtnModoGerenteCorteCaja, btnFocusModoGerenteCorte }, [this] {
+        if (AbrirModoGerente)
+            AbrirModoGerente();
+    });
+    Conectar(this, { spdbtnCerrarModoGerenteCorteCaja, btnFocusCerrarModoGerenteCorte }, [this] {
+        if (CerrarModoGerente)
+            CerrarModoGerente();
+    });
+    Conectar(this, { spdbtnMuestraModalReimpresion, btnFocusModalReimpresionCorte },
+        [this] { trectSeleccionReimpresionCorteCaja->spdbtnMuestraModalReimpresionClick(); });
+    MostrarModoGerente(false);
+}
+
+void TPaginaCorteCaja::MostrarModoGerente(bool Activo)
+{
+    recModoGerenteCorteCaja->setVisible(!Activo);
+    recCerrarModoGerenteCorteCaja->setVisible(Activo);
+    trectbtnMuestraModalReimpresion->setVisible(Activo);
 }
 
 void TPaginaCorteCaja::CrearEfectivoEntregado()

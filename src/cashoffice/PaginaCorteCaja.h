@@ -5,9 +5,12 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class TModalHistorialCortes;
 
 // The cash-cut page (tbItemCorteCaja): confirms the cut of the current register through the
 // delivered-cash overlay (recEfectivoEntregado), and holds the cut-history date range and its
@@ -30,7 +33,22 @@ public:
     QDateEdit* deFFinal;
     QLabel* lblFechaUltimaSincCorteCaja;
     QWidget* trectCorteCajaFondo;
-    QWidget* trectSeleccionReimpresionCorteCaja;
+    TModalHistorialCortes* trectSeleccionReimpresionCorteCaja;
+    // Manager mode: its opener and closer (set by the manager dialogs) and the reprint button,
+    // shown only while manager mode is on.
+    std::function<void()> AbrirModoGerente;
+    std::function<void()> CerrarModoGerente;
+    QWidget* recModoGerenteCorteCaja;
+    QPushButton* spdbtnModoGerenteCorteCaja;
+    QPushButton* btnFocusModoGerenteCorte;
+    QWidget* recCerrarModoGerenteCorteCaja;
+    QPushButton* spdbtnCerrarModoGerenteCorteCaja;
+    QPushButton* btnFocusCerrarModoGerenteCorte;
+    QWidget* trectbtnMuestraModalReimpresion;
+    QPushButton* spdbtnMuestraModalReimpresion;
+    QPushButton* btnFocusModalReimpresionCorte;
+    // Manager mode on (true) or off on this page: the reprint button and the open/close pair.
+    void MostrarModoGerente(bool Activo);
     // Confirms the cut; shown only to users with the cash-cut permission.
     QWidget* trectbtnConfirmaCorteDeCaja;
     QWidget* layConfirmaCorteDeCaja;
@@ -52,6 +70,7 @@ protected:
 
 private:
     void CrearBotonConfirmar();
+    void CrearBotonesGerente();
     void CrearEfectivoEntregado();
     void CerrarEfectivoEntregado();
     void AceptarCorte();

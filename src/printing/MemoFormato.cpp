@@ -19,6 +19,7 @@ void TMemoFormato::Clear()
     ExigirHiloPrincipal();
     lineas_.clear();
     color_ = Qt::black;
+    desdeLote_ = 0;
     emit Vaciado();
 }
 
@@ -26,7 +27,21 @@ void TMemoFormato::Add(const QString& linea)
 {
     ExigirHiloPrincipal();
     lineas_.append({ linea, color_ });
-    emit LineaAgregada(linea, color_);
+    if (lotes_ == 0)
+        emit LineaAgregada(linea, color_);
+}
+
+void TMemoFormato::AbrirLote()
+{
+    ExigirHiloPrincipal();
+    if (lotes_++ == 0)
+        desdeLote_ = int(lineas_.size());
+}
+
+void TMemoFormato::CerrarLote()
+{
+    if (--lotes_ == 0 && desdeLote_ < lineas_.size())
+        emit LineasAgregadas(desdeLote_);
 }
 
 void TMemoFormato::SetFontColor(const QColor& color)

@@ -35,15 +35,40 @@ public:
     void SetCortarPapel(bool valor);
     void SetAbrirCajon(bool valor);
 
+    // While a batch is open (nested ones count once) added lines are not signalled one by one:
+    // LineasAgregadas reports them all when the outermost batch closes.
+    void AbrirLote();
+    void CerrarLote();
+
 signals:
     void Vaciado();
     void LineaAgregada(const QString& texto, const QColor& color);
+    // Lines from index `desde` on were added in one batch.
+    void LineasAgregadas(int desde);
 
 private:
+    int lotes_ = 0;
+    int desdeLote_ = 0;
     QVector<TLinea> lineas_;
     QColor color_ = Qt::black;
     bool cortarPapel_ = false;
     bool abrirCajon_ = false;
+};
+
+// A batch of the buffer for its lifetime: a long ticket reaches the on-screen view at once.
+class TLoteMemoFormato {
+public:
+    explicit TLoteMemoFormato(TMemoFormato& memo)
+        : memo_(memo)
+    {
+        memo_.AbrirLote();
+    }
+    ~TLoteMemoFormato() { memo_.CerrarLote(); }
+    TLoteMemoFormato(const TLoteMemoFormato&) = delete;
+    TLoteMemoFormato& operator=(const TLoteMemoFormato&) = delete;
+
+private:
+    TMemoFormato& memo_;
 };
 
 // The program's one ticket buffer.

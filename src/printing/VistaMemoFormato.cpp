@@ -11,10 +11,11 @@ TVistaMemoFormato::TVistaMemoFormato(TMemoFormato& memo, QWidget* padre)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFont("Courier New", 9));
-    for (const TMemoFormato::TLinea& linea : memo.Lineas())
-        Agregar(linea.Texto, linea.Color);
+    AgregarDesde(memo, 0);
     connect(&memo, &TMemoFormato::Vaciado, this, &TVistaMemoFormato::Vaciar);
     connect(&memo, &TMemoFormato::LineaAgregada, this, &TVistaMemoFormato::Agregar);
+    connect(&memo, &TMemoFormato::LineasAgregadas, this,
+        [this, &memo](int desde) { AgregarDesde(memo, desde); });
 }
 
 void TVistaMemoFormato::Vaciar()
@@ -27,6 +28,22 @@ void TVistaMemoFormato::Agregar(const QString& texto, const QColor& color)
 {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    Insertar(cursor, texto, color);
+}
+
+void TVistaMemoFormato::AgregarDesde(const TMemoFormato& memo, int desde)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    const QVector<TMemoFormato::TLinea>& lineas = memo.Lineas();
+    for (int i = desde; i < lineas.size(); ++i)
+        Insertar(cursor, lineas[i].Texto, lineas[i].Color);
+    cursor.endEditBlock();
+}
+
+void TVistaMemoFormato::Insertar(QTextCursor& cursor, const QString& texto, const QColor& color)
+{
     if (lineas_++ > 0)
         cursor.insertBlock();
     QTextCharFormat formato;

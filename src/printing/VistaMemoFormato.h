@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+class QTextCursor;
 class TMemoFormato;
 
 // Read-only view of a ticket buffer (the MemoFormato control): one text line per ticket line,
@@ -13,6 +14,8 @@ public:
 private:
     void Vaciar();
     void Agregar(const QString& texto, const QColor& color);
+    void AgregarDesde(const TMemoFormato& memo, int desde);
+    void Insertar(QTextCursor& cursor, const QString& texto, const QColor& color);
 
     int lineas_ = 0;
 };

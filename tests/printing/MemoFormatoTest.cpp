@@ -3,6 +3,7 @@
 
 #include "support/ImpresionQt.h"
 
+#include <QSignalSpy>
 #include <QTextBlock>
 
 #include <stdexcept>
@@ -77,6 +78,37 @@ TEST(VistaMemoFormatoTest, MuestraLasLineasConSusColoresSoloLectura)
     EXPECT_EQ(ColorDeLinea(vista, 1), QColor(Qt::black));
     EXPECT_EQ(ColorDeLinea(vista, 2), QColor(Qt::white));
     EXPECT_EQ(vista.font().family(), "Courier New");
+}
+
+// A batch reaches the view once, after its outermost close, with every line in its colour.
+TEST(VistaMemoFormatoTest, UnLoteLlegaALaVistaDeUnaVez)
+{
+    TMemoFormato memo;
+    TVistaMemoFormato vista(memo);
+    memo.Add("antes");
+    QSignalSpy sueltas(&memo, &TMemoFormato::LineaAgregada);
+    QSignalSpy lotes(&memo, &TMemoFormato::LineasAgregadas);
+    {
+        const TLoteMemoFormato lote(memo);
+        memo.Clear();
+        memo.Add("uno");
+        {
+            const TLoteMemoFormato interno(memo);
+            memo.SetFontColor(Qt::red);
+            memo.Add("dos");
+        }
+        EXPECT_EQ(lotes.count(), 0);
+        EXPECT_EQ(vista.toPlainText(), "");
+    }
+    EXPECT_EQ(sueltas.count(), 0);
+    ASSERT_EQ(lotes.count(), 1);
+    EXPECT_EQ(lotes.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(vista.toPlainText(), "uno\ndos");
+    EXPECT_EQ(ColorDeLinea(vista, 0), QColor(Qt::black));
+    EXPECT_EQ(ColorDeLinea(vista, 1), QColor(Qt::red));
+    memo.Add("tres");
+    EXPECT_EQ(sueltas.count(), 1);
+    EXPECT_EQ(vista.toPlainText(), "uno\ndos\ntres");
 }
 
 }

@@ -1,0 +1,113 @@
+#include "cashoffice/ModalHistorialCortes.h"
+
+#include "GenerarCorteCajaPrueba.h"
+#include "app/manager/DialogosGerente.h"
+#include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/GenerarCorteCaja.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "printing/MemoFormato.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace {
+
+class ModalHistorialCortesGuiTest : public EstacionCorteTicket {
+protected:
+    void SetUp() override
+    {
+        EstacionCorteTicket::SetUp();
+        ventana.resize(1190, 680);
+        ventana.TabControl1->setCurrentWidget(Pagina());
+        Pagina()->PrepararPagina();
+    }
+
+    TPaginaCorteCaja* Pagina() const { return ventana.tbItemCorteCaja; }
+    TModalHistorialCortes* Modal() const { return Pagina()->trectSeleccionReimpresionCorteCaja; }
+
+    void Consultar(QDate inicio, QDate fin) const
+    {
+        Modal()->deFinicial->setDate(inicio);
+        Modal()->deFFinal->setDate(fin);
+        Modal()->spdbtnConsultarRegistrosCortesCaja->click();
+    }
+
+    QStringList Columna(int columna) const
+    {
+        QStringList celdas;
+        for (int f = 0; f < Modal()->strgrdHistorialCortesCaja->rowCount(); ++f)
+            celdas << Modal()->strgrdHistorialCortesCaja->item(f, columna)->text();
+        return celdas;
+    }
+};
+
+// The manager opens manager mode on the page, reprints the noon cut found by its day, and the
+// spool gets the reprint after the cut's own ticket.
+TEST_F(ModalHistorialCortesGuiTest, UnGerenteReimprimeElCorteDelDia)
+{
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(0, Ventana(), 900));
+    EXPECT_TRUE(Pagina()->trectbtnMuestraModalReimpresion->isHidden());
+    ventana.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Desbloquear();
+    ASSERT_FALSE(Pagina()->trectbtnMuestraModalReimpresion->isHidden());
+
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+    ASSERT_FALSE(Modal()->isHidden());
+    EXPECT_TRUE(Pagina()->lblConfirmarCorte->isVisibleTo(Pagina()));
+    Consultar(QDate(2024, 3, 5), QDate(2024, 3, 5));
+    ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
+    const QStringList fila { Columna(0).value(0), Columna(1).value(0), Columna(2).value(0),
+        Columna(3).value(0), Columna(4).value(0), Columna(6).value(0) };
+    EXPECT_EQ(fila,
+        QStringList({ "05/03/2024", "juan", "Centro", "Caja Centro Norte", "$1,030.00", "1" }));
+    Modal()->strgrdHistorialCortesCaja->selectRow(0);
+    Modal()->spdbtnAceptarReimpresionCorte->click();
+
+    EXPECT_EQ(MemoFormato().Lines().value(0), "  *** REIMPRESIÓN ***  ");
+    EXPECT_EQ(Spool().filter(".pdf"), QStringList({ "0001-pagina.pdf", "0003-pagina.pdf" }));
+    EXPECT_TRUE(Modal()->spdbtnAceptarReimpresionCorte->isEnabled());
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Corte realizado correctamente." });
+
+    Modal()->spdbtnCancelarReimpresionCorte->click();
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_TRUE(Pagina()->trectCorteCajaFondo->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+}
+
+// The search keeps the register's cuts from the first day's midnight through the whole end day,
+// newest first.
+TEST_F(ModalHistorialCortesGuiTest, LaBusquedaIncluyeElDiaFinal)
+{
+    bd.Ejecutar("INSERT INTO IdsCortesEncabezado (ID, FechaCorteRealizado, "
+                "FechaCorteRealizadoFormato, IdCaja, MontoTotalCorte, PagosCancelados) VALUES "
+                "(1, '2024-03-04 23:59:59', '04/03/2024 23:59:59', 3, 1, 0), "
+                "(2, '2024-03-05 00:00:00', '05/03/2024 00:00:00', 3, 2, 0), "
+                "(3, '2024-03-06 23:30:00', '06/03/2024 23:30:00', 3, 3, 0.5), "
+                "(4, '2024-03-06 10:00:00', '06/03/2024 10:00:00', 4, 4, 0), "
+                "(5, '2024-03-07 00:00:01', '07/03/2024 00:00:01', 3, 5, 0)");
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+
+    Consultar(QDate(2024, 3, 5), QDate(2024, 3, 6));
+
+    EXPECT_EQ(Columna(6), QStringList({ "3", "2" }));
+    EXPECT_EQ(Columna(0), QStringList({ "06/03/2024", "05/03/2024" }));
+    EXPECT_EQ(Columna(5), QStringList({ "$0.50", "$0.00" }));
+    for (int c = 6; c < Modal()->strgrdHistorialCortesCaja->columnCount(); ++c)
+        EXPECT_TRUE(Modal()->strgrdHistorialCortesCaja->isColumnHidden(c)) << c;
+}
+
+TEST_F(ModalHistorialCortesGuiTest, AvisosSinRegistroOFechasInvertidas)
+{
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+    Consultar(QDate(2024, 3, 6), QDate(2024, 3, 5));
+    Modal()->spdbtnAceptarReimpresionCorte->click();
+
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "La fecha final no puede ser menor a la fecha inicial",
+            "Indique un registro de corte de caja" }));
+    EXPECT_TRUE(Spool().isEmpty());
+}
+
+}
