@@ -15,5 +15,8 @@ inline ADetalleDevolucion DetallesDevolucionActual;
 inline int TipoPagoDevolucion = 0;
 // The user's returns register (TipoCaja 2); IdCaja 0 without one.
 inline TCaja CajaDevolucionActual;
+// Local id of the last return confirmed or loaded on the returns screen (0: none); its ticket is
+// what "Reimprimir Ticket" prints.
+inline int IdUltimaDevolucion = 0;
 // Days a sale stays returnable; no source gives it, so it is 0 and limits nothing.
 inline int DiasPoliticaDevolucion = 0;

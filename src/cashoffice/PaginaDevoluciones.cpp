@@ -115,6 +115,8 @@ void TPaginaDevoluciones::CrearCaptura()
         this, "spdbtnNuevaDevolucion", QStringLiteral("Nueva Devolución"));
     spdbtnMuestraDevolucionesCargar = CrearControl<QPushButton>(
         this, "spdbtnMuestraDevolucionesCargar", QStringLiteral("Cargar Devolución"));
+    spdbtnReimprimirTicketDevolucionPantallaPrincipal = CrearControl<QPushButton>(this,
+        "spdbtnReimprimirTicketDevolucionPantallaPrincipal", QStringLiteral("Reimprimir Ticket"));
 
     auto* venta = new QHBoxLayout;
     venta->addWidget(new QLabel(QStringLiteral("Venta:"), this));
@@ -166,6 +168,7 @@ void TPaginaDevoluciones::CrearCaptura()
     auto* acciones = new QHBoxLayout;
     acciones->addWidget(spdbtnNuevaDevolucion);
     acciones->addWidget(spdbtnMuestraDevolucionesCargar);
+    acciones->addWidget(spdbtnReimprimirTicketDevolucionPantallaPrincipal);
     acciones->addStretch(1);
     acciones->addWidget(btnCancelarDevolucion);
     acciones->addWidget(btnConfirmarDevolucion);
@@ -304,6 +307,8 @@ void TPaginaDevoluciones::Conectar()
     al(spdbtnMuestraDevolucionesCargar, &TPaginaDevoluciones::spdbtnMuestraDevolucionesCargarClick);
     al(spdbtnConsultaDevoluciones, &TPaginaDevoluciones::spdbtnConsultaDevolucionesClick);
     al(spdbtnFondoAceptarDevolucion, &TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick);
+    al(spdbtnReimprimirTicketDevolucionPantallaPrincipal,
+        &TPaginaDevoluciones::spdbtnReimprimirTicketDevolucionPantallaPrincipalClick);
     connect(spdbtnFondoCancelarDevolucion, &QPushButton::clicked, this, [this] {
         frmTovanel->OcultarModal(recfondoDevoluciones);
         EscribirLogOperaciones(

@@ -48,6 +48,7 @@ public:
     void spdbtnMuestraDevolucionesCargarClick();
     void spdbtnConsultaDevolucionesClick();
     void spdbtnFondoAceptarDevolucionClick();
+    void spdbtnReimprimirTicketDevolucionPantallaPrincipalClick();
 
     // The register's next series and folio (set by the configuration reader).
     QLabel* lblSerieDevolucion;
@@ -82,6 +83,7 @@ public:
     QPushButton* btnCancelarDevolucion;
     QPushButton* spdbtnNuevaDevolucion;
     QPushButton* spdbtnMuestraDevolucionesCargar;
+    QPushButton* spdbtnReimprimirTicketDevolucionPantallaPrincipal;
 
     // Sale search.
     QWidget* rectFondoVentasDevolucion;

@@ -13,9 +13,11 @@
 #include "masterdata/LNEstatusDevolucion.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/TicketDevolucionReimpresion.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidosDetalle.h"
 
@@ -106,6 +108,7 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         if (r.IdRespuesta != 0)
             return ShowMessage(r.MensajeRespuesta);
         edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
+        IdUltimaDevolucion = DevolucionActual.IdDevolucionLocal;
         HabilitarCapturaDevolucion();
     } else if (titulo == TituloCancelar) {
         const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
@@ -189,6 +192,7 @@ void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
         const QString fecha = celda(0);
         LimpiarCamposDevoluciones();
         DevolucionActual = devolucion;
+        IdUltimaDevolucion = devolucion.IdDevolucionLocal;
         lblClienteVentaDevolucion->setText(cliente);
         edtEstatusDevolucion->setText(estatus);
         {
@@ -213,4 +217,15 @@ void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
         HabilitarCapturaDevolucion();
         frmTovanel->OcultarModal(recfondoDevoluciones);
     });
+}
+
+void TPaginaDevoluciones::spdbtnReimprimirTicketDevolucionPantallaPrincipalClick()
+{
+    if (!CheckInternet()) {
+        ShowMessage(QStringLiteral(
+            "Es necesario contar con una conexión a internet para realizar esta acción"));
+        return;
+    }
+    if (IdUltimaDevolucion > 0)
+        ReimprimirTicketDevolucion(IdUltimaDevolucion);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/TicketDevolucionReimpresion.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -50,6 +51,8 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         = CrearControl<QPushButton>(this, "spdbtnCancelarDevHistorial", TituloCancelar);
     spdbtnSincronizarDevHistorial = CrearControl<QPushButton>(
         this, "spdbtnSincronizarDevHistorial", QStringLiteral("Sincronizar Devoluciones"));
+    spdbtnReimprimirTicketHistDev = CrearControl<QPushButton>(
+        this, "spdbtnReimprimirTicketHistDev", QStringLiteral("Reimprimir Ticket"));
     strgrdHistorialDevoluciones
         = CrearControl<QTableWidget>(this, "strgrdHistorialDevoluciones", 0, 9);
     strgrdHistorialDevoluciones->setHorizontalHeaderLabels({ "Fecha", "Serie/Folio",
@@ -68,6 +71,7 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
     filtros->addWidget(spdbtnConsultarDevoluciones);
     filtros->addStretch(1);
     filtros->addWidget(spdbtnSincronizarDevHistorial);
+    filtros->addWidget(spdbtnReimprimirTicketHistDev);
     filtros->addWidget(spdbtnCancelarDevHistorial);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filtros);
@@ -79,6 +83,8 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         [this] { spdbtnCancelarDevHistorialClick(); });
     connect(spdbtnSincronizarDevHistorial, &QPushButton::clicked, this,
         [this] { spdbtnSincronizarDevHistorialClick(); });
+    connect(spdbtnReimprimirTicketHistDev, &QPushButton::clicked, this,
+        [this] { spdbtnReimprimirTicketHistDevClick(); });
     connect(recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev, &QPushButton::clicked,
         this, [this] { spdbtnAceptarConfirmacionesDevClick(); });
 }
@@ -166,5 +172,19 @@ void TPaginaHistorialDevoluciones::spdbtnSincronizarDevHistorialClick()
         }
         LNDevoluciones::SincronizarDevolucionesAWeb();
         EjecutarEnHiloPrincipal([this] { spdbtnConsultarDevolucionesClick(); });
+    });
+}
+
+void TPaginaHistorialDevoluciones::spdbtnReimprimirTicketHistDevClick()
+{
+    Protegido(QStringLiteral(" Error al reimprimir ticket devolución : "), [this] {
+        const TFilaHistorialDevolucion* fila = FilaSeleccionada();
+        if (!fila) {
+            ShowMessage(QStringLiteral("Favor de seleccionar un registro"));
+            return;
+        }
+        EscribirLogOperaciones(
+            QStringLiteral("Se reimprimió ticket devolución en pantalla historial devoluciones"));
+        ReimprimirTicketDevolucion(fila->IdDevolucionLocal);
     });
 }

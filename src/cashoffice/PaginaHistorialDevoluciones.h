@@ -19,12 +19,14 @@ public:
     void spdbtnCancelarDevHistorialClick();
     void spdbtnAceptarConfirmacionesDevClick();
     void spdbtnSincronizarDevHistorialClick();
+    void spdbtnReimprimirTicketHistDevClick();
 
     QDateEdit* deFechaInicialDevoluciones;
     QDateEdit* deFechaFinalDevoluciones;
     QPushButton* spdbtnConsultarDevoluciones;
     QPushButton* spdbtnCancelarDevHistorial;
     QPushButton* spdbtnSincronizarDevHistorial;
+    QPushButton* spdbtnReimprimirTicketHistDev;
     QTableWidget* strgrdHistorialDevoluciones;
     TPanelConfirmacionDevolucion* recFondoConfirmacionesDevolucion;
 

@@ -42,6 +42,9 @@ double ObtenerPorcDescuentoCategoriaPrecio(int IdCliente);
 // `Claves` joined by ", ". `DescuentoCliente` is the text the sale screen shows as the customer
 // discount; the key "PorcDescuento" prints it when it reads as a number above 0.
 QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& DescuentoCliente);
+// The same for the customer `IdCliente` (a stored sale's), leaving the sale's customer alone.
+QString ObtenerDatosClienteParaTicket(
+    int IdCliente, const QString& Claves, const QString& DescuentoCliente);
 
 // Fills `combo` (the sales-history customer filter) with "Seleccione..." and "number/name" of
 // every customer of the current company that has sales, and selects item 0.

@@ -58,11 +58,11 @@ QString ValorClave(const TConsulta& cliente, const QString& clave, const QString
 
 // The values of `claves` for the sale's customer joined by ", "; a separator left at the end
 // goes. Empty without the customer's row.
-QString DatosTicket(const QStringList& claves, const QString& DescuentoCliente)
+QString DatosTicket(int idCliente, const QStringList& claves, const QString& DescuentoCliente)
 {
     TConsulta cliente(DatosBrivalaVR(),
         "Select * From IdsClientes Where CIDCliente = :PIdCliente and IdEmpresa = :PIdEmpresa");
-    cliente.ParamByName("PIdCliente").SetAsInteger(IdClienteVenta);
+    cliente.ParamByName("PIdCliente").SetAsInteger(idCliente);
     cliente.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     cliente.Open();
     if (cliente.IsEmpty())
@@ -89,10 +89,16 @@ namespace CDClientes {
 
 QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& DescuentoCliente)
 {
+    return ObtenerDatosClienteParaTicket(IdClienteVenta, Claves, DescuentoCliente);
+}
+
+QString ObtenerDatosClienteParaTicket(
+    int IdCliente, const QString& Claves, const QString& DescuentoCliente)
+{
     if (Claves.isEmpty())
         return {};
     try {
-        return DatosTicket(QString(Claves).remove(u' ').split(u','), DescuentoCliente);
+        return DatosTicket(IdCliente, QString(Claves).remove(u' ').split(u','), DescuentoCliente);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener los datos del cliente "
                                "LNClientes.ObtenerDatosClienteParaTicket: "

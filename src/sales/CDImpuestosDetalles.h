@@ -13,4 +13,7 @@ void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
 // (" $" removed from the name) followed by an empty line. Database errors reach the caller.
 void AgregarImpuestosTicketVenta(int IdPedido);
 
+// One tax line of the ticket in that form, followed by an empty line.
+void AgregarImpuestoTicket(const QString& Nombre, double Importe);
+
 }

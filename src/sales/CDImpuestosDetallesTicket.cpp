@@ -17,16 +17,19 @@ void AgregarImpuestosTicketVenta(int IdPedido)
         DatosBrivalaVR(), "Select * from IdsImpuestosDetalles where IdPedido = :PIdVenta");
     impuestos.ParamByName("PIdVenta").SetAsInteger(IdPedido);
     impuestos.Open();
-    for (; !impuestos.Eof(); impuestos.Next()) {
-        const QString nombre
-            = impuestos.FieldByName("Nombre").AsString().remove(QStringLiteral(" $"));
-        // The amount ends in column 40; a name too long for it leaves no room at all.
-        const int ancho = std::max(0, 33 - int(nombre.size()));
-        MemoFormato().Add("     " + nombre + ": "
-            + RellenaCadena(
-                FormatFloat(MascaraMoneda, impuestos.FieldByName("Impuesto").AsFloat()), ancho, 3));
-        MemoFormato().Add(QString());
-    }
+    for (; !impuestos.Eof(); impuestos.Next())
+        AgregarImpuestoTicket(impuestos.FieldByName("Nombre").AsString(),
+            impuestos.FieldByName("Impuesto").AsFloat());
+}
+
+void AgregarImpuestoTicket(const QString& Nombre, double Importe)
+{
+    const QString nombre = QString(Nombre).remove(QStringLiteral(" $"));
+    // The amount ends in column 40; a name too long for it leaves no room at all.
+    const int ancho = std::max(0, 33 - int(nombre.size()));
+    MemoFormato().Add(
+        "     " + nombre + ": " + RellenaCadena(FormatFloat(MascaraMoneda, Importe), ancho, 3));
+    MemoFormato().Add(QString());
 }
 
 }

@@ -3,9 +3,13 @@
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
 
-namespace {
+QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
+    const QString& Factor)
+{
+    return Tipo == u"Trasladado" && Factor == u"Cuota" ? NomTipo : Tipo + NomPorcentaje;
+}
 
-QString Titulo(
+QString TituloDesglose(
     const QString& NomTipo, double Porcentaje, const QString& Tipo, const QString& Factor)
 {
     const QString retenido = Tipo == u"Retenido" ? QStringLiteral(" Ret.") : QString();
@@ -13,8 +17,6 @@ QString Titulo(
         return NomTipo + retenido + " $";
     // 15 significant digits keep 0.0125 x 100 at 1.25.
     return NomTipo + retenido + " " + QString::number(Porcentaje * 100, 'g', 15) + "% $";
-}
-
 }
 
 QString TFilaDesglose::TextoImporte() const
@@ -25,8 +27,7 @@ QString TFilaDesglose::TextoImporte() const
 void DesglosarImpuestos(const QString& NomPorcentaje, const QString& NomTipo, double Importe,
     double Porcentaje, const QString& Tipo, const QString& Factor)
 {
-    const QString clave
-        = Tipo == u"Trasladado" && Factor == u"Cuota" ? NomTipo : Tipo + NomPorcentaje;
+    const QString clave = ClaveDesglose(NomPorcentaje, NomTipo, Tipo, Factor);
     const double total = TotalesImpuestosVenta.value(clave) + Importe;
     TotalesImpuestosVenta[clave] = total;
     for (TFilaDesglose& fila : FilasDesgloseImpuestos)
@@ -34,7 +35,8 @@ void DesglosarImpuestos(const QString& NomPorcentaje, const QString& NomTipo, do
             fila.Importe = total;
             return;
         }
-    FilasDesgloseImpuestos.append({ clave, Titulo(NomTipo, Porcentaje, Tipo, Factor), total });
+    FilasDesgloseImpuestos.append(
+        { clave, TituloDesglose(NomTipo, Porcentaje, Tipo, Factor), total });
 }
 
 void LimpiarDesgloseImpuestos()

@@ -17,6 +17,12 @@ struct TFilaDesglose {
 // Rows of the current sale.
 inline QList<TFilaDesglose> FilasDesgloseImpuestos;
 
+// The row key and the caption of a broken-down tax ("IVA 16% $", "IEPS $").
+QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
+    const QString& Factor);
+QString TituloDesglose(
+    const QString& NomTipo, double Porcentaje, const QString& Tipo, const QString& Factor);
+
 // Adds one tax amount: to the row of its key, or to a new row at the end.
 void DesglosarImpuestos(const QString& NomPorcentaje, const QString& NomTipo, double Importe,
     double Porcentaje, const QString& Tipo, const QString& Factor);

@@ -30,6 +30,12 @@ inline int IdVentaMostrada = 0;
 inline bool VentaConsultada = false;
 // The screen's sale has been executed.
 inline bool VentaEjecutada = false;
+// Credit days the credit check granted to the stored sale IdVenta; its ticket prints the due date.
+struct TDiasCreditoVenta {
+    int IdVenta = 0;
+    int Dias = 0;
+};
+inline TDiasCreditoVenta DiasCreditoVenta;
 
 inline TCliente ClienteActual;
 // The sale currency (the customer's) and the currency of the customer's price list.

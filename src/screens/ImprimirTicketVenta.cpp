@@ -4,10 +4,14 @@
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/TicketVenta.h"
 
 TGanchosImpresionVenta& GanchosImpresionVenta()
 {
-    static TGanchosImpresionVenta ganchos;
+    static TGanchosImpresionVenta ganchos {
+        [](int IdVenta) { CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString()); },
+        {},
+    };
     return ganchos;
 }
 

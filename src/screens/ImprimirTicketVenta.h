@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// Where the print of a stored sale goes: the sale ticket or the delivery note, filled by the
-// printing screens once they exist. An empty hook prints nothing.
+// Where the print of a stored sale goes: the sale ticket (GenerarTicketVenta unless replaced) or
+// the delivery note, filled by the printing screens once they exist. An empty hook prints nothing.
 struct TGanchosImpresionVenta {
     std::function<void(int IdVenta)> GenerarTicketVenta;
     std::function<void(int IdVenta)> MostrarFormatoRemision;

@@ -193,3 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
 
 }
+
+TEST(PaginaHistorialDevolucionesReimpresionGuiTest, SinSeleccionPideUnRegistro)
+{
+    ContestadorMensajes mensajes;
+    TPaginaHistorialDevoluciones pagina;
+
+    pagina.spdbtnReimprimirTicketHistDev->click();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar un registro" });
+}

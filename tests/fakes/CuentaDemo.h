@@ -33,6 +33,8 @@ void CargarMaestros(FakeCentral& central);
 // The product catalogue: a few hundred products with barcodes and their tax lines, two units
 // with a conversion (product P0001 sells by the box), and those of CuentaDemoCapas.h.
 void CargarProductos(FakeCentral& central);
+// The catalogue's products with taxes (the numbered ones and those of the layers).
+std::vector<wsComercial::clProductoComercial> ProductosCatalogo();
 
 // Promotions of kinds 1, 2 and 5 for every product and customer of the demo company.
 void CargarPromociones(FakeCentral& central);

@@ -5,6 +5,8 @@ void CuentaDemo::CargarDevoluciones(FakeCentral& central)
 {
     // The handlers keep the returns alive for as long as the central service runs.
     DevolucionesCentral devoluciones(central);
+    for (const wsComercial::clProductoComercial& p : ProductosCatalogo())
+        devoluciones.NombrarProducto(p.CIDProducto, p.Codigo, p.Descripcion);
 }
 
 wsComercial::clCajaComercial CuentaDemo::CajaDevoluciones()

@@ -40,6 +40,20 @@ wsComercial::clProductoComercial Producto(int i)
     return p;
 }
 
+}
+
+std::vector<wsComercial::clProductoComercial> CuentaDemo::ProductosCatalogo()
+{
+    std::vector<wsComercial::clProductoComercial> productos;
+    for (int i = 1; i <= Productos; ++i)
+        productos.push_back(Producto(i));
+    for (const wsComercial::clProductoComercial& p : CuentaDemo::ProductosCapas())
+        productos.push_back(p);
+    return productos;
+}
+
+namespace {
+
 template <class T> std::vector<T> ConEstado(std::vector<T> filas)
 {
     filas.insert(filas.begin(), T());
@@ -48,12 +62,8 @@ template <class T> std::vector<T> ConEstado(std::vector<T> filas)
 
 void Catalogo(FakeCentral& central)
 {
-    std::vector<wsComercial::clProductoComercial> productos;
+    std::vector<wsComercial::clProductoComercial> productos = CuentaDemo::ProductosCatalogo();
     std::vector<wsComercial::clProductoImpuestoComercial> impuestos;
-    for (int i = 1; i <= Productos; ++i)
-        productos.push_back(Producto(i));
-    for (const wsComercial::clProductoComercial& p : CuentaDemo::ProductosCapas())
-        productos.push_back(p);
     for (const wsComercial::clProductoComercial& p : productos) {
         wsComercial::clProductoImpuestoComercial iva;
         iva.IdProductoImpuesto = p.CIDProducto;

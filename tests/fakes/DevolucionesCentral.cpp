@@ -4,7 +4,10 @@
 #include "services/wsDetalleDevolucion.h"
 #include "services/wsDevoluciones.h"
 
+#include "platform/rtl/Reloj.h"
+
 #include <QMap>
+#include <QPair>
 
 #include <mutex>
 
@@ -14,6 +17,7 @@ struct DevolucionesCentral::Estado {
     std::vector<Devolucion> devoluciones;
     QMap<QString, int> perdidas;
     int rechazosDetalle = 0;
+    QMap<int, QPair<QString, QString>> productos;
 
     Devolucion* Buscar(int id)
     {
@@ -73,7 +77,7 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
                 id = d.id;
         if (id == 0) {
             id = e->siguienteId++;
-            e->devoluciones.push_back({ id, idCaja, serie, folio, false, {} });
+            e->devoluciones.push_back({ id, idCaja, serie, folio, false, {}, Ahora().toUTC() });
         }
         return Contestar(
             encabezado, { 0, QStringLiteral("Éxito"), QString::number(id) }, e->Perder(encabezado));
@@ -88,8 +92,8 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
             return Contestar(detalle, { 1, QStringLiteral("Detalle rechazado"), {} }, false);
         }
         const int id = e->siguienteId++;
-        d->lineas.push_back(
-            { id, Entero(p, "idProducto"), Entero(p, "idDetallePedido"), Texto(p, "cantidad") });
+        d->lineas.push_back({ id, Entero(p, "idProducto"), Entero(p, "idDetallePedido"),
+            Texto(p, "cantidad"), Texto(p, "subTotal"), Texto(p, "importe") });
         return Contestar(
             detalle, { 0, QStringLiteral("Éxito"), QString::number(id) }, e->Perder(detalle));
     });
@@ -105,6 +109,7 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
             c.Folio = d->folio;
             c.IdEstatusDevolucion = d->cancelada ? 3 : 2;
             c.CantidadProductos = double(d->lineas.size());
+            c.FechaHoraAlta = d->alta;
             lista.push_back(c);
         }
         return RespuestaFake::Con(QStringLiteral("ObtenerDevolucion"), lista);
@@ -122,6 +127,10 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
                     c.IdProducto = l.idProducto;
                     c.IdDetallePedido = l.idDetallePedido;
                     c.Cantidad = soap::Decimal::DesdeTexto(l.cantidad);
+                    c.SubTotal = soap::Decimal::DesdeTexto(l.subTotal);
+                    c.Importe = soap::Decimal::DesdeTexto(l.importe);
+                    c.NumeroProducto = e->productos.value(l.idProducto).first;
+                    c.Producto = e->productos.value(l.idProducto).second;
                     lista.push_back(c);
                 }
             return RespuestaFake::Con(QStringLiteral("ObtenerDetalleDevolucion"), lista);
@@ -148,6 +157,13 @@ void DevolucionesCentral::RechazarDetalles(int veces)
 {
     std::lock_guard guarda(estado_->mutex);
     estado_->rechazosDetalle += veces;
+}
+
+void DevolucionesCentral::NombrarProducto(
+    int idProducto, const QString& numero, const QString& nombre)
+{
+    std::lock_guard guarda(estado_->mutex);
+    estado_->productos[idProducto] = { numero, nombre };
 }
 
 std::vector<DevolucionesCentral::Devolucion> DevolucionesCentral::Devoluciones() const

@@ -2,6 +2,7 @@
 
 #include "FakeCentral.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
         int idProducto = 0;
         int idDetallePedido = 0;
         QString cantidad;
+        QString subTotal;
+        QString importe;
     };
     struct Devolucion {
         int id = 0;
@@ -26,6 +29,7 @@ public:
         int folio = 0;
         bool cancelada = false;
         std::vector<Linea> lineas;
+        QDateTime alta; // UTC, when the header arrived
     };
 
     explicit DevolucionesCentral(FakeCentral& central, int primerId = 900);
@@ -36,6 +40,9 @@ public:
 
     // The next `veces` line uploads are refused with idRespuesta 1 and nothing stored.
     void RechazarDetalles(int veces = 1);
+
+    // The code and name the returned lines of `idProducto` are read back with.
+    void NombrarProducto(int idProducto, const QString& numero, const QString& nombre);
 
     std::vector<Devolucion> Devoluciones() const;
 

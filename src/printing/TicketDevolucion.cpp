@@ -1,0 +1,277 @@
+#include "printing/TicketDevolucion.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/BaseDatosSQLServer.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Texto.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/ImpresionTicket.h"
+#include "printing/LecturaConfiguracionTicket.h"
+#include "printing/MemoFormato.h"
+#include "printing/NumeroALetra.h"
+#include "printing/TextoTicket.h"
+#include "printing/TicketSkim.h"
+#include "printing/TicketVentaBloques.h"
+#include "printing/VistaPreviaTicket.h"
+#include "services/Credenciales.h"
+
+namespace {
+
+QString Izq(const QString& texto, int n)
+{
+    return RellenaCadena(texto, n, PosicionIzquierda);
+}
+
+QString Der(const QString& texto, int n)
+{
+    return RellenaCadena(texto, n, PosicionDerecha);
+}
+
+// A flag of the return ticket: set only when its text is exactly "-1".
+bool Bandera(const TConsulta& cfg, const char* columna)
+{
+    return LeerBanderaTicket(cfg.FieldByName(columna), TModoBandera::Exacto);
+}
+
+void BloqueEmpresa(TMemoFormato& memo, const TConsulta& cfg)
+{
+    TConsulta e(DatosBrivalaVR(),
+        "SELECT RFC, RazonSocial, CP, CorreoContacto, RegimenFiscal FROM IdsEmpresa where "
+        "IdEmpresa = :PIdEmpresa");
+    e.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    e.Open();
+    if (!e.IsEmpty()) {
+        const auto campo = [&](const char* c) { return e.FieldByName(c).AsString(); };
+        if (Bandera(cfg, "RazonSocial"))
+            memo.Add(Izq(campo("RazonSocial"), 40));
+        if (Bandera(cfg, "RFC"))
+            memo.Add("R.F.C: " + Izq(campo("RFC").replace(" & ", "&"), 33));
+        if (Bandera(cfg, "RegimenFiscal"))
+            memo.Add(Izq(campo("RegimenFiscal"), 40));
+        memo.Add("CP: " + Izq(campo("CP"), 36));
+        memo.Add("Correo: " + Izq(campo("CorreoContacto"), 32));
+    }
+    AgregarSeparadorTicket(memo);
+}
+
+// The warehouse of the returns register of the signed-in user's seller; 0 when not found.
+int AlmacenDevoluciones()
+{
+    TConsulta usuario(DatosBrivalaVR(),
+        "SELECT IdVendedorAsociado FROM IdsConfiguracion WHERE Usuario = :PUsuario");
+    usuario.ParamByName("PUsuario")
+        .SetAsString(Trim(CredencialesServicioTalCual().EditUsuario).toLower());
+    usuario.Open();
+    TConsulta caja(DatosBrivalaVR(),
+        "SELECT IdAlmacen FROM idsInformacionVendedor WHERE TipoCaja = 2 AND IdInfoVendedor = "
+        ":PIdVendedor");
+    caja.ParamByName("PIdVendedor")
+        .SetAsInteger(usuario.FieldByName("IdVendedorAsociado").AsInteger());
+    caja.Open();
+    return caja.FieldByName("IdAlmacen").AsInteger();
+}
+
+void LugarExpedicion(TMemoFormato& memo, const TConsulta& cfg)
+{
+    if (Bandera(cfg, "LugarExpedicion")) {
+        const QString c = cfg.FieldByName("CamposLugarExpedicion").AsString();
+        TConsulta al(DatosBrivalaVR(), "SELECT * FROM IdsAlmacenes WHERE IdAlmacen = :PIdAlmacen");
+        al.ParamByName("PIdAlmacen").SetAsInteger(AlmacenDevoluciones());
+        al.Open();
+        for (; !al.Eof(); al.Next()) {
+            const auto campo = [&](const char* n) { return al.FieldByName(n).AsString(); };
+            memo.Add(Izq("Sucursal: " + campo("Nombre"), 40));
+            QString a;
+            if (c.contains("Calle"))
+                a += "Dirección: " + campo("Calle") + ", ";
+            if (c.contains("NoExt"))
+                a += "No. " + campo("NoExt") + ", ";
+            if (c.contains("Colonia"))
+                a += campo("Colonia") + ", ";
+            memo.Add(Izq(a, 40));
+            QString b;
+            if (c.contains("Municipio"))
+                b += campo("Municipio") + ", ";
+            if (c.contains("Estado"))
+                b += campo("Estado") + ", ";
+            if (c.contains("CP"))
+                b += campo("CP");
+            memo.Add(Izq(b, 40));
+            memo.Add(Izq("Teléfono: " + campo("Telefono"), 40));
+        }
+    }
+    AgregarSeparadorTicket(memo);
+}
+
+void Encabezado(
+    TMemoFormato& memo, const std::vector<wsDevoluciones::clDevoluciones>& lista, int idCliente)
+{
+    if (lista.size() < 2 || lista.front().IdRespuesta != 0)
+        return;
+    const wsDevoluciones::clDevoluciones& d = lista[1];
+    memo.Add(
+        Izq("Serie: " + d.Serie, 18) + " " + Der("Folio: " + QString::number(d.Folio), 20) + " ");
+    memo.Add(QString());
+    TConsulta cliente(DatosBrivalaVR(),
+        "SELECT NumeroCliente, RazonSocial FROM IdsClientes WHERE ID = :PId and IdEmpresa = "
+        ":PIdEmpresa");
+    cliente.ParamByName("PId").SetAsInteger(idCliente);
+    cliente.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cliente.Open();
+    memo.Add("Cliente: " + Izq(cliente.FieldByName("NumeroCliente").AsString(), 31));
+    memo.Add(Izq(cliente.FieldByName("RazonSocial").AsString(), 40));
+    memo.Add(QString());
+    const QDateTime alta = d.FechaHoraAlta.toLocalTime();
+    memo.Add(Izq("Fecha: " + alta.toString("dd/MM/yyyy"), 18) + " "
+        + Der("Hora: " + alta.toString("HH:mm:ss"), 20) + " ");
+}
+
+struct TSumas {
+    double Cantidad = 0;
+    double SubTotal = 0;
+    double Total = 0;
+};
+
+TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
+    const std::vector<wsDetalleDevolucion::clDetalleDevolucion>& lista)
+{
+    AgregarSeparadorTicket(memo);
+    memo.Add(Izq("ARTÍCULO", 18) + " " + Der("CANTIDAD", 8) + " " + Der("PRECIO", 12));
+    memo.Add(Izq("DESCRIPCIÓN", 40));
+    AgregarSeparadorTicket(memo);
+    AgregarSeparadorTicket(memo);
+    memo.Add(QString());
+    TSumas s;
+    if (lista.size() < 2 || lista.front().IdRespuesta != 0)
+        return s;
+    for (size_t i = 1; i < lista.size(); ++i) {
+        const wsDetalleDevolucion::clDetalleDevolucion& l = lista[i];
+        const double cantidad = l.Cantidad.ComoDouble();
+        QString linea
+            = Izq(l.NumeroProducto, 18) + " " + Der(FormatFloat(MascaraNumero, cantidad), 8) + " ";
+        if (Bandera(cfg, "PrecioUnitario"))
+            linea += Der(FormatFloat(MascaraMonedaCompacta(), l.Importe.ComoDouble()), 11);
+        memo.Add(Izq(linea, 40));
+        memo.Add(Izq(l.Producto, 40));
+        s.Cantidad += cantidad;
+        s.SubTotal += RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
+        s.Total += RedondearDecimalesEmpresa(l.Importe.ComoDouble());
+    }
+    return s;
+}
+
+void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s)
+{
+    AgregarSeparadorTicket(memo);
+    memo.Add("     Cantidad de P. " + Der(FormatFloat(MascaraNumero, s.Cantidad), 20));
+    memo.Add(QString());
+    if (Bandera(cfg, "SubTotal")) {
+        memo.Add("     Sub-Total " + Der(FormatFloat(MascaraMoneda, s.SubTotal), 25));
+        memo.Add(QString());
+    }
+    if (Bandera(cfg, "ImporteTotal")) {
+        memo.Add("     Total:" + Der(FormatFloat(MascaraMoneda, s.Total), 29));
+        memo.Add(QString());
+    }
+    if (Bandera(cfg, "ImporteConLetra")) {
+        const double total = RedondearDecimalesEmpresa(s.Total);
+        memo.Add(LineaImporteConLetra(
+            NumeroALetra(total, MonedaBase.DescripcionPlural, MonedaBase.Clave)));
+        memo.Add(QString());
+    }
+}
+
+}
+
+TDevolucionCentral ObtenerDevolucionCentral(int IdDevolucion)
+{
+    TDevolucionCentral d;
+    d.Encabezado
+        = wsDevoluciones::GetwsDevolucionesSoap().ObtenerDevolucion(IdDevolucion).elementos;
+    d.Lineas = wsDetalleDevolucion::GetwsDetalleDevolucionSoap()
+                   .ObtenerDetalleDevolucion(IdDevolucion)
+                   .elementos;
+    return d;
+}
+
+bool ComponerTicketDevolucion(
+    TMemoFormato& memo, const TDevolucionCentral& Devolucion, int IdCliente)
+{
+    memo.Clear();
+    memo.Add(Izq(RellenaCadena("*** REIMPRESIÓN ***", 23, PosicionCentro), 40));
+    memo.Add(QString());
+    memo.Add(QString());
+    memo.Add(Izq(RellenaCadena("*** DEVOLUCIÓN ***", 23, PosicionCentro), 40));
+    memo.Add(QString());
+    memo.Add(QString());
+    TConsulta cfg(DatosBrivalaVR(),
+        SQLSegunMotor("SELECT * FROM IdsConfiguracionTicket WHERE TipoConfiguracionTicket = 2 and "
+                      "IdEmpresa = :PIdEmpresa LIMIT 1",
+            "SELECT TOP 1 * FROM IdsConfiguracionTicket WHERE TipoConfiguracionTicket = 2 and "
+            "IdEmpresa = :PIdEmpresa"));
+    cfg.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cfg.Open();
+    if (cfg.IsEmpty())
+        return false;
+    memo.SetAbrirCajon(LeerBanderaTicket(cfg.FieldByName("AbrirCajon"), TModoBandera::Estandar));
+    memo.SetCortarPapel(LeerBanderaTicket(cfg.FieldByName("CortarPapel"), TModoBandera::Estandar));
+    BloqueEmpresa(memo, cfg);
+    LugarExpedicion(memo, cfg);
+    Encabezado(memo, Devolucion.Encabezado, IdCliente);
+    const TSumas sumas = Lineas(memo, cfg, Devolucion.Lineas);
+    Totales(memo, cfg, sumas);
+    AgregarPieTicket(memo, cfg.FieldByName("MensajePie").AsString());
+    for (int i = 0; i < 3; ++i)
+        memo.Add(".");
+    return true;
+}
+
+namespace {
+
+// Logged from any thread, shown on the main thread.
+void InformarFallo(const std::exception& e)
+{
+    const QString texto
+        = NombreClase(e) + " Error al generar reimpresión de ticket devolución : " + MensajeDe(e);
+    EscribirLogExcepciones(texto);
+    PublicarEnHiloPrincipal([texto] { ShowMessage(texto); });
+}
+
+void ImprimirDevolucion(const TDevolucionCentral& devolucion, int idCliente)
+{
+    try {
+        if (!ComponerTicketDevolucion(MemoFormato(), devolucion, idCliente))
+            return;
+    } catch (const std::exception& e) {
+        InformarFallo(e);
+        return;
+    }
+    try {
+        MemoToBitmap(MemoFormato());
+        ImprimirTicket();
+    } catch (const std::exception&) {
+        // Drawing and printing report their own failures.
+    }
+}
+
+}
+
+void GenerarTicketDevolucion(int IdDevolucion, int IdCliente)
+{
+    IniciarTrabajador([IdDevolucion, IdCliente] {
+        try {
+            const TDevolucionCentral devolucion = ObtenerDevolucionCentral(IdDevolucion);
+            PublicarEnHiloPrincipal(
+                [devolucion, IdCliente] { ImprimirDevolucion(devolucion, IdCliente); });
+        } catch (const std::exception& e) {
+            InformarFallo(e);
+        }
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/wsDetalleDevolucion.h"
+#include "services/wsDevoluciones.h"
+
+#include <vector>
+
+class TMemoFormato;
+
+// The return ticket, built from the central service's copy of the return.
+
+// The return's header and lines as the central service answers them (element 0 of each list is
+// its status). Any thread; service failures throw.
+struct TDevolucionCentral {
+    std::vector<wsDevoluciones::clDevoluciones> Encabezado;
+    std::vector<wsDetalleDevolucion::clDetalleDevolucion> Lineas;
+};
+TDevolucionCentral ObtenerDevolucionCentral(int IdDevolucion);
+
+// Composes the ticket into `memo` under the company's return-ticket configuration (type 2, flags
+// set only by "-1"); the customer is the local customer `IdCliente` (its ID). False, with only the
+// two headings in the buffer, when the company has no such configuration. Main thread; database
+// errors reach the caller.
+bool ComponerTicketDevolucion(
+    TMemoFormato& memo, const TDevolucionCentral& Devolucion, int IdCliente);
+
+// Fetches the return `IdDevolucion` (its central id) on a worker behind the busy overlay, then on
+// the main thread composes its ticket into the ticket buffer and prints it. A failure is shown
+// and logged; nothing is printed then, nor without a configuration. Main thread.
+void GenerarTicketDevolucion(int IdDevolucion, int IdCliente);

@@ -1,0 +1,79 @@
+#include "printing/TicketVentaImpuestos.h"
+
+#include "app/database/BaseDatosLocal.h"
+#include "masterdata/CDClientes.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "sales/AjustesCaptura.h"
+#include "sales/CDImpuestosDetalles.h"
+#include "sales/CalculoImpuestosLinea.h"
+#include "sales/DesgloseImpuestos.h"
+
+#include <vector>
+
+namespace {
+
+bool HayImpuestosGuardados(int IdPedido)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT COUNT(*) AS Filas FROM IdsImpuestosDetalles WHERE IdPedido = :PIdPedido");
+    c.ParamByName("PIdPedido").SetAsInteger(IdPedido);
+    c.Open();
+    return c.FieldByName("Filas").AsInteger() > 0;
+}
+
+struct TFilaImpuesto {
+    QString Clave;
+    QString Titulo;
+    double Importe = 0;
+};
+
+// The breakdown of the stored lines, in the order each tax first appears.
+std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoDetalle& lineas)
+{
+    std::vector<TFilaImpuesto> filas;
+    if (AjustesCaptura().TodosConIVA)
+        return filas;
+    const TCliente cliente = CDClientes::ObtenerClientePorIdCliente(venta.IdCliente);
+    const auto acumular
+        = [&](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
+              const QString& Tipo, double Tasa, double Importe) {
+              const QString clave = ClaveDesglose(Clave, Impuesto, Tipo, TipoFactor);
+              for (TFilaImpuesto& f : filas)
+                  if (f.Clave == clave) {
+                      f.Importe += Importe;
+                      return;
+                  }
+              filas.push_back({ clave, TituloDesglose(Impuesto, Tasa, Tipo, TipoFactor), Importe });
+          };
+    for (const TPedidoDetalle& d : lineas) {
+        if (d.Baja || d.IdProducto <= 0 || d.SubTotal <= 0)
+            continue;
+        const TProducto& p = ProductoCaptura(d.IdProducto);
+        TLineaImpuestos linea;
+        linea.DesglosarCliente = cliente.DesglosarImpuestos;
+        linea.DesglosarProducto = p.DesglosarImpuestos;
+        linea.CantidadFiscal = p.CantidadFiscal;
+        linea.Descuento = p.DescuentoProducto;
+        linea.Cantidad = d.Cantidad;
+        linea.Importe = d.SubTotal;
+        linea.PrecioUnitario = d.PrecioUnitarioOriginal;
+        linea.CantidadBase = d.CantidadBase;
+        linea.TipoCambioPrecio = d.ValorTipoCambioPrecio;
+        linea.TipoCambioVenta = venta.ValorTipoCambio > 0 ? venta.ValorTipoCambio : 1;
+        CalcularImpuestosLinea(ImpuestosCaptura(d.IdProducto, cliente.RFC), linea, acumular);
+    }
+    return filas;
+}
+
+}
+
+void AgregarImpuestosTicketVentaGuardada(const TPedido& Venta, const APedidoDetalle& Lineas)
+{
+    if (HayImpuestosGuardados(Venta.IdPedido)) {
+        CDImpuestosDetalles::AgregarImpuestosTicketVenta(Venta.IdPedido);
+        return;
+    }
+    for (const TFilaImpuesto& f : CalcularDesglose(Venta, Lineas))
+        CDImpuestosDetalles::AgregarImpuestoTicket(f.Titulo, RedondearDecimalesEmpresa(f.Importe));
+}

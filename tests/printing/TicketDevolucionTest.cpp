@@ -1,0 +1,203 @@
+#include "printing/TicketDevolucion.h"
+
+#include "TicketVentaPrueba.h"
+#include "fakes/FakeCentral.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/TicketDevolucionReimpresion.h"
+#include "services/Credenciales.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using wsDetalleDevolucion::clDetalleDevolucion;
+using wsDevoluciones::clDevoluciones;
+
+const QStringList TicketCompleto {
+    "  *** REIMPRESIÓN ***                   ",
+    "",
+    "",
+    "  *** DEVOLUCIÓN ***                    ",
+    "",
+    "",
+    "Tienda Uno SA de CV                     ",
+    "R.F.C: TUN&010101AAA                    ",
+    "General de Ley                          ",
+    "CP: 72000                               ",
+    "Correo: ventas@tiendauno.mx             ",
+    "----------------------------------------",
+    "Sucursal: Centro                        ",
+    "Dirección: Av. Juárez, No. 10,          ",
+    "Puebla, Pue, 72000                      ",
+    "Teléfono: 222 555 0101                  ",
+    "----------------------------------------",
+    "Serie: D                       Folio: 7 ",
+    "",
+    "Cliente: C-70                           ",
+    "Cliente Setenta                         ",
+    "",
+    "Fecha: 05/03/2024        Hora: 12:00:00 ",
+    "----------------------------------------",
+    "ARTÍCULO           CANTIDAD       PRECIO",
+    "DESCRIPCIÓN                             ",
+    "----------------------------------------",
+    "----------------------------------------",
+    "",
+    "A-11                   1.00     $116.00 ",
+    "Café molido                             ",
+    "B-12               1,200.00   $1,200.00 ",
+    "Azúcar                                  ",
+    "----------------------------------------",
+    "     Cantidad de P.             1,201.00",
+    "",
+    "     Sub-Total                $ 1,300.00",
+    "",
+    "     Total:                   $ 1,316.00",
+    "",
+    "   (MIL TRESCIENTOS DIECISEIS Pesos 00/100 MXN)   ",
+    "",
+    "             Vuelva pronto             ",
+    "",
+    ".",
+    ".",
+    ".",
+};
+
+class TicketDevolucionTest : public TicketVentaPrueba {
+protected:
+    void SetUp() override
+    {
+        TicketVentaPrueba::SetUp();
+        central.Apuntar();
+        EstablecerCredencialesServicio({ "cuenta", "  Ana ", "clave" });
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, IdVendedorAsociado) VALUES ('ana', 7)");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, IdAlmacen, "
+                    "TipoCaja) VALUES (7, 3, 9, 1), (7, 4, 5, 2)");
+    }
+
+    // The type-2 configuration; `marca` is the text of every optional flag.
+    void ConfiguracionDevolucion(const QString& marca) const
+    {
+        bd.Ejecutar(
+            QStringLiteral("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, "
+                           "IdEmpresa, RazonSocial, RFC, RegimenFiscal, LugarExpedicion, "
+                           "CamposLugarExpedicion, PrecioUnitario, SubTotal, ImporteTotal, "
+                           "ImporteConLetra, MensajePie, CortarPapel, AbrirCajon) VALUES "
+                           "(2, 1, '%1', '%1', '%1', '%1', 'Calle,NoExt,Estado,Municipio,CP', "
+                           "'%1', '%1', '%1', '%1', 'Vuelva pronto', '0', 'True')")
+                .arg(marca));
+    }
+
+    static TDevolucionCentral Devolucion(int estadoEncabezado = 0)
+    {
+        clDevoluciones estado;
+        estado.IdRespuesta = estadoEncabezado;
+        clDevoluciones d;
+        d.Serie = "D";
+        d.Folio = 7;
+        d.FechaHoraAlta = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toUTC();
+        clDetalleDevolucion l1;
+        l1.NumeroProducto = "A-11";
+        l1.Producto = "Café molido";
+        l1.Cantidad = soap::Decimal(1.0);
+        l1.SubTotal = soap::Decimal(100.0);
+        l1.Importe = soap::Decimal(116.0);
+        clDetalleDevolucion l2 = l1;
+        l2.NumeroProducto = "B-12";
+        l2.Producto = "Azúcar";
+        l2.Cantidad = soap::Decimal(1200.0);
+        l2.SubTotal = soap::Decimal(1200.0);
+        l2.Importe = soap::Decimal(1200.0);
+        return { { estado, d }, { clDetalleDevolucion(), l1, l2 } };
+    }
+
+    void Responder(const TDevolucionCentral& d)
+    {
+        central.Responder("wsDevoluciones.asmx", "ObtenerDevolucion", d.Encabezado);
+        central.Responder("wsDetalleDevolucion.asmx", "ObtenerDetalleDevolucion", d.Lineas);
+    }
+
+    void Esperar()
+    {
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        QCoreApplication::processEvents();
+    }
+
+    FakeCentral central;
+};
+
+TEST_F(TicketDevolucionTest, DevolucionCentralImpresaEnElHiloPrincipal)
+{
+    ConfiguracionDevolucion("-1");
+    Responder(Devolucion());
+
+    GenerarTicketDevolucion(900, 1);
+    Esperar();
+
+    EXPECT_EQ(
+        MemoFormato().Lines().join("\n").toStdString(), TicketCompleto.join("\n").toStdString());
+    EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
+    ASSERT_FALSE(central.Peticiones().empty());
+    EXPECT_EQ(central.Peticiones().back().Parametro("idDevolucion")->texto, "900");
+}
+
+TEST_F(TicketDevolucionTest, EncabezadoConEstadoDeErrorSeOmite)
+{
+    ConfiguracionDevolucion("-1");
+
+    ASSERT_TRUE(ComponerTicketDevolucion(MemoFormato(), Devolucion(-1), 1));
+
+    const QStringList l = MemoFormato().Lines();
+    EXPECT_FALSE(l.join("\n").contains("Serie:"));
+    EXPECT_EQ(l.mid(16, 2).join("|").toStdString(),
+        "----------------------------------------|----------------------------------------");
+}
+
+TEST_F(TicketDevolucionTest, BanderasTrueNoImprimenBloquesOpcionales)
+{
+    ConfiguracionDevolucion("True");
+
+    ASSERT_TRUE(ComponerTicketDevolucion(MemoFormato(), Devolucion(), 1));
+
+    const QStringList l = MemoFormato().Lines();
+    EXPECT_EQ(l.mid(6, 4).join("|").toStdString(),
+        "CP: 72000                               |Correo: ventas@tiendauno.mx             "
+        "|----------------------------------------|----------------------------------------");
+    EXPECT_EQ(
+        Tramo(l, "A-11", 1).join("").toStdString(), "A-11                   1.00             ");
+    EXPECT_FALSE(l.join("\n").contains("Total:"));
+    EXPECT_FALSE(l.join("\n").contains("Sucursal"));
+}
+
+TEST_F(TicketDevolucionTest, SinConfiguracionTipoDosNoImprime)
+{
+    Configuracion();
+    Responder(Devolucion());
+
+    GenerarTicketDevolucion(900, 1);
+    Esperar();
+
+    EXPECT_EQ(MemoFormato().Count(), 6);
+    EXPECT_EQ(Spool(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(TicketDevolucionTest, DevolucionSinEnviarNoImprime)
+{
+    ConfiguracionDevolucion("-1");
+    Responder(Devolucion());
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdDevolucionLocal, IdCliente, IdDevolucionWeb) "
+                "VALUES (3, 70, 0), (4, 70, 900)");
+
+    ReimprimirTicketDevolucion(3);
+    Esperar();
+    EXPECT_EQ(Spool(), QStringList());
+
+    ReimprimirTicketDevolucion(4);
+    Esperar();
+    EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
+    EXPECT_EQ(Tramo(MemoFormato().Lines(), "Cliente:", 1).join("").toStdString(),
+        "Cliente: C-70                           ");
+}
+
+}
