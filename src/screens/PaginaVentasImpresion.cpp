@@ -16,9 +16,11 @@
 namespace {
 
 // The executed sale's ticket, then the same buffer once more. A sale whose ticket could not
-// be composed leaves the buffer empty and gets no second copy.
+// be composed leaves the buffer empty and gets no second copy; without a sale, nothing.
 void DosCopiasTicketVenta()
 {
+    if (IdVentaActual <= 0)
+        return;
     MemoFormato().Clear();
     CDGenerales::GenerarTicketVenta(IdVentaActual, false, QString(), QString());
     if (!MemoFormato().Lines().isEmpty())

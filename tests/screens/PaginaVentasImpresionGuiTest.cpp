@@ -99,6 +99,18 @@ TEST_F(PaginaVentasImpresionGuiTest, AmbosMetodosMuestranLaEleccionQueImprimeDos
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
 }
 
+TEST_F(PaginaVentasImpresionGuiTest, SinVentaEjecutadaF7NoImprimeNada)
+{
+    IdVentaActual = 0;
+    Imprimir(true, true);
+
+    Pagina()->spdbtnImpresionTicket->click();
+
+    EXPECT_EQ(Spool(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_FALSE(Eleccion()->isHidden());
+}
+
 TEST_F(PaginaVentasImpresionGuiTest, SinConfiguracionNoImprimeLaSegundaCopia)
 {
     bd.Ejecutar("DELETE FROM IdsConfiguracionTicket");
