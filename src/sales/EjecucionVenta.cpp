@@ -42,6 +42,7 @@ private:
     const TServiciosPago& s_;
     const TPantallaPago& pantalla_;
     double saldo_;
+    int diasCredito_ = 0;
 
     void Paso(EPasoPago paso, const QString& mensaje = {})
     {
@@ -113,7 +114,12 @@ private:
             Paso(EPasoPago::SoloRestaurar);
             return std::nullopt;
         }
-        Paso(EPasoPago::Imprimir);
+        TPasoPago imprimir;
+        imprimir.Paso = EPasoPago::Imprimir;
+        imprimir.SaldoPorPagar = saldo_;
+        imprimir.IdVenta = guardada.IdVenta;
+        imprimir.DiasCredito = diasCredito_;
+        pantalla_(imprimir);
         if (s_.SincronizarAlVender(c_.IdEmpresa) && s_.HayInternet() && !c_.LoginSinConexion) {
             s_.EnviarVenta(guardada.IdVenta);
             if (s_.HayVentasPendientes())
@@ -190,6 +196,7 @@ private:
                 ShowMessage(credito.Mensaje);
                 return false;
             }
+            diasCredito_ = credito.DiasCredito;
         }
         const std::optional<bool> capturadas = CantidadesCapturadas();
         if (!capturadas || !*capturadas)

@@ -55,7 +55,8 @@ struct TPasoPago {
     QString Mensaje;
     QString Cambio;
     QString Resta;
-    int IdVenta = 0; // the stored sale (Completada, PagoCreditoParcial)
+    int IdVenta = 0; // the stored sale (Imprimir, Completada, PagoCreditoParcial)
+    int DiasCredito = 0; // credit days the customer's credit check granted it (Imprimir)
     int IdVentaCredito = 0; // the credit sale whose payments continue (PagoCreditoParcial)
     double NuevoTotal = 0; // the credit sale's new balance (PagoCreditoParcial after a payment)
 };

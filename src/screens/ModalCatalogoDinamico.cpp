@@ -199,6 +199,10 @@ void TModalCatalogoDinamico::CrearBotones()
     EnlazarGemeloAceptar(btnFocusAceptarEfectuarVenta, { trectbtnEejcutaVentaCatalogoDinamico });
     for (QWidget* boton : { cancelar, recbtnPagoAutomatico, trectbtnEejcutaVentaCatalogoDinamico })
         botones->addWidget(boton);
+    spdbtnIrAImprimirRecibo
+        = CrearControl<QPushButton>(filas_, "spdbtnIrAImprimirRecibo", "Imprimir");
+    spdbtnIrAImprimirRecibo->hide();
+    botones->addWidget(spdbtnIrAImprimirRecibo);
     static_cast<QVBoxLayout*>(filas_->layout())->addLayout(botones);
     const auto enlazar = [this](QPushButton* a, QPushButton* b,
                              void (TModalCatalogoDinamico::*accion)()) {
@@ -284,6 +288,7 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
         chbxAplicarPagoEjecutaVenta->setText("Si");
         chbxAplicarPagoEjecutaVenta->setEnabled(false);
         lblTotalCambioVenta->setText("$0");
+        spdbtnIrAImprimirRecibo->setEnabled(false);
         RestaurarBotones();
         VentaDescuentoCompleto = DescuentoCompleto();
         if (VentaDescuentoCompleto) {

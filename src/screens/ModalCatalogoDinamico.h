@@ -88,6 +88,8 @@ public:
     QPushButton* spdbtnPagoAutomatico;
     QPushButton* btnFocusPagoAutomatico;
     QLabel* lblPagoAutomatico;
+    // "Imprimir": hidden; enabled once the sale is executed.
+    QPushButton* spdbtnIrAImprimirRecibo;
     // The unsent-sales notice of the sale screen.
     QWidget* recVentasPendientes;
     QPushButton* spdbtnCerrarVentasPendientes;

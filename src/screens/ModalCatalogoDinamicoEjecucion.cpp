@@ -220,6 +220,7 @@ void TModalCatalogoDinamico::AplicarPaso(const TPasoPago& Paso)
         caja_->spdbtnBuscaClientesModal->setEnabled(false);
         break;
     case EPasoPago::Imprimir:
+        DiasCreditoVenta = { Paso.IdVenta, Paso.DiasCredito };
         ImprimirTicketVenta(IdVentaActual);
         break;
     case EPasoPago::VentasPendientes:
@@ -252,6 +253,7 @@ void TModalCatalogoDinamico::Completada()
     Ganchos.VentaCompletada();
     Mensaje(QStringLiteral("Venta ejecutada correctamente"), true);
     VentaEjecutada = true;
+    spdbtnIrAImprimirRecibo->setEnabled(true);
 }
 
 void TModalCatalogoDinamico::CreditoParcial(const TPasoPago& Paso)

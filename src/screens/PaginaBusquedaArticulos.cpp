@@ -118,6 +118,8 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
         [this] { spdbtnReenviarVentaHistorialClick(); });
     connect(spdbtnFacturarHistorialVentas, &QPushButton::clicked, this,
         [this] { spdbtnFacturarHistorialVentasClick(); });
+    connect(spdbtnImprimirTicketHistorial, &QPushButton::clicked, this,
+        [this] { spdbtnImprimirTicketHistorialClick(); });
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
 }

@@ -30,6 +30,8 @@ public:
     // Cancels the selected sale after its checks and, for a sale in a cash cut, a confirmation.
     void CancelarVentaLocal();
     void spdbtnReenviarVentaHistorialClick();
+    // Reprints the ticket of the selected sale unless it is open or cancelled.
+    void spdbtnImprimirTicketHistorialClick();
 
     // The page's action buttons on (true) or off while a dialog covers them.
     void TeclasRapidasHistorialVentas(bool Visible);

@@ -103,6 +103,8 @@ TModalObtenerVentaWeb::TModalObtenerVentaWeb(TPaginaBusquedaArticulos* pagina)
         [this] { spdbtnConsultarModalObtenerVentaWebClick(); });
     connect(spdbtnCancelarModalObtenerVentaWeb, &QPushButton::clicked, this,
         [this] { spdbtnCancelarModalObtenerVentaWebClick(); });
+    connect(spdbtnImprimirModalObtenerVentaWeb, &QPushButton::clicked, this,
+        [this] { spdbtnImprimirModalObtenerVentaWebClick(); });
 }
 
 void TModalObtenerVentaWeb::LlenarVendedores()

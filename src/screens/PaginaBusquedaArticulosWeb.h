@@ -21,6 +21,9 @@ public:
     void Abrir();
     void spdbtnConsultarModalObtenerVentaWebClick();
     void spdbtnCancelarModalObtenerVentaWebClick();
+    // Reprints the selected sale's ticket (grid row r is element r + 1 of the answer) and
+    // closes the look-up.
+    void spdbtnImprimirModalObtenerVentaWebClick();
 
     QLineEdit* edtSerieModalObtenerVentaWeb;
     QLineEdit* edtFolioModalObtenerVentaWeb;

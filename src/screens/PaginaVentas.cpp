@@ -390,17 +390,6 @@ void TPaginaVentas::CrearBotonesPago()
     AlConfirmarVenta = [this] { trectCatalogoDinamico->spdbtnConfirmarVentaClick(); };
 }
 
-void TPaginaVentas::CrearImpresion()
-{
-    auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
-    spdbtnImpresionTicket
-        = CrearControl<QPushButton>(trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Ticket");
-    spdbtnImprimirRemision = CrearControl<QPushButton>(
-        trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión");
-    impresion->addWidget(spdbtnImpresionTicket);
-    impresion->addWidget(spdbtnImprimirRemision);
-}
-
 QWidget* TPaginaVentas::CrearPanel(const char* nombre)
 {
     auto* panel = CrearControl<QWidget>(this, nombre);

@@ -198,9 +198,19 @@ public:
     QLabel* lblCancelaEjecutaVentaCatalogoDinamico;
     QPushButton* spdbtnPagoAutomatico;
     QLabel* lblPagoAutomatico;
-    // Ticket or delivery-note choice after a sale.
+    // Ticket or delivery-note choice after a sale, shown by "Imprimir" when both are enabled.
     QPushButton* spdbtnImpresionTicket;
     QPushButton* spdbtnImprimirRemision;
+    QPushButton* spdbtnSalirMetodosImpresion;
+
+    // "Imprimir" of the payment modal: the executed sale by the user's printing methods.
+    void spdbtnIrAImprimirReciboClick();
+    // Two copies of the executed sale's ticket; the choice stays open.
+    void spdbtnImpresionTicketClick();
+    // The executed sale's delivery note.
+    void spdbtnImprimirRemisionClick();
+    // Closes the choice and starts a new sale.
+    void spdbtnSalirMetodosImpresionClick();
 
 private:
     // Construction, one area each.

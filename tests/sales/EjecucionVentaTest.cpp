@@ -262,6 +262,37 @@ TEST(EjecucionVentaTest, CreditoRechazadoPorComercialNoGuarda)
     EXPECT_TRUE(servicios.creditosGuardados.empty());
 }
 
+// The print step names the stored sale and the credit days its customer's check granted; no
+// check (cash, or a company that does not ask) grants none.
+TEST(EjecucionVentaTest, ElPasoImprimirLlevaLosDiasDeCreditoConcedidos)
+{
+    struct Caso {
+        const char* nombre;
+        ETipoPago tipo;
+        int modoEmpresa;
+        int dias;
+    };
+    const Caso casos[] = {
+        { "CreditoConsultado", ETipoPago::Credito, 2, 30 },
+        { "CreditoSinConsulta", ETipoPago::Credito, 1, 0 },
+        { "Contado", ETipoPago::Contado, 2, 0 },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Servicios servicios;
+        servicios.sincroniza = false;
+        TCapturaPago captura = Captura(caso.tipo, 100, { Efectivo("100") });
+        captura.IdModoEmpresa = caso.modoEmpresa;
+
+        const Ejecucion e = Ejecutar(captura, servicios);
+
+        const TPasoPago* imprimir = e.Buscar(P::Imprimir);
+        ASSERT_NE(imprimir, nullptr);
+        EXPECT_EQ(imprimir->IdVenta, 41);
+        EXPECT_EQ(imprimir->DiasCredito, caso.dias);
+    }
+}
+
 TEST(EjecucionVentaTest, PagoSobreCreditoDelHistorialDejaElNuevoSaldo)
 {
     Servicios servicios;

@@ -4,6 +4,7 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
 
 #include <QCheckBox>
@@ -278,6 +279,37 @@ TEST_F(ModalCatalogoDinamicoTest, UnaLineaEnCeroNoAbreElModal)
     EXPECT_EQ(mensajes.Textos(),
         QStringList { "No es posible realizar la venta con detalles en importe 0" });
     EXPECT_TRUE(Modal()->isHidden());
+}
+
+// The print step keeps the credit days granted to the stored sale for its ticket's due date; a
+// later sale without them replaces them.
+TEST_F(ModalCatalogoDinamicoTest, ElPasoImprimirGuardaLosDiasDeCreditoDeLaVenta)
+{
+    TPasoPago paso;
+    paso.Paso = EPasoPago::Imprimir;
+    paso.IdVenta = 77;
+    paso.DiasCredito = 30;
+    Modal()->AplicarPaso(paso);
+    EXPECT_EQ(DiasCreditoVenta.IdVenta, 77);
+    EXPECT_EQ(DiasCreditoVenta.Dias, 30);
+
+    paso.IdVenta = 78;
+    paso.DiasCredito = 0;
+    Modal()->AplicarPaso(paso);
+    EXPECT_EQ(DiasCreditoVenta.IdVenta, 78);
+    EXPECT_EQ(DiasCreditoVenta.Dias, 0);
+}
+
+TEST_F(ModalCatalogoDinamicoTest, ImprimirSeHabilitaAlCompletarLaVenta)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    EXPECT_FALSE(Modal()->spdbtnIrAImprimirRecibo->isEnabled());
+
+    TPasoPago completada;
+    completada.Paso = EPasoPago::Completada;
+    Modal()->AplicarPaso(completada);
+
+    EXPECT_TRUE(Modal()->spdbtnIrAImprimirRecibo->isEnabled());
 }
 
 }

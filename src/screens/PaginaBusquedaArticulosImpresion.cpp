@@ -1,0 +1,62 @@
+#include "screens/PaginaBusquedaArticulos.h"
+
+#include "app/Logs.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/TicketReimpresion.h"
+#include "printing/TicketVenta.h"
+#include "sales/EstadoVenta.h"
+#include "sales/ListadoVentas.h"
+#include "screens/PaginaBusquedaArticulosWeb.h"
+
+#include <QTableWidget>
+
+namespace {
+
+// Why the history row `fila` (nullptr: none selected) cannot be reprinted, empty when it can.
+QString RechazoReimpresion(bool hayFilas, const QStringList* fila, const char* documento)
+{
+    if (!hayFilas)
+        return QStringLiteral("No hay registros de ventas cargados");
+    if (!fila)
+        return QStringLiteral("Indique un número de venta");
+    const QString estatus = fila->value(CDPedidos::HvEstatus);
+    if (estatus == u"CANCELADO" || estatus == u"ABIERTO")
+        return "No se puede imprimir " + QString::fromUtf8(documento)
+            + " de ventas en estatus abierto o cancelado";
+    return {};
+}
+
+}
+
+void TPaginaBusquedaArticulos::spdbtnImprimirTicketHistorialClick()
+{
+    EscribirLogOperaciones(
+        QStringLiteral("Se reimprimió ticket de venta en pantalla historial de ventas"));
+    TeclasRapidasHistorialVentas(false);
+    try {
+        const QStringList* fila = FilaSeleccionada();
+        const QString rechazo = RechazoReimpresion(!filas_.empty(), fila, "el ticket");
+        if (!rechazo.isEmpty())
+            ShowMessage(rechazo);
+        else
+            CDGenerales::GenerarTicketVenta(
+                fila->value(CDPedidos::HvId).toInt(), true, QString(), QString());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            NombreClase(e) + " Ocurrió un error al reimprimir el ticket " + MensajeDe(e));
+        ShowMessage(QStringLiteral("Ocurrió un error al reimprimir el ticket"));
+    }
+    TeclasRapidasHistorialVentas(true);
+}
+
+void TModalObtenerVentaWeb::spdbtnImprimirModalObtenerVentaWebClick()
+{
+    const int fila = strgrdVentasModalObtenerVentasWeb->currentRow();
+    if (fila < 0) {
+        ShowMessage(QStringLiteral("Seleccione un registro del grid"));
+        return;
+    }
+    CDConfiguracionTicket::GenerarTicketReimpresion(clPedidoReimpresion, fila + 1);
+    spdbtnCancelarModalObtenerVentaWebClick();
+}

@@ -1,0 +1,93 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/unidadTovanel.h"
+#include "platform/ui/Controles.h"
+#include "printing/ImpresionTicket.h"
+#include "printing/MemoFormato.h"
+#include "printing/TicketVenta.h"
+#include "sales/EstadoVenta.h"
+#include "screens/ImprimirTicketVenta.h"
+#include "screens/ModalCatalogoDinamico.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+// The executed sale's ticket, then the same buffer once more. A sale whose ticket could not
+// be composed leaves the buffer empty and gets no second copy; without a sale, nothing.
+void DosCopiasTicketVenta()
+{
+    if (IdVentaActual <= 0)
+        return;
+    MemoFormato().Clear();
+    CDGenerales::GenerarTicketVenta(IdVentaActual, false, QString(), QString());
+    if (!MemoFormato().Lines().isEmpty())
+        ImprimirTicket();
+}
+
+}
+
+void TPaginaVentas::CrearImpresion()
+{
+    trectImprimeRemisionTicket->setStyleSheet(
+        "#trectImprimeRemisionTicket { background-color: white; border-radius: 8px; }");
+    trectImprimeRemisionTicket->setAttribute(Qt::WA_StyledBackground, true);
+    trectImprimeRemisionTicket->resize(600, 110);
+    auto* impresion = new QHBoxLayout(trectImprimeRemisionTicket);
+    impresion->setContentsMargins(20, 20, 20, 20);
+    spdbtnImpresionTicket = CrearControl<QPushButton>(
+        trectImprimeRemisionTicket, "spdbtnImpresionTicket", "Imprimir Ticket (F7)");
+    spdbtnImprimirRemision = CrearControl<QPushButton>(
+        trectImprimeRemisionTicket, "spdbtnImprimirRemision", "Remisión (F8)");
+    spdbtnSalirMetodosImpresion = CrearControl<QPushButton>(
+        trectImprimeRemisionTicket, "spdbtnSalirMetodosImpresion", "Salir");
+    for (QPushButton* boton :
+        { spdbtnImpresionTicket, spdbtnImprimirRemision, spdbtnSalirMetodosImpresion }) {
+        boton->setMinimumHeight(44);
+        impresion->addWidget(boton);
+    }
+    connect(spdbtnImpresionTicket, &QPushButton::clicked, this,
+        [this] { spdbtnImpresionTicketClick(); });
+    connect(spdbtnImprimirRemision, &QPushButton::clicked, this,
+        [this] { spdbtnImprimirRemisionClick(); });
+    connect(spdbtnSalirMetodosImpresion, &QPushButton::clicked, this,
+        [this] { spdbtnSalirMetodosImpresionClick(); });
+    connect(trectCatalogoDinamico->spdbtnIrAImprimirRecibo, &QPushButton::clicked, this,
+        [this] { spdbtnIrAImprimirReciboClick(); });
+}
+
+void TPaginaVentas::spdbtnIrAImprimirReciboClick()
+{
+    if (ImprimeTicket && ImprimeRemision) {
+        frmTovanel->OcultarModal(trectCatalogoDinamico);
+        frmTovanel->MostrarModal(trectImprimeRemisionTicket, spdbtnImpresionTicket);
+        return;
+    }
+    if (ImprimeTicket)
+        DosCopiasTicketVenta();
+    else if (ImprimeRemision)
+        spdbtnImprimirRemisionClick();
+    else
+        return;
+    trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+}
+
+void TPaginaVentas::spdbtnImpresionTicketClick()
+{
+    DosCopiasTicketVenta();
+}
+
+void TPaginaVentas::spdbtnImprimirRemisionClick()
+{
+    const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
+    if (ganchos.MostrarFormatoRemision)
+        ganchos.MostrarFormatoRemision(IdVentaActual);
+}
+
+void TPaginaVentas::spdbtnSalirMetodosImpresionClick()
+{
+    frmTovanel->OcultarModal(trectImprimeRemisionTicket);
+    trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+}

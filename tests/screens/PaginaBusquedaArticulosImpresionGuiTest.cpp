@@ -1,0 +1,135 @@
+#include "screens/PaginaBusquedaArticulos.h"
+
+#include "app/settings/ContextoVenta.h"
+#include "printing/TicketVentaPrueba.h"
+#include "sales/EstadoVenta.h"
+#include "screens/PaginaBusquedaArticulosWeb.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace {
+
+// The history lists sales 1 (paid) and 2 (in the status under test) of register 1; the web
+// look-up holds an answer of two sales.
+class PaginaBusquedaArticulosImpresionGuiTest : public TicketVentaPrueba {
+protected:
+    void SetUp() override
+    {
+        TicketVentaPrueba::SetUp();
+        CajaVentaActual.IdCaja = 1;
+        CajaVentaActual.IdAlmacen = 5;
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO'), ('4', 'FACTURADO')");
+        Configuracion("CortarPapel = '0', AbrirCajon = '0'");
+        for (int id = 1; id <= 2; ++id) {
+            Venta(id);
+            Linea(id, 11, 1, 100, 116);
+        }
+        bd.Ejecutar("UPDATE IdsPedidos SET Fecha = '2024-03-05 11:00:00', IdCaja = 1");
+        pagina()->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 5));
+        pagina()->deFechaFinalHistorialVentas->setDate(QDate(2024, 3, 5));
+    }
+
+    TPaginaBusquedaArticulos* pagina() const { return ventana.tbitemBusquedaArticulos; }
+
+    void Listar(const QString& estatus) const
+    {
+        bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = (SELECT IdEstatusPedido FROM "
+                    "idsEstatusPedido WHERE Estatus = '"
+            + estatus + "') WHERE ID = 2");
+        pagina()->btnConsultarHisorialVentas->click();
+    }
+
+    QString Folio() const { return Tramo(MemoFormato().Lines(), "Serie:", 1).value(0); }
+};
+
+struct CasoEstatus {
+    const char* nombre;
+    const char* estatus;
+    bool imprime;
+};
+
+const CasoEstatus CasosEstatus[] = {
+    { "Pagado", "PAGADO", true },
+    { "Facturado", "FACTURADO", true },
+    { "Abierto", "ABIERTO", false },
+    { "Cancelado", "CANCELADO", false },
+};
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, ReimprimeSoloVentasPagadasOFacturadas)
+{
+    for (const CasoEstatus& caso : CasosEstatus) {
+        SCOPED_TRACE(caso.nombre);
+        const qsizetype vistos = mensajes.Textos().size();
+        MemoFormato().Clear();
+        const int trabajos = int(Spool().size());
+        Listar(caso.estatus);
+        pagina()->strgrdDetalleVentaHistorial->setCurrentCell(1, 1);
+
+        pagina()->spdbtnImprimirTicketHistorial->click();
+
+        if (caso.imprime) {
+            EXPECT_EQ(mensajes.Textos().mid(vistos), QStringList());
+            EXPECT_EQ(MemoFormato().Lines().value(0), "  *** REIMPRESIÓN ***                   ");
+            EXPECT_EQ(Folio(), "Serie: V                       Folio: 2 ");
+            EXPECT_EQ(Spool().size(), trabajos + 1);
+        } else {
+            EXPECT_EQ(mensajes.Textos().mid(vistos),
+                QStringList { "No se puede imprimir el ticket de ventas en estatus abierto o "
+                              "cancelado" });
+            EXPECT_EQ(MemoFormato().Lines(), QStringList());
+            EXPECT_EQ(Spool().size(), trabajos);
+        }
+        EXPECT_TRUE(pagina()->spdbtnImprimirTicketHistorial->isEnabled());
+    }
+}
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, SinFilasOSinSeleccionNoImprime)
+{
+    pagina()->spdbtnImprimirTicketHistorial->click();
+    Listar("PAGADO");
+    pagina()->strgrdDetalleVentaHistorial->setCurrentCell(-1, -1);
+    pagina()->spdbtnImprimirTicketHistorial->click();
+
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "No hay registros de ventas cargados", "Indique un número de venta" }));
+    EXPECT_EQ(Spool(), QStringList());
+}
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, LaFilaDeLaBusquedaWebImprimeSuElementoSiguiente)
+{
+    TModalObtenerVentaWeb* web = pagina()->recFondoObtenerVentaWeb;
+    clPedidoReimpresion.assign(3, {});
+    for (int i = 1; i <= 2; ++i) {
+        wsComercial::clPedidoComercial p;
+        p.Serie = "W";
+        p.Folio = 40 + i;
+        p.IdVendedor = 4;
+        p.IdCliente = 70;
+        p.ClaveMoneda = "MXN";
+        p.ValorTipoCambio = soap::Decimal(1.0);
+        p.ImporteTotal = soap::Decimal(116.0);
+        p.ImportePagado = soap::Decimal(116.0);
+        p.FechaHoraTermino = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        clPedidoReimpresion[size_t(i)].Pedido = p;
+    }
+    ventana.MostrarModal(web);
+    web->strgrdVentasModalObtenerVentasWeb->setRowCount(2);
+
+    web->spdbtnImprimirModalObtenerVentaWeb->click();
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Seleccione un registro del grid" });
+    EXPECT_EQ(Spool(), QStringList());
+
+    web->strgrdVentasModalObtenerVentasWeb->setCurrentCell(0, 0);
+    web->spdbtnImprimirModalObtenerVentaWeb->click();
+
+    EXPECT_EQ(Folio(), "Serie: W                      Folio: 41 ");
+    EXPECT_EQ(Spool(), QStringList { "0001-pagina.pdf" });
+    EXPECT_TRUE(web->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_TRUE(pagina()->spdbtnImprimirTicketHistorial->isEnabled());
+}
+
+}
