@@ -10,18 +10,32 @@ namespace {
 const char* const PropiedadReglas = "tovanelReglasEstilo";
 const char* const PropiedadTexto = "tovanelTextoEstilo";
 
+// An attribute selector: "#name" does not match names with letters outside ASCII.
+QString Selector(const QWidget* control)
+{
+    return "*[objectName=\"" + control->objectName() + "\"]";
+}
+
 QString TextoReglas(const QWidget* control, const QVariantMap& reglas)
 {
     QString texto;
     for (auto regla = reglas.cbegin(); regla != reglas.cend(); ++regla) {
-        // An attribute selector: "#name" does not match names with letters outside ASCII.
-        texto += "*[objectName=\"" + control->objectName() + "\"]" + regla.key() + " {";
+        texto += Selector(control) + regla.key() + " {";
         const QVariantMap declaraciones = regla.value().toMap();
         for (auto d = declaraciones.cbegin(); d != declaraciones.cend(); ++d)
             texto += ' ' + d.key() + ": " + d.value().toString() + ';';
         texto += " }\n";
     }
     return texto;
+}
+
+// Bare declarations ("font-size: 18px;") cannot share a sheet with rules: they become a rule of
+// the control itself.
+QString ComoReglas(const QWidget* control, const QString& hoja)
+{
+    if (hoja.trimmed().isEmpty() || hoja.contains(u'{'))
+        return hoja;
+    return Selector(control) + " { " + hoja.trimmed() + " }\n";
 }
 
 }
@@ -42,7 +56,7 @@ void FijarReglaEstilo(QWidget* control, std::initializer_list<DeclaracionEstilo>
     const QString anterior = control->property(PropiedadTexto).toString();
     const QString nuevo = TextoReglas(control, reglas);
     control->setProperty(PropiedadTexto, nuevo);
-    QString hoja = control->styleSheet();
+    QString hoja = ComoReglas(control, control->styleSheet());
     const int posicion = anterior.isEmpty() ? -1 : hoja.indexOf(anterior);
     if (posicion >= 0)
         hoja.replace(posicion, anterior.size(), nuevo);
