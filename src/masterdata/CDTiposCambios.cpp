@@ -1,7 +1,6 @@
 #include "masterdata/CDTiposCambios.h"
 
 #include "app/EstadoAplicacion.h"
-#include "sales/EstadoVenta.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -14,7 +13,11 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -155,7 +158,10 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
         consulta.ParamByName("PValor").SetAsFloat(RedondearDecimalesEmpresa(Valor));
         consulta.ParamByName("PIdTipoCambio").SetAsInteger(IdTipoCambio);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
-        consulta.ExecSQL();
+        // A rate of another company, or one no longer stored, is not a change made.
+        if (consulta.ExecSQL() == 0)
+            throw std::runtime_error("no existe el tipo de cambio " + std::to_string(IdTipoCambio)
+                + " de la empresa " + std::to_string(IdEmpresaActual));
         return { 0, QStringLiteral("Éxito!"), QString() };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

@@ -211,10 +211,14 @@ TEST_F(TiposCambioTest, ModificarRedondeaALosDecimalesDeLaEmpresaActual)
     Tasa(5, 17.5, "05/03/2024 07:00:00", "USD", 2);
 
     const TRespuesta r = LNTiposCambios::ModificarValorTipoCambio(4, 18.126);
-    LNTiposCambios::ModificarValorTipoCambio(5, 1);
+    // Another company's rate, and one not stored, change nothing and say so.
+    const TRespuesta ajena = LNTiposCambios::ModificarValorTipoCambio(5, 1);
+    const TRespuesta ausente = LNTiposCambios::ModificarValorTipoCambio(99, 1);
 
     EXPECT_EQ(r.IdRespuesta, 0);
     EXPECT_EQ(r.MensajeRespuesta, "Éxito!");
+    EXPECT_EQ(ajena.IdRespuesta, -1);
+    EXPECT_EQ(ausente.MensajeRespuesta, "Error al modificar el valor tipo cambio");
     EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor FROM IdsTiposCambio ORDER BY 1"),
         QStringList({ "4|18.13", "5|17.5" }));
 }
