@@ -46,7 +46,7 @@ void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
     p.IdCaja = c.FieldByName("IdCaja").AsInteger();
     p.CorteCajaRealizado = c.FieldByName("CorteCajaRealizado").AsInteger() != 0;
     p.ObservacionesPedido = c.FieldByName("ObservacionesPedido").AsString();
-    p.Pendiente = StrToBool(c.FieldByName("Pendiente").AsString());
+    p.Pendiente = c.FieldByName("Pendiente").AsBoolean(); // NULL: not pending
     p.FechaHoraEnvioWeb = FechaOpcional(c, "FechaHoraEnvioWeb");
     p.IdAlmacen = c.FieldByName("IdAlmacen").AsInteger();
     p.FechaHoraCancelacion = FechaOpcional(c, "FechaHoraCancelacion");

@@ -69,6 +69,17 @@ TEST_F(CDPedidosTest, UnPendienteSinTerminoFaltaEnLaListaPeroSeLeePorId)
     EXPECT_EQ(CDPedidos::ObtenerPedidoPorIdPedidoLocal(9).IdPedido, 0);
 }
 
+TEST_F(CDPedidosTest, UnaVentaSinMarcaDePendienteSeLeeComoNoPendiente)
+{
+    Venta(4, 2, 1, "0", "01/03/2024 10:00:00");
+    bd.Ejecutar("UPDATE IdsPedidos SET Pendiente = NULL WHERE ID = 4");
+
+    const TPedido leido = CDPedidos::ObtenerPedidoPorIdPedidoLocal(4);
+
+    EXPECT_EQ(leido.IdPedido, 4);
+    EXPECT_FALSE(leido.Pendiente);
+}
+
 TEST_F(CDPedidosTest, LosNoSincronizadosSonLosPagadosNiPendientesNiEnviados)
 {
     Venta(1, 1, 0, "0", "01/03/2024 10:00:00");
