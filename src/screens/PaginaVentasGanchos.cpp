@@ -10,7 +10,6 @@
 #include "sales/CDPedidos.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
-#include "sales/GanchosEnvioVenta.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
@@ -83,7 +82,6 @@ void TPaginaVentas::ConectarGanchos()
     connect(ObservacionesEncabezado.Boton, &QPushButton::clicked, this,
         [this] { trectFondoObservacionesEncabezado->Abrir(false); });
     GanchosEnvioVenta().EnviarVentaGenerada = &CDPedidos::EnviarVentaGenerada;
-    GanchoActualizarVentasDesconectado = &CDPedidos::ActualizarVentasDesconectado;
     ConectarTipoCambio();
 }
 

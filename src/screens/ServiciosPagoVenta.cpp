@@ -56,7 +56,11 @@ TServiciosPago ServiciosPagoVenta()
     s.GuardarVenta = &GuardarVenta;
     s.AgregarPagoCredito = &AgregarPagoCredito;
     s.SincronizarAlVender = &LNConfiguracion::ObtenerConfigSincVentaAuto;
-    s.EnviarVenta = [](int IdVenta) { GanchosEnvioVenta().EnviarVentaGenerada(IdVenta); };
+    // The sale goes up, then the local sales are reconciled with the central orders.
+    s.EnviarVenta = [](int IdVenta) {
+        GanchosEnvioVenta().EnviarVentaGenerada(IdVenta);
+        LNPedidos::ActualizarVentasDesconectado();
+    };
     s.HayVentasPendientes = &LNPedidos::ValidarVentasPendientesEnviar;
     return s;
 }

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The sale page of EstacionVentas with the cash payment form of register 1, the sale upload on
@@ -83,6 +85,12 @@ TEST_F(PaginaVentasGanchosGuiTest, VentaEnEfectivoSeGuardaConImpuestosYSeEnvia)
     EXPECT_EQ(pedidos[0].lineas.size(), 2u);
     ASSERT_EQ(pedidos[0].pagos.size(), 1u);
     EXPECT_EQ(pedidos[0].pagos[0].importe, 500);
+    // Right after the upload the local sales were reconciled with the central orders.
+    const std::vector<PeticionRecibida> peticiones = central.Peticiones();
+    EXPECT_EQ(
+        std::count_if(peticiones.begin(), peticiones.end(),
+            [](const PeticionRecibida& p) { return p.operacion == "ObtenerPedidosPorFechas"; }),
+        1);
     // The modal closed, the page waits for the next sale and, with no shift open, the cash gate
     // opens the cash modal.
     EXPECT_TRUE(Modal()->isHidden());
