@@ -77,3 +77,23 @@ QString AlinearString(const QString& Texto)
     return Texto
         + QStringLiteral("&nbsp;").repeated(std::max<qsizetype>(ColumnasTicket - Texto.size(), 0));
 }
+
+std::pair<QString, QString> LineasDireccion(
+    const QString& campos, const std::function<QString(const char*)>& campo)
+{
+    QString a;
+    if (campos.contains("Calle"))
+        a += "Dirección: " + campo("Calle") + ", ";
+    if (campos.contains("NoExt"))
+        a += "No. " + campo("NoExt") + ", ";
+    if (campos.contains("Colonia"))
+        a += campo("Colonia") + ", ";
+    QString b;
+    if (campos.contains("Municipio"))
+        b += campo("Municipio") + ", ";
+    if (campos.contains("Estado"))
+        b += campo("Estado") + ", ";
+    if (campos.contains("CP"))
+        b += campo("CP");
+    return { a, b };
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class TMemoFormato;
 
 // Fixed-width text of the tickets: every ticket line is 40 columns.
@@ -29,3 +32,8 @@ int ContarOcurrencias(const QString& subcadena, const QString& texto);
 
 // `Texto` followed by one "&nbsp;" per column it lacks to reach 40; empty stays empty.
 QString AlinearString(const QString& Texto);
+
+// The two address lines of a place: "Dirección: <Calle>, No. <NoExt>, <Colonia>, " and
+// "<Municipio>, <Estado>, <CP>", each part only when `campos` names it; `campo` reads a column.
+std::pair<QString, QString> LineasDireccion(
+    const QString& campos, const std::function<QString(const char*)>& campo);

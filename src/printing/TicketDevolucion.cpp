@@ -88,21 +88,8 @@ void LugarExpedicion(TMemoFormato& memo, const TConsulta& cfg)
         for (; !al.Eof(); al.Next()) {
             const auto campo = [&](const char* n) { return al.FieldByName(n).AsString(); };
             memo.Add(Izq("Sucursal: " + campo("Nombre"), 40));
-            QString a;
-            if (c.contains("Calle"))
-                a += "Dirección: " + campo("Calle") + ", ";
-            if (c.contains("NoExt"))
-                a += "No. " + campo("NoExt") + ", ";
-            if (c.contains("Colonia"))
-                a += campo("Colonia") + ", ";
+            const auto [a, b] = LineasDireccion(c, campo);
             memo.Add(Izq(a, 40));
-            QString b;
-            if (c.contains("Municipio"))
-                b += campo("Municipio") + ", ";
-            if (c.contains("Estado"))
-                b += campo("Estado") + ", ";
-            if (c.contains("CP"))
-                b += campo("CP");
             memo.Add(Izq(b, 40));
             memo.Add(Izq("Teléfono: " + campo("Telefono"), 40));
         }

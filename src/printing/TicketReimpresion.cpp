@@ -2,9 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "masterdata/CDClientes.h"
 #include "masterdata/CDMonedas.h"
-#include "masterdata/CDVendedores.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
@@ -45,27 +43,8 @@ void Encabezado(TMemoFormato& memo, const TConfiguracionTicket& cfg, const clPed
 {
     AgregarSerieFolioFechaTicket(
         memo, p.Serie, QString::number(p.Folio), p.FechaHoraTermino.toLocalTime());
-    GeneraCadenaMultiple(memo,
-        "Vendedor: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(p.IdVendedor),
-        PosicionIzquierda, false);
-    GeneraCadenaMultiple(memo,
-        "Cajero: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual),
-        PosicionIzquierda, false);
-    if (cfg.DatosCliente && !cfg.CamposDatosCliente.isEmpty()) {
-        const QString descuento
-            = FloatToStr(CDClientes::ObtenerPorcDescuentoCategoriaPrecio(p.IdCliente));
-        GeneraCadenaMultiple(memo,
-            "Cliente: "
-                + CDClientes::ObtenerDatosClienteParaTicket(
-                    p.IdCliente, cfg.CamposDatosCliente, descuento),
-            PosicionIzquierda, false);
-    }
-    const QString observaciones = Trim(p.observaciones);
-    if (cfg.ObservacionesPedido && !observaciones.isEmpty()) {
-        memo.Add(QString());
-        GeneraCadenaMultiple(memo, observaciones, PosicionIzquierda, false);
-        memo.Add(QString());
-    }
+    AgregarPersonasTicket(memo, cfg, p.IdVendedor, p.IdCliente);
+    AgregarObservacionesTicket(memo, cfg, p.observaciones);
 }
 
 void Articulos(TMemoFormato& memo, const TConfiguracionTicket& cfg,

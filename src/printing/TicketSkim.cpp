@@ -107,21 +107,8 @@ void LugarEmpresa(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
     empresa.Open();
     for (; !empresa.Eof(); empresa.Next()) {
         const auto campo = [&](const char* n) { return empresa.FieldByName(n).AsString(); };
-        QString a;
-        if (c.contains("Calle"))
-            a += "Dirección: " + campo("Calle") + ", ";
-        if (c.contains("NoExt"))
-            a += "No. " + campo("NoExt") + ", ";
-        if (c.contains("Colonia"))
-            a += campo("Colonia") + ", ";
+        const auto [a, b] = LineasDireccion(c, campo);
         memo.Add(Pad(a, 40));
-        QString b;
-        if (c.contains("Municipio"))
-            b += campo("Municipio") + ", ";
-        if (c.contains("Estado"))
-            b += campo("Estado") + ", ";
-        if (c.contains("CP"))
-            b += campo("CP");
         memo.Add(Pad(b, 40));
         if (Bandera(cfg, "Telefono"))
             memo.Add(Pad("Teléfono: " + campo("Telefono"), 40));

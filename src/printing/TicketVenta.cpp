@@ -3,10 +3,8 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
-#include "masterdata/CDClientes.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDTiposCambios.h"
-#include "masterdata/CDVendedores.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
@@ -68,31 +66,7 @@ void BloqueVenta(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPed
     if (venta.IdPedido <= 0)
         return;
     AgregarSerieFolioFechaTicket(memo, venta.Serie, venta.Folio, venta.FechaTermino);
-    GeneraCadenaMultiple(memo,
-        "Vendedor: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(venta.IdVendedor),
-        PosicionIzquierda, false);
-    GeneraCadenaMultiple(memo,
-        "Cajero: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual),
-        PosicionIzquierda, false);
-    if (cfg.DatosCliente && !cfg.CamposDatosCliente.isEmpty()) {
-        const QString descuento
-            = FloatToStr(CDClientes::ObtenerPorcDescuentoCategoriaPrecio(venta.IdCliente));
-        GeneraCadenaMultiple(memo,
-            "Cliente: "
-                + CDClientes::ObtenerDatosClienteParaTicket(
-                    venta.IdCliente, cfg.CamposDatosCliente, descuento),
-            PosicionIzquierda, false);
-    }
-}
-
-void Observaciones(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPedido& venta)
-{
-    const QString texto = Trim(venta.ObservacionesPedido);
-    if (!cfg.ObservacionesPedido || texto.isEmpty())
-        return;
-    memo.Add(QString());
-    GeneraCadenaMultiple(memo, texto, PosicionIzquierda, false);
-    memo.Add(QString());
+    AgregarPersonasTicket(memo, cfg, venta.IdVendedor, venta.IdCliente);
 }
 
 // The due date: the sale's end plus the credit days its own credit check granted.
@@ -261,7 +235,7 @@ void Construir(
     AgregarEmpresaTicket(memo, cfg);
     AgregarLugarExpedicionTicket(memo, cfg, QStringLiteral("Tel Almacén: "));
     BloqueVenta(memo, cfg, v.Venta);
-    Observaciones(memo, cfg, v.Venta);
+    AgregarObservacionesTicket(memo, cfg, v.Venta.ObservacionesPedido);
     Vencimiento(memo, cfg, v.Venta);
     const TTotales t = Articulos(memo, cfg, v);
     Totales(memo, cfg, v, t, reimpresion);

@@ -4,9 +4,12 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "entities/EAlmacen.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/CDVendedores.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Numeros.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/rtl/Texto.h"
 #include "printing/ImpresionTicket.h"
@@ -117,6 +120,37 @@ void AgregarLineaTicket(TMemoFormato& memo, const QString& linea)
 void AgregarSeparadorTicket(TMemoFormato& memo)
 {
     memo.Add(QString(ColumnasTicket, u'-'));
+}
+
+void AgregarPersonasTicket(
+    TMemoFormato& memo, const TConfiguracionTicket& cfg, int IdVendedor, int IdCliente)
+{
+    GeneraCadenaMultiple(memo,
+        "Vendedor: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedor),
+        PosicionIzquierda, false);
+    GeneraCadenaMultiple(memo,
+        "Cajero: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual),
+        PosicionIzquierda, false);
+    if (cfg.DatosCliente && !cfg.CamposDatosCliente.isEmpty()) {
+        const QString descuento
+            = FloatToStr(CDClientes::ObtenerPorcDescuentoCategoriaPrecio(IdCliente));
+        GeneraCadenaMultiple(memo,
+            "Cliente: "
+                + CDClientes::ObtenerDatosClienteParaTicket(
+                    IdCliente, cfg.CamposDatosCliente, descuento),
+            PosicionIzquierda, false);
+    }
+}
+
+void AgregarObservacionesTicket(
+    TMemoFormato& memo, const TConfiguracionTicket& cfg, const QString& Observaciones)
+{
+    const QString texto = Trim(Observaciones);
+    if (!cfg.ObservacionesPedido || texto.isEmpty())
+        return;
+    memo.Add(QString());
+    GeneraCadenaMultiple(memo, texto, PosicionIzquierda, false);
+    memo.Add(QString());
 }
 
 void AgregarEncabezadoReimpresion(TMemoFormato& memo)

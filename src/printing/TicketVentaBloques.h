@@ -31,6 +31,16 @@ void AgregarLugarExpedicionTicket(
 void AgregarSerieFolioFechaTicket(
     TMemoFormato& memo, const QString& Serie, const QString& Folio, const QDateTime& Fecha);
 
+// "Vendedor: " with the sale's seller, "Cajero: " with the logged seller and, when the
+// configuration asks for it, "Cliente: " with the customer's data.
+void AgregarPersonasTicket(
+    TMemoFormato& memo, const TConfiguracionTicket& cfg, int IdVendedor, int IdCliente);
+
+// The sale's remarks between two empty lines, when the configuration asks for them and there are
+// any.
+void AgregarObservacionesTicket(
+    TMemoFormato& memo, const TConfiguracionTicket& cfg, const QString& Observaciones);
+
 // The separator, the two heading lines given and two separators.
 void AgregarEncabezadosArticulos(TMemoFormato& memo, const QString& SegundaLinea);
 
