@@ -74,26 +74,26 @@ TTotalForma TotalForma(const QString& forma, const QString& orden, bool extranje
     return total;
 }
 
-void EnviarTotal(const TFormaCaja& forma, int idCorte, const TTotalForma& total)
+// True when the service accepted the total.
+bool EnviarTotal(const TFormaCaja& forma, int idCorte, const TTotalForma& total)
 {
     const respuesta r = wsComercial::GetwsComercialSoap().AgregarFormaPagoCorteCaja(
         forma.IdFormaPago, idCorte, soap::Decimal(total.Importe), soap::Decimal(total.Cambio),
         soap::Decimal(total.ValorTipoCambio));
-    if (Exitosa(r)) {
-        EnvioCorteCorrecto = true;
-        return;
-    }
+    if (Exitosa(r))
+        return true;
     ShowMessage(r.mensajeRespuesta + " (ENVÍA FORMA PAGO CORTE)");
-    EnvioCorteCorrecto = false;
+    return false;
 }
 
 }
 
 namespace CDFormasPagoCaja {
 
-void AgregarFormasDePagoCorteAutomatico(
+bool AgregarFormasDePagoCorteAutomatico(
     const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja)
 {
+    bool aceptados = true;
     try {
         bool numero = false;
         const int idCorte = IdCorteCajaServidor.trimmed().toInt(&numero);
@@ -103,13 +103,18 @@ void AgregarFormasDePagoCorteAutomatico(
         for (const bool extranjera : { false, true })
             for (const TFormaCaja& forma : formas) {
                 const TTotalForma total = TotalForma(forma.FormaPago, NumeroOrden, extranjera);
-                if (total.Importe != 0)
-                    EnviarTotal(forma, idCorte, total);
+                if (total.Importe == 0)
+                    continue;
+                aceptados = EnviarTotal(forma, idCorte, total) && aceptados;
+                EnvioCorteCorrecto = aceptados;
             }
+        return aceptados;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción al enviar forma pagos corte : "
             + NombreClase(e) + " : " + MensajeDe(e));
         ContinuarSincronizacion = false;
+        EnvioCorteCorrecto = false;
+        return false;
     }
 }
 

@@ -100,7 +100,7 @@ TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
         Movimiento(m);
     central.Responder("wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 0, "", "1" });
 
-    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
     EXPECT_EQ(Enviados(), GetParam().enviados);
     for (const PeticionRecibida& p : central.Peticiones())
@@ -120,11 +120,28 @@ TEST_F(FormasPagoCorteRechazoTest, RechazadoAvisaYLimpiaElEnvioCorrecto)
     central.Responder(
         "wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 4, "Corte inexistente", "" });
 
-    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Corte inexistente (ENVÍA FORMA PAGO CORTE)" });
     EXPECT_FALSE(EnvioCorteCorrecto);
     EXPECT_TRUE(ContinuarSincronizacion);
+}
+
+TEST_F(FormasPagoCorteRechazoTest, UnRechazoPrevioNoLoBorraUnaAceptacionPosterior)
+{
+    Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
+    Movimiento({ "PAGO", "Tarjeta", "", "V-1", 80, 0, 1 });
+    central.Manejar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", [](const PeticionRecibida& p) {
+        const bool efectivo = p.Parametro("IdFormaPago")->texto == "1";
+        return RespuestaFake::Con(p.operacion,
+            efectivo ? respuesta { 4, "Forma no registrada", "" } : respuesta { 0, "", "1" });
+    });
+
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+
+    EXPECT_EQ(Enviados().size(), 2);
+    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Forma no registrada (ENVÍA FORMA PAGO CORTE)" });
 }
 
 TEST_F(FormasPagoCorteRechazoTest, ExcepcionLaRegistraYDetieneLaCadena)
@@ -132,9 +149,12 @@ TEST_F(FormasPagoCorteRechazoTest, ExcepcionLaRegistraYDetieneLaCadena)
     Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
     central.Fallar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", Fallo::Http500);
 
-    LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8);
+    EnvioCorteCorrecto = true;
+
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
     EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_FALSE(EnvioCorteCorrecto);
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
 }

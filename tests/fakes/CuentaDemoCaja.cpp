@@ -1,5 +1,6 @@
 #include "CuentaDemo.h"
 
+#include "CortesCentrales.h"
 #include "FakeCentral.h"
 #include "ListaDemo.h"
 #include "services/wsConceptosSkims.h"
@@ -73,4 +74,5 @@ void CuentaDemo::CargarCaja(FakeCentral& central)
             Ajuste(7, "GenerarCorteCajaSiHayVentasAbiertas", "0") });
     central.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500);
     central.ResponderIdsCrecientes("wsSkims.asmx", "AgregarSkimConMultimoneda", 9000);
+    CortesCentrales::Instalar(central, 300);
 }

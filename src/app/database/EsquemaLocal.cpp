@@ -394,7 +394,7 @@ const TCondicionSinEnviar sinEnviar[] = {
     { "IdsDevoluciones", "COALESCE(IdEstatusDevolucion, 0) <> 3 AND COALESCE(EnviadoWeb, 0) = 0" },
     { "IdsDevolucionesDetalle",
         "COALESCE(EnviadoWeb, 0) = 0 AND COALESCE(IdDetalleDevolucionWeb, 0) = 0" },
-    { "IdsCortePagosCompras", "COALESCE(Enviado, 0) = 0" },
+    { "IdsCortePagosCompras", "COALESCE(Enviado, 0) <> 1" },
     { "IdsTurnos", "COALESCE(IdTurnoServidor, 0) = 0" },
     { "IdsSkims", "COALESCE(IdSkimServidor, 0) = 0" },
 };

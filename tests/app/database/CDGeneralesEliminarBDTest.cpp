@@ -108,6 +108,10 @@ const CasoPendiente casosPendientes[] = {
         "INSERT INTO IdsCortesEncabezado (ID, IdTurno) VALUES (1, 0);"
         "INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado, "
         "IdEncabezadoCorte) VALUES (10, 1, '2024-01-01', 0, 1)" },
+    { { "CorteDeCajaConDetalleSinEnviar" },
+        "INSERT INTO IdsCortesEncabezado (ID, IdTurno) VALUES (1, 0);"
+        "INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado, "
+        "IdEncabezadoCorte) VALUES (10, 1, '2024-01-01', 2, 1)" },
     { { "TurnoCerradoSinEnviar" },
         "INSERT INTO IdsTurnos (IdTurnoServidor, IdCorteCaja, IdCorteCajaServidor, FechaCierre) "
         "VALUES (0, 1, 0, '01/01/2024 20:00:00')" },

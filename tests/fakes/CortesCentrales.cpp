@@ -1,0 +1,112 @@
+#include "CortesCentrales.h"
+
+#include "services/Respuesta.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Texto(const PeticionRecibida& p, const char* nombre)
+{
+    const ParametroRecibido* parametro = p.Parametro(QString::fromLatin1(nombre));
+    return parametro ? parametro->texto : QString();
+}
+
+int Entero(const PeticionRecibida& p, const char* nombre)
+{
+    return Texto(p, nombre).toInt();
+}
+
+double Numero(const PeticionRecibida& p, const char* nombre)
+{
+    return Texto(p, nombre).toDouble();
+}
+
+RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int valor)
+{
+    return RespuestaFake::Con(
+        p.operacion, respuesta { id, mensaje, id == 0 ? QString::number(valor) : QString() });
+}
+
+}
+
+std::shared_ptr<CortesCentrales> CortesCentrales::Instalar(FakeCentral& central, int primerId)
+{
+    auto cortes = std::make_shared<CortesCentrales>();
+    cortes->siguienteId_ = primerId;
+    const auto enlazar = [&](const char* operacion, auto metodo) {
+        central.Manejar(QStringLiteral("wsComercial.asmx"), QString::fromLatin1(operacion),
+            [cortes, metodo](const PeticionRecibida& p) { return ((*cortes).*metodo)(p); });
+    };
+    enlazar("AgregarCorteCajaRetornaId2", &CortesCentrales::Encabezado);
+    enlazar("AgregarFormaPagoCorteCaja", &CortesCentrales::Forma);
+    enlazar("AgregarDetalleCorteCaja", &CortesCentrales::Detalle);
+    return cortes;
+}
+
+std::vector<CorteCentral> CortesCentrales::Cortes() const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    return cortes_;
+}
+
+void CortesCentrales::RechazarDetalles(bool rechazar)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    rechazarDetalles_ = rechazar;
+}
+
+CorteCentral* CortesCentrales::Buscar(int id)
+{
+    for (CorteCentral& corte : cortes_)
+        if (corte.id == id)
+            return &corte;
+    return nullptr;
+}
+
+RespuestaFake CortesCentrales::Encabezado(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    CorteCentral nuevo;
+    nuevo.idCaja = Entero(p, "IdCaja");
+    nuevo.fechaHoraAlta = Texto(p, "FechaHoraAlta");
+    for (const CorteCentral& corte : cortes_)
+        if (corte.idCaja == nuevo.idCaja && corte.fechaHoraAlta == nuevo.fechaHoraAlta)
+            return Con(p, 0, QStringLiteral("(Corte Duplicado)"), corte.id);
+    nuevo.id = siguienteId_++;
+    nuevo.idAlmacen = Entero(p, "IdAlmacen");
+    nuevo.idUsuario = Entero(p, "IdUsuarioRealizaCorte");
+    nuevo.importeVentas = Numero(p, "ImporteTotalVentas");
+    nuevo.cantidadVentas = Entero(p, "CantidadVentas");
+    nuevo.importeCancelado = Numero(p, "ImporteTotalCancelado");
+    nuevo.cantidadCanceladas = Entero(p, "CantidadVentasCanceladas");
+    cortes_.push_back(nuevo);
+    return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
+}
+
+RespuestaFake CortesCentrales::Forma(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    CorteCentral* corte = Buscar(Entero(p, "IdCorteCaja"));
+    if (!corte)
+        return Con(p, 1, QStringLiteral("Corte inexistente"), 0);
+    corte->formas.push_back(
+        { Entero(p, "IdFormaPago"), Numero(p, "Importe"), Numero(p, "Cambio") });
+    return Con(p, 0, QStringLiteral("Exito"), corte->id);
+}
+
+RespuestaFake CortesCentrales::Detalle(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    CorteCentral* corte = Buscar(Entero(p, "IdCorteCaja"));
+    if (!corte)
+        return Con(p, 1, QStringLiteral("Corte inexistente"), 0);
+    if (rechazarDetalles_)
+        return Con(p, 1, QStringLiteral("Detalle rechazado"), 0);
+    const DetalleCorteCentral detalle { Entero(p, "IdPedido"), Entero(p, "IdEstatusPedido") };
+    const bool repetido = std::any_of(corte->detalles.begin(), corte->detalles.end(),
+        [&](const DetalleCorteCentral& d) { return d.idPedido == detalle.idPedido; });
+    if (!repetido)
+        corte->detalles.push_back(detalle);
+    return Con(p, 0, QStringLiteral("Exito"), corte->id);
+}

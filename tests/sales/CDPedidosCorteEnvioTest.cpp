@@ -1,0 +1,281 @@
+#include "sales/LNPedidos.h"
+
+#include "app/EstacionPrueba.h"
+#include "fakes/CortesCentrales.h"
+#include "platform/ui/Mensajes.h"
+#include "services/Respuesta.h"
+#include "support/Casos.h"
+
+#include <functional>
+
+namespace {
+
+// Juan signs in on register 5. Register 7 (warehouse 3, seller user 70) made cut 1 of sales A-1
+// (100 cash), A-2 (50 by card) and A-3 (cancelled: 100 cash with 20 change and 30 by card with 5
+// change), with a closed shift and two skims. Register 5 has a sale A-1 of its own.
+class CorteEnvioTest : public EstacionPrueba {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        IdEmpresaActual = 1;
+        ContinuarSincronizacion = true;
+        EnvioCorteCorrecto = false;
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 5')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, "
+                    "IdUsuarioVendedor, TipoCaja) VALUES (5, 'Caja 5', 2, '50', 1), (7, 'Caja "
+                    "7', 3, '70', 1)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago) VALUES "
+                    "(7, 1, 'Efectivo'), (7, 2, 'Tarjeta')");
+        bd.Ejecutar("INSERT INTO IdsPedidos (ID, IDPedido, NumeroOrden, IdCaja, IdAlmacen, "
+                    "IdEstatus, CorteCajaRealizado, IdEmpresa) VALUES (1, 9001, 'A-1', 7, 3, '2', "
+                    "1, 1), (2, 9002, 'A-2', 7, 3, '2', 1, 1), (3, 9003, 'A-3', 7, 3, '3', 1, 1), "
+                    "(4, 9004, 'A-1', 5, 2, '2', 1, 1)");
+        bd.Ejecutar(
+            "INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, TipoPago, NumeroOrdenPedido, "
+            "ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES ('A', 'PAGO', 'Efectivo', "
+            "'A-1', 100, 0, 1), ('A', 'PAGO', 'Tarjeta', 'A-2', 50, 0, 1), ('A', 'PAGO', "
+            "'Efectivo', 'A-3', 100, 20, 1), ('A', 'PAGO', 'Tarjeta', 'A-3', 30, 5, 1), ('A', "
+            "'CANCELACION', 'Efectivo', 'A-3', 100, 20, 1), ('A', 'CANCELACION', 'Tarjeta', "
+            "'A-3', 30, 5, 1)");
+        bd.Ejecutar("INSERT INTO IdsCortesEncabezado (ID, IdCaja, IdCajaRealizaCorte, "
+                    "FechaCorteRealizadoFormato, FechaHoraAplicaCorte, PagoPendienteCredito, "
+                    "EfectivoEntregado, EfectivoFinal, IdTurno) VALUES (1, 7, 7, '15/03/2024 "
+                    "18:00:00', '15/03/2024 18:00:00', 0, 200, 210, 1)");
+        bd.Ejecutar("INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado, "
+                    "NumeroOrdenPedido, IdEncabezadoCorte) VALUES (100, 1, '15/03/2024', 0, "
+                    "'A-1', 1), (50, 2, '15/03/2024', 0, 'A-2', 1), (105, 3, '15/03/2024', 0, "
+                    "'A-3', 1)");
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdTurnoServidor, IdVendedor, "
+                    "FechaHoraAperturaCaja, FechaCierre, IdCorteCaja, IdCaja, IdCorteCajaServidor) "
+                    "VALUES (1, 0, 20, '15/03/2024 08:00:00', '15/03/2024 18:00:00', 1, 7, 0)");
+        bd.Ejecutar("INSERT INTO IdsSkims (IdSkimServidor, IdTurno, IdTipoSkim, IdCaja, Fecha, "
+                    "Importe, IdConceptoSkim, IdEmpresa, ClaveMoneda, ValorTipoCambio) VALUES (0, "
+                    "1, 1, 7, '15/03/2024 12:00:00', 500, 1, 1, 'MXN', 1), (0, 1, 2, 7, "
+                    "'15/03/2024 13:00:00', 100, 3, 1, 'MXN', 1)");
+        central.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500);
+        central.ResponderIdsCrecientes("wsSkims.asmx", "AgregarSkimConMultimoneda", 9100);
+    }
+
+    int Llamadas(const QString& operacion) const { return int(Operaciones().count(operacion)); }
+
+    QStringList Filas() const
+    {
+        return bd.Filas(
+            "SELECT NumeroOrdenPedido, Enviado FROM IdsCortePagosCompras ORDER BY IdsCortePagos");
+    }
+
+    // Each central cut's payment-form totals and detailed web ids.
+    QStringList Contenido() const
+    {
+        QStringList lista;
+        for (const CorteCentral& c : cortes->Cortes()) {
+            QStringList partes { QString::number(c.id) };
+            for (const FormaCorteCentral& f : c.formas)
+                partes.append(
+                    "forma " + QString::number(f.idFormaPago) + " " + QString::number(f.importe));
+            for (const DetalleCorteCentral& d : c.detalles)
+                partes.append("venta " + QString::number(d.idPedido));
+            lista.append(partes.join(u','));
+        }
+        return lista;
+    }
+
+    const QStringList completo { "300,forma 1 100,forma 2 50,venta 9001,venta 9002" };
+    const QStringList enviadas { "A-1|1", "A-2|1", "A-3|0" };
+
+    std::shared_ptr<CortesCentrales> cortes = CortesCentrales::Instalar(central);
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
+{
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    ASSERT_EQ(cortes->Cortes().size(), 1u);
+    const CorteCentral corte = cortes->Cortes().front();
+    EXPECT_EQ(corte.idCaja, 7);
+    EXPECT_EQ(corte.idAlmacen, 3);
+    EXPECT_EQ(corte.idUsuario, 70);
+    EXPECT_EQ(corte.cantidadVentas, 2);
+    EXPECT_DOUBLE_EQ(corte.importeVentas, 150);
+    EXPECT_EQ(corte.cantidadCanceladas, 1);
+    // 130 cancelled less the 25 of change of both cancellation rows.
+    EXPECT_DOUBLE_EQ(corte.importeCancelado, 105);
+    EXPECT_EQ(Contenido(), completo);
+    EXPECT_EQ(Filas(), enviadas);
+    EXPECT_EQ(bd.Filas("SELECT IdTurnoServidor, IdCorteCajaServidor FROM IdsTurnos"),
+        QStringList { "500|300" });
+    EXPECT_EQ(bd.Filas("SELECT IdSkimServidor, IdTurnoServidor FROM IdsSkims ORDER BY IdSkim"),
+        QStringList({ "9100|500", "9101|500" }));
+    EXPECT_TRUE(EnvioCorteCorrecto);
+    EXPECT_TRUE(ContinuarSincronizacion);
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    const QString log = bd.LogOperaciones();
+    EXPECT_TRUE(log.contains("Se inició la sincronización de cortes de caja"));
+    EXPECT_TRUE(log.contains("Se terminó la sincronización de cortes de caja"));
+}
+
+TEST_F(CorteEnvioTest, UnaSegundaCorridaNoEnviaNadaDosVeces)
+{
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    const int llamadas = int(central.Peticiones().size());
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    // Only the cancelled sale's row is still open, and it is never sent.
+    EXPECT_EQ(int(central.Peticiones().size()), llamadas);
+    EXPECT_EQ(Llamadas("AgregarCorteCajaRetornaId2"), 1);
+    EXPECT_EQ(Contenido(), completo);
+    EXPECT_EQ(Filas(), enviadas);
+}
+
+// The header reached the central service but the run did not finish the cut: the rerun resumes
+// under the same central cut.
+struct CasoReanudacion : CasoTabla {
+    std::function<void(FakeCentral&, const BaseDatosTemporal&)> preparar;
+    std::function<void(FakeCentral&)> reparar; // before the rerun; may be empty
+    int encabezados; // header calls over both runs
+    int turnos; // shift calls over both runs
+};
+
+const CasoReanudacion casosReanudacion[] = {
+    { { "RespuestaDelEncabezadoPerdida" },
+        [](FakeCentral& c, const BaseDatosTemporal&) {
+            c.PerderRespuestas("wsComercial.asmx", "AgregarCorteCajaRetornaId2");
+        },
+        {}, 2, 1 },
+    { { "TurnoRechazado" },
+        [](FakeCentral& c, const BaseDatosTemporal&) {
+            c.Responder("wsTurnos.asmx", "AgregarTurno", respuesta { 3, "Turno invalido", "" });
+        },
+        [](FakeCentral& c) { c.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500); }, 1,
+        2 },
+    { { "CorteSinTurno" },
+        [](FakeCentral&, const BaseDatosTemporal& bd) { bd.Ejecutar("DELETE FROM IdsTurnos"); }, {},
+        1, 0 },
+    { { "DetalleConExcepcion" },
+        [](FakeCentral& c, const BaseDatosTemporal&) {
+            c.PerderRespuestas("wsComercial.asmx", "AgregarDetalleCorteCaja", 2);
+        },
+        {}, 1, 1 },
+};
+
+class ReanudacionCorteTest : public CorteEnvioTest,
+                             public ::testing::WithParamInterface<CasoReanudacion> { };
+
+TEST_P(ReanudacionCorteTest, LaSegundaCorridaReanudaElMismoCorte)
+{
+    GetParam().preparar(central, bd);
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    if (GetParam().reparar)
+        GetParam().reparar(central);
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Llamadas("AgregarCorteCajaRetornaId2"), GetParam().encabezados);
+    EXPECT_EQ(Llamadas("AgregarTurno"), GetParam().turnos);
+    EXPECT_EQ(Contenido(), completo);
+    EXPECT_EQ(Filas(), enviadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReanudacionCorteTest, ::testing::ValuesIn(casosReanudacion), NombreCaso);
+
+TEST_F(CorteEnvioTest, PerderElEncabezadoDetieneLaCadenaYLoRegistra)
+{
+    central.PerderRespuestas("wsComercial.asmx", "AgregarCorteCajaRetornaId2");
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_TRUE(bd.LogExcepciones().contains("Excepción al enviar encabezado corte caja  : "));
+    EXPECT_FALSE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
+    EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
+}
+
+TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
+{
+    cortes->RechazarDetalles(true);
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Filas(), QStringList({ "A-1|2", "A-2|2", "A-3|0" }));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Detalle rechazado", "Detalle rechazado" }));
+    EXPECT_FALSE(EnvioCorteCorrecto);
+
+    cortes->RechazarDetalles(false);
+    const int antes = int(central.Peticiones().size());
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    QStringList segunda;
+    for (int i = antes; i < int(central.Peticiones().size()); ++i)
+        segunda.append(central.Peticiones()[i].operacion);
+    EXPECT_EQ(segunda, QStringList({ "AgregarDetalleCorteCaja", "AgregarDetalleCorteCaja" }));
+    EXPECT_EQ(Contenido(), completo);
+    EXPECT_EQ(Filas(), enviadas);
+}
+
+TEST_F(CorteEnvioTest, TotalRechazadoDejaLaVentaSinEnviarNiDetalle)
+{
+    central.Manejar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", [](const PeticionRecibida& p) {
+        const bool tarjeta = p.Parametro("IdFormaPago")->texto == "2";
+        return RespuestaFake::Con(p.operacion,
+            tarjeta ? respuesta { 5, "Forma cerrada", "" } : respuesta { 0, "Exito", "1" });
+    });
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Filas(), QStringList({ "A-1|1", "A-2|0", "A-3|0" }));
+    EXPECT_EQ(Contenido(), QStringList { "300,venta 9001" });
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Forma cerrada (ENVÍA FORMA PAGO CORTE)" });
+}
+
+TEST_F(CorteEnvioTest, EncabezadoRechazadoDejaElCortePendiente)
+{
+    central.Responder(
+        "wsComercial.asmx", "AgregarCorteCajaRetornaId2", respuesta { 2, "Caja sin permiso", "" });
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Caja sin permiso (ENVÍA DATOS CORTE ENCABEZADO)" });
+    EXPECT_EQ(Operaciones(), QStringList { "AgregarCorteCajaRetornaId2" });
+    EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsControl"), QStringList { "0" });
+    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
+}
+
+TEST_F(CorteEnvioTest, VentaSinIdWebEsperaParaSuDetalle)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET IDPedido = 0 WHERE ID = 2");
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Filas(), QStringList({ "A-1|1", "A-2|2", "A-3|0" }));
+    EXPECT_EQ(Contenido(), QStringList { "300,forma 1 100,forma 2 50,venta 9001" });
+}
+
+TEST_F(CorteEnvioTest, SinCortesPendientesSoloEscribeElLog)
+{
+    bd.Ejecutar("UPDATE IdsCortePagosCompras SET Enviado = 1");
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Operaciones(), QStringList());
+    EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
+}
+
+TEST_F(CorteEnvioTest, MarcaComoCortadasLasVentasDeUnCorteDeLaEmpresa)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET CorteCajaRealizado = 0");
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEmpresa = 2 WHERE ID = 3");
+    bd.Ejecutar("DELETE FROM IdsCortePagosCompras WHERE IdPedido = 2");
+
+    LNPedidos::ActualizarCorteCajaPedidos();
+
+    EXPECT_EQ(bd.Filas("SELECT ID, CorteCajaRealizado FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "1|1", "2|0", "3|0", "4|0" }));
+    EXPECT_TRUE(ContinuarSincronizacion);
+}
+
+}
