@@ -14,6 +14,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
+#include "platform/rtl/Reloj.h"
 #include "products/CDProductos.h"
 #include "sales/CDPedidos.h"
 #include "sales/CDPedidosDetalle.h"
@@ -106,7 +107,7 @@ TPedido Agregar(int IdAlmacen, int IdCliente, int IdEstatus, const QString& Clav
     const QString& Referencia)
 {
     TPedido p;
-    p.Fecha = MarcaTiempoATexto(QDateTime::currentDateTime());
+    p.Fecha = MarcaTiempoATexto(Ahora());
     p.IdAlmacen = IdAlmacen;
     p.IdCliente = IdCliente;
     p.IdEstatus = IdEstatus;

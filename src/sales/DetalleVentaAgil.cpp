@@ -178,7 +178,8 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
                 d.PrecioUnitarioOriginal = precio;
             }
         }
-        d.Observaciones = d.Observaciones.isEmpty() ? notas : d.Observaciones + " - " + notas;
+        if (!notas.isEmpty())
+            d.Observaciones = d.Observaciones.isEmpty() ? notas : d.Observaciones + " - " + notas;
         if (promocion.PorcDescuento > 0)
             d.PorcentajeDescuento = PorcentajeMostrado(promocion.PorcDescuento);
         PreciarDetalleAgil(

@@ -8,6 +8,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
+#include "platform/rtl/Reloj.h"
 #include "sales/CDMovtos.h"
 #include "sales/EncabezadoVenta.h"
 #include "sales/EstadoVenta.h"
@@ -34,7 +35,7 @@ void EscribirVentaPagada(const TPedido& Venta)
     c.ParamByName("PImporteTotal").SetAsFloat(Venta.ImporteTotal);
     c.ParamByName("PSaldo").SetAsFloat(Venta.Saldo);
     c.ParamByName("PIdEstatus").SetAsInteger(2);
-    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(Ahora()));
     c.ParamByName("PID").SetAsInteger(Venta.IdPedido);
     c.ExecSQL();
 }
@@ -81,7 +82,7 @@ TRespuesta CancelarVenta(int IdPedido)
             "Update IdsPedidos set IdEstatus = :PIdEstatus, FechaHoraCancelacion = :PFecha, "
             "FechaTermino = :PFecha Where ID = :PID");
         c.ParamByName("PIdEstatus").SetAsInteger(3);
-        c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+        c.ParamByName("PFecha").SetAsString(DateTimeToTexto(Ahora()));
         c.ParamByName("PID").SetAsInteger(IdPedido);
         c.ExecSQL();
         return { 0, QStringLiteral("Éxito"), {} };

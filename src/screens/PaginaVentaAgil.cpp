@@ -6,6 +6,7 @@
 #include "sales/DetalleVentaAgil.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
+#include "screens/ConsultaPrecioVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalPagoVentaAgil.h"
@@ -239,6 +240,15 @@ QWidget* TPaginaVentaAgil::CrearBotones()
     lblAyudaVentaAgil = BotonRedondo(
         botones, "lblAyudaVentaAgil", QStringLiteral("Ayuda"), QStringLiteral("Ayuda"));
     columna->addWidget(lblAyudaVentaAgil);
+    recModoGerenteVentaAgil = CrearControl<QWidget>(botones, "recModoGerenteVentaAgil");
+    auto* gerente = new QVBoxLayout(recModoGerenteVentaAgil);
+    gerente->setContentsMargins(0, 12, 0, 0);
+    spdbtnCerrarModoGenrenteVentaAgil
+        = BotonRedondo(recModoGerenteVentaAgil, "spdbtnCerrarModoGenrenteVentaAgil",
+            QStringLiteral("Cerrar\nGerente"), QStringLiteral("Cerrar Modo Gerente"));
+    gerente->addWidget(spdbtnCerrarModoGenrenteVentaAgil);
+    recModoGerenteVentaAgil->hide();
+    columna->addWidget(recModoGerenteVentaAgil);
     columna->addStretch(1);
     recPonerVentaEnEspera = CrearControl<QWidget>(botones, "recPonerVentaEnEspera");
     auto* espera = new QVBoxLayout(recPonerVentaEnEspera);
@@ -262,6 +272,8 @@ QWidget* TPaginaVentaAgil::CrearBotones()
         [this] { spdbtnPonerVentaEnEsperaVentaAgilClick(); });
     QObject::connect(spdbtnModuloPagoVentaAgil, &QPushButton::clicked, this,
         [this] { spdbtnModuloPagoVentaAgilClick(); });
+    QObject::connect(spdbtnCerrarModoGenrenteVentaAgil, &QPushButton::clicked, this,
+        [this] { spdbtnCerrarModoGerenteVentaAgilClick(); });
     return botones;
 }
 
@@ -342,6 +354,14 @@ void TPaginaVentaAgil::CrearOverlays()
         { RecFondoReferenciaVentaAgil->Aceptar, RecFondoReferenciaVentaAgil->Cancelar })
         QObject::connect(boton, &QPushButton::clicked, this,
             [this] { CerrarOverlay(RecFondoReferenciaVentaAgil); });
+
+    recFondoConsultarPrecioProducto = new TConsultaPrecioVentaAgil;
+    QObject::connect(recFondoConsultarPrecioProducto->Aceptar, &QPushButton::clicked, this,
+        [this] { spdbtnConsultarPrecioProductoClick(); });
+    QObject::connect(recFondoConsultarPrecioProducto->edtProductoPrecioProducto,
+        &QLineEdit::returnPressed, this, [this] { spdbtnConsultarPrecioProductoClick(); });
+    QObject::connect(recFondoConsultarPrecioProducto->Cancelar, &QPushButton::clicked, this,
+        [this] { spdbtnCerrarConsultarPrecioProductoClick(); });
 
     ModalPagoVentaAgil = new TModalPagoVentaAgil;
     QObject::connect(ModalPagoVentaAgil->spdbtnCerrarModuloPagoAgil, &QPushButton::clicked, this,

@@ -21,6 +21,7 @@ struct TEntradaDetalleAgil;
 struct TLineaElegida;
 class TAyudaVentaAgil;
 class TConfirmacionVentaAgil;
+class TConsultaPrecioVentaAgil;
 class TDescuentoVentaAgil;
 class TLectorBascula;
 class TModalCapasCaracteristicas;
@@ -77,6 +78,22 @@ public:
     void spdbtnObtenerPesoVentaAgilClick();
     void spdbtnAbrirModoGerenteVentaAgilClick();
     void spdbtnCerrarModoGerenteVentaAgilClick();
+    // The product search of the sale screen, in its agile use: a pick fills the entry.
+    void spdbtnBuscarProductoVentaAgilClick();
+    // The price check: a code's price for the agile customer; it adds nothing to the sale.
+    void spdbtnVerificarPrecioProductoVentaAgilClick();
+    void spdbtnConsultarPrecioProductoClick();
+    void spdbtnCerrarConsultarPrecioProductoClick();
+    // The promotions active for the product of the selected line.
+    void spdbtnConsultarPromocionesVentaAgilClick();
+    // The cash modal, for a withdrawal.
+    void spdbtnRetiroEfectivoVentaAgilClick();
+    // The observations panel of the sale screen: the sale's remarks, or the notes of the next
+    // line added.
+    void spdbtnObservacionesVentaAgilClick();
+    void spdbtnObservacionesProductoVentaAgilClick();
+    // Back from an overlay: the shortcut buttons show and the entry takes the focus.
+    void RegresarFocoAgil();
     // Runs the action of an Alt+letter key (the help overlay's buttons too).
     void EjecutarTecla(char Letra);
     // Alt + Letra typed on the page: runs its shortcut button while the shortcuts show (no
@@ -134,6 +151,9 @@ public:
     QPushButton* lblPonerVentaEnEspera;
     QWidget* recPagarVentaAgil;
     QPushButton* spdbtnModuloPagoVentaAgil;
+    // Shown while manager mode is open; closes it.
+    QWidget* recModoGerenteVentaAgil;
+    QPushButton* spdbtnCerrarModoGenrenteVentaAgil;
     // Shortcut buttons (Alt + letter) and overlays.
     QWidget* layTeclasRapidasVentaAgil;
     TAyudaVentaAgil* recFondoAyudaVentaAgil;
@@ -143,6 +163,7 @@ public:
     TVentasAgilBusqueda* recFondoReimprimirTicketVentaAgil;
     TReferenciaVentaAgil* RecFondoReferenciaVentaAgil;
     TModalPagoVentaAgil* ModalPagoVentaAgil;
+    TConsultaPrecioVentaAgil* recFondoConsultarPrecioProducto;
     TModalCapasCaracteristicas* recCapasCaracteristicas;
 
 protected:
@@ -168,6 +189,12 @@ private:
     TRespuesta AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas);
     void CrearBascula(QWidget* Entrada, QHBoxLayout* Fila);
     void ConectarEleccion();
+    // The sale screen's panels and hooks that serve this page too.
+    void ConectarPaneles();
+    void AbrirObservaciones(bool Producto);
+    void GuardarObservaciones(const QString& Texto);
+    void RestablecerTituloObservaciones();
+    void MostrarPrecioConsultado(int IdProducto, const QString& Codigo);
     bool ElegirUnidad(const TProducto& Producto);
     bool CrearEncabezadoSiFalta();
     void AgregarProducto(const TProducto& Producto, double Cantidad);
@@ -192,4 +219,6 @@ private:
     TCodigoAlterno codigoAlterno_; // the scale label of the entry, when it was one
     int idCaracteristica_ = 0; // the variant of a variant code
     QString notasCaracteristica_; // its text, for the line notes
+    bool observacionesProducto_ = false; // the observations panel is open for the next line
+    QString notasProducto_; // the notes of the next line added
 };

@@ -69,13 +69,7 @@ void TPaginaVentaAgil::PrepararVentaAgil()
     if (EstatusVenta() != 1)
         LimpiarVenta();
     PrepararBasculaAgil();
-    // A product picked in the general screen's search or same-code list comes back here.
-    frmTovanel->tbitemMainPos->trectBusquedaArticulo->VentaAgil.ElegirProducto
-        = [this](const TProducto& Producto) {
-              productoElegido_ = Producto;
-              edtProductoVentaAgil->setText(Producto.NumeroProducto);
-              edtProductoVentaAgil->setFocus();
-          };
+    ConectarPaneles();
     edtProductoVentaAgil->setFocus();
 }
 
@@ -94,6 +88,7 @@ void TPaginaVentaAgil::LimpiarVenta()
     layUnidadMedidaProductoAgil->hide();
     EnterEnTipoCambioAgil = false;
     RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->clear();
+    notasProducto_.clear();
 }
 
 void TPaginaVentaAgil::ActualizarTotales()

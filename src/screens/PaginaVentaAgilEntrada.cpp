@@ -217,6 +217,7 @@ TEntradaDetalleAgil TPaginaVentaAgil::EntradaDetalle(
     if (!layUnidadMedidaProductoAgil->isHidden())
         entrada.ClaveUnidadElegida = lblUnidadMedidaProductoAgil->text();
     entrada.CodigoAlterno = codigoAlterno_;
+    entrada.ObservacionesVenta = notasProducto_;
     return entrada;
 }
 
@@ -245,5 +246,6 @@ void TPaginaVentaAgil::TerminarEntrada()
     productoElegido_ = TProducto();
     idCaracteristica_ = 0;
     notasCaracteristica_.clear();
+    notasProducto_.clear();
     codigoAlterno_ = CodigoAlternoVacio();
 }

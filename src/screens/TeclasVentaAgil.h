@@ -5,7 +5,7 @@
 class TPaginaVentaAgil;
 
 // One Alt+letter key of the agile screen: its letter, the caption of the help overlay, the name
-// of its shortcut button and the page's action (none for screens that do not exist yet).
+// of its shortcut button and the page's action.
 struct TTeclaVentaAgil {
     char Letra;
     const char* Accion;

@@ -6,6 +6,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/LNPedidos.h"
@@ -66,10 +67,10 @@ TVentasAgilBusqueda::TVentasAgilBusqueda(bool Abiertas)
     , abiertas_(Abiertas)
 {
     auto* filtros = new QHBoxLayout;
-    FechaInicial = new QDateEdit(QDate::currentDate(), this);
+    FechaInicial = new QDateEdit(Hoy(), this);
     FechaInicial->setObjectName(
         Abiertas ? "dtFechaInicialVentasAgil" : "dtFechaInicialReimprimirTicketVentaAgil");
-    FechaFinal = new QDateEdit(QDate::currentDate(), this);
+    FechaFinal = new QDateEdit(Hoy(), this);
     FechaFinal->setObjectName(
         Abiertas ? "dtFechaFinalVentasAgil" : "dtFechaFinalReimprimirTicketVentaAgil");
     for (QDateEdit* fecha : { FechaInicial, FechaFinal }) {

@@ -132,10 +132,14 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina)
 {
     TPasosGerente pasos;
     pasos.Desbloquear = [pagina] {
+        pagina->recModoGerenteVentaAgil->show();
         pagina->layTeclasRapidasVentaAgil->show();
         pagina->edtProductoVentaAgil->setFocus();
     };
-    pasos.Cerrar = [pagina] { pagina->edtProductoVentaAgil->setFocus(); };
+    pasos.Cerrar = [pagina] {
+        pagina->recModoGerenteVentaAgil->hide();
+        pagina->edtProductoVentaAgil->setFocus();
+    };
     pasos.TeclasRapidas = [pagina](bool activas) {
         pagina->layTeclasRapidasVentaAgil->setVisible(activas);
         if (!activas)

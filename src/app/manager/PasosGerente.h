@@ -61,8 +61,9 @@ struct TControlesGerenteHistorialDevoluciones {
 };
 TPasosGerente PasosGerenteHistorialDevoluciones(const TControlesGerenteHistorialDevoluciones& c);
 
-// Agile sale: the shortcut buttons come back and the product entry takes the focus; switching
-// the shortcuts off also closes the help overlay.
+// Agile sale: the round "Cerrar Modo Gerente" button shows while manager mode is open, the
+// shortcut buttons come back and the product entry takes the focus; switching the shortcuts off
+// also closes the help overlay.
 TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina);
 
 // General sale: the price list, the manual price and the global discount open (not on a loaded

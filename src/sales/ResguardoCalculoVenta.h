@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/EstadoAplicacion.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/EstadoVenta.h"
+
+// Keeps what the price, tax and promotion engines leave in the sale state (the tax breakdown,
+// the special prices, the counted promotions and carried quantities) and puts it back when it
+// goes out of scope, so that a look-up that only shows a price or a promotion changes no sale.
+class TResguardoCalculoVenta {
+public:
+    TResguardoCalculoVenta() = default;
+    ~TResguardoCalculoVenta()
+    {
+        FilasDesgloseImpuestos = filas_;
+        TotalesImpuestosVenta = totales_;
+        PrecioConImpuestosActual = precioConImpuestos_;
+        PrecioPromocionActual = precioPromocion_;
+        PromocionesContadasVenta = contadas_;
+        CantidadesPromocionVenta = cantidades_;
+    }
+    TResguardoCalculoVenta(const TResguardoCalculoVenta&) = delete;
+    TResguardoCalculoVenta& operator=(const TResguardoCalculoVenta&) = delete;
+
+private:
+    QList<TFilaDesglose> filas_ = FilasDesgloseImpuestos;
+    QMap<QString, double> totales_ = TotalesImpuestosVenta;
+    double precioConImpuestos_ = PrecioConImpuestosActual;
+    double precioPromocion_ = PrecioPromocionActual;
+    QList<int> contadas_ = PromocionesContadasVenta;
+    QMap<QString, double> cantidades_ = CantidadesPromocionVenta;
+};
