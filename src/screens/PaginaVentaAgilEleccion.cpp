@@ -65,6 +65,9 @@ bool TPaginaVentaAgil::OfrecerCapasCaracteristicas(const TProducto& Producto)
 
 TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
 {
+    // A refusal rolls the modal's stored lines back: the sale in memory goes back with them.
+    const TPedido ventaAntes = PedidoVentaAgil;
+    const APedidoDetalle lineasAntes = DetallesVentaAgil;
     for (const TLineaElegida& linea : Lineas) {
         TEntradaDetalleAgil entrada = EntradaDetalle(
             LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto), linea.Cantidad);
@@ -73,8 +76,11 @@ TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegi
         entrada.ObservacionesDetalle = linea.Texto;
         const CDVentaAgil::TResultadoProductoAgil r
             = LNVentaAgil::AgregarProductoVentaAgil(entrada);
-        if (r.Respuesta.IdRespuesta != 0)
+        if (r.Respuesta.IdRespuesta != 0) {
+            PedidoVentaAgil = ventaAntes;
+            DetallesVentaAgil = lineasAntes;
             return r.Respuesta;
+        }
     }
     ReconstruirLineas();
     ActualizarTotales();

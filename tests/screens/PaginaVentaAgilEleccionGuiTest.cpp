@@ -148,4 +148,25 @@ TEST_F(EntradaVentaAgilGuiTest, UnProductoConVariantesAbreLaEleccion)
     EXPECT_EQ(TextosLineas().size(), 1);
 }
 
+TEST_F(EntradaVentaAgilGuiTest, UnaEleccionRechazadaNoDejaLineasEnMemoria)
+{
+    Capturar("P11");
+    ASSERT_EQ(TextosLineas().size(), 1);
+    const double totalAntes = PedidoVentaAgil.ImporteTotal;
+
+    // The second choice names a product that no longer exists: the whole choice is refused.
+    std::vector<TLineaElegida> elegidas(2);
+    elegidas[0].IdProducto = 40;
+    elegidas[0].IdCaracteristica = 500;
+    elegidas[0].Cantidad = 1;
+    elegidas[1].IdProducto = 999;
+    elegidas[1].Cantidad = 1;
+    const TRespuesta r = Pagina()->recCapasCaracteristicas->AgregarLineas(elegidas);
+
+    EXPECT_EQ(r.IdRespuesta, -1);
+    ASSERT_EQ(DetallesVentaAgil.size(), 1u);
+    EXPECT_EQ(DetallesVentaAgil[0].IdProducto, 11);
+    EXPECT_EQ(PedidoVentaAgil.ImporteTotal, totalAntes);
+}
+
 }
