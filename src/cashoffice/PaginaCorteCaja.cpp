@@ -1,5 +1,6 @@
 #include "cashoffice/PaginaCorteCaja.h"
 
+#include "app/BotonAtajo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
@@ -104,34 +105,63 @@ void TPaginaCorteCaja::CrearBotonConfirmar()
 
 void TPaginaCorteCaja::CrearBotonesGerente()
 {
-    recModoGerenteCorteCaja = BotonConGemelo(this, "recModoGerenteCorteCaja",
-        "spdbtnModoGerenteCorteCaja", "btnFocusModoGerenteCorte", "&Modo Gerente",
-        spdbtnModoGerenteCorteCaja, btnFocusModoGerenteCorte);
-    recCerrarModoGerenteCorteCaja = BotonConGemelo(this, "recCerrarModoGerenteCorteCaja",
-        "spdbtnCerrarModoGerenteCorteCaja", "btnFocusCerrarModoGerenteCorte",
-        "Cerrar &Modo Gerente", spdbtnCerrarModoGerenteCorteCaja, btnFocusCerrarModoGerenteCorte);
-    trectbtnMuestraModalReimpresion = BotonConGemelo(this, "trectbtnMuestraModalReimpresion",
-        "spdbtnMuestraModalReimpresion", "btnFocusModalReimpresionCorte", "&Reimprimir Corte",
-        spdbtnMuestraModalReimpresion, btnFocusModalReimpresionCorte);
+    const TBotonAtajo abrir = CrearBotonAtajo(this, "recModoGerenteCorteCaja",
+        "spdbtnModoGerenteCorteCaja", nullptr, "lblModoGerenteCorteCaja", "&Modo Gerente");
+    const TBotonAtajo cerrar
+        = CrearBotonAtajo(this, "recCerrarModoGerenteCorteCaja", "spdbtnCerrarModoGerenteCorteCaja",
+            nullptr, "lblCerrarModoGerenteCorteCaja", "Cerrar &Modo Gerente");
+    const TBotonAtajo reimprimir
+        = CrearBotonAtajo(this, "trectbtnMuestraModalReimpresion", "spdbtnMuestraModalReimpresion",
+            "btnFocusModalReimpresionCorte", "lblReimprimirCorte", "&Reimprimir Corte");
+    recModoGerenteCorteCaja = abrir.Rectangulo;
+    spdbtnModoGerenteCorteCaja = abrir.Boton;
+    lblModoGerenteCorteCaja = abrir.Etiqueta;
+    recCerrarModoGerenteCorteCaja = cerrar.Rectangulo;
+    spdbtnCerrarModoGerenteCorteCaja = cerrar.Boton;
+    lblCerrarModoGerenteCorteCaja = cerrar.Etiqueta;
+    trectbtnMuestraModalReimpresion = reimprimir.Rectangulo;
+    spdbtnMuestraModalReimpresion = reimprimir.Boton;
+    btnFocusModalReimpresionCorte = reimprimir.Gemelo;
+    lblReimprimirCorte = reimprimir.Etiqueta;
+    btnFocusModoGerenteCorte = CrearControl<QPushButton>(this, "btnFocusModoGerenteCorte");
+    btnFocusModoGerenteCorte->setFixedSize(1, 1);
+    btnFocusModoGerenteCorte->setFlat(true);
+    btnFocusModoGerenteCorte->setStyleSheet("border: none; background: transparent;");
+    EnlazarGemeloAceptar(
+        btnFocusModoGerenteCorte, { recModoGerenteCorteCaja, recCerrarModoGerenteCorteCaja });
+    layBotonesCorteCaja->addWidget(btnFocusModoGerenteCorte);
     for (QWidget* boton : { recModoGerenteCorteCaja, recCerrarModoGerenteCorteCaja,
              trectbtnMuestraModalReimpresion }) {
-        AplicarEstiloBotonAceptar(boton);
+        boton->setFixedSize(190, 48);
         layBotonesCorteCaja->addWidget(boton);
     }
-    EnlazarGemeloAceptar(btnFocusModoGerenteCorte, { recModoGerenteCorteCaja });
-    EnlazarGemeloAceptar(btnFocusCerrarModoGerenteCorte, { recCerrarModoGerenteCorteCaja });
-    EnlazarGemeloAceptar(btnFocusModalReimpresionCorte, { trectbtnMuestraModalReimpresion });
-    Conectar(this, { spdbtnModoGerenteCorteCaja, btnFocusModoGerenteCorte }, [this] {
+    abrir.AlPulsar(this, [this] {
         if (AbrirModoGerente)
             AbrirModoGerente();
     });
-    Conectar(this, { spdbtnCerrarModoGerenteCorteCaja, btnFocusCerrarModoGerenteCorte }, [this] {
+    cerrar.AlPulsar(this, [this] {
         if (CerrarModoGerente)
             CerrarModoGerente();
     });
-    Conectar(this, { spdbtnMuestraModalReimpresion, btnFocusModalReimpresionCorte },
-        [this] { trectSeleccionReimpresionCorteCaja->spdbtnMuestraModalReimpresionClick(); });
+    connect(btnFocusModoGerenteCorte, &QPushButton::clicked, this,
+        [this] { btnFocusModoGerenteCorteClick(); });
+    reimprimir.AlPulsar(
+        this, [this] { trectSeleccionReimpresionCorteCaja->spdbtnMuestraModalReimpresionClick(); });
     MostrarModoGerente(false);
+}
+
+void TPaginaCorteCaja::btnFocusModoGerenteCorteClick()
+{
+    if (!recModoGerenteCorteCaja->isHidden()) {
+        spdbtnModoGerenteCorteCaja->click();
+        return;
+    }
+    if (recCerrarModoGerenteCorteCaja->isHidden())
+        return;
+    spdbtnCerrarModoGerenteCorteCaja->click();
+    AplicarEstiloBotonAceptar(recCerrarModoGerenteCorteCaja);
+    if (btnFocusModoGerenteCorte->hasFocus())
+        AplicarEstiloBotonAceptarEnfocado(recModoGerenteCorteCaja);
 }
 
 void TPaginaCorteCaja::MostrarModoGerente(bool Activo)
@@ -139,6 +169,18 @@ void TPaginaCorteCaja::MostrarModoGerente(bool Activo)
     recModoGerenteCorteCaja->setVisible(!Activo);
     recCerrarModoGerenteCorteCaja->setVisible(Activo);
     trectbtnMuestraModalReimpresion->setVisible(Activo);
+}
+
+void TPaginaCorteCaja::ActivarBotonesGerente(bool Visible)
+{
+    spdbtnModoGerenteCorteCaja->setVisible(Visible);
+    lblModoGerenteCorteCaja->setVisible(!Visible);
+    spdbtnCerrarModoGerenteCorteCaja->setVisible(Visible);
+    lblCerrarModoGerenteCorteCaja->setVisible(!Visible);
+    spdbtnMuestraModalReimpresion->setVisible(Visible);
+    btnFocusModalReimpresionCorte->setVisible(Visible);
+    lblReimprimirCorte->setVisible(!Visible);
+    btnFocusModoGerenteCorte->setVisible(Visible);
 }
 
 void TPaginaCorteCaja::CrearEfectivoEntregado()
@@ -212,6 +254,7 @@ void TPaginaCorteCaja::TeclasRapidasCorteCaja(bool Visible)
 {
     layConfirmaCorteDeCaja->setVisible(Visible);
     lblConfirmarCorte->setVisible(!Visible);
+    ActivarBotonesGerente(Visible);
 }
 
 void TPaginaCorteCaja::spdbtnConfirmaCorteDeCajaClick()

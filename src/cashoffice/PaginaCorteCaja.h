@@ -40,15 +40,21 @@ public:
     std::function<void()> CerrarModoGerente;
     QWidget* recModoGerenteCorteCaja;
     QPushButton* spdbtnModoGerenteCorteCaja;
-    QPushButton* btnFocusModoGerenteCorte;
+    QLabel* lblModoGerenteCorteCaja;
     QWidget* recCerrarModoGerenteCorteCaja;
     QPushButton* spdbtnCerrarModoGerenteCorteCaja;
-    QPushButton* btnFocusCerrarModoGerenteCorte;
+    QLabel* lblCerrarModoGerenteCorteCaja;
+    // One key twin for the open/close pair: it runs and styles the one shown.
+    QPushButton* btnFocusModoGerenteCorte;
     QWidget* trectbtnMuestraModalReimpresion;
     QPushButton* spdbtnMuestraModalReimpresion;
     QPushButton* btnFocusModalReimpresionCorte;
+    QLabel* lblReimprimirCorte;
     // Manager mode on (true) or off on this page: the reprint button and the open/close pair.
     void MostrarModoGerente(bool Activo);
+    // Opens manager mode while its opener shows, else closes it while its closer shows; the
+    // focused look then passes from the closer to the opener.
+    void btnFocusModoGerenteCorteClick();
     // Confirms the cut; shown only to users with the cash-cut permission.
     QWidget* trectbtnConfirmaCorteDeCaja;
     QWidget* layConfirmaCorteDeCaja;
@@ -71,6 +77,7 @@ protected:
 private:
     void CrearBotonConfirmar();
     void CrearBotonesGerente();
+    void ActivarBotonesGerente(bool Visible);
     void CrearEfectivoEntregado();
     void CerrarEfectivoEntregado();
     void AceptarCorte();

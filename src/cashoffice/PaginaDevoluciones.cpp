@@ -115,8 +115,6 @@ void TPaginaDevoluciones::CrearCaptura()
         this, "spdbtnNuevaDevolucion", QStringLiteral("Nueva Devolución"));
     spdbtnMuestraDevolucionesCargar = CrearControl<QPushButton>(
         this, "spdbtnMuestraDevolucionesCargar", QStringLiteral("Cargar Devolución"));
-    spdbtnReimprimirTicketDevolucionPantallaPrincipal = CrearControl<QPushButton>(this,
-        "spdbtnReimprimirTicketDevolucionPantallaPrincipal", QStringLiteral("Reimprimir Ticket"));
 
     auto* venta = new QHBoxLayout;
     venta->addWidget(new QLabel(QStringLiteral("Venta:"), this));
@@ -168,7 +166,7 @@ void TPaginaDevoluciones::CrearCaptura()
     auto* acciones = new QHBoxLayout;
     acciones->addWidget(spdbtnNuevaDevolucion);
     acciones->addWidget(spdbtnMuestraDevolucionesCargar);
-    acciones->addWidget(spdbtnReimprimirTicketDevolucionPantallaPrincipal);
+    CrearBotonesGerente(acciones);
     acciones->addStretch(1);
     acciones->addWidget(btnCancelarDevolucion);
     acciones->addWidget(btnConfirmarDevolucion);

@@ -9,11 +9,14 @@
 #include "entities/EProducto.h"
 #include "platform/ui/Controles.h"
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QBoxLayout;
 class QPushButton;
 class QTableWidget;
 class TPanelConfirmacionDevolucion;
@@ -84,6 +87,15 @@ public:
     QPushButton* spdbtnNuevaDevolucion;
     QPushButton* spdbtnMuestraDevolucionesCargar;
     QPushButton* spdbtnReimprimirTicketDevolucionPantallaPrincipal;
+    // Manager mode: the opener and closer (set by the manager dialogs); the reprint of the last
+    // return shows only while it is on.
+    std::function<void()> AbrirModoGerente;
+    std::function<void()> CerrarModoGerente;
+    QWidget* recModoGerenteDevolucion;
+    QPushButton* btnModoGerenteDevolucion;
+    QWidget* recCierraModoGerenteDevolucion;
+    QPushButton* btnCierrarModoGerenteDevolucion;
+    QWidget* recReimprimirTicketDevolucionPantallaPrincipal;
 
     // Sale search.
     QWidget* rectFondoVentasDevolucion;
@@ -114,6 +126,7 @@ public:
     QTableWidget* strgrdDevolucionesObtenidas;
 
 private:
+    void CrearBotonesGerente(QBoxLayout* Acciones);
     void CrearCaptura();
     void CrearBusquedaVentas();
     void CrearLineasVenta();

@@ -51,8 +51,6 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         = CrearControl<QPushButton>(this, "spdbtnCancelarDevHistorial", TituloCancelar);
     spdbtnSincronizarDevHistorial = CrearControl<QPushButton>(
         this, "spdbtnSincronizarDevHistorial", QStringLiteral("Sincronizar Devoluciones"));
-    spdbtnReimprimirTicketHistDev = CrearControl<QPushButton>(
-        this, "spdbtnReimprimirTicketHistDev", QStringLiteral("Reimprimir Ticket"));
     strgrdHistorialDevoluciones
         = CrearControl<QTableWidget>(this, "strgrdHistorialDevoluciones", 0, 9);
     strgrdHistorialDevoluciones->setHorizontalHeaderLabels({ "Fecha", "Serie/Folio",
@@ -71,7 +69,7 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
     filtros->addWidget(spdbtnConsultarDevoluciones);
     filtros->addStretch(1);
     filtros->addWidget(spdbtnSincronizarDevHistorial);
-    filtros->addWidget(spdbtnReimprimirTicketHistDev);
+    CrearBotonesGerente(filtros);
     filtros->addWidget(spdbtnCancelarDevHistorial);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filtros);

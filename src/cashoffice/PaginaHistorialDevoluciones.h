@@ -3,6 +3,9 @@
 #include "cashoffice/HistorialDevoluciones.h"
 #include "platform/ui/Controles.h"
 
+#include <functional>
+
+class QBoxLayout;
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
@@ -27,10 +30,20 @@ public:
     QPushButton* spdbtnCancelarDevHistorial;
     QPushButton* spdbtnSincronizarDevHistorial;
     QPushButton* spdbtnReimprimirTicketHistDev;
+    // Manager mode: the opener and closer (set by the manager dialogs); the reprint shows only
+    // while it is on.
+    std::function<void()> AbrirModoGerente;
+    std::function<void()> CerrarModoGerente;
+    QWidget* recModoGerenteHistorialDevolucion;
+    QPushButton* spdbtnModoGerenteDevolucion;
+    QWidget* recCerrarModoGerenteHistDev;
+    QPushButton* spdbtnCerrarModoGerenteHistDev;
+    QWidget* recReimprimirTicketHistDev;
     QTableWidget* strgrdHistorialDevoluciones;
     TPanelConfirmacionDevolucion* recFondoConfirmacionesDevolucion;
 
 private:
+    void CrearBotonesGerente(QBoxLayout* Filtros);
     const TFilaHistorialDevolucion* FilaSeleccionada() const;
 
     // The rows as listed last, in grid order: what the cancellation reads.

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,18 +20,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 using namespace CDPedidos;
 
 namespace {
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto)
-{
-    auto* boton = CrearControl<QPushButton>(padre, nombre, QString::fromUtf8(texto));
-    boton->setMinimumHeight(44);
-    return boton;
-}
 
 QDateEdit* Fecha(QWidget* padre, const char* nombre)
 {
@@ -63,7 +53,6 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
     deFechaFinalHistorialVentas = Fecha(this, "deFechaFinalHistorialVentas");
     cbcomboclientesHistorial = CrearControl<QComboBox>(this, "cbcomboclientesHistorial");
     cbcomboclientesHistorial->setMinimumWidth(280);
-    btnConsultarHisorialVentas = Boton(this, "btnConsultarHisorialVentas", "&Consultar");
     strgrdDetalleVentaHistorial = CrearControl<QTableWidget>(
         this, "strgrdDetalleVentaHistorial", 0, int(ColumnasHistorialVenta));
     QTableWidget* grid = strgrdDetalleVentaHistorial;
@@ -76,18 +65,6 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->hide();
-    spdbtnCancelarPedido = Boton(this, "spdbtnCancelarPedido", "Cancelar &Venta");
-    spdbtnObtenerVentaWeb = Boton(this, "spdbtnObtenerVentaWeb", "&Obtener venta de web");
-    spdbtnObtenerVentaWebGerente
-        = Boton(this, "spdbtnObtenerVentaWebGerente", "&Obtener venta de web");
-    spdbtnObtenerVentaWebGerente->hide();
-    spdbtnReenviarVentaHistorial = Boton(this, "spdbtnReenviarVentaHistorial", "&Reenviar Venta");
-    spdbtnImprimirTicketHistorial
-        = Boton(this, "spdbtnImprimirTicketHistorial", "Reimprimir &Ticket");
-    spdbtnImprimirRemisionHistorial
-        = Boton(this, "spdbtnImprimirRemisionHistorial", "Reimprimir &Remisión");
-    spdbtnFacturarHistorialVentas = Boton(this, "spdbtnFacturarHistorialVentas", "&Facturar");
-    spdbtnSincronizarVentas = Boton(this, "spdbtnSincronizarVentas", "&Sincronizar Ventas");
     recFondoObtenerVentaWeb = new TModalObtenerVentaWeb(this);
     recFondoReenviarVentas = new TModalReenviarVentas(this);
 
@@ -95,31 +72,15 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
     filtros->addWidget(Campo("Fecha Inicial", deFechaInicialHistorialVentas));
     filtros->addWidget(Campo("Fecha Final", deFechaFinalHistorialVentas));
     filtros->addWidget(Campo("Cliente", cbcomboclientesHistorial));
-    filtros->addWidget(btnConsultarHisorialVentas, 0, Qt::AlignBottom);
+    QLayout* botones = CrearBotones();
+    filtros->addWidget(ConsultarHisorialVentas.Rectangulo, 0, Qt::AlignBottom);
     filtros->addStretch(1);
     filtros->addWidget(lblFechaUltimaSincHistorialVentas, 0, Qt::AlignBottom);
-    auto* acciones = new QGridLayout;
-    QPushButton* const orden[] = { spdbtnCancelarPedido, spdbtnImprimirTicketHistorial,
-        spdbtnImprimirRemisionHistorial, spdbtnFacturarHistorialVentas, spdbtnObtenerVentaWeb,
-        spdbtnReenviarVentaHistorial, spdbtnSincronizarVentas };
-    for (int i = 0; i < int(std::size(orden)); ++i)
-        acciones->addWidget(orden[i], 0, i);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filtros);
     layout->addWidget(grid, 1);
-    layout->addLayout(acciones);
+    layout->addLayout(botones);
 
-    connect(btnConsultarHisorialVentas, &QPushButton::clicked, this,
-        [this] { btnConsultarHisorialVentasClick(); });
-    connect(spdbtnCancelarPedido, &QPushButton::clicked, this, [this] { CancelarVentaLocal(); });
-    for (QPushButton* web : { spdbtnObtenerVentaWeb, spdbtnObtenerVentaWebGerente })
-        connect(web, &QPushButton::clicked, this, [this] { recFondoObtenerVentaWeb->Abrir(); });
-    connect(spdbtnReenviarVentaHistorial, &QPushButton::clicked, this,
-        [this] { spdbtnReenviarVentaHistorialClick(); });
-    connect(spdbtnFacturarHistorialVentas, &QPushButton::clicked, this,
-        [this] { spdbtnFacturarHistorialVentasClick(); });
-    connect(spdbtnImprimirTicketHistorial, &QPushButton::clicked, this,
-        [this] { spdbtnImprimirTicketHistorialClick(); });
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
 }
@@ -217,12 +178,4 @@ void TPaginaBusquedaArticulos::spdbtnFacturarHistorialVentasClick()
         venta.Pendiente = fila->value(HvPendiente);
     }
     FacturarHistorialVentas(venta);
-}
-
-void TPaginaBusquedaArticulos::TeclasRapidasHistorialVentas(bool Visible)
-{
-    for (QPushButton* boton : { btnConsultarHisorialVentas, spdbtnCancelarPedido,
-             spdbtnObtenerVentaWeb, spdbtnImprimirTicketHistorial, spdbtnImprimirRemisionHistorial,
-             spdbtnSincronizarVentas })
-        boton->setEnabled(Visible);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/BotonAtajo.h"
 #include "platform/ui/Controles.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -33,8 +35,15 @@ public:
     // Reprints the ticket of the selected sale unless it is open or cancelled.
     void spdbtnImprimirTicketHistorialClick();
 
-    // The page's action buttons on (true) or off while a dialog covers them.
+    // The page's shortcut buttons on (true) or, while a dialog covers them, off: each button
+    // and its keyboard twin give way to a plain label with the same caption.
     void TeclasRapidasHistorialVentas(bool Visible);
+
+    // Manager mode: its opener and closer (set by the manager dialogs), and the key twin of the
+    // reprint, which runs the print button shown.
+    std::function<void()> AbrirModoGerente;
+    std::function<void()> CerrarModoGerente;
+    void btnFocusReimprimirClick();
 
     // The selected row as listed, nullptr when none is selected.
     const QStringList* FilaSeleccionada() const;
@@ -53,9 +62,32 @@ public:
     QPushButton* spdbtnImprimirRemisionHistorial;
     QPushButton* spdbtnFacturarHistorialVentas;
     QPushButton* spdbtnSincronizarVentas;
+    // The shortcut buttons. The "Modo Gerente" strip holds the opener and the web look-up; the
+    // operations strip, shown in manager mode, the closer and the manager's web look-up.
+    TBotonAtajo ConsultarHisorialVentas;
+    TBotonAtajo ModoGerenteHistorialVentas;
+    TBotonAtajo CerrarModoGerenteHistorialVentas;
+    TBotonAtajo ObtenerVentaWeb;
+    TBotonAtajo ObtenerVentaWebGerente;
+    TBotonAtajo ImprimirTicketHistorial;
+    TBotonAtajo ImprimirRemisionHistorial;
+    TBotonAtajo CancelarPedido;
+    TBotonAtajo FacturarVentaHistorial;
+    TBotonAtajo ReenviarVentaHistorial;
+    TBotonAtajo SincronizarVentas;
+    QWidget* lytModoGerenteHistorialVentas;
+    QWidget* lytbtnOperacionesHistorialVentas;
+    QWidget* trectbtnImprimirTicketHistorial;
+    QWidget* trectbtnImprimirRemisionHistorial;
+    QPushButton* spdbtnModoGerenteHistorialVentas;
+    QPushButton* spdbtnCerrarModoGerenteHistorialVentas;
+    QPushButton* btnFocusReimprimir;
     TModalObtenerVentaWeb* recFondoObtenerVentaWeb;
     TModalReenviarVentas* recFondoReenviarVentas;
 
 private:
+    // The shortcut buttons, their strips and their actions.
+    QLayout* CrearBotones();
+
     std::vector<QStringList> filas_;
 };

@@ -130,10 +130,9 @@ QWidget* TPaginaVentas::CrearBarra()
         = CrearBoton(layBarraVentas, fila, "spdbtnNuevaVenta", "lblNuevaVenta", "&Nueva Venta");
     ConfirmarVenta = CrearBoton(
         layBarraVentas, fila, "spdbtnConfirmarVenta", "lblConfirmarVenta", "Efectuar Venta");
-    ModoGerente
-        = CrearBoton(layBarraVentas, fila, "spdbtnModoGerente", "lblModoGerente", "Modo &Gerente");
-    SincronizarVentas = CrearBoton(layBarraVentas, fila, "spdbtnSincronizarVentas",
-        "lblSincronizarVentas", "Sincronizar Ventas");
+    CrearBotonesGerente(fila);
+    lytSincronizarVentaPantallaVentas = CrearArea(fila, "lytSincronizarVentaPantallaVentas",
+        "spdbtnSincronizarVentas", "lblSincronizarVentas", "Sincronizar Ventas", SincronizarVentas);
     DepositoRetiro = CrearBoton(
         layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
     Promociones
@@ -147,7 +146,6 @@ QWidget* TPaginaVentas::CrearBarra()
     fila->addWidget(lblNombreVendedorToolBar);
     spdbtnNuevaVenta = NuevaVenta.Boton;
     spdbtnConfirmarVenta = ConfirmarVenta.Boton;
-    spdbtnModoGerente = ModoGerente.Boton;
     spdbtnPromociones = Promociones.Boton;
     spdbtnConsultarHistorialVentas = ConsultarHistorialVentas.Boton;
     btnFocusEfectuarVenta = CrearControl<QPushButton>(layBarraVentas, "btnFocusEfectuarVenta");

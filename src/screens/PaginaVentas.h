@@ -93,6 +93,14 @@ public:
     void cbVendedorChange();
     // The series and next folio of the sale register (CajaVentaActual).
     void MostrarSerieFolio();
+    // Manager mode on (true) or off on the toolbar: "Cerrar Modo Gerente" in place of
+    // "Modo Gerente"; on a loaded sale the sync strip gives way while it is on.
+    void MostrarModoGerente(bool Activo);
+    // Each row's "Precio U." drawn again from its line's working price, an open edit dropped.
+    void RestaurarPreciosUnitarios();
+    // Opens manager mode while its opener shows, else closes it while its closer shows; the
+    // focused look then passes from the closer to the opener.
+    void btnFocusModoGerenteClick();
     // The focus after a reset or a closed modal: the customer edit while empty, else the entry
     // edit of the active tab.
     void EnfocarCaptura();
@@ -122,6 +130,7 @@ public:
     TBotonVenta NuevaVenta;
     TBotonVenta ConfirmarVenta;
     TBotonVenta ModoGerente;
+    TBotonVenta CerrarModoGerente;
     TBotonVenta SincronizarVentas;
     TBotonVenta DepositoRetiro;
     TBotonVenta Promociones;
@@ -130,6 +139,12 @@ public:
     QPushButton* spdbtnNuevaVenta;
     QPushButton* spdbtnConfirmarVenta;
     QPushButton* spdbtnModoGerente;
+    QPushButton* spdbtnCerrarModoGerente;
+    // Manager mode: the open and close areas and their one key twin, the sync strip.
+    QWidget* trectbtnModoGerente;
+    QWidget* trectbtnCerrarModoGerente;
+    QPushButton* btnFocusModoGerente;
+    QWidget* lytSincronizarVentaPantallaVentas;
     QPushButton* spdbtnPromociones;
     QPushButton* spdbtnConsultarHistorialVentas;
     QPushButton* btnFocusEfectuarVenta;
@@ -226,6 +241,10 @@ private:
     QWidget* CrearPanel(const char* nombre);
     TBotonVenta CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
         const char* etiqueta, const QString& texto);
+    // An area of the toolbar row holding one button pair.
+    QWidget* CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
+        const char* etiqueta, const QString& texto, TBotonVenta& par);
+    void CrearBotonesGerente(QHBoxLayout* fila);
     void AplicarEstilosVenta();
     void Conectar();
     void ConectarGanchos();

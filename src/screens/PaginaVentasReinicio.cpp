@@ -50,8 +50,6 @@ void TPaginaVentas::Conectar()
         if (AbrirPromociones)
             AbrirPromociones();
     });
-    connect(spdbtnModoGerente, &QPushButton::clicked, this,
-        [] { frmTovanel->DialogosGerente->spdbtnModoGerenteClick(); });
     TModalBusquedaArticulo* busqueda = trectBusquedaArticulo;
     connect(busqueda->spdbtnConsultaProductoLike, &QPushButton::clicked, this,
         [this] { spdbtnConsultaProductoLikeClick(); });
@@ -106,6 +104,8 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
     NuevaVenta.Habilitar(Activas);
     ConfirmarVenta.Habilitar(Activas && conLineas);
     ModoGerente.Habilitar(Activas);
+    CerrarModoGerente.Habilitar(Activas);
+    btnFocusModoGerente->setVisible(Activas);
     SincronizarVentas.Habilitar(Activas);
     DepositoRetiro.Habilitar(Activas);
     Promociones.Habilitar(Activas);

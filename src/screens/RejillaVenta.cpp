@@ -1,5 +1,7 @@
 #include "screens/RejillaVenta.h"
 
+#include <QApplication>
+
 #include <QHeaderView>
 
 #include <algorithm>
@@ -52,4 +54,11 @@ bool TRejillaVenta::edit(const QModelIndex& indice, EditTrigger disparador, QEve
     if (!PuedeEditar(indice.column()))
         return false;
     return QTableView::edit(indice, disparador, evento);
+}
+
+void TRejillaVenta::DescartarEdicion()
+{
+    QWidget* editor = QApplication::focusWidget();
+    if (Editando() && editor && viewport()->isAncestorOf(editor))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -15,6 +15,8 @@ public:
     void AsignarModelo(QAbstractItemModel* modelo);
     bool Editando() const { return state() == QAbstractItemView::EditingState; }
     int FilaSeleccionada() const; // the first selected row, -1 without a selection
+    // Closes an open cell editor without handing its text on.
+    void DescartarEdicion();
 
     std::function<bool(int Columna)> PuedeEditar = [](int) { return false; };
 

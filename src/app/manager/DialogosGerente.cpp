@@ -89,12 +89,7 @@ TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
     VentaAgil = PasosGerenteVentaAgil(ventana->tbiVentaAgil);
     AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos);
     ventana->tbItemUtilerias->AbrirModoGerente = [this] { MostrarDialogoPantalla(); };
-    TPaginaCorteCaja* corte = ventana->tbItemCorteCaja;
-    Pantallas[CorteCaja].Desbloquear = [corte] { corte->MostrarModoGerente(true); };
-    Pantallas[CorteCaja].Cerrar = [corte] { corte->MostrarModoGerente(false); };
-    Pantallas[CorteCaja].TeclasRapidas = [corte](bool v) { corte->TeclasRapidasCorteCaja(v); };
-    corte->AbrirModoGerente = [this] { AbrirDialogoPantalla(CorteCaja); };
-    corte->CerrarModoGerente = [this] { CerrarModoGerentePantalla(CorteCaja); };
+    EnlazarPantallasGerente(*this, ventana);
     Conectar();
 }
 

@@ -55,12 +55,15 @@ TPasosGerente PasosGerenteHistorialVentas(const TControlesGerenteHistorialVentas
         Ver(c.lytModoGerenteHistorialVentas, false);
         const bool ticket = Marcada(c.chbxTicketConf);
         Ver(c.trectbtnImprimirTicketHistorial, ticket);
-        Ver(c.trectbtnImprimirRemisionHistorial, !ticket && Marcada(c.chbxRemisionConf));
+        const bool remision = !ticket && Marcada(c.chbxRemisionConf);
+        Ver(c.trectbtnImprimirRemisionHistorial, remision);
+        Ver(c.btnFocusReimprimir, ticket || remision);
         Ver(c.lytbtnOperacionesHistorialVentas, true);
     };
     pasos.Cerrar = [c] {
         Ver(c.trectbtnImprimirTicketHistorial, false);
         Ver(c.trectbtnImprimirRemisionHistorial, false);
+        Ver(c.btnFocusReimprimir, false);
         Ver(c.lytModoGerenteHistorialVentas, true);
         Ver(c.lytbtnOperacionesHistorialVentas, false);
     };
@@ -122,6 +125,7 @@ TPasosGerente PasosGerenteHistorialDevoluciones(const TControlesGerenteHistorial
     };
     pasos.Cerrar = [c] {
         Ver(c.recModoGerenteHistorialDevolucion, true);
+        Ver(c.recModoGerenteDevolucion, true);
         Ver(c.recCerrarModoGerenteHistDev, false);
         Ver(c.recReimprimirTicketHistDev, false);
     };
@@ -151,6 +155,8 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina)
 void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
 {
     pasos.Desbloquear = [pagina] {
+        pagina->MostrarModoGerente(true);
+        pagina->TeclasRapidasVentas(true);
         if (!VentaCargada) {
             pagina->CajaClienteVenta->cbListaPrecios->setEnabled(true);
             pagina->edtPrecioManual->setEnabled(true);
@@ -158,10 +164,14 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
         }
         pagina->EnfocarCaptura();
     };
+    // Runs before the flag is cleared: ModoGerenteActivo still says whether the mode was open.
     pasos.Cerrar = [pagina] {
+        pagina->MostrarModoGerente(false);
         if (VentaCargada)
             return;
         pagina->CajaClienteVenta->cbListaPrecios->setEnabled(false);
+        if (ModoGerenteActivo)
+            pagina->RestaurarPreciosUnitarios();
         pagina->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
     };
 }

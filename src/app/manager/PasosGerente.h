@@ -7,6 +7,7 @@ class QCheckBox;
 class QLabel;
 class TPaginaVentaAgil;
 class TPaginaVentas;
+class TfrmTovanel;
 
 // What manager mode unlocks on each screen and what closing it restores, built from the screen's
 // own controls. A screen passes the controls it has; a missing one (null) is left alone.
@@ -20,6 +21,7 @@ struct TControlesGerenteHistorialVentas {
     QWidget* lytbtnOperacionesHistorialVentas = nullptr;
     const QCheckBox* chbxTicketConf = nullptr;
     const QCheckBox* chbxRemisionConf = nullptr;
+    QWidget* btnFocusReimprimir = nullptr;
     std::function<void(bool)> TeclasRapidas;
 };
 TPasosGerente PasosGerenteHistorialVentas(const TControlesGerenteHistorialVentas& c);
@@ -52,7 +54,7 @@ struct TControlesGerenteCorteCaja {
 TPasosGerente PasosGerenteCorteCaja(const TControlesGerenteCorteCaja& c);
 
 // Returns history: the return-ticket reprint and the close button; the returns page's
-// "Modo Gerente" button is hidden with it.
+// "Modo Gerente" button is hidden with it and comes back on closing, so that page keeps a way in.
 struct TControlesGerenteHistorialDevoluciones {
     QWidget* recModoGerenteHistorialDevolucion = nullptr;
     QWidget* recModoGerenteDevolucion = nullptr;
@@ -66,7 +68,12 @@ TPasosGerente PasosGerenteHistorialDevoluciones(const TControlesGerenteHistorial
 // also closes the help overlay.
 TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina);
 
-// General sale: the price list, the manual price and the global discount open (not on a loaded
-// sale); closing gives them back to the seller's permissions. The grid's columns follow
-// ModoGerenteActivo by themselves.
+// General sale: "Cerrar Modo Gerente" replaces "Modo Gerente", the shortcuts come back, and the
+// price list, the manual price and the global discount open (not on a loaded sale); closing
+// redraws the unit prices and gives the edits back to the seller's permissions. The grid's
+// columns follow ModoGerenteActivo by themselves.
 void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina);
+
+// Gives the history, returns, returns-history and cash-cut pages their manager steps and wires
+// their open and close buttons to the screen dialog.
+void EnlazarPantallasGerente(TDialogosGerente& Dialogos, TfrmTovanel* Ventana);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A screen button with a keyboard accelerator ("&Consultar"): the rectangle holds the speed
+// button, its focusable keyboard twin and the plain label that stands in for both while a dialog
+// covers the screen, so no accelerator or twin works behind it.
+struct TBotonAtajo {
+    QWidget* Rectangulo = nullptr;
+    QPushButton* Boton = nullptr;
+    QPushButton* Gemelo = nullptr;
+    QLabel* Etiqueta = nullptr;
+
+    // True: the button and its twin work and the label hides; false: the reverse.
+    void Activar(bool Visible) const;
+    // Runs `Accion` on a click of the button or of its twin.
+    void AlPulsar(QWidget* Contexto, const std::function<void()>& Accion) const;
+};
+
+// The names are those of the rectangle, the button, its twin (nullptr: none, the screen keeps a
+// shared twin elsewhere) and the label; `Texto` carries the accelerator. The rectangle has the
+// accept look (the cancel look when `Cancelar`), focused while its twin has the focus.
+TBotonAtajo CrearBotonAtajo(QWidget* Padre, const char* Rectangulo, const char* Boton,
+    const char* Gemelo, const char* Etiqueta, const QString& Texto, bool Cancelar = false);

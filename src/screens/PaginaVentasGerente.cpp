@@ -1,0 +1,73 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/UnidadEstilos.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/unidadTovanel.h"
+#include "sales/CapturaVenta.h"
+#include "screens/RejillaVenta.h"
+
+QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
+    const char* etiqueta, const QString& texto, TBotonVenta& par)
+{
+    auto* area = CrearControl<QWidget>(layBarraVentas, nombre);
+    auto* interior = new QHBoxLayout(area);
+    interior->setContentsMargins(0, 0, 0, 0);
+    par = CrearBoton(area, interior, boton, etiqueta, texto);
+    fila->addWidget(area);
+    return area;
+}
+
+void TPaginaVentas::CrearBotonesGerente(QHBoxLayout* fila)
+{
+    btnFocusModoGerente = CrearControl<QPushButton>(layBarraVentas, "btnFocusModoGerente");
+    btnFocusModoGerente->setFixedSize(1, 1);
+    btnFocusModoGerente->setFlat(true);
+    btnFocusModoGerente->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    fila->addWidget(btnFocusModoGerente);
+    trectbtnModoGerente = CrearArea(fila, "trectbtnModoGerente", "spdbtnModoGerente",
+        "lblModoGerente", "Modo &Gerente", ModoGerente);
+    trectbtnCerrarModoGerente
+        = CrearArea(fila, "trectbtnCerrarModoGerente", "spdbtnCerrarModoGerente",
+            "lblCerrarModoGerenteVentas", "Cerrar Modo &Gerente", CerrarModoGerente);
+    spdbtnModoGerente = ModoGerente.Boton;
+    spdbtnCerrarModoGerente = CerrarModoGerente.Boton;
+    EnlazarGemeloAceptar(btnFocusModoGerente, { trectbtnModoGerente, trectbtnCerrarModoGerente });
+    trectbtnCerrarModoGerente->hide();
+    connect(spdbtnModoGerente, &QPushButton::clicked, this,
+        [] { frmTovanel->DialogosGerente->spdbtnModoGerenteClick(); });
+    connect(spdbtnCerrarModoGerente, &QPushButton::clicked, this,
+        [] { frmTovanel->DialogosGerente->spdbtnCerrarModoGerenteClick(); });
+    connect(
+        btnFocusModoGerente, &QPushButton::clicked, this, [this] { btnFocusModoGerenteClick(); });
+}
+
+void TPaginaVentas::MostrarModoGerente(bool Activo)
+{
+    trectbtnModoGerente->setVisible(!Activo);
+    trectbtnCerrarModoGerente->setVisible(Activo);
+    if (VentaCargada)
+        lytSincronizarVentaPantallaVentas->setVisible(!Activo);
+}
+
+void TPaginaVentas::RestaurarPreciosUnitarios()
+{
+    strgrdDatosVenta->DescartarEdicion();
+    TModeloDatosVenta& modelo = captura_->Modelo();
+    for (int fila = 0; fila < modelo.rowCount(); ++fila)
+        modelo.RefrescarFila(fila);
+}
+
+void TPaginaVentas::btnFocusModoGerenteClick()
+{
+    if (!trectbtnModoGerente->isHidden()) {
+        frmTovanel->DialogosGerente->spdbtnModoGerenteClick();
+        return;
+    }
+    if (trectbtnCerrarModoGerente->isHidden())
+        return;
+    frmTovanel->DialogosGerente->spdbtnCerrarModoGerenteClick();
+    AplicarEstiloBotonAceptar(trectbtnCerrarModoGerente);
+    if (btnFocusModoGerente->hasFocus())
+        AplicarEstiloBotonAceptarEnfocado(trectbtnModoGerente);
+}

@@ -1,0 +1,128 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "sales/ModeloDatosVenta.h"
+#include "screens/EstacionVentas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The sale screen with one line of product 11 at 100.00 and the warehouse key "A1".
+class PaginaVentasGerenteGuiTest : public EstacionVentas {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
+                    "'Centro', '"
+            + CifrarTexto("A1") + "')");
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        Escanear("7501");
+        ASSERT_EQ(Columna(TModeloDatosVenta::ColPrecioU), QStringList({ "$100.00" }));
+    }
+
+    void TearDown() override
+    {
+        ModoGerenteActivo = false;
+        VentaCargada = false;
+        EstacionVentas::TearDown();
+    }
+
+    void AbrirModo() const
+    {
+        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+        Pagina()->spdbtnModoGerente->click();
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, "A1");
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+        ASSERT_TRUE(ModoGerenteActivo);
+    }
+};
+
+TEST_F(PaginaVentasGerenteGuiTest, LaClaveCambiaElBotonYCerrarLoDevuelve)
+{
+    AbrirModo();
+    EXPECT_TRUE(Pagina()->trectbtnModoGerente->isHidden());
+    EXPECT_FALSE(Pagina()->trectbtnCerrarModoGerente->isHidden());
+    EXPECT_FALSE(Pagina()->spdbtnCerrarModoGerente->isHidden()) << "shortcuts back on";
+    EXPECT_TRUE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
+    EXPECT_TRUE(Pagina()->edtPrecioManual->isEnabled());
+
+    Pagina()->spdbtnCerrarModoGerente->click();
+
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
+    EXPECT_TRUE(Pagina()->trectbtnCerrarModoGerente->isHidden());
+    EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
+    EXPECT_FALSE(Pagina()->edtPrecioManual->isEnabled()) << "seller 7 has no price permission";
+    EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
+}
+
+TEST_F(PaginaVentasGerenteGuiTest, CerrarDescartaElPrecioTecleadoYRedibujaElPrecioDeTrabajo)
+{
+    AbrirModo();
+    TRejillaVenta* rejilla = Pagina()->strgrdDatosVenta;
+    rejilla->setCurrentIndex(rejilla->model()->index(0, TModeloDatosVenta::ColPrecioU));
+    rejilla->edit(rejilla->currentIndex());
+    ASSERT_TRUE(rejilla->Editando());
+    auto* editor = rejilla->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("999");
+
+    Pagina()->spdbtnCerrarModoGerente->click();
+
+    EXPECT_FALSE(rejilla->Editando());
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColPrecioU), QStringList({ "$100.00" }));
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColPrecioTrabajo), QStringList({ "100" }));
+}
+
+TEST_F(PaginaVentasGerenteGuiTest, ElGemeloAbreOCierraSegunElBotonVisible)
+{
+    Pagina()->btnFocusModoGerente->click();
+    TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClicks(panel->Clave, "A1");
+    QTest::keyClick(panel->Clave, Qt::Key_Return);
+    ASSERT_TRUE(ModoGerenteActivo);
+
+    Pagina()->btnFocusModoGerente->click();
+
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
+}
+
+TEST_F(PaginaVentasGerenteGuiTest, EnUnaVentaCargadaLaFranjaDeSincronizarCedeYVuelve)
+{
+    VentaCargada = true;
+    AbrirModo();
+    EXPECT_TRUE(Pagina()->lytSincronizarVentaPantallaVentas->isHidden());
+    EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
+
+    Pagina()->spdbtnCerrarModoGerente->click();
+
+    EXPECT_FALSE(Pagina()->lytSincronizarVentaPantallaVentas->isHidden());
+    EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
+    EXPECT_FALSE(ModoGerenteActivo);
+}
+
+TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
+{
+    ventana.resize(1190, 680);
+    AbrirModo();
+    const QImage imagen = ventana.grab().toImage();
+    imagen.save(qEnvironmentVariable("TOVANEL_CAPTURA", "/dev/null"), "PNG");
+    const QWidget* barra = Pagina()->layBarraVentas;
+    EXPECT_LE(barra->mapTo(&ventana, QPoint(barra->width(), 0)).x(), ventana.width());
+    EXPECT_GE(Pagina()->spdbtnCerrarModoGerente->width(),
+        Pagina()->spdbtnCerrarModoGerente->fontMetrics().horizontalAdvance("Cerrar Modo Gerente"));
+}
+
+}
