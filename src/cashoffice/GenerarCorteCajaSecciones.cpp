@@ -24,7 +24,9 @@ using namespace FormatoCorte;
 
 namespace {
 
-// One payment row of the cut with the seller of its sale (no sale: `ConVenta` false).
+// The payments of the cut with equal form, currency, rate and seller added up (no sale:
+// `ConVenta` false). Every section is linear in the amounts, so it reads the sums as it would
+// read each payment.
 struct TPagoCorte {
     double Importe = 0;
     double Cambio = 0;
@@ -41,12 +43,13 @@ double Tasa(double valor)
     return valor == 0 ? 1 : valor;
 }
 
-// The payment rows of the cut, all forms or cash only, in the order they were stored. A stored
-// cut reads the sales that were completed at the cut, as the new cut did.
+// The grouped payments of the cut, all forms or cash only. A stored cut reads the sales that
+// were completed at the cut, as the new cut did.
 std::vector<TPagoCorte> LeerPagos(int idCorte, const TVentanaCorte& ventana, bool efectivo)
 {
-    const QString columnas = "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
-                             "m.TipoPago, m.ClaveMoneda, p.ID AS IdPedido, p.IdVendedor ";
+    const QString grupo = "m.ValorTipoCambio, m.TipoPago, m.ClaveMoneda, CASE WHEN p.ID IS NULL "
+                          "THEN 0 ELSE 1 END, p.IdVendedor";
+    const QString columnas = "SELECT SUM(m.ImporteMovimiento), SUM(m.CambioVenta), " + grupo + " ";
     const QString forma = efectivo ? " AND m.TipoPago = :PTipoPago" : "";
     QString sql;
     if (idCorte == 0)
@@ -55,17 +58,14 @@ std::vector<TPagoCorte> LeerPagos(int idCorte, const TVentanaCorte& ventana, boo
               "m.TipoMovimiento = :PTipoMovimiento"
             + forma
             + " AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
-              "m.FechaMovto BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja ORDER BY "
-              "m.IdMovtoVenta";
+              "m.FechaMovto BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja";
     else
         sql = columnas
             + "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
               "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = "
               ":PTipoMovimiento"
-            + forma
-            + " AND c.IdEncabezadoCorte = :PIdCorte AND c.IdEstatusPedido <> 3 ORDER BY "
-              "m.IdMovtoVenta";
-    TConsulta consulta(DatosBrivalaVR(), sql);
+            + forma + " AND c.IdEncabezadoCorte = :PIdCorte AND c.IdEstatusPedido <> 3";
+    TConsulta consulta(DatosBrivalaVR(), sql + " GROUP BY " + grupo);
     consulta.ParamByName("PTipoMovimiento").SetAsString("A");
     if (efectivo)
         consulta.ParamByName("PTipoPago").SetAsString("Efectivo");
@@ -86,7 +86,7 @@ std::vector<TPagoCorte> LeerPagos(int idCorte, const TVentanaCorte& ventana, boo
         pago.TipoCambio = Tasa(consulta.Fields(2).AsFloat());
         pago.TipoPago = consulta.Fields(3).AsString();
         pago.ClaveMoneda = consulta.Fields(4).AsString();
-        pago.ConVenta = !consulta.Fields(5).IsNull();
+        pago.ConVenta = consulta.Fields(5).AsInteger() != 0;
         pago.IdVendedor = consulta.Fields(6).AsInteger();
         pagos.push_back(pago);
     }
@@ -311,17 +311,18 @@ void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ven
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 {
     try {
-        const QString suma = "SELECT p.NumeroOrden, (SELECT SUM(d.Total) FROM IdsPedidosDetalle d "
-                             "WHERE d.IDPEd = p.ID AND COALESCE(d.Baja, 0) = 0) AS Total FROM "
-                             "IdsPedidos p WHERE ";
+        const QString suma = "SELECT p.NumeroOrden, SUM(CASE WHEN COALESCE(d.Baja, 0) = 0 THEN "
+                             "d.Total END) AS Total FROM IdsPedidos p LEFT JOIN IdsPedidosDetalle "
+                             "d ON d.IDPEd = p.ID WHERE ";
         TConsulta ventas(DatosBrivalaVR(),
             suma
                 + (IdCorte == 0
                         ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
                           "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja "
-                          "ORDER BY p.ID"
+                          "GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID"
                         : "p.ID IN (SELECT IdPedido FROM IdsDetallesCorteCaja WHERE "
-                          "IdEncabezadoCorte = :PIdCorte) ORDER BY p.ID"));
+                          "IdEncabezadoCorte = :PIdCorte) GROUP BY p.ID, p.NumeroOrden ORDER BY "
+                          "p.ID"));
         if (IdCorte == 0) {
             ventas.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
             ventas.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
