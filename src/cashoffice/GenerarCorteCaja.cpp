@@ -62,7 +62,8 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
 void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     const TVentanaCorte& ventana, const TTurno& turno)
 {
-    CDCorteCaja::ObtenerTotalAEntregarPorMoneda(idCorte, turno, ventana);
+    TPagosCorte pagos(idCorte, ventana);
+    CDCorteCaja::ObtenerTotalAEntregarPorMoneda(pagos, turno);
     memo.Add("");
     memo.Add(Regla());
     ObtenerSkimsparaCorte(idCorte, turno);
@@ -71,9 +72,9 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add("");
     memo.Add(Centro("== FORMA DE PAGO ==", 24));
     memo.Add("");
-    CDCorteCaja::ObtenerFormasdePagoPorVendedor(idCorte, ventana);
-    CDCorteCaja::ObtenerTotalVentasEfectivo(idCorte, ventana);
-    CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(idCorte, ventana);
+    CDCorteCaja::ObtenerFormasdePagoPorVendedor(pagos);
+    CDCorteCaja::ObtenerTotalVentasEfectivo(pagos);
+    CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(pagos);
     memo.Add("");
     memo.Add(Centro("==IMPORTE TOTAL CAMBIO==", 24));
     memo.Add(Izq(Izq("Cambio Total ", 18) + " " + Der(DineroCompacto(v.Cambio), 20), 40));
