@@ -93,21 +93,6 @@ QString ConCargosCredito()
         + " AND m.TipoMovimiento = 'C' AND m.TipoPagoCreCon = 1 GROUP BY m.IdVenta) ";
 }
 
-// The converted lines of the credit sales.
-double LineasCredito(const TVentanaCorte& ventana)
-{
-    TConsulta lineas(DatosBrivalaVR(),
-        ConCargosCredito()
-            + "SELECT d.Total, p.ValorTipoCambio, COUNT(*) AS Veces FROM Cargos f INNER JOIN "
-              "IdsPedidos p ON p.ID = f.IdVenta INNER JOIN IdsPedidosDetalle d ON d.IDPed = p.ID "
-              "GROUP BY d.Total, p.ValorTipoCambio");
-    EnlazarVentanaCorte(lineas, ventana);
-    double suma = 0;
-    for (lineas.Open(); !lineas.Eof(); lineas.Next())
-        suma += Veces(lineas) * Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
-    return suma;
-}
-
 // A payment in the base currency; one equal to the charge converted into its currency counts as
 // the charge itself.
 double PagoContraCargo(double importe, double tipoCambio, double cargo)
@@ -117,23 +102,32 @@ double PagoContraCargo(double importe, double tipoCambio, double cargo)
     return importe * tipoCambio;
 }
 
-// The payments of the credit sales whose charge carries "SI".
-double PagosCredito(const TVentanaCorte& ventana)
+// The converted lines of the credit sales less the payments of those whose charge carries "SI",
+// in one statement: rows of kind 1 are lines, of kind 2 payments.
+double PendienteCredito(const TVentanaCorte& ventana)
 {
-    TConsulta pagos(DatosBrivalaVR(),
+    TConsulta filas(DatosBrivalaVR(),
         ConCargosCredito()
-            + "SELECT m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento AS Cargo, "
-              "COUNT(*) AS Veces FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = "
-              "f.IdCargo INNER JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE "
-              "m.TipoMovimiento = 'A' AND c.ContienePagoVentaCredito = :PConPagos GROUP BY "
-              "m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento");
-    EnlazarVentanaCorte(pagos, ventana);
-    pagos.ParamByName("PConPagos").SetAsString("SI");
+            + "SELECT 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, 0 AS Cargo, COUNT(*) AS "
+              "Veces FROM Cargos f INNER JOIN IdsPedidos p ON p.ID = f.IdVenta INNER JOIN "
+              "IdsPedidosDetalle d ON d.IDPed = p.ID GROUP BY d.Total, p.ValorTipoCambio "
+              "UNION ALL SELECT 2, m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento, "
+              "COUNT(*) FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo "
+              "INNER JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' "
+              "AND c.ContienePagoVentaCredito = :PConPagos GROUP BY m.ImporteMovimiento, "
+              "m.ValorTipoCambio, c.ImporteMovimiento");
+    EnlazarVentanaCorte(filas, ventana);
+    filas.ParamByName("PConPagos").SetAsString("SI");
     double suma = 0;
-    for (pagos.Open(); !pagos.Eof(); pagos.Next())
-        suma += Veces(pagos)
-            * PagoContraCargo(Redondeado(pagos, "ImporteMovimiento"),
-                Redondeado(pagos, "ValorTipoCambio"), pagos.FieldByName("Cargo").AsFloat());
+    for (filas.Open(); !filas.Eof(); filas.Next()) {
+        const double importe = Redondeado(filas, "Importe");
+        const double tipo = Redondeado(filas, "ValorTipoCambio");
+        if (filas.FieldByName("Clase").AsInteger() == 1)
+            suma += Veces(filas) * importe * tipo;
+        else
+            suma -= Veces(filas)
+                * PagoContraCargo(importe, tipo, filas.FieldByName("Cargo").AsFloat());
+    }
     return suma;
 }
 
@@ -190,7 +184,7 @@ double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana)
 
 double SumarVentasCreditoCorte(const TVentanaCorte& Ventana)
 {
-    return LineasCredito(Ventana) - PagosCredito(Ventana);
+    return PendienteCredito(Ventana);
 }
 
 }
