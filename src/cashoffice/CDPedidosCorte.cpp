@@ -5,91 +5,92 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 
-#include <QHash>
-
 namespace {
 
 // Status conditions on the sale aliased as p: 1 open, 3 cancelled, any other completed.
-const QString NoAbierta = QStringLiteral("p.IdEstatus <> 1");
 const QString Completada = QStringLiteral("p.IdEstatus <> 3 AND p.IdEstatus <> 1");
 const QString Cancelada = QStringLiteral("p.IdEstatus = 3");
 const QString Abierta = QStringLiteral("p.IdEstatus = 1");
 const QString NoCancelada = QStringLiteral("p.IdEstatus <> 3");
 
-// A query over the window's sales of a status: `desde` names the tables (with IdsPedidos as p)
-// and `filtro` adds conditions of its own.
+// A query over the window's sales: `desde` names the tables (with IdsPedidos as p), `filtro`
+// adds conditions and `resto` follows the WHERE clause (a GROUP BY).
 TConsulta ConsultaVentana(const TVentanaCorte& ventana, const QString& columnas,
-    const QString& desde, const QString& estatus, const QString& filtro = {})
+    const QString& desde, const QString& filtro, const QString& resto = {})
 {
     TConsulta consulta(DatosBrivalaVR(),
         "SELECT " + columnas + " FROM " + desde + " WHERE " + CondicionVentanaCorte + " AND "
-            + estatus + (filtro.isEmpty() ? QString() : " AND " + filtro));
+            + filtro + resto);
     EnlazarVentanaCorte(consulta, ventana);
     return consulta;
 }
 
-int Contar(const TVentanaCorte& ventana, const QString& estatus)
+QString ContarSi(const QString& condicion, const QString& nombre)
 {
-    TConsulta consulta = ConsultaVentana(ventana, "COUNT(*) AS Cantidad", "IdsPedidos p", estatus);
-    consulta.Open();
-    return consulta.FieldByName("Cantidad").AsInteger();
+    return "SUM(CASE WHEN " + condicion + " THEN 1 ELSE 0 END) AS " + nombre;
 }
 
+struct TConteos {
+    int Completadas = 0;
+    int Canceladas = 0;
+    int Abiertas = 0;
+};
+
+// The window's sales counted by status in one pass.
+TConteos Contar(const TVentanaCorte& ventana)
+{
+    TConsulta consulta = ConsultaVentana(ventana,
+        ContarSi(Completada, "Completadas") + ", " + ContarSi(Cancelada, "Canceladas") + ", "
+            + ContarSi(Abierta, "Abiertas"),
+        "IdsPedidos p", "1 = 1");
+    consulta.Open();
+    return { consulta.FieldByName("Completadas").AsInteger(),
+        consulta.FieldByName("Canceladas").AsInteger(),
+        consulta.FieldByName("Abiertas").AsInteger() };
+}
+
+// Grouped statements return each distinct combination of stored values once, with how many rows
+// carry it in "Veces": each value is rounded once per combination instead of once per row.
 double Redondeado(const TConsulta& consulta, const QString& campo)
 {
     return RedondearDecimalesEmpresa(consulta.FieldByName(campo).AsFloat());
 }
 
-const QString LineasVenta
-    = QStringLiteral("IdsPedidosDetalle d INNER JOIN IdsPedidos p ON d.IDPed = p.ID");
-
-// Per sale, the sum of its rounded line totals times its rounded rate.
-QHash<int, double> ImportesLineas(
-    const TVentanaCorte& ventana, const QString& estatus, const QString& filtro = {})
+double Veces(const TConsulta& consulta)
 {
-    TConsulta lineas = ConsultaVentana(
-        ventana, "p.ID, d.Total, p.ValorTipoCambio", LineasVenta, estatus, filtro);
-    QHash<int, double> importes;
+    return consulta.FieldByName("Veces").AsFloat();
+}
+
+// The line totals times their sale's rate, each rounded, of the completed and of the cancelled
+// sales, in one pass.
+struct TImportesLineas {
+    double Completadas = 0;
+    double Canceladas = 0;
+};
+
+TImportesLineas SumarLineas(const TVentanaCorte& ventana)
+{
+    TConsulta lineas = ConsultaVentana(ventana,
+        "CASE WHEN " + Cancelada
+            + " THEN 1 ELSE 0 END AS Cancelada, d.Total, "
+              "p.ValorTipoCambio, COUNT(*) AS Veces",
+        "IdsPedidosDetalle d INNER JOIN IdsPedidos p ON d.IDPed = p.ID",
+        "((" + Completada + ") OR " + Cancelada + ")",
+        " GROUP BY CASE WHEN " + Cancelada + " THEN 1 ELSE 0 END, d.Total, p.ValorTipoCambio");
+    TImportesLineas importes;
     for (lineas.Open(); !lineas.Eof(); lineas.Next())
-        importes[lineas.FieldByName("ID").AsInteger()]
-            += Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
+        (lineas.FieldByName("Cancelada").AsInteger() ? importes.Canceladas : importes.Completadas)
+            += Veces(lineas) * Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
     return importes;
 }
 
-double SumarLineas(const TVentanaCorte& ventana, const QString& estatus)
+// The first credit charge of each completed credit sale of the window, as a named subquery.
+QString ConCargosCredito()
 {
-    TConsulta lineas = ConsultaVentana(ventana, "d.Total, p.ValorTipoCambio", LineasVenta, estatus);
-    double suma = 0;
-    for (lineas.Open(); !lineas.Eof(); lineas.Next())
-        suma += Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
-    return suma;
-}
-
-const QString CargoCredito = QStringLiteral(
-    "EXISTS (SELECT 1 FROM idsMovtosVentas c WHERE c.IdVenta = p.ID AND c.TipoMovimiento = 'C' "
-    "AND c.TipoPagoCreCon = 1)");
-
-struct TCargoCredito {
-    double Importe = 0;
-    bool ConPagos = false;
-};
-
-// The first credit charge of each completed credit sale of the window.
-QHash<int, TCargoCredito> CargosCredito(const TVentanaCorte& ventana)
-{
-    TConsulta cargos
-        = ConsultaVentana(ventana, "m.IdVenta, m.ImporteMovimiento, m.ContienePagoVentaCredito",
-            "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID", Completada,
-            "m.TipoMovimiento = 'C' AND m.TipoPagoCreCon = 1 ORDER BY m.IdVenta, m.IdMovtoVenta");
-    QHash<int, TCargoCredito> porVenta;
-    for (cargos.Open(); !cargos.Eof(); cargos.Next()) {
-        const int venta = cargos.FieldByName("IdVenta").AsInteger();
-        if (!porVenta.contains(venta))
-            porVenta.insert(venta,
-                { cargos.FieldByName("ImporteMovimiento").AsFloat(),
-                    cargos.FieldByName("ContienePagoVentaCredito").AsString() == "SI" });
-    }
-    return porVenta;
+    return "WITH Cargos AS (SELECT m.IdVenta, MIN(m.IdMovtoVenta) AS IdCargo FROM "
+           "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID WHERE "
+        + CondicionVentanaCorte + " AND " + Completada
+        + " AND m.TipoMovimiento = 'C' AND m.TipoPagoCreCon = 1 GROUP BY m.IdVenta) ";
 }
 
 // A payment in the base currency; one equal to the charge converted into its currency counts as
@@ -99,6 +100,35 @@ double PagoContraCargo(double importe, double tipoCambio, double cargo)
     if (tipoCambio != 0 && importe == RedondearDecimalesEmpresa(cargo / tipoCambio))
         return cargo;
     return importe * tipoCambio;
+}
+
+// The converted lines of the credit sales less the payments of those whose charge carries "SI",
+// in one statement: rows of kind 1 are lines, of kind 2 payments.
+double PendienteCredito(const TVentanaCorte& ventana)
+{
+    TConsulta filas(DatosBrivalaVR(),
+        ConCargosCredito()
+            + "SELECT 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, 0 AS Cargo, COUNT(*) AS "
+              "Veces FROM Cargos f INNER JOIN IdsPedidos p ON p.ID = f.IdVenta INNER JOIN "
+              "IdsPedidosDetalle d ON d.IDPed = p.ID GROUP BY d.Total, p.ValorTipoCambio "
+              "UNION ALL SELECT 2, m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento, "
+              "COUNT(*) FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo "
+              "INNER JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' "
+              "AND c.ContienePagoVentaCredito = :PConPagos GROUP BY m.ImporteMovimiento, "
+              "m.ValorTipoCambio, c.ImporteMovimiento");
+    EnlazarVentanaCorte(filas, ventana);
+    filas.ParamByName("PConPagos").SetAsString("SI");
+    double suma = 0;
+    for (filas.Open(); !filas.Eof(); filas.Next()) {
+        const double importe = Redondeado(filas, "Importe");
+        const double tipo = Redondeado(filas, "ValorTipoCambio");
+        if (filas.FieldByName("Clase").AsInteger() == 1)
+            suma += Veces(filas) * importe * tipo;
+        else
+            suma -= Veces(filas)
+                * PagoContraCargo(importe, tipo, filas.FieldByName("Cargo").AsFloat());
+    }
+    return suma;
 }
 
 }
@@ -111,76 +141,63 @@ bool ValidarVentasAbiertasCorte(const TVentanaCorte& Ventana)
         QStringLiteral("GenerarCorteCajaSiHayVentasAbiertas"), Ventana.IdEmpresa);
     if (!valor || valor->AsBoolean())
         return true;
-    return Contar(Ventana, Abierta) == 0;
+    return Contar(Ventana).Abiertas == 0;
 }
 
 int ContarVentasCorte(const TVentanaCorte& Ventana)
 {
-    return Contar(Ventana, NoAbierta);
+    const TConteos conteos = Contar(Ventana);
+    return conteos.Completadas + conteos.Canceladas;
 }
 
 double SumarImporteVentasCorte(const TVentanaCorte& Ventana)
 {
-    return SumarLineas(Ventana, Completada);
+    return SumarLineas(Ventana).Completadas;
 }
 
 int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana)
 {
-    return Contar(Ventana, Completada);
+    return Contar(Ventana).Completadas;
 }
 
 double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana)
 {
-    return SumarLineas(Ventana, Cancelada);
+    return SumarLineas(Ventana).Canceladas;
 }
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana)
 {
-    return Contar(Ventana, Cancelada);
+    return Contar(Ventana).Canceladas;
 }
 
 double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana)
 {
-    TConsulta pagos = ConsultaVentana(Ventana, "m.CambioVenta",
-        "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID", NoCancelada,
-        "m.TipoMovimiento = 'A' AND m.TipoPago = 'Efectivo'");
+    TConsulta pagos = ConsultaVentana(Ventana, "m.CambioVenta, COUNT(*) AS Veces",
+        "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID",
+        NoCancelada + " AND m.TipoMovimiento = 'A' AND m.TipoPago = 'Efectivo'",
+        " GROUP BY m.CambioVenta");
     double suma = 0;
     for (pagos.Open(); !pagos.Eof(); pagos.Next())
-        suma += Redondeado(pagos, "CambioVenta");
+        suma += Veces(pagos) * Redondeado(pagos, "CambioVenta");
     return suma;
 }
 
 double SumarVentasCreditoCorte(const TVentanaCorte& Ventana)
 {
-    const QHash<int, TCargoCredito> cargos = CargosCredito(Ventana);
-    if (cargos.isEmpty())
-        return 0;
-    QHash<int, double> pendiente = ImportesLineas(Ventana, Completada, CargoCredito);
-    TConsulta pagos = ConsultaVentana(Ventana, "m.IdVenta, m.ImporteMovimiento, m.ValorTipoCambio",
-        "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID", Completada,
-        "m.TipoMovimiento = 'A' AND " + CargoCredito);
-    for (pagos.Open(); !pagos.Eof(); pagos.Next()) {
-        const TCargoCredito cargo = cargos.value(pagos.FieldByName("IdVenta").AsInteger());
-        if (cargo.ConPagos)
-            pendiente[pagos.FieldByName("IdVenta").AsInteger()]
-                -= PagoContraCargo(Redondeado(pagos, "ImporteMovimiento"),
-                    Redondeado(pagos, "ValorTipoCambio"), cargo.Importe);
-    }
-    double suma = 0;
-    for (const double importe : std::as_const(pendiente))
-        suma += importe;
-    return suma;
+    return PendienteCredito(Ventana);
 }
 
 }
 
 TTotalesCorte ObtenerTotalesCorte(const TVentanaCorte& Ventana)
 {
+    const TConteos conteos = Contar(Ventana);
+    const TImportesLineas importes = SumarLineas(Ventana);
     TTotalesCorte totales;
-    totales.ImporteVentas = CDPedidos::SumarImporteVentasCorte(Ventana);
-    totales.VentasCompletadas = CDPedidos::ContarVentasCompletadasCorte(Ventana);
-    totales.ImporteCancelado = CDPedidos::SumarImporteVentasCanceladasCorte(Ventana);
-    totales.VentasCanceladas = CDPedidos::ContarVentasCanceladasCorte(Ventana);
+    totales.ImporteVentas = importes.Completadas;
+    totales.VentasCompletadas = conteos.Completadas;
+    totales.ImporteCancelado = importes.Canceladas;
+    totales.VentasCanceladas = conteos.Canceladas;
     totales.CambioEfectivo = CDPedidos::SumarCambioEfectivoCorte(Ventana);
     totales.CreditoPendiente = CDPedidos::SumarVentasCreditoCorte(Ventana);
     return totales;

@@ -9,17 +9,24 @@
 namespace {
 
 // Cash received net of change on the window's completed sales, in the base currency. A payment
-// equal to the sale's charge converted into its currency counts as the charge.
+// equal to the sale's charge converted into its currency counts as the charge. Equal payments
+// against equal charges come grouped, "Veces" of them, so each value is rounded once.
 double EfectivoVentas(const TVentanaCorte& ventana)
 {
+    const QString ventas = CondicionVentanaCorte + " AND p.IdEstatus <> 3 AND p.IdEstatus <> 1";
     TConsulta pagos(DatosBrivalaVR(),
-        "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, cg.ImporteMovimiento AS "
-        "Cargo FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID LEFT JOIN "
-        "idsMovtosVentas cg ON cg.IdMovtoVenta = (SELECT MIN(c.IdMovtoVenta) FROM idsMovtosVentas "
-        "c WHERE c.IdVenta = p.ID AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia) "
-        "WHERE m.TipoMovimiento = 'A' AND m.TipoPago = 'Efectivo' AND p.IdEstatus <> 3 AND "
-        "p.IdEstatus <> 1 AND "
-            + CondicionVentanaCorte);
+        "WITH Cargos AS (SELECT c.IdVenta, MIN(c.IdMovtoVenta) AS IdCargo FROM idsMovtosVentas c "
+        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE "
+            + ventas
+            + " AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia GROUP BY c.IdVenta) "
+              "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, cg.ImporteMovimiento "
+              "AS Cargo, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON "
+              "m.IdVenta = p.ID LEFT JOIN Cargos f ON f.IdVenta = p.ID LEFT JOIN idsMovtosVentas "
+              "cg ON cg.IdMovtoVenta = f.IdCargo WHERE m.TipoMovimiento = 'A' AND m.TipoPago = "
+              "'Efectivo' AND "
+            + ventas
+            + " GROUP BY m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
+              "cg.ImporteMovimiento");
     pagos.ParamByName("PReferencia").SetAsString("Monto Total Pedido Nuevo");
     EnlazarVentanaCorte(pagos, ventana);
     double suma = 0;
@@ -30,10 +37,11 @@ double EfectivoVentas(const TVentanaCorte& ventana)
         const double cambio = RedondearDecimalesEmpresa(pagos.FieldByName("CambioVenta").AsFloat());
         const double tipo
             = RedondearDecimalesEmpresa(pagos.FieldByName("ValorTipoCambio").AsFloat());
+        const double veces = pagos.FieldByName("Veces").AsFloat();
         if (tipo != 0 && importe == RedondearDecimalesEmpresa(cargo / tipo))
-            suma += cargo;
+            suma += veces * cargo;
         else
-            suma += importe * tipo - cambio;
+            suma += veces * (importe * tipo - cambio);
     }
     return suma;
 }

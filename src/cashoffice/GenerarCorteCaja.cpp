@@ -7,6 +7,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/CDPedidosCorte.h"
+#include "cashoffice/CDSkimsCorte.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/GenerarCorteCajaSecciones.h"
 #include "cashoffice/LNTurnos.h"
@@ -62,7 +63,8 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
 void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     const TVentanaCorte& ventana, const TTurno& turno)
 {
-    CDCorteCaja::ObtenerTotalAEntregarPorMoneda(idCorte, turno, ventana);
+    TPagosCorte pagos(idCorte, ventana);
+    CDCorteCaja::ObtenerTotalAEntregarPorMoneda(pagos, turno);
     memo.Add("");
     memo.Add(Regla());
     ObtenerSkimsparaCorte(idCorte, turno);
@@ -71,9 +73,9 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add("");
     memo.Add(Centro("== FORMA DE PAGO ==", 24));
     memo.Add("");
-    CDCorteCaja::ObtenerFormasdePagoPorVendedor(idCorte, ventana);
-    CDCorteCaja::ObtenerTotalVentasEfectivo(idCorte, ventana);
-    CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(idCorte, ventana);
+    CDCorteCaja::ObtenerFormasdePagoPorVendedor(pagos);
+    CDCorteCaja::ObtenerTotalVentasEfectivo(pagos);
+    CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(pagos);
     memo.Add("");
     memo.Add(Centro("==IMPORTE TOTAL CAMBIO==", 24));
     memo.Add(Izq(Izq("Cambio Total ", 18) + " " + Der(DineroCompacto(v.Cambio), 20), 40));
@@ -123,11 +125,19 @@ bool DetalleVentasActivo()
     return frmTovanel && frmTovanel->tbitemConfPrincipal->chbxIncluirDetallesVentaCc->isChecked();
 }
 
-// The cut's ticket, header, snapshots, sales and shift closing in one transaction.
-void GuardarCorteNuevo(const TValoresCorte& v, const TNombresCaja& n, const TVentanaCorte& ventana)
+// A new cut in one transaction: its figures, its ticket, header, snapshots, sales and the
+// shift's closing. The transaction holds the database's write lock from its start, so the
+// figures are read after every sale stored before the save and before any stored after it:
+// the saved cut always agrees with the sales it marks. `generado` tells whether the ticket was
+// built when it throws.
+void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& generado)
 {
     EnTransaccion([&] {
+        CDSkims::CalcularEfectivoEnCaja(ventana);
+        const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, entregado);
+        const TNombresCaja n = CDCorteCaja::ObtenerNombresCaja(ventana.IdCaja);
         CDCorteCaja::EscribirTicketCorte(0, v, n, ventana, TurnoActual, DetalleVentasActivo());
+        generado = true;
         TTurno turno = TurnoActual;
         turno.IdCorteCaja
             = CDCorteCaja::GuardarCorteCaja(n.Caja, n.Almacen, v, turno.IdTurno, ventana);
@@ -137,6 +147,27 @@ void GuardarCorteNuevo(const TValoresCorte& v, const TNombresCaja& n, const TVen
     TurnoActual = {};
 }
 
+void InformarErrorGenerar(const std::exception& e)
+{
+    EscribirLogExcepciones(NombreClase(e) + " Error al generar de corte caja : " + MensajeDe(e));
+    ShowMessage("Ocurrio un error al generar de corte caja.");
+}
+
+bool Reimprimir(int idCorte)
+{
+    try {
+        const TValoresCorte valores = CDCorteCaja::ValoresCorteGuardado(idCorte);
+        const TNombresCaja nombres = CDCorteCaja::ObtenerNombresCaja(IdCajaActual);
+        const TVentanaCorte ventana { IdEmpresaActual, IdCajaActual, IdAlmacenActual, {}, {} };
+        CDCorteCaja::EscribirTicketCorte(
+            idCorte, valores, nombres, ventana, {}, DetalleVentasActivo());
+    } catch (const std::exception& e) {
+        InformarErrorGenerar(e);
+        return false;
+    }
+    Imprimir();
+    return true;
+}
 }
 
 namespace CDCorteCaja {
@@ -214,31 +245,17 @@ void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombr
 
 bool GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado)
 {
-    TValoresCorte valores;
-    TNombresCaja nombres;
-    TVentanaCorte ventana = Ventana;
+    if (IdCorte != 0)
+        return Reimprimir(IdCorte);
+    bool generado = false;
     try {
-        if (IdCorte != 0)
-            ventana = { IdEmpresaActual, IdCajaActual, IdAlmacenActual, {}, {} };
-        valores = IdCorte != 0 ? ValoresCorteGuardado(IdCorte)
-                               : ValoresCorteNuevo(ventana, EfectivoEntregado);
-        nombres = ObtenerNombresCaja(ventana.IdCaja);
-        if (IdCorte != 0)
-            EscribirTicketCorte(IdCorte, valores, nombres, ventana, {}, DetalleVentasActivo());
-    } catch (const std::exception& e) {
-        const QString texto = NombreClase(e) + " Error al generar de corte caja : " + MensajeDe(e);
-        EscribirLogExcepciones(texto);
-        ShowMessage("Ocurrio un error al generar de corte caja.");
-        return false;
-    }
-    if (IdCorte != 0) {
-        Imprimir();
-        return true;
-    }
-    try {
-        GuardarCorteNuevo(valores, nombres, ventana);
+        GuardarCorteNuevo(Ventana, EfectivoEntregado, generado);
     } catch (const std::exception& e) {
         MemoFormato().Clear();
+        if (!generado) {
+            InformarErrorGenerar(e);
+            return false;
+        }
         EscribirLogExcepciones(
             NombreClase(e) + " Error al guardar el corte de caja : " + MensajeDe(e));
         ShowMessage("Ocurrio un error al guardar el corte de caja");

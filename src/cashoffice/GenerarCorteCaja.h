@@ -32,12 +32,14 @@ TNombresCaja ObtenerNombresCaja(int IdCaja);
 void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombresCaja& Nombres,
     const TVentanaCorte& Ventana, const TTurno& TurnoAbierto, bool Detalle);
 
-// A new cut (`IdCorte` 0) of `Ventana` with the cash handed in: its ticket, and in one
-// transaction its header, payment snapshots, sales and the closing of the open shift; only after
-// the commit it prints and says "Corte realizado correctamente.". A failed save writes nothing,
-// prints nothing, leaves the shift open and says "Ocurrio un error al guardar el corte de caja".
-// Any other id reprints that stored cut. True when the flow ended (made, reprinted or a failed
-// save reported); false when the ticket could not be built (reported).
+// A new cut (`IdCorte` 0) of `Ventana` with the cash handed in: in one transaction its cash to
+// deliver (CalcularEfectivoEnCaja), figures and ticket, then its header, payment snapshots,
+// sales and the closing of the open shift, so the stored figures are those of the sales it
+// marks even when a sale was stored since the screen counted them; only after the commit it
+// prints and says "Corte realizado correctamente.". A failed save writes nothing, prints nothing,
+// leaves the shift open and says "Ocurrio un error al guardar el corte de caja". Any other id
+// reprints that stored cut. True when the flow ended (made, reprinted or a failed save
+// reported); false when the ticket could not be built (reported).
 bool GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado);
 
 }

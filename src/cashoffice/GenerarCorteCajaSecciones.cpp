@@ -18,80 +18,9 @@
 #include <QHash>
 #include <QMap>
 
-#include <vector>
-
 using namespace FormatoCorte;
 
 namespace {
-
-// One payment row of the cut with the seller of its sale (no sale: `ConVenta` false).
-struct TPagoCorte {
-    double Importe = 0;
-    double Cambio = 0;
-    double TipoCambio = 1;
-    QString TipoPago;
-    QString ClaveMoneda;
-    bool ConVenta = false;
-    int IdVendedor = 0;
-};
-
-// A stored rate of 0 would turn the conversions into infinities: it counts as 1.
-double Tasa(double valor)
-{
-    return valor == 0 ? 1 : valor;
-}
-
-// The payment rows of the cut, all forms or cash only, in the order they were stored. A stored
-// cut reads the sales that were completed at the cut, as the new cut did.
-std::vector<TPagoCorte> LeerPagos(int idCorte, const TVentanaCorte& ventana, bool efectivo)
-{
-    const QString columnas = "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
-                             "m.TipoPago, m.ClaveMoneda, p.ID AS IdPedido, p.IdVendedor ";
-    const QString forma = efectivo ? " AND m.TipoPago = :PTipoPago" : "";
-    QString sql;
-    if (idCorte == 0)
-        sql = columnas
-            + "FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
-              "m.TipoMovimiento = :PTipoMovimiento"
-            + forma
-            + " AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
-              "m.FechaMovto BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja ORDER BY "
-              "m.IdMovtoVenta";
-    else
-        sql = columnas
-            + "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
-              "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = "
-              ":PTipoMovimiento"
-            + forma
-            + " AND c.IdEncabezadoCorte = :PIdCorte AND c.IdEstatusPedido <> 3 ORDER BY "
-              "m.IdMovtoVenta";
-    TConsulta consulta(DatosBrivalaVR(), sql);
-    consulta.ParamByName("PTipoMovimiento").SetAsString("A");
-    if (efectivo)
-        consulta.ParamByName("PTipoPago").SetAsString("Efectivo");
-    if (idCorte == 0) {
-        consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(ventana.Desde));
-        consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(ventana.Hasta));
-        consulta.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
-    } else {
-        consulta.ParamByName("PIdCorte").SetAsInteger(idCorte);
-    }
-    consulta.Open();
-    std::vector<TPagoCorte> pagos;
-    pagos.reserve(consulta.RecordCount());
-    for (; !consulta.Eof(); consulta.Next()) {
-        TPagoCorte pago;
-        pago.Importe = consulta.Fields(0).AsFloat();
-        pago.Cambio = consulta.Fields(1).AsFloat();
-        pago.TipoCambio = Tasa(consulta.Fields(2).AsFloat());
-        pago.TipoPago = consulta.Fields(3).AsString();
-        pago.ClaveMoneda = consulta.Fields(4).AsString();
-        pago.ConVenta = !consulta.Fields(5).IsNull();
-        pago.IdVendedor = consulta.Fields(6).AsInteger();
-        pagos.push_back(pago);
-    }
-    return pagos;
-}
 
 // Currency descriptions read once per section.
 class TDescripciones {
@@ -123,7 +52,7 @@ struct TEfectivoPorMoneda {
 
 template <class Filtro>
 TEfectivoPorMoneda AgruparEfectivo(
-    const std::vector<TPagoCorte>& pagos, TDescripciones& descripcion, Filtro incluir)
+    const APagosCorte& pagos, TDescripciones& descripcion, Filtro incluir)
 {
     TEfectivoPorMoneda grupos;
     for (const TPagoCorte& p : pagos) {
@@ -193,15 +122,15 @@ TTurno TurnoDelCorte(int idCorte, const TTurno& abierto)
 
 namespace CDCorteCaja {
 
-void ObtenerTotalAEntregarPorMoneda(int IdCorte, const TTurno& Turno, const TVentanaCorte& Ventana)
+void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
 {
     try {
-        TDescripciones descripcion(Ventana.IdEmpresa);
+        TDescripciones descripcion(Pagos.Ventana().IdEmpresa);
         QMap<QString, double> totales;
-        for (const TPagoCorte& p : LeerPagos(IdCorte, Ventana, true))
+        for (const TPagoCorte& p : Pagos.Efectivo())
             totales[descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda]
                 += p.Importe - p.Cambio / p.TipoCambio;
-        const TTurno turno = TurnoDelCorte(IdCorte, Turno);
+        const TTurno turno = TurnoDelCorte(Pagos.IdCorte(), Turno);
         for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
             const QString clave = descripcion(s.ClaveMoneda) + "/" + s.ClaveMoneda;
             if (s.IdTipoSkim == 1)
@@ -233,12 +162,13 @@ void ObtenerTotalAEntregarPorMoneda(int IdCorte, const TTurno& Turno, const TVen
     }
 }
 
-void ObtenerFormasdePagoPorVendedor(int IdCorte, const TVentanaCorte& Ventana)
+void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos)
 {
     try {
-        const std::vector<TPagoCorte> pagos = LeerPagos(IdCorte, Ventana, false);
+        const APagosCorte& pagos = Pagos.Todos();
         TMemoFormato& memo = MemoFormato();
-        for (const TVendedor& v : LNVendedores::ObtenerVendedoresPorIdEmpresa(Ventana.IdEmpresa)) {
+        for (const TVendedor& v :
+            LNVendedores::ObtenerVendedoresPorIdEmpresa(Pagos.Ventana().IdEmpresa)) {
             QMap<QString, double> importes;
             QMap<QString, double> cambios;
             for (const TPagoCorte& p : pagos) {
@@ -264,12 +194,12 @@ void ObtenerFormasdePagoPorVendedor(int IdCorte, const TVentanaCorte& Ventana)
     }
 }
 
-void ObtenerTotalVentasEfectivo(int IdCorte, const TVentanaCorte& Ventana)
+void ObtenerTotalVentasEfectivo(TPagosCorte& Pagos)
 {
     try {
-        TDescripciones descripcion(Ventana.IdEmpresa);
+        TDescripciones descripcion(Pagos.Ventana().IdEmpresa);
         const TEfectivoPorMoneda grupos = AgruparEfectivo(
-            LeerPagos(IdCorte, Ventana, true), descripcion, [](const TPagoCorte&) { return true; });
+            Pagos.Efectivo(), descripcion, [](const TPagoCorte&) { return true; });
         if (grupos.Base.isEmpty())
             return;
         MemoFormato().Add("");
@@ -283,7 +213,7 @@ void ObtenerTotalVentasEfectivo(int IdCorte, const TVentanaCorte& Ventana)
     }
 }
 
-void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ventana)
+void ObtenerTotalVentasEfectivoPorVendedor(TPagosCorte& Pagos)
 {
     TMemoFormato& memo = MemoFormato();
     memo.Add("");
@@ -291,9 +221,10 @@ void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ven
     memo.Add(Centro("== POR VENDEDOR ==", 40));
     memo.Add("");
     try {
-        TDescripciones descripcion(Ventana.IdEmpresa);
-        const std::vector<TPagoCorte> pagos = LeerPagos(IdCorte, Ventana, true);
-        for (const TVendedor& v : LNVendedores::ObtenerVendedoresPorIdEmpresa(Ventana.IdEmpresa)) {
+        TDescripciones descripcion(Pagos.Ventana().IdEmpresa);
+        const APagosCorte pagos = Pagos.Efectivo();
+        for (const TVendedor& v :
+            LNVendedores::ObtenerVendedoresPorIdEmpresa(Pagos.Ventana().IdEmpresa)) {
             const TEfectivoPorMoneda grupos = AgruparEfectivo(pagos, descripcion,
                 [&](const TPagoCorte& p) { return p.ConVenta && p.IdVendedor == v.IdVendedorWeb; });
             if (grupos.Base.isEmpty())
@@ -311,17 +242,18 @@ void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ven
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 {
     try {
-        const QString suma = "SELECT p.NumeroOrden, (SELECT SUM(d.Total) FROM IdsPedidosDetalle d "
-                             "WHERE d.IDPEd = p.ID AND COALESCE(d.Baja, 0) = 0) AS Total FROM "
-                             "IdsPedidos p WHERE ";
+        const QString suma = "SELECT p.NumeroOrden, SUM(CASE WHEN COALESCE(d.Baja, 0) = 0 THEN "
+                             "d.Total END) AS Total FROM IdsPedidos p LEFT JOIN IdsPedidosDetalle "
+                             "d ON d.IDPEd = p.ID WHERE ";
         TConsulta ventas(DatosBrivalaVR(),
             suma
                 + (IdCorte == 0
                         ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
                           "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja "
-                          "ORDER BY p.ID"
+                          "GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID"
                         : "p.ID IN (SELECT IdPedido FROM IdsDetallesCorteCaja WHERE "
-                          "IdEncabezadoCorte = :PIdCorte) ORDER BY p.ID"));
+                          "IdEncabezadoCorte = :PIdCorte) GROUP BY p.ID, p.NumeroOrden ORDER BY "
+                          "p.ID"));
         if (IdCorte == 0) {
             ventas.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
             ventas.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));

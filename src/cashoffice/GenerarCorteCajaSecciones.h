@@ -1,28 +1,29 @@
 #pragma once
 
+#include "cashoffice/PagosCorte.h"
 #include "cashoffice/VentanaCorte.h"
 #include "entities/ETurno.h"
 
 // The sections of the cash-cut ticket, each appended to MemoFormato. A cut id of 0 reads the
 // window of a new cut (payments dated within it, of uncut completed sales of its register; the
 // window's company names the currencies and sellers); any other id reads the sales stored for
-// that cut. Each writer logs its own error and leaves
-// the lines already written; the ticket goes on.
+// that cut. The payment sections share the cut's payments (TPagosCorte), read once per ticket.
+// Each writer logs its own error and leaves the lines already written; the ticket goes on.
 namespace CDCorteCaja {
 
 // Cash to deliver per currency: cash kept (amount less the change converted back with the
 // payment's rate) plus the deposits and less the withdrawals of the shift, in each currency.
 // `Turno` is the open shift of a new cut; a stored cut reads the shift it closed.
-void ObtenerTotalAEntregarPorMoneda(int IdCorte, const TTurno& Turno, const TVentanaCorte& Ventana);
+void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno);
 
 // Per seller, the payments of each form in the base currency net of change, and the change.
-void ObtenerFormasdePagoPorVendedor(int IdCorte, const TVentanaCorte& Ventana);
+void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos);
 
 // Cash sales per currency and rate, in the base currency and in their own.
-void ObtenerTotalVentasEfectivo(int IdCorte, const TVentanaCorte& Ventana);
+void ObtenerTotalVentasEfectivo(TPagosCorte& Pagos);
 
 // The same per seller, under a heading printed even without cash sales.
-void ObtenerTotalVentasEfectivoPorVendedor(int IdCorte, const TVentanaCorte& Ventana);
+void ObtenerTotalVentasEfectivoPorVendedor(TPagosCorte& Pagos);
 
 // Every sale of the cut (a stored cut's cancelled ones included) with the total of its lines.
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);

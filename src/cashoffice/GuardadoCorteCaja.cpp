@@ -5,6 +5,7 @@
 #include "app/database/UltimoIdInsertado.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Fechas.h"
 
 namespace {
@@ -86,11 +87,15 @@ int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValores
 {
     const int idCorte = InsertarEncabezado(Caja, Almacen, Valores, IdTurno, Ventana);
     CopiarPagos(idCorte, Ventana);
-    AgregarDetallesCorteCaja(idCorte, Ventana);
+    const int ventas = AgregarDetallesCorteCaja(idCorte, Ventana);
+    const int contadas = int(Valores.VentasCompletadas + Valores.VentasCanceladas);
+    if (ventas != contadas)
+        throw EDatabaseError(
+            QString("El corte cuenta %1 ventas y su ventana tiene %2").arg(contadas).arg(ventas));
     return idCorte;
 }
 
-void AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
+int AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 {
     TConsulta detalles(DatosBrivalaVR(),
         "INSERT INTO IdsDetallesCorteCaja(IdEncabezadoCorte, IdPedido, IdEstatusPedido) SELECT "
@@ -98,12 +103,13 @@ void AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
             + CondicionVentanaCorte + " ORDER BY p.ID");
     detalles.ParamByName("PIdEncabezadoCorte").SetAsInteger(IdCorte);
     EnlazarVentanaCorte(detalles, Ventana);
-    detalles.ExecSQL();
+    const int ventas = int(detalles.ExecSQL());
     TConsulta marca(DatosBrivalaVR(),
         "UPDATE IdsPedidos SET CorteCajaRealizado = 1 WHERE ID IN (SELECT IdPedido FROM "
         "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = :PIdEncabezadoCorte)");
     marca.ParamByName("PIdEncabezadoCorte").SetAsInteger(IdCorte);
     marca.ExecSQL();
+    return ventas;
 }
 
 }

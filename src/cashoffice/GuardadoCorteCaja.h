@@ -28,12 +28,14 @@ namespace CDCorteCaja {
 
 // Writes the cut header of the window's instant, the snapshot of the window's sale payments
 // (IdsCortePagosCompras, IdsDetalleCortePagoCompras) and the cut's sales; returns the header's
-// id as the database assigned it.
+// id as the database assigned it. Throws EDatabaseError, for the caller to roll back, when the
+// window holds other sales than the completed and cancelled ones `Valores` counts (figures read
+// before a sale was stored).
 int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValoresCorte& Valores,
     int IdTurno, const TVentanaCorte& Ventana);
 
 // One IdsDetallesCorteCaja row per completed or cancelled sale of the window (open ones wait for
-// a later cut), and exactly those sales marked as cut.
-void AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
+// a later cut), and exactly those sales marked as cut; returns how many.
+int AgregarDetallesCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 
 }

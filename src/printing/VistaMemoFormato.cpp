@@ -36,9 +36,16 @@ void TVistaMemoFormato::AgregarDesde(const TMemoFormato& memo, int desde)
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
+    // Each run of lines of one colour goes in as one text: a long ticket is one insertion.
     const QVector<TMemoFormato::TLinea>& lineas = memo.Lineas();
-    for (int i = desde; i < lineas.size(); ++i)
-        Insertar(cursor, lineas[i].Texto, lineas[i].Color);
+    for (int i = desde; i < lineas.size();) {
+        QString texto = lineas[i].Texto;
+        int fin = i + 1;
+        for (; fin < lineas.size() && lineas[fin].Color == lineas[i].Color; ++fin)
+            texto += QChar::ParagraphSeparator + lineas[fin].Texto;
+        Insertar(cursor, texto, lineas[i].Color);
+        i = fin;
+    }
     cursor.endEditBlock();
 }
 

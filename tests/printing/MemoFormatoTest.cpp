@@ -92,6 +92,7 @@ TEST(VistaMemoFormatoTest, UnLoteLlegaALaVistaDeUnaVez)
         const TLoteMemoFormato lote(memo);
         memo.Clear();
         memo.Add("uno");
+        memo.Add("uno bis");
         {
             const TLoteMemoFormato interno(memo);
             memo.SetFontColor(Qt::red);
@@ -103,12 +104,14 @@ TEST(VistaMemoFormatoTest, UnLoteLlegaALaVistaDeUnaVez)
     EXPECT_EQ(sueltas.count(), 0);
     ASSERT_EQ(lotes.count(), 1);
     EXPECT_EQ(lotes.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(vista.toPlainText(), "uno\ndos");
+    EXPECT_EQ(vista.toPlainText(), "uno\nuno bis\ndos");
+    EXPECT_EQ(vista.document()->blockCount(), 3);
     EXPECT_EQ(ColorDeLinea(vista, 0), QColor(Qt::black));
-    EXPECT_EQ(ColorDeLinea(vista, 1), QColor(Qt::red));
+    EXPECT_EQ(ColorDeLinea(vista, 1), QColor(Qt::black));
+    EXPECT_EQ(ColorDeLinea(vista, 2), QColor(Qt::red));
     memo.Add("tres");
     EXPECT_EQ(sueltas.count(), 1);
-    EXPECT_EQ(vista.toPlainText(), "uno\ndos\ntres");
+    EXPECT_EQ(vista.toPlainText(), "uno\nuno bis\ndos\ntres");
 }
 
 }

@@ -206,4 +206,17 @@ TEST_F(ConexionSQLCipherTest, AnidadasDeDosHilosNoSeMezclan)
     EXPECT_EQ(Nombres(conexion), FilasDeAnidadas(vueltas));
 }
 
+TEST_F(ConexionSQLCipherTest, CadaMotorGuardaDieciseisMiBDePaginasDescifradas)
+{
+    const auto cache = [&] {
+        TConsulta consulta(conexion, "PRAGMA cache_size");
+        consulta.Open();
+        return consulta.Fields(0).AsInteger();
+    };
+    int delTrabajador = 0;
+    std::thread([&] { delTrabajador = cache(); }).join();
+    EXPECT_EQ(cache(), -16384);
+    EXPECT_EQ(delTrabajador, -16384);
+}
+
 }

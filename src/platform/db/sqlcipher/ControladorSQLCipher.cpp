@@ -13,6 +13,11 @@ constexpr qsizetype MaximoSentenciasGuardadas = 256;
 // synchronisation holds one for many seconds) before it fails with "database is locked".
 constexpr int EsperaEscrituraMs = 60000;
 
+// Page cache of each engine, in KiB. Every page read from the encrypted file is decrypted and
+// checked again; SQLite's default 2 MiB is less than a busy shift's sales, so reports that scan
+// them (a cash cut reads the window several times) paid for every page on every statement.
+constexpr int CachePaginasKiB = 16384;
+
 // Leaves a statement ready for its next use, whatever happened to this one.
 class TReinicio {
 public:
@@ -111,6 +116,7 @@ public:
         base_.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         // Each thread has a connection of its own: in WAL mode readers go on while one writes.
         base_.Valor(QStringLiteral("PRAGMA journal_mode = WAL"));
+        base_.Ejecutar(QStringLiteral("PRAGMA cache_size = -%1").arg(CachePaginasKiB));
     }
 
     ~TControladorSQLCipher() override { OlvidarSentencias(); }
