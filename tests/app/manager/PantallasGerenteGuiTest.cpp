@@ -231,10 +231,12 @@ TEST_F(PantallasGerenteGuiTest, LaPaginaDeCorteEnModoGerenteCabeEnLaVentana)
         const QRect r(boton->mapTo(corte, QPoint(0, 0)), boton->size());
         EXPECT_FALSE(usado.intersects(r)) << boton->objectName().toStdString();
         EXPECT_TRUE(corte->rect().contains(r)) << boton->objectName().toStdString();
-        for (const QPushButton* b : boton->findChildren<QPushButton*>())
-            if (b->isVisible() && !b->text().isEmpty())
+        for (const QPushButton* b : boton->findChildren<QPushButton*>()) {
+            if (b->isVisible() && !b->text().isEmpty()) {
                 EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().remove('&')))
                     << b->objectName().toStdString();
+            }
+        }
         usado |= r;
     }
 }

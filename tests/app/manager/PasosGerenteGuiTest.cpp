@@ -39,7 +39,7 @@ TEST(PasosGerenteTest, HistorialVentasMuestraElBotonDelMetodoDeImpresion)
         ticket.setChecked(caso.ticket);
         remision.setChecked(caso.remision);
         TControlesGerenteHistorialVentas c { Control(&pagina), Control(&pagina, false),
-            Control(&pagina, false), Control(&pagina, false), &ticket, &remision, {} };
+            Control(&pagina, false), Control(&pagina, false), &ticket, &remision, {}, {} };
         const TPasosGerente pasos = PasosGerenteHistorialVentas(c);
 
         pasos.Desbloquear();
