@@ -1,7 +1,6 @@
 #include "masterdata/CDTiposCambios.h"
 
 #include "app/EstadoAplicacion.h"
-#include "sales/EstadoVenta.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -14,9 +13,14 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int> versionTiposCambio { 0 };
 
 const QString ErrorFechaTipoCambio
     = QStringLiteral("Error al convertir la fecha del tipo de cambio: ");
@@ -108,6 +112,16 @@ void EstablecerTipoCambio(TDatosMoneda& Datos, const TValorTipoCambio& TipoCambi
 
 namespace CDTiposCambios {
 
+int VersionTiposCambio()
+{
+    return versionTiposCambio.load();
+}
+
+void TiposCambioModificados()
+{
+    ++versionTiposCambio;
+}
+
 TValorTipoCambio ObtenerTipoCambioHoy(
     const QString& Clave, int IdEmpresa, const QString& ErrorFecha)
 {
@@ -156,6 +170,7 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
         consulta.ParamByName("PIdTipoCambio").SetAsInteger(IdTipoCambio);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.ExecSQL();
+        TiposCambioModificados();
         return { 0, QStringLiteral("Éxito!"), QString() };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
@@ -261,6 +276,7 @@ TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor
             insercion.ExecSQL();
             resultado = { id, true, Valor };
         });
+        TiposCambioModificados();
     } catch (const std::exception& e) {
         resultado = TipoCambioVacio();
         EscribirLogExcepciones(
