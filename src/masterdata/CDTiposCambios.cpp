@@ -16,10 +16,13 @@
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+std::atomic<int> versionTiposCambio { 0 };
 
 const QString ErrorFechaTipoCambio
     = QStringLiteral("Error al convertir la fecha del tipo de cambio: ");
@@ -111,6 +114,16 @@ void EstablecerTipoCambio(TDatosMoneda& Datos, const TValorTipoCambio& TipoCambi
 
 namespace CDTiposCambios {
 
+int VersionTiposCambio()
+{
+    return versionTiposCambio.load();
+}
+
+void TiposCambioModificados()
+{
+    ++versionTiposCambio;
+}
+
 TValorTipoCambio ObtenerTipoCambioHoy(
     const QString& Clave, int IdEmpresa, const QString& ErrorFecha)
 {
@@ -162,6 +175,7 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
         if (consulta.ExecSQL() == 0)
             throw std::runtime_error("no existe el tipo de cambio " + std::to_string(IdTipoCambio)
                 + " de la empresa " + std::to_string(IdEmpresaActual));
+        TiposCambioModificados();
         return { 0, QStringLiteral("Éxito!"), QString() };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
@@ -267,6 +281,7 @@ TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor
             insercion.ExecSQL();
             resultado = { id, true, Valor };
         });
+        TiposCambioModificados();
     } catch (const std::exception& e) {
         resultado = TipoCambioVacio();
         EscribirLogExcepciones(

@@ -22,6 +22,11 @@ TValorTipoCambio ObtenerTipoCambioHoy(
 // currency with rate 1. A missing rate opens the capture panel ("Producto").
 TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda);
 
+// Counts the rate writes of this run (capture, edit, download): a rate read earlier holds while
+// the count has not moved.
+int VersionTiposCambio();
+void TiposCambioModificados();
+
 // Sets the rate of a row of the current company, rounded to the company decimals.
 TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor);
 

@@ -145,6 +145,7 @@ void ActualizarTiposCambio()
         Textos,
         [&] { return wsTiposCambio::GetwsTiposCambioSoap().ObtenerTiposCambio(inicio, fin); },
         almacen);
+    TiposCambioModificados();
 }
 
 }

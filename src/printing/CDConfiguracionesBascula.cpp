@@ -165,9 +165,17 @@ AConfiguracionBascula IdsConfiguracionesBasculas(int IdAlmacen)
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo, int IdAlmacen, int IdEmpresa,
     const QString& ClaveRegimenFiscal, const QString& RFC, const QString&)
 {
+    return DecodificarCodigoBascula(
+        Codigo, IdsConfiguracionesBasculas(IdAlmacen), IdEmpresa, ClaveRegimenFiscal, RFC);
+}
+
+TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo,
+    const AConfiguracionBascula& Configuraciones, int IdEmpresa, const QString& ClaveRegimenFiscal,
+    const QString& RFC)
+{
     try {
-        return DecodificarEtiqueta(Codigo, IdsConfiguracionesBasculas(IdAlmacen),
-            ConsultasEtiquetaLocal(IdEmpresa, ClaveRegimenFiscal, RFC));
+        return DecodificarEtiqueta(
+            Codigo, Configuraciones, ConsultasEtiquetaLocal(IdEmpresa, ClaveRegimenFiscal, RFC));
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al actualizar configuraciones básculas: "
                                "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas: "

@@ -22,4 +22,9 @@ AConfiguracionBascula IdsConfiguracionesBasculas(int IdAlmacen);
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo, int IdAlmacen, int IdEmpresa,
     const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn);
 
+// The same with configurations the caller already read.
+TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo,
+    const AConfiguracionBascula& Configuraciones, int IdEmpresa, const QString& ClaveRegimenFiscal,
+    const QString& RFC);
+
 }

@@ -9,38 +9,38 @@
 
 namespace CDProductos {
 
-namespace {
+TProducto LeerProducto(const TConsulta& c)
+{
+    TProducto p;
+    p.IdLocal = c.FieldByName("ID").AsInteger();
+    p.IdProducto = c.FieldByName("CIDProducto").AsInteger();
+    p.NumeroProducto = c.FieldByName("Codigo").AsString();
+    p.Descripcion = c.FieldByName("Descripcion").AsString();
+    p.CodigoProducto = c.FieldByName("Barcode").AsString();
+    p.Unidad = c.FieldByName("UnidadMedida").AsString();
+    p.PrecioUnitario = c.FieldByName("Precio1").AsFloat();
+    double* precios[] = { &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5, &p.Precio6, &p.Precio7,
+        &p.Precio8, &p.Precio9, &p.Precio10 };
+    for (int k = 0; k < 9; ++k)
+        *precios[k] = c.FieldByName(QStringLiteral("Precio%1").arg(k + 2)).AsFloat();
+    p.DescuentoProducto = c.FieldByName("Descuento").AsFloat();
+    p.IdUnidadMedida = c.FieldByName("IDUNIDAD").AsInteger();
+    p.ControlExistencias = int(c.FieldByName("Existencia").AsFloat());
+    p.PrecioCosto = c.FieldByName("PrecioCosto").AsFloat();
+    p.MargenUtilidad = c.FieldByName("MargenUtilidad").AsFloat();
+    p.IdCategoria = c.FieldByName("IdCategoria").AsInteger();
+    p.IdEmpresa = c.FieldByName("IdEmpresa").AsInteger();
+    p.DesglosarImpuestos = c.FieldByName("DesglosarImpuestos").AsInteger() != 0;
+    p.CantidadFiscal = c.FieldByName("CantidadFiscal").AsFloat();
+    p.UsaUnidades = c.FieldByName("UsaUnidades").AsInteger() != 0;
+    p.ClaveUnidadVenta = c.FieldByName("ClaveUnidadVenta").AsString();
+    p.ClaveUnidadCompra = c.FieldByName("ClaveUnidadCompra").AsString();
+    p.ClaveProdServSAT = c.FieldByName("ClaveProdServSAT").AsString();
+    p.ClaveUnidadSAT = c.FieldByName("ClaveUnidadSAT").AsString();
+    return p;
+}
 
-    TProducto LeerProducto(const TConsulta& c)
-    {
-        TProducto p;
-        p.IdLocal = c.FieldByName("ID").AsInteger();
-        p.IdProducto = c.FieldByName("CIDProducto").AsInteger();
-        p.NumeroProducto = c.FieldByName("Codigo").AsString();
-        p.Descripcion = c.FieldByName("Descripcion").AsString();
-        p.CodigoProducto = c.FieldByName("Barcode").AsString();
-        p.Unidad = c.FieldByName("UnidadMedida").AsString();
-        p.PrecioUnitario = c.FieldByName("Precio1").AsFloat();
-        double* precios[] = { &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5, &p.Precio6,
-            &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 };
-        for (int k = 0; k < 9; ++k)
-            *precios[k] = c.FieldByName(QStringLiteral("Precio%1").arg(k + 2)).AsFloat();
-        p.DescuentoProducto = c.FieldByName("Descuento").AsFloat();
-        p.IdUnidadMedida = c.FieldByName("IDUNIDAD").AsInteger();
-        p.ControlExistencias = int(c.FieldByName("Existencia").AsFloat());
-        p.PrecioCosto = c.FieldByName("PrecioCosto").AsFloat();
-        p.MargenUtilidad = c.FieldByName("MargenUtilidad").AsFloat();
-        p.IdCategoria = c.FieldByName("IdCategoria").AsInteger();
-        p.IdEmpresa = c.FieldByName("IdEmpresa").AsInteger();
-        p.DesglosarImpuestos = c.FieldByName("DesglosarImpuestos").AsInteger() != 0;
-        p.CantidadFiscal = c.FieldByName("CantidadFiscal").AsFloat();
-        p.UsaUnidades = c.FieldByName("UsaUnidades").AsInteger() != 0;
-        p.ClaveUnidadVenta = c.FieldByName("ClaveUnidadVenta").AsString();
-        p.ClaveUnidadCompra = c.FieldByName("ClaveUnidadCompra").AsString();
-        p.ClaveProdServSAT = c.FieldByName("ClaveProdServSAT").AsString();
-        p.ClaveUnidadSAT = c.FieldByName("ClaveUnidadSAT").AsString();
-        return p;
-    }
+namespace {
 
     // The first row of the look-up, `enlazar` binding its own parameter; the empty record when
     // there is none or on failure (logged after `procedimiento`).

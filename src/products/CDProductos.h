@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TConsulta;
+
 // The product catalogue (IdsArticulos) of every company with its ten prices, and the product
 // layers (IdsProductosCapas).
 namespace CDProductos {
@@ -15,6 +17,9 @@ namespace CDProductos {
 TProducto ObtenerProductoPorNumero(const QString& Numero);
 TProducto ObtenerProductoPorCodigo(const QString& Codigo);
 TProducto ObtenerProductoPorIdProducto(int IdProducto);
+
+// The IdsArticulos row the query stands on, as a product.
+TProducto LeerProducto(const TConsulta& Consulta);
 
 // The price of list 1 to 10; 0 for any other list.
 double ObtenerPrecioProductoPorListaDePrecio(const TProducto& Producto, int ListaPrecio);

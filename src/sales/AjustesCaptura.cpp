@@ -1,10 +1,15 @@
 #include "sales/AjustesCaptura.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "app/settings/ValorConfiguracion.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/CDTiposCambios.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Reloj.h"
+#include "printing/CDConfiguracionesBascula.h"
 #include "products/CDProductos.h"
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CandidatosPromocion.h"
@@ -13,6 +18,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QThread>
 
 namespace {
@@ -22,6 +28,15 @@ struct TCache {
     QHash<int, TProducto> Productos;
     QHash<QPair<int, QString>, AProductoImpuesto> Impuestos;
     QHash<QPair<int, int>, ACandidatoPromocion> Candidatos;
+    QHash<QString, AProducto> PorNumeroOCodigo;
+    QHash<QString, TProducto> PorNumero;
+    std::optional<int> ClientePaquetes; // the customer Paquetes was read for
+    QSet<QString> Paquetes; // codes and descriptions, folded
+    QHash<int, AConfiguracionBascula> Basculas;
+    // Rates by key, good for one day and one count of rate writes.
+    QDate DiaTiposCambio;
+    int VersionTiposCambio = -1;
+    QHash<QString, TValorTipoCambio> TiposCambio;
 };
 
 TCache& Cache()
@@ -88,6 +103,149 @@ const AProductoImpuesto& ImpuestosCaptura(int IdProducto, const QString& RFC)
     return *it;
 }
 
+const AProducto& ProductosNumeroOCodigoCaptura(const QString& Codigo)
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    auto it = c.PorNumeroOCodigo.constFind(Codigo);
+    if (it != c.PorNumeroOCodigo.cend())
+        return *it;
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * From IdsArticulos WHERE (Codigo = :PProducto or BarCode = :PProducto) and "
+        "IdEmpresa = :PEmpresa");
+    consulta.ParamByName("PProducto").SetAsString(Codigo);
+    consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.Open();
+    AProducto productos;
+    for (; !consulta.Eof(); consulta.Next()) {
+        const TProducto p = CDProductos::LeerProducto(consulta);
+        if (p.IdProducto < 1)
+            continue;
+        productos.push_back(p);
+        c.Productos.insert(p.IdProducto, p);
+    }
+    return *c.PorNumeroOCodigo.insert(Codigo, productos);
+}
+
+TProducto ProductoPorCodigoCaptura(const QString& Codigo)
+{
+    try {
+        const TProducto* encontrado = nullptr;
+        for (const TProducto& p : ProductosNumeroOCodigoCaptura(Codigo)) {
+            if (p.CodigoProducto != Codigo)
+                continue;
+            // Several rows with that barcode: the engine's order decides.
+            if (encontrado)
+                return CDProductos::ObtenerProductoPorCodigo(Codigo);
+            encontrado = &p;
+        }
+        return encontrado ? *encontrado : ProductoVacio();
+    } catch (const std::exception&) {
+        return CDProductos::ObtenerProductoPorCodigo(Codigo);
+    }
+}
+
+TProducto ProductoPorNumeroCaptura(const QString& Numero)
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    if (auto it = c.PorNumero.constFind(Numero); it != c.PorNumero.cend())
+        return *it;
+    const TProducto p = CDProductos::ObtenerProductoPorNumero(Numero);
+    // A miss is not kept: it may be a failed read.
+    if (p.IdProducto > 0)
+        c.PorNumero.insert(Numero, p);
+    return p;
+}
+
+namespace {
+
+// Texts as both engines may compare them equal: any letter case, trailing blanks ignored.
+QString Plegado(const QString& Texto)
+{
+    QString t = Texto.toCaseFolded();
+    while (t.endsWith(u' '))
+        t.chop(1);
+    return t;
+}
+
+QSet<QString> LeerPaquetes(int IdCliente)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select Codigo, Descripcion from IdsPaquetes Where IdEmpresa = :PIdEmpresa and "
+        "(IdCliente = :PIdCliente or AplicaTodosClientes = :PAplicaTodosClientes)");
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
+    consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
+    consulta.Open();
+    QSet<QString> textos;
+    for (; !consulta.Eof(); consulta.Next()) {
+        textos.insert(Plegado(consulta.FieldByName("Codigo").AsString()));
+        textos.insert(Plegado(consulta.FieldByName("Descripcion").AsString()));
+    }
+    return textos;
+}
+
+}
+
+bool PuedeSerPaqueteCaptura(const QString& Codigo)
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    try {
+        if (c.ClientePaquetes != IdClienteVenta) {
+            c.Paquetes = LeerPaquetes(IdClienteVenta);
+            c.ClientePaquetes = IdClienteVenta;
+        }
+    } catch (const std::exception&) {
+        c.ClientePaquetes.reset();
+        return true; // the package look-up itself reports the failure
+    }
+    return c.Paquetes.contains(Plegado(Codigo));
+}
+
+namespace {
+
+QHash<QString, TValorTipoCambio>& TiposCambioVigentes()
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    const QDate hoy = Hoy();
+    const int version = CDTiposCambios::VersionTiposCambio();
+    if (c.DiaTiposCambio != hoy || c.VersionTiposCambio != version) {
+        c.TiposCambio.clear();
+        c.DiaTiposCambio = hoy;
+        c.VersionTiposCambio = version;
+    }
+    return c.TiposCambio;
+}
+
+}
+
+std::optional<TValorTipoCambio> TipoCambioHoyCaptura(const QString& Clave)
+{
+    const QHash<QString, TValorTipoCambio>& vigentes = TiposCambioVigentes();
+    const auto it = vigentes.constFind(Clave);
+    return it == vigentes.cend() ? std::nullopt : std::optional(*it);
+}
+
+void GuardarTipoCambioHoyCaptura(const QString& Clave, const TValorTipoCambio& TipoCambio)
+{
+    if (TipoCambio.Encontrado)
+        TiposCambioVigentes().insert(Clave, TipoCambio);
+}
+
+const AConfiguracionBascula& ConfiguracionesBasculaCaptura(int IdAlmacen)
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    auto it = c.Basculas.constFind(IdAlmacen);
+    if (it == c.Basculas.cend())
+        it = c.Basculas.insert(
+            IdAlmacen, CDConfiguracionesBascula::IdsConfiguracionesBasculas(IdAlmacen));
+    return *it;
+}
+
 namespace {
 
 ACandidatoPromocion LeerCandidatos(int IdProducto, int IdCategoria)
@@ -134,4 +292,10 @@ void VaciarAjustesCaptura()
     c.Productos.clear();
     c.Impuestos.clear();
     c.Candidatos.clear();
+    c.PorNumeroOCodigo.clear();
+    c.PorNumero.clear();
+    c.ClientePaquetes.reset();
+    c.Paquetes.clear();
+    c.Basculas.clear();
+    c.TiposCambio.clear();
 }

@@ -64,8 +64,8 @@ QString Dinero(double Valor)
 
 TProducto PorNumeroOCodigo(const QString& Codigo)
 {
-    const TProducto p = CDProductos::ObtenerProductoPorNumero(Codigo);
-    return p.IdProducto > 0 ? p : CDProductos::ObtenerProductoPorCodigo(Codigo);
+    const TProducto p = ProductoPorNumeroCaptura(Codigo);
+    return p.IdProducto > 0 ? p : ProductoPorCodigoCaptura(Codigo);
 }
 
 }
@@ -166,9 +166,9 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
 {
     productoActual_ = ProductoVacio();
     if (Producto.IdProducto < 1)
-        Producto = CDProductos::ObtenerProductoPorCodigo(Codigo);
+        Producto = ProductoPorCodigoCaptura(Codigo);
     if (Producto.IdProducto < 1)
-        Producto = CDProductos::ObtenerProductoPorNumero(Codigo);
+        Producto = ProductoPorNumeroCaptura(Codigo);
     if (Producto.IdProducto < 1) {
         if (esPaquete_)
             return Accion(TAccionCaptura::Ninguna);

@@ -11,17 +11,7 @@ AProducto ObtenerProductosPorNumeroPorCodigo(const QString& Codigo)
 {
     AProducto productos;
     try {
-        TConsulta consulta(DatosBrivalaVR(),
-            "Select CIDProducto From IdsArticulos WHERE (Codigo = :PProducto or BarCode = "
-            ":PProducto) and IdEmpresa = :PEmpresa");
-        consulta.ParamByName("PProducto").SetAsString(Codigo);
-        consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
-        consulta.Open();
-        for (; !consulta.Eof(); consulta.Next()) {
-            const TProducto& p = ProductoCaptura(consulta.FieldByName("CIDProducto").AsInteger());
-            if (p.IdProducto > 0)
-                productos.push_back(p);
-        }
+        productos = ProductosNumeroOCodigoCaptura(Codigo);
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Error al obtener Productos LNProductos.ObtenerProductosPorNumeroPorCodigo: "

@@ -24,6 +24,34 @@ TRespuesta ExistenciaEnLinea(int IdProducto, int IdAlmacen)
     return { r.idRespuesta, r.mensajeRespuesta, r.valorRespuesta };
 }
 
+// The rate of the price list's currency; a foreign currency's rate of today is read once.
+TValorTipoCambio TipoCambioPrecio()
+{
+    const TMoneda& moneda = DatosMonedaProducto.Moneda;
+    const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != MonedaBase.IdMoneda;
+    if (guardable)
+        if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
+            return *guardado;
+    const TValorTipoCambio tasa = CDTiposCambios::ObtenerValorTipoCambioProducto(moneda);
+    if (guardable)
+        GuardarTipoCambioHoyCaptura(moneda.Clave, tasa);
+    return tasa;
+}
+
+// Today's rate of the sale currency becomes the sale rate; read once while it holds.
+bool ValidarTipoCambioVentaHoy()
+{
+    const QString& clave = DatosMonedaCliente.Moneda.Clave;
+    if (const auto guardado = TipoCambioHoyCaptura(clave)) {
+        ValorTipoCambioVenta = guardado->Valor;
+        return true;
+    }
+    if (!CDTiposCambios::ValidarTipoCambioHoy(clave, "Cliente"))
+        return false;
+    GuardarTipoCambioHoyCaptura(clave, { 0, true, ValorTipoCambioVenta });
+    return true;
+}
+
 }
 
 TGanchosCaptura GanchosCaptura()
@@ -31,18 +59,15 @@ TGanchosCaptura GanchosCaptura()
     TGanchosCaptura g;
     g.HayInternet = [] { return CheckInternet(); };
     g.ObtenerExistencia = ExistenciaEnLinea;
-    g.TipoCambioPrecio
-        = [] { return CDTiposCambios::ObtenerValorTipoCambioProducto(DatosMonedaProducto.Moneda); };
-    g.ValidarTipoCambioHoy = [] {
-        return CDTiposCambios::ValidarTipoCambioHoy(DatosMonedaCliente.Moneda.Clave, "Cliente");
-    };
+    g.TipoCambioPrecio = TipoCambioPrecio;
+    g.ValidarTipoCambioHoy = ValidarTipoCambioVentaHoy;
     g.ValidarHorario = [](const QString& Codigo) {
         return CDCategoriasHorarios::ValidarHorarioCategoria(Codigo, 0);
     };
     g.DecodificarBascula = [](const QString& Codigo) {
-        return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, IdAlmacenActual,
-            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC,
-            AjustesCaptura().BuscarImpuestosEn);
+        return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo,
+            ConfiguracionesBasculaCaptura(IdAlmacenActual), IdEmpresaActual,
+            AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;

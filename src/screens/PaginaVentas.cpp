@@ -170,7 +170,6 @@ QWidget* TPaginaVentas::CrearEncabezado()
     lblFechaUltimaSincVentas = CrearControl<QLabel>(encabezado, "lblFechaUltimaSincVentas");
     lblNombreVendedor = CrearControl<QLabel>(encabezado, "lblNombreVendedor");
     cbVendedor = CrearControl<QComboBox>(encabezado, "cbVendedor");
-    connect(cbVendedor, &QComboBox::currentIndexChanged, this, [this] { cbVendedorChange(); });
     edtDescGlobal = CrearControl<QLineEdit>(encabezado, "edtDescGlobal", "0.00");
     edtDescGlobal->setMaximumWidth(80);
     SoloDecimales(edtDescGlobal);

@@ -91,6 +91,12 @@ public:
     // running its change handler; a pick by the cashier books the sale to that seller.
     void LlenarVendedores(const QStringList& Nombres, int Seleccionado);
     void cbVendedorChange();
+    // A price list picked: its currency key shows; on the manual tab the typed product's price
+    // of that list is proposed.
+    void cbListaPreciosChange();
+    // A unit picked: its key shows, it becomes the sale unit and the price follows its factor.
+    void cbUnidadProductoChange();
+    void ActualizarPrecioManualUnidad();
     // The series and next folio of the sale register (CajaVentaActual).
     void MostrarSerieFolio();
     // Manager mode on (true) or off on the toolbar: "Cerrar Modo Gerente" in place of
@@ -248,6 +254,10 @@ private:
     void AplicarEstilosVenta();
     void Conectar();
     void ConectarGanchos();
+    void ConectarCombos();
+    int ListaPreciosActual() const;
+    void ProponerPrecio(const TProducto& Producto, double Factor);
+    void PrepararUnidadesProducto(const QString& Numero);
     // The rate capture's hooks: a stored rate resumes the entry or the payment.
     void ConectarTipoCambio();
     void ReanudarProductoTrasTipoCambio();

@@ -46,6 +46,7 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
     case TAccionCaptura::Preparada:
         edtElementoABuscar->setText(Resultado.Codigo);
         edtCantidadProducto->setText(Resultado.Cantidad);
+        PrepararUnidadesProducto(Resultado.Codigo);
         edtPrecioManual->setText(Resultado.Precio);
         edtCantidadProducto->setFocus();
         break;

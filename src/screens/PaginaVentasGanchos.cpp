@@ -6,6 +6,8 @@
 #include "platform/rtl/Errores.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
+#include "products/CDProductosCapas.h"
+#include "products/CDProductosCaracteristicas.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
 #include "sales/CapturaVenta.h"
@@ -24,6 +26,17 @@
 
 #include <memory>
 
+namespace {
+
+// The product the layer and variant choices take for a code: by barcode, else by number.
+TProducto ProductoDelCodigo(const QString& Codigo)
+{
+    const TProducto p = ProductoPorCodigoCaptura(Codigo);
+    return p.IdProducto != 0 ? p : ProductoPorNumeroCaptura(Codigo);
+}
+
+}
+
 TGanchosCaptura TPaginaVentas::GanchosPagina()
 {
     TGanchosCaptura ganchos = GanchosCaptura();
@@ -34,15 +47,18 @@ TGanchosCaptura TPaginaVentas::GanchosPagina()
                   frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
               return existencia(IdProducto, IdAlmacen);
           };
-    // The screen captures in the product's own unit.
+    // The screen captures in the product's own unit. The product the code names, already read,
+    // tells whether it has layers or variants at all; most codes are no package.
     ganchos.MostrarCapas = [this](const QString& Codigo, double) {
-        return MostrarCapasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+        return CDProductosCapas::TieneCapas(ProductoDelCodigo(Codigo))
+            && MostrarCapasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
     };
     ganchos.MostrarCaracteristicas = [this](const QString& Codigo, double) {
-        return MostrarCaracteristicasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+        return CDProductosCaracteristicas::TieneCaracteristicas(ProductoDelCodigo(Codigo))
+            && MostrarCaracteristicasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
     };
     ganchos.AgregarPaquete = [this](const QString& Codigo, int IdCliente, int Cantidad) {
-        return AgregarPaquete(Codigo, IdCliente, Cantidad);
+        return PuedeSerPaqueteCaptura(Codigo) && AgregarPaquete(Codigo, IdCliente, Cantidad);
     };
     return ganchos;
 }

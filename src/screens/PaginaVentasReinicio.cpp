@@ -8,7 +8,6 @@
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
-#include "masterdata/LNVendedores.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
@@ -24,6 +23,7 @@
 
 void TPaginaVentas::Conectar()
 {
+    ConectarCombos();
     connect(
         edtCodigoEscaner, &QLineEdit::editingFinished, this, [this] { edtCodigoEscanerExit(); });
     connect(edtElementoABuscar, &QLineEdit::editingFinished, this,
@@ -195,29 +195,4 @@ void TPaginaVentas::MostrarSerieFolio()
 {
     lblSerieVentaValor->setText(CajaVentaActual.SerieVenta);
     lblFolioVenta->setText(CajaVentaActual.FolioVenta);
-}
-
-void TPaginaVentas::MostrarVendedor(const QString& Nombre)
-{
-    lblNombreVendedor->setText(Nombre);
-    lblNombreVendedorToolBar->setText(Nombre);
-}
-
-void TPaginaVentas::LlenarVendedores(const QStringList& Nombres, int Seleccionado)
-{
-    const QSignalBlocker bloqueo(cbVendedor);
-    cbVendedor->clear();
-    cbVendedor->addItems(Nombres);
-    cbVendedor->setCurrentIndex(Seleccionado);
-}
-
-void TPaginaVentas::cbVendedorChange()
-{
-    if (cbVendedor->currentIndex() < 0)
-        return;
-    try {
-        LNVendedores::ObtenerIdVendedorServidor(IdEmpresaActual, cbVendedor->currentText());
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones(NombreClase(e) + " cbVendedorChange: " + MensajeDe(e));
-    }
 }

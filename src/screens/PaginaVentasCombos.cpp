@@ -1,0 +1,150 @@
+#include "screens/PaginaVentas.h"
+
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
+#include "masterdata/CDUnidadesMedida.h"
+#include "masterdata/LNConversionesUnidadesMedida.h"
+#include "masterdata/LNMonedas.h"
+#include "masterdata/LNUnidadesMedida.h"
+#include "masterdata/LNVendedores.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
+#include "products/CDProductos.h"
+#include "sales/EstadoVenta.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+
+QString Dinero(double Valor)
+{
+    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
+}
+
+}
+
+void TPaginaVentas::ConectarCombos()
+{
+    connect(CajaClienteVenta->cbListaPrecios, &QComboBox::activated, this,
+        [this] { cbListaPreciosChange(); });
+    connect(cbUnidadProducto, &QComboBox::activated, this, [this] { cbUnidadProductoChange(); });
+    connect(cbVendedor, &QComboBox::currentIndexChanged, this, [this] { cbVendedorChange(); });
+}
+
+int TPaginaVentas::ListaPreciosActual() const
+{
+    return CajaClienteVenta->cbListaPrecios->currentIndex() + 1;
+}
+
+// The price of the product for the selected list, by the unit factor, as the price edit shows
+// it; the typed-price mark is cleared since the price is the list's again.
+void TPaginaVentas::ProponerPrecio(const TProducto& Producto, double Factor)
+{
+    const double divisor = Factor > 0 ? Factor : 1;
+    edtPrecioManual->setText(
+        Dinero(CDProductos::ObtenerPrecioProductoPorListaDePrecio(Producto, ListaPreciosActual())
+            / divisor));
+    edtPrecioManual->setModified(false);
+}
+
+void TPaginaVentas::cbListaPreciosChange()
+{
+    try {
+        TCajaClienteVenta* caja = CajaClienteVenta;
+        caja->MonedaListaPrecio
+            = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPreciosActual());
+        caja->lblTipoCambioPrecio->setText(caja->MonedaListaPrecio.Clave);
+        const QString numero = edtElementoABuscar->text().trimmed();
+        if (TabControl2->currentWidget() != tbitemManual || numero.isEmpty())
+            return;
+        const TProducto producto = CDProductos::ObtenerProductoPorNumero(numero);
+        if (producto.IdProducto < 1)
+            return;
+        ProponerPrecio(producto,
+            CDUnidadesMedida::UnidadProdSeleccionado.UsaUnidades
+                ? CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion
+                : 1);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " cbListaPreciosChange: " + MensajeDe(e));
+    }
+}
+
+void TPaginaVentas::cbUnidadProductoChange()
+{
+    try {
+        const TUnidadMedida unidad
+            = LNUnidadesMedida::ObtenerUnidadMedidaPorDescripcion(cbUnidadProducto->currentText());
+        lblClaveUnidadProducto->setText(unidad.ClaveUnidad);
+        CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta = unidad;
+        ActualizarPrecioManualUnidad();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " cbUnidadProductoChange: " + MensajeDe(e));
+    }
+}
+
+void TPaginaVentas::ActualizarPrecioManualUnidad()
+{
+    TProducto producto;
+    if (TabControl2->currentWidget() == tbitemManual) {
+        producto = CDProductos::ObtenerProductoPorNumero(edtElementoABuscar->text().trimmed());
+    } else {
+        const QString codigo = edtCodigoEscaner->text().trimmed();
+        producto = CDProductos::ObtenerProductoPorNumero(codigo);
+        if (producto.IdProducto < 1)
+            producto = CDProductos::ObtenerProductoPorCodigo(codigo);
+    }
+    if (producto.IdProducto < 1)
+        return;
+    const double factor = LNConversionesUnidadesMedida::ObtenerFactorConversion(
+        CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta.ClaveUnidad, producto.Unidad);
+    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = factor > 0 ? factor : 1;
+    ProponerPrecio(producto, CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion);
+}
+
+// The unit choice of the product the manual tab just found: filled and shown for a product sold
+// in units, hidden otherwise.
+void TPaginaVentas::PrepararUnidadesProducto(const QString& Numero)
+{
+    layUnidadMedidaProducto->hide();
+    lblClaveUnidadProducto->clear();
+    CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
+    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = 1;
+    const TProducto p = CDProductos::ObtenerProductoPorNumero(Numero);
+    if (p.IdProducto < 1 || !p.UsaUnidades)
+        return;
+    {
+        const QSignalBlocker bloqueo(cbUnidadProducto);
+        LNUnidadesMedida::ValidarUsoDeUnidades(p.UsaUnidades, p.Unidad, p.IdUnidadMedida,
+            p.ClaveUnidadVenta,
+            { cbUnidadProducto, lblClaveUnidadProducto, layUnidadMedidaProducto, Layout70 });
+    }
+    const double factor = LNConversionesUnidadesMedida::ObtenerFactorConversion(
+        lblClaveUnidadProducto->text(), p.Unidad);
+    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = factor > 0 ? factor : 1;
+}
+
+void TPaginaVentas::MostrarVendedor(const QString& Nombre)
+{
+    lblNombreVendedor->setText(Nombre);
+    lblNombreVendedorToolBar->setText(Nombre);
+}
+
+void TPaginaVentas::LlenarVendedores(const QStringList& Nombres, int Seleccionado)
+{
+    const QSignalBlocker bloqueo(cbVendedor);
+    cbVendedor->clear();
+    cbVendedor->addItems(Nombres);
+    cbVendedor->setCurrentIndex(Seleccionado);
+}
+
+void TPaginaVentas::cbVendedorChange()
+{
+    if (cbVendedor->currentIndex() < 0)
+        return;
+    try {
+        LNVendedores::ObtenerIdVendedorServidor(IdEmpresaActual, cbVendedor->currentText());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " cbVendedorChange: " + MensajeDe(e));
+    }
+}
