@@ -342,7 +342,7 @@ void TfrmTovanel::spdbtnCancelarActualizacionClick()
 bool TfrmTovanel::FormCloseQuery()
 {
     // Any running worker uses the one connection: closing now would pull it away.
-    if (OperacionEnCurso || TrabajadoresEnCurso() > 0)
+    if (OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0)
         return false;
     if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
