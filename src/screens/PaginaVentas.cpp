@@ -132,8 +132,8 @@ QWidget* TPaginaVentas::CrearBarra()
         layBarraVentas, fila, "spdbtnConfirmarVenta", "lblConfirmarVenta", "Efectuar Venta");
     ModoGerente
         = CrearBoton(layBarraVentas, fila, "spdbtnModoGerente", "lblModoGerente", "Modo &Gerente");
-    SincronizarVentas = CrearBoton(layBarraVentas, fila, "spdbtnSincronizarVentas",
-        "lblSincronizarVentas", "Sincronizar Ventas");
+    SincronizarVentas = CrearBoton(layBarraVentas, fila, "spdbtnSincronizarVentasPantallaVentas",
+        "lblSincronizarVentasVentas", "&Sincronizar Ventas");
     DepositoRetiro = CrearBoton(
         layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
     Promociones
