@@ -274,6 +274,9 @@ void TModalCatalogoDinamico::CrearAvisoPendientes()
         recVentasPendientes, "spdbtnCancelarModalVentasPendientes", QStringLiteral("&Cancelar"));
     AplicarEstiloBotonAceptar(spdbtnAceptarModalVentasPendientes);
     AplicarEstiloBotonCancelar(spdbtnCancelarModalVentasPendientes);
+    for (QPushButton* boton :
+        { spdbtnAceptarModalVentasPendientes, spdbtnCancelarModalVentasPendientes })
+        boton->setFixedSize(130, 36);
     botones->addWidget(spdbtnAceptarModalVentasPendientes);
     botones->addStretch(1);
     botones->addWidget(spdbtnCancelarModalVentasPendientes);

@@ -89,7 +89,7 @@ void TModalSincronizacionRapida::CrearBotones()
     AplicarEstiloBotonCancelar(spdbtnCancelarSincronizacionRapida);
     for (QPushButton* boton :
         { spdbtnIniciarSincronizacionRapida, spdbtnCancelarSincronizacionRapida })
-        boton->setFixedHeight(40);
+        boton->setFixedSize(140, 40);
     fila->addWidget(spdbtnIniciarSincronizacionRapida);
     fila->addStretch(1);
     fila->addWidget(spdbtnCancelarSincronizacionRapida);
