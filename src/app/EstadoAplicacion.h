@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
+
 // Shared state of the main window's unit: one instance for the whole program, read and written
 // by every subsystem. Names and start values as the rest of the program expects them.
 
@@ -70,8 +72,12 @@ inline double TotalDepositosCorte = 0;
 inline double EfectivoAEntregarCorte = 0;
 inline int CantidadSkimsCorte = 0; // skims of the open shift since the last cut
 inline bool CorteCajaEnProceso = false; // a cut acceptance is running
-inline bool EnvioCorteCorrecto = false; // every payment-form total of the cut upload was accepted
-inline bool ContinuarSincronizacion = true; // cleared by an upload step that met an exception
+// Synchronisation flags, read and written by the upload workers and the main thread.
+inline std::atomic<bool> EnvioCorteCorrecto = false; // every total of the cut was accepted
+inline std::atomic<bool> EnvioPendienteCorrecto = false; // the pending-sales upload went through
+inline std::atomic<bool> EnvioVentaCorrecto = false; // the on-demand sales upload went through
+inline std::atomic<bool> ContinuarSincronizacion = true; // cleared by an upload step that failed
+inline std::atomic<bool> SincronizacionEnProceso = false; // a manual synchronisation runs
 inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
 inline QString UrlDescargaActualizacion; // download address of a program update

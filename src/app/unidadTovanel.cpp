@@ -45,8 +45,10 @@
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
 #include "sync/LNControl.h"
+#include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
 #include "sync/ResumenSincronizacion.h"
+#include "sync/SincronizacionRapida.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -112,6 +114,7 @@ TfrmTovanel::TfrmTovanel()
     new TTeclasVentana(this);
     ConectarLogin(this);
     ConectarResumenSincronizacion(this);
+    ConectarSincronizacionRapida(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit :
         { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })
@@ -204,16 +207,11 @@ void TfrmTovanel::CrearCapas()
 
     recFondoDiferenciasCatalogos = new TPanelResumenSincronizacion(this);
 
-    rectFondoSincRapida = CrearControl<QWidget>(this, "rectFondoSincRapida");
-    auto* sinc = new QVBoxLayout(rectFondoSincRapida);
-    lblMensajeSinc = CrearControl<QLabel>(rectFondoSincRapida, "lblMensajeSinc");
-    ProgressBar1 = CrearControl<QProgressBar>(rectFondoSincRapida, "ProgressBar1");
-    lblContadorActualizacion
-        = CrearControl<QLabel>(rectFondoSincRapida, "lblContadorActualizacion");
-    sinc->addWidget(lblMensajeSinc);
-    sinc->addWidget(ProgressBar1);
-    sinc->addWidget(lblContadorActualizacion);
-    rectFondoSincRapida->hide();
+    auto* sincRapida = new TModalSincronizacionRapida(this);
+    rectFondoSincRapida = sincRapida;
+    lblMensajeSinc = sincRapida->lblMensajeSinc;
+    ProgressBar1 = sincRapida->ProgressBar1;
+    lblContadorActualizacion = sincRapida->lblContadorActualizacion;
 
     rectFondoProgressDialog
         = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
@@ -234,13 +232,10 @@ void TfrmTovanel::CrearCapas()
 void TfrmTovanel::AjustarCapas()
 {
     for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog,
-             static_cast<QWidget*>(recFondoActualizaKarvo) })
+             static_cast<QWidget*>(recFondoActualizaKarvo), rectFondoSincRapida })
         capa->setGeometry(rect());
     recFondoDiferenciasCatalogos->move((width() - recFondoDiferenciasCatalogos->width()) / 2,
         (height() - recFondoDiferenciasCatalogos->height()) / 2);
-    const QSize panel(520, 140);
-    rectFondoSincRapida->setGeometry(
-        QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
 }
 
 void TfrmTovanel::resizeEvent(QResizeEvent* evento)
@@ -342,7 +337,7 @@ void TfrmTovanel::spdbtnCancelarActualizacionClick()
 bool TfrmTovanel::FormCloseQuery()
 {
     // Any running worker uses the one connection: closing now would pull it away.
-    if (OperacionEnCurso || TrabajadoresEnCurso() > 0)
+    if (OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0)
         return false;
     if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());

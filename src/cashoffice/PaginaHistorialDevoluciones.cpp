@@ -79,8 +79,6 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         [this] { spdbtnConsultarDevolucionesClick(); });
     connect(spdbtnCancelarDevHistorial, &QPushButton::clicked, this,
         [this] { spdbtnCancelarDevHistorialClick(); });
-    connect(spdbtnSincronizarDevHistorial, &QPushButton::clicked, this,
-        [this] { spdbtnSincronizarDevHistorialClick(); });
     connect(spdbtnReimprimirTicketHistDev, &QPushButton::clicked, this,
         [this] { spdbtnReimprimirTicketHistDevClick(); });
     connect(recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev, &QPushButton::clicked,
@@ -158,18 +156,6 @@ void TPaginaHistorialDevoluciones::spdbtnAceptarConfirmacionesDevClick()
                 ShowMessage(m);
             spdbtnConsultarDevolucionesClick();
         });
-    });
-}
-
-void TPaginaHistorialDevoluciones::spdbtnSincronizarDevHistorialClick()
-{
-    IniciarTrabajador([this] {
-        if (!CheckInternet()) {
-            ShowMessage(QStringLiteral("No se cuenta con internet para realizar esta acción"));
-            return;
-        }
-        LNDevoluciones::SincronizarDevolucionesAWeb();
-        EjecutarEnHiloPrincipal([this] { spdbtnConsultarDevolucionesClick(); });
     });
 }
 

@@ -21,7 +21,6 @@ public:
     void spdbtnConsultarDevolucionesClick();
     void spdbtnCancelarDevHistorialClick();
     void spdbtnAceptarConfirmacionesDevClick();
-    void spdbtnSincronizarDevHistorialClick();
     void spdbtnReimprimirTicketHistDevClick();
 
     QDateEdit* deFechaInicialDevoluciones;

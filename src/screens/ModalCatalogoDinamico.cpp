@@ -249,20 +249,51 @@ QWidget* TModalCatalogoDinamico::CrearBoton(const char* rectangulo, const char* 
 void TModalCatalogoDinamico::CrearAvisoPendientes()
 {
     recVentasPendientes = CrearControl<QWidget>(parentWidget(), "recVentasPendientes");
-    AplicarEstiloBotonAzul(recVentasPendientes);
-    auto* capa = new QHBoxLayout(recVentasPendientes);
+    recVentasPendientes->setAttribute(Qt::WA_StyledBackground);
+    AplicarEstiloFondoBlanco(recVentasPendientes);
+    AplicarEstiloMarcoModal(recVentasPendientes);
+    recVentasPendientes->setFixedSize(460, 190);
+    auto* pila = new QVBoxLayout(recVentasPendientes);
+    pila->setContentsMargins(1, 1, 1, 10);
+    auto* titulo = CrearControl<QLabel>(
+        recVentasPendientes, "lblTituloVentasPendientes", QStringLiteral("Mensaje"));
+    titulo->setAttribute(Qt::WA_StyledBackground);
+    titulo->setFixedHeight(40);
+    titulo->setAlignment(Qt::AlignCenter);
+    AplicarEstiloBotonAzul(titulo);
+    AplicarEstiloEtiquetaBlanca(titulo);
     auto* texto = CrearControl<QLabel>(recVentasPendientes, "lblVentasPendientes",
         "Existen ventas pendientes por sincronizar ¿Desea sincronizar en este momento? ");
-    AplicarEstiloEtiquetaBlanca(texto);
-    spdbtnCerrarVentasPendientes
-        = CrearControl<QPushButton>(recVentasPendientes, "spdbtnCerrarVentasPendientes", "No");
-    capa->addWidget(texto, 1);
-    capa->addWidget(spdbtnCerrarVentasPendientes);
+    texto->setWordWrap(true);
+    texto->setAlignment(Qt::AlignCenter);
+    auto* botones = new QHBoxLayout;
+    botones->setContentsMargins(10, 0, 10, 0);
+    spdbtnAceptarModalVentasPendientes = CrearControl<QPushButton>(
+        recVentasPendientes, "spdbtnAceptarModalVentasPendientes", QStringLiteral("&Aceptar"));
+    spdbtnCancelarModalVentasPendientes = CrearControl<QPushButton>(
+        recVentasPendientes, "spdbtnCancelarModalVentasPendientes", QStringLiteral("&Cancelar"));
+    AplicarEstiloBotonAceptar(spdbtnAceptarModalVentasPendientes);
+    AplicarEstiloBotonCancelar(spdbtnCancelarModalVentasPendientes);
+    for (QPushButton* boton :
+        { spdbtnAceptarModalVentasPendientes, spdbtnCancelarModalVentasPendientes })
+        boton->setFixedSize(130, 36);
+    botones->addWidget(spdbtnAceptarModalVentasPendientes);
+    botones->addStretch(1);
+    botones->addWidget(spdbtnCancelarModalVentasPendientes);
+    pila->addWidget(titulo);
+    pila->addWidget(texto, 1);
+    pila->addLayout(botones);
     recVentasPendientes->hide();
-    connect(spdbtnCerrarVentasPendientes, &QPushButton::clicked, this, [this] {
-        recVentasPendientes->hide();
-        frmTovanel->TabControl1->setEnabled(true);
-    });
+}
+
+void TModalCatalogoDinamico::MostrarAvisoVentasPendientes()
+{
+    if (recVentasPendientes->parentWidget() != frmTovanel)
+        recVentasPendientes->setParent(frmTovanel);
+    recVentasPendientes->move((frmTovanel->width() - recVentasPendientes->width()) / 2,
+        (frmTovanel->height() - recVentasPendientes->height()) / 2);
+    recVentasPendientes->show();
+    recVentasPendientes->raise();
 }
 
 void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()

@@ -90,9 +90,12 @@ public:
     QLabel* lblPagoAutomatico;
     // "Imprimir": hidden; enabled once the sale is executed.
     QPushButton* spdbtnIrAImprimirRecibo;
-    // The unsent-sales notice of the sale screen.
+    // The unsent-sales notice of the sale screen, shown over the window (outside the disabled
+    // page control, so that its buttons answer) and centred.
+    void MostrarAvisoVentasPendientes();
     QWidget* recVentasPendientes;
-    QPushButton* spdbtnCerrarVentasPendientes;
+    QPushButton* spdbtnAceptarModalVentasPendientes;
+    QPushButton* spdbtnCancelarModalVentasPendientes;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

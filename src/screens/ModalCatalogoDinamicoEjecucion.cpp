@@ -224,8 +224,7 @@ void TModalCatalogoDinamico::AplicarPaso(const TPasoPago& Paso)
         ImprimirTicketVenta(IdVentaActual);
         break;
     case EPasoPago::VentasPendientes:
-        recVentasPendientes->show();
-        recVentasPendientes->raise();
+        MostrarAvisoVentasPendientes();
         break;
     case EPasoPago::Completada:
         Completada();

@@ -132,7 +132,8 @@ QWidget* TPaginaVentas::CrearBarra()
         layBarraVentas, fila, "spdbtnConfirmarVenta", "lblConfirmarVenta", "Efectuar Venta");
     CrearBotonesGerente(fila);
     lytSincronizarVentaPantallaVentas = CrearArea(fila, "lytSincronizarVentaPantallaVentas",
-        "spdbtnSincronizarVentas", "lblSincronizarVentas", "Sincronizar Ventas", SincronizarVentas);
+        "spdbtnSincronizarVentasPantallaVentas", "lblSincronizarVentasVentas",
+        "&Sincronizar Ventas", SincronizarVentas);
     DepositoRetiro = CrearBoton(
         layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
     Promociones

@@ -6,7 +6,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/LNPermisos.h"
-#include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -66,26 +65,4 @@ void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizaci
     }
     // Products, their tax lines and promotions may have changed: the sale reads them again.
     EjecutarEnHiloPrincipal([] { InvalidarCacheCaptura(); });
-}
-
-void CambiaEstatusControl(
-    const QString& Usuario, const QString& Licencia, int Sincronizando, const QString& Password)
-{
-    if (MotorBaseDatos != 2)
-        return;
-    try {
-        TConsulta consulta(DatosBrivalaVR(),
-            "UPDATE IdsConfiguracion SET Sincronizando= :Sincronizando WHERE Usuario= :Usuario AND "
-            "Licencia= :Licencia AND Password= :Password");
-        consulta.ParamByName("Sincronizando").SetAsInteger(Sincronizando);
-        consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
-        consulta.ParamByName("Licencia").SetAsString(NormalizarLicencia(Licencia));
-        consulta.ParamByName("Password").SetAsString(NormalizarPassword(Password));
-        consulta.ExecSQL();
-    } catch (const std::exception& e) {
-        const QString texto
-            = "Error al actualizar estatus de sincronización motivo: " + MensajeDe(e);
-        EscribirLogExcepciones(texto);
-        ShowMessage(texto);
-    }
 }

@@ -18,9 +18,3 @@ void ActualizaBaseCompleta(bool Completa);
 
 // ActualizaBaseCompleta with another list of downloads (tests).
 void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizacion>& Pasos);
-
-// SQL Server mode only: marks whether a synchronisation of that user runs (Sincronizando) for
-// every terminal. The credentials are compared in their stored form. Errors are logged and
-// shown.
-void CambiaEstatusControl(
-    const QString& Usuario, const QString& Licencia, int Sincronizando, const QString& Password);

@@ -1,10 +1,10 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/settings/ContextoVenta.h"
 #include "fakes/FakeCentral.h"
 #include "fakes/ServidorNombresMudo.h"
 #include "platform/net/Internet.h"
@@ -14,14 +14,15 @@
 
 #include "support/Esperar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
-#include <QApplication>
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -108,14 +109,26 @@ TEST_F(VentanaTest, CerrarSeRechazaMientrasCorreUnTrabajadorYSePermiteDespues)
     EXPECT_TRUE(ventana.close());
 }
 
-TEST_F(VentanaTest, CerrarSeRechazaConOperacionEnCurso)
+TEST_F(VentanaTest, CerrarSeRechazaConOperacionOSincronizacionEnCurso)
 {
-    TfrmTovanel ventana;
-    Mostrar(ventana);
-    OperacionEnCurso = true;
-    EXPECT_FALSE(ventana.close());
-    OperacionEnCurso = false;
-    EXPECT_TRUE(ventana.close());
+    struct Caso {
+        const char* nombre;
+        std::function<void(bool)> marcar;
+    };
+    const Caso casos[] = {
+        { "operacion", [](bool v) { OperacionEnCurso = v; } },
+        { "sincronizacion", [](bool v) { SincronizacionEnProceso = v; } },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TfrmTovanel ventana;
+        Mostrar(ventana);
+        caso.marcar(true);
+        EXPECT_FALSE(ventana.close());
+        EXPECT_TRUE(ventana.isVisible());
+        caso.marcar(false);
+        EXPECT_TRUE(ventana.close());
+    }
 }
 
 TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)

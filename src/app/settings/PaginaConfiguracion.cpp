@@ -52,8 +52,17 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     spdbtnGuardarConfiguracionDentro = CrearControl<QPushButton>(rectGuardarConfigObligatorios,
         "spdbtnGuardarConfiguracionDentro", QStringLiteral("Guardar Configuración"));
     AplicarEstiloBotonAceptar(spdbtnGuardarConfiguracionDentro);
+    spdbtnSincronizarConfig = CrearControl<QPushButton>(rectGuardarConfigObligatorios,
+        "spdbtnSincronizarConfig", QStringLiteral("&Sincronización Completa"));
+    AplicarEstiloBotonAceptar(spdbtnSincronizarConfig);
+    btnFocusSincronizacionCompleta = CrearControl<QPushButton>(
+        rectGuardarConfigObligatorios, "btnFocusSincronizacionCompleta");
+    btnFocusSincronizacionCompleta->setFixedSize(1, 1);
+    btnFocusSincronizacionCompleta->setFlat(true);
     franja->addWidget(lblMensajeObligatoriosConfig, 1);
-    franja->addWidget(spdbtnGuardarConfiguracionDentro);
+    franja->addWidget(ParConEtiqueta(spdbtnSincronizarConfig, "lblSincronizacionCompleta"));
+    franja->addWidget(btnFocusSincronizacionCompleta);
+    franja->addWidget(ParConEtiqueta(spdbtnGuardarConfiguracionDentro, "lblGuardarConfiguracion"));
     rejilla->addWidget(rectGuardarConfigObligatorios, 2, 0, 1, 2);
 
     lblFechaUltimaSincConfiguracion = CrearControl<QLabel>(this, "lblFechaUltimaSincConfiguracion");
@@ -61,6 +70,30 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     rejilla->addLayout(ocultos, 3, 0, 1, 2);
     ocultos->addRow(lblFechaUltimaSincConfiguracion);
     CrearTablasSincronizacionAutomatica(ocultos);
+}
+
+QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* etiqueta)
+{
+    auto* par = new QWidget(boton->parentWidget());
+    auto* fila = new QHBoxLayout(par);
+    fila->setContentsMargins(0, 0, 0, 0);
+    auto* titulo = CrearControl<QLabel>(par, etiqueta, QString(boton->text()).remove('&'));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->hide();
+    boton->setParent(par);
+    fila->addWidget(boton);
+    fila->addWidget(titulo);
+    Gemelos.append({ boton, titulo });
+    return par;
+}
+
+void TPaginaConfiguracion::CubiertaPorModal(bool Cubierta)
+{
+    for (const auto& [boton, titulo] : Gemelos) {
+        boton->setVisible(!Cubierta);
+        titulo->setVisible(Cubierta);
+    }
+    btnFocusSincronizacionCompleta->setVisible(!Cubierta);
 }
 
 QLabel* TPaginaConfiguracion::Marca(const char* nombre)
@@ -164,7 +197,8 @@ QWidget* TPaginaConfiguracion::CrearImpresion()
     ImgRemisionConf->setFrameShape(QFrame::Box);
     spdbtnSeleccionarImagenRemision = CrearControl<QPushButton>(
         bloque, "spdbtnSeleccionarImagenRemision", QStringLiteral("Buscar Imagen"));
-    filas->addRow(ImgRemisionConf, spdbtnSeleccionarImagenRemision);
+    filas->addRow(
+        ImgRemisionConf, ParConEtiqueta(spdbtnSeleccionarImagenRemision, "lblBuscarImagen"));
     chbxIncluirDetallesVentaCc = CrearControl<QCheckBox>(bloque, "chbxIncluirDetallesVentaCc",
         QStringLiteral("Incluir detalles de venta en corte de caja"));
     filas->addRow(chbxIncluirDetallesVentaCc);

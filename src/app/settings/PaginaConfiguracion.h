@@ -74,6 +74,12 @@ public:
     QLabel* lblMensajeObligatoriosConfig;
     QList<QLabel*> MarcasObligatorias; // the lblObligatorio* marks
     QPushButton* spdbtnGuardarConfiguracionDentro;
+    QPushButton* spdbtnSincronizarConfig;
+    QPushButton* btnFocusSincronizacionCompleta;
+    // While a synchronisation modal covers the page, its three buttons give way to their
+    // caption labels (lblSincronizacionCompleta, lblGuardarConfiguracion, lblBuscarImagen) and
+    // the keyboard twin hides.
+    void CubiertaPorModal(bool Cubierta);
     // The page's choices, apart from the current ones until a load ends or a save.
     AAlmacen Almacenes;
     ACaja CajasVenta;
@@ -98,6 +104,10 @@ private:
     QWidget* CrearImpresion();
     QWidget* CrearSincronizacion();
     QLabel* Marca(const char* nombre);
+    // The button beside its hidden caption label, in one holder.
+    QWidget* ParConEtiqueta(QPushButton* boton, const char* etiqueta);
+
+    QList<QPair<QPushButton*, QLabel*>> Gemelos;
 
     // No automatic synchronisation runs: the switches sit in a block that is never shown.
     void CrearTablasSincronizacionAutomatica(QFormLayout* layout)

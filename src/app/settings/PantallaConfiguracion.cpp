@@ -24,8 +24,8 @@
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
+#include "sync/EstatusSincronizacion.h"
 #include "sync/LNTablasASincronizar.h"
-#include "sync/SincronizacionCompleta.h"
 
 #include <QStackedWidget>
 
