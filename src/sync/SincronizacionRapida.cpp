@@ -300,9 +300,8 @@ TOperacionesSincronizacion& OperacionesSincronizacion()
         .EnviarVentasAPosDemanda = &LNPedidos::EnviarVentasAPosDemanda,
         .ActualizarVentasDesconectado = &LNPedidos::ActualizarVentasDesconectado,
         .SincronizarDevolucionesAWeb = &LNDevoluciones::SincronizarDevolucionesAWeb,
-        // The cash-cut upload steps join here once they exist.
-        .ActualizarCorteCajaPedidos = {},
-        .AgregarCorteCajaRetornaDatoAutomatico = {},
+        .ActualizarCorteCajaPedidos = &LNPedidos::ActualizarCorteCajaPedidos,
+        .AgregarCorteCajaRetornaDatoAutomatico = &LNPedidos::AgregarCorteCajaRetornaDatoAutomatico,
         .ActualizaBaseCompleta = &ActualizaBaseCompleta,
         .AlmacenarConfigPrimerLogin = &CDConfiguracion::AlmacenarConfigPrimerLogin,
         .CargarConfiguracion = &CDConfiguracion::CargarConfiguracion,
