@@ -87,6 +87,8 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
     spdbtnImprimirRemisionHistorial
         = Boton(this, "spdbtnImprimirRemisionHistorial", "Reimprimir &Remisión");
     spdbtnFacturarHistorialVentas = Boton(this, "spdbtnFacturarHistorialVentas", "&Facturar");
+    btnFocusReimprimir = CrearControl<QPushButton>(this, "btnFocusReimprimir");
+    btnFocusReimprimir->hide();
     spdbtnSincronizarVentas = Boton(this, "spdbtnSincronizarVentas", "&Sincronizar Ventas");
     recFondoObtenerVentaWeb = new TModalObtenerVentaWeb(this);
     recFondoReenviarVentas = new TModalReenviarVentas(this);
@@ -120,6 +122,9 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
         [this] { spdbtnFacturarHistorialVentasClick(); });
     connect(spdbtnImprimirTicketHistorial, &QPushButton::clicked, this,
         [this] { spdbtnImprimirTicketHistorialClick(); });
+    connect(spdbtnImprimirRemisionHistorial, &QPushButton::clicked, this,
+        [this] { spdbtnImprimirRemisionHistorialClick(); });
+    connect(btnFocusReimprimir, &QPushButton::clicked, this, [this] { btnFocusReimprimirClick(); });
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
 }

@@ -32,6 +32,12 @@ public:
     void spdbtnReenviarVentaHistorialClick();
     // Reprints the ticket of the selected sale unless it is open or cancelled.
     void spdbtnImprimirTicketHistorialClick();
+    // Draws the delivery note of the selected sale and opens its report, unless the sale is open
+    // or cancelled.
+    void spdbtnImprimirRemisionHistorialClick();
+    // The hidden focus button: the ticket reprint when its button shows, else the delivery note
+    // when that one does.
+    void btnFocusReimprimirClick();
 
     // The page's action buttons on (true) or off while a dialog covers them.
     void TeclasRapidasHistorialVentas(bool Visible);
@@ -51,6 +57,7 @@ public:
     QPushButton* spdbtnReenviarVentaHistorial;
     QPushButton* spdbtnImprimirTicketHistorial;
     QPushButton* spdbtnImprimirRemisionHistorial;
+    QPushButton* btnFocusReimprimir;
     QPushButton* spdbtnFacturarHistorialVentas;
     QPushButton* spdbtnSincronizarVentas;
     TModalObtenerVentaWeb* recFondoObtenerVentaWeb;
