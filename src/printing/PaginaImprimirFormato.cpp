@@ -49,7 +49,7 @@ QWidget* Columna(const QString& titulo, QWidget* contenido)
     auto* etiqueta = new QLabel(titulo, columna);
     etiqueta->setAlignment(Qt::AlignCenter);
     layout->addWidget(etiqueta);
-    layout->addWidget(contenido, 1, Qt::AlignHCenter);
+    layout->addWidget(contenido, 1);
     return columna;
 }
 
@@ -73,7 +73,9 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     imgFormatoRemision = CrearControl<QLabel>(this, "imgFormatoRemision");
-    imgFormatoRemision->setFixedSize(AnchoRemision, AltoRemision);
+    // Full size on the cashier's window; a smaller window shrinks it instead of growing.
+    imgFormatoRemision->setMaximumSize(AnchoRemision, AltoRemision);
+    imgFormatoRemision->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     imgFormatoRemision->setScaledContents(true);
     imgFormatoRemision->setFrameShape(QFrame::Box);
     imgFormatoRemision->setStyleSheet("background: white;");
@@ -82,7 +84,7 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     formatos->addStretch(1);
     formatos->addWidget(Columna("Ticket", desplazamiento));
     formatos->addSpacing(40);
-    formatos->addWidget(Columna("Remisión", imgFormatoRemision));
+    formatos->addWidget(Columna("Remisión", imgFormatoRemision), 2);
     formatos->addStretch(1);
 
     lytImprimiendoMensaje = CrearControl<QWidget>(this, "lytImprimiendoMensaje");
