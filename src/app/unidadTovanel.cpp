@@ -40,6 +40,7 @@
 #include "printing/PaginaFormatoImpresion.h"
 #include "printing/PaginaImagenImpresionTicket.h"
 #include "printing/PaginaImprimirFormato.h"
+#include "printing/PaginaRemision.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -169,7 +170,7 @@ void TfrmTovanel::CrearPaginas()
     tbitemConfPrincipal = new TPaginaConfiguracion;
     ConectarPaginaConfiguracion(tbitemConfPrincipal);
     tbitemImprimirFormato = new TPaginaImprimirFormato;
-    templateRemision = new TPaginaFormatoImpresion("templateRemision");
+    templateRemision = new TPaginaRemision;
     Imprime = new TPaginaFormatoImpresion("Imprime");
     tbitemImagenImpresionTicket = new TPaginaImagenImpresionTicket;
     tbItemAltaClientes = new TPaginaAltaClientes;

@@ -27,6 +27,7 @@ class TPaginaHistorialDevoluciones;
 class TPaginaImagenImpresionTicket;
 class TPaginaImprimirFormato;
 class TPaginaLogin;
+class TPaginaRemision;
 class TPaginaLogin2;
 class TPaginaUtilerias;
 class TPaginaVentaAgil;
@@ -70,7 +71,7 @@ public:
     TPaginaCorteCaja* tbItemCorteCaja;
     TPaginaConfiguracion* tbitemConfPrincipal;
     TPaginaImprimirFormato* tbitemImprimirFormato;
-    TPaginaFormatoImpresion* templateRemision;
+    TPaginaRemision* templateRemision;
     TPaginaFormatoImpresion* Imprime;
     TPaginaImagenImpresionTicket* tbitemImagenImpresionTicket;
     TPaginaAltaClientes* tbItemAltaClientes;

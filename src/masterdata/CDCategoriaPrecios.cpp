@@ -110,17 +110,22 @@ void ActualizarCategoriasPrecios()
     }
 }
 
+double PorcentajeDescuentoCategoria(const QString& Categoria)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "Select * from IdsCategoriaPrecios Where CategoriaPrecio = :PCategoria");
+    consulta.ParamByName("PCategoria").SetAsString(Categoria);
+    consulta.Open();
+    // A customer without a category has no discount, and the screen says so.
+    const double descuento
+        = consulta.IsEmpty() ? 0 : consulta.FieldByName("PorcentajeDescuento").AsFloat();
+    return StrToFloat(FormatFloat(MascaraDescuento, descuento));
+}
+
 QString ObtenerPorcDescCliente(const QString& Categoria)
 {
     try {
-        TConsulta consulta(DatosBrivalaVR(),
-            "Select * from IdsCategoriaPrecios Where CategoriaPrecio = :PCategoria");
-        consulta.ParamByName("PCategoria").SetAsString(Categoria);
-        consulta.Open();
-        // A customer without a category has no discount, and the screen says so.
-        const double descuento
-            = consulta.IsEmpty() ? 0 : consulta.FieldByName("PorcentajeDescuento").AsFloat();
-        PorcDescuentoCliente = StrToFloat(FormatFloat(MascaraDescuento, descuento));
+        PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error " + MensajeDe(e));
         ShowMessage(MensajeDe(e));

@@ -38,31 +38,9 @@ void Publicar(const QString& temporal, const QString& final)
     }
 }
 
-}
-
-void TDestinoPdf::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
+QString SiguienteArchivo(const QString& carpetaSpool, const QString& nombre)
 {
-    ImprimirPdf(archivo_, alto, dibujar);
-}
-
-void TDestinoSpool::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
-{
-    const QString archivo = SiguienteArchivo(QStringLiteral("pagina.pdf"));
-    const QString temporal = archivo + QStringLiteral(".part");
-    ImprimirPdf(temporal, alto, dibujar);
-    Publicar(temporal, archivo);
-}
-
-bool TDestinoSpool::EnviarCrudo(const QByteArray& bytes)
-{
-    QSaveFile archivo(SiguienteArchivo(QString::fromLatin1(NombreTrabajoCrudo) + ".raw"));
-    return archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size()
-        && archivo.commit();
-}
-
-QString TDestinoSpool::SiguienteArchivo(const QString& nombre) const
-{
-    QDir carpeta(carpeta_);
+    QDir carpeta(carpetaSpool);
     carpeta.mkpath(QStringLiteral("."));
     static const QRegularExpression numerado(QStringLiteral("^(\\d+)-"));
     int ultimo = 0;
@@ -73,4 +51,33 @@ QString TDestinoSpool::SiguienteArchivo(const QString& nombre) const
     }
     return carpeta.filePath(
         QStringLiteral("%1-%2").arg(ultimo + 1, 4, 10, QLatin1Char('0')).arg(nombre));
+}
+
+}
+
+void TDestinoPdf::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
+{
+    ImprimirPdf(archivo_, alto, dibujar);
+}
+
+void TDestinoSpool::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
+{
+    PublicarEnSpool(carpeta_, QStringLiteral("pagina.pdf"),
+        [&](const QString& archivo) { ImprimirPdf(archivo, alto, dibujar); });
+}
+
+bool TDestinoSpool::EnviarCrudo(const QByteArray& bytes)
+{
+    QSaveFile archivo(SiguienteArchivo(carpeta_, QString::fromLatin1(NombreTrabajoCrudo) + ".raw"));
+    return archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size()
+        && archivo.commit();
+}
+
+void PublicarEnSpool(const QString& carpeta, const QString& nombre,
+    const std::function<void(const QString& archivo)>& escribir)
+{
+    const QString archivo = SiguienteArchivo(carpeta, nombre);
+    const QString temporal = archivo + QStringLiteral(".part");
+    escribir(temporal);
+    Publicar(temporal, archivo);
 }

@@ -2,6 +2,8 @@
 
 #include "printing/DestinoImpresion.h"
 
+#include <functional>
+
 // Pages as PDF files on ticket paper: an 80 mm roll at 203 dpi, cut to the drawing's height.
 class TDestinoPdf : public TDestinoImpresion {
 public:
@@ -30,7 +32,10 @@ public:
     bool EnviarCrudo(const QByteArray& bytes) override;
 
 private:
-    QString SiguienteArchivo(const QString& nombre) const;
-
     QString carpeta_;
 };
+
+// Has `escribir` write a file aside and publishes it whole as the next numbered file of the
+// spool folder `carpeta`, named "NNNN-" + `nombre`. Throws EErrorImpresion when it cannot.
+void PublicarEnSpool(const QString& carpeta, const QString& nombre,
+    const std::function<void(const QString& archivo)>& escribir);

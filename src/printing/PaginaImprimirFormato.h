@@ -2,22 +2,23 @@
 
 #include "platform/ui/Controles.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+class QLabel;
+class QPushButton;
 
-// The print-format page (tbitemImprimirFormato): the picture of the last rendered ticket.
+// The print-format page (tbitemImprimirFormato): the pictures of the last rendered ticket and
+// delivery note, the printing message and the way back to the sale.
 class TPaginaImprimirFormato : public TPagina {
 public:
-    explicit TPaginaImprimirFormato(QWidget* padre = nullptr)
-        : TPagina("tbitemImprimirFormato", padre)
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel("Elija formato de impresión", this));
-        auto* marco = new QWidget(this);
-        imgFormatoTicket = CrearControl<QLabel>(marco, "imgFormatoTicket");
-        layout->addWidget(marco, 1);
-    }
+    explicit TPaginaImprimirFormato(QWidget* padre = nullptr);
 
-    // Placed by the renderer at (3, 3) in its frame, sized to the image.
+    // Back to the sale screen: its default customer, the toolbar and the cash gate.
+    void btnRegresarDeImpresionDobleClick();
+
+    // Placed by the ticket renderer at (3, 3) in its frame, sized to the image.
     QLabel* imgFormatoTicket;
+    // The delivery note scaled into its frame.
+    QLabel* imgFormatoRemision;
+    QWidget* lytImprimiendoMensaje;
+    QLabel* lblMensajeImpresion;
+    QPushButton* btnRegresarDeImpresionDoble;
 };

@@ -4,13 +4,19 @@
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/FormatoRemision.h"
+#include "printing/ReporteA4Ventana.h"
 #include "printing/TicketVenta.h"
 
 TGanchosImpresionVenta& GanchosImpresionVenta()
 {
     static TGanchosImpresionVenta ganchos {
         [](int IdVenta) { CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString()); },
-        {},
+        [](int IdVenta) {
+            IdUltimaVenta = IdVenta;
+            CDGenerales::GenerarFormatoRemision(false);
+            MostrarReporteRemision();
+        },
     };
     return ganchos;
 }

@@ -3,7 +3,8 @@
 #include <functional>
 
 // Where the print of a stored sale goes: the sale ticket (GenerarTicketVenta unless replaced) or
-// the delivery note, filled by the printing screens once they exist. An empty hook prints nothing.
+// the delivery note (the sale becomes the last sale, its note is drawn and its report window
+// opens, unless replaced). An empty hook prints nothing.
 struct TGanchosImpresionVenta {
     std::function<void(int IdVenta)> GenerarTicketVenta;
     std::function<void(int IdVenta)> MostrarFormatoRemision;

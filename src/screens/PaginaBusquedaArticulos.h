@@ -34,16 +34,20 @@ public:
     void spdbtnReenviarVentaHistorialClick();
     // Reprints the ticket of the selected sale unless it is open or cancelled.
     void spdbtnImprimirTicketHistorialClick();
+    // Draws the delivery note of the selected sale and opens its report, unless the sale is open
+    // or cancelled.
+    void spdbtnImprimirRemisionHistorialClick();
+    // The hidden focus button: the ticket reprint when its button shows, else the delivery note
+    // when that one does.
+    void btnFocusReimprimirClick();
 
     // The page's shortcut buttons on (true) or, while a dialog covers them, off: each button
     // and its keyboard twin give way to a plain label with the same caption.
     void TeclasRapidasHistorialVentas(bool Visible);
 
-    // Manager mode: its opener and closer (set by the manager dialogs), and the key twin of the
-    // reprint, which runs the print button shown.
+    // Manager mode: its opener and closer (set by the manager dialogs).
     std::function<void()> AbrirModoGerente;
     std::function<void()> CerrarModoGerente;
-    void btnFocusReimprimirClick();
 
     // The selected row as listed, nullptr when none is selected.
     const QStringList* FilaSeleccionada() const;

@@ -110,6 +110,7 @@ QLayout* TPaginaBusquedaArticulos::CrearBotones()
     ReenviarVentaHistorial.AlPulsar(this, [this] { spdbtnReenviarVentaHistorialClick(); });
     FacturarVentaHistorial.AlPulsar(this, [this] { spdbtnFacturarHistorialVentasClick(); });
     ImprimirTicketHistorial.AlPulsar(this, [this] { spdbtnImprimirTicketHistorialClick(); });
+    ImprimirRemisionHistorial.AlPulsar(this, [this] { spdbtnImprimirRemisionHistorialClick(); });
     connect(btnFocusReimprimir, &QPushButton::clicked, this, [this] { btnFocusReimprimirClick(); });
     ModoGerenteHistorialVentas.AlPulsar(this, [this] {
         if (AbrirModoGerente)

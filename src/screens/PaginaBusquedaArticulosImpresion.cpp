@@ -1,14 +1,18 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
+#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/LNGenerales.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/ReporteA4Ventana.h"
 #include "printing/TicketReimpresion.h"
 #include "printing/TicketVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ListadoVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -46,6 +50,29 @@ void TPaginaBusquedaArticulos::spdbtnImprimirTicketHistorialClick()
         EscribirLogExcepciones(
             NombreClase(e) + " Ocurrió un error al reimprimir el ticket " + MensajeDe(e));
         ShowMessage(QStringLiteral("Ocurrió un error al reimprimir el ticket"));
+    }
+    TeclasRapidasHistorialVentas(true);
+}
+
+void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
+{
+    EscribirLogOperaciones(
+        QStringLiteral("Se imprimió remisión de venta en pantalla historial de ventas"));
+    TeclasRapidasHistorialVentas(false);
+    try {
+        const QStringList* fila = FilaSeleccionada();
+        // Only the selection is checked here: with no rows nothing can be selected.
+        const QString rechazo = RechazoReimpresion(true, fila, "la remisión");
+        if (!rechazo.isEmpty())
+            ShowMessage(rechazo);
+        else {
+            IdUltimaVenta = fila->value(CDPedidos::HvId).toInt();
+            LNGenerales::GenerarFormatoRemision(true);
+            MostrarReporteRemision();
+        }
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " Error : " + MensajeDe(e));
+        ShowMessage(QStringLiteral("Ocurrió un error a generar el formato de remisión"));
     }
     TeclasRapidasHistorialVentas(true);
 }

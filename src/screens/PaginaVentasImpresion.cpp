@@ -5,12 +5,14 @@
 #include "platform/ui/Controles.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
+#include "printing/PaginaImprimirFormato.h"
 #include "printing/TicketVenta.h"
 #include "sales/EstadoVenta.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -60,6 +62,9 @@ void TPaginaVentas::CrearImpresion()
 
 void TPaginaVentas::spdbtnIrAImprimirReciboClick()
 {
+    TPaginaImprimirFormato* formato = frmTovanel->tbitemImprimirFormato;
+    formato->lblMensajeImpresion->setText(QStringLiteral("Imprimiendo..."));
+    formato->lytImprimiendoMensaje->hide();
     if (ImprimeTicket && ImprimeRemision) {
         frmTovanel->OcultarModal(trectCatalogoDinamico);
         frmTovanel->MostrarModal(trectImprimeRemisionTicket, spdbtnImpresionTicket);

@@ -1,6 +1,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/settings/ContextoVenta.h"
+#include "printing/ReporteA4Ventana.h"
 #include "printing/TicketVentaPrueba.h"
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
@@ -40,6 +41,12 @@ protected:
                     "idsEstatusPedido WHERE Estatus = '"
             + estatus + "') WHERE ID = 2");
         pagina()->btnConsultarHisorialVentas->click();
+    }
+
+    // The open report windows.
+    QList<QWidget*> Reportes() const
+    {
+        return ventana.findChildren<QWidget*>("frmFastReport", Qt::FindDirectChildrenOnly);
     }
 
     QString Folio() const { return Tramo(MemoFormato().Lines(), "Serie:", 1).value(0); }
@@ -84,6 +91,59 @@ TEST_F(PaginaBusquedaArticulosImpresionGuiTest, ReimprimeSoloVentasPagadasOFactu
         }
         EXPECT_TRUE(pagina()->spdbtnImprimirTicketHistorial->isEnabled());
     }
+}
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, RemisionSoloDeVentasPagadasOFacturadas)
+{
+    for (const CasoEstatus& caso : CasosEstatus) {
+        SCOPED_TRACE(caso.nombre);
+        const qsizetype vistos = mensajes.Textos().size();
+        qDeleteAll(Reportes());
+        IdUltimaVenta = 0;
+        Listar(caso.estatus);
+        pagina()->strgrdDetalleVentaHistorial->setCurrentCell(1, 1);
+
+        pagina()->spdbtnImprimirRemisionHistorial->click();
+
+        const auto reportes = Reportes();
+        if (caso.imprime) {
+            EXPECT_EQ(mensajes.Textos().mid(vistos), QStringList());
+            EXPECT_EQ(IdUltimaVenta, 2);
+            EXPECT_EQ(reportes.size(), 1);
+        } else {
+            EXPECT_EQ(mensajes.Textos().mid(vistos),
+                QStringList { "No se puede imprimir la remisión de ventas en estatus abierto o "
+                              "cancelado" });
+            EXPECT_EQ(reportes.size(), 0);
+        }
+        EXPECT_TRUE(pagina()->spdbtnImprimirRemisionHistorial->isEnabled());
+    }
+}
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, BotonDeFocoEligeElBotonVisible)
+{
+    Listar("PAGADO");
+    pagina()->strgrdDetalleVentaHistorial->setCurrentCell(1, 1);
+    // Manager mode shows both reprint buttons.
+    pagina()->trectbtnImprimirTicketHistorial->show();
+    pagina()->trectbtnImprimirRemisionHistorial->show();
+
+    pagina()->btnFocusReimprimir->click();
+    EXPECT_EQ(Folio(), "Serie: V                       Folio: 2 ");
+    EXPECT_EQ(Reportes().size(), 0);
+
+    pagina()->trectbtnImprimirTicketHistorial->hide();
+    pagina()->btnFocusReimprimir->click();
+    EXPECT_EQ(Reportes().size(), 1);
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(PaginaBusquedaArticulosImpresionGuiTest, RemisionSinSeleccionLoPide)
+{
+    pagina()->spdbtnImprimirRemisionHistorial->click();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Indique un número de venta" }));
+    EXPECT_EQ(Reportes().size(), 0);
 }
 
 TEST_F(PaginaBusquedaArticulosImpresionGuiTest, SinFilasOSinSeleccionNoImprime)

@@ -106,6 +106,15 @@ QString ElegirArchivo(const QString& titulo, const QString& filtro, const QStrin
     });
 }
 
+QString ElegirArchivoGuardar(const QString& titulo, const QString& filtro, const QString& inicial)
+{
+    if (const auto ruta = RespuestaPrueba::Ruta(titulo))
+        return *ruta;
+    return EnHiloPrincipal<QString>([&] {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, inicial, filtro);
+    });
+}
+
 ContestadorMensajes::ContestadorMensajes()
 {
     QMutexLocker bloqueo(&mutexMensajes);

@@ -17,6 +17,9 @@ bool Confirmar(const QString& texto);
 QString ElegirCarpeta(const QString& titulo, const QString& inicial = QString());
 QString ElegirArchivo(
     const QString& titulo, const QString& filtro = QString(), const QString& inicial = QString());
+// A file name to write to (it need not exist), empty when cancelled.
+QString ElegirArchivoGuardar(
+    const QString& titulo, const QString& filtro = QString(), const QString& inicial = QString());
 
 // Answers the dialogs instead of showing them (tests): records every text and title shown,
 // in order, and gives the pre-set answers in order. Installed for its lifetime; one at a time.

@@ -1,0 +1,117 @@
+#include "printing/PaginaImprimirFormato.h"
+
+#include "app/UnidadEstilos.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/PuertaSkims.h"
+#include "screens/PaginaVentas.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AnchoRemision = 400;
+constexpr int AltoRemision = 518; // the note's 1275 x 1650 proportion
+
+// Keeps the ticket's frame as tall as the picture the ticket renderer places in it, so a long
+// ticket scrolls instead of being cut.
+class TAjusteMarco : public QObject {
+public:
+    explicit TAjusteMarco(QWidget* marco)
+        : QObject(marco)
+        , marco_(marco)
+    {
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize || evento->type() == QEvent::Move) {
+            const auto* imagen = static_cast<QWidget*>(objeto);
+            marco_->setFixedHeight(imagen->geometry().bottom() + 4);
+        }
+        return false;
+    }
+
+private:
+    QWidget* marco_;
+};
+
+QWidget* Columna(const QString& titulo, QWidget* contenido)
+{
+    auto* columna = new QWidget;
+    auto* layout = new QVBoxLayout(columna);
+    auto* etiqueta = new QLabel(titulo, columna);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    layout->addWidget(etiqueta);
+    layout->addWidget(contenido, 1);
+    return columna;
+}
+
+}
+
+TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
+    : TPagina("tbitemImprimirFormato", padre)
+{
+    auto* titulo = new QLabel("Elija formato de impresión", this);
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet("font-size: 20px; font-weight: bold;");
+
+    auto* marco = new QWidget;
+    marco->setFixedWidth(186);
+    marco->setStyleSheet("background: white;");
+    imgFormatoTicket = CrearControl<QLabel>(marco, "imgFormatoTicket");
+    imgFormatoTicket->installEventFilter(new TAjusteMarco(marco));
+    auto* desplazamiento = new QScrollArea;
+    desplazamiento->setWidget(marco);
+    desplazamiento->setFixedWidth(210);
+    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    imgFormatoRemision = CrearControl<QLabel>(this, "imgFormatoRemision");
+    // Full size on the cashier's window; a smaller window shrinks it instead of growing.
+    imgFormatoRemision->setMaximumSize(AnchoRemision, AltoRemision);
+    imgFormatoRemision->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imgFormatoRemision->setScaledContents(true);
+    imgFormatoRemision->setFrameShape(QFrame::Box);
+    imgFormatoRemision->setStyleSheet("background: white;");
+
+    auto* formatos = new QHBoxLayout;
+    formatos->addStretch(1);
+    formatos->addWidget(Columna("Ticket", desplazamiento));
+    formatos->addSpacing(40);
+    formatos->addWidget(Columna("Remisión", imgFormatoRemision), 2);
+    formatos->addStretch(1);
+
+    lytImprimiendoMensaje = CrearControl<QWidget>(this, "lytImprimiendoMensaje");
+    auto* mensaje = new QHBoxLayout(lytImprimiendoMensaje);
+    lblMensajeImpresion
+        = CrearControl<QLabel>(lytImprimiendoMensaje, "lblMensajeImpresion", "Imprimiendo...");
+    mensaje->addWidget(lblMensajeImpresion, 0, Qt::AlignCenter);
+    lytImprimiendoMensaje->hide();
+
+    btnRegresarDeImpresionDoble
+        = CrearControl<QPushButton>(this, "btnRegresarDeImpresionDoble", "Regresar");
+    btnRegresarDeImpresionDoble->setMinimumSize(160, 44);
+    AplicarEstiloBotonCancelar(btnRegresarDeImpresionDoble);
+    connect(btnRegresarDeImpresionDoble, &QPushButton::clicked, this,
+        [this] { btnRegresarDeImpresionDobleClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addLayout(formatos, 1);
+    layout->addWidget(lytImprimiendoMensaje);
+    layout->addWidget(btnRegresarDeImpresionDoble, 0, Qt::AlignHCenter);
+}
+
+void TPaginaImprimirFormato::btnRegresarDeImpresionDobleClick()
+{
+    frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
+    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    frmTovanel->trectToolbar->show();
+    RevisarCajaAntesDeVender();
+}
