@@ -261,15 +261,16 @@ void TDialogosGerente::AbrirDialogoPantalla(int Codigo)
 {
     EscribirLogOperaciones(QString::fromUtf8(AperturaPantalla[Codigo]));
     CodigoPantallaGerente = Codigo;
-    if (Codigo == HistorialVentas || Codigo == CorteCaja) {
-        try {
-            LNUsuariosGerente::CargarUsuariosGerente(
-                recfondoModoGerente->ComboUsuario, recfondoModoGerente->LayoutUsuario);
-        } catch (const std::exception& e) {
-            MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
-        }
-        Teclas(Pantallas[Codigo], false);
+    // Every screen loads the manager users: a list left from another screen (or none) would let
+    // the warehouse key through where manager users are to be used.
+    try {
+        LNUsuariosGerente::CargarUsuariosGerente(
+            recfondoModoGerente->ComboUsuario, recfondoModoGerente->LayoutUsuario);
+    } catch (const std::exception& e) {
+        MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
     }
+    if (Codigo == HistorialVentas || Codigo == CorteCaja)
+        Teclas(Pantallas[Codigo], false);
     MostrarDialogoPantalla();
 }
 

@@ -114,6 +114,24 @@ TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
 }
 
+TEST_F(DialogosGerenteTest, ConUsuariosGerenteLaClaveDelAlmacenNoBastaEnNingunaPantalla)
+{
+    bd.Ejecutar("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '"
+        + CifrarTexto("G1") + "')");
+    for (const int codigo : { TDialogosGerente::Devoluciones,
+             TDialogosGerente::HistorialDevoluciones, TDialogosGerente::Utilerias }) {
+        SCOPED_TRACE(codigo);
+        Gerente()->AbrirDialogoPantalla(codigo);
+        EXPECT_FALSE(Pantalla()->LayoutUsuario->isHidden());
+        Teclear(Pantalla()->Clave, "A1");
+        Pantalla()->Aceptar->click();
+
+        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_TRUE(Pantalla()->isVisible());
+        Pantalla()->Cancelar->click();
+    }
+}
+
 TEST_F(DialogosGerenteTest, CerrarEnHistorialDevolucionesTerminaElModo)
 {
     int cierres = 0;
