@@ -1,5 +1,6 @@
 #include "cashoffice/ModalSkims.h"
 
+#include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
@@ -201,22 +202,9 @@ void TModalSkims::CrearBotones()
 QWidget* TModalSkims::CrearBoton(const char* area, const char* boton, const char* gemelo,
     const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino)
 {
-    auto* marco = CrearControl<QWidget>(recDatosDepositos, area);
+    QWidget* marco
+        = CrearBotonGemelo(recDatosDepositos, area, boton, gemelo, texto, destino, gemeloDestino);
     marco->setFixedSize(170, 44);
-    auto* layout = new QHBoxLayout(marco);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The keyboard twin sits under the button: it takes the focus, the area shows it.
-    gemeloDestino = CrearControl<QPushButton>(marco, gemelo);
-    gemeloDestino->setFixedSize(1, 1);
-    gemeloDestino->setFlat(true);
-    gemeloDestino->setStyleSheet("border: none; background: transparent;");
-    destino = CrearControl<QPushButton>(marco, boton, texto);
-    destino->setFlat(true);
-    destino->setFocusPolicy(Qt::NoFocus);
-    destino->setCursor(Qt::PointingHandCursor);
-    destino->setStyleSheet(
-        "color: white; font-size: 16px; font-weight: bold; border: none; padding: 8px;");
-    layout->addWidget(destino);
     return marco;
 }
 

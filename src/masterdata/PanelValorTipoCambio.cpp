@@ -1,5 +1,6 @@
 #include "masterdata/PanelValorTipoCambio.h"
 
+#include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
@@ -128,22 +129,9 @@ TPanelValorTipoCambio::TPanelValorTipoCambio(QWidget* padre)
 QWidget* TPanelValorTipoCambio::CrearBoton(const char* rectangulo, const char* boton,
     const char* gemelo, const QString& texto, QPushButton*& destino, QPushButton*& destinoGemelo)
 {
-    auto* marco = CrearControl<QWidget>(this, rectangulo);
+    QWidget* marco
+        = CrearBotonGemelo(this, rectangulo, boton, gemelo, texto, destino, destinoGemelo);
     marco->setMinimumHeight(44);
-    auto* layout = new QHBoxLayout(marco);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The keyboard twin sits under the button: it takes the focus, the rectangle shows it.
-    destinoGemelo = CrearControl<QPushButton>(marco, gemelo);
-    destinoGemelo->setFixedSize(1, 1);
-    destinoGemelo->setFlat(true);
-    destinoGemelo->setStyleSheet("border: none; background: transparent;");
-    destino = CrearControl<QPushButton>(marco, boton, texto);
-    destino->setFlat(true);
-    destino->setFocusPolicy(Qt::NoFocus);
-    destino->setCursor(Qt::PointingHandCursor);
-    destino->setStyleSheet(
-        "color: white; font-size: 16px; font-weight: bold; border: none; padding: 8px;");
-    layout->addWidget(destino);
     return marco;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// A flat button with a white bold caption over its 1 x 1 keyboard twin, inside the area `area`
+// that shows their style: the twin takes the focus, the area shows it. The caller sizes the area.
+QWidget* CrearBotonGemelo(QWidget* padre, const char* area, const char* boton, const char* gemelo,
+    const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino);
