@@ -7,11 +7,14 @@
 // Keeps what the price, tax and promotion engines leave in the sale state (the tax breakdown,
 // the special prices, the counted promotions and carried quantities) and puts it back when it
 // goes out of scope, so that a look-up that only shows a price or a promotion changes no sale.
+// Conservar keeps the state reached instead.
 class TResguardoCalculoVenta {
 public:
     TResguardoCalculoVenta() = default;
     ~TResguardoCalculoVenta()
     {
+        if (conservar_)
+            return;
         FilasDesgloseImpuestos = filas_;
         TotalesImpuestosVenta = totales_;
         PrecioConImpuestosActual = precioConImpuestos_;
@@ -22,7 +25,10 @@ public:
     TResguardoCalculoVenta(const TResguardoCalculoVenta&) = delete;
     TResguardoCalculoVenta& operator=(const TResguardoCalculoVenta&) = delete;
 
+    void Conservar() { conservar_ = true; }
+
 private:
+    bool conservar_ = false;
     QList<TFilaDesglose> filas_ = FilasDesgloseImpuestos;
     QMap<QString, double> totales_ = TotalesImpuestosVenta;
     double precioConImpuestos_ = PrecioConImpuestosActual;

@@ -12,6 +12,7 @@
 #include "sales/CDPedidos.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/ResguardoCalculoVenta.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -121,15 +123,23 @@ bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Can
 
 TRespuesta TPaginaVentas::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
 {
+    // A refusal rolls the modal's stock movements back: the lines added before it go too.
+    const ALineaVenta antes = captura_->Modelo().Lineas();
+    std::optional<TResguardoCalculoVenta> calculo(std::in_place);
     for (const TLineaElegida& linea : Lineas) {
         // A variant row carries no product number: the product's own is used.
         const QString numero
             = CDProductos::ObtenerProductoPorIdProducto(linea.IdProducto).NumeroProducto;
         const TResultadoCaptura r = captura_->AgregarConEleccion(numero, linea.Cantidad,
             { linea.IdCapa, linea.IdCaracteristica, linea.Texto }, Entrada());
-        if (r.Accion != TAccionCaptura::Agregada)
+        if (r.Accion != TAccionCaptura::Agregada) {
+            calculo.reset();
+            captura_->Modelo().Reemplazar(antes);
+            captura_->ModeloImpuestos().Refrescar();
             return { -1, r.Mensaje, {} };
+        }
     }
+    calculo->Conservar();
     DespuesDeAgregar();
     return { 0, QStringLiteral("Éxito"), {} };
 }

@@ -261,4 +261,26 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
 
 INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosEleccion), NombreCaso);
 
+TEST_F(PaginaVentasGanchosGuiTest, UnaEleccionRechazadaNoDejaLineasEnLaVenta)
+{
+    Escanear("7504");
+    ASSERT_EQ(Columna(0), QStringList { "P14" });
+    const QString total = Pagina()->lblDatoTotal->text();
+
+    // The second choice names a product that no longer exists: the whole choice is refused.
+    std::vector<TLineaElegida> elegidas(2);
+    elegidas[0].IdProducto = 14;
+    elegidas[0].Cantidad = 2;
+    elegidas[1].IdProducto = 999;
+    elegidas[1].Cantidad = 1;
+    const TRespuesta r = Pagina()->recCapasCaracteristicas->AgregarLineas(elegidas);
+
+    EXPECT_EQ(r.IdRespuesta, -1);
+    EXPECT_EQ(Columna(0), QStringList { "P14" });
+    EXPECT_EQ(Columna(2), QStringList { "1.00" });
+    ASSERT_EQ(DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(DetallesVentaActual[0].Cantidad, 1);
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), total);
+}
+
 }
