@@ -283,4 +283,27 @@ TEST_F(PaginaVentasGanchosGuiTest, UnaEleccionRechazadaNoDejaLineasEnLaVenta)
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), total);
 }
 
+TEST_F(PaginaVentasGanchosGuiTest, UnPaqueteSeVendeYSeGuardaConSusComponentes)
+{
+    bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, Descripcion, IdEmpresa, "
+                "AplicaTodosClientes, PrecioUnitario, PorcentajeDescuento, DefinirCamposExtra) "
+                "VALUES (2, 'KIT2', 'Kit dos', 1, '-1', 0, 0, 'False')");
+    bd.Ejecutar("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, IdPaqueteServidor, "
+                "IdProducto, Cantidad, PrecioUnitario) VALUES (211, 2, 11, 1, 100), "
+                "(212, 2, 12, 2, 50)");
+    InvalidarCacheCaptura();
+
+    Escanear("KIT2");
+    EXPECT_EQ(Columna(0), QStringList({ "P11", "P12" }));
+    EXPECT_EQ(Columna(2), QStringList({ "1.00", "2.00" }));
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "216.00");
+
+    PagarEnEfectivo("1000");
+
+    EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, IdPaquete, Total FROM IdsPedidosDetalle "
+                       "ORDER BY ID"),
+        QStringList({ "11|1|2|116", "12|2|2|100" }));
+    EXPECT_EQ(bd.Filas("SELECT ImporteTotal, IdEstatus FROM IdsPedidos"), QStringList { "216|2" });
+}
+
 }
