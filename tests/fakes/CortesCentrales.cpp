@@ -6,22 +6,6 @@
 
 namespace {
 
-QString Texto(const PeticionRecibida& p, const char* nombre)
-{
-    const ParametroRecibido* parametro = p.Parametro(QString::fromLatin1(nombre));
-    return parametro ? parametro->texto : QString();
-}
-
-int Entero(const PeticionRecibida& p, const char* nombre)
-{
-    return Texto(p, nombre).toInt();
-}
-
-double Numero(const PeticionRecibida& p, const char* nombre)
-{
-    return Texto(p, nombre).toDouble();
-}
-
 RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int valor)
 {
     return RespuestaFake::Con(
@@ -68,18 +52,18 @@ RespuestaFake CortesCentrales::Encabezado(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     CorteCentral nuevo;
-    nuevo.idCaja = Entero(p, "IdCaja");
-    nuevo.fechaHoraAlta = Texto(p, "FechaHoraAlta");
+    nuevo.idCaja = p.Entero("IdCaja");
+    nuevo.fechaHoraAlta = p.Texto("FechaHoraAlta");
     for (const CorteCentral& corte : cortes_)
         if (corte.idCaja == nuevo.idCaja && corte.fechaHoraAlta == nuevo.fechaHoraAlta)
             return Con(p, 0, QStringLiteral("(Corte Duplicado)"), corte.id);
     nuevo.id = siguienteId_++;
-    nuevo.idAlmacen = Entero(p, "IdAlmacen");
-    nuevo.idUsuario = Entero(p, "IdUsuarioRealizaCorte");
-    nuevo.importeVentas = Numero(p, "ImporteTotalVentas");
-    nuevo.cantidadVentas = Entero(p, "CantidadVentas");
-    nuevo.importeCancelado = Numero(p, "ImporteTotalCancelado");
-    nuevo.cantidadCanceladas = Entero(p, "CantidadVentasCanceladas");
+    nuevo.idAlmacen = p.Entero("IdAlmacen");
+    nuevo.idUsuario = p.Entero("IdUsuarioRealizaCorte");
+    nuevo.importeVentas = p.Numero("ImporteTotalVentas");
+    nuevo.cantidadVentas = p.Entero("CantidadVentas");
+    nuevo.importeCancelado = p.Numero("ImporteTotalCancelado");
+    nuevo.cantidadCanceladas = p.Entero("CantidadVentasCanceladas");
     cortes_.push_back(nuevo);
     return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
 }
@@ -87,23 +71,22 @@ RespuestaFake CortesCentrales::Encabezado(const PeticionRecibida& p)
 RespuestaFake CortesCentrales::Forma(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    CorteCentral* corte = Buscar(Entero(p, "IdCorteCaja"));
+    CorteCentral* corte = Buscar(p.Entero("IdCorteCaja"));
     if (!corte)
         return Con(p, 1, QStringLiteral("Corte inexistente"), 0);
-    corte->formas.push_back(
-        { Entero(p, "IdFormaPago"), Numero(p, "Importe"), Numero(p, "Cambio") });
+    corte->formas.push_back({ p.Entero("IdFormaPago"), p.Numero("Importe"), p.Numero("Cambio") });
     return Con(p, 0, QStringLiteral("Exito"), corte->id);
 }
 
 RespuestaFake CortesCentrales::Detalle(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    CorteCentral* corte = Buscar(Entero(p, "IdCorteCaja"));
+    CorteCentral* corte = Buscar(p.Entero("IdCorteCaja"));
     if (!corte)
         return Con(p, 1, QStringLiteral("Corte inexistente"), 0);
     if (rechazarDetalles_)
         return Con(p, 1, QStringLiteral("Detalle rechazado"), 0);
-    const DetalleCorteCentral detalle { Entero(p, "IdPedido"), Entero(p, "IdEstatusPedido") };
+    const DetalleCorteCentral detalle { p.Entero("IdPedido"), p.Entero("IdEstatusPedido") };
     const bool repetido = std::any_of(corte->detalles.begin(), corte->detalles.end(),
         [&](const DetalleCorteCentral& d) { return d.idPedido == detalle.idPedido; });
     if (!repetido)

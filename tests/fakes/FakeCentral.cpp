@@ -81,6 +81,12 @@ const ParametroRecibido* PeticionRecibida::Parametro(const QString& nombre) cons
     return nullptr;
 }
 
+QString PeticionRecibida::Texto(const char* nombre) const
+{
+    const ParametroRecibido* parametro = Parametro(QString::fromLatin1(nombre));
+    return parametro ? parametro->texto : QString();
+}
+
 QStringList PeticionRecibida::Nombres() const
 {
     QStringList nombres;

@@ -40,6 +40,10 @@ struct PeticionRecibida {
 
     // The parameter of that name, nullptr when absent.
     const ParametroRecibido* Parametro(const QString& nombre) const;
+    // Its text as sent (empty when absent), and that text read as a number.
+    QString Texto(const char* nombre) const;
+    int Entero(const char* nombre) const { return Texto(nombre).toInt(); }
+    double Numero(const char* nombre) const { return Texto(nombre).toDouble(); }
     QStringList Nombres() const;
 };
 

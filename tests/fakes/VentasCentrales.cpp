@@ -8,22 +8,6 @@
 
 namespace {
 
-QString Texto(const PeticionRecibida& p, const char* nombre)
-{
-    const ParametroRecibido* parametro = p.Parametro(QString::fromLatin1(nombre));
-    return parametro ? parametro->texto : QString();
-}
-
-int Entero(const PeticionRecibida& p, const char* nombre)
-{
-    return Texto(p, nombre).toInt();
-}
-
-double Numero(const PeticionRecibida& p, const char* nombre)
-{
-    return Texto(p, nombre).toDouble();
-}
-
 RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int valor)
 {
     return RespuestaFake::Con(
@@ -133,21 +117,21 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     PedidoCentral nuevo;
-    nuevo.idCaja = Entero(p, "IdCaja");
-    nuevo.serie = Texto(p, "Serie");
-    nuevo.folio = Entero(p, "Folio");
+    nuevo.idCaja = p.Entero("IdCaja");
+    nuevo.serie = p.Texto("Serie");
+    nuevo.folio = p.Entero("Folio");
     for (const PedidoCentral& pedido : pedidos_)
         if (!pedido.cancelado && pedido.idCaja == nuevo.idCaja && pedido.serie == nuevo.serie
             && pedido.folio == nuevo.folio)
             return Con(p, 0, QStringLiteral("(Venta Duplicada)"), pedido.id);
     nuevo.id = siguienteId_++;
-    nuevo.referencia = Texto(p, "Referencia");
-    nuevo.idCliente = Entero(p, "idCliente");
-    nuevo.claveMoneda = Texto(p, "ClaveMoneda");
-    nuevo.idVendedor = Entero(p, "IdVendedor");
-    nuevo.idAlmacen = Entero(p, "IdAlmacen");
-    nuevo.importe = Numero(p, "Importe");
-    nuevo.valorTipoCambio = Numero(p, "ValorTipoCambio");
+    nuevo.referencia = p.Texto("Referencia");
+    nuevo.idCliente = p.Entero("idCliente");
+    nuevo.claveMoneda = p.Texto("ClaveMoneda");
+    nuevo.idVendedor = p.Entero("IdVendedor");
+    nuevo.idAlmacen = p.Entero("IdAlmacen");
+    nuevo.importe = p.Numero("Importe");
+    nuevo.valorTipoCambio = p.Numero("ValorTipoCambio");
     pedidos_.push_back(nuevo);
     return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
 }
@@ -155,14 +139,14 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
 RespuestaFake VentasCentrales::Linea(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    if (std::find(rechazados_.begin(), rechazados_.end(), Entero(p, "idProducto"))
+    if (std::find(rechazados_.begin(), rechazados_.end(), p.Entero("idProducto"))
         != rechazados_.end())
         return Con(p, 1, QStringLiteral("Producto no registrado"), 0);
-    const LineaCentral linea { siguienteId_++, Entero(p, "idProducto"), Numero(p, "cantidad"),
-        Numero(p, "precioUnitario") };
+    const LineaCentral linea { siguienteId_++, p.Entero("idProducto"), p.Numero("cantidad"),
+        p.Numero("precioUnitario") };
     pedido->lineas.push_back(linea);
     return Con(p, 0, QStringLiteral("Exito"), linea.id);
 }
@@ -170,10 +154,10 @@ RespuestaFake VentasCentrales::Linea(const PeticionRecibida& p)
 RespuestaFake VentasCentrales::Pago(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    const PagoCentral pago { siguienteId_++, Numero(p, "importe") };
+    const PagoCentral pago { siguienteId_++, p.Numero("importe") };
     pedido->pagos.push_back(pago);
     return Con(p, 0, QStringLiteral("Exito"), pago.id);
 }
@@ -181,17 +165,17 @@ RespuestaFake VentasCentrales::Pago(const PeticionRecibida& p)
 RespuestaFake VentasCentrales::Descuento(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    pedido->porcDescuento = Numero(p, "porcDescuento");
+    pedido->porcDescuento = p.Numero("porcDescuento");
     return Con(p, 0, QStringLiteral("Exito"), pedido->id);
 }
 
 RespuestaFake VentasCentrales::Cancelar(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
     Anular(*pedido);
@@ -201,7 +185,7 @@ RespuestaFake VentasCentrales::Cancelar(const PeticionRecibida& p)
 RespuestaFake VentasCentrales::Contpaqi(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "IdPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("IdPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
     pedido->enviadoContpaqi = true;
@@ -214,8 +198,8 @@ RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
     std::vector<wsComercial::clPedidoReimpresion> lista(1);
     lista[0].Mensaje = QStringLiteral("Exito");
     for (const PedidoCentral& pedido : pedidos_) {
-        if (pedido.idCaja != Entero(p, "idCaja") || pedido.serie != Texto(p, "serie")
-            || pedido.folio != Entero(p, "folio"))
+        if (pedido.idCaja != p.Entero("idCaja") || pedido.serie != p.Texto("serie")
+            || pedido.folio != p.Entero("folio"))
             continue;
         wsComercial::clPedidoReimpresion copia;
         copia.Pedido = Comercial(pedido);
@@ -248,14 +232,14 @@ RespuestaFake VentasCentrales::PorFechas(const PeticionRecibida& p)
 RespuestaFake VentasCentrales::Recalcular(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    PedidoCentral* pedido = Vigente(Entero(p, "idPedido"));
+    PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, -7, QStringLiteral("La venta no existe en web"), 0);
     for (LineaCentral& linea : pedido->lineas)
-        if (linea.id == Entero(p, "idDetallePedido")
+        if (linea.id == p.Entero("idDetallePedido")
             && std::find(olvidados_.begin(), olvidados_.end(), linea.idProducto)
                 == olvidados_.end()) {
-            linea.precioUnitario = Numero(p, "precioUnitario");
+            linea.precioUnitario = p.Numero("precioUnitario");
             return Con(p, 0, QStringLiteral("Exito"), linea.id);
         }
     return Con(p, -6, QStringLiteral("No existe el detalle"), 0);
@@ -265,7 +249,7 @@ RespuestaFake VentasCentrales::Credito(const PeticionRecibida& p) const
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     wsClientes::clDiasCreditoCliente credito;
-    const auto dias = diasCredito_.find(Entero(p, "IdCliente"));
+    const auto dias = diasCredito_.find(p.Entero("IdCliente"));
     if (dias != diasCredito_.end() && dias->second > 0) {
         credito.MensajeRespuesta = QStringLiteral("Exito");
         credito.DiasCredito = dias->second;
