@@ -6,6 +6,7 @@
 // checked against each other. Prints both medians and the one-transaction save; the last line is
 // "ratio: R", the cut's median over the aggregates'.
 
+#include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -246,12 +247,6 @@ void AgregadosSQL(benchmark::State& state)
         milisAgregados.push_back(
             std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
     }
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The save of the cut: header, snapshots, sales and the shift's closing in one transaction.

@@ -5,6 +5,7 @@
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time.
+#include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -127,12 +128,6 @@ long PicoMemoriaKiB()
         if (linea.startsWith("VmHWM:"))
             return linea.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
-}
-
-double Mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores.empty() ? 0 : valores[valores.size() / 2];
 }
 
 int Contar(const char* tabla)

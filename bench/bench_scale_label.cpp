@@ -4,6 +4,7 @@
 // each and three configurations. Each iteration decodes another product's label. Prints both
 // medians per label; the last line is "ratio: R", the decoder's median over the statements'.
 
+#include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -153,12 +154,6 @@ void DecodificarConSentencias(benchmark::State& state)
     for (sqlite3_stmt* s : { configuraciones, ajuste, producto, impuestos })
         sqlite3_finalize(s);
     sqlite3_close(db);
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }

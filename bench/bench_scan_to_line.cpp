@@ -6,6 +6,7 @@
 // outside the clock. Prints both medians per barcode; the last line is "ratio: R", the page's
 // median over the statement's.
 
+#include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -228,12 +229,6 @@ void LeerConSentencia(benchmark::State& state)
     }
     sqlite3_finalize(s);
     sqlite3_close(db);
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }
