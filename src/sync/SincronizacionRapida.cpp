@@ -432,34 +432,49 @@ void spdbtnIniciarSincronizacionRapidaClick()
     });
 }
 
-void spdbtnSincronizarVentasClick()
+namespace {
+
+// An upload started from a history screen: the checks, the start step, `pasos`, then on success
+// the modal closed and `vaciar` run on the main thread; on a failure the screen is restored.
+void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
+    const std::function<void()>& Pasos, const std::function<void()>& Vaciar, const QString& LogFin)
 {
-    EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    IniciarTrabajador([usuario] {
-        if (RevisarAntesDeSincronizar(ECadenaSincronizacion::VentasHistorial)) {
+    IniciarTrabajador([usuario, Cadena, TeclasHistorial, Pasos, Vaciar, LogFin] {
+        if (RevisarAntesDeSincronizar(Cadena)) {
             try {
-                IniciarEnvioHistorial(usuario, true);
-                PasosVentas(true);
+                IniciarEnvioHistorial(usuario, TeclasHistorial);
+                Pasos();
                 usuario.Marcar(0);
-                Principal([] {
+                Principal([TeclasHistorial, Vaciar] {
                     CerrarModalEnvio();
-                    frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(true);
+                    if (TeclasHistorial)
+                        frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(true);
                     Terminada();
                     SincronizacionEnProceso = false;
-                    frmTovanel->tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(
-                        0);
+                    Vaciar();
                 });
             } catch (const std::exception& e) {
-                FallaEnvioHistorial(e, usuario, true);
+                FallaEnvioHistorial(e, usuario, TeclasHistorial);
             }
         }
         Principal([] {
             frmTovanel->Ocupado(false);
             frmTovanel->TabControl1->setEnabled(true);
         });
-        EscribirLogOperaciones("Termina Proceso Sincronización Manual");
+        EscribirLogOperaciones(LogFin);
     });
+}
+
+}
+
+void spdbtnSincronizarVentasClick()
+{
+    EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
+    EnvioDesdeHistorial(
+        ECadenaSincronizacion::VentasHistorial, true, [] { PasosVentas(true); },
+        [] { frmTovanel->tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(0); },
+        QStringLiteral("Termina Proceso Sincronización Manual"));
 }
 
 void spdbtnSincronizarVentasPantallaVentasClick()
@@ -512,31 +527,14 @@ void spdbtnSincronizarVentasPantallaVentasClick()
 void spdbtnSincronizarDevHistorialClick()
 {
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual Devoluciones");
-    const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    IniciarTrabajador([usuario] {
-        if (RevisarAntesDeSincronizar(ECadenaSincronizacion::Devoluciones)) {
-            try {
-                IniciarEnvioHistorial(usuario, false);
-                Paso(OperacionesSincronizacion().SincronizarDevolucionesAWeb,
-                    QStringLiteral("Enviando devoluciones historial de devoluciones"));
-                usuario.Marcar(0);
-                Principal([] {
-                    CerrarModalEnvio();
-                    Terminada();
-                    SincronizacionEnProceso = false;
-                    frmTovanel->tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(
-                        0);
-                });
-            } catch (const std::exception& e) {
-                FallaEnvioHistorial(e, usuario, false);
-            }
-        }
-        Principal([] {
-            frmTovanel->Ocupado(false);
-            frmTovanel->TabControl1->setEnabled(true);
-        });
-        EscribirLogOperaciones("Termina Proceso Sincronización Manual Devolucione");
-    });
+    EnvioDesdeHistorial(
+        ECadenaSincronizacion::Devoluciones, false,
+        [] {
+            Paso(OperacionesSincronizacion().SincronizarDevolucionesAWeb,
+                QStringLiteral("Enviando devoluciones historial de devoluciones"));
+        },
+        [] { frmTovanel->tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(0); },
+        QStringLiteral("Termina Proceso Sincronización Manual Devolucione"));
 }
 
 void spdbtnSincronizarDiferenciasClick()
