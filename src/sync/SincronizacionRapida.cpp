@@ -604,7 +604,6 @@ void ConectarSincronizacionRapida(TfrmTovanel* Ventana)
     };
     TPaginaConfiguracion* config = Ventana->tbitemConfPrincipal;
     enlazar(config->spdbtnSincronizarConfig, &spdbtnSincronizarConfigClick);
-    enlazar(config->btnFocusSincronizacionCompleta, &spdbtnSincronizarConfigClick);
     TPanelResumenSincronizacion* resumen = Ventana->recFondoDiferenciasCatalogos;
     enlazar(resumen->btnrecSincCompletaDifLocalvsWeb, &btnrecSincCompletaDifLocalvsWebClick);
     enlazar(resumen->btnFocusModalSincronizacionCompleta, &btnrecSincCompletaDifLocalvsWebClick);

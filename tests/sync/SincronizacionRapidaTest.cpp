@@ -262,7 +262,7 @@ TEST_F(SincronizacionRapidaTest, SincronizacionCompletaAbreLaConfirmacionYCancel
 {
     TPaginaConfiguracion* config = ventana.tbitemConfPrincipal;
     ventana.TabControl1->setCurrentWidget(config);
-    config->spdbtnSincronizarConfig->click();
+    config->btnFocusSincronizacionCompleta->click();
     EXPECT_TRUE(Modal()->isVisible());
     EXPECT_TRUE(Modal()->Layout162->isVisible());
     EXPECT_TRUE(Modal()->spdbtnIniciarSincronizacionRapida->isEnabled());
@@ -271,12 +271,16 @@ TEST_F(SincronizacionRapidaTest, SincronizacionCompletaAbreLaConfirmacionYCancel
     EXPECT_FALSE(config->findChild<QLabel*>("lblSincronizacionCompleta")->isHidden());
     EXPECT_FALSE(config->findChild<QLabel*>("lblGuardarConfiguracion")->isHidden());
     EXPECT_FALSE(config->findChild<QLabel*>("lblBuscarImagen")->isHidden());
+    for (const char* foco : { "layFocusSincronizacionCompleta", "layFocusGuardarConfiguracion",
+             "layFocusBuscarImagen" })
+        EXPECT_TRUE(config->findChild<QWidget*>(foco)->isHidden()) << foco;
 
     Modal()->spdbtnCancelarSincronizacionRapida->click();
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     EXPECT_FALSE(config->spdbtnSincronizarConfig->isHidden());
     EXPECT_TRUE(config->findChild<QLabel*>("lblSincronizacionCompleta")->isHidden());
+    EXPECT_FALSE(config->findChild<QWidget*>("layFocusGuardarConfiguracion")->isHidden());
     EXPECT_TRUE(bd.LogOperaciones().contains("Se abrió modal sincronización completa"));
     EXPECT_TRUE(bd.LogOperaciones().contains("Se cerró modal de sincronización manual"));
 }

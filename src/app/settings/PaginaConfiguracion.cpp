@@ -55,14 +55,13 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     spdbtnSincronizarConfig = CrearControl<QPushButton>(rectGuardarConfigObligatorios,
         "spdbtnSincronizarConfig", QStringLiteral("&Sincronización Completa"));
     AplicarEstiloBotonAceptar(spdbtnSincronizarConfig);
-    btnFocusSincronizacionCompleta = CrearControl<QPushButton>(
-        rectGuardarConfigObligatorios, "btnFocusSincronizacionCompleta");
-    btnFocusSincronizacionCompleta->setFixedSize(1, 1);
-    btnFocusSincronizacionCompleta->setFlat(true);
     franja->addWidget(lblMensajeObligatoriosConfig, 1);
-    franja->addWidget(ParConEtiqueta(spdbtnSincronizarConfig, "lblSincronizacionCompleta"));
-    franja->addWidget(btnFocusSincronizacionCompleta);
-    franja->addWidget(ParConEtiqueta(spdbtnGuardarConfiguracionDentro, "lblGuardarConfiguracion"));
+    franja->addWidget(ParConEtiqueta(spdbtnSincronizarConfig, "lblSincronizacionCompleta",
+        "layFocusSincronizacionCompleta", "btnFocusSincronizacionCompleta",
+        btnFocusSincronizacionCompleta));
+    franja->addWidget(ParConEtiqueta(spdbtnGuardarConfiguracionDentro, "lblGuardarConfiguracion",
+        "layFocusGuardarConfiguracion", "btnFocusGuardarConfiguracion",
+        btnFocusGuardarConfiguracion));
     rejilla->addWidget(rectGuardarConfigObligatorios, 2, 0, 1, 2);
 
     lblFechaUltimaSincConfiguracion = CrearControl<QLabel>(this, "lblFechaUltimaSincConfiguracion");
@@ -72,28 +71,40 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     CrearTablasSincronizacionAutomatica(ocultos);
 }
 
-QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* etiqueta)
+QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* etiqueta,
+    const char* layFocus, const char* btnFocus, QPushButton*& gemelo)
 {
     auto* par = new QWidget(boton->parentWidget());
     auto* fila = new QHBoxLayout(par);
     fila->setContentsMargins(0, 0, 0, 0);
+    auto* foco = CrearControl<QWidget>(par, layFocus);
+    auto* filaFoco = new QHBoxLayout(foco);
+    filaFoco->setContentsMargins(0, 0, 0, 0);
+    gemelo = CrearControl<QPushButton>(foco, btnFocus);
+    gemelo->setFixedSize(1, 1);
+    gemelo->setFlat(true);
+    gemelo->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    filaFoco->addWidget(gemelo);
+    EnlazarGemeloAceptar(gemelo, { boton });
+    connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
     auto* titulo = CrearControl<QLabel>(par, etiqueta, QString(boton->text()).remove('&'));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->hide();
     boton->setParent(par);
+    fila->addWidget(foco);
     fila->addWidget(boton);
     fila->addWidget(titulo);
-    Gemelos.append({ boton, titulo });
+    Gemelos.append({ boton, titulo, foco });
     return par;
 }
 
 void TPaginaConfiguracion::CubiertaPorModal(bool Cubierta)
 {
-    for (const auto& [boton, titulo] : Gemelos) {
-        boton->setVisible(!Cubierta);
-        titulo->setVisible(Cubierta);
+    for (const TGemeloPagina& g : Gemelos) {
+        g.Boton->setVisible(!Cubierta);
+        g.Etiqueta->setVisible(Cubierta);
+        g.Foco->setVisible(!Cubierta);
     }
-    btnFocusSincronizacionCompleta->setVisible(!Cubierta);
 }
 
 QLabel* TPaginaConfiguracion::Marca(const char* nombre)
@@ -197,8 +208,9 @@ QWidget* TPaginaConfiguracion::CrearImpresion()
     ImgRemisionConf->setFrameShape(QFrame::Box);
     spdbtnSeleccionarImagenRemision = CrearControl<QPushButton>(
         bloque, "spdbtnSeleccionarImagenRemision", QStringLiteral("Buscar Imagen"));
-    filas->addRow(
-        ImgRemisionConf, ParConEtiqueta(spdbtnSeleccionarImagenRemision, "lblBuscarImagen"));
+    filas->addRow(ImgRemisionConf,
+        ParConEtiqueta(spdbtnSeleccionarImagenRemision, "lblBuscarImagen", "layFocusBuscarImagen",
+            "btnFocusBuscarImagen", btnFocusBuscarImagen));
     chbxIncluirDetallesVentaCc = CrearControl<QCheckBox>(bloque, "chbxIncluirDetallesVentaCc",
         QStringLiteral("Incluir detalles de venta en corte de caja"));
     filas->addRow(chbxIncluirDetallesVentaCc);

@@ -76,9 +76,12 @@ public:
     QPushButton* spdbtnGuardarConfiguracionDentro;
     QPushButton* spdbtnSincronizarConfig;
     QPushButton* btnFocusSincronizacionCompleta;
+    QPushButton* btnFocusGuardarConfiguracion;
+    QPushButton* btnFocusBuscarImagen;
     // While a synchronisation modal covers the page, its three buttons give way to their
     // caption labels (lblSincronizacionCompleta, lblGuardarConfiguracion, lblBuscarImagen) and
-    // the keyboard twin hides.
+    // their keyboard twins (in layFocusSincronizacionCompleta, layFocusGuardarConfiguracion and
+    // layFocusBuscarImagen) hide.
     void CubiertaPorModal(bool Cubierta);
     // The page's choices, apart from the current ones until a load ends or a save.
     AAlmacen Almacenes;
@@ -104,10 +107,17 @@ private:
     QWidget* CrearImpresion();
     QWidget* CrearSincronizacion();
     QLabel* Marca(const char* nombre);
-    // The button beside its hidden caption label, in one holder.
-    QWidget* ParConEtiqueta(QPushButton* boton, const char* etiqueta);
+    // The button beside its hidden caption label and its keyboard twin (in the focus layout
+    // `layFocus`), in one holder; a click of the twin clicks the button.
+    QWidget* ParConEtiqueta(QPushButton* boton, const char* etiqueta, const char* layFocus,
+        const char* btnFocus, QPushButton*& gemelo);
 
-    QList<QPair<QPushButton*, QLabel*>> Gemelos;
+    struct TGemeloPagina {
+        QPushButton* Boton;
+        QLabel* Etiqueta;
+        QWidget* Foco;
+    };
+    QList<TGemeloPagina> Gemelos;
 
     // No automatic synchronisation runs: the switches sit in a block that is never shown.
     void CrearTablasSincronizacionAutomatica(QFormLayout* layout)

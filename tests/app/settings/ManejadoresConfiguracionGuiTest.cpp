@@ -173,7 +173,8 @@ TEST_F(ManejadoresConfiguracionGuiTest, ImagenElegidaEsElLogo)
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     mensajes.AgregarRuta(ruta);
 
-    Pagina()->spdbtnSeleccionarImagenRemision->click();
+    // The keyboard twin runs the button's action.
+    Pagina()->btnFocusBuscarImagen->click();
 
     EXPECT_EQ(Pagina()->LogoRemision, archivo.readAll());
     EXPECT_EQ(Pagina()->ImgRemisionConf->pixmap().size(), QSize(4, 2));
