@@ -28,10 +28,13 @@ namespace CDFormasPagoCaja {
 // Sends, for one sale of a cut, the total taken in each payment form of the register (payments
 // less cancellations of that form, with the summed change and the first payment's rate): first
 // the base-currency payments by form, then the foreign-currency cash under the form named after
-// its currency. A zero total sends nothing. A refused total is shown with the server's text and
-// clears EnvioCorteCorrecto; an accepted one sets it unless an earlier total of the call was
-// refused. An exception is logged and clears ContinuarSincronizacion and EnvioCorteCorrecto.
-// True when no total was refused and nothing failed. Runs on the upload's worker.
+// its currency. A zero total sends nothing, nor does one that this central cut already accepted
+// for the order (FormasPagoCorteEnviadas): each accepted total is marked before the next goes, so
+// a call after a partial refusal sends only the missing totals. A refused total is shown with the
+// server's text and clears EnvioCorteCorrecto; an accepted one sets it unless an earlier total of
+// the call was refused. An exception is logged and clears ContinuarSincronizacion and
+// EnvioCorteCorrecto. True when no total was refused and nothing failed. Runs on the upload's
+// worker.
 bool AgregarFormasDePagoCorteAutomatico(
     const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja);
 

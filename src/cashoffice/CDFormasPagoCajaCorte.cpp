@@ -4,6 +4,7 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
+#include "cashoffice/FormasPagoCorteEnviadas.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -102,10 +103,17 @@ bool AgregarFormasDePagoCorteAutomatico(
         const std::vector<TFormaCaja> formas = FormasDeCaja(IdCaja);
         for (const bool extranjera : { false, true })
             for (const TFormaCaja& forma : formas) {
+                const FormasPagoCorteEnviadas::TTotalCorte enviado { idCorte, NumeroOrden,
+                    forma.IdFormaPago, extranjera };
+                if (FormasPagoCorteEnviadas::Aceptado(enviado))
+                    continue;
                 const TTotalForma total = TotalForma(forma.FormaPago, NumeroOrden, extranjera);
                 if (total.Importe == 0)
                     continue;
-                aceptados = EnviarTotal(forma, idCorte, total) && aceptados;
+                const bool aceptado = EnviarTotal(forma, idCorte, total);
+                if (aceptado)
+                    FormasPagoCorteEnviadas::MarcarAceptado(enviado);
+                aceptados = aceptado && aceptados;
                 EnvioCorteCorrecto = aceptados;
             }
         return aceptados;

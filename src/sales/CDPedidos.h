@@ -167,7 +167,8 @@ void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb);
 // a header its id is kept on the cut's shift and in an IdsControl row of the local cut, so a
 // later run never sends the header again. A sale of the cut is sent as its payment-form totals
 // (its rows then carry Enviado 2) and its detail (Enviado 1); a later run sends only what a row
-// still lacks. A cancelled sale's rows stay unsent.
+// still lacks, and of a sale whose totals were partly refused only the totals not yet accepted.
+// A cancelled sale's rows stay unsent.
 
 // Marks as cut the current company's sales that a saved cut holds. An exception is logged and
 // clears ContinuarSincronizacion.

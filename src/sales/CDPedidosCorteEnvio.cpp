@@ -8,6 +8,7 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 #include "cashoffice/CDSkims.h"
 #include "cashoffice/CDTurnos.h"
+#include "cashoffice/FormasPagoCorteEnviadas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -242,20 +243,24 @@ void EnviarTurno(TTurno turno)
     }
 }
 
-void MarcarVenta(int idCorte, const QString& numeroOrden, int enviado)
+// Marks the sale's rows; from then on its totals are never sent again, so their marks go with it.
+void MarcarVenta(int idCorte, int idServidor, const QString& numeroOrden, int enviado)
 {
-    TConsulta c(DatosBrivalaVR(),
-        "UPDATE IdsCortePagosCompras SET Enviado = :PEnviado WHERE IdEncabezadoCorte = :PIdCorte "
-        "AND NumeroOrdenPedido = :PNumeroOrden AND COALESCE(Enviado, 0) <> 1");
-    c.ParamByName("PEnviado").SetAsInteger(enviado);
-    c.ParamByName("PIdCorte").SetAsInteger(idCorte);
-    c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
-    c.ExecSQL();
+    EnTransaccion([&] {
+        TConsulta c(DatosBrivalaVR(),
+            "UPDATE IdsCortePagosCompras SET Enviado = :PEnviado WHERE IdEncabezadoCorte = "
+            ":PIdCorte AND NumeroOrdenPedido = :PNumeroOrden AND COALESCE(Enviado, 0) <> 1");
+        c.ParamByName("PEnviado").SetAsInteger(enviado);
+        c.ParamByName("PIdCorte").SetAsInteger(idCorte);
+        c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
+        c.ExecSQL();
+        FormasPagoCorteEnviadas::Olvidar(idServidor, numeroOrden);
+    });
 }
 
 // The payment-form totals of the sale unless they went up already, then its detail; each step
-// that the service accepted is marked, so a later run sends only what is missing. A cancelled
-// sale is left unsent.
+// that the service accepted is marked (each total on its own as it is accepted), so a later run
+// sends only what is missing. A cancelled sale is left unsent.
 void EnviarVenta(const TCorte& corte, int idServidor, const TVentaCorte& venta)
 {
     if (CDPedidos::ObtenerVentasEnviadas(venta.IdPedido))
@@ -265,10 +270,10 @@ void EnviarVenta(const TCorte& corte, int idServidor, const TVentaCorte& venta)
         if (!CDFormasPagoCaja::AgregarFormasDePagoCorteAutomatico(
                 id, venta.NumeroOrden, corte.IdCaja))
             return;
-        MarcarVenta(corte.Id, venta.NumeroOrden, TotalesEnviados);
+        MarcarVenta(corte.Id, idServidor, venta.NumeroOrden, TotalesEnviados);
     }
     if (CDPedidos::AgregarDetalleEnCorteConPedidosAutomatico(id, venta.NumeroOrden, corte.IdCaja))
-        MarcarVenta(corte.Id, venta.NumeroOrden, Enviado);
+        MarcarVenta(corte.Id, idServidor, venta.NumeroOrden, Enviado);
 }
 
 void EnviarCorte(const TCorte& corte)

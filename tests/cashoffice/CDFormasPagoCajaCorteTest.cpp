@@ -5,6 +5,8 @@
 #include "services/Respuesta.h"
 #include "support/Casos.h"
 
+#include <atomic>
+
 namespace {
 
 // A movement row: reference, payment form, foreign currency, order, amount, change, rate.
@@ -50,7 +52,8 @@ const CasoCorte casosCorte[] = {
         { "1|1|0|1" } },
 };
 
-class FormasPagoCorteTest : public EstacionPrueba, public ::testing::WithParamInterface<CasoCorte> {
+// Register 8 with cash, card and dollars; register 9 with cash under another form id.
+class FormasPagoCorteBase : public EstacionPrueba {
 protected:
     void SetUp() override
     {
@@ -80,10 +83,12 @@ protected:
         alta.ExecSQL();
     }
 
-    QStringList Enviados() const
+    // The totals sent from the request numbered `desde` on.
+    QStringList Enviados(int desde = 0) const
     {
         QStringList enviados;
-        for (const PeticionRecibida& p : central.Peticiones())
+        const std::vector<PeticionRecibida> peticiones = central.Peticiones();
+        for (const PeticionRecibida& p : std::vector(peticiones.begin() + desde, peticiones.end()))
             enviados << QStringList(
                 { p.Parametro("IdFormaPago")->texto, p.Parametro("Importe")->texto,
                     p.Parametro("Cambio")->texto, p.Parametro("ValorTipoCambio")->texto })
@@ -93,6 +98,9 @@ protected:
 
     ContestadorMensajes mensajes;
 };
+
+class FormasPagoCorteTest : public FormasPagoCorteBase,
+                            public ::testing::WithParamInterface<CasoCorte> { };
 
 TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
 {
@@ -111,7 +119,76 @@ TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormasPagoCorteTest, ::testing::ValuesIn(casosCorte), NombreCaso);
 
-class FormasPagoCorteRechazoTest : public FormasPagoCorteTest { };
+// A call refuses some totals; the next call, with all accepted, sends only those.
+struct CasoReenvio : CasoTabla {
+    std::vector<TMovto> movimientos;
+    QStringList rechazados; // as Enviados() writes them
+};
+
+const CasoReenvio casosReenvio[] = {
+    { { "EfectivoRechazadoTarjetaAceptada" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 20, 1 },
+            { "PAGO", "Tarjeta", "", "V-1", 80, 0, 1 } },
+        { "1|100|20|1" } },
+    { { "MonedaExtranjeraRechazadaLaMismaFormaEnPesosAceptada" },
+        { { "PAGO", "Dólar", "", "V-1", 5, 0, 1 },
+            { "PAGO", "Efectivo", "Dólar", "V-1", 20, 0, 17.25 } },
+        { "3|20|0|17.25" } },
+    { { "TodosRechazados" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 0, 1 },
+            { "PAGO", "Tarjeta", "", "V-1", 80, 0, 1 } },
+        { "1|100|0|1", "2|80|0|1" } },
+};
+
+class ReenvioFormasPagoCorteTest : public FormasPagoCorteBase,
+                                   public ::testing::WithParamInterface<CasoReenvio> { };
+
+TEST_P(ReenvioFormasPagoCorteTest, SoloVuelvenLosTotalesRechazados)
+{
+    for (const TMovto& m : GetParam().movimientos)
+        Movimiento(m);
+    std::atomic<bool> aceptarTodo = false;
+    const QStringList rechazados = GetParam().rechazados;
+    central.Manejar(
+        "wsComercial.asmx", "AgregarFormaPagoCorteCaja", [&](const PeticionRecibida& p) {
+            const QString total = QStringList(
+                { p.Parametro("IdFormaPago")->texto, p.Parametro("Importe")->texto,
+                    p.Parametro("Cambio")->texto, p.Parametro("ValorTipoCambio")->texto })
+                                      .join(u'|');
+            const bool rechazar = !aceptarTodo && rechazados.contains(total);
+            return RespuestaFake::Con(p.operacion,
+                rechazar ? respuesta { 4, "Forma no registrada", "" } : respuesta { 0, "", "1" });
+        });
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    const int primera = int(central.Peticiones().size());
+
+    aceptarTodo = true;
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_EQ(Enviados(primera), rechazados);
+    EXPECT_TRUE(EnvioCorteCorrecto);
+
+    const int segunda = int(central.Peticiones().size());
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_EQ(Enviados(segunda), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReenvioFormasPagoCorteTest, ::testing::ValuesIn(casosReenvio), NombreCaso);
+
+class MarcasFormasPagoCorteTest : public FormasPagoCorteBase { };
+
+TEST_F(MarcasFormasPagoCorteTest, LoAceptadoEnOtroCorteCentralSeEnviaDeNuevo)
+{
+    Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
+    central.Responder("wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 0, "", "1" });
+
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("701", "V-1", 8));
+
+    EXPECT_EQ(Enviados(), QStringList({ "1|100|0|1", "1|100|0|1" }));
+}
+
+class FormasPagoCorteRechazoTest : public FormasPagoCorteBase { };
 
 TEST_F(FormasPagoCorteRechazoTest, RechazadoAvisaYLimpiaElEnvioCorrecto)
 {

@@ -40,6 +40,12 @@ void CortesCentrales::RechazarDetalles(bool rechazar)
     rechazarDetalles_ = rechazar;
 }
 
+void CortesCentrales::RechazarForma(int idFormaPago)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    formaRechazada_ = idFormaPago;
+}
+
 CorteCentral* CortesCentrales::Buscar(int id)
 {
     for (CorteCentral& corte : cortes_)
@@ -74,7 +80,10 @@ RespuestaFake CortesCentrales::Forma(const PeticionRecibida& p)
     CorteCentral* corte = Buscar(p.Entero("IdCorteCaja"));
     if (!corte)
         return Con(p, 1, QStringLiteral("Corte inexistente"), 0);
-    corte->formas.push_back({ p.Entero("IdFormaPago"), p.Numero("Importe"), p.Numero("Cambio") });
+    const int idFormaPago = p.Entero("IdFormaPago");
+    if (formaRechazada_ != 0 && idFormaPago == formaRechazada_)
+        return Con(p, 6, QStringLiteral("Forma cerrada"), 0);
+    corte->formas.push_back({ idFormaPago, p.Numero("Importe"), p.Numero("Cambio") });
     return Con(p, 0, QStringLiteral("Exito"), corte->id);
 }
 

@@ -36,8 +36,9 @@ struct CorteCentral {
 
 // The cash-cut operations of the central service on a fake, with state: a cut header is kept
 // by register and time of the cut, and a repeat answers success with the id it already has;
-// payment-form totals and sale details are kept under their cut (refused for an unknown one),
-// and a repeated detail answers the same cut without a second row.
+// payment-form totals and sale details are kept under their cut (refused for an unknown one);
+// every total is added, a repeated one too, as nothing in the call tells two sales apart; a
+// repeated detail answers the same cut without a second row.
 class CortesCentrales {
 public:
     // Installs the handlers on `central`; they keep the returned state alive.
@@ -46,6 +47,8 @@ public:
     std::vector<CorteCentral> Cortes() const;
     // While set, every sale detail is refused.
     void RechazarDetalles(bool rechazar);
+    // Every total of that payment form is refused from now on; 0 accepts them all again.
+    void RechazarForma(int idFormaPago);
 
 private:
     RespuestaFake Encabezado(const PeticionRecibida& p);
@@ -56,5 +59,6 @@ private:
     mutable std::mutex candado_;
     int siguienteId_ = 0;
     bool rechazarDetalles_ = false;
+    int formaRechazada_ = 0;
     std::vector<CorteCentral> cortes_;
 };

@@ -81,6 +81,21 @@ protected:
         return lista;
     }
 
+    // The accepted payment-form totals still remembered: central cut, form, order.
+    QStringList Marcas() const
+    {
+        return bd.Filas("SELECT Descripcion, Valor, ValorFechaSincronizacion FROM IdsControl WHERE "
+                        "Descripcion LIKE 'FormaPagoCorte%' ORDER BY IdControl");
+    }
+
+    // A-1 paid 20 more by card, so its totals can be accepted in part.
+    void SegundaFormaEnA1() const
+    {
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, TipoPago, "
+                    "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES "
+                    "('A', 'PAGO', 'Tarjeta', 'A-1', 20, 0, 1)");
+    }
+
     const QStringList completo { "300,forma 1 100,forma 2 50,venta 9001,venta 9002" };
     const QStringList enviadas { "A-1|1", "A-2|1", "A-3|0" };
 
@@ -104,6 +119,7 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
     EXPECT_DOUBLE_EQ(corte.importeCancelado, 105);
     EXPECT_EQ(Contenido(), completo);
     EXPECT_EQ(Filas(), enviadas);
+    EXPECT_EQ(Marcas(), QStringList());
     EXPECT_EQ(bd.Filas("SELECT IdTurnoServidor, IdCorteCajaServidor FROM IdsTurnos"),
         QStringList { "500|300" });
     EXPECT_EQ(bd.Filas("SELECT IdSkimServidor, IdTurnoServidor FROM IdsSkims ORDER BY IdSkim"),
@@ -200,6 +216,7 @@ TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Filas(), QStringList({ "A-1|2", "A-2|2", "A-3|0" }));
+    EXPECT_EQ(Marcas(), QStringList());
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Detalle rechazado", "Detalle rechazado" }));
     EXPECT_FALSE(EnvioCorteCorrecto);
 
@@ -215,19 +232,56 @@ TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
     EXPECT_EQ(Filas(), enviadas);
 }
 
-TEST_F(CorteEnvioTest, TotalRechazadoDejaLaVentaSinEnviarNiDetalle)
+TEST_F(CorteEnvioTest, TotalRechazadoSeReenviaSoloEnLaSiguienteCorrida)
 {
-    central.Manejar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", [](const PeticionRecibida& p) {
-        const bool tarjeta = p.Parametro("IdFormaPago")->texto == "2";
-        return RespuestaFake::Con(p.operacion,
-            tarjeta ? respuesta { 5, "Forma cerrada", "" } : respuesta { 0, "Exito", "1" });
-    });
+    SegundaFormaEnA1();
+    cortes->RechazarForma(2);
 
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
-    EXPECT_EQ(Filas(), QStringList({ "A-1|1", "A-2|0", "A-3|0" }));
-    EXPECT_EQ(Contenido(), QStringList { "300,venta 9001" });
-    EXPECT_EQ(mensajes.Textos(), QStringList { "Forma cerrada (ENVÍA FORMA PAGO CORTE)" });
+    EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
+    EXPECT_EQ(Contenido(), QStringList { "300,forma 1 100" });
+    EXPECT_EQ(Marcas(), QStringList { "FormaPagoCorte 300|1|A-1" });
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "Forma cerrada (ENVÍA FORMA PAGO CORTE)",
+            "Forma cerrada (ENVÍA FORMA PAGO CORTE)" }));
+    EXPECT_FALSE(EnvioCorteCorrecto);
+
+    cortes->RechazarForma(0);
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(
+        Contenido(), QStringList { "300,forma 1 100,forma 2 20,forma 2 50,venta 9001,venta 9002" });
+    EXPECT_EQ(Filas(), enviadas);
+    EXPECT_EQ(Marcas(), QStringList());
+    EXPECT_EQ(Llamadas("AgregarFormaPagoCorteCaja"), 5);
+}
+
+// The central call names no sale, so nothing can tell whether a total whose reply was lost
+// arrived: the next run sends that one total again and the central cut counts it twice. The
+// totals accepted before it are not repeated.
+TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalSoloRepiteEseTotal)
+{
+    SegundaFormaEnA1();
+    cortes->RechazarForma(2);
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    cortes->RechazarForma(0);
+    central.PerderRespuestas("wsComercial.asmx", "AgregarFormaPagoCorteCaja");
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_TRUE(
+        bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
+    EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|1", "A-3|0" }));
+    EXPECT_EQ(Marcas(), QStringList { "FormaPagoCorte 300|1|A-1" });
+
+    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    EXPECT_EQ(Contenido(),
+        QStringList { "300,forma 1 100,forma 2 20,forma 2 50,forma 2 20,venta 9002,venta 9001" });
+    EXPECT_EQ(Filas(), enviadas);
+    EXPECT_EQ(Marcas(), QStringList());
 }
 
 TEST_F(CorteEnvioTest, EncabezadoRechazadoDejaElCortePendiente)
