@@ -131,9 +131,7 @@ QWidget* TPaginaVentas::CrearBarra()
     ConfirmarVenta = CrearBoton(
         layBarraVentas, fila, "spdbtnConfirmarVenta", "lblConfirmarVenta", "Efectuar Venta");
     CrearBotonesGerente(fila);
-    lytSincronizarVentaPantallaVentas = CrearArea(fila, "lytSincronizarVentaPantallaVentas",
-        "spdbtnSincronizarVentasPantallaVentas", "lblSincronizarVentasVentas",
-        "&Sincronizar Ventas", SincronizarVentas);
+    CrearSincronizarVentas(fila);
     DepositoRetiro = CrearBoton(
         layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
     Promociones
@@ -155,6 +153,37 @@ QWidget* TPaginaVentas::CrearBarra()
     btnFocusEfectuarVenta->hide();
     btnFocusEliminarProducto->hide();
     return layBarraVentas;
+}
+
+void TPaginaVentas::CrearSincronizarVentas(QHBoxLayout* fila)
+{
+    lytSincronizarVentaPantallaVentas
+        = CrearControl<QWidget>(layBarraVentas, "lytSincronizarVentaPantallaVentas");
+    auto* franja = new QHBoxLayout(lytSincronizarVentaPantallaVentas);
+    franja->setContentsMargins(0, 0, 0, 0);
+    rectSincronizarVentasPantallaVentas = CrearControl<QWidget>(
+        lytSincronizarVentaPantallaVentas, "rectSincronizarVentasPantallaVentas");
+    auto* interior = new QHBoxLayout(rectSincronizarVentasPantallaVentas);
+    interior->setContentsMargins(0, 0, 0, 0);
+    interior->setSpacing(0);
+    btnFocusSincronizarVentas = CrearControl<QPushButton>(
+        rectSincronizarVentasPantallaVentas, "btnFocusSincronizarVentas");
+    btnFocusSincronizarVentas->setFixedSize(1, 1);
+    btnFocusSincronizarVentas->setFlat(true);
+    btnFocusSincronizarVentas->setStyleSheet(
+        QStringLiteral("border: none; background: transparent;"));
+    interior->addWidget(btnFocusSincronizarVentas);
+    SincronizarVentas = CrearBoton(rectSincronizarVentasPantallaVentas, interior,
+        "spdbtnSincronizarVentasPantallaVentas", "lblSincronizarVentasVentas",
+        "&Sincronizar Ventas");
+    SincronizarVentas.Boton->setFlat(true);
+    SincronizarVentas.Boton->setFocusPolicy(Qt::NoFocus);
+    SincronizarVentas.Boton->setStyleSheet(
+        QStringLiteral("color: white; font-weight: bold; border: none; padding: 4px 10px;"));
+    franja->addWidget(rectSincronizarVentasPantallaVentas);
+    AplicarEstiloBotonAceptar(rectSincronizarVentasPantallaVentas);
+    EnlazarGemeloAceptar(btnFocusSincronizarVentas, { rectSincronizarVentasPantallaVentas });
+    fila->addWidget(lytSincronizarVentaPantallaVentas);
 }
 
 QWidget* TPaginaVentas::CrearEncabezado()
@@ -424,5 +453,5 @@ void TPaginaVentas::InstalarFoco()
         { CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->cbListaPrecios, edtDescGlobal,
             edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, cbUnidadProducto,
             edtPrecioManual, memObservacionesDetalleVenta, spdbtnAgregarProducto, strgrdDatosVenta,
-            spdbtnConfirmarVenta });
+            spdbtnConfirmarVenta, btnFocusSincronizarVentas });
 }

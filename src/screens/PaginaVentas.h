@@ -150,7 +150,10 @@ public:
     QWidget* trectbtnModoGerente;
     QWidget* trectbtnCerrarModoGerente;
     QPushButton* btnFocusModoGerente;
+    // The sync strip: its rectangle with the button and the button's keyboard twin.
     QWidget* lytSincronizarVentaPantallaVentas;
+    QWidget* rectSincronizarVentasPantallaVentas;
+    QPushButton* btnFocusSincronizarVentas;
     QPushButton* spdbtnPromociones;
     QPushButton* spdbtnConsultarHistorialVentas;
     QPushButton* btnFocusEfectuarVenta;
@@ -251,6 +254,8 @@ private:
     QWidget* CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
         const char* etiqueta, const QString& texto, TBotonVenta& par);
     void CrearBotonesGerente(QHBoxLayout* fila);
+    // The sync strip: the button in its accept-styled rectangle with its keyboard twin.
+    void CrearSincronizarVentas(QHBoxLayout* fila);
     void AplicarEstilosVenta();
     void Conectar();
     void ConectarGanchos();

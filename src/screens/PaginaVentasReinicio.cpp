@@ -107,6 +107,7 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
     CerrarModoGerente.Habilitar(Activas);
     btnFocusModoGerente->setVisible(Activas);
     SincronizarVentas.Habilitar(Activas);
+    btnFocusSincronizarVentas->setVisible(Activas);
     DepositoRetiro.Habilitar(Activas);
     Promociones.Habilitar(Activas);
     ObservacionesEncabezado.Habilitar(Activas);

@@ -477,6 +477,11 @@ void spdbtnSincronizarVentasClick()
         QStringLiteral("Termina Proceso Sincronización Manual"));
 }
 
+void btnFocusSincronizarVentasHistorialClick()
+{
+    spdbtnSincronizarVentasClick();
+}
+
 void spdbtnSincronizarVentasPantallaVentasClick()
 {
     frmTovanel->tbitemMainPos->TeclasRapidasVentas(false);
@@ -612,7 +617,11 @@ void ConectarSincronizacionRapida(TfrmTovanel* Ventana)
     enlazar(Modal()->spdbtnCancelarSincronizacionRapida, &spdbtnCancelarSincronizacionRapidaClick);
     enlazar(
         Ventana->tbitemBusquedaArticulos->spdbtnSincronizarVentas, &spdbtnSincronizarVentasClick);
+    enlazar(Ventana->tbitemBusquedaArticulos->SincronizarVentas.Gemelo,
+        &btnFocusSincronizarVentasHistorialClick);
     enlazar(Ventana->tbitemMainPos->SincronizarVentas.Boton,
+        &spdbtnSincronizarVentasPantallaVentasClick);
+    enlazar(Ventana->tbitemMainPos->btnFocusSincronizarVentas,
         &spdbtnSincronizarVentasPantallaVentasClick);
     enlazar(Ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial,
         &spdbtnSincronizarDevHistorialClick);

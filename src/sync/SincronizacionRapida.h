@@ -63,6 +63,7 @@ void btnrecSincCompletaDifLocalvsWebClick();
 void spdbtnCancelarSincronizacionRapidaClick();
 void spdbtnIniciarSincronizacionRapidaClick();
 void spdbtnSincronizarVentasClick();
+void btnFocusSincronizarVentasHistorialClick();
 void spdbtnSincronizarVentasPantallaVentasClick();
 void spdbtnSincronizarDevHistorialClick();
 void spdbtnSincronizarDiferenciasClick();

@@ -41,6 +41,37 @@ TEST_F(PaginaVentasGuiTest, EscanearUnCodigoMuestraLaFilaLosTotalesYLaLetra)
 
 namespace {
 
+// The sync button's keyboard twin: reached by Tab after "Efectuar Venta", it gives its
+// rectangle the focused accept look, and it goes with the screen's shortcuts.
+TEST_F(PaginaVentasGuiTest, ElGemeloDeSincronizarVentasSeResaltaYSigueALosAtajos)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TPaginaVentas* p = Pagina();
+    QWidget* rectangulo = p->rectSincronizarVentasPantallaVentas;
+    ASSERT_EQ(p->btnFocusSincronizarVentas->parentWidget(), rectangulo);
+    ASSERT_EQ(rectangulo->parentWidget(), p->lytSincronizarVentaPantallaVentas);
+    const QString normal = rectangulo->styleSheet();
+    Escanear("7501");
+    ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled());
+
+    p->spdbtnConfirmarVenta->setFocus();
+    QTest::keyClick(p->spdbtnConfirmarVenta, Qt::Key_Tab);
+
+    EXPECT_TRUE(p->btnFocusSincronizarVentas->hasFocus());
+    EXPECT_NE(rectangulo->styleSheet(), normal);
+    p->edtCodigoEscaner->setFocus();
+    EXPECT_EQ(rectangulo->styleSheet(), normal);
+
+    for (const bool activas : { false, true }) {
+        SCOPED_TRACE(activas);
+        p->TeclasRapidasVentas(activas);
+        EXPECT_EQ(p->btnFocusSincronizarVentas->isHidden(), !activas);
+        EXPECT_EQ(p->SincronizarVentas.Boton->isHidden(), !activas);
+        EXPECT_EQ(p->SincronizarVentas.Etiqueta->isHidden(), activas);
+    }
+}
+
 TEST_F(PaginaVentasGuiTest, SinClienteElCodigoSeQuedaConSuMensaje)
 {
     Pagina()->CajaClienteVenta->edtClienteSeleccionado->clear();

@@ -410,6 +410,40 @@ TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
 INSTANTIATE_TEST_SUITE_P(
     Envios, EnvioSincronizacionTest, ::testing::ValuesIn(CasosEnvio), NombreCaso);
 
+// The keyboard twin of each sales button, found by its name, runs its button's chain.
+TEST_F(SincronizacionRapidaTest, ElGemeloDeTecladoCorreLaCadenaDeSuBoton)
+{
+    const QStringList pasos { "EnviarPedidosPendientes", "EnviarVentasAPosDemanda",
+        "ActualizarVentasDesconectado", "ActualizarCorteCajaPedidos",
+        "AgregarCorteCajaRetornaDatoAutomatico" };
+    struct Caso {
+        const char* gemelo;
+        QWidget* pantalla;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        { "btnFocusSincronizarVentasHistorial", ventana.tbitemBusquedaArticulos,
+            "Inicia Proceso Sincronización Manual" },
+        { "btnFocusSincronizarVentas", ventana.tbitemMainPos,
+            "Inicia Proceso Sincronización Manual Pantalla Ventas" },
+    };
+    int corridas = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.gemelo);
+        llamadas.clear();
+        ventana.TabControl1->setCurrentWidget(caso.pantalla);
+        auto* gemelo = caso.pantalla->findChild<QPushButton*>(caso.gemelo);
+        ASSERT_NE(gemelo, nullptr);
+        gemelo->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        EXPECT_EQ(Llamadas(), pasos);
+        EXPECT_EQ(mensajes.Textos().count(Terminada), ++corridas);
+        EXPECT_TRUE(bd.LogOperaciones().contains(caso.inicio));
+        EXPECT_TRUE(Modal()->isHidden());
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    }
+}
+
 struct CasoExcepcion : CasoTabla {
     void (*trigger)();
     const char* mensaje; // nullptr: none shown
