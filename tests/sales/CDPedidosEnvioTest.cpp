@@ -680,4 +680,46 @@ TEST_P(AvanceSubidaTest, LaBarraAvanzaUnaVentaALaVez)
 
 INSTANTIATE_TEST_SUITE_P(Casos, AvanceSubidaTest, ::testing::ValuesIn(casosAvance), NombreCaso);
 
+// A failure outside a sale's own steps (here the CONTPAQi setting cannot be read) ends the run:
+// the on-demand run stops the synchronisation without its closing line, the pending run logs
+// and still closes.
+struct CasoCorte : CasoTabla {
+    Subida subida;
+    const char* prefijo;
+    const char* cierre;
+    bool continua;
+    const char* marcas; // the pending run cleared the mark before it read the setting
+};
+
+const CasoCorte casosCorte[] = {
+    { { "Pendientes" }, Subida::Pendientes, "Ocurrio un error al enviar Pedidos Pendientes: ",
+        "Se terminó la sincronización de ventas pendietes", true, "1 7001 0" },
+    { { "Demanda" }, Subida::Demanda,
+        "Ocurrió una excepción en el proceso de envio de ventas: EDatabaseError : ",
+        "Se terminó la sincronización de ventas\r\n", false, "1 7001 1" },
+};
+
+class CorteSubidaTest : public SubidaTest, public ::testing::WithParamInterface<CasoCorte> { };
+
+TEST_P(CorteSubidaTest, UnaFallaFueraDeLaVentaTerminaLaVuelta)
+{
+    const CasoCorte& caso = GetParam();
+    Preparar(caso.subida);
+    bd.Ejecutar("DROP TABLE Configuraciones");
+    ContinuarSincronizacion = true;
+    Bandera(caso.subida) = true;
+
+    Subir(caso.subida, id);
+
+    const QStringList log = LineasLogExcepciones();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.back().startsWith(caso.prefijo)) << log.back().toStdString();
+    EXPECT_EQ(bd.LogOperaciones().contains(caso.cierre), caso.continua);
+    EXPECT_EQ(bool(ContinuarSincronizacion), caso.continua);
+    EXPECT_FALSE(Bandera(caso.subida));
+    EXPECT_EQ(Marcas(), caso.marcas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CorteSubidaTest, ::testing::ValuesIn(casosCorte), NombreCaso);
+
 }
