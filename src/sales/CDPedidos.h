@@ -105,19 +105,25 @@ bool ValidarVentasPendientesEnviar();
 // central copy already holds (ObtenerPedidosParaReimpresion) and then sends only the lines and
 // payments not marked sent. Service failures are caught and logged. Any thread.
 
+// EnvioVentaCorrecto (EnvioPendienteCorrecto for the pending sales) is set when an upload of a
+// sale starts and cleared by each refusal or failure of it, so after a run it tells how the
+// last sale went.
+
 // Uploads the stored sale: its header when not sent yet, the global discount, the lines and
 // payments not sent yet, and the CONTPAQi hand-off when all went through and the company has
-// it. Any refusal or failure marks the sale pending.
+// it. Any refusal or failure marks the sale pending; an exception, or a payments step that
+// broke off, ends the upload without its closing log line.
 void EnviarVentaGenerada(int IdVenta);
 
-// Uploads every pending sale of the current company as above; a sale that went up whole leaves
-// the pending list and is handed to CONTPAQi when the company has it. Failures are logged; one
-// outside a sale's own steps ends the run.
+// Uploads every pending sale of the current company as above, showing its progress on the
+// synchronisation panel; a sale that went up whole leaves the pending list and is handed to
+// CONTPAQi when the company has it. Failures are logged; one outside a sale's own steps ends
+// the run.
 void EnviarPedidosPendientes();
 
 // Uploads every paid sale of the current company never sent and not pending as EnviarVentaGenerada
-// does (a refusal or failure marks it pending). An exception outside a sale's steps clears
-// ContinuarSincronizacion and ends the run.
+// does (a refusal or failure marks it pending), showing its progress on the synchronisation
+// panel. An exception outside a sale's steps clears ContinuarSincronizacion and ends the run.
 void EnviarVentasAPosDemanda();
 
 // Reconciles the local sales with the central orders of the signed-in user's synchronisation
@@ -150,12 +156,15 @@ void MarcarPedidoPendientePorNumeroOrden(const QString& NumeroOrden);
 // Sends the sale's payments not sent yet (a cash sale, or a credit sale with a payment at sale
 // time) and marks each accepted one with its web id. A refused payment is logged, marks the sale
 // pending and clears `EnvioCorrecto`; the others still go. False after an exception (logged, the
-// sale marked pending, the later payments not sent); true otherwise.
+// sale marked pending, ContinuarSincronizacion cleared, the later payments not sent); true
+// otherwise.
 bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
     const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
 
 // The same for a pending sale: a refusal is logged and clears `EnvioCorrecto` without a pending
-// mark; false after an exception.
+// mark; an accepted payment that cannot be marked is logged and clears `EnvioCorrecto` (the
+// next run finds it in the central copy); false after an exception (logged; a failed call ends
+// the payments).
 bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& NumeroOrden,
     const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto);
 

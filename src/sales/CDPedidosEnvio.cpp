@@ -1,5 +1,6 @@
 #include "sales/CDPedidos.h"
 
+#include "app/AvanceDescarga.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -10,28 +11,50 @@
 #include "sales/CDPedidosDetalle.h"
 #include "sales/ConciliacionVenta.h"
 #include "sales/EnvioVenta.h"
+#include "services/Credenciales.h"
+
+#include <atomic>
 
 namespace {
 
-// The three uploads of one sale differ in when the header goes, what a refusal does, the texts
-// they log and the payments step.
-enum class TModo { Generada, Pendiente, NoEnviada };
+// The five uploads of one sale differ in when the header goes, what a refusal does, the texts
+// they log, the device they send and the payments step.
+enum class TModo {
+    Generada, // right after the sale was stored
+    Pendientes, // the run over every pending sale
+    Pendiente, // one pending sale picked on a screen
+    NoEnviada, // one unsent sale picked on a screen
+    Demanda, // the run over every unsent sale
+};
+
+bool DeLaListaPendiente(TModo modo)
+{
+    return modo == TModo::Pendientes || modo == TModo::Pendiente;
+}
+
+// The application flag that tells how the current sale of that upload went.
+std::atomic<bool>& Bandera(TModo modo)
+{
+    return DeLaListaPendiente(modo) ? EnvioPendienteCorrecto : EnvioVentaCorrecto;
+}
 
 struct TEnvio {
     TEnvio(TModo modo, const QString& origen, const TPedido& pedido)
         : modo(modo)
         , origen(origen)
         , pedido(pedido)
+        , correcto(Bandera(modo))
     {
+        correcto = true;
     }
 
     TModo modo;
     QString origen;
     TPedido pedido;
-    bool lote = false; // part of the run over every pending sale
+    std::atomic<bool>& correcto;
     int idWeb = 0;
-    bool correcto = true;
     bool conciliar = false;
+    bool cortado = false; // the payments step broke off a generated sale's upload
     TRespuesta resultado;
 };
 
@@ -39,13 +62,25 @@ struct TEnvio {
 void Fallo(TEnvio& envio)
 {
     envio.correcto = false;
-    if (envio.modo != TModo::Pendiente)
+    if (!DeLaListaPendiente(envio.modo))
         CDPedidos::MarcarPedidoPendiente(envio.pedido.IdPedido);
 }
 
 QString Entrecomillado(const QString& texto)
 {
     return u'"' + texto + u'"';
+}
+
+const QString ADemanda = QStringLiteral("EnviarVentasAPOSDemanda");
+
+// What follows the order number in the log line of a header that raised or was refused.
+QString TrasOrdenEncabezado(const TEnvio& envio)
+{
+    if (envio.modo == TModo::Demanda)
+        return " " + ADemanda + ". ";
+    if (envio.modo == TModo::NoEnviada)
+        return " " + envio.origen + " ";
+    return QStringLiteral(" ");
 }
 
 void LogEncabezadoRechazado(const TEnvio& envio, const QString& mensaje)
@@ -57,19 +92,43 @@ void LogEncabezadoRechazado(const TEnvio& envio, const QString& mensaje)
     else if (envio.modo == TModo::NoEnviada)
         EscribirLogExcepciones("Error al enviar el encabezado de la venta " + orden + ": "
             + envio.origen + " " + mensaje);
+    else if (envio.modo == TModo::Demanda)
+        EscribirLogExcepciones("Error al enviar el encabezado de la venta: " + orden
+            + TrasOrdenEncabezado(envio) + mensaje);
 }
 
-// Sends the header; false when the sale goes no further.
+QString OrigenMarcaEncabezado(TModo modo)
+{
+    switch (modo) {
+    case TModo::Pendientes:
+        return QStringLiteral("EnviarPedidosPendientes");
+    case TModo::Pendiente:
+        return QStringLiteral("EnviarVentaSeleccionadaPendienteAWeb");
+    case TModo::NoEnviada:
+        return QStringLiteral("EnviarVentaSeleccionada");
+    case TModo::Demanda:
+        return QStringLiteral("EnviarVentaAPosDemanda");
+    case TModo::Generada:
+        break;
+    }
+    return QStringLiteral("EnviarVentaGenerada");
+}
+
+// Sends the header; false when the sale goes no further. A generated sale's failure ends its
+// upload.
 bool EnviarEncabezado(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
     respuesta r;
     try {
         r = EnvioVenta::EnviarEncabezado(p, CDMovtos::ObtenerCargoTotalVenta(p.IdPedido),
-            CDMovtos::ObtenerTipoPagoMovtoVenta(p.IdPedido));
+            CDMovtos::ObtenerTipoPagoMovtoVenta(p.IdPedido),
+            DeLaListaPendiente(envio.modo) ? IdDispositivoEncabezadoVenta : IdDispositivo);
     } catch (const std::exception& e) {
-        EscribirLogExcepciones("Error al enviar el encabezado de la venta: " + p.NumeroOrden + " "
-            + (envio.modo == TModo::Pendiente ? QString() : envio.origen + " ") + MensajeDe(e));
+        if (envio.modo == TModo::Generada)
+            throw;
+        EscribirLogExcepciones("Error al enviar el encabezado de la venta: " + p.NumeroOrden
+            + TrasOrdenEncabezado(envio) + MensajeDe(e));
         Fallo(envio);
         envio.resultado
             = { -1, "Ocurrió un error al enviar el encabezado de la venta: " + p.NumeroOrden, {} };
@@ -83,18 +142,38 @@ bool EnviarEncabezado(TEnvio& envio)
     }
     envio.idWeb = ValorComoId(r);
     envio.conciliar = envio.conciliar || r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
-    CDPedidos::MarcarPedidoComoEnviado(envio.idWeb, p.IdPedido, p.NumeroOrden,
-        envio.lote ? QStringLiteral("EnviarPedidosPendientes")
-            : envio.modo == TModo::Pendiente
-            ? QStringLiteral("EnviarVentaSeleccionadaPendienteAWeb")
-            : QStringLiteral("EnviarVentaGenerada"));
+    CDPedidos::MarcarPedidoComoEnviado(
+        envio.idWeb, p.IdPedido, p.NumeroOrden, OrigenMarcaEncabezado(envio.modo));
     try {
         EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
     } catch (const std::exception& e) {
+        if (envio.modo == TModo::Generada)
+            throw;
         EscribirLogExcepciones("Ocurrió un error al enviar el descuento global de la venta: "
             + p.NumeroOrden + ": " + MensajeDe(e));
     }
     return true;
+}
+
+void LogLineaRechazada(const TEnvio& envio, int idDetalle, const QString& mensaje)
+{
+    const QString folio = "No se pudo enviar el detalle de la venta con Folio = "
+        + Entrecomillado(envio.pedido.NumeroOrden);
+    if (envio.modo == TModo::Generada)
+        EscribirLogExcepciones(folio + ":" + mensaje);
+    else if (!DeLaListaPendiente(envio.modo))
+        EscribirLogExcepciones(
+            folio + ". IdDetalle: " + QString::number(idDetalle) + ". " + ADemanda + mensaje);
+}
+
+void LogLineaFallida(const TEnvio& envio, int idDetalle, const QString& mensaje)
+{
+    const QString linea = " IdDetalle: " + QString::number(idDetalle);
+    EscribirLogExcepciones(DeLaListaPendiente(envio.modo)
+            ? "Error al enviar Detalle Pedidos Pendientes: Venta: " + envio.pedido.NumeroOrden
+                + linea + " " + mensaje
+            : "Error al enviar el detalle de la venta con Folio : " + envio.pedido.NumeroOrden
+                + linea + ". " + ADemanda + mensaje);
 }
 
 void EnviarLineas(TEnvio& envio)
@@ -109,27 +188,21 @@ void EnviarLineas(TEnvio& envio)
     for (const TPedidoDetalle& d : *lineas) {
         if (d.Baja || d.EnviadoWeb || d.IdDetallePedido != 0)
             continue;
-        const QString linea = " IdDetalle: " + QString::number(d.IdDetalleLocal);
         try {
-            const respuesta r = EnvioVenta::EnviarDetalle(
-                envio.idWeb, p, d, envio.lote || envio.modo != TModo::Pendiente);
+            const respuesta r
+                = EnvioVenta::EnviarDetalle(envio.idWeb, p, d, envio.modo != TModo::Pendiente);
             if (Exitosa(r)) {
                 CDPedidosDetalle::MarcarDetalleComoEnviado(ValorComoId(r), d.IdDetalleLocal,
                     p.NumeroOrden,
-                    envio.modo == TModo::Pendiente && !envio.lote
-                        ? QStringLiteral("EnviarPedidosPendientes")
-                        : QStringLiteral("EnviarVentaGenerada"));
+                    envio.modo == TModo::Pendiente ? QStringLiteral("EnviarPedidosPendientes")
+                                                   : QStringLiteral("EnviarVentaGenerada"));
                 continue;
             }
-            if (envio.modo != TModo::Pendiente)
-                EscribirLogExcepciones("No se pudo enviar el detalle de la venta con Folio = "
-                    + Entrecomillado(p.NumeroOrden) + "." + linea + ". " + r.mensajeRespuesta);
+            LogLineaRechazada(envio, d.IdDetalleLocal, r.mensajeRespuesta);
         } catch (const std::exception& e) {
-            EscribirLogExcepciones(envio.lote
-                    ? "Error al enviar Detalle Pedidos Pendientes: Venta: " + p.NumeroOrden + linea
-                        + " " + MensajeDe(e)
-                    : "Error al enviar el detalle de la venta con Folio : " + p.NumeroOrden + linea
-                        + ". " + MensajeDe(e));
+            if (envio.modo == TModo::Generada)
+                throw;
+            LogLineaFallida(envio, d.IdDetalleLocal, MensajeDe(e));
         }
         Fallo(envio);
     }
@@ -141,12 +214,16 @@ void EnviarPagos(TEnvio& envio)
     const QString idWeb = QString::number(envio.idWeb);
     const QString cliente = QString::number(p.IdCliente);
     const QDateTime fecha = EnvioVenta::FechaTerminoEnvio(p);
-    const bool terminado = envio.modo == TModo::Pendiente
-        ? CDPedidos::EnviarPagosPedidoPendiente(
-            idWeb, p.NumeroOrden, cliente, fecha, envio.correcto)
-        : CDPedidos::EnviarPagosVenta(idWeb, p.NumeroOrden, cliente, fecha, envio.correcto);
-    if (!terminado)
-        Fallo(envio);
+    bool correcto = envio.correcto;
+    const bool terminado = DeLaListaPendiente(envio.modo)
+        ? CDPedidos::EnviarPagosPedidoPendiente(idWeb, p.NumeroOrden, cliente, fecha, correcto)
+        : CDPedidos::EnviarPagosVenta(idWeb, p.NumeroOrden, cliente, fecha, correcto);
+    if (!correcto)
+        envio.correcto = false;
+    if (terminado)
+        return;
+    Fallo(envio);
+    envio.cortado = envio.modo == TModo::Generada;
 }
 
 bool Contpaqi(int idEmpresa)
@@ -166,7 +243,7 @@ void Subir(TEnvio& envio)
     const TPedido& p = envio.pedido;
     envio.idWeb = p.IdPedidoWeb;
     envio.conciliar = p.Pendiente && envio.idWeb > 0;
-    const bool encabezado = envio.modo == TModo::Pendiente ? envio.idWeb == 0 : !p.Enviado;
+    const bool encabezado = DeLaListaPendiente(envio.modo) ? envio.idWeb == 0 : !p.Enviado;
     if (encabezado && !EnviarEncabezado(envio))
         return;
     if (envio.idWeb <= 0)
@@ -191,9 +268,10 @@ void MarcarSinPendiente(int idVenta)
 
 TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
 {
-    TEnvio envio(modo, origen, CDPedidos::ObtenerPedidoPorIdPedidoLocal(idVenta));
-    if (envio.pedido.IdPedido < 1)
+    const TPedido pedido = CDPedidos::ObtenerPedidoPorIdPedidoLocal(idVenta);
+    if (pedido.IdPedido < 1)
         return { -1, QStringLiteral("No se encontró la venta seleccionada."), {} };
+    TEnvio envio(modo, origen, pedido);
     try {
         Subir(envio);
         if (modo == TModo::NoEnviada && envio.idWeb <= 0)
@@ -208,6 +286,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
             MarcarSinPendiente(idVenta);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
+        envio.correcto = false;
         EscribirLogExcepciones(
             "Error al enviar la venta pendiente LNPedidos.EnviarVentaSeleccionadaPendienteAWeb - "
             + origen + ": " + MensajeDe(e));
@@ -221,22 +300,28 @@ namespace CDPedidos {
 
 void EnviarVentaGenerada(int IdVenta)
 {
-    TEnvio envio(TModo::Generada, QStringLiteral("EnviarVentaGenerada"),
-        ObtenerPedidoPorIdPedidoLocal(IdVenta));
-    const QString folio = envio.pedido.Folio;
+    EnvioVentaCorrecto = true;
+    const TPedido pedido = ObtenerPedidoPorIdPedidoLocal(IdVenta);
+    const QString folio = pedido.Folio;
     EscribirLogOperaciones("Se inició el envio de la venta generada: " + folio);
-    if (envio.pedido.IdPedido < 1 || envio.pedido.IdEmpresa != IdEmpresaActual) {
+    if (pedido.IdPedido < 1 || pedido.IdEmpresa != IdEmpresaActual) {
         EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
         return;
     }
+    TEnvio envio(TModo::Generada, QStringLiteral("EnviarVentaGenerada"), pedido);
     try {
         Subir(envio);
+        if (envio.cortado)
+            return;
         if (envio.correcto && Contpaqi(IdEmpresaActual))
             EnviarPedidoCONTPAQiComercial(envio.idWeb);
     } catch (const std::exception& e) {
+        envio.correcto = false;
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));
         MarcarPedidoPendiente(IdVenta);
+        ContinuarSincronizacion = false;
+        SincronizacionEnProceso = false;
         return;
     }
     EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
@@ -246,17 +331,23 @@ void EnviarPedidosPendientes()
 {
     EscribirLogOperaciones(QStringLiteral("Se inició la sincronización de ventas pendietes"));
     try {
-        for (const TPedido& pendiente : ObtenerPedidosPendientesDeSincronizar()) {
-            TEnvio envio(TModo::Pendiente, QStringLiteral("EnviarPedidosPendientes"), pendiente);
-            envio.lote = true;
+        const APedido pendientes = ObtenerPedidosPendientesDeSincronizar();
+        if (!pendientes.empty())
+            IniciarAvanceDescarga(
+                QStringLiteral("Sincronizando Ventas Pendientes"), int(pendientes.size()));
+        for (int i = 0; i < int(pendientes.size()); ++i) {
+            MoverAvanceDescarga(i);
+            TEnvio envio(
+                TModo::Pendientes, QStringLiteral("EnviarPedidosPendientes"), pendientes[i]);
             Subir(envio);
             if (!envio.correcto || envio.idWeb <= 0)
                 continue;
-            MarcarSinPendiente(pendiente.IdPedido);
+            MarcarSinPendiente(pendientes[i].IdPedido);
             if (Contpaqi(IdEmpresaActual))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
+        EnvioPendienteCorrecto = false;
         EscribirLogExcepciones("Ocurrio un error al enviar Pedidos Pendientes: " + MensajeDe(e));
     }
     EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de ventas pendietes"));
@@ -265,16 +356,22 @@ void EnviarPedidosPendientes()
 void EnviarVentasAPosDemanda()
 {
     EscribirLogOperaciones(QStringLiteral("Se inició la sincronización de ventas"));
+    EnvioVentaCorrecto = true;
     TPedido actual;
     try {
-        for (const TPedido& p : ObtenerPedidosNoSincronizados()) {
-            actual = p;
-            TEnvio envio(TModo::NoEnviada, QStringLiteral("EnviarVentasAPOSDemanda"), p);
+        const APedido ventas = ObtenerPedidosNoSincronizados();
+        if (!ventas.empty())
+            IniciarAvanceDescarga(QStringLiteral("Sincronizando Ventas"), int(ventas.size()) - 1);
+        for (int i = 0; i < int(ventas.size()); ++i) {
+            actual = ventas[i];
+            TEnvio envio(TModo::Demanda, ADemanda, actual);
+            MoverAvanceDescarga(i);
             Subir(envio);
             if (envio.correcto && envio.idWeb > 0 && Contpaqi(IdEmpresaActual))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
+        EnvioVentaCorrecto = false;
         ContinuarSincronizacion = false;
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));

@@ -1,5 +1,6 @@
 #include "sales/CDPedidos.h"
 
+#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
@@ -52,12 +53,31 @@ QString Entrecomillado(const QString& texto)
     return u'"' + texto + u'"';
 }
 
-// Sends every unsent payment; a call that raises ends the run and reaches the caller.
-void Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QDateTime& fecha,
+const QString ErrorPagosPendientes
+    = QStringLiteral("Error al enviar pagos por pedido pendientes: ");
+
+// Marks an accepted payment. A pending sale's payment that cannot be marked is logged and keeps
+// the sale pending, so that the next run finds it in the central copy.
+void MarcarAceptado(int idMovto, const respuesta& r, int idPedidoWeb, TTrato trato, bool& correcto)
+{
+    try {
+        MarcarPagoEnviado(idMovto, ValorComoId(r));
+    } catch (const std::exception& e) {
+        if (trato == TTrato::Venta)
+            throw;
+        correcto = false;
+        EscribirLogExcepciones("Error al marcar con enviado el pago pendiente: IdVenta: "
+            + QString::number(idPedidoWeb) + " IdPagoWeb:" + r.valorRespuesta + " " + MensajeDe(e));
+    }
+}
+
+// Sends every unsent payment. A call that raises ends the run: for a pending sale it is logged
+// here and the result is false; for a sale it reaches the caller.
+bool Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QDateTime& fecha,
     TTrato trato, bool& correcto)
 {
     if (!LlevaPagos(numeroOrden))
-        return;
+        return true;
     TConsulta pagos(DatosBrivalaVR(),
         "SELECT IdMovtoVenta, TipoPago, ImporteMovimiento as Importe, CambioVenta as CambioTotal, "
         "ReferenciaFormaPago, ClaveMoneda, ValorTipoCambio FROM IdsMovtosVentas WHERE "
@@ -65,28 +85,38 @@ void Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QD
         "Referencia= :Referencia ORDER BY IdMovtoVenta");
     pagos.ParamByName("NumeroOrdenPedido").SetAsString(numeroOrden);
     pagos.ParamByName("Referencia").SetAsString(QStringLiteral("PAGO"));
+    const QString idVenta = "IdVenta: " + QString::number(idPedidoWeb) + " ";
     for (pagos.Open(); !pagos.Eof(); pagos.Next()) {
-        const respuesta r = wsComercial::GetwsComercialSoap().AgregarPagoPorPedidoRetId(idPedidoWeb,
-            IdFormaPago(pagos.FieldByName("TipoPago").AsString()),
-            soap::Decimal(pagos.FieldByName("Importe").AsFloat()),
-            pagos.FieldByName("ReferenciaFormaPago").AsString(), idCliente, fecha,
-            soap::Decimal(pagos.FieldByName("CambioTotal").AsFloat()),
-            soap::Decimal(pagos.FieldByName("ValorTipoCambio").AsFloat()),
-            pagos.FieldByName("ClaveMoneda").AsString());
+        const int formaPago = IdFormaPago(pagos.FieldByName("TipoPago").AsString());
+        respuesta r;
+        try {
+            r = wsComercial::GetwsComercialSoap().AgregarPagoPorPedidoRetId(idPedidoWeb, formaPago,
+                soap::Decimal(pagos.FieldByName("Importe").AsFloat()),
+                pagos.FieldByName("ReferenciaFormaPago").AsString(), idCliente, fecha,
+                soap::Decimal(pagos.FieldByName("CambioTotal").AsFloat()),
+                soap::Decimal(pagos.FieldByName("ValorTipoCambio").AsFloat()),
+                pagos.FieldByName("ClaveMoneda").AsString());
+        } catch (const std::exception& e) {
+            if (trato == TTrato::Venta)
+                throw;
+            EscribirLogExcepciones(ErrorPagosPendientes + idVenta + MensajeDe(e));
+            return false;
+        }
         if (Exitosa(r)) {
-            MarcarPagoEnviado(pagos.FieldByName("IdMovtoVenta").AsInteger(), ValorComoId(r));
+            MarcarAceptado(
+                pagos.FieldByName("IdMovtoVenta").AsInteger(), r, idPedidoWeb, trato, correcto);
             continue;
         }
         correcto = false;
         if (trato == TTrato::Pendiente) {
-            EscribirLogExcepciones("Error al enviar pagos por pedido pendientes: IdVenta: "
-                + QString::number(idPedidoWeb) + " " + r.mensajeRespuesta);
+            EscribirLogExcepciones(ErrorPagosPendientes + idVenta + r.mensajeRespuesta);
             continue;
         }
         CDPedidos::MarcarPedidoPendientePorNumeroOrden(numeroOrden);
         EscribirLogExcepciones("No se pudo enviar el pago de la venta con Folio = "
             + Entrecomillado(numeroOrden) + ":" + r.mensajeRespuesta);
     }
+    return true;
 }
 
 }
@@ -125,13 +155,13 @@ bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
     const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto)
 {
     try {
-        Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago, TTrato::Venta,
+        return Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago, TTrato::Venta,
             EnvioCorrecto);
-        return true;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción al enviar el pago de la venta con Folio = "
             + Entrecomillado(NumeroOrden) + ": " + NombreClase(e) + ": " + MensajeDe(e));
         EnvioCorrecto = false;
+        ContinuarSincronizacion = false;
         try {
             MarcarPedidoPendientePorNumeroOrden(NumeroOrden);
         } catch (const std::exception& marca) {
@@ -145,12 +175,10 @@ bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& Numer
     const QString& IdCliente, const QDateTime& FechaPago, bool& EnvioCorrecto)
 {
     try {
-        Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago, TTrato::Pendiente,
-            EnvioCorrecto);
-        return true;
+        return Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago,
+            TTrato::Pendiente, EnvioCorrecto);
     } catch (const std::exception& e) {
-        EscribirLogExcepciones("Error al enviar pagos por pedido pendientes: IdVenta: "
-            + IdPedidoWeb + " " + MensajeDe(e));
+        EscribirLogExcepciones(ErrorPagosPendientes + MensajeDe(e));
         EnvioCorrecto = false;
         return false;
     }

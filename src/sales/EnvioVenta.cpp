@@ -30,12 +30,13 @@ QDateTime FechaTerminoEnvio(const TPedido& Pedido)
     return StrToDateTimeSqlLite(DateTimeToTexto(Pedido.FechaTermino));
 }
 
-respuesta EnviarEncabezado(const TPedido& Pedido, double Importe, int Modalidad)
+respuesta EnviarEncabezado(
+    const TPedido& Pedido, double Importe, int Modalidad, const QString& Dispositivo)
 {
     const QDateTime termino = FechaTerminoEnvio(Pedido);
     return wsComercial::GetwsComercialSoap().AgregarPedidoIntegrado2(termino, Pedido.IdCliente,
         Pedido.FotoAntes, Pedido.FotoDespues, float(Pedido.LatA), float(Pedido.LonA),
-        float(Pedido.LatD), float(Pedido.LonD), termino, Pedido.ObservacionesPedido,
+        float(Pedido.LatD), float(Pedido.LonD), termino, Pedido.ObservacionesPedido, Dispositivo,
         Pedido.IdEstatus, Pedido.Serie, Pedido.Folio.trimmed().toInt(), Pedido.IdCaja,
         Pedido.CorteCajaRealizado, Pedido.NumeroOrden, QString::number(Modalidad),
         soap::Decimal(Importe), Pedido.IdAlmacen, Pedido.IdVendedor, Pedido.ClaveMoneda,

@@ -18,8 +18,10 @@ inline const QString VentaDuplicada = QStringLiteral("(Venta Duplicada)");
 // The completion time of the sale with whole seconds, as the header and the payments send it.
 QDateTime FechaTerminoEnvio(const TPedido& Pedido);
 
-// The header: the sale's own exchange rate; `Importe` and `Modalidad` come from its charge.
-respuesta EnviarEncabezado(const TPedido& Pedido, double Importe, int Modalidad);
+// The header: the sale's own exchange rate; `Importe` and `Modalidad` come from its charge;
+// `Dispositivo` is the device text the calling upload sends.
+respuesta EnviarEncabezado(
+    const TPedido& Pedido, double Importe, int Modalidad, const QString& Dispositivo);
 
 // The global discount of an accepted header.
 respuesta EnviarDescuento(int IdPedidoWeb, double PorcDescuentoGlobal);

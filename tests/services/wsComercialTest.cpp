@@ -1,6 +1,7 @@
 #include "ConCentral.h"
 
 #include "platform/soap/ErroresSoap.h"
+#include "services/Credenciales.h"
 #include "services/wsComercial.h"
 
 #include <functional>
@@ -51,8 +52,9 @@ const CasoOperacion Casos[] = {
                 "Importe IdAlmacen IdVendedor ClaveMoneda ValorTipoCambio ClaveMonedaBase"),
         "Vur Uduverededar", false,
         [](const wsComercialSoap& ws) {
-            ws.AgregarPedidoIntegrado2(Momento, 1, {}, {}, 0, 0, 0, 0, Momento, "", 1, "A", 1, 1,
-                false, "", "", 1.0, 1, 1, "MXN", 1.0, "MXN");
+            ws.AgregarPedidoIntegrado2(Momento, 1, {}, {}, 0, 0, 0, 0, Momento, "",
+                IdDispositivoEncabezadoVenta, 1, "A", 1, 1, false, "", "", 1.0, 1, 1, "MXN", 1.0,
+                "MXN");
         } },
     { 9, "AgregarDetallePedidoConDescuento",
         Nombres("licencia usuario clave idPedido idProducto cantidad precioUnitario idDispositivo "
@@ -170,10 +172,10 @@ TEST_F(ConCentral, EncabezadoDeVentaEnviaFormasLexicasYRecibeIdsCrecientes)
     const wsComercialSoap ws = GetwsComercialSoap();
     const respuesta primera = ws.AgregarPedidoIntegrado2(Momento, 15, QByteArray("\x01\x02"),
         QByteArray(), 19.5f, -99.25f, 0, 0,
-        QDateTime(QDate(2024, 5, 1), QTime(10, 25, 0), Qt::OffsetFromUTC, -6 * 3600), "", 2, "A",
-        33, 4, false, "", "Contado", 0.00001, 3, 9, "MXN", 17.5, "MXN");
+        QDateTime(QDate(2024, 5, 1), QTime(10, 25, 0), Qt::OffsetFromUTC, -6 * 3600), "", "WINDOWS",
+        2, "A", 33, 4, false, "", "Contado", 0.00001, 3, 9, "MXN", 17.5, "MXN");
     const respuesta segunda = ws.AgregarPedidoIntegrado2(Momento, 15, {}, {}, 0, 0, 0, 0, Momento,
-        "", 2, "A", 34, 4, false, "", "", 1.0, 3, 9, "MXN", 1.0, "MXN");
+        "", "WINDOWS", 2, "A", 34, 4, false, "", "", 1.0, 3, 9, "MXN", 1.0, "MXN");
 
     EXPECT_EQ(ValorComoId(primera), 500);
     EXPECT_EQ(ValorComoId(segunda), 501);
