@@ -134,11 +134,7 @@ void PrepararEstado()
     IdEmpresaActual = 1;
     IdAlmacenActual = 1;
     IdCajaActual = 1;
-    DatosMonedaCliente = TDatosMoneda();
-    DatosMonedaCliente.Moneda.Clave = "MXN";
-    DatosMonedaCliente.Moneda.DescripcionPlural = "PESOS";
-    DatosMonedaCliente.IdValorTipoCambio = 1;
-    DatosMonedaCliente.ValorTipoCambio = 1;
+    ValorTipoCambioVenta = 1;
     EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
     CajaVentaActual = TCaja();
     CajaVentaActual.IdUsuarioVendedor = 7;

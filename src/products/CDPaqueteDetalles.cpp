@@ -112,7 +112,7 @@ TImportesPaquete CalcularImportesPaqueteDetalle(int Indice, double SubTotal, dou
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
         { d.PorcDescuento, d.PorcDescuentoCliente, DescuentoGlobalActual }, [&](double base) {
             return CDProductosImpuestos::CalcularImpuestosProducto(producto, ClienteActual,
-                DatosMonedaCliente, Cantidad, base, PrecioUnitario, CantidadBase,
+                DatosMonedaCliente(), Cantidad, base, PrecioUnitario, CantidadBase,
                 ClaveRegimenFiscal, BuscarImpuestosEn);
         });
 }

@@ -15,7 +15,7 @@ TImportesPaquete CalcularImportesPaquete(int, const TEmpresa& Empresa,
         { PaqueteActual.PorcentajeDescuento, DescuentoCategoriaCliente, DescuentoGlobalActual },
         [&](double base) {
             return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
-                ClienteActual, DatosMonedaCliente, Cantidad, base, PrecioUnitario, CantidadBase,
+                ClienteActual, DatosMonedaCliente(), Cantidad, base, PrecioUnitario, CantidadBase,
                 Empresa.ClaveRegimenFiscal, EmpresaExtra.BuscarImpuestosEn);
         });
 }

@@ -67,14 +67,14 @@ double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRe
     if (Importe <= 0)
         return 0;
     const TCliente cliente = ClienteDeLaVenta();
-    const QString claveMoneda = DatosMonedaCliente.Moneda.Clave;
+    const QString claveMoneda = MonedaVenta.Clave;
     const auto convertir = [claveMoneda, ValorTipoCambioPrecio](double cuota) {
         return LNTiposCambios::ConvertirImporteConTipoCambio(
             claveMoneda, cuota, ValorTipoCambioPrecio);
     };
     const TLineaImpuestos linea { cliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, ValorTipoCambioPrecio, DatosMonedaCliente.ValorTipoCambio, convertir, false };
+        CantidadBase, ValorTipoCambioPrecio, ValorTipoCambioVenta, convertir, false };
     PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;

@@ -146,17 +146,14 @@ namespace {
         return articulo;
     }
 
-    double PrecioLista(const TEvaluacion& e, const TConsulta& articulo, int lista)
+    double PrecioLista(const TConsulta& articulo, int lista)
     {
         if (lista <= 1 || lista > 10)
             return articulo.FieldByName("Precio1").AsFloat();
         const double tasa = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
             LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, lista), IdEmpresaActual);
-        const double venta = !e.Recalculo && e.Pantalla.VentaAgilActiva()
-            ? DatosMonedaCliente.ValorTipoCambio
-            : ValorTipoCambioVenta;
-        return Dividir(
-            articulo.FieldByName(QStringLiteral("Precio%1").arg(lista)).AsFloat() * tasa, venta);
+        return Dividir(articulo.FieldByName(QStringLiteral("Precio%1").arg(lista)).AsFloat() * tasa,
+            ValorTipoCambioVenta);
     }
 
     void Tipo5(TEvaluacion& e, const TConsulta& p, int id, const QString& TD)
@@ -172,7 +169,7 @@ namespace {
             if (lista != 0) {
                 const TConsulta articulo = Articulo(e.IdProducto);
                 if (!articulo.IsEmpty())
-                    PrecioPromocionActual = PrecioLista(e, articulo, int(std::round(lista)));
+                    PrecioPromocionActual = PrecioLista(articulo, int(std::round(lista)));
             }
             if (const double porcentaje = p.FieldByName("MontoPorcentaje").AsFloat();
                 porcentaje != 0)

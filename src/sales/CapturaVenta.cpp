@@ -49,7 +49,7 @@ double Factor(const QString& Clave, const QString& Unidad)
 
 double TipoCambioVenta()
 {
-    return DatosMonedaCliente.ValorTipoCambio > 0 ? DatosMonedaCliente.ValorTipoCambio : 1;
+    return ValorTipoCambioVenta > 0 ? ValorTipoCambioVenta : 1;
 }
 
 double PrecioLista(const TProducto& p, int Lista)

@@ -110,8 +110,8 @@ void MostrarVentaConsultada(int IdVenta)
     if (v.Encabezado.IdPedido != 0) {
         const TPedido& p = v.Encabezado;
         MostrarEncabezado(v);
-        DatosMonedaCliente.Moneda.Clave = p.ClaveMoneda;
-        DatosMonedaCliente.Moneda.DescripcionPlural
+        MonedaVenta.Clave = p.ClaveMoneda;
+        MonedaVenta.DescripcionPlural
             = LNMonedas::ObtenerDescripcionPluralPorClave(p.ClaveMoneda);
         if (v.Cliente)
             MostrarClienteVista(*v.Cliente);

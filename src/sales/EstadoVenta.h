@@ -38,8 +38,20 @@ struct TDiasCreditoVenta {
 inline TDiasCreditoVenta DiasCreditoVenta;
 
 inline TCliente ClienteActual;
-// The sale currency (the customer's) and the currency of the customer's price list.
-inline TDatosMoneda DatosMonedaCliente;
+// The sale currency (the customer's) with its rate: MonedaVenta and ValorTipoCambioVenta, the one
+// state every sale screen sets, as one record.
+inline TDatosMoneda DatosMonedaCliente()
+{
+    TDatosMoneda datos;
+    datos.Moneda.IdMoneda = MonedaVenta.IdMoneda;
+    datos.Moneda.Clave = MonedaVenta.Clave;
+    datos.Moneda.DescripcionPlural = MonedaVenta.DescripcionPlural;
+    datos.Moneda.ParaCobro = MonedaVenta.ParaCobro;
+    datos.Moneda.ParaCambio = MonedaVenta.ParaCambio;
+    datos.ValorTipoCambio = ValorTipoCambioVenta;
+    return datos;
+}
+// The currency of the customer's price list.
 inline TDatosMoneda DatosMonedaProducto;
 inline double DescuentoCategoriaCliente = 0; // percentage of the customer's price category
 inline double DescuentoGlobalActual = 0; // global discount percentage of the sale

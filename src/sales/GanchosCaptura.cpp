@@ -41,7 +41,7 @@ TValorTipoCambio TipoCambioPrecio()
 // Today's rate of the sale currency becomes the sale rate; read once while it holds.
 bool ValidarTipoCambioVentaHoy()
 {
-    const QString& clave = DatosMonedaCliente.Moneda.Clave;
+    const QString clave = MonedaVenta.Clave;
     if (const auto guardado = TipoCambioHoyCaptura(clave)) {
         ValorTipoCambioVenta = guardado->Valor;
         return true;

@@ -6,5 +6,5 @@
 QString NumeroALetraVenta(double Importe)
 {
     return NumeroALetra(
-        Importe, DatosMonedaCliente.Moneda.DescripcionPlural, DatosMonedaCliente.Moneda.Clave);
+        Importe, MonedaVenta.DescripcionPlural, MonedaVenta.Clave);
 }

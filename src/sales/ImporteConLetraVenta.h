@@ -2,5 +2,5 @@
 
 #include <QString>
 
-// The amount in words in the sale currency (DatosMonedaCliente): its plural and its key.
+// The amount in words in the sale currency (MonedaVenta): its plural and its key.
 QString NumeroALetraVenta(double Importe);

@@ -14,7 +14,7 @@ double CalcularDesgloseImpuestosProducto(int IdProducto, double Cantidad, double
     const TProducto& p = ProductoCaptura(IdProducto);
     const TLineaImpuestos linea { ClienteActual.DesglosarImpuestos, p.DesglosarImpuestos,
         p.CantidadFiscal, p.DescuentoProducto, Cantidad, Importe, PrecioUnitario, CantidadBase,
-        TipoCambioPrecio, DatosMonedaCliente.ValorTipoCambio, {} };
+        TipoCambioPrecio, ValorTipoCambioVenta, {} };
     if (AjustesCaptura().TodosConIVA) {
         PrecioConImpuestosActual = PrecioUnitario;
         return 0;

@@ -59,7 +59,7 @@ void TPaginaVentaAgil::PrepararVentaAgil()
 {
     if (ClienteVenta.IdCliente < 1 && ClienteActual.IdCliente > 0) {
         ClienteVenta = ClienteActual;
-        MonedaClienteVentaAgil = DatosMonedaCliente;
+        MonedaClienteVentaAgil = DatosMonedaCliente();
         MonedaListaPreciosVentaAgil = DatosMonedaProducto;
     }
     lblClienteVentaAgil->setText(ClienteVenta.RazonSocial.isEmpty()

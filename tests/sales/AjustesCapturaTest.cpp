@@ -23,7 +23,7 @@ protected:
     {
         CapturaVentaPrueba::SetUp();
         MonedaBase = { 1, "MXN", "PESOS" };
-        DatosMonedaCliente.Moneda.Clave = "USD";
+        MonedaVenta.Clave = "USD";
         DatosMonedaProducto = TDatosMoneda();
         DatosMonedaProducto.Moneda.IdMoneda = 2;
         DatosMonedaProducto.Moneda.Clave = "USD";

@@ -177,8 +177,8 @@ protected:
         LimpiarDesgloseImpuestos();
         IdClienteVenta = 7;
         MonedaBase.Clave = "MXN";
-        DatosMonedaCliente.Moneda.Clave = "MXN";
-        DatosMonedaCliente.ValorTipoCambio = 1;
+        MonedaVenta.Clave = "MXN";
+        ValorTipoCambioVenta = 1;
         paquete.IdPaquete = 5;
         paquete.IdEmpresa = 1;
         paquete.CantidadFiscal = 1;

@@ -141,7 +141,7 @@ TEST_F(CapturaVentaEdicionTest, UnaFilaQueNoSePuedeRecalcularDejaLaVentaComoEsta
     const QMap<QString, double> impuestos = TotalesImpuestosVenta;
     ASSERT_EQ(antes, "$92.00");
     // A quota tax cannot be converted without a sale rate.
-    DatosMonedaCliente.ValorTipoCambio = 0;
+    ValorTipoCambioVenta = 0;
 
     const TResultadoCaptura r = Captura().EditarCelda(0, 2, "2", gerente);
 

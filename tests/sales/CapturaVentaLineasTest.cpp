@@ -78,7 +78,7 @@ TEST_F(CapturaVentaLineasTest, UnaLineaQueNoSePuedePreciarNoTocaElPanel)
     Captura().EntradaCodigo("7501", Entrada());
     const QMap<QString, double> antes = TotalesImpuestosVenta;
     // A quota tax cannot be converted without a sale rate.
-    DatosMonedaCliente.ValorTipoCambio = 0;
+    ValorTipoCambioVenta = 0;
 
     const TResultadoCaptura r = Captura().EntradaCodigo("B20", Entrada());
 

@@ -28,10 +28,8 @@ protected:
         IdVentaEnEspera = 0;
         ClienteActual = TCliente();
         ClienteActual.IdCliente = 7;
-        DatosMonedaCliente = TDatosMoneda();
-        DatosMonedaCliente.Moneda.Clave = "MXN";
-        DatosMonedaCliente.Moneda.DescripcionPlural = "PESOS";
-        DatosMonedaCliente.ValorTipoCambio = 1;
+        MonedaVenta = { 1, "MXN", "PESOS", true, true };
+        ValorTipoCambioVenta = 1;
         DatosMonedaProducto.ValorTipoCambio = 1;
         DescuentoCategoriaCliente = 0;
         DescuentoGlobalActual = 0;

@@ -30,10 +30,7 @@ protected:
         IdEmpresaActual = 1;
         IdAlmacenActual = 3;
         ModoGerenteActivo = false;
-        DatosMonedaCliente = TDatosMoneda();
-        DatosMonedaCliente.Moneda.Clave = "MXN";
-        DatosMonedaCliente.Moneda.DescripcionPlural = "PESOS";
-        DatosMonedaCliente.ValorTipoCambio = 1;
+        ValorTipoCambioVenta = 1;
         DatosMonedaProducto = TDatosMoneda();
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         CajaVentaActual = TCaja();
