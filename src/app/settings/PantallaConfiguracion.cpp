@@ -18,6 +18,7 @@
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNEmpresas.h"
+#include "masterdata/LNMonedas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -187,6 +188,7 @@ void spdbtnGuardarConfiguracionDentroClick()
         CDConfiguracion::CargaMetodosDeImpresion();
         CDConfiguracion::ObtenerSerieFolioVenta();
         LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
+        LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
         ShowMessage(QStringLiteral("Configuración guardada con éxito"));
         const CredencialesServicio c = CredencialesServicioTalCual();
         CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
