@@ -167,7 +167,7 @@ bool CuentaDemo::CredencialesValidas(const PeticionRecibida& p)
         && UsuarioValido(Texto(p, "usuario"), Texto(p, "clave"));
 }
 
-void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
+CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
 {
     Identidad(central);
     Seguridad(central);
@@ -193,7 +193,8 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
     CargarFormasPago(central);
-    CargarVentasEnvio(central);
+    TCentralDemo demo;
+    demo.Ventas = CargarVentasEnvio(central);
     CargarDescargas(central);
     CargarMaestros(central);
     CargarClientes(central);
@@ -202,8 +203,9 @@ void CuentaDemo::Cargar(FakeCentral& central, const QString& UrlBascula)
     CargarUtilerias(central);
     CargarSincronizacion(central);
     CargarDevoluciones(central);
-    CargarCaja(central);
+    demo.Cortes = CargarCaja(central);
     CargarBascula(central);
     CargarCapas(central);
     CargarFacturacion(central);
+    return demo;
 }

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class CortesCentrales;
+class VentasCentrales;
 
 // The small demo account that the demo central service serves and the log-in tests start from:
 // one account key, two users of one seller with their passwords, the seller's sale register of
@@ -22,10 +26,16 @@ inline const QString Password = QStringLiteral("Demo1234");
 inline const QString Usuario2 = QStringLiteral("cajero@tovanel.mx");
 inline const QString Password2 = QStringLiteral("Cajero1234");
 
+// The central side's kept sales and cash cuts, for tests that look at what arrived.
+struct TCentralDemo {
+    std::shared_ptr<VentasCentrales> Ventas;
+    std::shared_ptr<CortesCentrales> Cortes;
+};
+
 // Scripts every operation the log-in and the new-user set-up call. Calls with other credentials
 // are refused the way the central service refuses them. The register names UrlBascula as its
 // scale (none when empty).
-void Cargar(FakeCentral& central, const QString& UrlBascula = {});
+TCentralDemo Cargar(FakeCentral& central, const QString& UrlBascula = {});
 
 // Customers, price categories, sellers, warehouses, product categories and the return catalogues.
 void CargarMaestros(FakeCentral& central);
@@ -60,11 +70,11 @@ std::vector<wsComercial::clCajaFormaPago> FormasPagoCaja(int IdCaja);
 
 // The central sales: uploaded sales are kept, repeats answered as duplicates, the demo
 // customers given credit days.
-void CargarVentasEnvio(FakeCentral& central);
+std::shared_ptr<VentasCentrales> CargarVentasEnvio(FakeCentral& central);
 
 // Cash office: skim concepts of both types, two manager users, settings that ask for a manager
 // on every skim and set a drawer limit, and the shift and skim uploads.
-void CargarCaja(FakeCentral& central);
+std::shared_ptr<CortesCentrales> CargarCaja(FakeCentral& central);
 
 // The warehouse's scale-label configuration (the weighed product is in the catalogue).
 void CargarBascula(FakeCentral& central);

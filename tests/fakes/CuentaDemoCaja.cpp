@@ -53,7 +53,7 @@ wsConfiguracion::clConfiguracion Ajuste(int id, const char* nombre, const char* 
 
 }
 
-void CuentaDemo::CargarCaja(FakeCentral& central)
+std::shared_ptr<CortesCentrales> CuentaDemo::CargarCaja(FakeCentral& central)
 {
     Lista(central, "wsConceptosSkims.asmx", "ObtenerConceptosSkims",
         std::vector { Concepto(1, "Retiro a banco", 1), Concepto(2, "Pago a proveedor", 1),
@@ -74,5 +74,5 @@ void CuentaDemo::CargarCaja(FakeCentral& central)
             Ajuste(7, "GenerarCorteCajaSiHayVentasAbiertas", "0") });
     central.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500);
     central.ResponderIdsCrecientes("wsSkims.asmx", "AgregarSkimConMultimoneda", 9000);
-    CortesCentrales::Instalar(central, 300);
+    return CortesCentrales::Instalar(central, 300);
 }

@@ -1,7 +1,7 @@
 #include "CuentaDemo.h"
 #include "VentasCentrales.h"
 
-void CuentaDemo::CargarVentasEnvio(FakeCentral& central)
+std::shared_ptr<VentasCentrales> CuentaDemo::CargarVentasEnvio(FakeCentral& central)
 {
     const std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central, 90001);
     // The wholesale customer buys on 30 days' credit; the price-list customers pay cash.
@@ -10,4 +10,5 @@ void CuentaDemo::CargarVentasEnvio(FakeCentral& central)
     ventas->OlvidarLineasDeProducto(3);
     // The central office cancels the first uploaded sale: the sales synchronisation applies it.
     ventas->CancelarAlListar(1);
+    return ventas;
 }

@@ -1,0 +1,296 @@
+// The cashier's day against the demo account, on the real main window: sales made with the
+// automatic upload off go up with the sale screen's button, the full synchronisation uploads the
+// cut, the shift and the skims and applies the central cancellation, and a second run of both
+// sends nothing twice.
+
+#include "app/EntornoApp.h"
+#include "app/FilasBD.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/ModalSkims.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "fakes/CortesCentrales.h"
+#include "fakes/CuentaDemo.h"
+#include "fakes/FakeCentral.h"
+#include "fakes/VentasCentrales.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "masterdata/PanelValorTipoCambio.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaVentas.h"
+#include "sync/ModalSincronizacionRapida.h"
+
+#include "support/Esperar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CuentaDemo;
+
+const QString Terminada = QStringLiteral("Sincronización Terminada");
+
+// What the central side holds, in one comparable text per kind.
+struct TCentral {
+    QStringList Ventas; // register, series, folio, status, lines and payments of each sale
+    QStringList Cortes; // register, sales counted and cancelled, totals and details
+    int Turnos = 0;
+    int Skims = 0;
+};
+
+class RecorridoSincronizacionDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        demo = CuentaDemo::Cargar(central);
+        EstablecerCarpetaSpool(entorno.Archivo("spool"));
+        LoginSinConexion = false;
+        IdEmpresaActual = 0;
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(EsperarTrabajadores(30000));
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+    }
+
+    void AbrirVentana()
+    {
+        QByteArray ini = "[Configuracion]\r\n";
+        ini += "WSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8() + "\r\n";
+        ini += "WSDLIdentidades=" + central.DireccionBase(soap::Base::WSDLIdentidades).toUtf8()
+            + "\r\n";
+        ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
+        entorno.EscribirArchivo("Configuracion.ini", ini);
+        ventana = std::make_unique<TfrmTovanel>();
+        ventana->resize(1190, 680);
+        ventana->show();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    void Ingresar(const char* pagina)
+    {
+        TPaginaLogin2* p = ventana->tbiLogin2;
+        p->edtUsr->setText(Usuario);
+        p->edtContrasena->setText(Password);
+        QTest::keyClick(p->edtContrasena, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        ASSERT_TRUE(p->recMensajeSistemas->isVisible()) << p->lblMsgLogin2->text().toStdString();
+        QTest::mouseClick(p->spdbtnIngresarSistema, Qt::LeftButton);
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+        ASSERT_EQ(Pagina(), pagina);
+    }
+
+    // The first day's settings: warehouse, register, ticket printing and the upload at each sale
+    // off; the save leads to the sale screen with the cash modal asking for the opening deposit.
+    void PrepararEstacion()
+    {
+        TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+        p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
+        p->cbNumeroCaja->setCurrentIndex(0);
+        p->chbxTicketConf->setChecked(true);
+        p->cbTipoFuenteTicket->setCurrentIndex(0);
+        p->chbxSincronizarVenta->setChecked(false);
+        QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+        ASSERT_EQ(mensajes.Textos().value(0), "Configuración guardada con éxito");
+        ASSERT_EQ(Pagina(), "tbitemMainPos");
+        ASSERT_EQ(FilasBD("SELECT SincVentaAuto FROM IdsConfiguracion"), QStringList({ "0" }));
+    }
+
+    // The cash modal opens the shift with its opening deposit.
+    void AbrirCaja()
+    {
+        TModalSkims* caja = ventana->recDepositos;
+        ASSERT_TRUE(caja->isVisible());
+        ASSERT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
+        caja->cbConcepto->setCurrentIndex(caja->cbConcepto->findText("Fondo de caja"));
+        caja->edtImporteDeposito->setText("500");
+        if (!caja->laycbGerenteDeposito->isHidden())
+            caja->cbGerenteDeposito->setCurrentIndex(
+                caja->cbGerenteDeposito->findText("gerente@tovanel.mx"));
+        caja->edtClaveGerenteDeposito->setText("1234");
+        caja->spdbtnAceptarDeposito->click();
+        ASSERT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
+    }
+
+    // One sale of `codigo` paid in cash, then a new sale started.
+    void Vender(const QString& codigo, const QString& efectivo)
+    {
+        TPaginaVentas* p = ventana->tbitemMainPos;
+        QLineEdit* cliente = p->CajaClienteVenta->edtClienteSeleccionado;
+        cliente->setFocus();
+        QTest::keyClicks(cliente, "C001");
+        QTest::keyClick(cliente, Qt::Key_Return);
+        ASSERT_EQ(p->CajaClienteVenta->edtRazonSocialCliente->text(), "Cliente Lista 1");
+        p->edtCodigoEscaner->setFocus();
+        QTest::keyClicks(p->edtCodigoEscaner, codigo);
+        QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        // A customer in pesos: the sale never asks for a rate, and the amount in words names
+        // the sale currency.
+        EXPECT_TRUE(ventana->RecValorTipoCambio->isHidden());
+        EXPECT_TRUE(p->lblDatoimporteConLetra->text().contains("Pesos"))
+            << p->lblDatoimporteConLetra->text().toStdString();
+        ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled())
+            << p->lblErrorCodigoCaptura->text().toStdString() << "|"
+            << p->lblInfoProductoEncontrado->text().toStdString();
+        p->spdbtnConfirmarVenta->click();
+        TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
+        ASSERT_TRUE(pago->isVisible());
+        auto* importe = pago->findChild<QLineEdit*>("edtCat0MXN");
+        ASSERT_NE(importe, nullptr);
+        importe->setText(efectivo);
+        pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+        ASSERT_EQ(pago->lblInformacionVentanaEjecutaVenta->text(), "Venta ejecutada correctamente");
+        ASSERT_TRUE(pago->isHidden());
+        p->spdbtnNuevaVenta->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    void SincronizarVentas()
+    {
+        ventana->TabControl1->setCurrentWidget(ventana->tbitemMainPos);
+        QTest::mouseClick(ventana->tbitemMainPos->SincronizarVentas.Boton, Qt::LeftButton);
+        ASSERT_TRUE(EsperarTrabajadores(60000));
+    }
+
+    void CortarCaja(const char* efectivo)
+    {
+        TPaginaCorteCaja* corte = ventana->tbItemCorteCaja;
+        ventana->TabControl1->setCurrentWidget(corte);
+        corte->PrepararPagina();
+        corte->spdbtnConfirmaCorteDeCaja->click();
+        QTest::keyClicks(corte->edtEfectivoEntregado, efectivo);
+        QTest::keyClick(corte->edtEfectivoEntregado, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    void SincronizacionCompleta()
+    {
+        TPaginaConfiguracion* config = ventana->tbitemConfPrincipal;
+        ventana->TabControl1->setCurrentWidget(config);
+        QTest::mouseClick(config->spdbtnSincronizarConfig, Qt::LeftButton);
+        auto* modal = static_cast<TModalSincronizacionRapida*>(ventana->rectFondoSincRapida);
+        ASSERT_TRUE(modal->isVisible());
+        QTest::mouseClick(modal->spdbtnIniciarSincronizacionRapida, Qt::LeftButton);
+        ASSERT_TRUE(EsperarTrabajadores(120000));
+    }
+
+    TCentral Central() const
+    {
+        TCentral c;
+        for (const PedidoCentral& v : demo.Ventas->Pedidos()) {
+            QStringList partes { QString::number(v.idCaja), v.serie, QString::number(v.folio),
+                v.cancelado ? "cancelada" : "vigente" };
+            for (const LineaCentral& l : v.lineas)
+                partes << QStringLiteral("linea %1x%2").arg(l.idProducto).arg(l.cantidad);
+            for (const PagoCentral& pago : v.pagos)
+                partes << QStringLiteral("pago %1").arg(pago.importe);
+            c.Ventas << partes.join(',');
+        }
+        for (const CorteCentral& k : demo.Cortes->Cortes()) {
+            QStringList partes { QString::number(k.idCaja), QString::number(k.cantidadVentas),
+                QString::number(k.cantidadCanceladas), QString::number(k.importeVentas) };
+            for (const FormaCorteCentral& f : k.formas)
+                partes << QStringLiteral("forma %1 %2").arg(f.idFormaPago).arg(f.importe);
+            for (const DetalleCorteCentral& d : k.detalles)
+                partes << QStringLiteral("detalle %1").arg(d.idPedido);
+            c.Cortes << partes.join(',');
+        }
+        c.Turnos = Llamadas("AgregarTurno");
+        c.Skims = Llamadas("AgregarSkimConMultimoneda");
+        return c;
+    }
+
+    int Llamadas(const char* operacion) const
+    {
+        int n = 0;
+        for (const PeticionRecibida& p : central.Peticiones())
+            n += p.operacion == QLatin1String(operacion);
+        return n;
+    }
+
+    QString Pagina() const { return ventana->TabControl1->currentWidget()->objectName(); }
+
+    EntornoApp entorno;
+    FakeCentral central;
+    TCentralDemo demo;
+    ContestadorMensajes mensajes;
+    std::unique_ptr<TfrmTovanel> ventana;
+};
+
+TEST_F(RecorridoSincronizacionDemoTest, LasVentasElCorteYLaCancelacionSubenUnaSolaVez)
+{
+    AbrirVentana();
+    Ingresar("tbitemConfPrincipal");
+    PrepararEstacion();
+    AbrirCaja();
+    Vender("2*7501000000005", "100");
+    Vender("7501000000006", "50");
+    Vender("3*7501000000007", "200");
+    ASSERT_EQ(
+        FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'"), QStringList({ "3" }));
+    ASSERT_EQ(demo.Ventas->Pedidos().size(), 0u);
+
+    SincronizarVentas();
+    const TCentral ventas = Central();
+    ASSERT_EQ(ventas.Ventas.size(), 3) << ventas.Ventas.join('\n').toStdString();
+    for (const QString& v : ventas.Ventas)
+        EXPECT_TRUE(v.contains("linea") && v.contains("pago")) << v.toStdString();
+    EXPECT_EQ(mensajes.Textos().count(Terminada), 1);
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE Enviado = 1 AND Pendiente = '0'"),
+        QStringList({ "3" }));
+
+    CortarCaja("900");
+    ASSERT_EQ(FilasBD("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList({ "1" }));
+    SincronizacionCompleta();
+
+    const TCentral primera = Central();
+    EXPECT_EQ(mensajes.Textos().count(Terminada), 2) << mensajes.Textos().join('\n').toStdString();
+    ASSERT_EQ(primera.Cortes.size(), 1) << primera.Cortes.join('\n').toStdString();
+    // The cancellation arrived before the cut went up: two sales counted, one cancelled, whose
+    // detail stays out.
+    EXPECT_TRUE(primera.Cortes[0].startsWith("1,2,1,")) << primera.Cortes[0].toStdString();
+    EXPECT_EQ(primera.Cortes[0].count("detalle"), 2) << primera.Cortes[0].toStdString();
+    EXPECT_EQ(primera.Turnos, 1);
+    EXPECT_EQ(primera.Skims, 1);
+    // The central office cancelled the first uploaded sale; the run applied it here.
+    const PedidoCentral cancelada = demo.Ventas->Pedidos().at(0);
+    ASSERT_TRUE(cancelada.cancelado);
+    EXPECT_EQ(FilasBD(QStringLiteral("SELECT IdEstatus FROM IdsPedidos WHERE IDPedido = %1")
+                          .arg(cancelada.id)),
+        QStringList({ "3" }));
+    const QStringList cancelaciones
+        = FilasBD("SELECT COUNT(*) FROM idsMovtosVentas WHERE Referencia = 'CANCELACION'");
+    EXPECT_EQ(cancelaciones, QStringList({ "1" }));
+
+    SincronizarVentas();
+    SincronizacionCompleta();
+
+    const TCentral segunda = Central();
+    EXPECT_EQ(mensajes.Textos().count(Terminada), 4);
+    EXPECT_EQ(segunda.Ventas, primera.Ventas);
+    EXPECT_EQ(segunda.Cortes, primera.Cortes);
+    EXPECT_EQ(segunda.Turnos, primera.Turnos);
+    EXPECT_EQ(segunda.Skims, primera.Skims);
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM idsMovtosVentas WHERE Referencia = 'CANCELACION'"),
+        cancelaciones);
+}
+
+}
