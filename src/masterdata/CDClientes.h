@@ -50,9 +50,15 @@ QString ObtenerDatosClienteParaTicket(
 // every customer of the current company that has sales, and selects item 0.
 void CargarClientesConVentas(QComboBox* combo);
 
-// Makes that customer the general sale's: its currency becomes the sale's, and the sale page's
-// customer box shows its number, name, price list (1 to 10, otherwise the first) with that list's
-// currency key and its price category's discount. Screen changes run on the main thread.
+// The general sale's price list: its currency with today's rate (1 for the base currency, for
+// none, or while today's rate is missing, which the scan then asks for) becomes
+// DatosMonedaProducto. Returns the currency key the customer box shows.
+QString EstablecerMonedaListaPrecios(int ListaPrecio);
+
+// Makes that customer the general sale's: its currency becomes the sale's, its price list's
+// currency the price currency, and the sale page's customer box shows its number, name, price
+// list (1 to 10, otherwise the first) with that list's currency key and its price category's
+// discount. Screen changes run on the main thread.
 void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
     int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda);
 

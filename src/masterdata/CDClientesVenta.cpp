@@ -201,14 +201,23 @@ namespace {
 
 }
 
+QString EstablecerMonedaListaPrecios(int ListaPrecio)
+{
+    DatosMonedaProducto = TDatosMoneda();
+    DatosMonedaProducto.Moneda
+        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPrecio);
+    DatosMonedaProducto.ValorTipoCambio = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
+        DatosMonedaProducto.Moneda, IdEmpresaActual);
+    return DatosMonedaProducto.Moneda.Clave;
+}
+
 void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
     int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda)
 {
     IdClienteVenta = CIDCliente;
     MonedaVenta.IdMoneda = IdMoneda;
     LNMonedas::ObtenerDatosMonedaCliente(IdMoneda);
-    const TMoneda monedaLista
-        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, PrecioProducto);
+    const QString claveLista = EstablecerMonedaListaPrecios(PrecioProducto);
     const QString descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(CategoriaPrecio);
     ClienteActual.IdCliente = CIDCliente;
     ClienteActual.NumeroCliente = NumeroCliente;
@@ -218,8 +227,7 @@ void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QSt
         caja->edtClienteSeleccionado->setText(NumeroCliente);
         const bool listaValida = PrecioProducto >= 1 && PrecioProducto <= 10;
         caja->cbListaPrecios->setCurrentIndex(listaValida ? PrecioProducto - 1 : 0);
-        caja->MonedaListaPrecio = monedaLista;
-        caja->lblTipoCambioPrecio->setText(monedaLista.Clave);
+        caja->lblTipoCambioPrecio->setText(claveLista);
         caja->edtRazonSocialCliente->setText(RazonSocial);
         caja->edtDescCliente->setText(descuento);
     });

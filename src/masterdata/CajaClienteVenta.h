@@ -21,6 +21,4 @@ public:
     QComboBox* cbListaPrecios; // lists 1 to 10, item index = list - 1
     QLabel* lblTipoCambioPrecio;
     QLineEdit* edtDescCliente;
-    // Currency of the general sale's price list.
-    TMoneda MonedaListaPrecio;
 };

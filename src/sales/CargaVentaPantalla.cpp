@@ -60,9 +60,7 @@ void MostrarClienteVista(const TClienteCargado& c)
     caja->edtRazonSocialCliente->setText(c.RazonSocial);
     const bool listaValida = c.PrecioProducto >= 1 && c.PrecioProducto <= 10;
     caja->cbListaPrecios->setCurrentIndex(listaValida ? c.PrecioProducto - 1 : 0);
-    caja->MonedaListaPrecio
-        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.PrecioProducto);
-    caja->lblTipoCambioPrecio->setText(caja->MonedaListaPrecio.Clave);
+    caja->lblTipoCambioPrecio->setText(CDClientes::EstablecerMonedaListaPrecios(c.PrecioProducto));
     caja->edtDescCliente->setText(LNCategoriaPrecios::ObtenerPorcDescCliente(c.CategoriaPrecio));
     MonedaVenta.IdMoneda = c.IdMoneda;
     LNMonedas::ObtenerDatosMonedaCliente(c.IdMoneda);
@@ -111,8 +109,7 @@ void MostrarVentaConsultada(int IdVenta)
         const TPedido& p = v.Encabezado;
         MostrarEncabezado(v);
         MonedaVenta.Clave = p.ClaveMoneda;
-        MonedaVenta.DescripcionPlural
-            = LNMonedas::ObtenerDescripcionPluralPorClave(p.ClaveMoneda);
+        MonedaVenta.DescripcionPlural = LNMonedas::ObtenerDescripcionPluralPorClave(p.ClaveMoneda);
         if (v.Cliente)
             MostrarClienteVista(*v.Cliente);
         MostrarMoneda(p);

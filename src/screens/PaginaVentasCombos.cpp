@@ -4,7 +4,7 @@
 #include "app/Logs.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/LNConversionesUnidadesMedida.h"
-#include "masterdata/LNMonedas.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/LNUnidadesMedida.h"
 #include "masterdata/LNVendedores.h"
 #include "platform/rtl/Errores.h"
@@ -51,10 +51,8 @@ void TPaginaVentas::ProponerPrecio(const TProducto& Producto, double Factor)
 void TPaginaVentas::cbListaPreciosChange()
 {
     try {
-        TCajaClienteVenta* caja = CajaClienteVenta;
-        caja->MonedaListaPrecio
-            = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPreciosActual());
-        caja->lblTipoCambioPrecio->setText(caja->MonedaListaPrecio.Clave);
+        CajaClienteVenta->lblTipoCambioPrecio->setText(
+            CDClientes::EstablecerMonedaListaPrecios(ListaPreciosActual()));
         const QString numero = edtElementoABuscar->text().trimmed();
         if (TabControl2->currentWidget() != tbitemManual || numero.isEmpty())
             return;

@@ -2,6 +2,7 @@
 
 #include "EstacionMonedas.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
@@ -138,7 +139,7 @@ TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaL
         caja()->cbListaPrecios->setCurrentIndex(4);
         Teclear(c.numero);
         EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 0);
-        EXPECT_EQ(caja()->MonedaListaPrecio.IdMoneda,
+        EXPECT_EQ(DatosMonedaProducto.Moneda.IdMoneda,
             LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).IdMoneda);
     }
 }

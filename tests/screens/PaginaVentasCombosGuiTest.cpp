@@ -1,6 +1,7 @@
 #include "EstacionVentas.h"
 
 #include "masterdata/CDUnidadesMedida.h"
+#include "platform/rtl/Reloj.h"
 
 #include "support/Casos.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 // Product 14 "P14" is sold by the piece (120.00 a piece, 90.00 on list 2) and by the box of 12;
-// price list 2 is in dollars.
+// price list 2 is in dollars, at 17.50 today.
 class PaginaVentasCombosGuiTest : public EstacionVentas {
 protected:
     void SetUp() override
@@ -30,11 +31,15 @@ protected:
         dolar.IdEmpresa = 1;
         dolar.Clave = "USD";
         EmpresaExtraActual.MonedaPrecioProducto2 = dolar;
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, "
+                                   "IdEmpresa, ClaveMoneda) VALUES (1, 17.5, '%1', 1, 'USD')")
+                        .arg(Hoy().toString("dd/MM/yyyy")));
     }
 
     void TearDown() override
     {
         EmpresaExtraActual.MonedaPrecioProducto2 = TMoneda();
+        DatosMonedaProducto = TDatosMoneda();
         CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
         EstacionVentas::TearDown();
     }
@@ -82,7 +87,8 @@ TEST_F(PaginaVentasCombosGuiTest, LaListaElegidaMuestraSuMonedaYProponeSuPrecio)
         Elegir(listas, 1);
 
         EXPECT_EQ(Pagina()->CajaClienteVenta->lblTipoCambioPrecio->text(), "USD");
-        EXPECT_EQ(Pagina()->CajaClienteVenta->MonedaListaPrecio.IdMoneda, 2);
+        EXPECT_EQ(DatosMonedaProducto.Moneda.IdMoneda, 2);
+        EXPECT_EQ(DatosMonedaProducto.ValorTipoCambio, 17.5);
         EXPECT_EQ(Pagina()->edtPrecioManual->text(), caso.precio);
         EXPECT_EQ(Pagina()->edtPrecioManual->isModified(), QString(caso.precio).isEmpty());
     }
