@@ -78,13 +78,25 @@ void Escribir(int descriptor, const QByteArray& datos)
     }
 }
 
+// The stamp of the current second, formatted once per second.
+const QString& Sello()
+{
+    static qint64 segundo = -1;
+    static QString sello;
+    const qint64 ahora = QDateTime::currentSecsSinceEpoch();
+    if (ahora != segundo) {
+        sello = DateTimeToTexto(QDateTime::fromSecsSinceEpoch(ahora));
+        segundo = ahora;
+    }
+    return sello;
+}
+
 }
 
 void AgregarLineaLog(const QString& ruta, const QString& mensaje)
 {
     QMutexLocker bloqueo(&mutexLog);
-    const QString linea
-        = DateTimeToTexto(QDateTime::currentDateTime()) + u'-' + mensaje + QStringLiteral("\r\n");
+    const QString linea = Sello() + u'-' + mensaje + QStringLiteral("\r\n");
     const int descriptor = Descriptor(ruta);
     if (descriptor >= 0)
         Escribir(descriptor, linea.toUtf8());
