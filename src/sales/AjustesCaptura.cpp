@@ -36,6 +36,7 @@ struct TCache {
     QHash<QPair<int, int>, ACandidatoPromocion> Candidatos;
     QHash<QString, AProducto> PorNumeroOCodigo;
     QHash<QString, TProducto> PorNumero;
+    std::optional<bool> Horarios; // some category has sale hours
     std::optional<int> ClientePaquetes; // the customer Paquetes was read for
     QSet<QString> Paquetes; // codes and descriptions, folded
     QHash<int, AConfiguracionBascula> Basculas;
@@ -210,6 +211,19 @@ bool PuedeSerPaqueteCaptura(const QString& Codigo)
     return c.Paquetes.contains(Plegado(Codigo));
 }
 
+bool HayHorariosCaptura()
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    if (!c.Horarios) {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select IdCategoria From IdsCategoriasHorarios Where Baja = 0 Limit 1");
+        consulta.Open();
+        c.Horarios = !consulta.Eof();
+    }
+    return *c.Horarios;
+}
+
 namespace {
 
 QHash<QString, TValorTipoCambio>& TiposCambioVigentes()
@@ -330,6 +344,7 @@ void VaciarAjustesCaptura()
     c.Candidatos.clear();
     c.PorNumeroOCodigo.clear();
     c.PorNumero.clear();
+    c.Horarios.reset();
     c.ClientePaquetes.reset();
     c.Paquetes.clear();
     c.Basculas.clear();

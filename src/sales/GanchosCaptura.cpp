@@ -62,6 +62,8 @@ TGanchosCaptura GanchosCaptura()
     g.TipoCambioPrecio = TipoCambioPrecio;
     g.ValidarTipoCambioHoy = ValidarTipoCambioVentaHoy;
     g.ValidarHorario = [](const QString& Codigo) {
+        if (!HayHorariosCaptura())
+            return THorarioCategoria();
         return CDCategoriasHorarios::ValidarHorarioCategoria(Codigo, 0);
     };
     g.DecodificarBascula = [](const QString& Codigo) {

@@ -3,6 +3,7 @@
 #include "CapturaVentaPrueba.h"
 
 #include "masterdata/CDTiposCambios.h"
+#include "masterdata/HorarioCategoria.h"
 #include "platform/rtl/Reloj.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
@@ -275,6 +276,39 @@ TEST_F(AjustesCapturaTest, UnaPromocionDescargadaSeAplicaAlSiguienteEscaneo)
     EXPECT_EQ(DetallesVentaActual[0].PorcentajeDescuento, 0);
     EXPECT_EQ(DetallesVentaActual[1].PorcentajeDescuento, 10);
     EXPECT_EQ(DetallesVentaActual[1].Observaciones, "Promoción");
+}
+
+struct CasoHorario : CasoTabla {
+    const char* cambio; // SQL run before the cache is emptied, as a download would
+    bool permitido;
+};
+
+// The sale hours the entry checks follow the downloads: none at first, then a category closed
+// every day, then that row withdrawn.
+TEST_F(AjustesCapturaTest, LosHorariosDescargadosSeRevisanEnElSiguienteEscaneo)
+{
+    Producto(20, "P20", "B20", 10, 0, ", IdCategoria", ", 4");
+    const CasoHorario casos[] = {
+        { { "SinHorarios" }, "DELETE FROM IdsCategoriasHorarios", true },
+        { { "CategoriaCerrada" },
+            "INSERT INTO IdsCategoriasHorarios (IdCategoria, Lun, Mar, Mie, Jue, Vie, Sab, Dom, "
+            "Horario1, Horario2, Horario3, Mensaje, Baja) VALUES (4, '-1', '-1', '-1', '-1', '-1', "
+            "'-1', '-1', 'False', 'False', 'False', 'Fuera de horario', 0)",
+            false },
+        { { "HorarioRetirado" }, "UPDATE IdsCategoriasHorarios SET Baja = 1", true },
+    };
+    const TRelojFijo reloj(Mediodia);
+    const TGanchosCaptura g = GanchosCaptura();
+    for (const CasoHorario& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        g.ValidarHorario("P20");
+        bd.Ejecutar(caso.cambio);
+        InvalidarCacheCaptura();
+        const THorarioCategoria h = g.ValidarHorario("P20");
+        EXPECT_EQ(h.Permitido, caso.permitido);
+        EXPECT_EQ(h.Mensaje, caso.permitido ? QString() : QString("Fuera de horario"));
+        EXPECT_EQ(h.Permitido, CDCategoriasHorarios::ValidarHorarioCategoria("P20", 0).Permitido);
+    }
 }
 
 }
