@@ -27,9 +27,16 @@ struct TCache {
     std::optional<TAjustesCaptura> Ajustes;
     QHash<int, TProducto> Productos;
     QHash<QPair<int, QString>, AProductoImpuesto> Impuestos;
+    // The day's promotion candidates: the general ones, the products and categories that
+    // IdsPromocionesAplica names, and the candidates of such pairs.
+    QDate DiaCandidatos;
+    std::optional<ACandidatoPromocion> CandidatosGenerales;
+    QSet<qint64> ProductosAplica;
+    QSet<qint64> CategoriasAplica;
     QHash<QPair<int, int>, ACandidatoPromocion> Candidatos;
     QHash<QString, AProducto> PorNumeroOCodigo;
     QHash<QString, TProducto> PorNumero;
+    std::optional<bool> Horarios; // some category has sale hours
     std::optional<int> ClientePaquetes; // the customer Paquetes was read for
     QSet<QString> Paquetes; // codes and descriptions, folded
     QHash<int, AConfiguracionBascula> Basculas;
@@ -204,6 +211,19 @@ bool PuedeSerPaqueteCaptura(const QString& Codigo)
     return c.Paquetes.contains(Plegado(Codigo));
 }
 
+bool HayHorariosCaptura()
+{
+    AjustesCaptura();
+    TCache& c = Cache();
+    if (!c.Horarios) {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Select IdCategoria From IdsCategoriasHorarios Where Baja = 0 Limit 1");
+        consulta.Open();
+        c.Horarios = !consulta.Eof();
+    }
+    return *c.Horarios;
+}
+
 namespace {
 
 QHash<QString, TValorTipoCambio>& TiposCambioVigentes()
@@ -248,14 +268,39 @@ const AConfiguracionBascula& ConfiguracionesBasculaCaptura(int IdAlmacen)
 
 namespace {
 
-ACandidatoPromocion LeerCandidatos(int IdProducto, int IdCategoria)
+ACandidatoPromocion LeerCandidatos(TConsulta consulta)
 {
-    TConsulta consulta = CandidatosPromocion(IdProducto, IdCategoria);
     ACandidatoPromocion candidatos;
     for (; !consulta.Eof(); consulta.Next())
         candidatos.push_back({ consulta.FieldByName("IdPromocion").AsInteger(),
             consulta.FieldByName("Cantidad1").AsFloat() });
     return candidatos;
+}
+
+// Adds a stored id to `ids` as the engine compares it with an integer: a text never equals one.
+void AgregarId(QSet<qint64>& ids, const TValor& valor)
+{
+    if (valor.Tipo() == TValor::TTipo::Entero)
+        ids.insert(valor.Entero());
+    else if (valor.Tipo() == TValor::TTipo::Real && valor.Real() == double(qint64(valor.Real())))
+        ids.insert(qint64(valor.Real()));
+}
+
+// The general candidates and the ids that IdsPromocionesAplica names, read once a day.
+void PrepararCandidatos(TCache& c)
+{
+    const QDate hoy = Hoy();
+    if (c.CandidatosGenerales && c.DiaCandidatos == hoy)
+        return;
+    c.Candidatos.clear();
+    c.ProductosAplica.clear();
+    c.CategoriasAplica.clear();
+    for (TConsulta aplica = AplicacionesPromocionActivas(); !aplica.Eof(); aplica.Next()) {
+        AgregarId(c.ProductosAplica, aplica.FieldByName("IdProducto"));
+        AgregarId(c.CategoriasAplica, aplica.FieldByName("IdCategoria"));
+    }
+    c.CandidatosGenerales = LeerCandidatos(CandidatosPromocionGenerales());
+    c.DiaCandidatos = hoy;
 }
 
 }
@@ -264,13 +309,17 @@ ACandidatoPromocion CandidatosPromocionGuardados(int IdProducto, int IdCategoria
 {
     const QCoreApplication* aplicacion = QCoreApplication::instance();
     if (!aplicacion || QThread::currentThread() != aplicacion->thread())
-        return LeerCandidatos(IdProducto, IdCategoria);
+        return LeerCandidatos(CandidatosPromocion(IdProducto, IdCategoria));
     AjustesCaptura();
     TCache& c = Cache();
+    PrepararCandidatos(c);
+    if (!c.ProductosAplica.contains(IdProducto) && !c.CategoriasAplica.contains(IdCategoria))
+        return *c.CandidatosGenerales;
     const QPair<int, int> clave(IdProducto, IdCategoria);
     auto it = c.Candidatos.find(clave);
     if (it == c.Candidatos.end())
-        it = c.Candidatos.insert(clave, LeerCandidatos(IdProducto, IdCategoria));
+        it = c.Candidatos.insert(
+            clave, LeerCandidatos(CandidatosPromocion(IdProducto, IdCategoria)));
     return *it;
 }
 
@@ -291,9 +340,11 @@ void VaciarAjustesCaptura()
     c.Ajustes.reset();
     c.Productos.clear();
     c.Impuestos.clear();
+    c.CandidatosGenerales.reset();
     c.Candidatos.clear();
     c.PorNumeroOCodigo.clear();
     c.PorNumero.clear();
+    c.Horarios.reset();
     c.ClientePaquetes.reset();
     c.Paquetes.clear();
     c.Basculas.clear();

@@ -47,6 +47,10 @@ TProducto ProductoPorNumeroCaptura(const QString& Numero);
 // can have that code or description, so the package look-up may be skipped.
 bool PuedeSerPaqueteCaptura(const QString& Codigo);
 
+// False when no category has sale hours (no row of IdsCategoriasHorarios in force), so no code
+// can be refused by them and their look-up may be skipped.
+bool HayHorariosCaptura();
+
 // Today's rate of a currency key in the current company, as last read and kept while the day and
 // the rates stay the same (CDTiposCambios::VersionTiposCambio); none when not kept. Only found
 // rates are kept, so a missing one is always read again.

@@ -314,22 +314,51 @@ void RecalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromo
 
 }
 
-TConsulta CandidatosPromocion(int IdProducto, int IdCategoria)
+namespace {
+
+// The candidates' union; `aplica` selects the rows of IdsPromocionesAplica that join it.
+QString SentenciaCandidatos(const char* aplica)
 {
-    TConsulta candidatos(DatosBrivalaVR(),
+    return QStringLiteral(
         "Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
         "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 FROM "
         "IdsPromociones where (AplicaTodosClientes = -1 or AplicaTodosProductos = -1) and "
         "IdEstatusPromocion = 1 and IdEmpresa = :PIdEmpresa UNION Select IdPromocion, "
         "NombrePromocion, EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, "
-        "Cantidad1 From IdsPromocionesAplica WHERE (IdProducto = :PIdProducto or IdCategoria = "
-        ":PIdCategoria) and Baja = 0 AND EstatusPromocion = 'ACTIVA' order by TipoDescuento "
-        "DESC, IdTipoPromocion ASC, Cantidad1 ASC");
+        "Cantidad1 From IdsPromocionesAplica WHERE %1 and Baja = 0 AND EstatusPromocion = "
+        "'ACTIVA' order by TipoDescuento DESC, IdTipoPromocion ASC, Cantidad1 ASC")
+        .arg(QLatin1String(aplica));
+}
+
+}
+
+TConsulta CandidatosPromocion(int IdProducto, int IdCategoria)
+{
+    TConsulta candidatos(DatosBrivalaVR(),
+        SentenciaCandidatos("(IdProducto = :PIdProducto or IdCategoria = "
+                            ":PIdCategoria)"));
     candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     candidatos.ParamByName("PIdProducto").SetAsInteger(IdProducto);
     candidatos.ParamByName("PIdCategoria").SetAsInteger(IdCategoria);
     candidatos.Open();
     return candidatos;
+}
+
+TConsulta CandidatosPromocionGenerales()
+{
+    TConsulta candidatos(DatosBrivalaVR(), SentenciaCandidatos("0 = 1"));
+    candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    candidatos.Open();
+    return candidatos;
+}
+
+TConsulta AplicacionesPromocionActivas()
+{
+    TConsulta aplica(DatosBrivalaVR(),
+        "Select IdProducto, IdCategoria From IdsPromocionesAplica WHERE Baja = 0 AND "
+        "EstatusPromocion = 'ACTIVA'");
+    aplica.Open();
+    return aplica;
 }
 
 bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion)

@@ -15,10 +15,18 @@ using ACandidatoPromocion = std::vector<TCandidatoPromocion>;
 // then by kind and threshold (open).
 TConsulta CandidatosPromocion(int IdProducto, int IdCategoria);
 
+// CandidatosPromocion for a product and category that no row of IdsPromocionesAplica names:
+// the promotions for all customers or all products alone, in the same order.
+TConsulta CandidatosPromocionGenerales();
+
+// The product and category of each row of IdsPromocionesAplica that CandidatosPromocion may join.
+TConsulta AplicacionesPromocionActivas();
+
 // The promotion is valid now, active and admitted for the sale customer and the product.
 // `Promocion` is left on its IdsPromociones row.
 bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion);
 
-// The candidates of CandidatosPromocion as rows. On the main thread they are read once per
-// product and category and kept until InvalidarCacheCaptura (a download may change them).
+// The candidates of CandidatosPromocion as rows. On the main thread the day's candidates are
+// kept until InvalidarCacheCaptura (a download may change them) or the day changes: the general
+// ones once, and those of a product or category that IdsPromocionesAplica names once per pair.
 ACandidatoPromocion CandidatosPromocionGuardados(int IdProducto, int IdCategoria);

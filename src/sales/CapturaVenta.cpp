@@ -75,7 +75,8 @@ TCapturaVenta::TCapturaVenta(TGanchosCaptura Ganchos)
 {
     // The sale's accumulators follow the lines; the payment reads them.
     QObject::connect(&modelo_, &TModeloDatosVenta::LineasCambiadas, &modelo_, [this] {
-        const TTotalesVenta t = Totales();
+        totales_ = Totales();
+        const TTotalesVenta& t = totales_;
         SubTotalVenta = t.SubTotal;
         TotalVenta = t.Total;
         IVAVenta = t.IVA;

@@ -201,6 +201,9 @@ public:
     static AImpuestoDesglosado ImpuestosDesglosados();
 
     TTotalesVenta Totales() const;
+    // The totals as of the last change of the lines (computed once per change, before any
+    // other receiver of LineasCambiadas runs).
+    const TTotalesVenta& TotalesUltimoCambio() const { return totales_; }
     // A line whose amount is 0 (the payment refuses it unless the company allows it).
     bool ExisteDetalleImporteCero() const;
 
@@ -244,4 +247,5 @@ private:
     int lista_ = 1;
     TModeloDatosVenta modelo_;
     TModeloImpuestosVenta impuestos_;
+    TTotalesVenta totales_;
 };

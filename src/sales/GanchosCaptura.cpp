@@ -62,12 +62,18 @@ TGanchosCaptura GanchosCaptura()
     g.TipoCambioPrecio = TipoCambioPrecio;
     g.ValidarTipoCambioHoy = ValidarTipoCambioVentaHoy;
     g.ValidarHorario = [](const QString& Codigo) {
+        if (!HayHorariosCaptura())
+            return THorarioCategoria();
         return CDCategoriasHorarios::ValidarHorarioCategoria(Codigo, 0);
     };
     g.DecodificarBascula = [](const QString& Codigo) {
-        return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo,
-            ConfiguracionesBasculaCaptura(IdAlmacenActual), IdEmpresaActual,
-            AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC);
+        const AConfiguracionBascula& configuraciones
+            = ConfiguracionesBasculaCaptura(IdAlmacenActual);
+        // Without a scale configuration no code is a label: its look-ups are not prepared.
+        if (configuraciones.empty())
+            return CodigoAlternoVacio();
+        return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, configuraciones,
+            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;

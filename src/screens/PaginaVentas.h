@@ -33,6 +33,7 @@ class TPanelObservacionesVenta;
 class TRejillaVenta;
 struct TResultadoCaptura;
 struct TEntradaVenta;
+struct TTotalesVenta;
 
 // A toolbar button of the sale screen over a plain label with the same caption: the button
 // shows while it may be used, the label stands in for it while not.
@@ -74,6 +75,7 @@ public:
     void LimpiarParaNuevaVenta();
     void LimpiarDatos();
     void MostrarTotales();
+    void MostrarTotales(const TTotalesVenta& Totales);
     void TeclasRapidasVentas(bool Activas);
     // The payment modal stored the sale: the buttons of a finished sale off.
     void VentaCompletada();

@@ -66,7 +66,8 @@ void TPaginaVentas::Conectar()
     connect(busqueda->spdbtnCancelarBusquedaProducto, &QPushButton::clicked, this,
         [this] { spdbtnCancelarBusquedaProductoClick(); });
     TModeloDatosVenta& modelo = captura_->Modelo();
-    connect(&modelo, &TModeloDatosVenta::LineasCambiadas, this, [this] { MostrarTotales(); });
+    connect(&modelo, &TModeloDatosVenta::LineasCambiadas, this,
+        [this] { MostrarTotales(captura_->TotalesUltimoCambio()); });
     connect(&modelo, &TModeloDatosVenta::EdicionCapturada, this,
         [this](
             int fila, int columna, const QString& texto) { EdicionCelda(fila, columna, texto); });
@@ -85,7 +86,11 @@ void TPaginaVentas::Conectar()
 
 void TPaginaVentas::MostrarTotales()
 {
-    const TTotalesVenta totales = captura_->Totales();
+    MostrarTotales(captura_->Totales());
+}
+
+void TPaginaVentas::MostrarTotales(const TTotalesVenta& totales)
+{
     lblDatoSubTotal->setText(totales.TextoSubTotal);
     lblDatoIva->setText(totales.TextoIVA);
     lblDatoIeps->setText(totales.TextoIEPS);

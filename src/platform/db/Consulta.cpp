@@ -50,16 +50,36 @@ void TConsulta::Open()
 {
     Close();
     resultado_ = conexion_.Ejecutar(sentencia_, parametros_);
-    // With repeated names the first column wins.
-    for (int k = int(resultado_.Columnas.size()) - 1; k >= 0; --k)
-        columnas_.insert(resultado_.Columnas[k].toLower(), k);
+    columnas_ = IndiceColumnas(resultado_.Columnas);
     activa_ = true;
+}
+
+std::shared_ptr<const TConsulta::TIndiceColumnas> TConsulta::IndiceColumnas(
+    const QStringList& Columnas)
+{
+    // A thread runs few distinct column lists over and over: each is indexed once.
+    constexpr qsizetype MaximoIndices = 256;
+    thread_local QHash<QStringList, std::shared_ptr<const TIndiceColumnas>> indices;
+    if (const auto it = indices.constFind(Columnas); it != indices.cend())
+        return *it;
+    auto indice = std::make_shared<TIndiceColumnas>();
+    indice->Columnas = Columnas;
+    // With repeated names the first column wins.
+    for (int k = int(Columnas.size()) - 1; k >= 0; --k)
+        indice->Minusculas.insert(Columnas[k].toLower(), k);
+    for (int k = 0; k < int(Columnas.size()); ++k)
+        if (indice->Minusculas.value(Columnas[k].toLower()) == k)
+            indice->Exactas.insert(Columnas[k], k);
+    if (indices.size() >= MaximoIndices)
+        indices.clear();
+    indices.insert(Columnas, indice);
+    return indice;
 }
 
 void TConsulta::Close()
 {
     resultado_ = TResultado();
-    columnas_.clear();
+    columnas_.reset();
     fila_ = 0;
     activa_ = false;
 }
@@ -80,8 +100,12 @@ const TValor& TConsulta::Fields(int indice) const
 
 const TValor& TConsulta::FieldByName(const QString& nombre) const
 {
-    const auto it = columnas_.constFind(nombre.toLower());
-    if (it == columnas_.constEnd())
-        throw EDatabaseError(QStringLiteral("Campo no encontrado: ") + nombre);
-    return Fields(*it);
+    if (columnas_) {
+        if (const auto it = columnas_->Exactas.constFind(nombre); it != columnas_->Exactas.cend())
+            return Fields(*it);
+        if (const auto it = columnas_->Minusculas.constFind(nombre.toLower());
+            it != columnas_->Minusculas.cend())
+            return Fields(*it);
+    }
+    throw EDatabaseError(QStringLiteral("Campo no encontrado: ") + nombre);
 }

@@ -4,6 +4,9 @@
 
 #include <QAnyStringView>
 #include <QHash>
+#include <QStringList>
+
+#include <memory>
 
 class TConexion;
 
@@ -50,7 +53,16 @@ private:
     std::vector<TValor> parametros_;
     int pista_ = 0; // where the next ParamByName most likely looks
     TResultado resultado_;
-    QHash<QString, int> columnas_; // lower-case name to index
+    // Column names to index: lower-case names (the first column of a name wins) and the exact
+    // names of those first columns. Shared by the queries of one thread with the same columns.
+    struct TIndiceColumnas {
+        QStringList Columnas;
+        QHash<QString, int> Minusculas;
+        QHash<QString, int> Exactas;
+    };
+    static std::shared_ptr<const TIndiceColumnas> IndiceColumnas(const QStringList& Columnas);
+
+    std::shared_ptr<const TIndiceColumnas> columnas_;
     qsizetype fila_ = 0;
     bool activa_ = false;
 };

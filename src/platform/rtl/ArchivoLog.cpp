@@ -6,16 +6,98 @@
 #include <QFile>
 #include <QMutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
 namespace {
+
+// The last few log files stay open for appending; each write first checks that the path still
+// names the open file, so a log removed or replaced in between is created again.
+constexpr std::size_t ArchivosAbiertos = 4;
+
+struct TArchivoAbierto {
+    QString Ruta;
+    int Descriptor = -1;
+};
+
 QMutex mutexLog;
+std::vector<TArchivoAbierto> abiertos;
+
+bool MismoArchivo(const QString& ruta, int descriptor)
+{
+    struct stat enRuta { };
+    struct stat abierto { };
+    return ::stat(QFile::encodeName(ruta).constData(), &enRuta) == 0
+        && ::fstat(descriptor, &abierto) == 0 && enRuta.st_dev == abierto.st_dev
+        && enRuta.st_ino == abierto.st_ino;
+}
+
+void Cerrar(std::vector<TArchivoAbierto>::iterator it)
+{
+    ::close(it->Descriptor);
+    abiertos.erase(it);
+}
+
+// The open descriptor of `ruta`, opened (and created) when needed; -1 when it cannot be.
+int Descriptor(const QString& ruta)
+{
+    for (auto it = abiertos.begin(); it != abiertos.end(); ++it) {
+        if (it->Ruta != ruta)
+            continue;
+        if (MismoArchivo(ruta, it->Descriptor))
+            return it->Descriptor;
+        Cerrar(it);
+        break;
+    }
+    const int descriptor = ::open(
+        QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return -1;
+    if (abiertos.size() >= ArchivosAbiertos)
+        Cerrar(abiertos.begin());
+    abiertos.push_back({ ruta, descriptor });
+    return descriptor;
+}
+
+void Escribir(int descriptor, const QByteArray& datos)
+{
+    const char* resto = datos.constData();
+    qsizetype pendiente = datos.size();
+    while (pendiente > 0) {
+        const ssize_t escritos = ::write(descriptor, resto, std::size_t(pendiente));
+        if (escritos < 0 && errno == EINTR)
+            continue;
+        if (escritos <= 0)
+            return;
+        resto += escritos;
+        pendiente -= escritos;
+    }
+}
+
+// The stamp of the current second, formatted once per second.
+const QString& Sello()
+{
+    static qint64 segundo = -1;
+    static QString sello;
+    const qint64 ahora = QDateTime::currentSecsSinceEpoch();
+    if (ahora != segundo) {
+        sello = DateTimeToTexto(QDateTime::fromSecsSinceEpoch(ahora));
+        segundo = ahora;
+    }
+    return sello;
+}
+
 }
 
 void AgregarLineaLog(const QString& ruta, const QString& mensaje)
 {
     QMutexLocker bloqueo(&mutexLog);
-    const QString linea
-        = DateTimeToTexto(QDateTime::currentDateTime()) + u'-' + mensaje + QStringLiteral("\r\n");
-    QFile archivo(ruta);
-    if (archivo.open(QIODevice::WriteOnly | QIODevice::Append))
-        archivo.write(linea.toUtf8());
+    const QString linea = Sello() + u'-' + mensaje + QStringLiteral("\r\n");
+    const int descriptor = Descriptor(ruta);
+    if (descriptor >= 0)
+        Escribir(descriptor, linea.toUtf8());
 }

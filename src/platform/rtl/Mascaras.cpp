@@ -3,6 +3,7 @@
 #include "platform/rtl/DigitosDecimales.h"
 #include "platform/rtl/Numeros.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -170,21 +171,46 @@ DigitosDecimales RedondearPara(const Seccion& seccion, double valor)
         DescomponerDecimal(valor), seccion.decimales, ModoRedondeo::MitadAlejandoseDeCero);
 }
 
+// A mask split into its sections, each parsed; empty sections stay empty.
+struct MascaraAnalizada {
+    std::vector<Seccion> secciones;
+    std::vector<bool> vacias;
+};
+
+// The masks in use are few (the user's number and money masks, a handful of fixed ones): each
+// thread keeps the ones it parsed.
+const MascaraAnalizada& Analizada(const QString& mascara)
+{
+    constexpr qsizetype MaximoMascaras = 64;
+    thread_local QHash<QString, MascaraAnalizada> analizadas;
+    if (const auto it = analizadas.constFind(mascara); it != analizadas.cend())
+        return *it;
+    if (analizadas.size() >= MaximoMascaras)
+        analizadas.clear();
+    MascaraAnalizada analizada;
+    for (const QString& texto : DividirSecciones(mascara)) {
+        analizada.secciones.push_back(Analizar(texto));
+        analizada.vacias.push_back(texto.isEmpty());
+    }
+    return *analizadas.insert(mascara, std::move(analizada));
+}
+
 }
 
 QString FormatFloat(const QString& mascara, double valor)
 {
     if (!std::isfinite(valor) || std::fabs(valor) >= 1e18 || mascara.isEmpty())
         return FloatToStr(valor);
-    const QStringList textos = DividirSecciones(mascara);
-    auto seccionNoVacia = [&](int i) { return i < textos.size() && !textos[i].isEmpty(); };
-    const DigitosDecimales inicial = RedondearPara(Analizar(textos[0]), valor);
-    int elegida = 0;
+    const MascaraAnalizada& analizada = Analizada(mascara);
+    auto seccionNoVacia
+        = [&](std::size_t i) { return i < analizada.vacias.size() && !analizada.vacias[i]; };
+    const DigitosDecimales inicial = RedondearPara(analizada.secciones[0], valor);
+    std::size_t elegida = 0;
     if (inicial.EsCero() && seccionNoVacia(2))
         elegida = 2;
     else if (inicial.negativo && seccionNoVacia(1))
         elegida = 1;
-    const Seccion seccion = Analizar(textos[elegida]);
+    const Seccion& seccion = analizada.secciones[elegida];
     DigitosDecimales numero = RedondearPara(seccion, valor);
     const bool conSigno = numero.negativo && elegida == 0;
     numero.negativo = false;

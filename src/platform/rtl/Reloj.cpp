@@ -7,6 +7,10 @@ namespace {
 
 std::mutex candado;
 std::optional<QDateTime> fijo;
+// The local date of the last second asked for: local midnight falls on a whole second, so the
+// date holds for the rest of that second.
+qint64 segundoHoy = -1;
+QDate diaHoy;
 
 }
 
@@ -18,7 +22,15 @@ QDateTime Ahora()
 
 QDate Hoy()
 {
-    return Ahora().date();
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    if (fijo)
+        return fijo->date();
+    const qint64 segundo = QDateTime::currentSecsSinceEpoch();
+    if (segundo != segundoHoy) {
+        diaHoy = QDateTime::fromSecsSinceEpoch(segundo).date();
+        segundoHoy = segundo;
+    }
+    return diaHoy;
 }
 
 void FijarReloj(const QDateTime& momento)

@@ -87,6 +87,32 @@ TEST_F(ConsultaTest, ParametroSinValorEsNuloYNombreDesconocidoFalla)
     EXPECT_THROW(lee.FieldByName("NoExiste"), EDatabaseError);
 }
 
+// Names of any case find the first column of that name, in every query with those columns and
+// after queries with other columns of the same names.
+TEST_F(ConsultaTest, CampoPorNombreEsLaPrimeraColumnaDeEseNombre)
+{
+    struct TCaso {
+        const char* Sql;
+        int Codigo; // FieldByName of "codigo", "Codigo" and "CODIGO"
+        int Otro; // FieldByName("Otro")
+    };
+    const TCaso casos[] = {
+        { "SELECT 1 AS codigo, 2 AS Codigo, 3 AS CODIGO, 4 AS Otro", 1, 4 },
+        { "SELECT 5 AS Codigo, 6 AS codigo, 7 AS Otro", 5, 7 },
+        { "SELECT 8 AS Otro, 9 AS CODIGO", 9, 8 },
+        { "SELECT 1 AS codigo, 2 AS Codigo, 3 AS CODIGO, 4 AS Otro", 1, 4 },
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Sql);
+        TConsulta consulta(conexion, caso.Sql);
+        consulta.Open();
+        for (const char* nombre : { "codigo", "Codigo", "CODIGO" })
+            EXPECT_EQ(consulta.FieldByName(nombre).AsInteger(), caso.Codigo) << nombre;
+        EXPECT_EQ(consulta.FieldByName("otro").AsInteger(), caso.Otro);
+        EXPECT_THROW(consulta.FieldByName("Codigos"), EDatabaseError);
+    }
+}
+
 TEST_F(ConsultaTest, BytesYEnterosGrandesVuelvenIguales)
 {
     const QByteArray foto("\x00\x01\xff fin", 7);

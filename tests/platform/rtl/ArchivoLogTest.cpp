@@ -72,6 +72,62 @@ TEST(RtlArchivoLog, CarpetaInexistenteSeIgnora)
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
+// The file stays open between lines: whatever happened to the path in between, the next line
+// lands in the file the path names then.
+TEST(RtlArchivoLog, ArchivoQuitadoOReemplazadoRecibeLaLineaSiguiente)
+{
+    struct TCaso {
+        const char* Nombre;
+        void (*Cambiar)(const QString& ruta);
+        QStringList Esperados;
+    };
+    const TCaso casos[] = {
+        { "borrado", [](const QString& ruta) { QFile::remove(ruta); }, { "dos" } },
+        { "reemplazado",
+            [](const QString& ruta) {
+                const QString otro = ruta + ".nuevo";
+                QFile archivo(otro);
+                ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+                archivo.write("01/02/2026 10:00:00-ajena\r\n");
+                archivo.close();
+                QFile::remove(ruta);
+                ASSERT_TRUE(QFile::rename(otro, ruta));
+            },
+            { "ajena", "dos" } },
+        { "vaciado",
+            [](const QString& ruta) {
+                QFile archivo(ruta);
+                ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            },
+            { "dos" } },
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nombre);
+        TempDir carpeta;
+        const QString ruta = carpeta.file("log.txt");
+        AgregarLineaLog(ruta, "uno");
+        caso.Cambiar(ruta);
+        AgregarLineaLog(ruta, "dos");
+        EXPECT_EQ(Mensajes(Leer(ruta)), caso.Esperados);
+    }
+}
+
+// More files than stay open at once, written in turns: none loses a line.
+TEST(RtlArchivoLog, VariosArchivosAlternadosConservanCadaLinea)
+{
+    TempDir carpeta;
+    constexpr int archivos = 9;
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int a = 0; a < archivos; ++a)
+            AgregarLineaLog(carpeta.file(QStringLiteral("log%1.txt").arg(a)),
+                QStringLiteral("vuelta %1").arg(vuelta));
+    for (int a = 0; a < archivos; ++a) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(Mensajes(Leer(carpeta.file(QStringLiteral("log%1.txt").arg(a)))),
+            (QStringList { "vuelta 0", "vuelta 1", "vuelta 2" }));
+    }
+}
+
 TEST(RtlArchivoLog, OchoHilosNuncaMezclanLineas)
 {
     TempDir carpeta;

@@ -51,4 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Rtl, FormatFloatTest,
         CasoMascara { "EnormeEnFormatoGeneral", "#,##0.00", 1e18, "1E18" }),
     NombreCaso);
 
+// Parsed masks are kept: a mask used again, or again after many others, formats as the first
+// time.
+TEST_P(FormatFloatTest, IgualTrasOtrasMascarasYOtrosValores)
+{
+    const CasoMascara& c = GetParam();
+    const QString mascara = QString::fromUtf8(c.mascara);
+    EXPECT_EQ(FormatFloat(mascara, c.valor), QString::fromUtf8(c.esperado));
+    for (int n = 0; n < 80; ++n)
+        EXPECT_EQ(
+            FormatFloat("'m" + QString::number(n) + " '0", 1), "m" + QString::number(n) + " 1");
+    EXPECT_EQ(FormatFloat(mascara, c.valor), QString::fromUtf8(c.esperado));
+}
+
 }

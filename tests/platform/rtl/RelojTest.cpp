@@ -29,4 +29,19 @@ TEST(RtlReloj, AlTerminarVuelveElRelojDelSistema)
     EXPECT_LE(ahora, QDateTime::currentDateTime());
 }
 
+// The date of the system clock, read again after a fixed clock in the same second.
+TEST(RtlReloj, HoyEsLaFechaDelSistemaAntesYDespuesDeFijarElReloj)
+{
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        const QDate antes = QDate::currentDate();
+        const QDate hoy = Hoy();
+        EXPECT_GE(hoy, antes);
+        EXPECT_LE(hoy, QDate::currentDate());
+        const QDate fijada = antes.addDays(3);
+        const TRelojFijo reloj(QDateTime(fijada, QTime(0, 0)));
+        EXPECT_EQ(Hoy(), fijada);
+    }
+}
+
 }
