@@ -198,9 +198,9 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
     n.Cantidad = Cantidad;
-    const std::optional<double> peso = PesoLeido(Entrada.LecturaBascula);
-    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido && peso)
-        n.Cantidad = *peso / n.Factor;
+    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido)
+        if (const std::optional<double> peso = PesoLeido(Entrada.LecturaBascula))
+            n.Cantidad = *peso / n.Factor;
     n.Observaciones = Entrada.Observaciones;
     n.IdCapa = eleccion_.IdCapa;
     n.IdCaracteristica = eleccion_.IdCaracteristica;
