@@ -62,12 +62,12 @@ wsComercial::clProductoImpuestoComercial CuentaDemo::ImpuestoBascula()
     wsComercial::clProductoImpuestoComercial iva;
     iva.IdProductoImpuesto = IdProducto;
     iva.IdProducto = IdProducto;
-    iva.Tipo = QStringLiteral("Traslado");
+    iva.Tipo = QStringLiteral("Trasladado");
     iva.Impuesto = QStringLiteral("IVA");
     iva.TipoFactor = QStringLiteral("Tasa");
     iva.TasaOCuota = soap::Decimal(0.0);
-    iva.Desglosar = QStringLiteral("Si");
-    iva.AplicarEn = QStringLiteral("Venta");
+    iva.Desglosar = QStringLiteral("Desglosar");
+    iva.AplicarEn = QStringLiteral("No Afecta SubTotal");
     iva.Orden = 1;
     return iva;
 }

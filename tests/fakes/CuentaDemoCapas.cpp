@@ -232,12 +232,12 @@ void Paquetes(FakeCentral& central)
         wsPaquetes::clPaqueteImpuesto i;
         i.IdPaqueteImpuesto = paquete;
         i.IdPaquete = paquete;
-        i.Tipo = QStringLiteral("Traslado");
+        i.Tipo = QStringLiteral("Trasladado");
         i.Impuesto = QStringLiteral("IVA");
         i.TipoFactor = QStringLiteral("Tasa");
         i.TasaOCuota = soap::Decimal::DesdeTexto(QStringLiteral("0.160000"));
-        i.Desglosar = QStringLiteral("True");
-        i.AplicarEn = QStringLiteral("Precio");
+        i.Desglosar = QStringLiteral("Desglosar");
+        i.AplicarEn = QStringLiteral("No Afecta SubTotal");
         i.Orden = 1;
         impuestos.push_back(i);
     }

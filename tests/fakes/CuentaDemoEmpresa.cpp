@@ -64,12 +64,12 @@ wsEmpresas::clProductoImpuestoComercial Iva()
 {
     wsEmpresas::clProductoImpuestoComercial iva;
     iva.IdProductoImpuesto = 1;
-    iva.Tipo = QStringLiteral("Traslado");
+    iva.Tipo = QStringLiteral("Trasladado");
     iva.Impuesto = QStringLiteral("IVA");
     iva.TipoFactor = QStringLiteral("Tasa");
     iva.TasaOCuota = soap::Decimal::DesdeTexto(QStringLiteral("0.160000"));
-    iva.Desglosar = QStringLiteral("Si");
-    iva.AplicarEn = QStringLiteral("Precio");
+    iva.Desglosar = QStringLiteral("Desglosar");
+    iva.AplicarEn = QStringLiteral("No Afecta SubTotal");
     iva.Orden = 1;
     return iva;
 }

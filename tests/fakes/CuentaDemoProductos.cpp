@@ -68,12 +68,12 @@ void Catalogo(FakeCentral& central)
         wsComercial::clProductoImpuestoComercial iva;
         iva.IdProductoImpuesto = p.CIDProducto;
         iva.IdProducto = p.CIDProducto;
-        iva.Tipo = QStringLiteral("Traslado");
+        iva.Tipo = QStringLiteral("Trasladado");
         iva.Impuesto = QStringLiteral("IVA");
         iva.TipoFactor = QStringLiteral("Tasa");
         iva.TasaOCuota = soap::Decimal(0.16);
-        iva.Desglosar = QStringLiteral("Si");
-        iva.AplicarEn = QStringLiteral("Venta");
+        iva.Desglosar = QStringLiteral("Desglosar");
+        iva.AplicarEn = QStringLiteral("No Afecta SubTotal");
         iva.Orden = 1;
         impuestos.push_back(iva);
     }

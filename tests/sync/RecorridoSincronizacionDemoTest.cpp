@@ -128,6 +128,11 @@ protected:
         ASSERT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
     }
 
+    static double Importe(const QLabel* etiqueta)
+    {
+        return QString(etiqueta->text()).remove(u'$').remove(u',').toDouble();
+    }
+
     // One sale of `codigo` paid in cash, then a new sale started.
     void Vender(const QString& codigo, const QString& efectivo)
     {
@@ -146,6 +151,9 @@ protected:
         EXPECT_TRUE(ventana->RecValorTipoCambio->isHidden());
         EXPECT_TRUE(p->lblDatoimporteConLetra->text().contains("Pesos"))
             << p->lblDatoimporteConLetra->text().toStdString();
+        // Demo products carry IVA 16 %, shown apart from the subtotal.
+        EXPECT_NEAR(Importe(p->lblDatoIva), Importe(p->lblDatoSubTotal) * 0.16, 0.01)
+            << p->lblDatoIva->text().toStdString();
         ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled())
             << p->lblErrorCodigoCaptura->text().toStdString() << "|"
             << p->lblInfoProductoEncontrado->text().toStdString();
