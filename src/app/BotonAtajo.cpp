@@ -1,5 +1,6 @@
 #include "app/BotonAtajo.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 
@@ -33,10 +34,7 @@ TBotonAtajo CrearBotonAtajo(QWidget* Padre, const char* Rectangulo, const char* 
     fila->setSpacing(0);
     const QString letra = QStringLiteral("font-size: 14px; font-weight: bold; border: none;");
     if (Gemelo) {
-        par.Gemelo = CrearControl<QPushButton>(par.Rectangulo, Gemelo);
-        par.Gemelo->setFixedSize(1, 1);
-        par.Gemelo->setFlat(true);
-        par.Gemelo->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+        par.Gemelo = CrearGemeloTeclado(par.Rectangulo, Gemelo);
         fila->addWidget(par.Gemelo);
     }
     par.Boton = CrearControl<QPushButton>(par.Rectangulo, Boton, Texto);

@@ -5,16 +5,22 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+QPushButton* CrearGemeloTeclado(QWidget* padre, const char* nombre)
+{
+    auto* gemelo = CrearControl<QPushButton>(padre, nombre);
+    gemelo->setFixedSize(1, 1);
+    gemelo->setFlat(true);
+    gemelo->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    return gemelo;
+}
+
 QWidget* CrearBotonGemelo(QWidget* padre, const char* area, const char* boton, const char* gemelo,
     const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino)
 {
     auto* marco = CrearControl<QWidget>(padre, area);
     auto* layout = new QHBoxLayout(marco);
     layout->setContentsMargins(0, 0, 0, 0);
-    gemeloDestino = CrearControl<QPushButton>(marco, gemelo);
-    gemeloDestino->setFixedSize(1, 1);
-    gemeloDestino->setFlat(true);
-    gemeloDestino->setStyleSheet("border: none; background: transparent;");
+    gemeloDestino = CrearGemeloTeclado(marco, gemelo);
     destino = CrearControl<QPushButton>(marco, boton, texto);
     destino->setFlat(true);
     destino->setFocusPolicy(Qt::NoFocus);

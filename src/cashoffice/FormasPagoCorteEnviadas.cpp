@@ -14,6 +14,14 @@ QString Clave(int idCorteServidor, bool extranjera)
         + QString::number(idCorteServidor);
 }
 
+// The mark's key of that total.
+void Enlazar(TConsulta& c, const FormasPagoCorteEnviadas::TTotalCorte& total)
+{
+    c.ParamByName("PDescripcion").SetAsString(Clave(total.IdCorteCajaServidor, total.Extranjera));
+    c.ParamByName("PIdFormaPago").SetAsInteger(total.IdFormaPago);
+    c.ParamByName("PNumeroOrden").SetAsString(total.NumeroOrden);
+}
+
 }
 
 namespace FormasPagoCorteEnviadas {
@@ -23,9 +31,7 @@ bool Aceptado(const TTotalCorte& total)
     TConsulta c(DatosBrivalaVR(),
         "SELECT COUNT(*) AS Marcas FROM IdsControl WHERE Descripcion = :PDescripcion AND Valor = "
         ":PIdFormaPago AND ValorFechaSincronizacion = :PNumeroOrden");
-    c.ParamByName("PDescripcion").SetAsString(Clave(total.IdCorteCajaServidor, total.Extranjera));
-    c.ParamByName("PIdFormaPago").SetAsInteger(total.IdFormaPago);
-    c.ParamByName("PNumeroOrden").SetAsString(total.NumeroOrden);
+    Enlazar(c, total);
     c.Open();
     return c.FieldByName("Marcas").AsInteger() > 0;
 }
@@ -35,9 +41,7 @@ void MarcarAceptado(const TTotalCorte& total)
     TConsulta c(DatosBrivalaVR(),
         "INSERT INTO IdsControl (Descripcion, Valor, ValorFechaSincronizacion) "
         "VALUES(:PDescripcion, :PIdFormaPago, :PNumeroOrden)");
-    c.ParamByName("PDescripcion").SetAsString(Clave(total.IdCorteCajaServidor, total.Extranjera));
-    c.ParamByName("PIdFormaPago").SetAsInteger(total.IdFormaPago);
-    c.ParamByName("PNumeroOrden").SetAsString(total.NumeroOrden);
+    Enlazar(c, total);
     c.ExecSQL();
 }
 

@@ -1,6 +1,7 @@
 #include "cashoffice/PaginaCorteCaja.h"
 
 #include "app/BotonAtajo.h"
+#include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
@@ -123,10 +124,7 @@ void TPaginaCorteCaja::CrearBotonesGerente()
     spdbtnMuestraModalReimpresion = reimprimir.Boton;
     btnFocusModalReimpresionCorte = reimprimir.Gemelo;
     lblReimprimirCorte = reimprimir.Etiqueta;
-    btnFocusModoGerenteCorte = CrearControl<QPushButton>(this, "btnFocusModoGerenteCorte");
-    btnFocusModoGerenteCorte->setFixedSize(1, 1);
-    btnFocusModoGerenteCorte->setFlat(true);
-    btnFocusModoGerenteCorte->setStyleSheet("border: none; background: transparent;");
+    btnFocusModoGerenteCorte = CrearGemeloTeclado(this, "btnFocusModoGerenteCorte");
     EnlazarGemeloAceptar(
         btnFocusModoGerenteCorte, { recModoGerenteCorteCaja, recCerrarModoGerenteCorteCaja });
     layBotonesCorteCaja->addWidget(btnFocusModoGerenteCorte);

@@ -1,5 +1,6 @@
 #include "screens/ModalCatalogoDinamico.h"
 
+#include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
@@ -226,10 +227,7 @@ QWidget* TModalCatalogoDinamico::CrearBoton(const char* rectangulo, const char* 
     auto* layout = new QHBoxLayout(marco);
     layout->setContentsMargins(0, 0, 0, 0);
     // The keyboard twin sits under the button: it takes the focus, the rectangle shows it.
-    destinoGemelo = CrearControl<QPushButton>(marco, gemelo);
-    destinoGemelo->setFixedSize(1, 1);
-    destinoGemelo->setFlat(true);
-    destinoGemelo->setStyleSheet("border: none; background: transparent;");
+    destinoGemelo = CrearGemeloTeclado(marco, gemelo);
     const QString estilo = "color: white; font-size: 16px; font-weight: bold; border: none; "
                            "padding: 8px;";
     destino = CrearControl<QPushButton>(marco, boton, texto);

@@ -1,5 +1,6 @@
 #include "screens/ModalVentasPantalla.h"
 
+#include "app/BotonGemelo.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
@@ -191,10 +192,7 @@ QWidget* TModalVentasPantalla::CrearBoton(const char* Rectangulo, const char* Bo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The keyboard twin sits beside the button: it takes the focus, the rectangle shows it.
-    DestinoGemelo = CrearControl<QPushButton>(marco, Gemelo);
-    DestinoGemelo->setFixedSize(1, 1);
-    DestinoGemelo->setFlat(true);
-    DestinoGemelo->setStyleSheet("border: none; background: transparent;");
+    DestinoGemelo = CrearGemeloTeclado(marco, Gemelo);
     Destino = CrearControl<QPushButton>(marco, Boton, Texto);
     Destino->setFlat(true);
     Destino->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
@@ -73,10 +74,7 @@ QLayout* TPaginaBusquedaArticulos::CrearBotones()
     spdbtnSincronizarVentas = SincronizarVentas.Boton;
 
     // One key twin for both reprints: it styles and runs the one shown.
-    btnFocusReimprimir = CrearControl<QPushButton>(this, "btnFocusReimprimir");
-    btnFocusReimprimir->setFixedSize(1, 1);
-    btnFocusReimprimir->setFlat(true);
-    btnFocusReimprimir->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    btnFocusReimprimir = CrearGemeloTeclado(this, "btnFocusReimprimir");
     EnlazarGemeloAceptar(
         btnFocusReimprimir, { trectbtnImprimirTicketHistorial, trectbtnImprimirRemisionHistorial });
 

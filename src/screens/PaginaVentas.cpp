@@ -1,5 +1,6 @@
 #include "screens/PaginaVentas.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
@@ -166,12 +167,8 @@ void TPaginaVentas::CrearSincronizarVentas(QHBoxLayout* fila)
     auto* interior = new QHBoxLayout(rectSincronizarVentasPantallaVentas);
     interior->setContentsMargins(0, 0, 0, 0);
     interior->setSpacing(0);
-    btnFocusSincronizarVentas = CrearControl<QPushButton>(
-        rectSincronizarVentasPantallaVentas, "btnFocusSincronizarVentas");
-    btnFocusSincronizarVentas->setFixedSize(1, 1);
-    btnFocusSincronizarVentas->setFlat(true);
-    btnFocusSincronizarVentas->setStyleSheet(
-        QStringLiteral("border: none; background: transparent;"));
+    btnFocusSincronizarVentas
+        = CrearGemeloTeclado(rectSincronizarVentasPantallaVentas, "btnFocusSincronizarVentas");
     interior->addWidget(btnFocusSincronizarVentas);
     SincronizarVentas = CrearBoton(rectSincronizarVentasPantallaVentas, interior,
         "spdbtnSincronizarVentasPantallaVentas", "lblSincronizarVentasVentas",

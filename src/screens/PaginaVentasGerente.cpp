@@ -1,5 +1,6 @@
 #include "screens/PaginaVentas.h"
 
+#include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "app/manager/DialogosGerente.h"
@@ -20,10 +21,7 @@ QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const c
 
 void TPaginaVentas::CrearBotonesGerente(QHBoxLayout* fila)
 {
-    btnFocusModoGerente = CrearControl<QPushButton>(layBarraVentas, "btnFocusModoGerente");
-    btnFocusModoGerente->setFixedSize(1, 1);
-    btnFocusModoGerente->setFlat(true);
-    btnFocusModoGerente->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    btnFocusModoGerente = CrearGemeloTeclado(layBarraVentas, "btnFocusModoGerente");
     fila->addWidget(btnFocusModoGerente);
     trectbtnModoGerente = CrearArea(fila, "trectbtnModoGerente", "spdbtnModoGerente",
         "lblModoGerente", "Modo &Gerente", ModoGerente);

@@ -1,5 +1,6 @@
 #include "app/settings/PaginaConfiguracion.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 
 #include <QGridLayout>
@@ -80,10 +81,7 @@ QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* et
     auto* foco = CrearControl<QWidget>(par, layFocus);
     auto* filaFoco = new QHBoxLayout(foco);
     filaFoco->setContentsMargins(0, 0, 0, 0);
-    gemelo = CrearControl<QPushButton>(foco, btnFocus);
-    gemelo->setFixedSize(1, 1);
-    gemelo->setFlat(true);
-    gemelo->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    gemelo = CrearGemeloTeclado(foco, btnFocus);
     filaFoco->addWidget(gemelo);
     EnlazarGemeloAceptar(gemelo, { boton });
     connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
