@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace CDConfiguracion {
 
 namespace {
@@ -102,6 +104,19 @@ namespace {
         return fila;
     }
 
+    // Every row's label takes the widest label's width, so the boxes start in one column.
+    void AlinearEtiquetas(QWidget* lista)
+    {
+        const QList<QLabel*> etiquetas = lista->findChildren<QLabel*>();
+        int ancho = 0;
+        for (QLabel* etiqueta : etiquetas) {
+            etiqueta->ensurePolished();
+            ancho = std::max(ancho, etiqueta->sizeHint().width());
+        }
+        for (QLabel* etiqueta : etiquetas)
+            etiqueta->setMinimumWidth(ancho);
+    }
+
 }
 
 void GenerarComponentesFormaPago()
@@ -175,6 +190,7 @@ void GenerarComponentesFormaPago()
             }
             ++fila;
         }
+        AlinearEtiquetas(lista);
         if (VentaDescuentoCompleto) {
             for (QLineEdit* edit : c.Importes + c.Referencias)
                 if (edit)

@@ -3,10 +3,14 @@
 #include "masterdata/EstacionMonedas.h"
 #include "screens/PaginaVentas.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -47,8 +51,7 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     CDConfiguracion::GenerarComponentesFormaPago();
 
     const TComponentesFormaPago& c = ComponentesFormaPago;
-    EXPECT_EQ(
-        NombresImportes(), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
+    EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
     EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
     EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $5.00");
     EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo");
@@ -63,6 +66,15 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     auto* filas = static_cast<QVBoxLayout*>(caja->widget()->layout());
     EXPECT_EQ(filas->itemAt(0)->widget()->objectName(), "lytCatalogo2");
     EXPECT_EQ(filas->itemAt(1)->widget()->objectName(), "lytCatalogoRef0");
+    // The amount and reference boxes start in one column.
+    const std::unique_ptr<QWidget> lista(caja->takeWidget());
+    lista->resize(700, 400);
+    lista->show();
+    QCoreApplication::processEvents();
+    QSet<int> columnas;
+    for (const QLineEdit* edit : lista->findChildren<QLineEdit*>())
+        columnas.insert(edit->mapTo(lista.get(), QPoint()).x());
+    EXPECT_EQ(columnas.size(), 1);
 }
 
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
