@@ -4,6 +4,7 @@
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,4 +60,38 @@ TBotonAtajo CrearBotonAtajo(QWidget* Padre, const char* Rectangulo, const char* 
             EnlazarGemeloAceptar(par.Gemelo, { par.Rectangulo });
     }
     return par;
+}
+
+namespace {
+
+TBotonAtajo Crear(QWidget* Padre, const TNombresAtajo& Nombres, const QString& Texto)
+{
+    return CrearBotonAtajo(
+        Padre, Nombres.Rectangulo, Nombres.Boton, nullptr, Nombres.Etiqueta, Texto);
+}
+
+}
+
+TBotonesGerente CrearBotonesGerente(QWidget* Padre, QBoxLayout* Fila, const TNombresAtajo& Abrir,
+    const TNombresAtajo& Cerrar, const TNombresAtajo& Reimprimir,
+    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar)
+{
+    const TBotonesGerente b { Crear(Padre, Abrir, QStringLiteral("&Modo Gerente")),
+        Crear(Padre, Cerrar, QStringLiteral("Cerrar &Modo Gerente")),
+        Crear(Padre, Reimprimir, QStringLiteral("Reimprimir Ticket")) };
+    for (const TBotonAtajo* boton : { &b.Abrir, &b.Cerrar, &b.Reimprimir }) {
+        boton->Rectangulo->setMinimumWidth(170);
+        Fila->addWidget(boton->Rectangulo);
+    }
+    b.Cerrar.Rectangulo->hide();
+    b.Reimprimir.Rectangulo->hide();
+    b.Abrir.AlPulsar(Padre, [&AccionAbrir] {
+        if (AccionAbrir)
+            AccionAbrir();
+    });
+    b.Cerrar.AlPulsar(Padre, [&AccionCerrar] {
+        if (AccionCerrar)
+            AccionCerrar();
+    });
+    return b;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -28,3 +29,22 @@ struct TBotonAtajo {
 // accept look (the cancel look when `Cancelar`), focused while its twin has the focus.
 TBotonAtajo CrearBotonAtajo(QWidget* Padre, const char* Rectangulo, const char* Boton,
     const char* Gemelo, const char* Etiqueta, const QString& Texto, bool Cancelar = false);
+
+// The names of one button of a group: its rectangle, its button and its label.
+struct TNombresAtajo {
+    const char* Rectangulo;
+    const char* Boton;
+    const char* Etiqueta;
+};
+
+// The manager-mode buttons of a returns page, without keyboard twins, 170 wide in `Fila`:
+// "&Modo Gerente", then "Cerrar &Modo Gerente" and "Reimprimir Ticket", which start hidden. A
+// click of the first two runs `Abrir` or `Cerrar` as they are at that moment, when set.
+struct TBotonesGerente {
+    TBotonAtajo Abrir;
+    TBotonAtajo Cerrar;
+    TBotonAtajo Reimprimir;
+};
+TBotonesGerente CrearBotonesGerente(QWidget* Padre, QBoxLayout* Fila, const TNombresAtajo& Abrir,
+    const TNombresAtajo& Cerrar, const TNombresAtajo& Reimprimir,
+    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar);
