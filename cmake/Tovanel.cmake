@@ -1,3 +1,69 @@
+# Build cost. Every library shares one precompiled header of the Qt and standard headers most
+# units include, and every test program another (a library is built position-independent, a
+# program is not, so they cannot share one). Sources are compiled in unity batches of
+# TOVANEL_UNITY_BATCH files; a file whose file-local names clash with another's in its batch is
+# left out with
+#   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# in the CMakeLists of the folder that creates the target. -DTOVANEL_UNITY_BATCH=0 turns unity
+# batches off (every file alone), which shows such a clash at once.
+set(TOVANEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch; 0 builds every file alone")
+set(TOVANEL_PCH_CORE
+    <QString> <QStringList> <QByteArray> <QList> <QMap> <QVariant> <QDate> <QDateTime> <QFile>
+    <QDir> <QObject> <QCoreApplication> <QThread> <QMutex> <QRegularExpression>
+    <algorithm> <array> <atomic> <cmath> <functional> <map> <memory> <mutex> <optional> <span>
+    <stdexcept> <string> <thread> <utility> <vector>)
+set(TOVANEL_PCH_WIDGETS
+    <QWidget> <QApplication> <QLabel> <QPushButton> <QLineEdit> <QComboBox> <QCheckBox>
+    <QStackedWidget> <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QTableWidget> <QHeaderView>
+    <QPlainTextEdit> <QDateEdit> <QPainter> <QProgressBar> <QListWidget>)
+
+# A header compiled with Qt Gui's definitions is refused by a unit without them, so the libraries
+# of the platform that use Qt Core alone share a header of their own.
+add_library(tovanel_pch_core STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/Vacio.cpp)
+target_link_libraries(tovanel_pch_core PRIVATE Qt6::Core)
+target_precompile_headers(tovanel_pch_core PRIVATE ${TOVANEL_PCH_CORE})
+
+add_library(tovanel_pch_biblioteca STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/Vacio.cpp)
+target_link_libraries(tovanel_pch_biblioteca PRIVATE Qt6::Widgets)
+target_precompile_headers(tovanel_pch_biblioteca PRIVATE ${TOVANEL_PCH_CORE}
+    ${TOVANEL_PCH_WIDGETS})
+
+add_executable(tovanel_pch_pruebas ${PROJECT_SOURCE_DIR}/cmake/pch/Programa.cpp)
+target_link_libraries(tovanel_pch_pruebas PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+target_precompile_headers(tovanel_pch_pruebas PRIVATE ${TOVANEL_PCH_CORE}
+    ${TOVANEL_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h>)
+
+# Sets `resultado` to TRUE when any of the targets links Qt Gui, directly or through a library
+# of the project.
+function(tovanel_usa_gui resultado)
+    set(_pendientes ${ARGN})
+    set(_vistos)
+    set(${resultado} FALSE PARENT_SCOPE)
+    while(_pendientes)
+        list(POP_FRONT _pendientes _link)
+        if(_link MATCHES "^Qt6::(Gui|Widgets|PrintSupport)$")
+            set(${resultado} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(_link MATCHES "^tovanel_" AND TARGET ${_link} AND NOT _link IN_LIST _vistos)
+            list(APPEND _vistos ${_link})
+            get_target_property(_siguientes ${_link} INTERFACE_LINK_LIBRARIES)
+            if(_siguientes)
+                list(APPEND _pendientes ${_siguientes})
+            endif()
+        endif()
+    endwhile()
+endfunction()
+
+# Shared header and unity batches for one target (`donor` holds the precompiled header).
+function(tovanel_build_speed name donor)
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+    if(TOVANEL_UNITY_BATCH GREATER 0)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${TOVANEL_UNITY_BATCH})
+    endif()
+endfunction()
+
 # One static library per source folder; the folder's sources are picked up by glob so that a
 # new unit needs no CMake edit. Links are declared by the folder. RECURSE takes the sources of
 # its subfolders too (a folder split by concern that stays one library).
@@ -13,6 +79,12 @@ function(tovanel_library name)
         add_library(${name} STATIC ${_sources} ${_headers})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+        tovanel_usa_gui(_gui ${ARG_LINKS})
+        if(_gui)
+            tovanel_build_speed(${name} tovanel_pch_biblioteca)
+        else()
+            tovanel_build_speed(${name} tovanel_pch_core)
+        endif()
     else()
         add_library(${name} INTERFACE ${_headers})
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -35,6 +107,7 @@ function(tovanel_test_folder name label)
     endif()
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE tovanel_testsupport ${ARG_LINKS} GTest::gmock)
+    tovanel_build_speed(${name} tovanel_pch_pruebas)
     gtest_discover_tests(${name} TEST_PREFIX "${name}."
         PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,5 @@
+// The program that compiles the shared precompiled header of the test programs.
+int main()
+{
+    return 0;
+}
