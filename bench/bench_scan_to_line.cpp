@@ -1,10 +1,12 @@
 // Scanning barcodes into the general sale on a large catalogue: the sale page, offscreen, takes
-// each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta, against the
-// same barcodes read through one prepared SQLCipher statement on the indexed barcode column. The
-// database is new and encrypted: 250,000 products with one IVA line each, a hundred promotions
-// and a customer with today's rate; stock is not checked. The grid is emptied every 50 lines
-// outside the clock. Prints both medians per barcode; the last line is "ratio: R", the page's
-// median over the statement's.
+// each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta. Two references
+// read the same barcodes through SQLCipher's C API with bare prepared statements: one read of the
+// indexed barcode column, and the reads a scan of a product not yet seen needs (the look-up by
+// number or barcode, the product's tax lines and its promotion candidates by product and
+// category). The database is new and encrypted: 250,000 products with one IVA line each, a
+// hundred promotions and a customer with today's rate; stock is not checked. The grid is emptied
+// every 50 lines outside the clock. Prints the three medians per barcode; the last line is
+// "ratio: R", the page's median over the same reads'.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -155,6 +157,7 @@ TPaginaVentas* Pagina()
 
 std::vector<double> milisPagina;
 std::vector<double> milisDirecto;
+std::vector<double> milisMismasLecturas;
 
 void EscanearEnPagina(benchmark::State& state)
 {
@@ -196,29 +199,50 @@ void Verificar(sqlite3* db, int rc)
     }
 }
 
-void LeerConSentencia(benchmark::State& state)
+sqlite3* AbrirDirecto()
 {
     sqlite3* db = nullptr;
     Verificar(db, sqlite3_open(Archivo().toUtf8().constData(), &db));
     Verificar(db, sqlite3_key(db, Clave, 5));
     Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
+    return db;
+}
+
+sqlite3_stmt* Preparar(sqlite3* db, const char* sql)
+{
     sqlite3_stmt* s = nullptr;
-    Verificar(db,
-        sqlite3_prepare_v2(
-            db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1", -1, &s, nullptr));
+    Verificar(db, sqlite3_prepare_v2(db, sql, -1, &s, nullptr));
+    return s;
+}
+
+// Steps through every row and touches every column, as a read that keeps the row does; the
+// count of rows.
+int LeerFilas(sqlite3_stmt* s)
+{
+    int filas = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++filas;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_bytes(s, c));
+    }
+    return filas;
+}
+
+void LeerConSentencia(benchmark::State& state)
+{
+    sqlite3* db = AbrirDirecto();
+    sqlite3_stmt* s
+        = Preparar(db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1");
     int n = 0;
     for (auto _ : state) {
         const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(n++)).toUtf8();
         const auto inicio = Reloj::now();
         sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
-        int valores = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                valores += sqlite3_column_bytes(s, c) >= 0;
+        const int filas = LeerFilas(s);
         sqlite3_reset(s);
         milisDirecto.push_back(
             std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-        if (valores == 0) {
+        if (filas == 0) {
             state.SkipWithError("código no encontrado");
             break;
         }
@@ -227,10 +251,73 @@ void LeerConSentencia(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The reads of a scan of a product not yet seen, in the program's own statements: the product
+// by number or barcode, its tax lines, and the promotions that name it, its category or every
+// product.
+void LeerMismasLecturas(benchmark::State& state)
+{
+    sqlite3* db = AbrirDirecto();
+    sqlite3_stmt* producto = Preparar(db,
+        "Select * From IdsArticulos WHERE (Codigo = ?1 or BarCode = ?1) and IdEmpresa = 1");
+    sqlite3_stmt* impuestos = Preparar(
+        db, "Select * from idsProductosImpuestos where IdProducto = ? Order by Orden asc");
+    sqlite3_stmt* promociones = Preparar(db,
+        "Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
+        "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 FROM "
+        "IdsPromociones where (AplicaTodosClientes = -1 or AplicaTodosProductos = -1) and "
+        "IdEstatusPromocion = 1 and IdEmpresa = 1 UNION Select IdPromocion, NombrePromocion, "
+        "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 From "
+        "IdsPromocionesAplica WHERE (IdProducto = ?1 or IdCategoria = ?2) and Baja = 0 AND "
+        "EstatusPromocion = 'ACTIVA' order by TipoDescuento DESC, IdTipoPromocion ASC, "
+        "Cantidad1 ASC");
+    int columnaId = -1;
+    int columnaCategoria = -1;
+    for (int c = 0; c < sqlite3_column_count(producto); ++c) {
+        if (qstrcmp(sqlite3_column_name(producto, c), "CIDProducto") == 0)
+            columnaId = c;
+        if (qstrcmp(sqlite3_column_name(producto, c), "IdCategoria") == 0)
+            columnaCategoria = c;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(n++)).toUtf8();
+        const auto inicio = Reloj::now();
+        sqlite3_bind_text(producto, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
+        int id = 0;
+        int categoria = 0;
+        int filas = 0;
+        while (sqlite3_step(producto) == SQLITE_ROW) {
+            ++filas;
+            for (int c = 0; c < sqlite3_column_count(producto); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_bytes(producto, c));
+            id = sqlite3_column_int(producto, columnaId);
+            categoria = sqlite3_column_int(producto, columnaCategoria);
+        }
+        sqlite3_reset(producto);
+        sqlite3_bind_int(impuestos, 1, id);
+        filas += LeerFilas(impuestos);
+        sqlite3_reset(impuestos);
+        sqlite3_bind_int(promociones, 1, id);
+        sqlite3_bind_int(promociones, 2, categoria);
+        LeerFilas(promociones);
+        sqlite3_reset(promociones);
+        milisMismasLecturas.push_back(
+            std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+        if (filas < 2) {
+            state.SkipWithError("producto o impuestos no encontrados");
+            break;
+        }
+    }
+    for (sqlite3_stmt* s : { producto, impuestos, promociones })
+        sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
 }
 
 BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 int main(int argc, char** argv)
 {
@@ -252,9 +339,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double pagina = Mediana(milisPagina);
     const double directo = Mediana(milisDirecto);
+    const double mismas = Mediana(milisMismasLecturas);
     std::printf("mediana página de venta: %.3f ms por código\n", pagina);
-    std::printf("mediana sentencia preparada: %.3f ms por código\n", directo);
-    std::printf("ratio: %.2f\n", directo > 0 ? pagina / directo : 0.0);
+    std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", directo);
+    std::printf("mediana mismas lecturas: %.3f ms por código\n", mismas);
+    std::printf("ratio: %.2f\n", mismas > 0 ? pagina / mismas : 0.0);
     principal.reset();
     DatosBrivalaVR().Cerrar();
     return 0;
