@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +36,30 @@ void LeerOpciones(const QApplication& app)
     }
 }
 
+// Writes the start-up mark on stderr once the window's first paint is through.
+class TMarcaArranque : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            objeto->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                qInfo("Tovanel: ventana de inicio mostrada");
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+void MarcarPrimerPintado(QWidget& ventana)
+{
+    ventana.installEventFilter(new TMarcaArranque(&ventana));
+}
+
 }
 
 int EjecutarPrograma(QApplication& app)
@@ -47,5 +73,6 @@ int EjecutarPrograma(QApplication& app)
         return 0;
     TfrmTovanel ventana;
     ventana.showMaximized();
+    MarcarPrimerPintado(ventana);
     return app.exec();
 }
