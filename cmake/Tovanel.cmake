@@ -1,11 +1,12 @@
 # Build cost. Every library shares one precompiled header of the Qt and standard headers most
 # units include, and every test program another (a library is built position-independent, a
-# program is not, so they cannot share one). Sources are compiled in unity batches of
-# TOVANEL_UNITY_BATCH files; a file whose file-local names clash with another's in its batch is
-# left out with
+# program is not, so they cannot share one). The sources of a library are compiled in unity
+# batches of TOVANEL_UNITY_BATCH files; a file whose file-local names clash with another's in its
+# batch is left out with
 #   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# in the CMakeLists of the folder that creates the target. -DTOVANEL_UNITY_BATCH=0 turns unity
-# batches off (every file alone), which shows such a clash at once.
+# in the CMakeLists of the folder that creates the target. -DTOVANEL_UNITY_BATCH=1000 puts each
+# library in one batch, which shows every clash at once; 0 turns the batches off. Test programs
+# are not batched: nearly every test file keeps helpers of common names file-local.
 set(TOVANEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch; 0 builds every file alone")
 set(TOVANEL_PCH_CORE
     <QString> <QStringList> <QByteArray> <QList> <QMap> <QVariant> <QDate> <QDateTime> <QFile>
@@ -55,10 +56,11 @@ function(tovanel_usa_gui resultado)
     endwhile()
 endfunction()
 
-# Shared header and unity batches for one target (`donor` holds the precompiled header).
+# The shared header for one target (`donor` holds it), and with UNITY its sources in batches.
 function(tovanel_build_speed name donor)
+    cmake_parse_arguments(ARG "UNITY" "" "" ${ARGN})
     target_precompile_headers(${name} REUSE_FROM ${donor})
-    if(TOVANEL_UNITY_BATCH GREATER 0)
+    if(ARG_UNITY AND TOVANEL_UNITY_BATCH GREATER 0)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON
             UNITY_BUILD_BATCH_SIZE ${TOVANEL_UNITY_BATCH})
     endif()
@@ -81,9 +83,9 @@ function(tovanel_library name)
         target_link_libraries(${name} PUBLIC ${ARG_LINKS})
         tovanel_usa_gui(_gui ${ARG_LINKS})
         if(_gui)
-            tovanel_build_speed(${name} tovanel_pch_biblioteca)
+            tovanel_build_speed(${name} tovanel_pch_biblioteca UNITY)
         else()
-            tovanel_build_speed(${name} tovanel_pch_core)
+            tovanel_build_speed(${name} tovanel_pch_core UNITY)
         endif()
     else()
         add_library(${name} INTERFACE ${_headers})
