@@ -71,7 +71,7 @@ int EjecutarPrograma(QApplication& app)
         EstablecerCarpetaInstancia(carpetaInstancia);
     if (!AdquirirInstanciaUnica())
         return 0;
-    TfrmTovanel ventana;
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
     ventana.showMaximized();
     MarcarPrimerPintado(ventana);
     return app.exec();

@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -96,7 +97,8 @@ QWidget* CrearPanelBlanco(const char* nombre, QWidget* padre)
 
 }
 
-TfrmTovanel::TfrmTovanel()
+TfrmTovanel::TfrmTovanel(TCarga carga)
+    : carga_(carga)
 {
     frmTovanel = this;
     setObjectName("frmTovanel");
@@ -278,13 +280,19 @@ void TfrmTovanel::FormCreate()
     tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
     IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
-    AbrirBaseDatosLocal(CargarDatosUsuario);
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
     lytElementosToolBar->hide();
     imgEmpresaLogo->hide();
     AplicarEstilos();
+    if (carga_ == TCarga::Inmediata)
+        CargarDatosIniciales();
+}
+
+void TfrmTovanel::CargarDatosIniciales()
+{
+    AbrirBaseDatosLocal(CargarDatosUsuario);
     ObtenerUrlServiciosWeb();
     ObtenerDestinoInternet();
     CargaImpresoras();
@@ -300,8 +308,22 @@ void TfrmTovanel::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!mostrado_) {
         mostrado_ = true;
-        FormShow();
+        if (carga_ == TCarga::Inmediata)
+            FormShow();
     }
+}
+
+void TfrmTovanel::paintEvent(QPaintEvent* evento)
+{
+    QWidget::paintEvent(evento);
+    if (carga_ != TCarga::TrasPrimerPintado)
+        return;
+    // Queued behind the rest of this paint; input that arrives meanwhile waits for it.
+    carga_ = TCarga::Inmediata;
+    QTimer::singleShot(0, this, [this] {
+        CargarDatosIniciales();
+        FormShow();
+    });
 }
 
 void TfrmTovanel::FormShow()

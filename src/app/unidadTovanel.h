@@ -37,10 +37,17 @@ class TPaginaVentas;
 // floating background of the modal panels and the busy overlay.
 class TfrmTovanel : public QWidget {
 public:
-    TfrmTovanel();
+    // When the database opens, with the settings, printers and update check that follow it: in
+    // the constructor, or once the window has been painted (the program's start, so that the
+    // sign-in shows without waiting for the key derivation).
+    enum class TCarga { Inmediata, TrasPrimerPintado };
+
+    explicit TfrmTovanel(TCarga carga = TCarga::Inmediata);
     ~TfrmTovanel() override;
 
     void FormCreate();
+    // The database, the service addresses, the internet check's target and the printers.
+    void CargarDatosIniciales();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
@@ -109,6 +116,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -119,6 +127,7 @@ private:
     void AjustarCapas();
     void ReflejarCredenciales();
 
+    TCarga carga_;
     bool mostrado_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
+#include "FilasBD.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
@@ -15,6 +16,7 @@
 #include "support/Esperar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -66,6 +68,26 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));
     EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
+}
+
+TEST_F(VentanaTest, AlArrancarAbreLaBaseDeDatosTrasPintarLaVentana)
+{
+    const QString archivo = entorno.Archivo("TovanelDesconectado.s3db");
+    DatosBrivalaVR().Cerrar(); // an earlier window's
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    EXPECT_EQ(ventana.TabControl1->currentWidget()->objectName(), "tbiLogin2");
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_FALSE(DatosBrivalaVR().Conectada());
+
+    ventana.show();
+    ASSERT_TRUE(EsperarHasta([] { return DatosBrivalaVR().Conectada(); }, 20000));
+    EXPECT_TRUE(QFile::exists(archivo));
+    // The schema is there: the opening ran whole.
+    EXPECT_EQ(FilasBD("SELECT name FROM sqlite_master WHERE name IN ('IdsArticulos', "
+                      "'IdsConfiguracion') ORDER BY name"),
+        QStringList({ "IdsArticulos", "IdsConfiguracion" }));
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    DatosBrivalaVR().Cerrar();
 }
 
 TEST_F(VentanaTest, AlMostrarseVerificaInternetEnUnTrabajadorSinDetenerLaVentana)
