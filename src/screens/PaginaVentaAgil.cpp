@@ -361,10 +361,12 @@ void TPaginaVentaAgil::CrearOverlays()
         [this] { CerrarOverlay(recFondoReimprimirTicketVentaAgil); });
 
     RecFondoReferenciaVentaAgil = new TReferenciaVentaAgil;
-    for (QPushButton* boton :
-        { RecFondoReferenciaVentaAgil->Aceptar, RecFondoReferenciaVentaAgil->Cancelar })
-        QObject::connect(boton, &QPushButton::clicked, this,
-            [this] { CerrarOverlay(RecFondoReferenciaVentaAgil); });
+    QObject::connect(RecFondoReferenciaVentaAgil->Aceptar, &QPushButton::clicked, this, [this] {
+        spdbtnAceptarReferenciaVentaAgilClick();
+        CerrarOverlay(RecFondoReferenciaVentaAgil);
+    });
+    QObject::connect(RecFondoReferenciaVentaAgil->Cancelar, &QPushButton::clicked, this,
+        [this] { CerrarOverlay(RecFondoReferenciaVentaAgil); });
 
     recFondoConsultarPrecioProducto = new TConsultaPrecioVentaAgil;
     QObject::connect(recFondoConsultarPrecioProducto->Aceptar, &QPushButton::clicked, this,

@@ -75,6 +75,9 @@ public:
     // Invoices the agile sale just paid; nothing for an unpaid one.
     void spdbtnFacturarVentaAgilClick();
     void spdbtnReferenciaVentaAgilClick();
+    // The reference typed for a sale already open is stored on its header; a sale not created
+    // yet takes it when it is.
+    void spdbtnAceptarReferenciaVentaAgilClick();
     void spdbtnObtenerPesoVentaAgilClick();
     void spdbtnAbrirModoGerenteVentaAgilClick();
     void spdbtnCerrarModoGerenteVentaAgilClick();
