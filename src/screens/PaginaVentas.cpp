@@ -135,7 +135,7 @@ QWidget* TPaginaVentas::CrearBarra()
     CrearBotonesGerente(fila);
     CrearSincronizarVentas(fila);
     DepositoRetiro = CrearBoton(
-        layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
+        layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "&Depósito/Retiro");
     Promociones
         = CrearBoton(layBarraVentas, fila, "spdbtnPromociones", "lblPromociones", "&Promociones");
     ObservacionesEncabezado = CrearBoton(layBarraVentas, fila, "spdbtnObservacionesEncabezado",
