@@ -177,6 +177,21 @@ TEST_P(LNDevolucionesCopiaTest, UnaDevolucionCentralConSusLineasUnaVez)
 INSTANTIATE_TEST_SUITE_P(
     Casos, LNDevolucionesCopiaTest, ::testing::ValuesIn(CasosCopia), NombreCaso);
 
+// A return stored without its date is still found centrally after a lost reply.
+TEST_F(LNDevolucionesEnvioTest, SinFechaTambienSeEncuentraLaCopia)
+{
+    devoluciones.CrearRepetidos();
+    Confirmada(1);
+    bd.Ejecutar("UPDATE IdsDevoluciones SET FechaHoraAlta = ''");
+    devoluciones.PerderRespuestas("AgregarDevolucionRetornaIdIntegrada");
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_EQ(Marcas(), QStringList({ "E1:900<901" }));
+}
+
 // Without an answer to the look-up of the central copy nothing of the return is sent.
 TEST_F(LNDevolucionesEnvioTest, SinLaCopiaCentralNoSeEnviaNada)
 {
