@@ -18,22 +18,7 @@ TBasculaVentas::TBasculaVentas(TPaginaVentas& pagina, QHBoxLayout* fila)
     : QObject(&pagina)
     , pagina_(pagina)
 {
-    edtBascula = CrearControl<QLineEdit>(&pagina, "edtBascula");
-    edtBascula->setReadOnly(true);
-    edtBascula->setFocusPolicy(Qt::NoFocus);
-    edtBascula->setFixedWidth(110);
-    edtBascula->setText(QStringLiteral("Error..."));
-    edtBascula->setToolTip(QStringLiteral("Error: La Url de la báscula no es válida"));
-    imgBascula = CrearControl<QPushButton>(&pagina, "imgBascula");
-    imgBascula->setIcon(pagina.style()->standardIcon(QStyle::SP_ArrowDown));
-    imgBascula->setFlat(true);
-    imgBascula->setFocusPolicy(Qt::NoFocus);
-    btnBascula = CrearControl<QPushButton>(&pagina, "btnBascula", QStringLiteral("Pesar"));
-    btnBascula->setShortcut(QKeySequence(QStringLiteral("Alt+J")));
-    btnBascula->setFocusPolicy(Qt::NoFocus);
-    fila->addWidget(edtBascula);
-    fila->addWidget(imgBascula);
-    fila->addWidget(btnBascula);
+    CrearControles(fila);
     TControlesBascula controles;
     controles.edtBascula = edtBascula;
     controles.edtCantidadProducto = pagina.edtCantidadProducto;
@@ -42,6 +27,25 @@ TBasculaVentas::TBasculaVentas(TPaginaVentas& pagina, QHBoxLayout* fila)
     for (QPushButton* boton : { imgBascula, btnBascula })
         connect(boton, &QPushButton::clicked, this, [this] { DamePesoImagenBasculaClick(); });
     pagina.installEventFilter(this);
+}
+
+void TBasculaVentas::CrearControles(QHBoxLayout* fila)
+{
+    edtBascula = CrearControl<QLineEdit>(&pagina_, "edtBascula");
+    edtBascula->setReadOnly(true);
+    edtBascula->setFixedWidth(110);
+    edtBascula->setText(QStringLiteral("Error..."));
+    edtBascula->setToolTip(QStringLiteral("Error: La Url de la báscula no es válida"));
+    imgBascula = CrearControl<QPushButton>(&pagina_, "imgBascula");
+    imgBascula->setIcon(pagina_.style()->standardIcon(QStyle::SP_ArrowDown));
+    imgBascula->setFlat(true);
+    btnBascula = CrearControl<QPushButton>(&pagina_, "btnBascula", QStringLiteral("Pesar"));
+    btnBascula->setShortcut(QKeySequence(QStringLiteral("Alt+J")));
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { edtBascula, imgBascula, btnBascula }) {
+        control->setFocusPolicy(Qt::NoFocus);
+        fila->addWidget(control);
+    }
 }
 
 void TBasculaVentas::PrepararBascula()

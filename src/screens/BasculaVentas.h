@@ -34,5 +34,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CrearControles(QHBoxLayout* fila);
+
     TPaginaVentas& pagina_;
 };
