@@ -46,9 +46,7 @@ namespace {
             LNClientes::ObtenerPorcDescuentoCategoriaPrecio(d.IdCliente) };
     }
 
-    // The web id the header got: the central service answers a header it already holds (same
-    // register, series and folio) with its first id, so a resent header never makes a second
-    // return.
+    // The web id the header got.
     std::optional<int> EnviarEncabezado(const TEnvioDevolucion& e, int idUsuarioEnUso)
     {
         const TDevolucion& d = e.encabezado;
@@ -159,6 +157,53 @@ namespace {
         }
     }
 
+    // The web id of the central copy of a return (same register, series and folio among the
+    // seller's returns of the warehouse since the return's day), 0 without one: a header whose
+    // reply was lost is not sent again. None when the list could not be read; then nothing of
+    // the return is sent this run. An answer with a refusal status and no rows holds no copy.
+    std::optional<int> CopiaCentral(const TDevolucion& d)
+    {
+        try {
+            const auto lista = wsDevoluciones::GetwsDevolucionesSoap()
+                                   .ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja(
+                                       d.FechaHoraAlta.date().startOfDay(), Ahora().addDays(1),
+                                       d.IdAlmacen, d.IdVendedor, d.IdEstatusDevolucion);
+            for (const auto& c : lista.Filas())
+                if (c.IdCaja == d.IdCaja && c.Serie == d.Serie && c.Folio == d.Folio)
+                    return c.IdDevolucion;
+            return 0;
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e)
+                + " Error al consultar devolucion no.: " + SerieFolio(d) + " :" + MensajeDe(e));
+            return std::nullopt;
+        }
+    }
+
+    // One unsent return: its header unless the central service holds it already, then the
+    // lines not marked sent (those of a held copy reconciled with its central lines).
+    void SubirDevolucion(const TDevolucion& d, int idUsuarioEnUso)
+    {
+        const std::optional<int> copia = CopiaCentral(d);
+        if (!copia)
+            return;
+        TEnvioDevolucion envio = DatosEnvio(d);
+        const std::optional<int> idWeb
+            = *copia > 0 ? copia : EnviarEncabezado(envio, idUsuarioEnUso);
+        if (!idWeb)
+            return;
+        MarcarDevolucionEnviadaWeb(d.IdDevolucionLocal, *idWeb);
+        envio.encabezado.IdDevolucionWeb = *idWeb;
+        const ADetalleDevolucion detalles
+            = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal);
+        if (*copia > 0) {
+            ConciliarDetalles(envio, detalles);
+            return;
+        }
+        for (const TDetalleDevolucion& l : detalles)
+            if (!l.EnviadoWeb)
+                EnviarDetalle(envio, l);
+    }
+
 }
 
 void SincronizarDevolucionesAWeb()
@@ -173,14 +218,7 @@ void SincronizarDevolucionesAWeb()
         MoverAvanceDescarga(contador);
         if (!idUsuarioEnUso)
             idUsuarioEnUso = LNCajas::ObtenerCajaPorIdCaja(d.IdCaja, d.IdEmpresa).IdUsuarioVendedor;
-        TEnvioDevolucion envio = DatosEnvio(d);
-        if (const std::optional<int> idWeb = EnviarEncabezado(envio, *idUsuarioEnUso)) {
-            MarcarDevolucionEnviadaWeb(d.IdDevolucionLocal, *idWeb);
-            envio.encabezado.IdDevolucionWeb = *idWeb;
-            for (const TDetalleDevolucion& l :
-                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal))
-                EnviarDetalle(envio, l);
-        }
+        SubirDevolucion(d, *idUsuarioEnUso);
         ++contador;
     }
     for (const TDevolucion& d : incompletas) {

@@ -23,6 +23,7 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include <QCheckBox>
@@ -423,7 +424,8 @@ void TModalSkims::Registrar()
     LNSkims::GenerarTicketSkim(registro.IdTurno, registro.Numero, tipo, clave, concepto, importe);
     GanchosVentaCliente().TeclasRapidasVentas(true);
     frmTovanel->OcultarModal(this);
-    RestaurarPantalla();
+    if (AgilConTiposCambio())
+        RestaurarPantalla();
     TerminarAceptacion();
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
     if (CajaExcedida || !frmTovanel->ValidarAbrirCaja()) {
@@ -431,6 +433,17 @@ void TModalSkims::Registrar()
             frmTovanel->RecValorTipoCambio->hide();
         AbrirModalDeposito();
     }
+}
+
+// Back on the agile sale after a skim, its customer and price-list currencies must still have
+// today's rates; a missing one opens its capture ("Cliente" first) instead of the entry.
+bool TModalSkims::AgilConTiposCambio()
+{
+    if (frmTovanel->TabControl1->currentWidget() != frmTovanel->tbiVentaAgil)
+        return true;
+    return LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(MonedaClienteVentaAgil.Moneda, "Cliente")
+        && LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+            MonedaListaPreciosVentaAgil.Moneda, "Producto");
 }
 
 void TModalSkims::RestaurarPantalla()

@@ -61,6 +61,7 @@ private:
     bool Autorizado();
     void Registrar();
     void RestaurarPantalla();
+    bool AgilConTiposCambio();
     void MostrarError(const QString& texto);
     void TerminarAceptacion();
     void Recolocar();

@@ -403,6 +403,9 @@ void TPaginaDevoluciones::LimpiarCamposDevoluciones()
     edtRazonSocialClienteFiltroBusqueda->setEnabled(true);
     if (frmTovanel && frmTovanel->tbDevoluciones == this)
         LNConfiguracion::ObtenerSerieFolioDevolucion();
+    recReimprimirTicketDevolucionPantallaPrincipal->hide();
+    if (!recCierraModoGerenteDevolucion->isHidden() && CerrarModoGerente)
+        CerrarModoGerente();
     HabilitarCapturaDevolucion();
 }
 

@@ -163,19 +163,19 @@ AConfiguracionBascula IdsConfiguracionesBasculas(int IdAlmacen)
 }
 
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo, int IdAlmacen, int IdEmpresa,
-    const QString& ClaveRegimenFiscal, const QString& RFC, const QString&)
+    const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn)
 {
-    return DecodificarCodigoBascula(
-        Codigo, IdsConfiguracionesBasculas(IdAlmacen), IdEmpresa, ClaveRegimenFiscal, RFC);
+    return DecodificarCodigoBascula(Codigo, IdsConfiguracionesBasculas(IdAlmacen), IdEmpresa,
+        ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
 }
 
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo,
     const AConfiguracionBascula& Configuraciones, int IdEmpresa, const QString& ClaveRegimenFiscal,
-    const QString& RFC)
+    const QString& RFC, const QString& BuscarImpuestosEn)
 {
     try {
-        return DecodificarEtiqueta(
-            Codigo, Configuraciones, ConsultasEtiquetaLocal(IdEmpresa, ClaveRegimenFiscal, RFC));
+        return DecodificarEtiqueta(Codigo, Configuraciones,
+            ConsultasEtiquetaLocal(IdEmpresa, ClaveRegimenFiscal, RFC, BuscarImpuestosEn));
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al actualizar configuraciones básculas: "
                                "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas: "

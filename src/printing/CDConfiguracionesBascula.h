@@ -17,14 +17,14 @@ void ActualizarConfiguracionesBasculas(int IdEmpresa);
 AConfiguracionBascula IdsConfiguracionesBasculas(int IdAlmacen);
 
 // Decodes a scanned code with the warehouse's configurations. The company, its fiscal regime
-// key and the customer's RFC go to the product and tax look-ups. BuscarImpuestosEn is taken for
-// the callers' sake: the label's taxes are the product's own lines.
+// key, the customer's RFC and where the company keeps its tax lines (BuscarImpuestosEn) go to
+// the product and tax look-ups.
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo, int IdAlmacen, int IdEmpresa,
     const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn);
 
 // The same with configurations the caller already read.
 TCodigoAlterno DecodificarCodigoBascula(const QString& Codigo,
     const AConfiguracionBascula& Configuraciones, int IdEmpresa, const QString& ClaveRegimenFiscal,
-    const QString& RFC);
+    const QString& RFC, const QString& BuscarImpuestosEn);
 
 }

@@ -4,7 +4,7 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/settings/LNConfiguraciones.h"
 #include "platform/db/Consulta.h"
-#include "sales/LecturaImpuestos.h"
+#include "sales/CDProductosImpuestos.h"
 
 namespace {
 
@@ -35,27 +35,6 @@ TProducto Producto(const QString& sql, const QString& codigo, int IdEmpresa)
     return p;
 }
 
-AProductoImpuesto Impuestos(int IdProducto, const QString& ClaveRegimenFiscal, const QString& RFC)
-{
-    TConsulta consulta(DatosBrivalaVR(),
-        "Select * from idsProductosImpuestos where IdProducto = :PIdProducto Order by Orden asc");
-    consulta.ParamByName("PIdProducto").SetAsInteger(IdProducto);
-    consulta.Open();
-    AProductoImpuesto lineas;
-    for (; !consulta.Eof(); consulta.Next()) {
-        TProductoImpuesto i;
-        i.TIpo = consulta.FieldByName("Tipo").AsString();
-        i.Impuesto = consulta.FieldByName("Impuesto").AsString();
-        i.TipoFactor = consulta.FieldByName("TipoFactor").AsString();
-        i.TasaoCuota = consulta.FieldByName("TasaOCuota").AsFloat();
-        i.Desglosar = consulta.FieldByName("Desglosar").AsString();
-        i.AplicarEn = consulta.FieldByName("AplicarEn").AsString();
-        i.Orden = consulta.FieldByName("Orden").AsInteger();
-        lineas.push_back(i);
-    }
-    return FiltrarRetenciones(std::move(lineas), ClaveRegimenFiscal, RFC);
-}
-
 TUnidadMedida Unidad(const QString& clave, int IdEmpresa)
 {
     TConsulta consulta(DatosBrivalaVR(),
@@ -78,8 +57,8 @@ TUnidadMedida Unidad(const QString& clave, int IdEmpresa)
 
 }
 
-TConsultasEtiqueta ConsultasEtiquetaLocal(
-    int IdEmpresa, const QString& ClaveRegimenFiscal, const QString& RFC)
+TConsultasEtiqueta ConsultasEtiquetaLocal(int IdEmpresa, const QString& ClaveRegimenFiscal,
+    const QString& RFC, const QString& BuscarImpuestosEn)
 {
     TConsultasEtiqueta consultas;
     consultas.ProductoPorNumero = [IdEmpresa](const QString& numero) {
@@ -94,9 +73,11 @@ TConsultasEtiqueta ConsultasEtiquetaLocal(
             "Select * From IdsArticulos WHERE BarCode = :PCodigo and IdEmpresa = :PEmpresa", codigo,
             IdEmpresa);
     };
-    consultas.Impuestos = [ClaveRegimenFiscal, RFC](const TProducto& p) {
-        return Impuestos(p.IdProducto, ClaveRegimenFiscal, RFC);
-    };
+    consultas.Impuestos
+        = [IdEmpresa, ClaveRegimenFiscal, RFC, BuscarImpuestosEn](const TProducto& p) {
+              return CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
+                  p.IdProducto, IdEmpresa, ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
+          };
     consultas.UnidadConClave
         = [IdEmpresa](const QString& clave) { return Unidad(clave, IdEmpresa); };
     consultas.TodosConIVA

@@ -32,11 +32,11 @@ void GuardarVistaPrevia(const TMemoFormato& pMemo)
     Image3->clear();
     const QImage imagen = RenderizarVistaPrevia(pMemo);
     const QString ruta = RutaVistaPrevia();
-    // A failed render must not leave the previous ticket's picture behind.
+    // A failed render or an empty ticket must not leave the previous ticket's picture behind.
     QFile::remove(ruta);
+    Image3->setFixedSize(AnchoVistaPrevia, imagen.height());
     if (imagen.isNull())
-        throw std::runtime_error("El ticket no tiene líneas");
-    Image3->setFixedSize(imagen.size());
+        return;
     Image3->setPixmap(QPixmap::fromImage(imagen));
     if (!imagen.save(ruta, "PNG"))
         throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());

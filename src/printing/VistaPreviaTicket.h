@@ -13,6 +13,6 @@ QImage RenderizarVistaPrevia(const TMemoFormato& pMemo);
 QString RutaVistaPrevia();
 
 // Renders `pMemo` into the work image Image3 and "Formato.png", then shows that file in
-// imgFormatoTicket at (3, 3). Each half reports its own failure as "Excepción: " + message and
-// the other still runs.
+// imgFormatoTicket at (3, 3); a ticket without lines gives a preview of height 0 and no file.
+// Each half reports its own failure as "Excepción: " + message and the other still runs.
 void MemoToBitmap(const TMemoFormato& pMemo);

@@ -284,6 +284,8 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
                 {} };
         if (modo == TModo::Pendiente)
             MarcarSinPendiente(idVenta);
+        if (Contpaqi(IdEmpresaActual))
+            CDPedidos::EnviarPedidoCONTPAQiComercial(envio.idWeb);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
         envio.correcto = false;

@@ -73,7 +73,8 @@ TGanchosCaptura GanchosCaptura()
         if (configuraciones.empty())
             return CodigoAlternoVacio();
         return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, configuraciones,
-            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC);
+            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC,
+            AjustesCaptura().BuscarImpuestosEn);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;

@@ -11,6 +11,7 @@ namespace LNPedidos {
 using CDPedidos::ActualizarCorteCajaPedidos;
 using CDPedidos::ActualizarDatosVentaActualAgil;
 using CDPedidos::ActualizarObservacionesVenta;
+using CDPedidos::ActualizarReferenciaVenta;
 using CDPedidos::ActualizarVentaEnEspera;
 using CDPedidos::ActualizarVentasDesconectado;
 using CDPedidos::AgregarCorteCajaRetornaDatoAutomatico;

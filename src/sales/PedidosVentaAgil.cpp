@@ -108,6 +108,21 @@ void ActualizarObservacionesVenta(const TPedido& Venta)
     }
 }
 
+void ActualizarReferenciaVenta(const TPedido& Venta)
+{
+    try {
+        TConsulta c(
+            DatosBrivalaVR(), "Update IdsPedidos set Referencia = :PReferencia Where ID = :PID");
+        c.ParamByName("PReferencia").SetAsString(Venta.Referencia);
+        c.ParamByName("PID").SetAsInteger(Venta.IdPedido);
+        c.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al actualizar la referencia del pedido LNPedidos.ActualizarReferenciaVenta: "
+            + MensajeDe(e));
+    }
+}
+
 bool MarcarVentaComoPagada(const TPedido& Venta)
 {
     try {

@@ -32,6 +32,9 @@ TRespuesta CancelarVenta(int IdPedido);
 // Stores the sale's remarks (ObservacionesPedido); a failure is logged.
 void ActualizarObservacionesVenta(const TPedido& Venta);
 
+// Stores the sale's reference (Referencia); a failure is logged.
+void ActualizarReferenciaVenta(const TPedido& Venta);
+
 // One payment of PedidoVentaAgil: the cash (converted from its currency; typing exactly the
 // shown amount due pays it to the cent) and the amounts of FormasPagoAgil. Refused, with nothing
 // stored: a form with an amount and no required reference, nothing typed, or other forms above

@@ -15,6 +15,7 @@
 #include "screens/VentasAgilBusqueda.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 
@@ -224,6 +225,16 @@ void TPaginaVentaAgil::CrearBascula(QWidget* Entrada, QHBoxLayout* Fila)
     edtBasculaAgil->setText(QStringLiteral("Error..."));
     Tamano(edtBasculaAgil, 20);
     bascula->addWidget(edtBasculaAgil, 1);
+    imgBasculaAgil = CrearControl<QPushButton>(layBasculaAgil, "imgBasculaAgil");
+    imgBasculaAgil->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    imgBasculaAgil->setFlat(true);
+    btnBasculaAgil
+        = CrearControl<QPushButton>(layBasculaAgil, "btnBasculaAgil", QStringLiteral("Convertir"));
+    for (QPushButton* boton : { imgBasculaAgil, btnBasculaAgil }) {
+        boton->setFocusPolicy(Qt::NoFocus);
+        bascula->addWidget(boton);
+        QObject::connect(boton, &QPushButton::clicked, this, [this] { imgBasculaAgilClick(); });
+    }
     layBasculaAgil->hide();
     Fila->addWidget(layBasculaAgil, 1);
     TControlesBascula controles;
@@ -350,10 +361,12 @@ void TPaginaVentaAgil::CrearOverlays()
         [this] { CerrarOverlay(recFondoReimprimirTicketVentaAgil); });
 
     RecFondoReferenciaVentaAgil = new TReferenciaVentaAgil;
-    for (QPushButton* boton :
-        { RecFondoReferenciaVentaAgil->Aceptar, RecFondoReferenciaVentaAgil->Cancelar })
-        QObject::connect(boton, &QPushButton::clicked, this,
-            [this] { CerrarOverlay(RecFondoReferenciaVentaAgil); });
+    QObject::connect(RecFondoReferenciaVentaAgil->Aceptar, &QPushButton::clicked, this, [this] {
+        spdbtnAceptarReferenciaVentaAgilClick();
+        CerrarOverlay(RecFondoReferenciaVentaAgil);
+    });
+    QObject::connect(RecFondoReferenciaVentaAgil->Cancelar, &QPushButton::clicked, this,
+        [this] { CerrarOverlay(RecFondoReferenciaVentaAgil); });
 
     recFondoConsultarPrecioProducto = new TConsultaPrecioVentaAgil;
     QObject::connect(recFondoConsultarPrecioProducto->Aceptar, &QPushButton::clicked, this,

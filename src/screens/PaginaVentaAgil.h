@@ -75,6 +75,9 @@ public:
     // Invoices the agile sale just paid; nothing for an unpaid one.
     void spdbtnFacturarVentaAgilClick();
     void spdbtnReferenciaVentaAgilClick();
+    // The reference typed for a sale already open is stored on its header; a sale not created
+    // yet takes it when it is.
+    void spdbtnAceptarReferenciaVentaAgilClick();
     void spdbtnObtenerPesoVentaAgilClick();
     void spdbtnAbrirModoGerenteVentaAgilClick();
     void spdbtnCerrarModoGerenteVentaAgilClick();
@@ -116,6 +119,8 @@ public:
 
     // The weight of edtBasculaAgil while the scale panel shows and its reading did not fail.
     std::optional<double> PesoBasculaAgil() const;
+    // The shown weight converted into the sale unit of the product typed in edtProductoVentaAgil.
+    void imgBasculaAgilClick();
     // Set when an Enter confirmed an exchange rate, so that the same Enter does not pay.
     bool EnterEnTipoCambioAgil = false;
 
@@ -141,6 +146,8 @@ public:
     // Scale panel: shown while the register has a scale address.
     QWidget* layBasculaAgil;
     QLineEdit* edtBasculaAgil;
+    QPushButton* imgBasculaAgil;
+    QPushButton* btnBasculaAgil;
     TLectorBascula* LectorBasculaAgil;
     // Lines.
     QWidget* LayContProductos;

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
+#include "app/database/LNGenerales.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/unidadTovanel.h"
@@ -17,12 +18,12 @@
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/LNPedidos.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/LNVentaAgil.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
-#include "screens/ImprimirTicketVenta.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalPagoVentaAgil.h"
@@ -393,12 +394,21 @@ void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
 {
     EscribirLogOperaciones(QStringLiteral("Se reimprimió ticket de venta en pantalla Venta Ágil"));
     try {
-        ImprimirTicketVenta(IdPedido);
+        LNGenerales::GenerarTicketVenta(IdPedido, true, QString(), QString());
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e)
             + QStringLiteral(" Ocurrió un error al reimprimir el ticket ") + MensajeDe(e));
         ShowMessage(QStringLiteral("Ocurrió un error al reimprimir el ticket"));
     }
+}
+
+void TPaginaVentaAgil::spdbtnAceptarReferenciaVentaAgilClick()
+{
+    if (PedidoVentaAgil.IdPedido < 1 || EstatusVenta() != 1)
+        return;
+    PedidoVentaAgil.Referencia
+        = RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed();
+    LNPedidos::ActualizarReferenciaVenta(PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::spdbtnReferenciaVentaAgilClick()
@@ -447,7 +457,7 @@ void TPaginaVentaAgil::PagarConEnter()
     const TRespuesta respuesta = ModalPagoVentaAgil->Pagar();
     if (respuesta.IdRespuesta != 0 || PedidoVentaAgil.Saldo > 0)
         return;
-    ImprimirTicketVenta(PedidoVentaAgil.IdPedido);
+    LNGenerales::GenerarTicketVenta(PedidoVentaAgil.IdPedido, false, QString(), QString());
     lblTotalCambioVentaAgil->setText(Dinero(respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();
     layTotalesVentaAgil->setFixedHeight(110);

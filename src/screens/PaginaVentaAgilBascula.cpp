@@ -1,8 +1,11 @@
 #include "screens/PaginaVentaAgil.h"
 
+#include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
+#include "printing/ConsultasEtiquetaLocal.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
+#include "printing/PesoBascula.h"
 #include "screens/AyudaVentaAgil.h"
 
 // The agile screen's scale panel: its weight goes into the quantity of lines sold in a unit
@@ -41,4 +44,14 @@ std::optional<double> TPaginaVentaAgil::PesoBasculaAgil() const
     if (!ok || !(peso > 0))
         return std::nullopt;
     return peso;
+}
+
+// The agile reading's own box stands for the general screen's, which is not polled here.
+void TPaginaVentaAgil::imgBasculaAgilClick()
+{
+    const std::optional<QString> convertido = ConvertirPesoUnidad(edtBasculaAgil->text(),
+        edtBasculaAgil->text(), edtProductoVentaAgil->text(),
+        ConsultasEtiquetaLocal(IdEmpresaActual, QString(), QString(), QString()));
+    if (convertido)
+        edtBasculaAgil->setText(*convertido);
 }

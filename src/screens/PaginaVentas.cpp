@@ -5,6 +5,7 @@
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
+#include "screens/BasculaVentas.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
 #include "screens/ModalVentasPantalla.h"
@@ -134,7 +135,7 @@ QWidget* TPaginaVentas::CrearBarra()
     CrearBotonesGerente(fila);
     CrearSincronizarVentas(fila);
     DepositoRetiro = CrearBoton(
-        layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "Depósito/Retiro");
+        layBarraVentas, fila, "spdbtnDepositoRetiro", "lblDepositoRetiro", "&Depósito/Retiro");
     Promociones
         = CrearBoton(layBarraVentas, fila, "spdbtnPromociones", "lblPromociones", "&Promociones");
     ObservacionesEncabezado = CrearBoton(layBarraVentas, fila, "spdbtnObservacionesEncabezado",
@@ -234,6 +235,7 @@ QWidget* TPaginaVentas::CrearEntrada()
     TabControl2 = CrearControl<QStackedWidget>(entrada, "TabControl2");
     TabControl2->addWidget(CrearPestanaCodigo());
     TabControl2->addWidget(CrearPestanaManual());
+    Bascula = new TBasculaVentas(*this, pestanas);
     TabControl2->setMaximumHeight(110);
     columna->addWidget(TabControl2);
     return entrada;

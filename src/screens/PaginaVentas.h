@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class TBasculaVentas;
 class TCapturaVenta;
 class TModalCapasCaracteristicas;
 class TModalPromociones;
@@ -184,6 +185,8 @@ public:
     QLabel* lblAgregarProducto;
     TBotonVenta EliminarRegGridVentas;
     QLabel* lblInfoProductoEncontrado;
+    // The scale's weight box and manual reading.
+    TBasculaVentas* Bascula;
     // Grid and totals.
     TRejillaVenta* strgrdDatosVenta;
     QWidget* recTotalesVenta;

@@ -6,6 +6,7 @@
 #include "app/unidadTovanel.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
+#include "screens/BasculaVentas.h"
 #include "screens/RejillaVenta.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@ TEntradaVenta TPaginaVentas::Entrada() const
     entrada.HayCliente = !CajaClienteVenta->edtClienteSeleccionado->text().isEmpty();
     entrada.ListaPrecios = CajaClienteVenta->cbListaPrecios->currentIndex() + 1;
     entrada.Observaciones = memObservacionesDetalleVenta->toPlainText();
+    entrada.UsarBascula = Bascula->UsarBascula();
+    entrada.LecturaBascula = Bascula->edtBascula->text().trimmed();
     return entrada;
 }
 

@@ -69,16 +69,20 @@ TEST_F(LNDevolucionesEnvioTest, EnviaEncabezadoYDetallesYLosMarca)
     LNDevoluciones::SincronizarDevolucionesAWeb();
 
     EXPECT_EQ(Operaciones(),
-        QStringList(
-            { "AgregarDevolucionRetornaIdIntegrada", "AgregarDetalleDevolucionIntegradoRetornaId",
-                "AgregarDetalleDevolucionIntegradoRetornaId" }));
-    const PeticionRecibida encabezado = central.Peticiones()[0];
+        QStringList({ "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja",
+            "AgregarDevolucionRetornaIdIntegrada", "AgregarDetalleDevolucionIntegradoRetornaId",
+            "AgregarDetalleDevolucionIntegradoRetornaId" }));
+    const PeticionRecibida copia = central.Peticiones()[0];
+    EXPECT_EQ(copia.Parametro("IdEstatusDevolucion")->texto, "2");
+    const PeticionRecibida encabezado = central.Peticiones()[1];
     EXPECT_EQ(encabezado.Nombres().mid(0, 5),
         QStringList({ "licencia", "clave", "usuario", "idDispositivo", "IdAlmacen" }));
     EXPECT_EQ(encabezado.Parametro("IdUsuarioEnUso")->texto, "77");
     EXPECT_EQ(encabezado.Parametro("Serie")->texto, "D");
     EXPECT_EQ(encabezado.Parametro("Folio")->texto, "10");
-    const PeticionRecibida linea = central.Peticiones()[1];
+    EXPECT_EQ(copia.Parametro("IdAlmacen")->texto, encabezado.Parametro("IdAlmacen")->texto);
+    EXPECT_EQ(copia.Parametro("IdVendedor")->texto, encabezado.Parametro("IdVendedor")->texto);
+    const PeticionRecibida linea = central.Peticiones()[2];
     EXPECT_EQ(linea.Nombres().mid(0, 3), QStringList({ "licencia", "usuario", "clave" }));
     EXPECT_EQ(linea.Parametro("idDevolucion")->texto, "900");
     EXPECT_EQ(linea.Parametro("idDetallePedido")->texto, "5011");
@@ -129,6 +133,79 @@ TEST_P(LNDevolucionesPerdidaTest, LaSegundaCorridaCompletaSinDuplicar)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LNDevolucionesPerdidaTest, ::testing::ValuesIn(CasosPerdida), NombreCaso);
+
+// A central service that makes a new return of every header it gets: the station reads the
+// central copy first, so a header whose reply was lost, or whose local mark failed after its
+// lines went and were marked, is neither sent again nor are its lines.
+struct CasoCopia : CasoTabla {
+    bool perderEncabezado; // the header's reply is lost
+    bool marcaFallida; // the header's local mark fails in the first run
+    const char* marcasTrasPrimera;
+};
+
+const CasoCopia CasosCopia[] = {
+    { { "RespuestaDelEncabezadoPerdida" }, true, false, "E0:0<0,0" },
+    { { "MarcaDelEncabezadoFallida" }, false, true, "E0:0<901,902" },
+};
+
+class LNDevolucionesCopiaTest : public LNDevolucionesEnvioTest,
+                                public ::testing::WithParamInterface<CasoCopia> { };
+
+TEST_P(LNDevolucionesCopiaTest, UnaDevolucionCentralConSusLineasUnaVez)
+{
+    const CasoCopia& caso = GetParam();
+    devoluciones.CrearRepetidos();
+    Confirmada(2);
+    if (caso.perderEncabezado)
+        devoluciones.PerderRespuestas("AgregarDevolucionRetornaIdIntegrada");
+    if (caso.marcaFallida)
+        bd.Ejecutar("CREATE TRIGGER SinMarca BEFORE UPDATE OF EnviadoWeb ON IdsDevoluciones "
+                    "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(Marcas(), QStringList({ caso.marcasTrasPrimera }));
+    bd.Ejecutar("DROP TRIGGER IF EXISTS SinMarca");
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_EQ(LineasCentrales(), std::vector<std::size_t>({ 2 }));
+    EXPECT_EQ(Marcas(), QStringList({ "E1:900<901,902" }));
+    EXPECT_EQ(Operaciones().count("AgregarDevolucionRetornaIdIntegrada"), 1);
+    EXPECT_EQ(Operaciones().count("AgregarDetalleDevolucionIntegradoRetornaId"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesCopiaTest, ::testing::ValuesIn(CasosCopia), NombreCaso);
+
+// A return stored without its date is still found centrally after a lost reply.
+TEST_F(LNDevolucionesEnvioTest, SinFechaTambienSeEncuentraLaCopia)
+{
+    devoluciones.CrearRepetidos();
+    Confirmada(1);
+    bd.Ejecutar("UPDATE IdsDevoluciones SET FechaHoraAlta = ''");
+    devoluciones.PerderRespuestas("AgregarDevolucionRetornaIdIntegrada");
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_EQ(Marcas(), QStringList({ "E1:900<901" }));
+}
+
+// Without an answer to the look-up of the central copy nothing of the return is sent.
+TEST_F(LNDevolucionesEnvioTest, SinLaCopiaCentralNoSeEnviaNada)
+{
+    Confirmada(1);
+    central.Fallar("wsDevoluciones.asmx",
+        "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja", Fallo::Http500);
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Operaciones(),
+        QStringList({ "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja" }));
+    EXPECT_EQ(Marcas(), QStringList({ "E0:0<0" }));
+    EXPECT_TRUE(bd.LogExcepciones().contains("Error al consultar devolucion no.: D10"));
+}
 
 TEST_F(LNDevolucionesEnvioTest, UnRechazoDelEncabezadoSeRegistraYSeReintenta)
 {

@@ -4,10 +4,13 @@
 #include "app/manager/ModoGerente.h"
 #include "cashoffice/PuertaSkims.h"
 #include "printing/MemoFormato.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
+#include "support/Casos.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +182,56 @@ TEST_F(ModalSkimsGuiTest, MonedaSinTipoDeCambioPideCapturarlo)
     Modal()->spdbtnAceptarDeposito->click();
     EXPECT_EQ(bd.Filas("SELECT ClaveMoneda, ValorTipoCambio FROM IdsSkims WHERE IdSkim = 2"),
         QStringList { "USD|17.25" });
+}
+
+// A withdrawal made from the agile sale, whose customer buys in dollars: back on the agile
+// sale, a dollar without today's rate opens its capture for the customer instead of the entry.
+struct CasoSkimAgil : CasoTabla {
+    bool tasaHoy; // the dollar has a rate for today
+};
+
+const CasoSkimAgil CasosSkimAgil[] = {
+    { { "ConTipoDeCambio" }, true },
+    { { "SinTipoDeCambio" }, false },
+};
+
+class SkimVentaAgilTest : public ModalSkimsGuiTest,
+                          public ::testing::WithParamInterface<CasoSkimAgil> { };
+
+TEST_P(SkimVentaAgilTest, TrasElRetiroSeRevisanLosTiposDeCambioDeLaVentaAgil)
+{
+    TurnoConDeposito(100);
+    if (GetParam().tasaHoy)
+        Tasa(1, 17.5, "05/03/2024 00:00:00");
+    TPaginaVentaAgil* agil = ventana.tbiVentaAgil;
+    ventana.TabControl1->setCurrentWidget(agil);
+    agil->PrepararVentaAgil();
+    MonedaClienteVentaAgil = { Moneda(2), 0, 1 };
+    MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
+    agil->spdbtnRetiroEfectivoVentaAgilClick();
+    ASSERT_FALSE(Modal()->isHidden());
+
+    Capturar("Pago a proveedor", "20");
+    Modal()->spdbtnAceptarDeposito->click();
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTipoSkim, Importe FROM IdsSkims WHERE IdSkim = 2"),
+        QStringList { "1|20" });
+    EXPECT_EQ(ventana.RecValorTipoCambio->isHidden(), GetParam().tasaHoy);
+    EXPECT_EQ(agil->layTeclasRapidasVentaAgil->isHidden(), !GetParam().tasaHoy);
+    if (!GetParam().tasaHoy) {
+        EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Cliente");
+        EXPECT_EQ(ventana.RecValorTipoCambio->lblClaveMonedaTipoCambio->text(), "USD");
+    } else
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SkimVentaAgilTest, ::testing::ValuesIn(CasosSkimAgil), NombreCaso);
+
+TEST_F(ModalSkimsGuiTest, ElBotonDeLaVentaLlevaSuAtajo)
+{
+    EXPECT_EQ(ventana.tbitemMainPos->DepositoRetiro.Boton->text(), "&Depósito/Retiro");
+    EXPECT_EQ(ventana.tbitemMainPos->DepositoRetiro.Etiqueta->text(), "Depósito/Retiro");
 }
 
 class ModalSkimsGerenteTest : public ModalSkimsGuiTest {

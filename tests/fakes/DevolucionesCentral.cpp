@@ -17,6 +17,7 @@ struct DevolucionesCentral::Estado {
     std::vector<Devolucion> devoluciones;
     QMap<QString, int> perdidas;
     int rechazosDetalle = 0;
+    bool crearRepetidos = false;
     QMap<int, QPair<QString, QString>> productos;
 
     Devolucion* Buscar(int id)
@@ -73,11 +74,13 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
         const int folio = Entero(p, "Folio");
         int id = 0;
         for (const Devolucion& d : e->devoluciones)
-            if (d.idCaja == idCaja && d.serie == serie && d.folio == folio)
+            if (!e->crearRepetidos && d.idCaja == idCaja && d.serie == serie && d.folio == folio)
                 id = d.id;
         if (id == 0) {
             id = e->siguienteId++;
-            e->devoluciones.push_back({ id, idCaja, serie, folio, false, {}, Ahora().toUTC() });
+            e->devoluciones.push_back({ id, Entero(p, "IdAlmacen"), Entero(p, "IdVendedor"),
+                Texto(p, "CorteCaja") == u"true", idCaja, serie, folio, false, {},
+                Ahora().toUTC() });
         }
         return Contestar(
             encabezado, { 0, QStringLiteral("Éxito"), QString::number(id) }, e->Perder(encabezado));
@@ -113,6 +116,32 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
             lista.push_back(c);
         }
         return RespuestaFake::Con(QStringLiteral("ObtenerDevolucion"), lista);
+    });
+
+    const QString porFechas
+        = QStringLiteral("ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja");
+    central.Manejar("wsDevoluciones.asmx", porFechas, [e, porFechas](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        const QDateTime desde = QDateTime::fromString(Texto(p, "FechaInicial"), Qt::ISODate);
+        const QDateTime hasta = QDateTime::fromString(Texto(p, "FechaFinal"), Qt::ISODate);
+        std::vector<wsDevoluciones::clDevoluciones> lista(1);
+        for (const Devolucion& d : e->devoluciones) {
+            const bool enPeriodo = d.alta >= desde && d.alta <= hasta;
+            if (!enPeriodo || d.corteCaja || d.idAlmacen != Entero(p, "IdAlmacen")
+                || d.idVendedor != Entero(p, "IdVendedor")
+                || (d.cancelada ? 3 : 2) != Entero(p, "IdEstatusDevolucion"))
+                continue;
+            wsDevoluciones::clDevoluciones c;
+            c.IdDevolucion = d.id;
+            c.IdAlmacen = d.idAlmacen;
+            c.IdVendedor = d.idVendedor;
+            c.IdCaja = d.idCaja;
+            c.Serie = d.serie;
+            c.Folio = d.folio;
+            c.FechaHoraAlta = d.alta;
+            lista.push_back(c);
+        }
+        return RespuestaFake::Con(porFechas, lista);
     });
 
     central.Manejar(
@@ -151,6 +180,12 @@ void DevolucionesCentral::PerderRespuestas(const QString& operacion, int veces)
 {
     std::lock_guard guarda(estado_->mutex);
     estado_->perdidas[operacion] += veces;
+}
+
+void DevolucionesCentral::CrearRepetidos()
+{
+    std::lock_guard guarda(estado_->mutex);
+    estado_->crearRepetidos = true;
 }
 
 void DevolucionesCentral::RechazarDetalles(int veces)

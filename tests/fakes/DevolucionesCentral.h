@@ -10,7 +10,8 @@
 
 // The central returns services as the station sees them: returns kept by register, series and
 // folio (a repeated header answers the first id), their lines, the return and its lines read
-// back, and the cancellation (a repeat answers success). Installs its handlers on `central`;
+// back, the returns of a warehouse and seller by status and time of arrival (those not in a
+// cash cut), and the cancellation (a repeat answers success). Installs its handlers on `central`;
 // they keep the stored returns alive after this object ends.
 class DevolucionesCentral {
 public:
@@ -24,6 +25,9 @@ public:
     };
     struct Devolucion {
         int id = 0;
+        int idAlmacen = 0;
+        int idVendedor = 0;
+        bool corteCaja = false;
         int idCaja = 0;
         QString serie;
         int folio = 0;
@@ -37,6 +41,9 @@ public:
     // The next `veces` calls of `operacion` are stored and then left unanswered (the reply is
     // cut), as when the connection drops after the service did its work.
     void PerderRespuestas(const QString& operacion, int veces = 1);
+
+    // From now on a repeated header makes another return, as a service that does not check.
+    void CrearRepetidos();
 
     // The next `veces` line uploads are refused with idRespuesta 1 and nothing stored.
     void RechazarDetalles(int veces = 1);

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/CDGenerales.h"
 #include "services/wsConfiguracionesBasculas.h"
+#include "support/Casos.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -190,10 +191,11 @@ protected:
                     "(3, 2, '', 'EAN-13', 0, 1, 0, 'CCCCCCWWWWWWD', 0, 3, 4, 'KG', 1, 1)");
     }
 
-    TCodigoAlterno Decodificar(const QString& codigo, const QString& regimen = "601")
+    TCodigoAlterno Decodificar(const QString& codigo, const QString& regimen = "601",
+        const QString& buscarImpuestosEn = "Producto / Paquete")
     {
         return LNConfiguracionesBascula::DecodificarCodigoBascula(
-            codigo, 1, 1, regimen, QString(), "Producto / Paquete");
+            codigo, 1, 1, regimen, QString(), buscarImpuestosEn);
     }
 };
 
@@ -224,6 +226,42 @@ TEST_F(DecodificarCodigoBasculaTest, EtiquetaConPrecioEnEl626ConservaLaRetencion
     ASSERT_TRUE(r.Valido);
     EXPECT_DOUBLE_EQ(r.Peso, 116 / 1.16 * 1.1067 / 80);
 }
+
+// The printed 116.00 holds the taxes of where the company keeps them: the product's 16 % IVA
+// (116 / 1.16 = 100, 1.25 kg of 80), the company's 8 % IVA (116 / 1.08 = 107.407..., 1.3426 kg),
+// or the product's when the company looks there first and it has lines.
+struct CasoImpuestosEtiqueta : CasoTabla {
+    const char* buscarImpuestosEn;
+    double peso;
+};
+
+const CasoImpuestosEtiqueta CasosImpuestosEtiqueta[] = {
+    { { "ImpuestosDelProducto" }, "Producto / Paquete", 100.0 / 80 },
+    { { "ImpuestosDeLaEmpresa" }, "Empresa", 116 / 1.08 / 80 },
+    { { "ProductoYLuegoEmpresa" }, "Producto / Paquete => Empresa", 100.0 / 80 },
+    { { "ModoDesconocidoSinImpuestos" }, "Otro", 116.0 / 80 },
+};
+
+class ImpuestosEtiquetaTest : public DecodificarCodigoBasculaTest,
+                              public ::testing::WithParamInterface<CasoImpuestosEtiqueta> { };
+
+TEST_P(ImpuestosEtiquetaTest, LosImpuestosSeBuscanDondeDiceLaEmpresa)
+{
+    bd.Ejecutar("DELETE FROM idsProductosImpuestos WHERE Tipo = 'Retenido'");
+    bd.Ejecutar("INSERT INTO IdsEmpresasImpuestos (IdEmpresaImpuesto, IdEmpresa, Tipo, Impuesto, "
+                "TipoFactor, TasaOCuota, AplicarEn, Orden) VALUES (1, 1, 'Trasladado', 'IVA', "
+                "'Tasa', 0.08, 'Afecta SubTotal', 1)");
+
+    const TCodigoAlterno r
+        = Decodificar("0116000116005", "601", QString::fromUtf8(GetParam().buscarImpuestosEn));
+
+    ASSERT_TRUE(r.Valido);
+    EXPECT_NEAR(r.Peso, GetParam().peso, 1e-9);
+    EXPECT_DOUBLE_EQ(r.PrecioNeto, 116 / r.Peso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImpuestosEtiquetaTest, ::testing::ValuesIn(CasosImpuestosEtiqueta), NombreCaso);
 
 TEST_F(DecodificarCodigoBasculaTest, ProductoConCapas)
 {

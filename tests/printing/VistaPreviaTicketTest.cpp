@@ -56,17 +56,19 @@ TEST_F(VistaPreviaTicketTest, ElTextoQuedaNegroSobreBlancoYCentrado)
     EXPECT_EQ(imagen.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-TEST_F(VistaPreviaTicketTest, SinLineasAvisaNoFallaYNoDejaLaImagenAnterior)
+TEST_F(VistaPreviaTicketTest, SinLineasDaUnaVistaDeAltoCeroSinAvisoNiLaImagenAnterior)
 {
     MemoFormato().Add("anterior");
     MemoToBitmap(MemoFormato());
     ASSERT_TRUE(QFile::exists(RutaVistaPrevia()));
     MemoFormato().Clear();
     MemoToBitmap(MemoFormato());
-    EXPECT_EQ(mensajes.Textos(), QStringList { "Excepción: El ticket no tiene líneas" });
+    EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_FALSE(QFile::exists(RutaVistaPrevia()));
     EXPECT_TRUE(Imagen()->pixmap().isNull());
-    EXPECT_EQ(Imagen()->height(), 0);
+    EXPECT_EQ(Imagen()->geometry(), QRect(3, 3, 180, 0));
+    EXPECT_TRUE(ventana.tbitemImagenImpresionTicket->Image3->pixmap().isNull());
+    EXPECT_EQ(ventana.tbitemImagenImpresionTicket->Image3->height(), 0);
 }
 
 }

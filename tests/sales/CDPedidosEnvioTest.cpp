@@ -443,10 +443,30 @@ TEST_P(TodoAceptadoTest, LaBanderaQuedaArribaYElEncabezadoLlevaSuDispositivo)
     ASSERT_NE(encabezado, peticiones.end());
     EXPECT_EQ(encabezado->Texto("idDispositivo"), GetParam().dispositivo);
     EXPECT_EQ(LineasLogExcepciones(), QStringList());
+    // Handed to the accounting system once, after the upload completed.
+    EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 1);
+    EXPECT_EQ(peticiones.back().operacion, "EnviarCONTPAQiComercial");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TodoAceptadoTest, ::testing::ValuesIn(casosTodoAceptado), NombreCaso);
+
+// A sale picked on a screen whose upload breaks off is not handed to the accounting system; the
+// pick that completes it hands it over once.
+TEST_F(SubidaTest, SeleccionadaIncompletaSeEntregaAContpaqiSoloAlCompletarse)
+{
+    central.PerderRespuestas("wsComercial.asmx", "AgregarDetallePedidoConDescuento");
+
+    const TRespuesta primera = CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(id, "Prueba");
+
+    EXPECT_EQ(primera.IdRespuesta, -1);
+    EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 0);
+    const TRespuesta segunda = CDPedidos::EnviarVentaSeleccionadaPendienteAWeb(id, "Prueba");
+    EXPECT_EQ(segunda.IdRespuesta, 0) << segunda.MensajeRespuesta.toStdString();
+    EXPECT_EQ(Central(), QStringList({ "7001,vigente,linea 11,linea 12,pago 500" }));
+    EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 1);
+    EXPECT_TRUE(ventas->Pedidos()[0].enviadoContpaqi);
+}
 
 // A failed step of each upload: its exception-log lines ({orden} the order number, {linea} the
 // local id of product 11's line, {clase} and {falla} the class and text of the service fault),

@@ -3,6 +3,7 @@
 #include "fakes/FakeBascula.h"
 #include "printing/LecturaBascula.h"
 #include "support/Casos.h"
+#include "support/Esperar.h"
 
 #include <gtest/gtest.h>
 
@@ -76,5 +77,54 @@ TEST_P(PesoVentaAgilTest, ObtenerPesoDaLaCantidadDeLaLinea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PesoVentaAgilTest, ::testing::ValuesIn(CasosPeso), NombreCaso);
+
+// Without "Obtener Peso": the polling fills the panel while the agile page shows.
+TEST_F(PesoVentaAgilTest, ElSondeoDaLaCantidad)
+{
+    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    Pagina()->PrepararBasculaAgil();
+    Pagina()->LectorBasculaAgil->Certificado = FakeBascula::Certificado();
+    ASSERT_TRUE(EsperarHasta([&] { return Pagina()->edtBasculaAgil->text() == "1.25"; }));
+
+    // A product sold in units takes a second Enter for its unit.
+    Capturar("QSO");
+    Capturar("QSO");
+
+    EXPECT_EQ(
+        bd.Filas("SELECT Cantidad, Total FROM IdsPedidosDetalle"), QStringList({ "1.25|150" }));
+}
+
+// 2.5 kg on the scale of a product sold by the half kilogram: 5 of its unit.
+TEST_F(PesoVentaAgilTest, ConvertirPasaElPesoALaUnidadDeVenta)
+{
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                "Descripcion, UsaBascula, FactorConversion) VALUES (4, 1, 'MK', 'Medio kilo', 1, "
+                "0.5)");
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, UnidadMedida, "
+                "Precio1, IdEmpresa, UsaUnidades, ClaveUnidadVenta) VALUES (19, 19, 'JMN', "
+                "'Jamón', 'KG', 200, 1, -1, 'MK')");
+    bascula.Pesar(2.5, "kg");
+    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    Pagina()->PrepararBasculaAgil();
+    Pagina()->LectorBasculaAgil->Certificado = FakeBascula::Certificado();
+    ASSERT_TRUE(EsperarHasta([&] { return Pagina()->edtBasculaAgil->text() == "2.5"; }));
+    Pagina()->edtProductoVentaAgil->setText("JMN");
+
+    Pagina()->btnBasculaAgil->click();
+
+    EXPECT_EQ(Pagina()->edtBasculaAgil->text(), "5.0000");
+}
+
+TEST_F(PesoVentaAgilTest, ConvertirSinLecturaNoCambiaNada)
+{
+    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    bascula.Detener();
+    Pagina()->PrepararBasculaAgil();
+    Pagina()->edtProductoVentaAgil->setText("QSO");
+
+    Pagina()->imgBasculaAgil->click();
+
+    EXPECT_EQ(Pagina()->edtBasculaAgil->text(), "Error...");
+}
 
 }

@@ -79,7 +79,8 @@ namespace {
             return nombre;
         QString importe;
         if (moneda == MonedaVenta.Clave)
-            importe = FormatFloat(MascaraMoneda, ImporteCobrarVenta).remove(' ');
+            // The label carries its own "$": the mask's sign is not repeated.
+            importe = FormatFloat(MascaraMoneda, ImporteCobrarVenta).remove(' ').remove(u'$');
         else if (moneda == MonedaBase.Clave)
             importe = Numero(ImporteCobrarVenta * ValorTipoCambioVenta);
         else if (!LNTiposCambios::ValidarTipoCambioHoy(moneda, QStringLiteral("Pago")))

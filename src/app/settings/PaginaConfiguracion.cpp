@@ -2,6 +2,8 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
+#include "printing/DireccionBascula.h"
+#include "printing/LecturaBascula.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,6 +115,34 @@ QLabel* TPaginaConfiguracion::Marca(const char* nombre)
     return marca;
 }
 
+QWidget* TPaginaConfiguracion::CrearPruebaBascula(QWidget* bloque)
+{
+    auto* fila = new QWidget(bloque);
+    auto* h = new QHBoxLayout(fila);
+    h->setContentsMargins(0, 0, 0, 0);
+    spdbtnBascula = CrearControl<QPushButton>(fila, "spdbtnBascula", QStringLiteral("Probar"));
+    edtPesoBasculaConfig = CrearControl<QLineEdit>(fila, "edtPesoBasculaConfig");
+    edtPesoBasculaConfig->setReadOnly(true);
+    edtPesoBasculaConfig->setText(QStringLiteral("Click para probar"));
+    edtPesoBasculaConfig->setPlaceholderText(QStringLiteral("Lectura de báscula"));
+    edtUrlBascula->setParent(fila);
+    h->addWidget(edtUrlBascula, 1);
+    h->addWidget(spdbtnBascula);
+    h->addWidget(edtPesoBasculaConfig, 1);
+    TControlesBascula controles;
+    controles.edtPesoBasculaConfig = edtPesoBasculaConfig;
+    controles.spdbtnBascula = spdbtnBascula;
+    LectorBascula = new TLectorBascula(controles, this);
+    connect(spdbtnBascula, &QPushButton::clicked, this, [this] { spdbtnBasculaClick(); });
+    return fila;
+}
+
+void TPaginaConfiguracion::spdbtnBasculaClick()
+{
+    LectorBascula->Certificado = CertificadoBascula();
+    LectorBascula->spdbtnBasculaClick(edtUrlBascula->text().trimmed());
+}
+
 QWidget* TPaginaConfiguracion::CrearCajas()
 {
     QFormLayout* filas = nullptr;
@@ -125,6 +155,7 @@ QWidget* TPaginaConfiguracion::CrearCajas()
     edtSerieDevConfig = CrearControl<QLineEdit>(bloque, "edtSerieDevConfig");
     edtFolioDevolucionesConfig = CrearControl<QLineEdit>(bloque, "edtFolioDevolucionesConfig");
     edtUrlBascula = CrearControl<QLineEdit>(bloque, "edtUrlBascula");
+    edtUrlBascula->setPlaceholderText(QStringLiteral("https://192.168.1.20:4050"));
     lstbxMetodosPago = CrearControl<QListWidget>(bloque, "lstbxMetodosPago");
     lstbxMetodosPago->setMaximumHeight(120);
     for (QLineEdit* serieFolio :
@@ -139,7 +170,7 @@ QWidget* TPaginaConfiguracion::CrearCajas()
         "Serie devolución", ConMarca(edtSerieDevConfig, Marca("lblObligatorioSerieDevolucion")));
     filas->addRow("Folio devolución",
         ConMarca(edtFolioDevolucionesConfig, Marca("lblObligatorioFolioDevolucion")));
-    filas->addRow("URL báscula", edtUrlBascula);
+    filas->addRow(QStringLiteral("Url Báscula:"), CrearPruebaBascula(bloque));
     filas->addRow("Formas de pago", ConMarca(lstbxMetodosPago, Marca("lblObligatorioMetodoPago")));
 
     auto* selector = new QWidget(bloque);

@@ -18,6 +18,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+class TLectorBascula;
+
 // The text of the combo's chosen item; empty without one.
 inline QString TextoElegido(const QComboBox* combo)
 {
@@ -48,6 +50,11 @@ public:
     QLineEdit* edtSerieDevConfig;
     QLineEdit* edtFolioDevolucionesConfig;
     QLineEdit* edtUrlBascula;
+    // The test of the typed scale address and its outcome.
+    QPushButton* spdbtnBascula;
+    QLineEdit* edtPesoBasculaConfig;
+    TLectorBascula* LectorBascula;
+    void spdbtnBasculaClick();
     QListWidget* lstbxMetodosPago;
     QComboBox* cbMetodosPagoSel;
     QPushButton* spdbtnAgregarMetodoPagoLista;
@@ -104,6 +111,7 @@ public:
 
 private:
     QWidget* CrearCajas();
+    QWidget* CrearPruebaBascula(QWidget* bloque);
     QWidget* CrearImpresion();
     QWidget* CrearSincronizacion();
     QLabel* Marca(const char* nombre);

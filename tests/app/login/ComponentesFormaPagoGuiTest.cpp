@@ -77,6 +77,27 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     EXPECT_EQ(columnas.size(), 1);
 }
 
+// A sale in dollars at 20: its own currency's form shows the total through the money mask, the
+// peso forms its amount in pesos, each with one "$".
+TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
+{
+    const QString mascara = MascaraMoneda;
+    MascaraMoneda = "$ #,##0.00";
+    MonedaVenta = { 2, "USD", "Dólares", true, false };
+    ValorTipoCambioVenta = 20;
+    ImporteCobrarVenta = 1234.5;
+    Tasa(1, 20, "05/03/2024 00:00:00");
+
+    CDConfiguracion::GenerarComponentesFormaPago();
+
+    const TComponentesFormaPago& c = ComponentesFormaPago;
+    EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
+    EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo MXN $24690.00");
+    EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $1,234.50");
+    EXPECT_EQ(c.Etiquetas[2]->text(), "Tarjeta MXN $24690.00");
+    MascaraMoneda = mascara;
+}
+
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
 {
     CDConfiguracion::GenerarComponentesFormaPago();

@@ -126,6 +126,25 @@ TEST_P(PantallaGerenteGuiTest, ElBotonPideLaClaveDesbloqueaYCerrarRestaura)
 INSTANTIATE_TEST_SUITE_P(
     Casos, PantallaGerenteGuiTest, ::testing::ValuesIn(CasosPantalla), NombreCaso);
 
+// "Nueva Devolución" clears the screen: the reprint button goes and manager mode ends.
+TEST_F(PantallasGerenteGuiTest, NuevaDevolucionTerminaElModoGerente)
+{
+    TPaginaDevoluciones* devoluciones = ventana.tbDevoluciones;
+    ventana.TabControl1->setCurrentWidget(devoluciones);
+    devoluciones->btnModoGerenteDevolucion->click();
+    Clave("A1");
+    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_FALSE(devoluciones->recReimprimirTicketDevolucionPantallaPrincipal->isHidden());
+
+    devoluciones->spdbtnNuevaDevolucion->click();
+
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_TRUE(devoluciones->recReimprimirTicketDevolucionPantallaPrincipal->isHidden());
+    EXPECT_TRUE(devoluciones->recCierraModoGerenteDevolucion->isHidden());
+    EXPECT_FALSE(devoluciones->recModoGerenteDevolucion->isHidden());
+    EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
+}
+
 TEST_F(PantallasGerenteGuiTest, CerrarEnHistorialDevolucionesDevuelveElBotonDeDevoluciones)
 {
     TPaginaHistorialDevoluciones* historial = ventana.tbHistorialDevoluciones;
