@@ -22,6 +22,9 @@ namespace {
 constexpr int IdEmpresa = 1;
 constexpr int IdMoneda = 1;
 constexpr int IdCaja = 1;
+constexpr int IdCajaVendedor = 3;
+constexpr int IdUsuarioVendedor = 10;
+constexpr int IdUsuarioVendedor3 = 11;
 
 QString Texto(const PeticionRecibida& p, const char* nombre)
 {
@@ -33,7 +36,14 @@ bool UsuarioValido(const QString& usuario, const QString& password)
 {
     const QString nombre = usuario.trimmed().toLower();
     const QString clave = password.trimmed();
-    return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2);
+    return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2)
+        || (nombre == Usuario3 && clave == Password3);
+}
+
+// The request comes from the user of the second seller.
+bool DelTercerUsuario(const PeticionRecibida& p)
+{
+    return Texto(p, "usuario").toLower() == Usuario3;
 }
 
 wsComercial::clCajaComercial Caja(const QString& UrlBascula)
@@ -43,7 +53,7 @@ wsComercial::clCajaComercial Caja(const QString& UrlBascula)
     caja.IdAlmacen = 1;
     caja.Almacen = QStringLiteral("Sucursal Centro");
     caja.NombreCaja = QStringLiteral("Caja 1");
-    caja.IdUsuarioVendedor = 10;
+    caja.IdUsuarioVendedor = IdUsuarioVendedor;
     caja.UsuarioVendedor = Usuario;
     caja.IdEmpresa = IdEmpresa;
     caja.IdVendedor = 1;
@@ -58,7 +68,43 @@ wsComercial::clCajaComercial Caja(const QString& UrlBascula)
     caja.SerieFactura = QStringLiteral("F");
     caja.SerieFacturaCredito = QStringLiteral("FC");
     caja.UrlBascula = UrlBascula;
+    caja.ParaVentaAgil = true;
+    caja.IdClienteDefault = 1; // C001, the customer a new sale starts with
     return caja;
+}
+
+// The second seller's register, without a scale.
+wsComercial::clCajaComercial CajaVendedor()
+{
+    wsComercial::clCajaComercial caja = Caja(QString());
+    caja.IdCaja = IdCajaVendedor;
+    caja.NombreCaja = QStringLiteral("Caja 2");
+    caja.IdUsuarioVendedor = IdUsuarioVendedor3;
+    caja.UsuarioVendedor = Usuario3;
+    caja.IdVendedor = 3;
+    caja.Serie = QStringLiteral("B");
+    caja.SerieCredito = QStringLiteral("BC");
+    caja.SerieFactura = QStringLiteral("FB");
+    caja.SerieFacturaCredito = QStringLiteral("FBC");
+    return caja;
+}
+
+// Registers by the asking user: the first seller's sale and returns registers, or the second
+// seller's own.
+void Cajas(FakeCentral& central, const QString& operacion, const QString& UrlBascula)
+{
+    central.Manejar("wsComercial.asmx", operacion, [operacion, UrlBascula](const PeticionRecibida& p) {
+        const bool valida = CredencialesValidas(p);
+        wsComercial::clCajaComercial estado;
+        estado.IdRespuesta = valida ? 0 : 1;
+        estado.MensajeRespuesta = valida ? Exito : Rechazo;
+        std::vector<wsComercial::clCajaComercial> lista { estado };
+        if (valida && DelTercerUsuario(p))
+            lista.push_back(CajaVendedor());
+        else if (valida)
+            lista.insert(lista.end(), { Caja(UrlBascula), CajaDevoluciones() });
+        return RespuestaFake::Con(operacion, lista);
+    });
 }
 
 wsEmpresas::clEmpresa Empresa()
@@ -103,17 +149,45 @@ T Permiso(int id, const QString& nombre, const QString& descripcion, int base, i
     return permiso;
 }
 
+// Every screen of the program for the first seller. "Clientes" never shows as an entry, so the
+// customer screens hang from "Catálogos".
 std::vector<wsUsuarios::clPermiso> PermisosAcceso()
 {
     using P = wsUsuarios::clPermiso;
     return { Permiso<P>(1, "Ventas", "Ventas", 0, 1, "tbitemMainPos"),
         Permiso<P>(2, "Ventas", "Nueva Venta", 1, 1, "tbitemMainPos"),
         Permiso<P>(3, "Ventas", "Venta Ágil", 1, 2, "tbiVentaAgil"),
+        Permiso<P>(9, "Ventas", "Historial de Ventas", 1, 3, "tbitemBusquedaArticulos"),
         Permiso<P>(4, "Caja", "Caja", 0, 2, "tbItemCorteCaja"),
         Permiso<P>(5, "Caja", "Corte de Caja", 4, 1, "tbItemCorteCaja"),
         Permiso<P>(6, "Sistema", "Sistema", 0, 3, "tbitemConfPrincipal"),
         Permiso<P>(7, "Sistema", "Configuración", 6, 1, "tbitemConfPrincipal"),
-        Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 2, "tbiLogin2") };
+        Permiso<P>(14, "Sistema", "Utilerías", 6, 2, "tbItemUtilerias"),
+        Permiso<P>(15, "Sistema", "Diferencias Local vs Web", 6, 3, "tbitemConfPrincipal"),
+        Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 4, "tbiLogin2"),
+        Permiso<P>(10, "Devoluciones", "Devoluciones", 0, 4, "tbDevoluciones"),
+        Permiso<P>(11, "Devoluciones", "Nueva Devolución", 10, 1, "tbDevoluciones"),
+        Permiso<P>(12, "Devoluciones", "Historial de Devoluciones", 10, 2,
+            "tbHistorialDevoluciones"),
+        Permiso<P>(16, "Catálogos", "Catálogos", 0, 5, "tbItemAltaClientes"),
+        Permiso<P>(17, "Catálogos", "Nuevo Cliente", 16, 1, "tbItemAgregarCliente"),
+        Permiso<P>(18, "Catálogos", "Catálogo de Clientes", 16, 2, "tbItemAltaClientes") };
+}
+
+// The second seller sells and signs out; the other entries are not granted to him.
+std::vector<wsUsuarios::clPermiso> PermisosAccesoVendedor()
+{
+    using P = wsUsuarios::clPermiso;
+    std::vector<P> permisos;
+    for (P permiso : PermisosAcceso()) {
+        if (permiso.IdPermisoBase == 0)
+            permiso.TienePermiso = permiso.Nombre == "Ventas" || permiso.Nombre == "Sistema";
+        const QString& d = permiso.Descripcion;
+        if (d == "Historial de Ventas" || d == "Utilerías" || d == "Diferencias Local vs Web")
+            continue;
+        permisos.push_back(permiso);
+    }
+    return permisos;
 }
 
 // Named as the operation checks look them up; the cash cut goes by its reference.
@@ -155,8 +229,14 @@ void Seguridad(FakeCentral& central)
             : respuesta { 1, Rechazo, QStringLiteral("False") };
         return RespuestaFake::Con(credenciales, r);
     });
-    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado",
-        wsSeguridad::EActualizaDesconectado { false, QString(), false });
+    // No update: the reason goes where the program's log line reads it.
+    const QString actualizacion = QStringLiteral("ConsultarActualizacionDesconectado");
+    central.Manejar("wsSeguridad.asmx", actualizacion, [actualizacion](const PeticionRecibida& p) {
+        const QString razon = QStringLiteral("Sin actualización: la versión %1 es la más reciente.")
+                                  .arg(Texto(p, "Version"));
+        return RespuestaFake::Con(
+            actualizacion, wsSeguridad::EActualizaDesconectado { false, razon, false });
+    });
 }
 
 }
@@ -171,25 +251,36 @@ CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString&
 {
     Identidad(central);
     Seguridad(central);
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
-        std::vector { Caja(UrlBascula), CajaDevoluciones() });
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor",
-        std::vector { Caja(UrlBascula), CajaDevoluciones() });
-    // Payment forms by register: the returns register takes none.
+    Cajas(central, QStringLiteral("ObtenerCajasPorIdTipoSistema"), UrlBascula);
+    Cajas(central, QStringLiteral("ObtenerCajasPorIdUsuarioVendedor"), UrlBascula);
+    // Payment forms by sale register: the returns register takes none.
     central.Manejar("wsComercial.asmx", "ObtenerFormasPagoPorCaja", [](const PeticionRecibida& p) {
         const bool valida = CredencialesValidas(p);
         wsComercial::clCajaFormaPago estado;
         estado.IdRespuesta = valida ? 0 : 1;
         estado.MensajeRespuesta = valida ? Exito : Rechazo;
         std::vector<wsComercial::clCajaFormaPago> lista { estado };
-        if (valida && Texto(p, "IdCaja").toInt() == IdCaja)
-            for (const wsComercial::clCajaFormaPago& forma : FormasPagoCaja(IdCaja))
+        const int caja = Texto(p, "IdCaja").toInt();
+        if (valida && (caja == IdCaja || caja == IdCajaVendedor))
+            for (const wsComercial::clCajaFormaPago& forma : FormasPagoCaja(
+                     caja, caja == IdCaja ? QStringLiteral("Caja 1") : QStringLiteral("Caja 2")))
                 lista.push_back(forma);
         return RespuestaFake::Con(QStringLiteral("ObtenerFormasPagoPorCaja"), lista);
     });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
     CargarEmpresaMonedas(central, CredencialesValidas);
-    Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
+    central.Manejar("wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", [](const PeticionRecibida& p) {
+        const bool valida = CredencialesValidas(p);
+        wsUsuarios::clPermiso estado;
+        estado.IdRespuesta = valida ? 0 : 1;
+        estado.MensajeRespuesta = valida ? Exito : Rechazo;
+        std::vector<wsUsuarios::clPermiso> lista { estado };
+        if (valida) {
+            const auto filas = DelTercerUsuario(p) ? PermisosAccesoVendedor() : PermisosAcceso();
+            lista.insert(lista.end(), filas.begin(), filas.end());
+        }
+        return RespuestaFake::Con(QStringLiteral("ObtenerPermisosDeAccesoApp"), lista);
+    });
     Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
     CargarVentas(central);
     CargarFormasPago(central);
@@ -207,5 +298,6 @@ CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString&
     CargarBascula(central);
     CargarCapas(central);
     CargarFacturacion(central);
+    CargarResumen(central);
     return demo;
 }

@@ -10,8 +10,9 @@
 
 // The central returns services as the station sees them: returns kept by register, series and
 // folio (a repeated header answers the first id), their lines, the return and its lines read
-// back, and the cancellation (a repeat answers success). Installs its handlers on `central`;
-// they keep the stored returns alive after this object ends.
+// back, the cancellation (a repeat answers success), the quantity already returned of a sale
+// line, and the returns cash cuts with the returns they close. Installs its handlers on
+// `central`; they keep the stored returns alive after this object ends.
 class DevolucionesCentral {
 public:
     struct Linea {
@@ -30,6 +31,7 @@ public:
         bool cancelada = false;
         std::vector<Linea> lineas;
         QDateTime alta; // UTC, when the header arrived
+        bool corteCaja = false; // closed by a returns cash cut
     };
 
     explicit DevolucionesCentral(FakeCentral& central, int primerId = 900);
@@ -48,5 +50,7 @@ public:
 
 private:
     struct Estado;
+    static void InstalarCortes(FakeCentral& central, const std::shared_ptr<Estado>& e);
+
     std::shared_ptr<Estado> estado_;
 };
