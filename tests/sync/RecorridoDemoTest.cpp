@@ -1,0 +1,517 @@
+// A new user's walk through the demo account on the real main window: sign-in, the settings of
+// the first day, then every entry of the menu with its main action once. No error message may
+// appear (every message box goes through the test's answerer), and what each action records
+// lands in the store and at the demo central service.
+
+#include "app/EntornoApp.h"
+#include "app/FilasBD.h"
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/login/PaginaLogin2.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "app/unidadTovanel.h"
+#include "app/utilities/PaginaUtilerias.h"
+#include "app/utilities/PanelesUtilerias.h"
+#include "cashoffice/ModalHistorialCortes.h"
+#include "cashoffice/ModalSkims.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "sync/PanelResumenSincronizacion.h"
+#include "fakes/CuentaDemo.h"
+#include "fakes/FakeCentral.h"
+#include "fakes/VentasCentrales.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
+#include "printing/MemoFormato.h"
+#include "printing/PaginaFacturacion.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalPagoVentaAgil.h"
+#include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
+
+#include "support/Esperar.h"
+#include "support/ImpresionQt.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CuentaDemo;
+
+class RecorridoDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        demo = CuentaDemo::Cargar(central);
+        EstablecerCarpetaSpool(entorno.Archivo("spool"));
+        LoginSinConexion = false;
+        IdEmpresaActual = 0;
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(EsperarTrabajadores(30000));
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+    }
+
+    void AbrirVentana()
+    {
+        QByteArray ini = "[Configuracion]\r\n";
+        ini += "WSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8() + "\r\n";
+        ini += "WSDLIdentidades=" + central.DireccionBase(soap::Base::WSDLIdentidades).toUtf8()
+            + "\r\n";
+        ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
+        entorno.EscribirArchivo("Configuracion.ini", ini);
+        ventana = std::make_unique<TfrmTovanel>();
+        ventana->resize(1190, 680);
+        ventana->show();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    void Ingresar(const QString& usuario, const QString& clave)
+    {
+        TPaginaLogin2* p = ventana->tbiLogin2;
+        p->edtUsr->setText(usuario);
+        p->edtContrasena->setText(clave);
+        QTest::keyClick(p->edtContrasena, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        ASSERT_TRUE(p->recMensajeSistemas->isVisible()) << p->lblMsgLogin2->text().toStdString();
+        QTest::mouseClick(p->spdbtnIngresarSistema, Qt::LeftButton);
+        ASSERT_TRUE(EsperarTrabajadores(60000));
+        ASSERT_EQ(Pagina(), "tbitemConfPrincipal");
+    }
+
+    // The first day's settings as the README says: branch, both registers (the returns register
+    // is offered right after the first synchronisation), ticket printing; the save leads to the
+    // sale screen with the cash modal asking for the opening deposit.
+    void PrepararEstacion()
+    {
+        TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+        p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
+        p->cbNumeroCaja->setCurrentIndex(p->cbNumeroCaja->findText("Caja 1"));
+        const int devoluciones = p->cmbCajaDevoluciones->findText("Devoluciones 1");
+        ASSERT_GE(devoluciones, 0);
+        p->cmbCajaDevoluciones->setCurrentIndex(devoluciones);
+        p->chbxTicketConf->setChecked(true);
+        p->cbTipoFuenteTicket->setCurrentIndex(0);
+        QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+        ASSERT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+        ASSERT_EQ(Pagina(), "tbitemMainPos");
+    }
+
+    // The cash modal opens the shift with its opening deposit, authorised by a demo manager.
+    void AbrirCaja()
+    {
+        TModalSkims* caja = ventana->recDepositos;
+        ASSERT_TRUE(caja->isVisible());
+        ASSERT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
+        caja->cbConcepto->setCurrentIndex(caja->cbConcepto->findText("Fondo de caja"));
+        caja->edtImporteDeposito->setText("500");
+        caja->cbGerenteDeposito->setCurrentIndex(
+            caja->cbGerenteDeposito->findText("gerente@tovanel.mx"));
+        caja->edtClaveGerenteDeposito->setText("1234");
+        caja->spdbtnAceptarDeposito->click();
+        ASSERT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
+    }
+
+    void Preparar()
+    {
+        AbrirVentana();
+        Ingresar(Usuario, Password);
+        PrepararEstacion();
+        AbrirCaja();
+        vistos = mensajes.Textos().size();
+    }
+
+    // The messages shown since the station was prepared.
+    QStringList Mensajes() const { return mensajes.Textos().mid(vistos); }
+
+    // Chooses a menu entry the way a click does.
+    void Elegir(const QString& entrada)
+    {
+        const QList<QTreeWidgetItem*> items = ventana->treViewMenu->findItems(
+            entrada, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1) << entrada.toStdString();
+        ventana->treViewMenu->setCurrentItem(items.front());
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+    }
+
+    // The payment box of the form whose label names `forma`.
+    QLineEdit* ImporteForma(const QString& forma) const
+    {
+        TModalCatalogoDinamico* pago = ventana->tbitemMainPos->trectCatalogoDinamico;
+        for (QWidget* fila : pago->findChildren<QWidget*>()) {
+            if (!fila->objectName().startsWith("lytCatalogo")
+                || fila->objectName().startsWith("lytCatalogoRef"))
+                continue;
+            const QLabel* etiqueta = fila->findChild<QLabel*>();
+            if (etiqueta && etiqueta->text().contains(forma, Qt::CaseInsensitive))
+                return fila->findChild<QLineEdit*>();
+        }
+        return nullptr;
+    }
+
+    // One sale of `codigo` to the register's customer, paid whole by `forma`.
+    void Vender(const QString& codigo, const QString& forma)
+    {
+        TPaginaVentas* p = ventana->tbitemMainPos;
+        p->edtCodigoEscaner->setFocus();
+        QTest::keyClicks(p->edtCodigoEscaner, codigo);
+        QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled()) << p->lblErrorCodigoCaptura->text().toStdString();
+        const QString total = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
+        p->spdbtnConfirmarVenta->click();
+        TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
+        ASSERT_TRUE(pago->isVisible());
+        QLineEdit* importe = ImporteForma(forma);
+        ASSERT_NE(importe, nullptr) << forma.toStdString();
+        importe->setText(total);
+        for (QLineEdit* referencia : pago->findChildren<QLineEdit*>())
+            if (referencia->objectName().startsWith("edtCatRef") && referencia->isVisible())
+                referencia->setText("REF-1");
+        pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+        ASSERT_EQ(pago->lblInformacionVentanaEjecutaVenta->text(), "Venta ejecutada correctamente");
+        p->spdbtnNuevaVenta->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    // A demo manager's key in the manager dialog the page opened: a manager user and his key
+    // where the dialog lists them, the branch key otherwise.
+    void ClaveGerente()
+    {
+        TPanelClaveGerente* dialogo = ventana->DialogosGerente->recfondoModoGerente;
+        ASSERT_TRUE(dialogo->isVisible());
+        const bool conUsuario = dialogo->ComboUsuario->isVisibleTo(dialogo);
+        if (conUsuario)
+            dialogo->ComboUsuario->setCurrentIndex(
+                dialogo->ComboUsuario->findText("gerente@tovanel.mx"));
+        dialogo->Clave->clear();
+        QTest::keyClicks(dialogo->Clave, conUsuario ? "1234" : "Gerente1");
+        QTest::keyClick(dialogo->Clave, Qt::Key_Return);
+        ASSERT_FALSE(dialogo->isVisible()) << dialogo->Error->text().toStdString();
+    }
+
+    // The sale customer, by number.
+    void Cliente(const QString& numero)
+    {
+        QLineEdit* cliente = ventana->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado;
+        cliente->clear();
+        cliente->setFocus();
+        QTest::keyClicks(cliente, numero);
+        QTest::keyClick(cliente, Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    // The ticket lines that start with `inicio` once trimmed.
+    static QStringList LineasTicket(const QString& inicio)
+    {
+        QStringList lineas;
+        for (const QString& l : MemoFormato().Lines())
+            if (l.trimmed().startsWith(inicio))
+                lineas << l.trimmed();
+        return lineas;
+    }
+
+    QStringList Spool() const
+    {
+        return QDir(entorno.Archivo("spool")).entryList({ "*.pdf" }, QDir::Files, QDir::Name);
+    }
+
+    int Llamadas(const char* operacion) const
+    {
+        int n = 0;
+        for (const PeticionRecibida& p : central.Peticiones())
+            n += p.operacion == QLatin1String(operacion);
+        return n;
+    }
+
+    QString Pagina() const { return ventana->TabControl1->currentWidget()->objectName(); }
+
+    QStringList Menu() const
+    {
+        QStringList entradas;
+        const QTreeWidget* menu = ventana->treViewMenu;
+        for (int i = 0; i < menu->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* entrada = menu->topLevelItem(i);
+            QStringList hijos;
+            for (int k = 0; k < entrada->childCount(); ++k)
+                hijos << entrada->child(k)->text(0);
+            entradas << entrada->text(0) + ": " + hijos.join(" | ");
+        }
+        return entradas;
+    }
+
+    EntornoApp entorno;
+    FakeCentral central;
+    TCentralDemo demo;
+    ContestadorMensajes mensajes;
+    qsizetype vistos = 0;
+    std::unique_ptr<TfrmTovanel> ventana;
+};
+
+// Each entry of the menu shows its page with no message.
+TEST_F(RecorridoDemoTest, CadaEntradaDelMenuAbreSuPantalla)
+{
+    Preparar();
+    ASSERT_EQ(Menu(),
+        QStringList({ "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas",
+            "Caja: Corte de Caja",
+            "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
+            "Devoluciones: Nueva Devolución | Historial de Devoluciones",
+            "Catálogos: Nuevo Cliente | Catálogo de Clientes" }));
+    const std::pair<const char*, const char*> entradas[] = {
+        { "Nueva Venta", "tbitemMainPos" },
+        { "Venta Ágil", "tbiVentaAgil" },
+        { "Historial de Ventas", "tbitemBusquedaArticulos" },
+        { "Corte de Caja", "tbItemCorteCaja" },
+        { "Configuración", "tbitemConfPrincipal" },
+        { "Utilerías", "tbItemUtilerias" },
+        { "Nueva Devolución", "tbDevoluciones" },
+        { "Historial de Devoluciones", "tbHistorialDevoluciones" },
+        { "Nuevo Cliente", "tbItemAgregarCliente" },
+        { "Catálogo de Clientes", "tbItemAltaClientes" },
+    };
+    for (const auto& [entrada, pagina] : entradas) {
+        SCOPED_TRACE(entrada);
+        Elegir(QString::fromUtf8(entrada));
+        EXPECT_EQ(Pagina(), pagina);
+        EXPECT_EQ(Mensajes(), QStringList());
+    }
+    // The summary counts what the demo serves: every catalogue agrees after the download.
+    Elegir("Resumen de sincronización");
+    ASSERT_TRUE(EsperarHasta([this] { return ventana->recFondoDiferenciasCatalogos->isVisible(); }));
+    EXPECT_EQ(Mensajes(), QStringList());
+    EXPECT_EQ(Llamadas("ObtenerCantidadRegistrosTablas"), 1);
+}
+
+// A sale paid by each payment form of the register, an agile sale, and their upload: the store
+// keeps them paid and the central service receives each once. The ticket shows what a Mexican
+// receipt shows.
+TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
+{
+    Preparar();
+    const int impresos = int(Spool().size());
+    Vender("7501000000005", "Efectivo");
+    Vender("2*7501000000010", "Transferencia");
+    Vender("7501000000022", "Tarjeta");
+    EXPECT_EQ(Mensajes(), QStringList());
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|2", "A2|2", "A3|2" }));
+    EXPECT_EQ(FilasBD("SELECT TipoPago FROM idsMovtosVentas WHERE Referencia = 'PAGO' ORDER BY "
+                      "IdVenta"),
+        QStringList({ "Efectivo", "Transferencia electrónica", "Tarjeta de crédito" }));
+    // The last ticket (the biscuits, with IEPS): taxes one by one, the discount line, units.
+    EXPECT_EQ(LineasTicket("IEPS").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(LineasTicket("IVA").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(LineasTicket("Descuento:").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(LineasTicket("Galletas").value(0).contains("PZA"), true) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(int(Spool().size()), impresos + 3);
+
+    Elegir("Venta Ágil");
+    ASSERT_EQ(Pagina(), "tbiVentaAgil");
+    TPaginaVentaAgil* agil = ventana->tbiVentaAgil;
+    // Demo products sell by unit: the first Enter offers the units of the product number, the
+    // second takes the offered one.
+    agil->edtProductoVentaAgil->setText("P0006");
+    QTest::keyClick(agil->edtProductoVentaAgil, Qt::Key_Return);
+    ASSERT_FALSE(agil->layUnidadMedidaProductoAgil->isHidden());
+    QTest::keyClick(agil->edtProductoVentaAgil, Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    agil->spdbtnModuloPagoVentaAgilClick();
+    TModalPagoVentaAgil* pago = agil->ModalPagoVentaAgil;
+    ASSERT_TRUE(pago->isVisible());
+    pago->edtPagoEfectivoAgil->setText("100");
+    pago->edtPagoEfectivoAgil->setFocus();
+    QTest::keyClick(pago->edtPagoEfectivoAgil, Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_FALSE(pago->isVisible()) << pago->lblMensajeModuloPagoAgil->text().toStdString();
+    // The agile sale takes the register's next folio after the general ones.
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|2", "A2|2", "A3|2", "A4|2" }));
+    EXPECT_EQ(Mensajes(), QStringList());
+
+    // Paid sales go up on their own; the sale screen's button sends what is left, and brings
+    // back the demo office's cancellation of the first sale.
+    ventana->TabControl1->setCurrentWidget(ventana->tbitemMainPos);
+    QTest::mouseClick(ventana->tbitemMainPos->SincronizarVentas.Boton, Qt::LeftButton);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(demo.Ventas->Pedidos().size(), 4u);
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus, Enviado FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|3|1", "A2|2|1", "A3|2|1", "A4|2|1" }));
+    EXPECT_EQ(Mensajes(), QStringList({ "Sincronización Terminada" }));
+}
+
+// A sale of the invoiceable customer is reprinted from the history in manager mode and invoiced.
+TEST_F(RecorridoDemoTest, ElHistorialReimprimeYFactura)
+{
+    Preparar();
+    Cliente("C011");
+    Vender("7501000000005", "Efectivo");
+    const int impresos = int(Spool().size());
+
+    Elegir("Historial de Ventas");
+    TPaginaBusquedaArticulos* historial = ventana->tbitemBusquedaArticulos;
+    historial->btnConsultarHisorialVentas->click();
+    ASSERT_EQ(historial->strgrdDetalleVentaHistorial->rowCount(), 1);
+    historial->strgrdDetalleVentaHistorial->setCurrentCell(0, 1);
+    historial->spdbtnModoGerenteHistorialVentas->click();
+    ClaveGerente();
+    historial->spdbtnImprimirTicketHistorial->click();
+    EXPECT_EQ(MemoFormato().Lines().value(0).trimmed(), "*** REIMPRESIÓN ***");
+    EXPECT_EQ(int(Spool().size()), impresos + 1);
+    historial->spdbtnCerrarModoGerenteHistorialVentas->click();
+
+    historial->strgrdDetalleVentaHistorial->setCurrentCell(0, 1);
+    historial->spdbtnFacturarHistorialVentas->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    ASSERT_EQ(Pagina(), "tbiFacturacion") << Mensajes().join('|').toStdString();
+    ventana->tbiFacturacion->spdbtnGenerarFactura->click();
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(Llamadas("Facturar"), 1) << Mensajes().join('|').toStdString();
+    EXPECT_EQ(FilasBD("SELECT IdEstatus FROM IdsPedidos"), QStringList({ "4" }));
+}
+
+// A return of one piece of a paid sale, confirmed, prints its ticket and reaches the central
+// service.
+TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
+{
+    Preparar();
+    Vender("3*7501000000005", "Efectivo");
+    const int impresos = int(Spool().size());
+
+    Elegir("Nueva Devolución");
+    TPaginaDevoluciones* p = ventana->tbDevoluciones;
+    p->edtSerieVentaDevolucion->setText("A");
+    p->edtFolioVentaDevolucion->setText("1");
+    p->btnBuscarVentaDevolucion->click();
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    p->spdbtnBuscarArticulosDevolucion->click();
+    ASSERT_EQ(p->strgrdBuscarProductoVentaDev->rowCount(), 1) << Mensajes().join('|').toStdString();
+    p->strgrdBuscarProductoVentaDev->setCurrentCell(0, 0);
+    p->btnAceptarProductosDevoluciones->click();
+    p->cbRazonDevolucionDetalle->setCurrentIndex(
+        p->cbRazonDevolucionDetalle->findText("Producto dañado"));
+    p->edtCantidadProductoDevoluciones->setText("1");
+    p->spdbtnAgregarProductoDevolucion->click();
+    ASSERT_EQ(p->strgrddevoluciones->rowCount(), 1) << Mensajes().join('|').toStdString();
+    p->btnConfirmarDevolucion->click();
+    p->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(p->edtEstatusDevolucion->text(), "TERMINADA");
+    EXPECT_EQ(Mensajes(), QStringList());
+
+    // The upload of the sale screen sends the confirmed return; its ticket is printed from the
+    // central copy in manager mode.
+    Elegir("Historial de Devoluciones");
+    ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(Llamadas("AgregarDevolucionRetornaIdIntegrada"), 1);
+    EXPECT_EQ(FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, EnviadoWeb FROM IdsDevoluciones"),
+        QStringList({ "D2|2|1" }));
+    Elegir("Nueva Devolución");
+    p->btnModoGerenteDevolucion->click();
+    ClaveGerente();
+    p->spdbtnReimprimirTicketDevolucionPantallaPrincipal->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(int(Spool().size()), impresos + 1);
+    EXPECT_EQ(LineasTicket("P0005").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(Mensajes(), QStringList({ "Sincronización Terminada" }));
+}
+
+// A withdrawal, the cash cut and its reprint in manager mode; the cut and its shift go up.
+TEST_F(RecorridoDemoTest, RetiroCorteYReimpresionDelCorte)
+{
+    Preparar();
+    Vender("7501000000005", "Efectivo");
+
+    ventana->tbitemMainPos->DepositoRetiro.Boton->click();
+    TModalSkims* skim = ventana->recDepositos;
+    ASSERT_TRUE(skim->isVisible());
+    skim->cbConcepto->setCurrentIndex(skim->cbConcepto->findText("Retiro a banco"));
+    skim->edtImporteDeposito->setText("100");
+    skim->cbGerenteDeposito->setCurrentIndex(
+        skim->cbGerenteDeposito->findText("supervisor@tovanel.mx"));
+    skim->edtClaveGerenteDeposito->setText("5678");
+    skim->spdbtnAceptarDeposito->click();
+    ASSERT_TRUE(skim->isHidden()) << skim->lblErrorDeposito->text().toStdString();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsSkims"), QStringList({ "2" }));
+
+    Elegir("Corte de Caja");
+    TPaginaCorteCaja* corte = ventana->tbItemCorteCaja;
+    corte->spdbtnConfirmaCorteDeCaja->click();
+    QTest::keyClicks(corte->edtEfectivoEntregado, "412");
+    QTest::keyClick(corte->edtEfectivoEntregado, Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList({ "1" }));
+    const int impresos = int(Spool().size());
+
+    corte->spdbtnModoGerenteCorteCaja->click();
+    ClaveGerente();
+    corte->spdbtnMuestraModalReimpresion->click();
+    TModalHistorialCortes* cortes = corte->trectSeleccionReimpresionCorteCaja;
+    ASSERT_TRUE(cortes->isVisible());
+    cortes->spdbtnConsultarRegistrosCortesCaja->click();
+    ASSERT_EQ(cortes->strgrdHistorialCortesCaja->rowCount(), 1);
+    cortes->strgrdHistorialCortesCaja->selectRow(0);
+    cortes->spdbtnAceptarReimpresionCorte->click();
+    EXPECT_EQ(int(Spool().size()), impresos + 1);
+    EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));
+}
+
+// The utilities page checks the database with the manager key; the first start logged why no
+// update was offered.
+TEST_F(RecorridoDemoTest, UtileriasRevisaLaBase)
+{
+    Preparar();
+    Elegir("Utilerías");
+    TPaginaUtilerias* utilerias = ventana->tbItemUtilerias;
+    utilerias->spdbtnValidarEstatusBD->click();
+    ClaveGerente();
+    TPanelEstatusBD* estatus = utilerias->recFondoEstatusBD;
+    ASSERT_TRUE(EsperarHasta([estatus] { return estatus->isVisible(); }, 20000));
+    EXPECT_EQ(estatus->lblMensajeEstatusBD->text(), "La base de datos se encuentra estable");
+    estatus->spdbtnCerrarEstatusBD->click();
+    EXPECT_EQ(Mensajes(), QStringList());
+    EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogExcepciones)
+                    .contains("LNUtilerias.ValidarActualizacionDesconectado: Sin actualización: la "
+                              "versión 2.0.0.42 es la más reciente."));
+}
+
+// The second seller's menu has only the sale and system entries he is granted.
+TEST_F(RecorridoDemoTest, ElSegundoVendedorVeMenosEntradas)
+{
+    AbrirVentana();
+    Ingresar(Usuario3, Password3);
+    EXPECT_EQ(Menu(),
+        QStringList({ "Ventas: Nueva Venta | Venta Ágil", "Sistema: Configuración | Cerrar Sesión" }));
+    EXPECT_EQ(ventana->tbitemConfPrincipal->cbNumeroCaja->count(), 0);
+    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+    p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
+    EXPECT_EQ(p->cbNumeroCaja->itemText(0), "Caja 2");
+    EXPECT_EQ(p->cmbCajaDevoluciones->count(), 0);
+}
+
+}
