@@ -93,18 +93,19 @@ wsComercial::clCajaComercial CajaVendedor()
 // seller's own.
 void Cajas(FakeCentral& central, const QString& operacion, const QString& UrlBascula)
 {
-    central.Manejar("wsComercial.asmx", operacion, [operacion, UrlBascula](const PeticionRecibida& p) {
-        const bool valida = CredencialesValidas(p);
-        wsComercial::clCajaComercial estado;
-        estado.IdRespuesta = valida ? 0 : 1;
-        estado.MensajeRespuesta = valida ? Exito : Rechazo;
-        std::vector<wsComercial::clCajaComercial> lista { estado };
-        if (valida && DelTercerUsuario(p))
-            lista.push_back(CajaVendedor());
-        else if (valida)
-            lista.insert(lista.end(), { Caja(UrlBascula), CajaDevoluciones() });
-        return RespuestaFake::Con(operacion, lista);
-    });
+    central.Manejar(
+        "wsComercial.asmx", operacion, [operacion, UrlBascula](const PeticionRecibida& p) {
+            const bool valida = CredencialesValidas(p);
+            wsComercial::clCajaComercial estado;
+            estado.IdRespuesta = valida ? 0 : 1;
+            estado.MensajeRespuesta = valida ? Exito : Rechazo;
+            std::vector<wsComercial::clCajaComercial> lista { estado };
+            if (valida && DelTercerUsuario(p))
+                lista.push_back(CajaVendedor());
+            else if (valida)
+                lista.insert(lista.end(), { Caja(UrlBascula), CajaDevoluciones() });
+            return RespuestaFake::Con(operacion, lista);
+        });
 }
 
 wsEmpresas::clEmpresa Empresa()
@@ -167,8 +168,8 @@ std::vector<wsUsuarios::clPermiso> PermisosAcceso()
         Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 4, "tbiLogin2"),
         Permiso<P>(10, "Devoluciones", "Devoluciones", 0, 4, "tbDevoluciones"),
         Permiso<P>(11, "Devoluciones", "Nueva Devolución", 10, 1, "tbDevoluciones"),
-        Permiso<P>(12, "Devoluciones", "Historial de Devoluciones", 10, 2,
-            "tbHistorialDevoluciones"),
+        Permiso<P>(
+            12, "Devoluciones", "Historial de Devoluciones", 10, 2, "tbHistorialDevoluciones"),
         Permiso<P>(16, "Catálogos", "Catálogos", 0, 5, "tbItemAltaClientes"),
         Permiso<P>(17, "Catálogos", "Nuevo Cliente", 16, 1, "tbItemAgregarCliente"),
         Permiso<P>(18, "Catálogos", "Catálogo de Clientes", 16, 2, "tbItemAltaClientes") };

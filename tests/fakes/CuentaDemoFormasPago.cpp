@@ -28,7 +28,8 @@ void CuentaDemo::CargarFormasPago(FakeCentral& central)
             Forma(4, "Tarjeta de crédito", "04", true) });
 }
 
-std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(int IdCaja, const QString& NombreCaja)
+std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(
+    int IdCaja, const QString& NombreCaja)
 {
     std::vector<wsComercial::clCajaFormaPago> formas;
     for (const auto& [id, nombre, claveSat] :

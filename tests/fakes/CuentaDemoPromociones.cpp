@@ -29,8 +29,7 @@ struct TPromocionDemo {
 const TPromocionDemo Promociones[] = {
     { 1, "Descuento de temporada", 1, "RANGO FECHAS", 30, 30, "10", "0", "0", "0", 10 },
     { 2, "Lleva 3 paga 2", 2, "FECHA ESPECIAL", 0, 0, "0", "0", "3", "2", 11 },
-    { 3, "Cada 5 piezas, una a mitad de precio", 4, "ABIERTO", 365, 365, "50", "0", "0", "5",
-        12 },
+    { 3, "Cada 5 piezas, una a mitad de precio", 4, "ABIERTO", 365, 365, "50", "0", "0", "5", 12 },
     { 4, "Mayoreo desde 12 piezas", 5, "ABIERTO", 365, 365, "0", "0", "12", "2", 13 },
     { 5, "3 por $50", 6, "ABIERTO", 365, 365, "0", "50", "3", "0", 14 },
 };

@@ -86,28 +86,29 @@ int Contar(const FakeCentral& central, const PeticionRecibida& origen, const cha
 void CuentaDemo::CargarResumen(FakeCentral& central)
 {
     const QString operacion = QStringLiteral("ObtenerCantidadRegistrosTablas");
-    central.Manejar("wsComercial.asmx", operacion, [&central, operacion](const PeticionRecibida& p) {
-        const bool valida = CredencialesValidas(p);
-        wsComercial::clTablas estado;
-        estado.IdRespuesta = valida ? 0 : 1;
-        estado.MensajeRespuesta = valida ? Exito : Rechazo;
-        std::vector<wsComercial::clTablas> lista { estado };
-        if (!valida)
+    central.Manejar(
+        "wsComercial.asmx", operacion, [&central, operacion](const PeticionRecibida& p) {
+            const bool valida = CredencialesValidas(p);
+            wsComercial::clTablas estado;
+            estado.IdRespuesta = valida ? 0 : 1;
+            estado.MensajeRespuesta = valida ? Exito : Rechazo;
+            std::vector<wsComercial::clTablas> lista { estado };
+            if (!valida)
+                return RespuestaFake::Con(operacion, lista);
+            for (const TCatalogoContado& c : Catalogos) {
+                wsComercial::clTablas tabla;
+                tabla.Tabla = QString::fromLatin1(c.Tabla);
+                tabla.Registros = Contar(central, p, c.Endpoint, c.Operacion);
+                lista.push_back(tabla);
+            }
+            // The sale and the return ticket layouts.
+            wsComercial::clTablas tickets;
+            tickets.Tabla = QStringLiteral("ConfiguracionesTickets");
+            for (const char* tipo : { "1", "2" })
+                tickets.Registros += Contar(central, p, "wsConfiguracionTickets.asmx",
+                    "ObtenerConfiguracionTicketPorTipoPorEmpresa",
+                    { { QStringLiteral("TipoConfiguracionTicket"), QString::fromLatin1(tipo) } });
+            lista.push_back(tickets);
             return RespuestaFake::Con(operacion, lista);
-        for (const TCatalogoContado& c : Catalogos) {
-            wsComercial::clTablas tabla;
-            tabla.Tabla = QString::fromLatin1(c.Tabla);
-            tabla.Registros = Contar(central, p, c.Endpoint, c.Operacion);
-            lista.push_back(tabla);
-        }
-        // The sale and the return ticket layouts.
-        wsComercial::clTablas tickets;
-        tickets.Tabla = QStringLiteral("ConfiguracionesTickets");
-        for (const char* tipo : { "1", "2" })
-            tickets.Registros += Contar(central, p, "wsConfiguracionTickets.asmx",
-                "ObtenerConfiguracionTicketPorTipoPorEmpresa",
-                { { QStringLiteral("TipoConfiguracionTicket"), QString::fromLatin1(tipo) } });
-        lista.push_back(tickets);
-        return RespuestaFake::Con(operacion, lista);
-    });
+        });
 }

@@ -197,8 +197,8 @@ void DevolucionesCentral::InstalarCortes(FakeCentral& central, const std::shared
     });
 
     const QString detalle = QStringLiteral("AgregarDetalleCorteCajaDevolucion");
-    central.Manejar("wsDetalleCorteCajaDevolucion.asmx", detalle,
-        [e, detalle](const PeticionRecibida& p) {
+    central.Manejar(
+        "wsDetalleCorteCajaDevolucion.asmx", detalle, [e, detalle](const PeticionRecibida& p) {
             std::lock_guard guarda(e->mutex);
             e->devolucionesCorte[Entero(p, "IdCorteCajaDevolucion")].append(
                 Entero(p, "IdDevolucion"));
@@ -215,14 +215,16 @@ void DevolucionesCentral::InstalarCortes(FakeCentral& central, const std::shared
             [e, lineas, canceladas](const PeticionRecibida& p) {
                 std::lock_guard guarda(e->mutex);
                 const int idCorte = Entero(p, "IdCorteCajaDevolucion");
-                std::vector<wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion>
+                std::vector<
+                    wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion>
                     lista(1);
                 for (const int id : e->devolucionesCorte.value(idCorte)) {
                     const Devolucion* d = e->Buscar(id);
                     if (!d || d->cancelada != canceladas)
                         continue;
                     for (const Linea& l : d->lineas) {
-                        wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion c;
+                        wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion
+                            c;
                         c.IdCorteCajaDevolucion = idCorte;
                         c.IdDevolucion = d->id;
                         c.IdEstatusDevolucion = d->cancelada ? 3 : 2;
@@ -243,7 +245,8 @@ void DevolucionesCentral::InstalarCortes(FakeCentral& central, const std::shared
         std::lock_guard guarda(e->mutex);
         Devolucion* d = e->Buscar(Entero(p, "IdDevolucion"));
         if (!d)
-            return RespuestaFake::Con(marca, respuesta { 1, QStringLiteral("No existe la devolución"), {} });
+            return RespuestaFake::Con(
+                marca, respuesta { 1, QStringLiteral("No existe la devolución"), {} });
         d->corteCaja = Texto(p, "CorteCaja").toLower() == QLatin1String("true");
         return RespuestaFake::Con(marca, respuesta { 0, QString(), QString::number(d->id) });
     });

@@ -20,7 +20,6 @@
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
-#include "sync/PanelResumenSincronizacion.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
 #include "fakes/VentasCentrales.h"
@@ -35,6 +34,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "sync/PanelResumenSincronizacion.h"
 
 #include "support/Esperar.h"
 #include "support/ImpresionQt.h"
@@ -79,6 +79,8 @@ protected:
         QByteArray ini = "[Configuracion]\r\n";
         ini += "WSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8() + "\r\n";
         ini += "WSDLIdentidades=" + central.DireccionBase(soap::Base::WSDLIdentidades).toUtf8()
+            + "\r\n";
+        ini += "WSDLEnvioCorreos=" + central.DireccionBase(soap::Base::WSDLEnvioCorreos).toUtf8()
             + "\r\n";
         ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
         entorno.EscribirArchivo("Configuracion.ini", ini);
@@ -149,8 +151,8 @@ protected:
     // Chooses a menu entry the way a click does.
     void Elegir(const QString& entrada)
     {
-        const QList<QTreeWidgetItem*> items = ventana->treViewMenu->findItems(
-            entrada, Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> items
+            = ventana->treViewMenu->findItems(entrada, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1) << entrada.toStdString();
         ventana->treViewMenu->setCurrentItem(items.front());
         ASSERT_TRUE(EsperarTrabajadores(30000));
@@ -179,7 +181,8 @@ protected:
         QTest::keyClicks(p->edtCodigoEscaner, codigo);
         QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
         ASSERT_TRUE(EsperarTrabajadores(20000));
-        ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled()) << p->lblErrorCodigoCaptura->text().toStdString();
+        ASSERT_TRUE(p->spdbtnConfirmarVenta->isEnabled())
+            << p->lblErrorCodigoCaptura->text().toStdString();
         const QString total = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
         p->spdbtnConfirmarVenta->click();
         TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
@@ -276,11 +279,11 @@ TEST_F(RecorridoDemoTest, CadaEntradaDelMenuAbreSuPantalla)
 {
     Preparar();
     ASSERT_EQ(Menu(),
-        QStringList({ "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas",
-            "Caja: Corte de Caja",
-            "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
-            "Devoluciones: Nueva Devolución | Historial de Devoluciones",
-            "Catálogos: Nuevo Cliente | Catálogo de Clientes" }));
+        QStringList(
+            { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
+                "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
+                "Devoluciones: Nueva Devolución | Historial de Devoluciones",
+                "Catálogos: Nuevo Cliente | Catálogo de Clientes" }));
     const std::pair<const char*, const char*> entradas[] = {
         { "Nueva Venta", "tbitemMainPos" },
         { "Venta Ágil", "tbiVentaAgil" },
@@ -301,7 +304,8 @@ TEST_F(RecorridoDemoTest, CadaEntradaDelMenuAbreSuPantalla)
     }
     // The summary counts what the demo serves: every catalogue agrees after the download.
     Elegir("Resumen de sincronización");
-    ASSERT_TRUE(EsperarHasta([this] { return ventana->recFondoDiferenciasCatalogos->isVisible(); }));
+    ASSERT_TRUE(
+        EsperarHasta([this] { return ventana->recFondoDiferenciasCatalogos->isVisible(); }));
     EXPECT_EQ(Mensajes(), QStringList());
     EXPECT_EQ(Llamadas("ObtenerCantidadRegistrosTablas"), 1);
 }
@@ -325,9 +329,15 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     // The last ticket (the biscuits, with IEPS): taxes one by one, the discount line, units.
     EXPECT_EQ(LineasTicket("IEPS").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
     EXPECT_EQ(LineasTicket("IVA").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
-    EXPECT_EQ(LineasTicket("Descuento:").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
-    EXPECT_EQ(LineasTicket("Galletas").value(0).contains("PZA"), true) << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(LineasTicket("Descuento:").size(), 1)
+        << MemoFormato().Lines().join('\n').toStdString();
+    EXPECT_EQ(LineasTicket("Galletas").value(0).contains("PZA"), true)
+        << MemoFormato().Lines().join('\n').toStdString();
     EXPECT_EQ(int(Spool().size()), impresos + 3);
+    // The season's 10 % promotion of P0010 applied to its line.
+    EXPECT_EQ(
+        FilasBD("SELECT Cantidad, PorcDescuento FROM IdsPedidosDetalle WHERE IDPRoducto = 10"),
+        QStringList({ "2|10" }));
 
     Elegir("Venta Ágil");
     ASSERT_EQ(Pagina(), "tbiVentaAgil");
@@ -361,6 +371,14 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus, Enviado FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A1|3|1", "A2|2|1", "A3|2|1", "A4|2|1" }));
     EXPECT_EQ(Mensajes(), QStringList({ "Sincronización Terminada" }));
+
+    // Wine may not be sold on the demo's dry day: the line is refused with its category's text.
+    TPaginaVentas* p = ventana->tbitemMainPos;
+    p->edtCodigoEscaner->setFocus();
+    QTest::keyClicks(p->edtCodigoEscaner, "P0020");
+    QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
+    EXPECT_EQ(Mensajes().mid(1), QStringList({ "Ley seca: no se venden bebidas alcohólicas" }));
+    EXPECT_FALSE(p->spdbtnConfirmarVenta->isEnabled());
 }
 
 // A sale of the invoiceable customer is reprinted from the history in manager mode and invoiced.
@@ -428,7 +446,8 @@ TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
     ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
     ASSERT_TRUE(EsperarTrabajadores(60000));
     EXPECT_EQ(Llamadas("AgregarDevolucionRetornaIdIntegrada"), 1);
-    EXPECT_EQ(FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, EnviadoWeb FROM IdsDevoluciones"),
+    EXPECT_EQ(
+        FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, EnviadoWeb FROM IdsDevoluciones"),
         QStringList({ "D2|2|1" }));
     Elegir("Nueva Devolución");
     p->btnModoGerenteDevolucion->click();
@@ -481,9 +500,9 @@ TEST_F(RecorridoDemoTest, RetiroCorteYReimpresionDelCorte)
     EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));
 }
 
-// The utilities page checks the database with the manager key; the first start logged why no
-// update was offered.
-TEST_F(RecorridoDemoTest, UtileriasRevisaLaBase)
+// The utilities page checks the database with the manager key and mails the logs through the
+// demo's mail server; the first start logged why no update was offered.
+TEST_F(RecorridoDemoTest, UtileriasRevisaLaBaseYEnviaLosLogs)
 {
     Preparar();
     Elegir("Utilerías");
@@ -495,6 +514,15 @@ TEST_F(RecorridoDemoTest, UtileriasRevisaLaBase)
     EXPECT_EQ(estatus->lblMensajeEstatusBD->text(), "La base de datos se encuentra estable");
     estatus->spdbtnCerrarEstatusBD->click();
     EXPECT_EQ(Mensajes(), QStringList());
+
+    utilerias->spdbtnEnviarLogs->click();
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    TPanelEnvioCorreos* correo = utilerias->RecFondoEnvioCorreos;
+    ASSERT_TRUE(correo->isVisible()) << Mensajes().join('|').toStdString();
+    QTest::keyClicks(correo->edtDestinatario, "soporte@tovanel.mx");
+    correo->btnEnviarCorreo->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(Mensajes(), QStringList({ "Correo enviado con éxito" }));
     EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogExcepciones)
                     .contains("LNUtilerias.ValidarActualizacionDesconectado: Sin actualización: la "
                               "versión 2.0.0.42 es la más reciente."));
@@ -506,7 +534,8 @@ TEST_F(RecorridoDemoTest, ElSegundoVendedorVeMenosEntradas)
     AbrirVentana();
     Ingresar(Usuario3, Password3);
     EXPECT_EQ(Menu(),
-        QStringList({ "Ventas: Nueva Venta | Venta Ágil", "Sistema: Configuración | Cerrar Sesión" }));
+        QStringList(
+            { "Ventas: Nueva Venta | Venta Ágil", "Sistema: Configuración | Cerrar Sesión" }));
     EXPECT_EQ(ventana->tbitemConfPrincipal->cbNumeroCaja->count(), 0);
     TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
     p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));

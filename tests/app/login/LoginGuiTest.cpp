@@ -535,11 +535,11 @@ TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
             QUrl("https://cuentas.tovanel.mx/registro") }));
 }
 
-const QStringList MenuDemo = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas",
-    "Caja: Corte de Caja",
-    "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
-    "Devoluciones: Nueva Devolución | Historial de Devoluciones",
-    "Catálogos: Nuevo Cliente | Catálogo de Clientes" };
+const QStringList MenuDemo
+    = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
+          "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
+          "Devoluciones: Nueva Devolución | Historial de Devoluciones",
+          "Catálogos: Nuevo Cliente | Catálogo de Clientes" };
 
 TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
 {
