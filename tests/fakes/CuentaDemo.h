@@ -41,6 +41,10 @@ struct TCentralDemo {
 // scale (none when empty).
 TCentralDemo Cargar(FakeCentral& central, const QString& UrlBascula = {});
 
+// The access permissions (every screen for the first seller, sales and system for the second)
+// and the operation permissions.
+void CargarPermisos(FakeCentral& central);
+
 // Customers, price categories, sellers, warehouses, product categories and the return catalogues.
 void CargarMaestros(FakeCentral& central);
 
