@@ -187,6 +187,8 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
     if (PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
         return true;
     const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    // The general sale advances the stored folio; the one kept in memory may be behind it.
+    CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
     const TPedido venta
         = LNVentaAgil::Agregar(IdAlmacenActual, ClienteVenta.IdCliente, 1, MonedaBase.Clave,
             MonedaClienteVentaAgil.ValorTipoCambio, MonedaClienteVentaAgil.Moneda.Clave, false,

@@ -11,7 +11,6 @@
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
 #include "services/wsSeguridad.h"
-#include "services/wsUsuarios.h"
 
 #include <vector>
 
@@ -22,6 +21,8 @@ namespace {
 constexpr int IdEmpresa = 1;
 constexpr int IdMoneda = 1;
 constexpr int IdCaja = 1;
+constexpr int IdCajaVendedor = 3;
+constexpr int IdUsuarioVendedor = 10;
 
 QString Texto(const PeticionRecibida& p, const char* nombre)
 {
@@ -33,7 +34,8 @@ bool UsuarioValido(const QString& usuario, const QString& password)
 {
     const QString nombre = usuario.trimmed().toLower();
     const QString clave = password.trimmed();
-    return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2);
+    return (nombre == Usuario && clave == Password) || (nombre == Usuario2 && clave == Password2)
+        || (nombre == Usuario3 && clave == Password3);
 }
 
 wsComercial::clCajaComercial Caja(const QString& UrlBascula)
@@ -43,7 +45,7 @@ wsComercial::clCajaComercial Caja(const QString& UrlBascula)
     caja.IdAlmacen = 1;
     caja.Almacen = QStringLiteral("Sucursal Centro");
     caja.NombreCaja = QStringLiteral("Caja 1");
-    caja.IdUsuarioVendedor = 10;
+    caja.IdUsuarioVendedor = IdUsuarioVendedor;
     caja.UsuarioVendedor = Usuario;
     caja.IdEmpresa = IdEmpresa;
     caja.IdVendedor = 1;
@@ -58,7 +60,44 @@ wsComercial::clCajaComercial Caja(const QString& UrlBascula)
     caja.SerieFactura = QStringLiteral("F");
     caja.SerieFacturaCredito = QStringLiteral("FC");
     caja.UrlBascula = UrlBascula;
+    caja.ParaVentaAgil = true;
+    caja.IdClienteDefault = 1; // C001, the customer a new sale starts with
     return caja;
+}
+
+// The second seller's register, without a scale.
+wsComercial::clCajaComercial CajaVendedor()
+{
+    wsComercial::clCajaComercial caja = Caja(QString());
+    caja.IdCaja = IdCajaVendedor;
+    caja.NombreCaja = QStringLiteral("Caja 2");
+    caja.IdUsuarioVendedor = 11;
+    caja.UsuarioVendedor = Usuario3;
+    caja.IdVendedor = 3;
+    caja.Serie = QStringLiteral("B");
+    caja.SerieCredito = QStringLiteral("BC");
+    caja.SerieFactura = QStringLiteral("FB");
+    caja.SerieFacturaCredito = QStringLiteral("FBC");
+    return caja;
+}
+
+// Registers by the asking user: the first seller's sale and returns registers, or the second
+// seller's own.
+void Cajas(FakeCentral& central, const QString& operacion, const QString& UrlBascula)
+{
+    central.Manejar(
+        "wsComercial.asmx", operacion, [operacion, UrlBascula](const PeticionRecibida& p) {
+            const bool valida = CredencialesValidas(p);
+            wsComercial::clCajaComercial estado;
+            estado.IdRespuesta = valida ? 0 : 1;
+            estado.MensajeRespuesta = valida ? Exito : Rechazo;
+            std::vector<wsComercial::clCajaComercial> lista { estado };
+            if (valida && DelSegundoVendedor(p))
+                lista.push_back(CajaVendedor());
+            else if (valida)
+                lista.insert(lista.end(), { Caja(UrlBascula), CajaDevoluciones() });
+            return RespuestaFake::Con(operacion, lista);
+        });
 }
 
 wsEmpresas::clEmpresa Empresa()
@@ -86,51 +125,6 @@ wsEmpresas::clEmpresa Empresa()
     return empresa;
 }
 
-template <class T>
-T Permiso(int id, const QString& nombre, const QString& descripcion, int base, int orden,
-    const QString& referencia)
-{
-    T permiso;
-    permiso.IdPermiso = id;
-    permiso.Nombre = nombre;
-    permiso.Permiso = nombre;
-    permiso.Descripcion = descripcion;
-    permiso.IdPermisoBase = base;
-    permiso.Orden = orden;
-    permiso.Referencia = referencia;
-    permiso.TienePermiso = 1;
-    permiso.Visible = true;
-    return permiso;
-}
-
-std::vector<wsUsuarios::clPermiso> PermisosAcceso()
-{
-    using P = wsUsuarios::clPermiso;
-    return { Permiso<P>(1, "Ventas", "Ventas", 0, 1, "tbitemMainPos"),
-        Permiso<P>(2, "Ventas", "Nueva Venta", 1, 1, "tbitemMainPos"),
-        Permiso<P>(3, "Ventas", "Venta Ágil", 1, 2, "tbiVentaAgil"),
-        Permiso<P>(4, "Caja", "Caja", 0, 2, "tbItemCorteCaja"),
-        Permiso<P>(5, "Caja", "Corte de Caja", 4, 1, "tbItemCorteCaja"),
-        Permiso<P>(6, "Sistema", "Sistema", 0, 3, "tbitemConfPrincipal"),
-        Permiso<P>(7, "Sistema", "Configuración", 6, 1, "tbitemConfPrincipal"),
-        Permiso<P>(8, "Sistema", "Cerrar Sesión", 6, 2, "tbiLogin2") };
-}
-
-// Named as the operation checks look them up; the cash cut goes by its reference.
-std::vector<wsUsuarios::clPermisoOperacion> PermisosOperacion()
-{
-    using P = wsUsuarios::clPermisoOperacion;
-    const QString global = QStringLiteral("Aplicar Descuento Global");
-    return { Permiso<P>(101, "Cambiar Precio Producto", "Cambiar Precio Producto", 0, 1,
-                 "edtPrecioManual"),
-        Permiso<P>(102, global, global, 0, 2, "edtDescGlobal"),
-        Permiso<P>(103, "Aplicar Descuento Producto", "Aplicar Descuento Producto", 0, 3,
-            "strgrdDatosVenta"),
-        Permiso<P>(104, "Capturar productos con Unidad de Venta",
-            "Capturar productos con Unidad de Venta", 0, 4, "tbitemMainPos"),
-        Permiso<P>(105, "Corte de Caja", "Confirmar Corte de Caja", 0, 5, "tbItemCorteCaja") };
-}
-
 void Identidad(FakeCentral& central)
 {
     const QString operacion = QStringLiteral("validaUsuarioRetLicencias");
@@ -155,10 +149,21 @@ void Seguridad(FakeCentral& central)
             : respuesta { 1, Rechazo, QStringLiteral("False") };
         return RespuestaFake::Con(credenciales, r);
     });
-    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado",
-        wsSeguridad::EActualizaDesconectado { false, QString(), false });
+    // No update: the reason goes where the program's log line reads it.
+    const QString actualizacion = QStringLiteral("ConsultarActualizacionDesconectado");
+    central.Manejar("wsSeguridad.asmx", actualizacion, [actualizacion](const PeticionRecibida& p) {
+        const QString razon = QStringLiteral("Sin actualización: la versión %1 es la más reciente.")
+                                  .arg(Texto(p, "Version"));
+        return RespuestaFake::Con(
+            actualizacion, wsSeguridad::EActualizaDesconectado { false, razon, false });
+    });
 }
 
+}
+
+bool CuentaDemo::DelSegundoVendedor(const PeticionRecibida& p)
+{
+    return Texto(p, "usuario").toLower() == Usuario3;
 }
 
 bool CuentaDemo::CredencialesValidas(const PeticionRecibida& p)
@@ -171,26 +176,25 @@ CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString&
 {
     Identidad(central);
     Seguridad(central);
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdTipoSistema",
-        std::vector { Caja(UrlBascula), CajaDevoluciones() });
-    Lista(central, "wsComercial.asmx", "ObtenerCajasPorIdUsuarioVendedor",
-        std::vector { Caja(UrlBascula), CajaDevoluciones() });
-    // Payment forms by register: the returns register takes none.
+    Cajas(central, QStringLiteral("ObtenerCajasPorIdTipoSistema"), UrlBascula);
+    Cajas(central, QStringLiteral("ObtenerCajasPorIdUsuarioVendedor"), UrlBascula);
+    // Payment forms by sale register: the returns register takes none.
     central.Manejar("wsComercial.asmx", "ObtenerFormasPagoPorCaja", [](const PeticionRecibida& p) {
         const bool valida = CredencialesValidas(p);
         wsComercial::clCajaFormaPago estado;
         estado.IdRespuesta = valida ? 0 : 1;
         estado.MensajeRespuesta = valida ? Exito : Rechazo;
         std::vector<wsComercial::clCajaFormaPago> lista { estado };
-        if (valida && Texto(p, "IdCaja").toInt() == IdCaja)
-            for (const wsComercial::clCajaFormaPago& forma : FormasPagoCaja(IdCaja))
+        const int caja = Texto(p, "IdCaja").toInt();
+        if (valida && (caja == IdCaja || caja == IdCajaVendedor))
+            for (const wsComercial::clCajaFormaPago& forma : FormasPagoCaja(
+                     caja, caja == IdCaja ? QStringLiteral("Caja 1") : QStringLiteral("Caja 2")))
                 lista.push_back(forma);
         return RespuestaFake::Con(QStringLiteral("ObtenerFormasPagoPorCaja"), lista);
     });
     Lista(central, "wsEmpresas.asmx", "ObtenerEmpresa", std::vector { Empresa() });
     CargarEmpresaMonedas(central, CredencialesValidas);
-    Lista(central, "wsUsuarios.asmx", "ObtenerPermisosDeAccesoApp", PermisosAcceso());
-    Lista(central, "wsUsuarios.asmx", "ObtenerPermisosOperacionApp", PermisosOperacion());
+    CargarPermisos(central);
     CargarVentas(central);
     CargarFormasPago(central);
     TCentralDemo demo;
@@ -207,5 +211,6 @@ CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString&
     CargarBascula(central);
     CargarCapas(central);
     CargarFacturacion(central);
+    CargarResumen(central);
     return demo;
 }

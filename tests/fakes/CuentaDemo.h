@@ -25,6 +25,10 @@ inline const QString Password = QStringLiteral("Demo1234");
 // sign-in sets the station up for him.
 inline const QString Usuario2 = QStringLiteral("cajero@tovanel.mx");
 inline const QString Password2 = QStringLiteral("Cajero1234");
+// A user of a second seller, with a register of his own ("Caja 2") and only the sale and system
+// entries in his menu.
+inline const QString Usuario3 = QStringLiteral("vendedor@tovanel.mx");
+inline const QString Password3 = QStringLiteral("Vendedor1234");
 
 // The central side's kept sales and cash cuts, for tests that look at what arrived.
 struct TCentralDemo {
@@ -37,6 +41,10 @@ struct TCentralDemo {
 // scale (none when empty).
 TCentralDemo Cargar(FakeCentral& central, const QString& UrlBascula = {});
 
+// The access permissions (every screen for the first seller, sales and system for the second)
+// and the operation permissions.
+void CargarPermisos(FakeCentral& central);
+
 // Customers, price categories, sellers, warehouses, product categories and the return catalogues.
 void CargarMaestros(FakeCentral& central);
 
@@ -46,7 +54,8 @@ void CargarProductos(FakeCentral& central);
 // The catalogue's products with taxes (the numbered ones and those of the layers).
 std::vector<wsComercial::clProductoComercial> ProductosCatalogo();
 
-// Promotions of kinds 1, 2 and 5 for every product and customer of the demo company.
+// One promotion of each kind (1, 2, 4, 5 and 6), valid today, on P0010 to P0014 in that order,
+// for every customer.
 void CargarPromociones(FakeCentral& central);
 
 // Customer creation, changes and status changes, and the states and municipalities of México.
@@ -65,8 +74,8 @@ wsComercial::clCajaComercial CajaDevoluciones();
 // The payment-form catalogue: cash, cheque, transfer and credit card.
 void CargarFormasPago(FakeCentral& central);
 
-// The forms the sale register accepts: cash ("01"), transfer and credit card.
-std::vector<wsComercial::clCajaFormaPago> FormasPagoCaja(int IdCaja);
+// The forms a sale register accepts: cash ("01"), transfer and credit card.
+std::vector<wsComercial::clCajaFormaPago> FormasPagoCaja(int IdCaja, const QString& NombreCaja);
 
 // The central sales: uploaded sales are kept, repeats answered as duplicates, the demo
 // customers given credit days.
@@ -82,6 +91,9 @@ void CargarBascula(FakeCentral& central);
 // Invoicing: the document type, the CFD configuration, the SAT catalogues and the stamping of
 // one invoice per sale (FacturacionCentral.h).
 void CargarFacturacion(FakeCentral& central);
+
+// The synchronisation summary's counts: what the demo serves of each counted catalogue.
+void CargarResumen(FakeCentral& central);
 
 // Layers of the series, lot and customs-paper products, variants, their stock in the demo
 // warehouse, and two packages with their components and taxes (CuentaDemoCapas.h).

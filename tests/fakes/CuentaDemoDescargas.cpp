@@ -133,15 +133,13 @@ void Familia(FakeCentral& central)
                 c.IdCategoriaCliente = 2;
                 c.CategoriaCliente = "Mayoreo";
             }) });
+    // A dry day: wine (category 3, P0020) may not be sold on any day at any hour.
     Lista(central, "wsCategoriasHorarios.asmx", "ObtenerCategoriasHorarios",
         std::vector { Fila<wsCategoriasHorarios::clCategoriaHorario>([](auto& h) {
             h.IdCategoriaHorario = 1;
-            h.IdCategoria = 1;
-            h.Lun = h.Mar = h.Mie = h.Jue = h.Vie = h.Sab = true;
-            h.Horario1 = true;
-            h.Horario1HoraInicio = "09:00";
-            h.Horario1HoraFin = "21:00";
-            h.Mensaje = "Venta de bebidas alcohólicas de 9:00 a 21:00";
+            h.IdCategoria = 3;
+            h.Lun = h.Mar = h.Mie = h.Jue = h.Vie = h.Sab = h.Dom = true;
+            h.Mensaje = "Ley seca: no se venden bebidas alcohólicas";
             h.Categoria = "Vinos";
             h.DescripcionCategoria = "Vinos y licores";
         }) });
@@ -164,6 +162,11 @@ void Tickets(FakeCentral& central)
             ticket.UnidadProducto = ticket.PrecioUnitario = ticket.Importe = true;
             ticket.SubTotal = ticket.ImporteImpuestos = ticket.ImporteTotal = true;
             ticket.ImporteFormaPago = ticket.ImporteConLetra = ticket.CortarPapel = true;
+            // What a Mexican receipt shows: the fiscal regime, the taxes one by one (IEPS
+            // included), the discounts of the sale and of each line, the item count.
+            ticket.RegimenFiscal = ticket.DesglosarImpuestos = ticket.ImporteIEPS = true;
+            ticket.DesglosarDescuentos = ticket.PorcDescuentoDetalle = true;
+            ticket.NumeroArticulos = ticket.DiasCredito = true;
             ticket.MensajePie = ticket.TipoConfiguracionTicket == 1
                 ? QStringLiteral("Gracias por su compra")
                 : QStringLiteral("Devolución registrada");

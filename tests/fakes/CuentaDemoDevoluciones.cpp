@@ -17,6 +17,8 @@ wsComercial::clCajaComercial CuentaDemo::CajaDevoluciones()
     caja.Almacen = QStringLiteral("Sucursal Centro");
     caja.NombreCaja = QStringLiteral("Devoluciones 1");
     caja.IdUsuarioVendedor = 10;
+    // Registers are offered on the settings page to the user they name.
+    caja.UsuarioVendedor = Usuario;
     caja.IdEmpresa = 1;
     caja.IdVendedor = 1;
     caja.Serie = QStringLiteral("D");

@@ -28,7 +28,8 @@ void CuentaDemo::CargarFormasPago(FakeCentral& central)
             Forma(4, "Tarjeta de crédito", "04", true) });
 }
 
-std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(int IdCaja)
+std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(
+    int IdCaja, const QString& NombreCaja)
 {
     std::vector<wsComercial::clCajaFormaPago> formas;
     for (const auto& [id, nombre, claveSat] :
@@ -38,7 +39,7 @@ std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(int IdCaja)
         forma.IdCajaFormaPago = int(formas.size()) + 1;
         forma.IdCaja = IdCaja;
         forma.IdFormaPago = id;
-        forma.NombreCaja = QStringLiteral("Caja 1");
+        forma.NombreCaja = NombreCaja;
         forma.FormaPago = QString::fromUtf8(nombre);
         forma.ClaveSAT = QString::fromLatin1(claveSat);
         formas.push_back(forma);

@@ -77,7 +77,7 @@ std::vector<wsClientes::clCliente> Clientes()
 std::vector<wsVendedores::clVendedor> Vendedores()
 {
     std::vector<wsVendedores::clVendedor> vendedores;
-    for (const QString& usuario : { Usuario, Usuario2 }) {
+    for (const QString& usuario : { Usuario, Usuario2, Usuario3 }) {
         wsVendedores::clVendedor v;
         v.IdVendedor = int(vendedores.size()) + 1;
         v.Usuario = usuario;
@@ -122,7 +122,12 @@ std::vector<wsCategoriasProductos::clCategoriaProducto> CategoriasProductos()
     servicios.Categoria = QStringLiteral("Servicios");
     servicios.Descripcion = QStringLiteral("Servicios sin inventario");
     servicios.IdTipoCategoriaProducto = 2;
-    return { abarrotes, servicios };
+    C vinos;
+    vinos.IdCategoria = 3;
+    vinos.Categoria = QStringLiteral("Vinos");
+    vinos.Descripcion = QStringLiteral("Vinos y licores");
+    vinos.IdTipoCategoriaProducto = 1;
+    return { abarrotes, servicios, vinos };
 }
 
 std::vector<wsEstatusDevoluciones::clEstatusDevolucion> EstatusDevoluciones()

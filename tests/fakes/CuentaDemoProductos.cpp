@@ -3,6 +3,8 @@
 #include "CuentaDemoCapas.h"
 
 #include "FakeCentral.h"
+#include "ListaDemo.h"
+#include "services/Respuesta.h"
 #include "services/wsComercial.h"
 #include "services/wsConversionesUnidadesMedida.h"
 #include "services/wsUnidadesDeMedida.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int IdEmpresa = 1;
 constexpr int Productos = 300;
+constexpr int ProductoVino = 20; // in the category whose sale hours refuse it
+constexpr int ProductoIeps = 22; // biscuits: IEPS 8 % under the IVA
 const char* const Nombres[] = { "Refresco de cola 600 ml", "Agua natural 1 l", "Galletas surtidas",
     "Pan de caja blanco", "Leche entera 1 l", "Café soluble 200 g", "Azúcar estándar 1 kg",
     "Arroz súper extra 1 kg", "Frijol negro 1 kg", "Aceite vegetal 1 l" };
@@ -31,12 +35,17 @@ wsComercial::clProductoComercial Producto(int i)
     p.IdEmpresa = IdEmpresa;
     p.CantidadFiscal = soap::Decimal(1.0);
     p.DesglosarImpuestos = true;
-    p.UsaUnidades = i == 1;
+    // Every line carries its unit key.
+    p.UsaUnidades = true;
     p.ClaveUnidadVenta = i == 1 ? QStringLiteral("CJA") : QStringLiteral("PZA");
     p.ClaveUnidadCompra = QStringLiteral("PZA");
     p.ClaveProdServSAT = QStringLiteral("50202306");
     p.ClaveUnidadSAT = QStringLiteral("H87");
     p.ControlExistencia = i == 2 ? 8 : 1;
+    if (i == ProductoVino) {
+        p.Descripcion = QStringLiteral("Vino tinto 750 ml");
+        p.IdCategoria = 3;
+    }
     return p;
 }
 
@@ -75,6 +84,15 @@ void Catalogo(FakeCentral& central)
         iva.Desglosar = QStringLiteral("Desglosar");
         iva.AplicarEn = QStringLiteral("No Afecta SubTotal");
         iva.Orden = 1;
+        if (p.CIDProducto == ProductoIeps) {
+            wsComercial::clProductoImpuestoComercial ieps = iva;
+            ieps.IdProductoImpuesto = 100000 + p.CIDProducto;
+            ieps.Impuesto = QStringLiteral("IEPS");
+            ieps.TasaOCuota = soap::Decimal(0.08);
+            ieps.AplicarEn = QStringLiteral("Afecta SubTotal");
+            impuestos.push_back(ieps);
+            iva.Orden = 2;
+        }
         impuestos.push_back(iva);
     }
     productos.push_back(CuentaDemo::ProductoBascula());
@@ -114,10 +132,23 @@ void Unidades(FakeCentral& central)
         "ObtenerConversionesUnidadesDeMedidaPorEmpresa", ConEstado(std::vector { caja }));
 }
 
+// Stock asked online: 100 of every product in every warehouse.
+void Existencias(FakeCentral& central)
+{
+    const QString operacion = QStringLiteral("ObtenerExistencia");
+    central.Manejar("wsProductos.asmx", operacion, [operacion](const PeticionRecibida& p) {
+        const respuesta r = CuentaDemo::CredencialesValidas(p)
+            ? respuesta { 0, CuentaDemo::Exito, QStringLiteral("100") }
+            : respuesta { 1, CuentaDemo::Rechazo, QString() };
+        return RespuestaFake::Con(operacion, r);
+    });
+}
+
 }
 
 void CuentaDemo::CargarProductos(FakeCentral& central)
 {
     Catalogo(central);
     Unidades(central);
+    Existencias(central);
 }

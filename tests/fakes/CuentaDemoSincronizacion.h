@@ -4,8 +4,8 @@ class FakeCentral;
 
 namespace CuentaDemo {
 
-// The rest of what the full synchronisation asks for: the promotions applied to the demo
-// company's products and its (empty) scale settings.
+// The rest of what the full synchronisation asks for: the demo company's (empty) scale settings,
+// replaced by those of CargarBascula.
 void CargarSincronizacion(FakeCentral& central);
 
 }

@@ -1,6 +1,8 @@
 #include "DevolucionesCentral.h"
 
 #include "services/Respuesta.h"
+#include "services/wsCortesCajaDevoluciones.h"
+#include "services/wsDetalleCorteCajaDevolucion.h"
 #include "services/wsDetalleDevolucion.h"
 #include "services/wsDevoluciones.h"
 
@@ -19,6 +21,8 @@ struct DevolucionesCentral::Estado {
     int rechazosDetalle = 0;
     bool crearRepetidos = false;
     QMap<int, QPair<QString, QString>> productos;
+    std::vector<wsCortesCajaDevoluciones::clCorteCajaDevolucion> cortes;
+    QMap<int, QList<int>> devolucionesCorte; // returns of each cut
 
     Devolucion* Buscar(int id)
     {
@@ -124,12 +128,13 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
         std::lock_guard guarda(e->mutex);
         const QDateTime desde = QDateTime::fromString(Texto(p, "FechaInicial"), Qt::ISODate);
         const QDateTime hasta = QDateTime::fromString(Texto(p, "FechaFinal"), Qt::ISODate);
+        const int estatus = Entero(p, "IdEstatusDevolucion");
         std::vector<wsDevoluciones::clDevoluciones> lista(1);
         for (const Devolucion& d : e->devoluciones) {
             const bool enPeriodo = d.alta >= desde && d.alta <= hasta;
             if (!enPeriodo || d.corteCaja || d.idAlmacen != Entero(p, "IdAlmacen")
                 || d.idVendedor != Entero(p, "IdVendedor")
-                || (d.cancelada ? 3 : 2) != Entero(p, "IdEstatusDevolucion"))
+                || (estatus > 0 && estatus != (d.cancelada ? 3 : 2)))
                 continue;
             wsDevoluciones::clDevoluciones c;
             c.IdDevolucion = d.id;
@@ -138,6 +143,7 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
             c.IdCaja = d.idCaja;
             c.Serie = d.serie;
             c.Folio = d.folio;
+            c.IdEstatusDevolucion = d.cancelada ? 3 : 2;
             c.FechaHoraAlta = d.alta;
             lista.push_back(c);
         }
@@ -173,6 +179,107 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
             return Contestar(cancelar, { 1, QStringLiteral("No existe la devolución"), {} }, false);
         d->cancelada = true;
         return Contestar(cancelar, { 0, QString(), QString::number(d->id) }, e->Perder(cancelar));
+    });
+
+    const QString devuelta = QStringLiteral("ObtenerCantidadDevueltaPorIdProductoPorIdDetPedido");
+    central.Manejar("wsDetalleDevolucion.asmx", devuelta, [e, devuelta](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        double cantidad = 0;
+        for (const Devolucion& d : e->devoluciones)
+            for (const Linea& l : d.lineas)
+                if (!d.cancelada && l.idProducto == Entero(p, "IdProducto")
+                    && l.idDetallePedido == Entero(p, "IdDetallePedido"))
+                    cantidad += l.cantidad.toDouble();
+        return RespuestaFake::Con(devuelta, respuesta { 0, QString(), QString::number(cantidad) });
+    });
+    InstalarCortes(central, e);
+}
+
+void DevolucionesCentral::InstalarCortes(FakeCentral& central, const std::shared_ptr<Estado>& e)
+{
+    const QString corte = QStringLiteral("AgregarCorteCajaDevolucionRetornaId");
+    central.Manejar("wsCortesCajaDevoluciones.asmx", corte, [e, corte](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        wsCortesCajaDevoluciones::clCorteCajaDevolucion c;
+        c.IdCorteCajaDevolucion = e->siguienteId++;
+        c.IdAlmacen = Entero(p, "IdAlmacen");
+        c.IdCaja = Entero(p, "IdCaja");
+        c.ImporteTotal = soap::Decimal::DesdeTexto(Texto(p, "ImporteTotal"));
+        c.CantidadDevoluciones = Entero(p, "CantidadDevoluciones");
+        c.ImporteTotalCancelado = soap::Decimal::DesdeTexto(Texto(p, "ImporteTotalCancelado"));
+        c.CantidadDevolucionesCanceladas = Entero(p, "CantidadDevolucionesCanceladas");
+        c.FechaCorte = QDateTime::fromString(Texto(p, "FechaCorte"), Qt::ISODate);
+        c.IdUsuarioRealizaCorte = Entero(p, "IdUsuarioRealizaCorte");
+        e->cortes.push_back(c);
+        return RespuestaFake::Con(
+            corte, respuesta { 0, QString(), QString::number(c.IdCorteCajaDevolucion) });
+    });
+
+    const QString rango = QStringLiteral("ObtenerCortesCajaPorRangoFechasCorte");
+    central.Manejar("wsCortesCajaDevoluciones.asmx", rango, [e, rango](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        const QDateTime desde = QDateTime::fromString(Texto(p, "FechaIni"), Qt::ISODate);
+        const QDateTime hasta = QDateTime::fromString(Texto(p, "FechaFin"), Qt::ISODate);
+        std::vector<wsCortesCajaDevoluciones::clCorteCajaDevolucion> lista(1);
+        for (const auto& c : e->cortes)
+            if (c.FechaCorte >= desde && c.FechaCorte <= hasta)
+                lista.push_back(c);
+        return RespuestaFake::Con(rango, lista);
+    });
+
+    const QString detalle = QStringLiteral("AgregarDetalleCorteCajaDevolucion");
+    central.Manejar(
+        "wsDetalleCorteCajaDevolucion.asmx", detalle, [e, detalle](const PeticionRecibida& p) {
+            std::lock_guard guarda(e->mutex);
+            e->devolucionesCorte[Entero(p, "IdCorteCajaDevolucion")].append(
+                Entero(p, "IdDevolucion"));
+            return RespuestaFake::Con(
+                detalle, respuesta { 0, QString(), QString::number(e->siguienteId++) });
+        });
+
+    // The lines of a cut's returns, cancelled or not.
+    for (const bool canceladas : { true, false }) {
+        const QString lineas = canceladas
+            ? QStringLiteral("ObtenerDetallesCorteCajaConDetalleDevolucionCancelados")
+            : QStringLiteral("ObtenerDetallesCorteCajaConDetalleDevolucionNoCancelados");
+        central.Manejar("wsDetalleCorteCajaDevolucion.asmx", lineas,
+            [e, lineas, canceladas](const PeticionRecibida& p) {
+                std::lock_guard guarda(e->mutex);
+                const int idCorte = Entero(p, "IdCorteCajaDevolucion");
+                std::vector<
+                    wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion>
+                    lista(1);
+                for (const int id : e->devolucionesCorte.value(idCorte)) {
+                    const Devolucion* d = e->Buscar(id);
+                    if (!d || d->cancelada != canceladas)
+                        continue;
+                    for (const Linea& l : d->lineas) {
+                        wsDetalleCorteCajaDevolucion::clDetalleCorteCajaDevolucionConDetDevolucion
+                            c;
+                        c.IdCorteCajaDevolucion = idCorte;
+                        c.IdDevolucion = d->id;
+                        c.IdEstatusDevolucion = d->cancelada ? 3 : 2;
+                        c.Cantidad = soap::Decimal::DesdeTexto(l.cantidad);
+                        c.SubTotal = soap::Decimal::DesdeTexto(l.subTotal);
+                        c.Importe = soap::Decimal::DesdeTexto(l.importe);
+                        c.NumeroProducto = e->productos.value(l.idProducto).first;
+                        c.DescripProducto = e->productos.value(l.idProducto).second;
+                        lista.push_back(c);
+                    }
+                }
+                return RespuestaFake::Con(lineas, lista);
+            });
+    }
+
+    const QString marca = QStringLiteral("ActualizarCorteCajaDevolucion");
+    central.Manejar("wsDevoluciones.asmx", marca, [e, marca](const PeticionRecibida& p) {
+        std::lock_guard guarda(e->mutex);
+        Devolucion* d = e->Buscar(Entero(p, "IdDevolucion"));
+        if (!d)
+            return RespuestaFake::Con(
+                marca, respuesta { 1, QStringLiteral("No existe la devolución"), {} });
+        d->corteCaja = Texto(p, "CorteCaja").toLower() == QLatin1String("true");
+        return RespuestaFake::Con(marca, respuesta { 0, QString(), QString::number(d->id) });
     });
 }
 

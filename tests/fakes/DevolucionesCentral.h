@@ -11,8 +11,9 @@
 // The central returns services as the station sees them: returns kept by register, series and
 // folio (a repeated header answers the first id), their lines, the return and its lines read
 // back, the returns of a warehouse and seller by status and time of arrival (those not in a
-// cash cut), and the cancellation (a repeat answers success). Installs its handlers on `central`;
-// they keep the stored returns alive after this object ends.
+// cash cut), the cancellation (a repeat answers success), the quantity already returned of a
+// sale line, and the returns cash cuts with the returns they close. Installs its handlers on
+// `central`; they keep the stored returns alive after this object ends.
 class DevolucionesCentral {
 public:
     struct Linea {
@@ -27,7 +28,7 @@ public:
         int id = 0;
         int idAlmacen = 0;
         int idVendedor = 0;
-        bool corteCaja = false;
+        bool corteCaja = false; // closed by a returns cash cut
         int idCaja = 0;
         QString serie;
         int folio = 0;
@@ -55,5 +56,7 @@ public:
 
 private:
     struct Estado;
+    static void InstalarCortes(FakeCentral& central, const std::shared_ptr<Estado>& e);
+
     std::shared_ptr<Estado> estado_;
 };

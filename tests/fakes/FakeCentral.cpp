@@ -313,6 +313,26 @@ std::vector<PeticionRecibida> FakeCentral::Peticiones() const
     return estado_->peticiones;
 }
 
+bool FakeCentral::Responde(const QString& endpoint, const QString& operacion) const
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    return estado_->manejadores.contains(Estado::Clave(endpoint, operacion));
+}
+
+RespuestaFake FakeCentral::Consultar(const PeticionRecibida& peticion) const
+{
+    Manejador manejador;
+    {
+        const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+        const auto m
+            = estado_->manejadores.find(Estado::Clave(peticion.endpoint, peticion.operacion));
+        if (m == estado_->manejadores.end())
+            return {};
+        manejador = m->second;
+    }
+    return manejador(peticion);
+}
+
 void FakeCentral::Detener()
 {
     {

@@ -101,6 +101,11 @@ public:
     int SiguienteId(const QString& serie, int primero = 1);
 
     std::vector<PeticionRecibida> Peticiones() const;
+    // Something is scripted for the operation (a reply, a failure or a handler).
+    bool Responde(const QString& endpoint, const QString& operacion) const;
+    // What the scripted handler answers the request, without recording it; an empty reply when
+    // nothing is scripted.
+    RespuestaFake Consultar(const PeticionRecibida& peticion) const;
 
     // Closes the port; later calls find nothing listening.
     void Detener();

@@ -14,6 +14,8 @@ inline const QString Rechazo = QStringLiteral("Usuario o contraseña incorrectos
 
 // The account key, user and password of the request are those of a demo user.
 bool CredencialesValidas(const PeticionRecibida& p);
+// The request comes from the user of the second seller (Usuario3).
+bool DelSegundoVendedor(const PeticionRecibida& p);
 
 // A list operation: the status element and the rows for the demo credentials, a refusing status
 // element otherwise.

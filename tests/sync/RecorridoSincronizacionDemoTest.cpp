@@ -138,7 +138,9 @@ protected:
     {
         TPaginaVentas* p = ventana->tbitemMainPos;
         QLineEdit* cliente = p->CajaClienteVenta->edtClienteSeleccionado;
+        // The register's default customer is already there: typed over.
         cliente->setFocus();
+        cliente->selectAll();
         QTest::keyClicks(cliente, "C001");
         QTest::keyClick(cliente, Qt::Key_Return);
         ASSERT_EQ(p->CajaClienteVenta->edtRazonSocialCliente->text(), "Cliente Lista 1");

@@ -66,10 +66,10 @@ int Servir(const QString& archivoPuerto)
         std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(archivoPuerto));
         return 1;
     }
-    std::printf("central-demo: cuenta \"%s\", usuarios %s y %s, escuchando en 127.0.0.1:%d, "
-                "báscula en %s\n",
+    std::printf("central-demo: cuenta \"%s\", usuarios %s, %s y %s, escuchando en "
+                "127.0.0.1:%d, báscula en %s\n",
         qPrintable(CuentaDemo::Licencia), qPrintable(CuentaDemo::Usuario),
-        qPrintable(CuentaDemo::Usuario2), central.Puerto(),
+        qPrintable(CuentaDemo::Usuario2), qPrintable(CuentaDemo::Usuario3), central.Puerto(),
         qPrintable(CuentaDemo::UrlBasculaDemo(bascula.Puerto())));
     std::fflush(stdout);
     int senal = 0;

@@ -535,8 +535,11 @@ TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
             QUrl("https://cuentas.tovanel.mx/registro") }));
 }
 
-const QStringList MenuDemo = { "Ventas: Nueva Venta | Venta Ágil", "Caja: Corte de Caja",
-    "Sistema: Configuración | Cerrar Sesión" };
+const QStringList MenuDemo
+    = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
+          "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
+          "Devoluciones: Nueva Devolución | Historial de Devoluciones",
+          "Catálogos: Nuevo Cliente | Catálogo de Clientes" };
 
 TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
 {
@@ -563,7 +566,7 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
         QStringList({ "1|Tienda Demo Tovanel|1" }));
     EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
-        QStringList({ "10|8" }));
+        QStringList({ "10|17" }));
     EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_EQ(UsuarioSesion, "cajero@tovanel.mx");
 
@@ -597,7 +600,7 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
     EXPECT_EQ(Filas("SELECT Usuario FROM IdsConfiguracion"), QStringList({ "demo@tovanel.mx" }));
     // Only the rows of the first user's full download (the same seller user) are there.
-    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "8" }));
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsPermisosAcceso"), QStringList({ "17" }));
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
     EXPECT_TRUE(CredencialesHabilitadas());
