@@ -383,6 +383,9 @@ void TModalSkims::spdbtnAceptarDepositoClick()
         captura.Clave = edtClaveGerenteDeposito->text();
         captura.Retiro = chbxRetiro->isChecked();
         captura.EfectivoEnCaja = EfectivoEnCaja;
+        if (cbMonedaDepositos->currentIndex() >= 0)
+            captura.TipoCambio
+                = LNTiposCambios::ObtenerValorTipoCambioPorClave(cbMonedaDepositos->currentText());
         const QString error = ValidarCapturaSkim(captura);
         if (!error.isEmpty()) {
             MostrarError(error);
