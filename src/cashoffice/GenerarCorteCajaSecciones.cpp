@@ -246,10 +246,11 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
                              "d ON d.IDPEd = p.ID WHERE ";
         TConsulta ventas(DatosBrivalaVR(),
             suma
-                + (IdCorte == 0 ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND " + CondicionVentanaCorte
-                                : QStringLiteral("p.ID IN (SELECT IdPedido FROM "
-                                                 "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = "
-                                                 ":PIdCorte)"))
+                + (IdCorte == 0
+                        ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND " + CondicionVentanaCorte
+                        : QStringLiteral("p.ID IN (SELECT IdPedido FROM "
+                                         "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = "
+                                         ":PIdCorte)"))
                 + " GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID");
         if (IdCorte == 0) {
             EnlazarVentanaCorte(ventas, Ventana);

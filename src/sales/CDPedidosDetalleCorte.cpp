@@ -1,8 +1,8 @@
 #include "sales/CDPedidosDetalle.h"
 
 #include "app/EstadoAplicacion.h"
-#include "cashoffice/VentanaCorte.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/VentanaCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"

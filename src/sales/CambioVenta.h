@@ -16,8 +16,8 @@ bool EsFormaEfectivo(const QString& FormaPago);
 
 // A cash row: a form named as cash or a row paid in a currency other than the base one. The
 // payment check counts these rows as cash and the change of a sale comes out of them only.
-bool EsFilaEfectivo(const QString& FormaPago, const QString& ClaveMoneda,
-    const QString& ClaveMonedaBase);
+bool EsFilaEfectivo(
+    const QString& FormaPago, const QString& ClaveMoneda, const QString& ClaveMonedaBase);
 
 // The change of a sale: its balance still due without the sign, rounded to the company's
 // decimals, when below 0; otherwise 0.

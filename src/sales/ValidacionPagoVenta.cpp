@@ -1,10 +1,10 @@
 #include "sales/ValidacionPagoVenta.h"
 
 #include "masterdata/LNMonedas.h"
-#include "sales/CambioVenta.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"
+#include "sales/CambioVenta.h"
 
 #include <algorithm>
 #include <cmath>

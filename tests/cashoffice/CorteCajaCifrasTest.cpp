@@ -102,7 +102,8 @@ TEST_F(CorteCajaCifrasTest, CadaCifraDelTicketEsLaSumaDeSuLista)
     const CasoCifra casos[] = {
         // 150 + 340 + 500 + 200: the removed lines of in no figure.
         { { "TotalVentas" }, Cifra(t, "Total Ventas: "), Suma(ventas), 1190 },
-        { { "DetalleVentas" }, Importe(detalle.filter(QRegularExpression("^Total Ventas")).value(0)),
+        { { "DetalleVentas" },
+            Importe(detalle.filter(QRegularExpression("^Total Ventas")).value(0)),
             Suma(detalle.filter(sinTotales)), 1190 },
         { { "Cancelado" }, Cifra(t, "Importe Cancelado: "), Suma(canceladas.filter(sinTotales)),
             80 },
