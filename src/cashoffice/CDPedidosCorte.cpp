@@ -4,14 +4,19 @@
 #include "app/settings/ValorConfiguracion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
 
 namespace {
 
 // Status conditions on the sale aliased as p: 1 open, 3 cancelled, any other completed.
 const QString Completada = QStringLiteral("p.IdEstatus <> 3 AND p.IdEstatus <> 1");
 const QString Cancelada = QStringLiteral("p.IdEstatus = 3");
-const QString Abierta = QStringLiteral("p.IdEstatus = 1");
 const QString NoCancelada = QStringLiteral("p.IdEstatus <> 3");
+// An open sale stored since the last cut: one held before it does not hold the cut back.
+const QString AbiertaDesdeUltimoCorte
+    = QStringLiteral("p.IdEstatus = 1 AND p.Fecha >= :PFechaInicia");
+// A line not removed from its sale.
+const QString LineaVigente = QStringLiteral("COALESCE(d.Baja, 0) = 0");
 
 // A query over the window's sales: `desde` names the tables (with IdsPedidos as p), `filtro`
 // adds conditions and `resto` follows the WHERE clause (a GROUP BY).
@@ -41,8 +46,9 @@ TConteos Contar(const TVentanaCorte& ventana)
 {
     TConsulta consulta = ConsultaVentana(ventana,
         ContarSi(Completada, "Completadas") + ", " + ContarSi(Cancelada, "Canceladas") + ", "
-            + ContarSi(Abierta, "Abiertas"),
+            + ContarSi(AbiertaDesdeUltimoCorte, "Abiertas"),
         "IdsPedidos p", "1 = 1");
+    consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(ventana.Desde));
     consulta.Open();
     return { consulta.FieldByName("Completadas").AsInteger(),
         consulta.FieldByName("Canceladas").AsInteger(),
@@ -62,7 +68,7 @@ double Veces(const TConsulta& consulta)
 }
 
 // The line totals times their sale's rate, each rounded, of the completed and of the cancelled
-// sales, in one pass.
+// sales, in one pass; removed lines count in neither.
 struct TImportesLineas {
     double Completadas = 0;
     double Canceladas = 0;
@@ -75,7 +81,7 @@ TImportesLineas SumarLineas(const TVentanaCorte& ventana)
             + " THEN 1 ELSE 0 END AS Cancelada, d.Total, "
               "p.ValorTipoCambio, COUNT(*) AS Veces",
         "IdsPedidosDetalle d INNER JOIN IdsPedidos p ON d.IDPed = p.ID",
-        "((" + Completada + ") OR " + Cancelada + ")",
+        LineaVigente + " AND ((" + Completada + ") OR " + Cancelada + ")",
         " GROUP BY CASE WHEN " + Cancelada + " THEN 1 ELSE 0 END, d.Total, p.ValorTipoCambio");
     TImportesLineas importes;
     for (lineas.Open(); !lineas.Eof(); lineas.Next())
@@ -102,15 +108,17 @@ double PagoContraCargo(double importe, double tipoCambio, double cargo)
     return importe * tipoCambio;
 }
 
-// The converted lines of the credit sales less the payments of those whose charge carries "SI",
-// in one statement: rows of kind 1 are lines, of kind 2 payments.
+// The converted lines (removed ones left out) of the credit sales less the payments of those
+// whose charge carries "SI", in one statement: rows of kind 1 are lines, of kind 2 payments.
 double PendienteCredito(const TVentanaCorte& ventana)
 {
     TConsulta filas(DatosBrivalaVR(),
         ConCargosCredito()
             + "SELECT 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, 0 AS Cargo, COUNT(*) AS "
               "Veces FROM Cargos f INNER JOIN IdsPedidos p ON p.ID = f.IdVenta INNER JOIN "
-              "IdsPedidosDetalle d ON d.IDPed = p.ID GROUP BY d.Total, p.ValorTipoCambio "
+              "IdsPedidosDetalle d ON d.IDPed = p.ID WHERE "
+            + LineaVigente
+            + " GROUP BY d.Total, p.ValorTipoCambio "
               "UNION ALL SELECT 2, m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento, "
               "COUNT(*) FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo "
               "INNER JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' "

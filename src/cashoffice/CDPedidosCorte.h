@@ -9,13 +9,13 @@
 namespace CDPedidos {
 
 // True when the cut may go ahead: the company setting "GenerarCorteCajaSiHayVentasAbiertas" is
-// missing or true, or no open sale lies in the window.
+// missing or true, or no open sale stored since the last cut lies in the window.
 bool ValidarVentasAbiertasCorte(const TVentanaCorte& Ventana);
 
 // Completed and cancelled sales of the window.
 int ContarVentasCorte(const TVentanaCorte& Ventana);
 
-// Sum of the completed sales' line totals times their sale's rate.
+// Sum of the completed sales' line totals times their sale's rate, removed lines left out.
 double SumarImporteVentasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana);

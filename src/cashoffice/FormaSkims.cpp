@@ -1,5 +1,6 @@
 #include "cashoffice/FormaSkims.h"
 
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
@@ -67,7 +68,8 @@ QString ValidarCapturaSkim(const TCapturaSkim& Captura)
     const std::optional<double> valor = Numero(importe);
     if (!valor || *valor < 0)
         return "El Importe debe ser mayor o igual a 0";
-    if (Captura.Retiro && Captura.EfectivoEnCaja < *valor)
+    if (Captura.Retiro
+        && Captura.EfectivoEnCaja < RedondearDecimalesEmpresa(*valor * Captura.TipoCambio))
         return "El importe a retirar debe ser menor a la cantidad en Caja";
     return {};
 }

@@ -44,9 +44,11 @@ struct TCapturaSkim {
     bool HayGerente = false;
     QString Clave;
     bool Retiro = false;
-    double EfectivoEnCaja = 0;
+    double EfectivoEnCaja = 0; // the drawer's cash, in the base currency
+    double TipoCambio = 1; // today's rate of the skim's currency to the base currency
 };
 
 // The first failing check's text, empty when the capture may be recorded. An amount that is not
-// a number is refused as below 0.
+// a number is refused as below 0; a withdrawal is compared with the drawer's cash at its rate,
+// rounded to the company's decimals.
 QString ValidarCapturaSkim(const TCapturaSkim& Captura);

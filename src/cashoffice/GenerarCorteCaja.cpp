@@ -92,7 +92,7 @@ void DetalleVentas(TMemoFormato& memo, int idCorte, const TVentanaCorte& ventana
     memo.Add(Izq("DESCRIPCIÓN", 40));
     memo.Add("");
     const double vendido = idCorte == 0
-        ? LNPedidosDetalle::AgregarProductosVendidosTicketCorte(ventana.Desde, ventana.Hasta)
+        ? LNPedidosDetalle::AgregarProductosVendidosTicketCorte(ventana)
         : LNPedidosDetalle::AgregarProductosVendidosTicketCorteCerrado(idCorte);
     memo.Add("");
     memo.Add("Total Ventas: " + Der(Dinero(vendido), 26));
@@ -103,7 +103,7 @@ void DetalleVentas(TMemoFormato& memo, int idCorte, const TVentanaCorte& ventana
     memo.Add(Centro("== VENTAS CANCELADAS ==", 29));
     memo.Add("");
     const double cancelado = idCorte == 0
-        ? LNPedidosDetalle::AgregarProductosCanceladosTicketCorte(ventana.Desde, ventana.Hasta)
+        ? LNPedidosDetalle::AgregarProductosCanceladosTicketCorte(ventana)
         : LNPedidosDetalle::AgregarProductosCanceladosTicketCorteCerrado(idCorte);
     memo.Add("");
     memo.Add("Importe Cancelado: " + Der(Dinero(cancelado), 21));

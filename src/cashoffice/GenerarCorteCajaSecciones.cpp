@@ -11,7 +11,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
 #include "printing/MemoFormato.h"
 
@@ -248,16 +247,13 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
         TConsulta ventas(DatosBrivalaVR(),
             suma
                 + (IdCorte == 0
-                        ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND p.CorteCajaRealizado = 0 AND "
-                          "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin AND p.IdCaja = :PIdCaja "
-                          "GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID"
-                        : "p.ID IN (SELECT IdPedido FROM IdsDetallesCorteCaja WHERE "
-                          "IdEncabezadoCorte = :PIdCorte) GROUP BY p.ID, p.NumeroOrden ORDER BY "
-                          "p.ID"));
+                        ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND " + CondicionVentanaCorte
+                        : QStringLiteral("p.ID IN (SELECT IdPedido FROM "
+                                         "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = "
+                                         ":PIdCorte)"))
+                + " GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID");
         if (IdCorte == 0) {
-            ventas.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
-            ventas.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
-            ventas.ParamByName("PIdCaja").SetAsInteger(Ventana.IdCaja);
+            EnlazarVentanaCorte(ventas, Ventana);
         } else {
             ventas.ParamByName("PIdCorte").SetAsInteger(IdCorte);
         }

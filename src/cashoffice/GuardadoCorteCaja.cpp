@@ -53,12 +53,13 @@ int InsertarEncabezado(const QString& caja, const QString& almacen, const TValor
     return UltimoIdInsertado();
 }
 
-// The payment headers of the window's sales (any status) and their details, copied once each.
+// The payment headers of the sales the cut marks (completed or cancelled) and their details,
+// copied once each; an open sale's stay for the cut that takes it.
 void CopiarPagos(int idCorte, const TVentanaCorte& ventana)
 {
     const QString pagosVentana = "SELECT pc.IdPago FROM IdsPagosCompras pc WHERE "
                                  "pc.NumeroOrdenPedido IN (SELECT p.NumeroOrden FROM IdsPedidos p "
-                                 "WHERE "
+                                 "WHERE p.IdEstatus <> 1 AND "
         + CondicionVentanaCorte + ")";
     TConsulta detalles(DatosBrivalaVR(),
         "INSERT INTO IdsDetalleCortePagoCompras (Detalle, Importe, IdPago, ReciboTarjeta, "

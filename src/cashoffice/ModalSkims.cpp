@@ -384,6 +384,9 @@ void TModalSkims::spdbtnAceptarDepositoClick()
         captura.Clave = edtClaveGerenteDeposito->text();
         captura.Retiro = chbxRetiro->isChecked();
         captura.EfectivoEnCaja = EfectivoEnCaja;
+        const QString moneda = cbMonedaDepositos->currentText();
+        if (cbMonedaDepositos->currentIndex() >= 0 && moneda != MonedaBase.Clave)
+            captura.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(moneda);
         const QString error = ValidarCapturaSkim(captura);
         if (!error.isEmpty()) {
             MostrarError(error);

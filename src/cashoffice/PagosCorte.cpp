@@ -2,7 +2,6 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
-#include "platform/rtl/Fechas.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ QString Sentencia(int idCorte)
         return columnas
             + "FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
               "m.TipoMovimiento = :PTipoMovimiento AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND "
-              "p.CorteCajaRealizado = 0 AND m.FechaMovto BETWEEN :PFechaInicia AND :PFechaFin "
-              "AND p.IdCaja = :PIdCaja GROUP BY "
-            + Grupo;
+            + CondicionVentanaCorte + " GROUP BY " + Grupo;
     return columnas
         + "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
           "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = :PTipoMovimiento "
@@ -31,9 +28,7 @@ APagosCorte Leer(int idCorte, const TVentanaCorte& ventana)
     TConsulta consulta(DatosBrivalaVR(), Sentencia(idCorte));
     consulta.ParamByName("PTipoMovimiento").SetAsString("A");
     if (idCorte == 0) {
-        consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(ventana.Desde));
-        consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(ventana.Hasta));
-        consulta.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
+        EnlazarVentanaCorte(consulta, ventana);
     } else {
         consulta.ParamByName("PIdCorte").SetAsInteger(idCorte);
     }

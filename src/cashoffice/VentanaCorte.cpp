@@ -5,12 +5,11 @@
 
 const QString CondicionVentanaCorte = QStringLiteral(
     "p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.CorteCajaRealizado = 0 AND "
-    "p.Fecha BETWEEN :PFechaInicia AND :PFechaFin");
+    "p.Fecha <= :PFechaFin");
 
 void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
 {
     Consulta.ParamByName("PIdCaja").SetAsInteger(Ventana.IdCaja);
     Consulta.ParamByName("PIdAlmacen").SetAsInteger(Ventana.IdAlmacen);
-    Consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
     Consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
 }

@@ -3,10 +3,11 @@
 #include "entities/EPedidoDetalle.h"
 #include "entities/ERespuesta.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
+
+struct TVentanaCorte;
 
 // The lines of a sale (IdsPedidosDetalle) and the line arrays the sale screens keep beside their
 // grids. Writes run inside the caller's transaction when there is one (a savepoint of it).
@@ -73,16 +74,13 @@ APedidoDetalle AgregarOActualizarRegistroDetalleArreglo(
 // The lines without the one at that index.
 APedidoDetalle EliminarDetalleArreglo(const APedidoDetalle& Detalles, int Indice);
 
-// Product summaries of the cash-cut ticket: every line of the sales the cut covers, two ticket
-// lines each, added to the ticket buffer; the result is the sum of the listed amounts in the
-// base currency. The current-shift forms take the sales of the current register and warehouse
-// from `Desde` to now that are not in a cut; the closed forms the sales of that cut header.
-// The forms with `Hasta` end the period at that instant (the cut's own) instead of now.
-// Database errors reach the caller.
-double AgregarProductosVendidosTicketCorte(const QDateTime& Desde);
-double AgregarProductosVendidosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta);
-double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde);
-double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta);
+// Product summaries of the cash-cut ticket: every line still on the sales the cut covers (removed
+// lines left out), two ticket lines each, added to the ticket buffer; the result is the sum of
+// the listed amounts in the base currency. The window forms take the sales of a new cut's window
+// (cashoffice/VentanaCorte.h); the closed forms the sales of that cut header. Database errors
+// reach the caller.
+double AgregarProductosVendidosTicketCorte(const TVentanaCorte& Ventana);
+double AgregarProductosCanceladosTicketCorte(const TVentanaCorte& Ventana);
 double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte);
 double AgregarProductosCanceladosTicketCorteCerrado(int IdEncabezadoCorte);
 

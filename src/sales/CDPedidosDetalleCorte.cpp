@@ -2,23 +2,24 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/VentanaCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
-#include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/MemoFormato.h"
 #include "printing/TextoTicket.h"
 
 namespace {
 
-// Lists every product line of the sales in the first column of `ventas` (already open) and
-// returns the sum of the listed amounts in the base currency.
+// Lists every line still on the sales in the first column of `ventas` (already open) and returns
+// the sum of the listed amounts in the base currency.
 double ListarProductos(TConsulta& ventas)
 {
     TConsulta lineas(DatosBrivalaVR(),
         "Select d.Total, d.Cantidad, p.ValorTipoCambio, pr.Codigo, pr.Descripcion from "
         "IdsPedidosDetalle as d inner join IdsPedidos as p on d.IDPed = p.ID inner join "
-        "IdsArticulos as pr on pr.CIDProducto = d.IDPRoducto where p.Id = :PID");
+        "IdsArticulos as pr on pr.CIDProducto = d.IDPRoducto where p.Id = :PID and "
+        "COALESCE(d.Baja, 0) = 0");
     double suma = 0;
     for (; !ventas.Eof(); ventas.Next()) {
         lineas.ParamByName("PID").SetAsInteger(ventas.Fields(0).AsInteger());
@@ -39,19 +40,13 @@ double ListarProductos(TConsulta& ventas)
     return suma;
 }
 
-// The sales of the current register and warehouse from `desde` to `hasta`, not yet in a cut,
-// whose status meets `condicion`.
-double ListarTurno(const char* condicion, const QDateTime& desde, const QDateTime& hasta)
+// The sales of a new cut's window whose status meets `condicion`.
+double ListarVentana(const char* condicion, const TVentanaCorte& ventana)
 {
     TConsulta ventas(DatosBrivalaVR(),
-        QStringLiteral("SELECT ID FROM IdsPedidos WHERE IdCaja = :PIdCaja AND %1 AND "
-                       "CorteCajaRealizado = 0 AND IdAlmacen = :PIdAlmacen AND Fecha BETWEEN "
-                       ":PDesde AND :PHasta")
-            .arg(QLatin1String(condicion)));
-    ventas.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
-    ventas.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
-    ventas.ParamByName("PDesde").SetAsString(MarcaTiempoATexto(desde));
-    ventas.ParamByName("PHasta").SetAsString(MarcaTiempoATexto(hasta));
+        "SELECT p.ID FROM IdsPedidos p WHERE " + QLatin1String(condicion) + " AND "
+            + CondicionVentanaCorte + " ORDER BY p.ID");
+    EnlazarVentanaCorte(ventas, ventana);
     ventas.Open();
     return ListarProductos(ventas);
 }
@@ -72,24 +67,14 @@ double ListarCorte(const char* condicion, int idEncabezado)
 
 namespace CDPedidosDetalle {
 
-double AgregarProductosVendidosTicketCorte(const QDateTime& Desde)
+double AgregarProductosVendidosTicketCorte(const TVentanaCorte& Ventana)
 {
-    return AgregarProductosVendidosTicketCorte(Desde, QDateTime::currentDateTime());
+    return ListarVentana("p.IdEstatus <> 3 and p.IdEstatus <> 1", Ventana);
 }
 
-double AgregarProductosVendidosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta)
+double AgregarProductosCanceladosTicketCorte(const TVentanaCorte& Ventana)
 {
-    return ListarTurno("IdEstatus <> 3 and IdEstatus <> 1", Desde, Hasta);
-}
-
-double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde)
-{
-    return AgregarProductosCanceladosTicketCorte(Desde, QDateTime::currentDateTime());
-}
-
-double AgregarProductosCanceladosTicketCorte(const QDateTime& Desde, const QDateTime& Hasta)
-{
-    return ListarTurno("IdEstatus = 3", Desde, Hasta);
+    return ListarVentana("p.IdEstatus = 3", Ventana);
 }
 
 double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte)

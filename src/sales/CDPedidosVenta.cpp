@@ -246,28 +246,34 @@ TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
 void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta)
 {
     const QString numeroOrden = NumeroOrdenDe(IdVenta);
-    const std::vector<double> cambios
-        = RepartirCambio(Venta.Pagos, CambioDeSaldo(Venta.SaldoPorPagar));
+    std::vector<double> tasas;
+    for (const TPagoCapturado& fila : Venta.Pagos)
+        tasas.push_back(TipoCambioFila(fila, Venta));
+    const std::vector<double> cambios = RepartirCambio(
+        Venta.Pagos, tasas, Venta.ClaveMonedaBase, CambioDeSaldo(Venta.SaldoPorPagar));
     for (std::size_t i = 0; i < Venta.Pagos.size(); ++i) {
         const TPagoCapturado& fila = Venta.Pagos[i];
         const std::optional<double> importe = ImporteFila(fila);
         if (!importe)
             continue;
         const QString forma = fila.FormaPago.trimmed();
-        const bool efectivo = EsFormaEfectivo(forma);
-        const bool moneda = !efectivo && CDMonedas::ExisteMonedaPorDescripcion(forma);
-        CDMovtos::InsertarDetallePago(fila.FormaPago, RestaCantidadeDeCambio(*importe, cambios[i]),
-            IdPago, QString::number(ReciboTarjeta(forma)), CDMovtos::IdMetodoPago(fila.FormaPago));
+        // A form named after a currency is stored as cash under that currency's name.
+        const bool moneda = !EsFormaEfectivo(forma) && CDMonedas::ExisteMonedaPorDescripcion(forma);
+        const bool efectivo
+            = moneda || EsFilaEfectivo(forma, fila.ClaveMoneda, Venta.ClaveMonedaBase);
+        CDMovtos::InsertarDetallePago(fila.FormaPago,
+            RestaCantidadeDeCambio(*importe, cambios[i], tasas[i]), IdPago,
+            QString::number(ReciboTarjeta(forma)), CDMovtos::IdMetodoPago(fila.FormaPago));
         CDMovtos::TPago pago;
         pago.Importe = *importe;
         pago.IdVenta = IdVenta;
-        pago.TipoPago = efectivo || moneda ? QStringLiteral("Efectivo") : forma;
+        pago.TipoPago = efectivo ? QStringLiteral("Efectivo") : forma;
         pago.NumeroOrden = numeroOrden;
-        pago.ReferenciaFormaPago = efectivo || moneda ? QString() : fila.Referencia;
+        pago.ReferenciaFormaPago = efectivo ? QString() : fila.Referencia;
         pago.CambioVenta = cambios[i];
-        pago.SinMarcaEnvio = !efectivo && !moneda;
+        pago.SinMarcaEnvio = !efectivo;
         pago.IdAlmacen = Venta.IdAlmacen;
-        pago.ValorTipoCambio = TipoCambioFila(fila, Venta);
+        pago.ValorTipoCambio = tasas[i];
         pago.ClaveMoneda = fila.ClaveMoneda;
         pago.MonedaExtranjera = moneda ? forma : QString();
         CDMovtos::InsertarPago(pago);

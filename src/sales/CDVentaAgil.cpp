@@ -18,7 +18,6 @@
 #include "products/CDProductos.h"
 #include "sales/CDPedidos.h"
 #include "sales/CDPedidosDetalle.h"
-#include "sales/DescuentosLinea.h"
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/FotoVenta.h"
@@ -191,7 +190,7 @@ TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
         if (!notas.isEmpty() && !Detalle.Observaciones.contains(notas))
             Detalle.Observaciones = notas;
         if (promocion.PorcDescuento > 0)
-            Detalle.PorcentajeDescuento = PorcentajeMostrado(promocion.PorcDescuento);
+            Detalle.PorcentajeDescuento = promocion.PorcDescuento;
         PreciarDetalleAgil(
             Detalle, producto, precio, Detalle.Cantidad, ClaveRegimenFiscal, BuscarImpuestosEn);
         CDPedidosDetalle::ActualizarDatosVentaActualAgil(Detalle);

@@ -21,26 +21,33 @@ bool EsFormaEfectivo(const QString& FormaPago)
     return FormaPago.toLower().contains(QStringLiteral("efectivo"));
 }
 
+bool EsFilaEfectivo(
+    const QString& FormaPago, const QString& ClaveMoneda, const QString& ClaveMonedaBase)
+{
+    return EsFormaEfectivo(FormaPago) || ClaveMoneda != ClaveMonedaBase;
+}
+
 double CambioDeSaldo(double SaldoPorPagar)
 {
     return SaldoPorPagar < 0 ? RedondearDecimalesEmpresa(-SaldoPorPagar) : 0;
 }
 
-std::vector<double> RepartirCambio(const APagoCapturado& Pagos, double Cambio)
+std::vector<double> RepartirCambio(const APagoCapturado& Pagos, const std::vector<double>& Tasas,
+    const QString& ClaveMonedaBase, double Cambio)
 {
     std::vector<double> cambios(Pagos.size(), 0);
     double porDar = Cambio;
     for (std::size_t i = Pagos.size(); i-- > 0 && porDar > 0;) {
-        if (!EsFormaEfectivo(Pagos[i].FormaPago))
+        if (!EsFilaEfectivo(Pagos[i].FormaPago, Pagos[i].ClaveMoneda, ClaveMonedaBase))
             continue;
-        const double importe = ImporteFila(Pagos[i]).value_or(0);
+        const double importe = ImporteFila(Pagos[i]).value_or(0) * Tasas.at(i);
         cambios[i] = RedondearDecimalesEmpresa(std::min(importe, porDar));
         porDar = RedondearDecimalesEmpresa(porDar - cambios[i]);
     }
     return cambios;
 }
 
-double RestaCantidadeDeCambio(double Importe, double Cambio)
+double RestaCantidadeDeCambio(double Importe, double Cambio, double Tasa)
 {
-    return RedondearDecimalesEmpresa(Importe - Cambio);
+    return RedondearDecimalesEmpresa(Importe - Cambio / Tasa);
 }

@@ -11,16 +11,24 @@
 // that is not a number throws EConvertError.
 std::optional<double> ImporteFila(const TPagoCapturado& Pago);
 
-// A cash row: its form name contains "efectivo", whatever the case.
+// A form named as cash: its name contains "efectivo", whatever the case.
 bool EsFormaEfectivo(const QString& FormaPago);
+
+// A cash row: a form named as cash or a row paid in a currency other than the base one. The
+// payment check counts these rows as cash and the change of a sale comes out of them only.
+bool EsFilaEfectivo(
+    const QString& FormaPago, const QString& ClaveMoneda, const QString& ClaveMonedaBase);
 
 // The change of a sale: its balance still due without the sign, rounded to the company's
 // decimals, when below 0; otherwise 0.
 double CambioDeSaldo(double SaldoPorPagar);
 
-// The change each row hands back: the sale's change taken once, from the last cash row with an
-// amount backwards, never more than a row's amount; 0 for every other row.
-std::vector<double> RepartirCambio(const APagoCapturado& Pagos, double Cambio);
+// The change each row hands back, in the base currency: the sale's change (base currency) taken
+// once, from the last cash row with an amount backwards, never more than a row's amount at its
+// rate (`Tasas`, one per row); 0 for every other row.
+std::vector<double> RepartirCambio(const APagoCapturado& Pagos, const std::vector<double>& Tasas,
+    const QString& ClaveMonedaBase, double Cambio);
 
-// What a row leaves paid: its amount less the change it hands back.
-double RestaCantidadeDeCambio(double Importe, double Cambio);
+// What a row leaves paid, in its own currency: its amount less the change it hands back (base
+// currency) at the row's rate.
+double RestaCantidadeDeCambio(double Importe, double Cambio, double Tasa = 1);

@@ -13,10 +13,9 @@ TDescuentosLinea AplicarDescuentosLinea(
 {
     TDescuentosLinea r { RedondearDecimalesEmpresa(Importe), 0 };
     for (const double porcentaje : { PorcLinea, PorcCliente, PorcGlobal }) {
-        const double pct = PorcentajeMostrado(porcentaje);
-        if (pct <= 0)
+        if (PorcentajeMostrado(porcentaje) <= 0)
             continue;
-        const double descuento = RedondearDecimalesEmpresa(r.Importe * pct / 100);
+        const double descuento = RedondearDecimalesEmpresa(r.Importe * porcentaje / 100);
         r.Importe = RedondearDecimalesEmpresa(r.Importe - descuento);
         r.Descuento += descuento;
     }

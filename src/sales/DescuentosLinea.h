@@ -2,7 +2,8 @@
 
 // The three discounts of a sale line, each on what the one before left: the line's own (or its
 // promotion's), the customer's price category and the sale's global discount. A percentage
-// counts when its two-decimal value, as shown, is above 0; every amount is rounded to the
+// counts when its two-decimal value, as shown, is above 0, and its amount comes from the exact
+// percentage (so a promotion's price is charged to the cent); every amount is rounded to the
 // company's decimals.
 struct TDescuentosLinea {
     double Importe = 0; // the line amount after the discounts

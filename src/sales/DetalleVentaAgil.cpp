@@ -181,7 +181,7 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
         if (!notas.isEmpty())
             d.Observaciones = d.Observaciones.isEmpty() ? notas : d.Observaciones + " - " + notas;
         if (promocion.PorcDescuento > 0)
-            d.PorcentajeDescuento = PorcentajeMostrado(promocion.PorcDescuento);
+            d.PorcentajeDescuento = promocion.PorcDescuento;
         PreciarDetalleAgil(
             d, p, precio, cantidad, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn);
     } catch (const std::exception& e) {

@@ -52,6 +52,16 @@ bool ValidarTipoCambioVentaHoy()
     return true;
 }
 
+// The product a typed or scanned text names: its code after any quantity ("2*7501"), by barcode
+// and else by number, as the line will find it.
+TProducto ProductoDeTexto(const QString& Texto)
+{
+    const QStringList partes = Texto.split(u'*', Qt::SkipEmptyParts);
+    const QString codigo = partes.isEmpty() ? Texto : partes.last().trimmed();
+    const TProducto p = ProductoPorCodigoCaptura(codigo);
+    return p.IdProducto > 0 ? p : ProductoPorNumeroCaptura(codigo);
+}
+
 }
 
 TGanchosCaptura GanchosCaptura()
@@ -64,7 +74,8 @@ TGanchosCaptura GanchosCaptura()
     g.ValidarHorario = [](const QString& Codigo) {
         if (!HayHorariosCaptura())
             return THorarioCategoria();
-        return CDCategoriasHorarios::ValidarHorarioCategoria(Codigo, 0);
+        return CDCategoriasHorarios::ValidarHorarioCategoria(
+            Codigo, ProductoDeTexto(Codigo).IdProducto);
     };
     g.DecodificarBascula = [](const QString& Codigo) {
         const AConfiguracionBascula& configuraciones

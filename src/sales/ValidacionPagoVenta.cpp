@@ -4,6 +4,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"
+#include "sales/CambioVenta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,6 @@ bool Cuenta(const TFilaPago& pago)
     return !texto.isEmpty() && !texto.contains(u'-');
 }
 
-bool EsEfectivo(const TFilaPago& pago)
-{
-    return pago.FormaPago.toLower().contains(QStringLiteral("efectivo"));
-}
-
 TResultadoPago Rechazo(const TCobroVenta& cobro, const QString& mensaje)
 {
     return { false, Redondeado(cobro, cobro.Total), mensaje };
@@ -49,18 +45,15 @@ TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const AFil
         const bool extranjera = pago.Moneda != Cobro.MonedaBase;
         const double importe
             = extranjera ? Redondeado(Cobro, tecleado * pago.TipoCambio) : tecleado;
-        if (EsEfectivo(pago))
-            suma.Efectivo = Redondeado(Cobro, suma.Efectivo + importe);
-        else if (extranjera)
-            // Typing the caption's amount pays the whole balance, free of conversion remainders.
-            suma.Efectivo = Redondeado(Cobro,
-                suma.Efectivo
-                    + (LNMonedas::ValidarImporteCapturadoMoneda(
-                           pago.Moneda, pago.FormaPago, pago.Etiqueta, tecleado)
-                            ? suma.Debido
-                            : importe));
-        else
+        if (!EsFilaEfectivo(pago.FormaPago, pago.Moneda, Cobro.MonedaBase))
             suma.Otros = Redondeado(Cobro, suma.Otros + importe);
+        else if (extranjera && !EsFormaEfectivo(pago.FormaPago)
+            && LNMonedas::ValidarImporteCapturadoMoneda(
+                pago.Moneda, pago.FormaPago, pago.Etiqueta, tecleado))
+            // Typing the caption's amount pays the whole balance, free of conversion remainders.
+            suma.Efectivo = Redondeado(Cobro, suma.Efectivo + suma.Debido);
+        else
+            suma.Efectivo = Redondeado(Cobro, suma.Efectivo + importe);
     }
     suma.Resto = Redondeado(Cobro, suma.Debido - suma.Efectivo - suma.Otros);
     return suma;

@@ -47,8 +47,8 @@ struct TResultadoPago {
 };
 
 // The cash and other payments against `SaldoPorPagar` (sale currency). A row left empty or
-// typed with a "-" counts as nothing; every cash row (a form named "efectivo" or a form in a
-// foreign currency) adds to the cash. Throws EConvertError for an amount that is no number.
+// typed with a "-" counts as nothing; every cash row (EsFilaEfectivo) adds to the cash. Throws
+// EConvertError for an amount that is no number.
 TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const AFilaPago& Pagos);
 
 // What stays to pay after the typed payments, never below 0.

@@ -68,8 +68,6 @@ std::vector<TPanelImpuestosVenta::TFila> TPanelImpuestosVenta::FilasVisibles() c
         const auto celda = [this, i](int columna, int rol = Qt::DisplayRole) {
             return modelo_->data(modelo_->index(i, columna), rol);
         };
-        if (celda(TModeloImpuestosVenta::ColImporte, Qt::UserRole).toDouble() == 0)
-            continue;
         visibles.push_back(
             { modelo_->NombreComponente(i), celda(TModeloImpuestosVenta::ColTitulo).toString(),
                 celda(TModeloImpuestosVenta::ColImporte).toString() });

@@ -11,8 +11,8 @@ class TModeloImpuestosVenta;
 
 // The sale's tax breakdown panel drawn from the tax model: one row "lay" + name per tax with its
 // caption "lbl" + name and its amount "lblImporte" + name, the name being the tax key without
-// ".". Rows whose amount is 0 are left out. Redrawn whenever the model resets; when the same
-// taxes show, only their texts change.
+// ".". Every row of the model shows, an exempt tax with its amount of 0 as well. Redrawn
+// whenever the model resets; when the same taxes show, only their texts change.
 class TPanelImpuestosVenta : public QScrollArea {
 public:
     explicit TPanelImpuestosVenta(QWidget* padre = nullptr);

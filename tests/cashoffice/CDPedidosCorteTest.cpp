@@ -17,11 +17,11 @@ class CDPedidosCorteTotales : public VentasCorte,
 
 // Expected values worked from the seeded rows (see VentasCorte.h).
 const CasoTotal CasosTotales[] = {
-    { { "VentasCompletadasYCanceladasConAmbosLimites" }, CDPedidos::ContarVentasCorte, 10 },
-    { { "VentasCompletadas" }, CDPedidos::ContarVentasCompletadasCorte, 9 },
+    { { "VentasCompletadasYCanceladasConAmbosLimites" }, CDPedidos::ContarVentasCorte, 11 },
+    { { "VentasCompletadas" }, CDPedidos::ContarVentasCompletadasCorte, 10 },
     { { "VentasCanceladas" }, CDPedidos::ContarVentasCanceladasCorte, 1 },
     { { "ImporteConLineasRedondeadasPorTipoDeCambio" }, CDPedidos::SumarImporteVentasCorte,
-        100.00 + 50.00 + 5.71 * 17.5 + 200 + 160 + 10 + 20 + 300 + 400 + 100 },
+        100.00 + 50.00 + 5.71 * 17.5 + 200 + 160 + 777 + 10 + 20 + 300 + 400 + 100 },
     { { "ImporteCancelado" }, CDPedidos::SumarImporteVentasCanceladasCorte, 70 },
     { { "CambioConVentasAbiertasSinCanceladas" }, CDPedidos::SumarCambioEfectivoCorte,
         50 + 25 + 20 + 5 },
@@ -62,8 +62,21 @@ TEST_F(CDPedidosCorteTest, UnaVentaGuardadaTrasElInstanteDelCorteNoEntra)
 TEST_F(CDPedidosCorteTest, UnaCajaSinCorteCuentaDesde1900)
 {
     bd.Ejecutar("DELETE FROM IdsCortesEncabezado WHERE IdCaja = 3");
-    // Sale 10, before the deleted cut, joins the window.
+    EXPECT_EQ(QDateTime(QDate(1900, 1, 1), QTime(0, 0)), Ventana().Desde);
     EXPECT_EQ(11, CDPedidos::ContarVentasCorte(Ventana()));
+}
+
+// Sale 10 was held (open) at the last cut, which neither counted nor marked it; paid since, it
+// is counted by this cut, and once this cut marks it by no other.
+TEST_F(CDPedidosCorteTest, UnaVentaEnEsperaAlUltimoCorteYPagadaDespuesEntraEnEsteCorte)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '1' WHERE ID = 10");
+    const int abierta = CDPedidos::ContarVentasCompletadasCorte(Ventana());
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2' WHERE ID = 10");
+
+    EXPECT_EQ(abierta + 1, CDPedidos::ContarVentasCompletadasCorte(Ventana()));
+    bd.Ejecutar("UPDATE IdsPedidos SET CorteCajaRealizado = 1 WHERE ID = 10");
+    EXPECT_EQ(abierta, CDPedidos::ContarVentasCompletadasCorte(Ventana()));
 }
 
 struct CasoGuarda : CasoTabla {

@@ -1,5 +1,7 @@
 #include "cashoffice/FormaSkims.h"
 
+#include "app/EstadoAplicacion.h"
+
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +70,9 @@ struct CasoCaptura : CasoTabla {
 };
 
 TCapturaSkim Captura(bool concepto, const char* importe, bool area, bool fila, bool gerente,
-    const char* clave, bool retiro, double efectivo)
+    const char* clave, bool retiro, double efectivo, double tipoCambio = 1)
 {
-    return { concepto, importe, area, fila, gerente, clave, retiro, efectivo };
+    return { concepto, importe, area, fila, gerente, clave, retiro, efectivo, tipoCambio };
 }
 
 const CasoCaptura casosCaptura[] = {
@@ -91,12 +93,24 @@ const CasoCaptura casosCaptura[] = {
     { { "RetiroMayorAlEfectivo" }, Captura(true, "100.01", false, false, false, "", true, 100),
         "El importe a retirar debe ser menor a la cantidad en Caja" },
     { { "RetiroIgualAlEfectivo" }, Captura(true, "100", false, false, false, "", true, 100), "" },
+    // 100 dollars at 17.50 are 1,750.00 pesos against 500 in the drawer; 20 are 350.00.
+    { { "RetiroEnDolaresMayorAlEfectivo" },
+        Captura(true, "100", false, false, false, "", true, 500, 17.5),
+        "El importe a retirar debe ser menor a la cantidad en Caja" },
+    { { "RetiroEnDolaresMenorAlEfectivo" },
+        Captura(true, "20", false, false, false, "", true, 500, 17.5), "" },
+    // 28.57 x 17.50 = 499.975, 500.00 at two decimals: equal to the drawer.
+    { { "RetiroEnDolaresIgualAlRedondear" },
+        Captura(true, "28.57", false, false, false, "", true, 500, 17.5), "" },
     { { "DepositoMayorAlEfectivo" }, Captura(true, "500", false, false, false, "", false, 0), "" },
     { { "DepositoCero" }, Captura(true, "0", false, false, false, "", false, 0), "" },
     { { "ConGerenteYClave" }, Captura(true, "5", true, true, true, "x", false, 0), "" },
 };
 
-class ValidarCapturaSkimTest : public ::testing::TestWithParam<CasoCaptura> { };
+class ValidarCapturaSkimTest : public ::testing::TestWithParam<CasoCaptura> {
+protected:
+    void SetUp() override { MascaraNumero = "#,##0.00"; }
+};
 
 TEST_P(ValidarCapturaSkimTest, PrimerError)
 {

@@ -8,7 +8,8 @@
 
 namespace {
 
-// The noon cut of the shift with 900 handed in and the sale detail on.
+// The noon cut of the shift with 900 handed in and the sale detail on. The line of 40 removed
+// from A-3 is in no figure: Total Ventas 150 + 340 + 500 = 990, the sum of "== VENTAS ==".
 const QStringList TicketNuevo {
     "    == CORTE CAJA ==    ",
     "",
@@ -17,7 +18,7 @@ const QStringList TicketNuevo {
     "Usuario: Juan                           ",
     "Caja: Caja Centro Norte                 ",
     "Almacén: Centro                         ",
-    "Total Ventas: $ 1,030.00                ",
+    "Total Ventas: $ 990.00                  ",
     "Importe Crédito Pendiente: $ 0.00       ",
     "Número de Ventas: 3.00                  ",
     "Importe Cancelado: $ 80.00              ",
@@ -118,10 +119,8 @@ const QStringList TicketNuevo {
     "Taza blanca                             ",
     "CAFE-250                 10      $500.00",
     "Café molido 250 g                       ",
-    "TAZA-01                   1       $40.00",
-    "Taza blanca                             ",
     "",
-    "Total Ventas:                 $ 1,030.00",
+    "Total Ventas:                   $ 990.00",
     "",
     "",
     "----------------------------------------",

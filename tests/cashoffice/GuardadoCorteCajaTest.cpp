@@ -64,8 +64,8 @@ TEST_F(GuardadoCorteCajaTest, CorteNuevoGuardaTodoEnUnaTransaccion)
                        "PagoPendienteCredito, FechaHoraAplicaCorte, EfectivoEntregado, "
                        "EfectivoFinal, IdTurno, IdEmpresa, IdCaja, Depositos, Retiros, Faltante, "
                        "Cambio FROM IdsCortesEncabezado WHERE ID <> 40"),
-        QStringList { "41|1030|2024-03-05 12:00:00|05/03/2024 12:00:00|juan|Centro|Caja Centro "
-                      "Norte|1030|80|3|1|3|0|05/03/2024 12:00:00|900.46|915|7|1|3|275|50|14.544|"
+        QStringList { "41|990|2024-03-05 12:00:00|05/03/2024 12:00:00|juan|Centro|Caja Centro "
+                      "Norte|990|80|3|1|3|0|05/03/2024 12:00:00|900.46|915|7|1|3|275|50|14.544|"
                       "110" });
     EXPECT_EQ(bd.Filas("SELECT IdEncabezadoCorte, IdPedido, IdEstatusPedido FROM "
                        "IdsDetallesCorteCaja ORDER BY IdDetalleCorteCaja"),
@@ -116,7 +116,7 @@ TEST_F(GuardadoCorteCajaTest, VentaGuardadaTrasLasCifrasDeLaPantallaEntraEnElCor
 
     EXPECT_EQ(bd.Filas("SELECT MontoTotalCorte, TotalVentas, TotalVentasCanceladas, EfectivoFinal, "
                        "Cambio, Faltante FROM IdsCortesEncabezado"),
-        QStringList { "1090|4|1|975|150|75" });
+        QStringList { "1050|4|1|975|150|75" });
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDetallesCorteCaja"), QStringList { "5" });
     EXPECT_EQ(Marcas(), QStringList({ "1|1", "2|1", "3|1", "4|1", "5|0", "6|0", "7|1" }));
     EXPECT_EQ(MemoFormato().Lines().filter(QRegularExpression("^Total a Entregar: ")),

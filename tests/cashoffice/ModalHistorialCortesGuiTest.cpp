@@ -60,8 +60,8 @@ TEST_F(ModalHistorialCortesGuiTest, UnGerenteReimprimeElCorteDelDia)
     ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
     const QStringList fila { Columna(0).value(0), Columna(1).value(0), Columna(2).value(0),
         Columna(3).value(0), Columna(4).value(0), Columna(6).value(0) };
-    EXPECT_EQ(fila,
-        QStringList({ "05/03/2024", "juan", "Centro", "Caja Centro Norte", "$1,030.00", "1" }));
+    EXPECT_EQ(
+        fila, QStringList({ "05/03/2024", "juan", "Centro", "Caja Centro Norte", "$990.00", "1" }));
     Modal()->strgrdHistorialCortesCaja->selectRow(0);
     Modal()->spdbtnAceptarReimpresionCorte->click();
 

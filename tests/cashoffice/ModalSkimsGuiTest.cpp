@@ -157,6 +157,30 @@ TEST_F(ModalSkimsGuiTest, RetiroMayorAlEfectivoSeRechazaEIgualSeAcepta)
         QStringList { "1|100|4" });
 }
 
+// 500 pesos in the drawer: 100 dollars at 17.50 are 1,750.00 pesos and are refused; 20 dollars
+// are 350.00 and are taken, stored in dollars.
+TEST_F(ModalSkimsGuiTest, RetiroEnDolaresSeComparaEnPesos)
+{
+    Tasa(1, 17.5, "05/03/2024 00:00:00");
+    TurnoConDeposito(500);
+    ventana.spdbtnDepositoRetiroClick();
+    Modal()->cbMonedaDepositos->setCurrentIndex(Modal()->cbMonedaDepositos->findText("USD"));
+    ASSERT_TRUE(ventana.RecValorTipoCambio->isHidden());
+
+    Capturar("Pago a proveedor", "100");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(Modal()->lblErrorDeposito->text(),
+        "El importe a retirar debe ser menor a la cantidad en Caja");
+    EXPECT_FALSE(Modal()->isHidden());
+
+    Modal()->edtImporteDeposito->setText("20");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTipoSkim, Importe, ClaveMoneda, ValorTipoCambio FROM IdsSkims "
+                       "WHERE IdSkim = 2"),
+        QStringList { "1|20|USD|17.5" });
+}
+
 TEST_F(ModalSkimsGuiTest, MonedaSinTipoDeCambioPideCapturarlo)
 {
     TurnoConDeposito(100);

@@ -101,7 +101,7 @@ TEST_F(PaginaCorteCajaGuiTest, EnterDosVecesHaceUnSoloCorteConLaVentanaYElEfecti
     EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabled());
     EXPECT_FALSE(CorteCajaEnProceso);
-    EXPECT_NEAR(1214.93, EfectivoAEntregarCorte, 1e-9);
+    EXPECT_NEAR(1991.93, EfectivoAEntregarCorte, 1e-9);
 }
 
 TEST_F(PaginaCorteCajaGuiTest, MientrasSeHaceElCorteElBotonEstaDeshabilitado)

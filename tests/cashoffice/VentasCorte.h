@@ -10,6 +10,7 @@
 //   3 two cash payments: 50 pesos and 10 dollars at 17.5 less change 25;
 //   4 cash 100 less change 20 and a card of 80;
 //   5 open, cash 50 less change 5;   6 cancelled, line 70, change 3;
+//   10 held before the last cut and paid since (still uncut), cash 777;
 //   11 at the last cut's second;     12 at the cut instant, card only;
 //   14 credit "SI" 300 paid 100 in cash; 15 credit without "SI" 400, paid 50 by card;
 //   16 credit "SI" 100 paid 5.88 dollars at 17, the charge converted exactly.

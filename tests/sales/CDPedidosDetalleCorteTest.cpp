@@ -1,6 +1,7 @@
 #include "sales/CDPedidosDetalle.h"
 
 #include "app/EstacionPrueba.h"
+#include "cashoffice/VentanaCorte.h"
 #include "printing/MemoFormato.h"
 
 #include "support/ImpresionQt.h"
@@ -8,7 +9,8 @@
 namespace {
 
 // Register 1 of warehouse 3; sale 1 paid in a currency at 17.5, sale 2 open, sale 3 already in a
-// cut, sale 4 cancelled, sale 5 of another register; each with one line of product 11 at total 10.
+// cut, sale 4 cancelled, sale 5 of another register, all stored an hour ago; each with one line
+// of product 11 at total 10, and sale 1 with a removed line of 99.
 class CorteProductosTest : public EstacionPrueba {
 protected:
     void SetUp() override
@@ -34,9 +36,15 @@ protected:
         }
         bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, Total) SELECT ID, "
                     "11, 123456.789, 10 FROM IdsPedidos");
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, Total, Baja) "
+                    "VALUES (1, 11, 1, 99, 1)");
     }
 
-    static QDateTime Desde() { return QDateTime::currentDateTime().addDays(-1); }
+    // The window of a cut of register 1 made now, or `hasta`.
+    static TVentanaCorte Ventana(const QDateTime& hasta = QDateTime::currentDateTime())
+    {
+        return { 1, 1, 3, QDateTime::currentDateTime().addDays(-1), hasta };
+    }
 };
 
 const QStringList LineasVenta1 = {
@@ -46,23 +54,23 @@ const QStringList LineasVenta1 = {
 
 TEST_F(CorteProductosTest, ListaLasVentasDelTurnoConSuImporteEnMonedaBase)
 {
-    EXPECT_EQ(CDPedidosDetalle::AgregarProductosVendidosTicketCorte(Desde()), 175);
+    EXPECT_EQ(CDPedidosDetalle::AgregarProductosVendidosTicketCorte(Ventana()), 175);
     EXPECT_EQ(MemoFormato().Lines(), LineasVenta1);
 }
 
 TEST_F(CorteProductosTest, LasCanceladasDelTurnoSeListanAparte)
 {
-    EXPECT_EQ(CDPedidosDetalle::AgregarProductosCanceladosTicketCorte(Desde()), 10);
+    EXPECT_EQ(CDPedidosDetalle::AgregarProductosCanceladosTicketCorte(Ventana()), 10);
     EXPECT_EQ(MemoFormato().Lines(),
         QStringList({ "CODIGO-MUY-LARGO-1 123456.7       $10.00", LineasVenta1[1] }));
 }
 
-TEST_F(CorteProductosTest, UnTurnoSinVentasDaCeroYNingunaLinea)
+TEST_F(CorteProductosTest, UnCorteAnteriorALasVentasDaCeroYNingunaLinea)
 {
-    const QDateTime manana = QDateTime::currentDateTime().addDays(1);
+    const TVentanaCorte antes = Ventana(QDateTime::currentDateTime().addSecs(-7200));
 
-    EXPECT_EQ(CDPedidosDetalle::AgregarProductosVendidosTicketCorte(manana), 0);
-    EXPECT_EQ(CDPedidosDetalle::AgregarProductosCanceladosTicketCorte(manana), 0);
+    EXPECT_EQ(CDPedidosDetalle::AgregarProductosVendidosTicketCorte(antes), 0);
+    EXPECT_EQ(CDPedidosDetalle::AgregarProductosCanceladosTicketCorte(antes), 0);
     EXPECT_EQ(MemoFormato().Count(), 0);
 }
 

@@ -9,10 +9,12 @@
 
 namespace {
 
+// Rows in pesos unless `tasas` gives each row's rate.
 struct CasoCambio : CasoTabla {
     APagoCapturado pagos;
     double saldo;
     std::vector<double> cambios;
+    std::vector<double> tasas = {};
 };
 
 const CasoCambio casosCambio[] = {
@@ -30,6 +32,20 @@ const CasoCambio casosCambio[] = {
         { { "Efectivo", "MXN", " ", "" }, { "Efectivo", "MXN", "-5", "" },
             { "Efectivo", "MXN", "10", "" } },
         -3, { 0, 0, 3 } },
+    // 30 x 17.50 = 525.00 for 432.10: 92.90 back in pesos from the dollars.
+    { { "DolaresDanElCambioEnPesos" }, { { "Dólar", "USD", "30", "" } }, -92.9, { 92.9 },
+        { 17.5 } },
+    // 20 x 17.50 = 350.00 + 100 for 432.10: the 17.90 comes from the last cash row.
+    { { "DolaresYEfectivoElCambioSaleDelUltimo" },
+        { { "Dólar", "USD", "20", "" }, { "Efectivo", "MXN", "100", "" } }, -17.9, { 0, 17.9 },
+        { 17.5, 1 } },
+    // 10 x 17.50 = 175.00 + 20 for 95.00: 20 from the cash, the other 80 from the dollars.
+    { { "CambioMayorQueElEfectivoSigueEnDolares" },
+        { { "Dólar", "USD", "10", "" }, { "Efectivo", "MXN", "20", "" } }, -100, { 80, 20 },
+        { 17.5, 1 } },
+    { { "TarjetaEnPesosNoDaCambio" },
+        { { "Dólar", "USD", "10", "" }, { "Tarjeta", "MXN", "200", "" } }, -30, { 30, 0 },
+        { 17.5, 1 } },
 };
 
 class RepartirCambioTest : public ::testing::TestWithParam<CasoCambio> {
@@ -40,7 +56,9 @@ protected:
 TEST_P(RepartirCambioTest, ElCambioSeDaUnaSolaVez)
 {
     const CasoCambio& caso = GetParam();
-    EXPECT_EQ(RepartirCambio(caso.pagos, CambioDeSaldo(caso.saldo)), caso.cambios);
+    const std::vector<double> tasas
+        = caso.tasas.empty() ? std::vector<double>(caso.pagos.size(), 1) : caso.tasas;
+    EXPECT_EQ(RepartirCambio(caso.pagos, tasas, "MXN", CambioDeSaldo(caso.saldo)), caso.cambios);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RepartirCambioTest, ::testing::ValuesIn(casosCambio), NombreCaso);
@@ -59,6 +77,16 @@ TEST(RestaCantidadeDeCambioTest, ElImporteMenosSuCambio)
     MascaraNumero = "#,##0.00";
     EXPECT_EQ(RestaCantidadeDeCambio(500, 67.9), 432.1);
     EXPECT_EQ(RestaCantidadeDeCambio(300, 0), 300);
+    // 92.90 pesos at 17.50 are 5.308... dollars: 30 - 5.31 kept.
+    EXPECT_EQ(RestaCantidadeDeCambio(30, 92.9, 17.5), 24.69);
+}
+
+TEST(EsFilaEfectivoTest, EfectivoPorNombreOMonedaExtranjera)
+{
+    EXPECT_TRUE(EsFilaEfectivo("Efectivo", "MXN", "MXN"));
+    EXPECT_TRUE(EsFilaEfectivo("EFECTIVO caja", "MXN", "MXN"));
+    EXPECT_TRUE(EsFilaEfectivo("Dólar", "USD", "MXN"));
+    EXPECT_FALSE(EsFilaEfectivo("Tarjeta", "MXN", "MXN"));
 }
 
 }

@@ -66,7 +66,9 @@ TEST_P(DetalleVentaAgilTest, ConstruyeLaLinea)
 
 INSTANTIATE_TEST_SUITE_P(Casos, DetalleVentaAgilTest, ::testing::ValuesIn(casosLinea), NombreCaso);
 
-TEST_F(DetalleVentaAgilTest, LaPromocionSeRedondeaADosDecimalesYLaEtiquetaConPrecioNoLaBusca)
+// The promotion's percentage is kept exact: 1000 x 12.3456 % = 123.456, 123.46 off, 876.54 (at
+// 12.35 % it would be 123.50 off).
+TEST_F(DetalleVentaAgilTest, LaPromocionSeAplicaExactaYLaEtiquetaConPrecioNoLaBusca)
 {
     GuardarPromocion(12.3456);
     struct {
@@ -75,7 +77,7 @@ TEST_F(DetalleVentaAgilTest, LaPromocionSeRedondeaADosDecimalesYLaEtiquetaConPre
         double porcentaje;
         double total;
     } const casos[]
-        = { { "PrecioDeLista", 0, 12.35, 876.5 }, { "EtiquetaConPrecio", 10, 0, 1000 } };
+        = { { "PrecioDeLista", 0, 12.3456, 876.54 }, { "EtiquetaConPrecio", 10, 0, 1000 } };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         TEntradaDetalleAgil e = Entrada(21, 100);

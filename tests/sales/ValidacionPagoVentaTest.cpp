@@ -76,6 +76,8 @@ const CasoValidacion CasosValidacion[] = {
     { "CreditoSinPagoGuardaElTotal", Cobro(1000.004, false), {}, true, 1000.004, {} },
     { "DolaresDelRotuloPaganTodo", Cobro(1000), { Dolares("57.14") }, true, 0, {} },
     { "DolaresDeMasDanCambio", Cobro(1000), { Dolares("60") }, true, -50, {} },
+    // 30 x 17.50 = 525.00 for 432.10: 92.90 of change, out of the dollars.
+    { "TreintaDolaresSobre432_10", Cobro(432.10), { Dolares("30") }, true, -92.90, {} },
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValidaCantidadesCapturadasTest,

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -35,6 +36,36 @@ TEST_F(PaginaVentasGuiTest, EscanearUnCodigoMuestraLaFilaLosTotalesYLaLetra)
     EXPECT_EQ(importe->text(), "48.00");
     QCoreApplication::sendPostedEvents();
     Pagina()->grab().save(QStringLiteral("/tmp/f3b-pagina.png"));
+}
+
+// An exempt IVA line adds nothing to the total but shows its row with 0; an exempt IEPS line and
+// a zero-rate IVA line get none. Beside it the 16 % IVA row of P11: 100 x 0.16 = 16.00.
+TEST_F(PaginaVentasGuiTest, ElIvaExentoMuestraSuFilaEnCero)
+{
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (14, 14, 'P14', '7514', "
+                "'Libro', 'PZA', 80, 0, 1)");
+    bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
+                "(14, 'Trasladado', 'IVA', 'Exento', 0, 'Desglosar', 'No Afecta SubTotal', 1), "
+                "(14, 'Trasladado', 'IEPS', 'Exento', 0, 'Desglosar', 'No Afecta SubTotal', 2), "
+                "(14, 'Trasladado', 'ISH', 'Tasa', 0, 'Desglosar', 'No Afecta SubTotal', 3)");
+
+    Escanear("7514");
+    Escanear("7501");
+
+    const auto* panel = Pagina()->PanelImpuestos;
+    const auto* exento = panel->findChild<QLabel*>("lblTrasladadoIVA0");
+    const auto* importeExento = panel->findChild<QLabel*>("lblImporteTrasladadoIVA0");
+    ASSERT_NE(exento, nullptr);
+    ASSERT_NE(importeExento, nullptr);
+    EXPECT_EQ(exento->text(), "IVA $");
+    EXPECT_EQ(importeExento->text(), "0.00");
+    EXPECT_EQ(panel->findChild<QLabel*>("lblImporteTrasladadoIVA016")->text(), "16.00");
+    EXPECT_EQ(panel->findChild<QLabel*>("lblImporteTrasladadoIEPS0"), nullptr);
+    EXPECT_EQ(panel->findChild<QLabel*>("lblImporteTrasladadoISH0"), nullptr);
+    EXPECT_EQ(panel->findChildren<QLabel*>(QRegularExpression("^lblImporte")).size(), 2);
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "196.00");
 }
 
 }

@@ -1,6 +1,8 @@
 #include "screens/ServiciosPagoVenta.h"
 
+#include "app/EstadoAplicacion.h"
 #include "app/login/ComponentesFormaPago.h"
+#include "cashoffice/CDSkimsCorte.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaPagadaPrueba.h"
@@ -83,6 +85,35 @@ TEST_F(ServiciosPagoVentaTest, CreditoParcialYLuegoElRestoEsUnaSolaVenta)
     EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras ORDER BY 1"),
         QStringList({ "132.1", "300" }));
     EXPECT_TRUE(Modal()->isHidden());
+}
+
+// 432.10 paid with 30 dollars at 17.50 (525.00): 92.90 of change in pesos goes with the dollar
+// row, which keeps 30 - 92.90 / 17.50 = 24.69 dollars; the cut then takes 525.00 - 92.90 =
+// 432.10 pesos of that sale.
+TEST_F(ServiciosPagoVentaTest, DolaresDanElCambioEnPesosYElCorteLoDescuenta)
+{
+    bd.Ejecutar("UPDATE idsFormasPagoPorCaja SET ClaveSAT = 'USD' WHERE FormaPago = 'Dólar'");
+    TurnoActual = {};
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf("Dólar");
+    ASSERT_GE(fila, 0);
+    ComponentesFormaPago.Importes.at(fila)->setText("30");
+    EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), "$ 92.90");
+
+    Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+
+    EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento, TipoPago, CambioVenta, ValorTipoCambio, "
+                       "ClaveMoneda, MonedaExtranjera FROM idsMovtosVentas WHERE Referencia = "
+                       "'PAGO'"),
+        QStringList { "30|Efectivo|92.9|17.5|USD|Dólar" });
+    EXPECT_EQ(bd.Filas("SELECT Detalle, Importe FROM IdsDetallePagosCompras"),
+        QStringList { "Dólar|24.69" });
+    const TVentanaCorte corte { 1, 1, 3, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+        QDateTime::currentDateTime().addSecs(1) };
+    CDSkims::CalcularEfectivoEnCaja(corte);
+    EXPECT_DOUBLE_EQ(EfectivoAEntregarCorte, 432.10);
 }
 
 TEST_F(ServiciosPagoVentaTest, SinClienteNoSeGuardaNada)

@@ -1,0 +1,66 @@
+#include "EstacionVentas.h"
+
+#include "platform/rtl/Reloj.h"
+#include "support/Casos.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// P11 (barcode 7501) is of category 4, sold every day only from 08:00:00 to 10:00:00.
+struct CasoHorario : CasoTabla {
+    QTime hora;
+    bool manual; // typed on the "Manual" tab, else scanned
+    const char* codigo;
+    bool vendido;
+};
+
+const CasoHorario casosHorario[] = {
+    { { "CodigoDeBarrasFueraDeHorario" }, QTime(12, 0), false, "7501", false },
+    { { "CantidadYCodigoDeBarrasFueraDeHorario" }, QTime(12, 0), false, "3*7501", false },
+    { { "NumeroEscaneadoFueraDeHorario" }, QTime(12, 0), false, "P11", false },
+    { { "NumeroTecleadoFueraDeHorario" }, QTime(12, 0), true, "P11", false },
+    { { "CodigoDeBarrasEnHorario" }, QTime(9, 0), false, "7501", true },
+    { { "NumeroTecleadoEnHorario" }, QTime(9, 0), true, "P11", true },
+};
+
+class PaginaVentasHorariosTest : public EstacionVentas,
+                                 public ::testing::WithParamInterface<CasoHorario> {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("UPDATE IdsArticulos SET IdCategoria = 4 WHERE CIDProducto = 11");
+        bd.Ejecutar("INSERT INTO IdsCategoriasHorarios (IdCategoria, Lun, Mar, Mie, Jue, Vie, "
+                    "Sab, Dom, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
+                    "Horario3, Mensaje, Baja) VALUES (4, '-1', '-1', '-1', '-1', '-1', '-1', "
+                    "'-1', 'True', '08:00:00', '10:00:00', 'False', 'False', 'Venta de alcohol "
+                    "de 8 a 10', 0)");
+        InvalidarCacheCaptura();
+    }
+};
+
+TEST_P(PaginaVentasHorariosTest, ElHorarioSeRevisaConElProductoEncontrado)
+{
+    const CasoHorario& c = GetParam();
+    const TRelojFijo reloj(QDateTime(QDate(2024, 3, 5), c.hora));
+
+    if (c.manual) {
+        Pagina()->trectmanualClick();
+        Pagina()->edtElementoABuscar->setText(c.codigo);
+        Pagina()->edtCantidadProducto->setText("1");
+        Pagina()->edtPrecioManual->setText("100");
+        Pagina()->spdbtnAgregarProductoClick();
+    } else {
+        Escanear(c.codigo);
+    }
+
+    EXPECT_EQ(Columna(0), c.vendido ? QStringList({ "P11" }) : QStringList());
+    EXPECT_EQ(mensajes.Textos().contains("Venta de alcohol de 8 a 10"), !c.vendido)
+        << mensajes.Textos().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PaginaVentasHorariosTest, ::testing::ValuesIn(casosHorario), NombreCaso);
+
+}

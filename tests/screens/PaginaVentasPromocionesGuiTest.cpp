@@ -1,0 +1,91 @@
+#include "EstacionVentas.h"
+
+#include "platform/rtl/Reloj.h"
+#include "sales/ModeloDatosVenta.h"
+#include "support/Casos.h"
+
+#include <QLabel>
+
+namespace {
+
+// A promotion for product `producto` only, for customer 7, accumulative, open all of 2026.
+struct CasoPromocion : CasoTabla {
+    int tipo; // 1 amount off each unit, 6 units for a price
+    double monto;
+    double cantidad1;
+    double precio; // the product's list price
+    const char* escaneo;
+    const char* descuento; // column 4
+    const char* subTotal; // column 5
+    const char* total; // lblDatoTotal
+};
+
+// "3 for 100" at 40: 100 is 16.666...% off 3 x 40; on 6 units 240 x 16.666...% = 40.00, so 200.00
+// (16.67% would give 40.008 -> 40.01 and 199.99).
+// 5 off each of 9 units at 30: 45 x 100 / 270 = 16.666...%; 270 x that = 45.00 off, so 225.00
+// (16.67% would give 45.009 -> 45.01 and 224.99).
+const CasoPromocion casosPromocion[] = {
+    { { "TresPorCienSeisALos40" }, 6, 100, 3, 40, "6*7520", "16.67", "$200.00", "200.00" },
+    { { "CincoMenosNueveALos30" }, 1, 5, 0, 30, "9*7520", "16.67", "$225.00", "225.00" },
+};
+
+class PaginaVentasPromocionesTest : public EstacionVentas,
+                                    public ::testing::WithParamInterface<CasoPromocion> {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        PromocionesContadasVenta.clear();
+        CantidadesPromocionVenta.clear();
+        const CasoPromocion& c = GetParam();
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
+                                   "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
+                                   "CantidadFiscal) VALUES (20, 20, 'P20', '7520', 'Refresco', "
+                                   "'PZA', %1, 0, 1, 1)")
+                        .arg(c.precio));
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
+            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
+            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
+            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
+            "IdEmpresa) VALUES (4, 'Promo', %1, %2, 0, %3, 0, 1, '0', '0', 'A', 'ABIERTO', "
+            "'2026-01-01T06:00:00Z', '2026-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
+            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
+                        .arg(c.tipo)
+                        .arg(c.monto)
+                        .arg(c.cantidad1));
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, IdProducto, "
+                                   "IdCategoria, IdCliente, IdCategoriaCliente, NombrePromocion, "
+                                   "EstatusPromocion, TipoPromocion, TipoDescuento, "
+                                   "IdTipoPromocion, Cantidad1, Baja) VALUES (4, 20, -1, 7, -1, "
+                                   "'Promo', 'ACTIVA', 'Promo', 'A', %1, %2, 0)")
+                        .arg(c.tipo)
+                        .arg(c.cantidad1));
+    }
+
+    void TearDown() override
+    {
+        PromocionesContadasVenta.clear();
+        CantidadesPromocionVenta.clear();
+        EstacionVentas::TearDown();
+    }
+
+    TRelojFijo reloj { QDateTime(QDate(2026, 6, 15), QTime(10, 0)) };
+};
+
+TEST_P(PaginaVentasPromocionesTest, ElPrecioDeLaPromocionSeCobraAlCentavo)
+{
+    const CasoPromocion& c = GetParam();
+
+    Escanear(c.escaneo);
+
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColDescuento), QStringList({ c.descuento }));
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColSubTotal), QStringList({ c.subTotal }));
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PaginaVentasPromocionesTest, ::testing::ValuesIn(casosPromocion), NombreCaso);
+
+}
