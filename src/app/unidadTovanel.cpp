@@ -33,7 +33,10 @@
 #include "masterdata/PaginaAltaClientes.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
+#include "platform/ui/AplicacionTovanel.h"
 #include "platform/ui/FondoFlotante.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
@@ -122,6 +125,9 @@ TfrmTovanel::TfrmTovanel()
         connect(edit, &QLineEdit::textChanged, this, [this] { ReflejarCredenciales(); });
     ReflejarCredenciales();
     EstablecerManejadorErrorTrabajador(&EscribirLogExcepciones);
+    EstablecerManejadorExcepcionEvento([this](const QString& clase, const QString& mensaje) {
+        ExcepcionNoControlada(clase, mensaje);
+    });
     EstablecerIndicadorOcupado([this](bool activo) { Ocupado(activo); });
     EstablecerLogsInternet(&EscribirLogOperaciones, &EscribirLogExcepciones);
     FormCreate();
@@ -129,6 +135,7 @@ TfrmTovanel::TfrmTovanel()
 
 TfrmTovanel::~TfrmTovanel()
 {
+    EstablecerManejadorExcepcionEvento({});
     EstablecerIndicadorOcupado({});
     if (frmTovanel == this)
         frmTovanel = nullptr;
@@ -414,6 +421,17 @@ void TfrmTovanel::OcultarModal(QWidget* panel)
     trectFondoFlotante->EstablecerHitTest(false);
     panel->hide();
     TabControl1->setEnabled(true);
+}
+
+void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& mensaje)
+{
+    EscribirLogExcepciones(clase + " " + mensaje);
+    // The handler that threw may have left the screen waiting for an end that never comes.
+    PublicarEnHiloPrincipal([this, mensaje] {
+        OperacionEnCurso = false;
+        Ocupado(false);
+        ShowMessage(mensaje);
+    });
 }
 
 void TfrmTovanel::Ocupado(bool activo)
