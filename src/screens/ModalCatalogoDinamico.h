@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "platform/ui/AccionUnica.h"
 #include "sales/EjecucionVenta.h"
 
 #include <QWidget>
@@ -137,4 +138,5 @@ private:
     QWidget* filas_; // the right-hand column the payment rows sit beside
     int idVentaCredito_ = 0;
     std::optional<TVentaPantalla> ventaPantalla_; // set while a credit payment is open
+    TAccionUnica ejecucion_; // one execution at a time, whatever starts it
 };
