@@ -37,6 +37,7 @@
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/PilaPaginas.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
@@ -63,6 +64,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -154,9 +156,16 @@ void TfrmTovanel::CrearMarco()
     barra->addWidget(lytElementosToolBar, 1);
     barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
-    TabControl1 = CrearControl<QStackedWidget>(this, "TabControl1");
+    // A page taller than the window scrolls; the window never grows past the screen for it.
+    auto* desplazamiento = CrearControl<QScrollArea>(this, "scrlbxPaginas");
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setWidgetResizable(true);
+    desplazamiento->viewport()->setAutoFillBackground(false);
+    TabControl1 = CrearControl<TPilaPaginas>(nullptr, "TabControl1");
+    desplazamiento->setWidget(TabControl1);
+    TabControl1->setAutoFillBackground(false); // the window's fill shows, as before
     layout->addWidget(trectToolbar);
-    layout->addWidget(TabControl1, 1);
+    layout->addWidget(desplazamiento, 1);
     MenuTovanel = CrearControl<QWidget>(this, "MenuTovanel");
     auto* menu = new QVBoxLayout(MenuTovanel);
     treViewMenu = CrearControl<QTreeWidget>(MenuTovanel, "treViewMenu");
@@ -249,6 +258,11 @@ void TfrmTovanel::AjustarCapas()
 void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
+    if (const QScreen* pantalla = screen()) {
+        const QSize limite = size().boundedTo(pantalla->availableGeometry().size());
+        if (limite != size())
+            return resize(limite);
+    }
     AjustarCapas();
     LNUtilerias::AjustarLayoutsPantalla();
 }
@@ -401,10 +415,11 @@ void TfrmTovanel::AbrirUrl(const QString& direccion)
 void TfrmTovanel::MostrarModal(QWidget* panel, QWidget* primerCampo)
 {
     // Modal panels float over the whole window, outside the page control that gets disabled.
-    if (panel->parentWidget() != this) {
+    if (panel->parentWidget() != this)
         panel->setParent(this);
-        panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
-    }
+    // Inside the window whatever its size: a panel larger than the window shrinks to it.
+    panel->resize(panel->size().boundedTo(size()));
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
     trectFondoFlotante->MostrarFondo();
     trectFondoFlotante->EstablecerHitTest(true);
     trectFondoFlotante->raise();

@@ -4,10 +4,12 @@
 #include <clocale>
 
 // Every test executable runs with the program's application object on the offscreen platform and
-// a fixed locale.
+// a fixed locale. A platform given in QT_QPA_PLATFORM is kept ("offscreen:configfile=..." sets the
+// screen size).
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setlocale(LC_ALL, "C");
     TAplicacionTovanel app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
