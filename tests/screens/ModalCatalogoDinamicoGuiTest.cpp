@@ -7,11 +7,14 @@
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +72,16 @@ protected:
         s.EnviarVenta = [](int) {};
         s.HayVentasPendientes = [] { return false; };
         return s;
+    }
+
+    // The window shown and active on the sale page, its start-up check over.
+    void Mostrar()
+    {
+        ventana.TabControl1->setCurrentWidget(Pagina());
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(EsperarTrabajadores(10000));
     }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
@@ -160,6 +173,23 @@ TEST_F(ModalCatalogoDinamicoTest, RestaYCambioAlTeclear)
         EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), caso.cambio);
         Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
     }
+}
+
+TEST_F(ModalCatalogoDinamicoTest, F5AbreElPagoConElFocoEnEfectivoYLoTecleadoLlegaAhi)
+{
+    Venta(150.50);
+    Mostrar();
+    Pagina()->spdbtnAgregarProducto->setEnabled(true);
+    Pagina()->spdbtnConfirmarVenta->setEnabled(true);
+    Pagina()->edtCodigoEscaner->setFocus();
+
+    QTest::keyClick(Pagina()->edtCodigoEscaner, Qt::Key_F5);
+    ASSERT_FALSE(Modal()->isHidden());
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+
+    EXPECT_EQ(Importe("edtCat0MXN")->text(), "200");
+    EXPECT_EQ(Modal()->lblImporteRestante->text(), "$0.00");
+    EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), "$ 49.50");
 }
 
 TEST_F(ModalCatalogoDinamicoTest, ContadoPagadoSeGuardaUnaVezYCierra)
