@@ -42,6 +42,9 @@ public:
     // its own currencies. Closed without a payment, the sale screen gets its own values back.
     void AbrirPagoCredito(int IdVenta);
     void cmbTipoPagoEjecutaVentaChange();
+    // Leaving the payment type: logged, the balance back to the whole total and the options
+    // enabled for the type, without moving the focus or enabling the rows.
+    void cmbTipoPagoEjecutaVentaExit();
     void chbxAplicarPagoEjecutaVentaChange();
     void spdbtnEejcutaVentaCatalogoDinamicoClick();
     void spdbtnPagoAutomaticoClick();

@@ -192,6 +192,37 @@ TEST_F(ModalCatalogoDinamicoTest, F5AbreElPagoConElFocoEnEfectivoYLoTecleadoLleg
     EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), "$ 49.50");
 }
 
+// Crédito with "Aplicar Pago" unticked leaves nothing to charge; back on Contado the whole total
+// is to pay again once the payment type is left, and the first Aceptar stores the sale.
+TEST_F(ModalCatalogoDinamicoTest, DeCreditoSinAplicarPagoAContadoSeCobraElTotal)
+{
+    Mostrar();
+    Modal()->spdbtnConfirmarVentaClick();
+    QComboBox* tipo = Modal()->cmbTipoPagoEjecutaVenta;
+    tipo->setFocus();
+    tipo->setCurrentIndex(2);
+    QCheckBox* aplicar = Modal()->chbxAplicarPagoEjecutaVenta;
+    QTest::mouseClick(aplicar, Qt::LeftButton, {}, QPoint(8, aplicar->height() / 2));
+    ASSERT_FALSE(Modal()->chbxAplicarPagoEjecutaVenta->isChecked());
+    EXPECT_DOUBLE_EQ(Modal()->SaldoPorPagar, 0);
+
+    tipo->setFocus();
+    tipo->setCurrentIndex(1);
+    EXPECT_NE(QApplication::focusWidget(), tipo);
+    EXPECT_EQ(Modal()->lblImporteRestante->text(), "$350.50");
+    Importe("edtCat0MXN")->setText("400");
+    Aceptar();
+
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_DOUBLE_EQ(guardadas[0].saldo, -49.5);
+    EXPECT_EQ(Mensaje(), "Venta ejecutada correctamente");
+    const QString linea = "Se cambió tipo pago en pantalla de ventas para venta : "
+        + Pagina()->lblFolioVenta->text();
+    EXPECT_EQ(bd.LogOperaciones().count(linea), 2) << bd.LogOperaciones().toStdString();
+    // The new sale focuses the customer box; it is left while the window still lives.
+    ventana.hide();
+}
+
 TEST_F(ModalCatalogoDinamicoTest, ContadoPagadoSeGuardaUnaVezYCierra)
 {
     Modal()->spdbtnConfirmarVentaClick();
