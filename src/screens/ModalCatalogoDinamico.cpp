@@ -406,7 +406,8 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaChange()
 
 void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
 {
-    if (!ModalPagoAbierto)
+    // The focus also leaves when the window goes away; the screen is gone by then.
+    if (!ModalPagoAbierto || !frmTovanel)
         return;
     EscribirLogOperaciones("Se cambió tipo pago en pantalla de ventas para venta : "
         + frmTovanel->tbitemMainPos->lblFolioVenta->text());
