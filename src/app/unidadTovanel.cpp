@@ -258,11 +258,6 @@ void TfrmTovanel::AjustarCapas()
 void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
-    if (const QScreen* pantalla = screen()) {
-        const QSize limite = size().boundedTo(pantalla->availableGeometry().size());
-        if (limite != size())
-            return resize(limite);
-    }
     AjustarCapas();
     LNUtilerias::AjustarLayoutsPantalla();
 }
