@@ -1,9 +1,9 @@
 #include "app/Arranque.h"
 
-#include <QApplication>
+#include "platform/ui/AplicacionTovanel.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TAplicacionTovanel app(argc, argv);
     return EjecutarPrograma(app);
 }

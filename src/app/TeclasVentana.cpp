@@ -68,7 +68,9 @@ void TTeclasVentana::FormKeyDown(int Tecla)
         if (ventas->spdbtnAgregarProducto->isEnabled() && ventas->spdbtnConfirmarVenta->isEnabled()
             && !ModalAbierto()) {
             ventas->spdbtnConfirmarVenta->click();
-            ventas->trectCatalogoDinamico->setFocus();
+            // The payment focuses its first input as it opens; the keys stay inside it.
+            if (!ventas->trectCatalogoDinamico->isAncestorOf(QApplication::focusWidget()))
+                ventas->trectCatalogoDinamico->setFocus();
         }
         break;
     case Qt::Key_F7:

@@ -145,6 +145,11 @@ void AplicarFondoMemo(QPlainTextEdit* Control)
 void AplicarFondoCombo(QComboBox* Control)
 {
     Fondo(Control, ColorEstilo(0xFFF5F5DC));
+    // The list keeps the pale fill; its current item is marked in blue, so that a one-item list
+    // does not read as empty.
+    FijarReglaEstilo(Control,
+        { { "background", ColorEstilo(0xFF2C9AD9) }, { "color", ColorEstilo(0xFFFFFFFF) } },
+        QStringLiteral("::item:selected"));
 }
 
 void AplicarEstiloMensajeExito(QLabel* Control)

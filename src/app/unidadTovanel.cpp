@@ -33,7 +33,11 @@
 #include "masterdata/PaginaAltaClientes.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
+#include "platform/ui/AplicacionTovanel.h"
 #include "platform/ui/FondoFlotante.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/PilaPaginas.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
@@ -60,6 +64,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -124,6 +129,9 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
         connect(edit, &QLineEdit::textChanged, this, [this] { ReflejarCredenciales(); });
     ReflejarCredenciales();
     EstablecerManejadorErrorTrabajador(&EscribirLogExcepciones);
+    EstablecerManejadorExcepcionEvento([this](const QString& clase, const QString& mensaje) {
+        ExcepcionNoControlada(clase, mensaje);
+    });
     EstablecerIndicadorOcupado([this](bool activo) { Ocupado(activo); });
     EstablecerLogsInternet(&EscribirLogOperaciones, &EscribirLogExcepciones);
     FormCreate();
@@ -131,6 +139,7 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
 
 TfrmTovanel::~TfrmTovanel()
 {
+    EstablecerManejadorExcepcionEvento({});
     EstablecerIndicadorOcupado({});
     if (frmTovanel == this)
         frmTovanel = nullptr;
@@ -149,9 +158,16 @@ void TfrmTovanel::CrearMarco()
     barra->addWidget(lytElementosToolBar, 1);
     barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
-    TabControl1 = CrearControl<QStackedWidget>(this, "TabControl1");
+    // A page taller than the window scrolls; the window never grows past the screen for it.
+    auto* desplazamiento = CrearControl<QScrollArea>(this, "scrlbxPaginas");
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setWidgetResizable(true);
+    desplazamiento->viewport()->setAutoFillBackground(false);
+    TabControl1 = CrearControl<TPilaPaginas>(nullptr, "TabControl1");
+    desplazamiento->setWidget(TabControl1);
+    TabControl1->setAutoFillBackground(false); // the window's fill shows, as before
     layout->addWidget(trectToolbar);
-    layout->addWidget(TabControl1, 1);
+    layout->addWidget(desplazamiento, 1);
     MenuTovanel = CrearControl<QWidget>(this, "MenuTovanel");
     auto* menu = new QVBoxLayout(MenuTovanel);
     treViewMenu = CrearControl<QTreeWidget>(MenuTovanel, "treViewMenu");
@@ -416,10 +432,11 @@ void TfrmTovanel::AbrirUrl(const QString& direccion)
 void TfrmTovanel::MostrarModal(QWidget* panel, QWidget* primerCampo)
 {
     // Modal panels float over the whole window, outside the page control that gets disabled.
-    if (panel->parentWidget() != this) {
+    if (panel->parentWidget() != this)
         panel->setParent(this);
-        panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
-    }
+    // Inside the window whatever its size: a panel larger than the window shrinks to it.
+    panel->resize(panel->size().boundedTo(size()));
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
     trectFondoFlotante->MostrarFondo();
     trectFondoFlotante->EstablecerHitTest(true);
     trectFondoFlotante->raise();
@@ -436,6 +453,17 @@ void TfrmTovanel::OcultarModal(QWidget* panel)
     trectFondoFlotante->EstablecerHitTest(false);
     panel->hide();
     TabControl1->setEnabled(true);
+}
+
+void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& mensaje)
+{
+    EscribirLogExcepciones(clase + " " + mensaje);
+    // The handler that threw may have left the screen waiting for an end that never comes.
+    PublicarEnHiloPrincipal([this, mensaje] {
+        OperacionEnCurso = false;
+        Ocupado(false);
+        ShowMessage(mensaje);
+    });
 }
 
 void TfrmTovanel::Ocupado(bool activo)

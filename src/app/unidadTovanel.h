@@ -65,6 +65,9 @@ public:
 
     // Busy overlay: on before a worker starts, off when it ends.
     void Ocupado(bool activo);
+    // An exception escaped an event handler: logged with its class, the screen freed of the
+    // busy overlay and the running-operation mark, and its message shown.
+    void ExcepcionNoControlada(const QString& clase, const QString& mensaje);
 
     // Cash office: the open shift of the current register into TurnoActual (true when there is
     // one), closing it with its cut, and the cash modal with its opening buttons.

@@ -23,6 +23,7 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/ReglaEstilo.h"
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaVentaAgil.h"
 
@@ -112,6 +113,9 @@ void TModalSkims::CrearChecks()
     chbxRetiro = CrearControl<QCheckBox>(layChecks, "chbxRetiro", "Retiro");
     fila->addWidget(chbxDeposito);
     fila->addWidget(chbxRetiro);
+    // The checked box is disabled so it cannot be unchecked; it must still read as the choice.
+    for (QCheckBox* caja : { chbxDeposito, chbxRetiro })
+        FijarReglaEstilo(caja, { { "color", ColorEstilo(0xFF000000) } }, QStringLiteral(":disabled"));
     columna->addLayout(fila);
     lblMensajeMaximoCaja = CrearControl<QLabel>(layChecks, "lblMensajeMaximoCaja");
     lblMensajeMaximoCaja->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include "masterdata/LNClientes.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -60,6 +61,10 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
     rejilla->addWidget(spdbtnAceptarClienteLista, 4, 1);
     rejilla->addWidget(spdbtnCancelarClienteLista, 4, 2);
     rejilla->setColumnStretch(1, 1);
+    // Tab stays in the dialog and comes back to the customer number.
+    InstalarCicloFoco(this,
+        { edtNumeroCliente, edtNombreClienteFiltro, spdbtnConsultaClientesFiltro, strgrdClientes,
+            spdbtnAceptarClienteLista, spdbtnCancelarClienteLista });
     hide();
     connect(spdbtnConsultaClientesFiltro, &QPushButton::clicked, this,
         [] { LNClientes::ConsultarClientesPorFiltro(); });

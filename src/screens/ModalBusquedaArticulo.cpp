@@ -2,6 +2,7 @@
 
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,6 +80,11 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
     rejilla->addWidget(spdbtnAgregarProductoEncontrado, 4, 1);
     rejilla->addWidget(spdbtnCancelarBusquedaProducto, 4, 2);
     rejilla->setColumnStretch(0, 1);
+    // Tab stays in the dialog and comes back to the product number.
+    InstalarCicloFoco(this,
+        { edtNoProductoBusqueda, edtDescripProductoBusqueda, spdbtnConsultaProductoLike,
+            strgrdBusquedaArticulo, spdbtnAgregarProductoEncontrado,
+            spdbtnCancelarBusquedaProducto });
     hide();
 }
 

@@ -1,11 +1,13 @@
 #include "screens/ModalCapasCaracteristicas.h"
 
+#include "app/BotonGemelo.h"
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
@@ -16,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -148,11 +151,19 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
     Layout275 = CrearControl<QWidget>(this, "Layout275");
     spdbtnAceptarSeleccion
         = CrearControl<QPushButton>(Layout275, "spdbtnAceptarSeleccion", "&Aceptar");
-    (new QHBoxLayout(Layout275))->addWidget(spdbtnAceptarSeleccion);
+    btnFocusAceptarModalCapasCaracteristicas
+        = CrearGemeloTeclado(Layout275, "btnFocusAceptarModalCapasCaracteristicas");
+    auto* aceptar = new QHBoxLayout(Layout275);
+    aceptar->addWidget(btnFocusAceptarModalCapasCaracteristicas);
+    aceptar->addWidget(spdbtnAceptarSeleccion);
     Layout276 = CrearControl<QWidget>(this, "Layout276");
     spdbtnCancelarSeleccion
         = CrearControl<QPushButton>(Layout276, "spdbtnCancelarSeleccion", "&Cancelar");
-    (new QHBoxLayout(Layout276))->addWidget(spdbtnCancelarSeleccion);
+    btnFocusCancelarModalCapasCaracteristicas
+        = CrearGemeloTeclado(Layout276, "btnFocusCancelarModalCapasCaracteristicas");
+    auto* cancelar = new QHBoxLayout(Layout276);
+    cancelar->addWidget(btnFocusCancelarModalCapasCaracteristicas);
+    cancelar->addWidget(spdbtnCancelarSeleccion);
     botones->addWidget(Layout275);
     botones->addWidget(Layout276);
     columna->addLayout(botones);
@@ -163,10 +174,14 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
     hide();
     Mostrar = [](QWidget* panel) { panel->show(); };
     Ocultar = [](QWidget* panel) { panel->hide(); };
-    connect(spdbtnAceptarSeleccion, &QPushButton::clicked, this,
-        [this] { spdbtnAceptarSeleccionClick(); });
-    connect(spdbtnCancelarSeleccion, &QPushButton::clicked, this,
-        [this] { spdbtnCancelarSeleccionClick(); });
+    for (QPushButton* boton : { spdbtnAceptarSeleccion, btnFocusAceptarModalCapasCaracteristicas })
+        connect(boton, &QPushButton::clicked, this, [this] { spdbtnAceptarSeleccionClick(); });
+    for (QPushButton* boton :
+        { spdbtnCancelarSeleccion, btnFocusCancelarModalCapasCaracteristicas })
+        connect(boton, &QPushButton::clicked, this, [this] { spdbtnCancelarSeleccionClick(); });
+    InstalarCicloFoco(this,
+        { strgrdCaracteristicas, strgrdCapas, btnFocusAceptarModalCapasCaracteristicas,
+            btnFocusCancelarModalCapasCaracteristicas });
     connect(strgrdCapas, &QTableWidget::cellClicked, this,
         [this](int fila, int columna) { strgrdCapasSelectCell(fila, columna); });
 }
@@ -417,6 +432,17 @@ void TModalCapasCaracteristicas::spdbtnAceptarSeleccionClick()
         EscribirLogExcepciones(texto);
         ShowMessage(texto);
     }
+}
+
+void TModalCapasCaracteristicas::keyPressEvent(QKeyEvent* evento)
+{
+    // A quantity being typed takes its own Enter; the next one accepts the choice.
+    if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter)
+        return QWidget::keyPressEvent(evento);
+    if (focusWidget() == btnFocusCancelarModalCapasCaracteristicas)
+        spdbtnCancelarSeleccionClick();
+    else if (spdbtnAceptarSeleccion->isEnabled())
+        spdbtnAceptarSeleccionClick();
 }
 
 void TModalCapasCaracteristicas::spdbtnCancelarSeleccionClick()

@@ -89,6 +89,12 @@ public:
     QWidget* Layout276;
     QPushButton* spdbtnAceptarSeleccion;
     QPushButton* spdbtnCancelarSeleccion;
+    QPushButton* btnFocusAceptarModalCapasCaracteristicas;
+    QPushButton* btnFocusCancelarModalCapasCaracteristicas;
+
+protected:
+    // Enter accepts, or cancels on the cancel twin.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     std::vector<TFilaSeleccion> Filas() const;

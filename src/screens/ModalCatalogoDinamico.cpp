@@ -18,6 +18,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "sales/EstadoVenta.h"
+#include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
 #include "screens/TipoPagoCaja.h"
 
@@ -97,6 +98,10 @@ TModalCatalogoDinamico::TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta
         [this] { cmbTipoPagoEjecutaVentaChange(); });
     connect(chbxAplicarPagoEjecutaVenta, &QCheckBox::clicked, this,
         [this] { chbxAplicarPagoEjecutaVentaChange(); });
+    AlCambiarFoco(cmbTipoPagoEjecutaVenta, [this](bool enfocado) {
+        if (!enfocado)
+            cmbTipoPagoEjecutaVentaExit();
+    });
     Servicios = ServiciosPagoVenta();
     hide();
 }
@@ -394,6 +399,25 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaChange()
         FilasHabilitadas(true);
         if (QWidget* primero = PrimerImporte())
             primero->setFocus();
+    } else if (!chbxAplicarPagoEjecutaVenta->isChecked())
+        FilasHabilitadas(false);
+    MostrarRestante();
+}
+
+void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
+{
+    // The focus also leaves when the window goes away; the screen is gone by then.
+    if (!ModalPagoAbierto || !frmTovanel)
+        return;
+    EscribirLogOperaciones("Se cambió tipo pago en pantalla de ventas para venta : "
+        + frmTovanel->tbitemMainPos->lblFolioVenta->text());
+    SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+    const bool credito = cmbTipoPagoEjecutaVenta->currentIndex() == 2;
+    chbxAplicarPagoEjecutaVenta->setEnabled(credito);
+    deFechaPagoEfectuaVenta->setEnabled(credito);
+    if (!credito) {
+        chbxAplicarPagoEjecutaVenta->setChecked(true);
+        chbxAplicarPagoEjecutaVenta->setText("Si");
     } else if (!chbxAplicarPagoEjecutaVenta->isChecked())
         FilasHabilitadas(false);
     MostrarRestante();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "platform/ui/AccionUnica.h"
 #include "sales/EjecucionVenta.h"
 
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     // its own currencies. Closed without a payment, the sale screen gets its own values back.
     void AbrirPagoCredito(int IdVenta);
     void cmbTipoPagoEjecutaVentaChange();
+    // Leaving the payment type: logged, the balance back to the whole total and the options
+    // enabled for the type, without moving the focus or enabling the rows.
+    void cmbTipoPagoEjecutaVentaExit();
     void chbxAplicarPagoEjecutaVentaChange();
     void spdbtnEejcutaVentaCatalogoDinamicoClick();
     void spdbtnPagoAutomaticoClick();
@@ -137,4 +141,5 @@ private:
     QWidget* filas_; // the right-hand column the payment rows sit beside
     int idVentaCredito_ = 0;
     std::optional<TVentaPantalla> ventaPantalla_; // set while a credit payment is open
+    TAccionUnica ejecucion_; // one execution at a time, whatever starts it
 };

@@ -16,7 +16,6 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/HiloPrincipal.h"
-#include "platform/ui/Trabajadores.h"
 #include "sales/EstadoVenta.h"
 #include "screens/ImprimirTicketVenta.h"
 
@@ -117,10 +116,12 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
 
 void TModalCatalogoDinamico::spdbtnEejcutaVentaCatalogoDinamicoClick()
 {
+    if (ejecucion_.EnCurso())
+        return;
     Ocupado();
     const TCapturaPago captura = CapturaActual();
     const TServiciosPago servicios = Servicios;
-    IniciarTrabajador([this, captura, servicios] {
+    ejecucion_.Iniciar([this, captura, servicios] {
         EjecutarVenta(captura, servicios, [this](const TPasoPago& paso) {
             EjecutarEnHiloPrincipal([this, &paso] { AplicarPaso(paso); });
         });
@@ -129,6 +130,8 @@ void TModalCatalogoDinamico::spdbtnEejcutaVentaCatalogoDinamicoClick()
 
 void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
 {
+    if (ejecucion_.EnCurso())
+        return;
     const int fila = ComponentesFormaPago.IndiceFormaPagoDefault;
     if (fila < 0 || fila >= ComponentesFormaPago.Importes.size()
         || !ComponentesFormaPago.Importes[fila])

@@ -5,6 +5,7 @@
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include <QHBoxLayout>
@@ -66,6 +67,10 @@ TPanelObservacionesVenta::TPanelObservacionesVenta(QWidget* padre)
         [this] { tspeedbuttonGuardarModificarObservacionesClick(); });
     connect(spdbtnCancelarObservaciones, &QPushButton::clicked, this,
         [this] { spdbtnCancelarObservacionesClick(); });
+    // Tab leaves the notes for the buttons and comes back to the notes from the last one.
+    InstalarCicloFoco(this,
+        { memObservacionesVentaEncabezado, spdbtnCancelarObservaciones,
+            tspeedbuttonGuardarModificarObservaciones });
     hide();
 }
 

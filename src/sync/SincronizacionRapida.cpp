@@ -19,9 +19,9 @@
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/ui/AccionUnica.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "platform/ui/Trabajadores.h"
 #include "sales/LNPedidos.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaBusquedaArticulos.h"
@@ -42,6 +42,13 @@
 #include <QTableWidget>
 
 namespace {
+
+// The manual runs and uploads: one at a time, whichever button, twin or key starts them.
+TAccionUnica& EnvioManual()
+{
+    static TAccionUnica accion;
+    return accion;
+}
 
 TModalSincronizacionRapida* Modal()
 {
@@ -402,9 +409,11 @@ void spdbtnCancelarSincronizacionRapidaClick()
 
 void spdbtnIniciarSincronizacionRapidaClick()
 {
+    if (EnvioManual().EnCurso())
+        return;
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    IniciarTrabajador([usuario] {
+    EnvioManual().Iniciar([usuario] {
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::Rapida)) {
             try {
                 PeriodoDeVentas();
@@ -440,7 +449,7 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
     const std::function<void()>& Pasos, const std::function<void()>& Vaciar, const QString& LogFin)
 {
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    IniciarTrabajador([usuario, Cadena, TeclasHistorial, Pasos, Vaciar, LogFin] {
+    EnvioManual().Iniciar([usuario, Cadena, TeclasHistorial, Pasos, Vaciar, LogFin] {
         if (RevisarAntesDeSincronizar(Cadena)) {
             try {
                 IniciarEnvioHistorial(usuario, TeclasHistorial);
@@ -470,6 +479,8 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
 
 void spdbtnSincronizarVentasClick()
 {
+    if (EnvioManual().EnCurso())
+        return;
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     EnvioDesdeHistorial(
         ECadenaSincronizacion::VentasHistorial, true, [] { PasosVentas(true); },
@@ -484,11 +495,13 @@ void btnFocusSincronizarVentasHistorialClick()
 
 void spdbtnSincronizarVentasPantallaVentasClick()
 {
+    if (EnvioManual().EnCurso())
+        return;
     frmTovanel->tbitemMainPos->TeclasRapidasVentas(false);
     frmTovanel->TabControl1->setEnabled(false);
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual Pantalla Ventas");
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    IniciarTrabajador([usuario] {
+    EnvioManual().Iniciar([usuario] {
         EscribirLogOperaciones("Inicia Proceso Sincronización Manual Pantalla Ventas");
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::VentasPantalla)) {
             try {
@@ -531,6 +544,8 @@ void spdbtnSincronizarVentasPantallaVentasClick()
 
 void spdbtnSincronizarDevHistorialClick()
 {
+    if (EnvioManual().EnCurso())
+        return;
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual Devoluciones");
     EnvioDesdeHistorial(
         ECadenaSincronizacion::Devoluciones, false,
@@ -544,7 +559,9 @@ void spdbtnSincronizarDevHistorialClick()
 
 void spdbtnSincronizarDiferenciasClick()
 {
-    IniciarTrabajador([] {
+    if (EnvioManual().EnCurso())
+        return;
+    EnvioManual().Iniciar([] {
         Principal([] { frmTovanel->Ocupado(false); });
         EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::Diferencias)) {

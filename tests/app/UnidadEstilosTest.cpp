@@ -8,6 +8,7 @@
 #include "support/Casos.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -219,6 +220,26 @@ TEST_P(ColorEstiloTest, ElColorLlegaAlDibujo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estilos, ColorEstiloTest, ::testing::ValuesIn(Colores), NombreCaso);
+
+// The open list of a pale combo shows its current item in blue, even when it is the only one.
+TEST(UnidadEstilosTest, LaListaDeUnComboPalidoMarcaSuElementoActualEnAzul)
+{
+    QComboBox combo;
+    combo.setObjectName("cbConcepto");
+    combo.addItem("Retiro de efectivo");
+    AplicarFondoCombo(&combo);
+    combo.resize(240, 30);
+    combo.show();
+    combo.showPopup();
+    QAbstractItemView* lista = combo.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+
+    const QImage imagen = lista->viewport()->grab().toImage();
+    const QRect fila = lista->visualRect(lista->model()->index(0, 0));
+    // Right of the text, inside the row.
+    EXPECT_EQ(imagen.pixelColor(imagen.width() - 5, fila.center().y()), QColor(0x2C, 0x9A, 0xD9));
+    combo.hidePopup();
+}
 
 TEST(UnidadEstilosTest, EtiquetaBlancaPoneElTextoEnBlanco)
 {

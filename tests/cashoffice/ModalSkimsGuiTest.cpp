@@ -139,6 +139,22 @@ TEST_F(ModalSkimsGuiTest, DepositoQueRebasaElLimiteReabreComoRetiro)
         QStringList({ "2|", "2|1" }));
 }
 
+// The checked box is disabled so that it stays the choice; its caption still reads as enabled.
+TEST_F(ModalSkimsGuiTest, LaCasillaMarcadaSeLeeComoLaElegida)
+{
+    Limite(1000);
+    TurnoConDeposito(900);
+    ventana.spdbtnDepositoRetiroClick();
+    QCheckBox* retiro = Modal()->chbxRetiro;
+    ASSERT_TRUE(retiro->isChecked());
+    ASSERT_FALSE(retiro->isEnabled());
+    retiro->ensurePolished();
+    EXPECT_EQ(retiro->palette().color(QPalette::Disabled, QPalette::WindowText),
+        QColor(Qt::black));
+    EXPECT_EQ(Modal()->chbxDeposito->palette().color(QPalette::Disabled, QPalette::WindowText),
+        QColor(Qt::black));
+}
+
 TEST_F(ModalSkimsGuiTest, RetiroMayorAlEfectivoSeRechazaEIgualSeAcepta)
 {
     TurnoConDeposito(100);

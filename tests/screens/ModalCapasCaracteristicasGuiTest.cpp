@@ -7,8 +7,11 @@
 #include "products/ExistenciasPrueba.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,67 @@ TEST_F(ModalCapasPrueba, LotePorCodigoMuestraLaUnidadYBajaLaCantidadBase)
     EXPECT_TRUE(modal.isHidden());
     EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
     EXPECT_EQ(QStringList(), mensajes.Textos());
+}
+
+TEST_F(ModalCapasPrueba, EnterAceptaLaEleccionYElTabuladorDaLaVueltaDentroDelModal)
+{
+    Articulo(7, 4);
+    Capa(41, 7, "", "L-1");
+    StockCapa(41, 12);
+    ASSERT_TRUE(MostrarCapasProductoPorCodigo(modal, "P-7", { "Pieza", 1 }));
+    modal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    modal.strgrdCapas->setFocus();
+
+    // Tab from the last control (the cancel twin) comes back to the grid.
+    for (const QWidget* esperado : std::initializer_list<const QWidget*> {
+             modal.btnFocusAceptarModalCapasCaracteristicas,
+             modal.btnFocusCancelarModalCapasCaracteristicas, modal.strgrdCapas }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), esperado);
+    }
+    Cantidad(modal.strgrdCapas, 0, 11, "3");
+    QTest::keyClick(modal.strgrdCapas, Qt::Key_Return);
+
+    ASSERT_EQ(1u, agregadas.size());
+    EXPECT_EQ(3, agregadas[0].at(0).Cantidad);
+    EXPECT_TRUE(modal.isHidden());
+    EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
+}
+
+TEST_F(ModalCapasPrueba, EspacioYEnterEnLosGemelosAceptanOCancelan)
+{
+    struct Caso {
+        const char* nombre;
+        QPushButton* TModalCapasCaracteristicas::*gemelo;
+        Qt::Key tecla;
+        const char* cierre;
+        size_t agregadas;
+    };
+    const Caso casos[] = {
+        { "EspacioAceptar", &TModalCapasCaracteristicas::btnFocusAceptarModalCapasCaracteristicas,
+            Qt::Key_Space, "Aceptar", 1 },
+        { "EnterCancelar", &TModalCapasCaracteristicas::btnFocusCancelarModalCapasCaracteristicas,
+            Qt::Key_Return, "Cancelar", 0 },
+        { "EspacioCancelar",
+            &TModalCapasCaracteristicas::btnFocusCancelarModalCapasCaracteristicas, Qt::Key_Space,
+            "Cancelar", 0 },
+    };
+    Articulo(7, 4);
+    Capa(41, 7, "", "L-1");
+    StockCapa(41, 12);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        agregadas.clear();
+        cierres.clear();
+        ASSERT_TRUE(MostrarCapasProductoPorCodigo(modal, "P-7", { "Pieza", 1 }));
+        Cantidad(modal.strgrdCapas, 0, 11, "1");
+        QPushButton* gemelo = modal.*caso.gemelo;
+        gemelo->setFocus();
+        QTest::keyClick(gemelo, caso.tecla);
+        EXPECT_EQ(QStringList({ caso.cierre }), cierres);
+        EXPECT_EQ(caso.agregadas, agregadas.size());
+    }
 }
 
 TEST_F(ModalCapasPrueba, UnaEleccionRechazadaNoDejaLineaNiMovimiento)

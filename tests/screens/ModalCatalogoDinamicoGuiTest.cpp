@@ -7,11 +7,14 @@
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaVentas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +72,16 @@ protected:
         s.EnviarVenta = [](int) {};
         s.HayVentasPendientes = [] { return false; };
         return s;
+    }
+
+    // The window shown and active on the sale page, its start-up check over.
+    void Mostrar()
+    {
+        ventana.TabControl1->setCurrentWidget(Pagina());
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(EsperarTrabajadores(10000));
     }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
@@ -160,6 +173,54 @@ TEST_F(ModalCatalogoDinamicoTest, RestaYCambioAlTeclear)
         EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), caso.cambio);
         Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
     }
+}
+
+TEST_F(ModalCatalogoDinamicoTest, F5AbreElPagoConElFocoEnEfectivoYLoTecleadoLlegaAhi)
+{
+    Venta(150.50);
+    Mostrar();
+    Pagina()->spdbtnAgregarProducto->setEnabled(true);
+    Pagina()->spdbtnConfirmarVenta->setEnabled(true);
+    Pagina()->edtCodigoEscaner->setFocus();
+
+    QTest::keyClick(Pagina()->edtCodigoEscaner, Qt::Key_F5);
+    ASSERT_FALSE(Modal()->isHidden());
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+
+    EXPECT_EQ(Importe("edtCat0MXN")->text(), "200");
+    EXPECT_EQ(Modal()->lblImporteRestante->text(), "$0.00");
+    EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), "$ 49.50");
+}
+
+// Crédito with "Aplicar Pago" unticked leaves nothing to charge; back on Contado the whole total
+// is to pay again once the payment type is left, and the first Aceptar stores the sale.
+TEST_F(ModalCatalogoDinamicoTest, DeCreditoSinAplicarPagoAContadoSeCobraElTotal)
+{
+    Mostrar();
+    Modal()->spdbtnConfirmarVentaClick();
+    QComboBox* tipo = Modal()->cmbTipoPagoEjecutaVenta;
+    tipo->setFocus();
+    tipo->setCurrentIndex(2);
+    QCheckBox* aplicar = Modal()->chbxAplicarPagoEjecutaVenta;
+    QTest::mouseClick(aplicar, Qt::LeftButton, {}, QPoint(8, aplicar->height() / 2));
+    ASSERT_FALSE(Modal()->chbxAplicarPagoEjecutaVenta->isChecked());
+    EXPECT_DOUBLE_EQ(Modal()->SaldoPorPagar, 0);
+
+    tipo->setFocus();
+    tipo->setCurrentIndex(1);
+    EXPECT_NE(QApplication::focusWidget(), tipo);
+    EXPECT_EQ(Modal()->lblImporteRestante->text(), "$350.50");
+    Importe("edtCat0MXN")->setText("400");
+    Aceptar();
+
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_DOUBLE_EQ(guardadas[0].saldo, -49.5);
+    EXPECT_EQ(Mensaje(), "Venta ejecutada correctamente");
+    const QString linea = "Se cambió tipo pago en pantalla de ventas para venta : "
+        + Pagina()->lblFolioVenta->text();
+    EXPECT_EQ(bd.LogOperaciones().count(linea), 2) << bd.LogOperaciones().toStdString();
+    // The new sale focuses the customer box; it is left while the window still lives.
+    ventana.hide();
 }
 
 TEST_F(ModalCatalogoDinamicoTest, ContadoPagadoSeGuardaUnaVezYCierra)

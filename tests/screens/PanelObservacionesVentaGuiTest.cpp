@@ -5,6 +5,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PanelObservacionesVenta.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -16,6 +17,23 @@ class PanelObservacionesVentaGuiTest : public EstacionVentas {
 protected:
     TPanelObservacionesVenta* Panel() const { return Pagina()->trectFondoObservacionesEncabezado; }
 };
+
+// Tab from the notes reaches "Aceptar" and from there comes back to the notes, never behind.
+TEST_F(PanelObservacionesVentaGuiTest, ElTabuladorDaLaVueltaDentroDelPanel)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Pagina()->ObservacionesEncabezado.Boton->click();
+    ASSERT_TRUE(Panel()->isVisible());
+    QPlainTextEdit* notas = Panel()->memObservacionesVentaEncabezado;
+    ASSERT_EQ(QApplication::focusWidget(), notas);
+
+    QTest::keyClick(notas, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Panel()->tspeedbuttonGuardarModificarObservaciones);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), notas);
+    EXPECT_EQ(notas->toPlainText(), "");
+}
 
 TEST_F(PanelObservacionesVentaGuiTest, EnLaVentaGeneralElTextoSeQuedaYVaConLaVenta)
 {

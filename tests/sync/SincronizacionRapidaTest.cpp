@@ -16,6 +16,7 @@
 #include "services/Credenciales.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "support/Esperar.h"
 #include "support/ImpresionQt.h"
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
@@ -28,7 +29,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -405,6 +409,36 @@ TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
         = ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones->rowCount();
     EXPECT_EQ(filasHistorial, caso.trigger == &spdbtnSincronizarVentasClick ? 0 : 3);
     EXPECT_EQ(filasDevoluciones, caso.trigger == &spdbtnSincronizarDevHistorialClick ? 0 : 3);
+}
+
+// While an upload runs, a second start of it or of any other upload (a button, its twin, a
+// repeated key) does nothing: every step runs once.
+TEST_P(EnvioSincronizacionTest, OtroArranqueMientrasCorreNoRepiteNingunPaso)
+{
+    const CasoEnvio& caso = GetParam();
+    const QStringList pasos = QString(caso.pasos).split(',');
+    TOperacionesSincronizacion& op = OperacionesSincronizacion();
+    std::function<void()>* primero = pasos.first() == "SincronizarDevolucionesAWeb"
+        ? &op.SincronizarDevolucionesAWeb
+        : &op.EnviarPedidosPendientes;
+    std::atomic<bool> dentro = false;
+    std::atomic<bool> soltar = false;
+    *primero = [this, &dentro, &soltar, nombre = pasos.first()] {
+        dentro = true;
+        while (!soltar)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Anotar(nombre);
+    };
+
+    caso.trigger();
+    ASSERT_TRUE(EsperarHasta([&dentro] { return dentro.load(); }, 20000));
+    for (const CasoEnvio& otro : CasosEnvio)
+        otro.trigger();
+    caso.trigger();
+    soltar = true;
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(Llamadas(), pasos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

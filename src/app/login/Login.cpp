@@ -385,6 +385,12 @@ void HabilitarCredenciales()
     HabilitarControlesCredenciales(true);
 }
 
+void LimpiarInicioSesion()
+{
+    HabilitarCredenciales();
+    Pagina()->edtContrasena->clear();
+}
+
 void CargarDatosUsuario()
 {
     LNConfiguracion::CargarDatosUsuarioServicioWeb();

@@ -43,6 +43,10 @@ void lblRegistrarseClick();
 // Enables the credential holders and "Ingresar" again (main thread work).
 void HabilitarCredenciales();
 
+// After a sign-out: the credential holders and "Ingresar" enabled and no password left in the
+// sign-in page, so that Enter cannot sign the previous user in again. Main thread.
+void LimpiarInicioSesion();
+
 // The station's stored user data after the database is open: the cached credentials and
 // service address, the automatic-synchronisation switches and the last-synchronisation date.
 void CargarDatosUsuario();

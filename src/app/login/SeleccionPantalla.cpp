@@ -6,6 +6,7 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDConfiguracion.h"
+#include "app/login/Login.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -111,6 +112,7 @@ namespace {
         for (QWidget* edit : { login->EditUsuario, login->EditPass, login->EditLicencia })
             edit->setEnabled(true);
         login->EditPass->clear();
+        LimpiarInicioSesion();
         frmTovanel->tbItemAgregarCliente->LimpiarObligatoriosCliente();
         frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
         frmTovanel->DialogosGerente->ReiniciarModoGerente();

@@ -2,6 +2,7 @@
 
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,6 +76,12 @@ TPanelClaveGerente::TPanelClaveGerente(const TNombresPanelClave& Nombres, QWidge
     AplicarEstiloBotonCancelar(Cancelar);
     botones->addWidget(Cancelar);
     capa->addLayout(botones);
+    // Tab stays in the dialog: from the last button back to the user or, when hidden, the key.
+    QList<QWidget*> entradas { ComboUsuario, Clave, Aceptar };
+    if (AceptarEliminar)
+        entradas.append(AceptarEliminar);
+    entradas.append(Cancelar);
+    InstalarCicloFoco(this, entradas);
     hide();
 }
 

@@ -522,6 +522,29 @@ TEST_F(LoginTest, CerrarSesionDesdeLaEleccionDeCuentaVuelveAlInicioVacio)
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
 }
 
+// After "Cerrar Sesión" nothing of the previous user is left to sign him in with Enter.
+TEST_F(LoginTest, TrasCerrarSesionEnterNoVuelveAIngresarAlUsuarioAnterior)
+{
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    const QList<QTreeWidgetItem*> salida
+        = ventana->treViewMenu->findItems("Cerrar Sesión", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(salida.size(), 1);
+    ventana->treViewMenu->setCurrentItem(salida.front());
+    ASSERT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_EQ(Pagina()->edtContrasena->text(), "");
+    EXPECT_TRUE(CredencialesHabilitadas());
+    const std::size_t peticiones = central.Peticiones().size();
+
+    QTest::keyClick(Pagina()->edtContrasena, Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(PaginaActual(), "tbiLogin2");
+    EXPECT_TRUE(Pagina()->lblErrorContrasena->isVisibleTo(Pagina()));
+    EXPECT_EQ(central.Peticiones().size(), peticiones);
+}
+
 TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
 {
     Navegador navegador;

@@ -1,0 +1,78 @@
+#include "app/unidadTovanel.h"
+
+#include "EntornoApp.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/MemoFormato.h"
+#include "printing/PaginaImagenImpresionTicket.h"
+#include "printing/VistaPreviaTicket.h"
+
+#include <QAbstractButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window on whatever screen the session has: a page taller than the window scrolls, the
+// window never grows past the screen's available area, and every button of a page can be
+// scrolled into the window. TOVANEL_CAPTURAS names a folder for a screenshot of each page.
+class TamanoVentanaTest : public ::testing::Test {
+protected:
+    EntornoApp entorno;
+};
+
+// The button's rectangle in the window, after the pages' scroll box shows it.
+QRect RectanguloEnVentana(TfrmTovanel& ventana, QAbstractButton* boton)
+{
+    if (auto* desplazamiento = ventana.findChild<QScrollArea*>("scrlbxPaginas"))
+        desplazamiento->ensureWidgetVisible(boton, 0, 0);
+    return QRect(boton->mapTo(&ventana, QPoint(0, 0)), boton->size());
+}
+
+TEST_F(TamanoVentanaTest, LaVentanaNoCreceMasQueLaPantallaYCadaBotonSeAlcanza)
+{
+    TfrmTovanel ventana;
+    ventana.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    const QRect disponible = ventana.screen()->availableGeometry();
+    // A long ticket rendered into its work page, as the cash cut prints it.
+    {
+        TLoteMemoFormato lote(MemoFormato());
+        for (int i = 0; i < 120; ++i)
+            MemoFormato().Add(QStringLiteral("Linea %1 del corte").arg(i));
+    }
+    MemoToBitmap(MemoFormato());
+    ASSERT_GT(ventana.tbitemImagenImpresionTicket->Image3->height(), disponible.height());
+    const QString capturas = qEnvironmentVariable("TOVANEL_CAPTURAS");
+
+    // The cash cut first: the tallest page, which once made the window grow.
+    QList<QWidget*> paginas { ventana.tbItemCorteCaja };
+    for (int i = 0; i < ventana.TabControl1->count(); ++i)
+        paginas.append(ventana.TabControl1->widget(i));
+    for (QWidget* pagina : paginas) {
+        SCOPED_TRACE(pagina->objectName().toStdString());
+        ventana.TabControl1->setCurrentWidget(pagina);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LE(ventana.height(), disponible.height());
+        EXPECT_LE(ventana.width(), disponible.width());
+        for (QAbstractButton* boton : pagina->findChildren<QAbstractButton*>()) {
+            if (!boton->isVisibleTo(pagina) || boton->width() <= 1)
+                continue;
+            const QRect rectangulo = RectanguloEnVentana(ventana, boton);
+            EXPECT_TRUE(ventana.rect().contains(rectangulo))
+                << boton->objectName().toStdString() << " " << rectangulo.y() << "+"
+                << rectangulo.height() << " of " << ventana.height();
+        }
+        if (!capturas.isEmpty())
+            ventana.grab().save(capturas + "/" + pagina->objectName() + ".png");
+    }
+    MemoFormato().Clear();
+}
+
+}

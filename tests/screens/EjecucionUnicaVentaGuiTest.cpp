@@ -1,0 +1,105 @@
+#include "screens/ModalCatalogoDinamico.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "fakes/VentasCentrales.h"
+#include "masterdata/CajaClienteVenta.h"
+#include "platform/ui/Trabajadores.h"
+#include "sales/VentaPagadaPrueba.h"
+#include "screens/PaginaVentas.h"
+#include "screens/ServiciosPagoVenta.h"
+
+#include "support/Esperar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The sale of VentaPagadaPrueba paid in cash through the modal, stored and uploaded to the fake
+// central service. Storing waits until the test lets it go, so that the keys of an impatient
+// cashier arrive while the execution runs.
+class EjecucionUnicaVentaTest : public VentaPagadaPrueba {
+protected:
+    void SetUp() override
+    {
+        VentaPagadaPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '1', IdAlmacen = 3");
+        MascaraMoneda = "$ #,##0.00";
+        DetallesVentaActual = venta.Detalles;
+        ImporteCobrarVenta = venta.Total;
+        IdClienteVenta = venta.IdCliente;
+        IdCajaActual = 1;
+        IdAlmacenActual = 3;
+        LoginSinConexion = false;
+        Modal()->Servicios = ServiciosPagoVenta();
+        Modal()->Servicios.HayInternet = [] { return true; };
+        Modal()->Servicios.SincronizarAlVender = [](int) { return true; };
+        const auto guardar = Modal()->Servicios.GuardarVenta;
+        Modal()->Servicios.GuardarVenta = [this, guardar](const TCapturaPago& c, double saldo) {
+            ++guardando;
+            while (!soltar)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return guardar(c, saldo);
+        };
+        ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");
+        ventana.show();
+    }
+
+    void TearDown() override
+    {
+        soltar = true;
+        EsperarTrabajadores(10000);
+        DetallesVentaActual.clear();
+        VentaEjecutada = false;
+    }
+
+    TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }
+
+    static void Enter(QWidget* control, bool repeticion)
+    {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeticion);
+        QApplication::sendEvent(control, &tecla);
+    }
+
+    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+    std::atomic<int> guardando = 0;
+    std::atomic<bool> soltar = false;
+};
+
+TEST_F(EjecucionUnicaVentaTest, EnterSostenidoYEspacioEnLosGemelosGuardanYEnvianUnaSolaVenta)
+{
+    Modal()->spdbtnConfirmarVentaClick();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    ASSERT_GE(ComponentesFormaPago.IndiceFormaPagoDefault, 0);
+    Modal()->btnFocusPagoAutomatico->setFocus();
+
+    Enter(Modal()->btnFocusPagoAutomatico, false);
+    ASSERT_TRUE(EsperarHasta([this] { return guardando > 0; }));
+    for (int i = 0; i < 20; ++i)
+        Enter(Modal()->btnFocusPagoAutomatico, true);
+    for (QPushButton* gemelo : { Modal()->btnFocusPagoAutomatico,
+             Modal()->btnFocusAceptarEfectuarVenta }) {
+        gemelo->setFocus();
+        QTest::keyClick(gemelo, Qt::Key_Space);
+    }
+    // A second worker, had one started, would be waiting at the store by now.
+    EXPECT_EQ(TrabajadoresEnCurso(), 1);
+    soltar = true;
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+
+    EXPECT_EQ(guardando, 1);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "1" });
+    EXPECT_EQ(ventas->Pedidos().size(), 1u);
+    EXPECT_TRUE(Modal()->isHidden());
+}
+
+}
