@@ -34,6 +34,7 @@
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
+#include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/Impresoras.h"
 #include "printing/PaginaFacturacion.h"
@@ -340,6 +341,10 @@ bool TfrmTovanel::FormCloseQuery()
     // Any running worker uses the one connection: closing now would pull it away.
     if (OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0)
         return false;
+    // A sale in capture is lost only when the cashier says so; kept, it is stored as pending.
+    if (tbitemMainPos->VentaPorPerder())
+        tbitemMainPos->DejarVenta(
+            Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?")));
     if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
     return true;

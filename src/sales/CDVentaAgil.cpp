@@ -294,7 +294,6 @@ void LimpiarVentaAgil()
 {
     DetallesVentaAgil.clear();
     PedidoVentaAgil = PedidoVacio();
-    TotalesImpuestosVenta.clear();
     CDFormasPago::LimpiarFormasPagoVentaAgil();
 }
 

@@ -375,7 +375,7 @@ TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, do
         n.Precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(
             producto.IdProducto, ImpuestosCaptura(producto.IdProducto, ClienteActual.RFC), tecleado,
             r2(producto.DescuentoProducto), producto.CantidadFiscal,
-            r2(DescuentoCategoriaCliente)));
+            r2(PorcDescuentoCliente)));
     }
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
