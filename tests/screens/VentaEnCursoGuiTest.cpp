@@ -4,6 +4,7 @@
 #include "sales/CDPedidos.h"
 #include "sales/CargaVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaVentaAgil.h"
 
 #include "platform/ui/Trabajadores.h"
 #include "support/Casos.h"
@@ -247,6 +248,23 @@ TEST_P(CierreVentaGuiTest, CerrarLaVentanaPreguntaPorLaVenta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CierreVentaGuiTest, ::testing::ValuesIn(CasosCierre), NombreCaso);
+
+// "Venta Ágil" from the menu starts the agile sale with the register's default customer.
+TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuTomaElClienteDeLaCaja)
+{
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
+                "'Pesos')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = 1 WHERE IdCaja = '1'");
+    CDConfiguracion::ObtenerSerieFolioVenta();
+
+    ElegirMenu(QString::fromUtf8("Venta Ágil"));
+
+    EXPECT_EQ(ventana.TabControl1->currentWidget(), ventana.tbiVentaAgil);
+    EXPECT_EQ(ClienteVenta.IdCliente, 21);
+    EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Mostrador");
+    EXPECT_TRUE(mensajes.Textos().isEmpty()) << mensajes.Textos().join('|').toStdString();
+}
 
 TEST_F(VentaEnCursoGuiTest, CerrarSinVentaNoPregunta)
 {
