@@ -91,8 +91,8 @@ void Preciar(TLineaVenta& l)
 {
     TPedidoDetalle& d = l.Detalle;
     const double precio = d.PrecioUnitarioOriginal;
-    const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
-        d.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual);
+    const TDescuentosLinea neto = AplicarDescuentosLinea(
+        R(precio * d.Cantidad), d.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
     l.Impuestos = CalcularDesgloseImpuestosProducto(
         d.IdProducto, d.Cantidad, neto.Importe, precio, d.CantidadBase, d.ValorTipoCambioPrecio);

@@ -212,8 +212,8 @@ TEST_P(MenuVentaGuiTest, LaVentaSeGuardaOSeDescartaYNoQuedaEnPantalla)
     EXPECT_EQ(Columna(0), QStringList());
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
     EXPECT_NE(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C20");
-    EXPECT_EQ(Pagina()->CajaClienteVenta->edtDescCliente->text(),
-        GetParam().guardadas ? "0.00" : "");
+    EXPECT_EQ(
+        Pagina()->CajaClienteVenta->edtDescCliente->text(), GetParam().guardadas ? "0.00" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, MenuVentaGuiTest, ::testing::ValuesIn(CasosMenu), NombreCaso);

@@ -155,9 +155,8 @@ namespace {
     TCliente ClienteDefaultVentaAgil()
     {
         if (CajaVentaActual.IdClienteDefault < 1)
-            return LNClientes::ObtenerClientePorRazonSocialRFC(
-                QStringLiteral("XAXX010101000"), QStringLiteral("PUBLICO EN GENERAL"),
-                IdEmpresaActual);
+            return LNClientes::ObtenerClientePorRazonSocialRFC(QStringLiteral("XAXX010101000"),
+                QStringLiteral("PUBLICO EN GENERAL"), IdEmpresaActual);
         return LNClientes::ObtenerClientePorIdCliente(CajaVentaActual.IdClienteDefault);
     }
 
@@ -179,8 +178,7 @@ namespace {
             = ClienteVenta.IdCliente > 0 ? ClienteVenta : ClienteDefaultVentaAgil();
         if (cliente.IdCliente > 0 && PedidoVentaAgil.IdPedido <= 0
             && !CDClientes::EstablecerClienteVentaAgil(cliente))
-            ShowMessage(
-                QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
+            ShowMessage(QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
         Mostrar(agil);
         agil->PrepararVentaAgil();
         RevisarCajaAntesDeVender();
