@@ -378,6 +378,10 @@ bool TfrmTovanel::FormCloseQuery()
     // Any running worker uses the one connection: closing now would pull it away.
     if (OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0)
         return false;
+    // A sale in capture is lost only when the cashier says so; kept, it is stored as pending.
+    if (tbitemMainPos->VentaPorPerder())
+        tbitemMainPos->DejarVenta(
+            Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?")));
     if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
     return true;

@@ -62,6 +62,10 @@ QString EstablecerMonedaListaPrecios(int ListaPrecio);
 void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
     int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda);
 
+// Makes that customer the agile sale's (its currency with today's rate, its price list's
+// currency) and empties the agile sale; false, changing nothing, when its currency is unknown.
+bool EstablecerClienteVentaAgil(const TCliente& Cliente);
+
 // Customer selection on the sale screens (main thread, the customer box of the sale page and the
 // customer modal): leaving the customer box, its search button, "C&onsultar" and "&Aceptar".
 void BuscarClientePorNumero();

@@ -29,6 +29,18 @@
 
 #include <optional>
 
+void DejarVentaSinPantalla()
+{
+    const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+    if (!DetallesVentaActual.empty() && IdVentaEnEspera == 0 && IdVentaMostrada == 0
+        && !VentaCargada && IdClienteVenta > 0)
+        LNEstatusPedido::InsertarPedidoVentaPendiente(
+            VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
+    DetallesVentaActual.clear();
+    IdVentaEnEspera = 0;
+    DescuentoGlobalActual = 0;
+}
+
 TGanchosVentaCliente& GanchosVentaCliente()
 {
     static TGanchosVentaCliente ganchos;
@@ -90,17 +102,7 @@ namespace {
     {
         if (fila.CIDCliente == IdClienteVenta)
             return;
-        TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-        if (!DetallesVentaActual.empty() && IdVentaEnEspera == 0 && IdClienteVenta > 0)
-            LNEstatusPedido::InsertarPedidoVentaPendiente(
-                VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-        if (ganchos.LimpiarParaNuevaVenta)
-            ganchos.LimpiarParaNuevaVenta();
-        else {
-            DetallesVentaActual.clear();
-            IdVentaEnEspera = 0;
-            DescuentoGlobalActual = 0;
-        }
+        GanchosVentaCliente().DejarVenta();
         MostrarClienteVenta(fila.CIDCliente, fila.NumeroCliente, fila.RazonSocial,
             fila.PrecioProducto, fila.CategoriaPrecio, fila.IdMoneda);
     }
@@ -172,33 +174,36 @@ namespace {
     bool TomarClienteVentaAgil(const QString& numero)
     {
         const TCliente cliente = ObtenerClientePorNumeroCliente(numero, IdEmpresaActual);
-        if (cliente.IdCliente < 1)
-            return false;
-        const TMoneda moneda = LNMonedas::ObtenerMonedaPorIdMoneda(cliente.IdMoneda);
-        if (moneda.IdMoneda < 1)
-            return false;
-        TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
-        ClienteVenta = cliente;
-        MonedaClienteVentaAgil = { moneda, 0, 0 };
-        agil->lblClienteVentaAgil->setText(cliente.RazonSocial);
-        GanchosVentaCliente().LimpiarVentaAgil();
-        const bool otraMoneda = moneda.IdMoneda != MonedaBase.IdMoneda;
-        agil->layTipoCambioClienteAgil->setVisible(otraMoneda);
-        if (otraMoneda)
-            agil->lblMonedaTipoCambioClienteAgil->setText(moneda.Clave);
-        const TValorTipoCambio tasa = LNTiposCambios::ObtenreValorTipoCambioCliente(moneda);
-        if (tasa.IdTipoCambio > -1 && tasa.Encontrado) {
-            MonedaClienteVentaAgil.IdValorTipoCambio = tasa.IdTipoCambio;
-            MonedaClienteVentaAgil.ValorTipoCambio = tasa.Valor;
-            if (!agil->layTipoCambioClienteAgil->isHidden())
-                agil->edtTIpoCambioClienteAgil->setText(
-                    FormatFloat(MascaraNumero, tasa.Valor).remove(','));
-        }
-        MonedaListaPreciosVentaAgil.Moneda
-            = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
-        return true;
+        return cliente.IdCliente >= 1 && EstablecerClienteVentaAgil(cliente);
     }
 
+}
+
+bool EstablecerClienteVentaAgil(const TCliente& cliente)
+{
+    const TMoneda moneda = LNMonedas::ObtenerMonedaPorIdMoneda(cliente.IdMoneda);
+    if (moneda.IdMoneda < 1)
+        return false;
+    TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
+    ClienteVenta = cliente;
+    MonedaClienteVentaAgil = { moneda, 0, 0 };
+    agil->lblClienteVentaAgil->setText(cliente.RazonSocial);
+    GanchosVentaCliente().LimpiarVentaAgil();
+    const bool otraMoneda = moneda.IdMoneda != MonedaBase.IdMoneda;
+    agil->layTipoCambioClienteAgil->setVisible(otraMoneda);
+    if (otraMoneda)
+        agil->lblMonedaTipoCambioClienteAgil->setText(moneda.Clave);
+    const TValorTipoCambio tasa = LNTiposCambios::ObtenreValorTipoCambioCliente(moneda);
+    if (tasa.IdTipoCambio > -1 && tasa.Encontrado) {
+        MonedaClienteVentaAgil.IdValorTipoCambio = tasa.IdTipoCambio;
+        MonedaClienteVentaAgil.ValorTipoCambio = tasa.Valor;
+        if (!agil->layTipoCambioClienteAgil->isHidden())
+            agil->edtTIpoCambioClienteAgil->setText(
+                FormatFloat(MascaraNumero, tasa.Valor).remove(','));
+    }
+    MonedaListaPreciosVentaAgil.Moneda
+        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
+    return true;
 }
 
 QString EstablecerMonedaListaPrecios(int ListaPrecio)

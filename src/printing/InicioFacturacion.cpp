@@ -6,8 +6,6 @@
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
 #include "sales/CDPedidos.h"
-#include "sales/EstadoVenta.h"
-#include "sales/LNEstatusPedido.h"
 #include "sales/VentaPorGuardar.h"
 
 namespace {
@@ -102,12 +100,7 @@ bool FacturarVentaGeneral(const TVentaGeneralFacturar& Venta)
     if (!Abrir(envio, EmpresaDe(venta), QStringLiteral("VentaGeneral")))
         return false;
     TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    if (!DetallesVentaActual.empty() && IdVentaEnEspera == 0 && IdVentaMostrada == 0
-        && IdClienteVenta > 0)
-        LNEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-    if (ganchos.LimpiarParaNuevaVenta)
-        ganchos.LimpiarParaNuevaVenta();
+    ganchos.DejarVenta();
     ganchos.TeclasRapidasVentas(true);
     EscribirLogOperaciones("Se cerró modal consulta de ventas en pantalla ventas");
     Venta.CerrarModal();

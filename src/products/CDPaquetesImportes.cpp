@@ -4,6 +4,7 @@
 #include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
 #include "sales/EstadoVenta.h"
+#include "sales/ResguardoCalculoVenta.h"
 
 namespace CDPaquetes {
 
@@ -12,7 +13,7 @@ TImportesPaquete CalcularImportesPaquete(int, const TEmpresa& Empresa,
     double CantidadBase, double)
 {
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, DescuentoCategoriaCliente, DescuentoGlobalActual },
+        { PaqueteActual.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual },
         [&](double base) {
             return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
                 ClienteActual, DatosMonedaCliente(), Cantidad, base, PrecioUnitario, CantidadBase,
@@ -24,10 +25,11 @@ TImportesPaquete CalcularImportesPaqueteVentaAgil(int, const QString& ClaveRegim
     const QString& BuscarImpuestosEn, double SubTotal, double Cantidad, double PrecioUnitario,
     double CantidadBase)
 {
-    const double categoria = ClienteVenta.DescuentoCliente > 0 ? DescuentoCategoriaCliente : 0;
-    const double global = PedidoVentaAgil.PorcDescuentoGlobal > 0 ? DescuentoGlobalActual : 0;
+    const TResguardoDesgloseVenta desgloseGeneral;
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, categoria, global }, [&](double base) {
+        { PaqueteActual.PorcentajeDescuento, ClienteVenta.DescuentoCliente,
+            PedidoVentaAgil.PorcDescuentoGlobal },
+        [&](double base) {
             return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual, ClienteVenta,
                 MonedaClienteVentaAgil, Cantidad, base, PrecioUnitario, CantidadBase,
                 ClaveRegimenFiscal, BuscarImpuestosEn);

@@ -125,8 +125,8 @@ void ActualizarDescuentosEnEspera(int idVenta, const TVentaPorGuardar& venta)
         throw EConvertError("No existe la venta " + QString::number(idVenta));
 }
 
-// Kind 1 stores the new lines of the held sale, kind 3 its discounts and changed lines; both in
-// one transaction that also reads the stored lines back.
+// Stores the held sale's lines as they are now: the new ones are added, the stored ones
+// rewritten; kind 3 also its discounts. One transaction, which also reads the stored lines back.
 APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 {
     const int id = venta.IdVentaEnEspera;
@@ -134,10 +134,12 @@ APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
     EnTransaccion([&] {
         if (tipo == 3)
             ActualizarDescuentosEnEspera(id, venta);
-        const TRespuesta r = tipo == 1 ? CDPedidosDetalle::AgregarPedidoDetalle(venta.Detalles, id)
-                                       : CDPedidosDetalle::ModificarPedidoDetalle(venta.Detalles);
-        if (r.IdRespuesta != 0)
-            throw EConvertError(r.MensajeRespuesta);
+        const auto exigir = [](const TRespuesta& r) {
+            if (r.IdRespuesta != 0)
+                throw EConvertError(r.MensajeRespuesta);
+        };
+        exigir(CDPedidosDetalle::ModificarPedidoDetalle(venta.Detalles));
+        exigir(CDPedidosDetalle::AgregarPedidoDetalle(venta.Detalles, id));
         guardados = CDPedidosDetalle::ObtenerDetallesPorIdPedido(id);
         if (!guardados)
             throw EConvertError("No se leyeron los detalles de la venta " + QString::number(id));

@@ -146,14 +146,14 @@ namespace {
         return articulo;
     }
 
-    double PrecioLista(const TConsulta& articulo, int lista)
+    double PrecioLista(const TConsulta& articulo, int lista, double tipoCambioVenta)
     {
         if (lista <= 1 || lista > 10)
             return articulo.FieldByName("Precio1").AsFloat();
         const double tasa = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
             LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, lista), IdEmpresaActual);
         return Dividir(articulo.FieldByName(QStringLiteral("Precio%1").arg(lista)).AsFloat() * tasa,
-            ValorTipoCambioVenta);
+            tipoCambioVenta);
     }
 
     void Tipo5(TEvaluacion& e, const TConsulta& p, int id, const QString& TD)
@@ -169,7 +169,8 @@ namespace {
             if (lista != 0) {
                 const TConsulta articulo = Articulo(e.IdProducto);
                 if (!articulo.IsEmpty())
-                    PrecioPromocionActual = PrecioLista(articulo, int(std::round(lista)));
+                    PrecioPromocionActual = PrecioLista(
+                        articulo, int(std::round(lista)), e.Pantalla.TipoCambioVenta());
             }
             if (const double porcentaje = p.FieldByName("MontoPorcentaje").AsFloat();
                 porcentaje != 0)
@@ -221,7 +222,7 @@ namespace {
         }
         e.D = CalcularPorcentajePrecioPromocion(e.IdProducto, p.FieldByName("Cantidad1").AsFloat(),
             p.FieldByName("MontoPrecio").AsFloat(), B, e.PrecioUnitario * e.Factor,
-            e.Producto.CantidadFiscal, ValorTipoCambioVenta, e.TipoCambioPrecio);
+            e.Producto.CantidadFiscal, e.Pantalla.TipoCambioVenta(), e.TipoCambioPrecio);
         e.MarcaPromocion = true;
     }
 

@@ -14,6 +14,8 @@ public:
     virtual double CantidadProductoEnVenta(int IdProducto) const = 0;
     // The price list chosen on the screen ("2" for Precio2).
     virtual QString ListaPreciosActual() const = 0;
+    // The rate of the sale's currency, which price-list prices are converted to.
+    virtual double TipoCambioVenta() const = 0;
     // The agile sale page is the active one.
     virtual bool VentaAgilActiva() const = 0;
     // The notes of the line being added.

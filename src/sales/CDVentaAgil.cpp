@@ -293,7 +293,6 @@ void LimpiarVentaAgil()
 {
     DetallesVentaAgil.clear();
     PedidoVentaAgil = PedidoVacio();
-    TotalesImpuestosVenta.clear();
     CDFormasPago::LimpiarFormasPagoVentaAgil();
 }
 

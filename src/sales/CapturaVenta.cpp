@@ -374,8 +374,7 @@ TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, do
             = [](double v) { return Redondear(v, 2, ModoRedondeo::MitadAlejandoseDeCero); };
         n.Precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(
             producto.IdProducto, ImpuestosCaptura(producto.IdProducto, ClienteActual.RFC), tecleado,
-            r2(producto.DescuentoProducto), producto.CantidadFiscal,
-            r2(DescuentoCategoriaCliente)));
+            r2(producto.DescuentoProducto), producto.CantidadFiscal, r2(PorcDescuentoCliente)));
     }
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;

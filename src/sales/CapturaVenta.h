@@ -194,8 +194,10 @@ public:
     void MostrarLineasGuardadas(ALineaVenta Lineas);
     // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
     void LimpiarParaNuevaVenta();
-    // "Nueva Venta": the lines on screen are kept as an open sale when there are some, no held
-    // or viewed sale and a sale customer; then the sale is emptied.
+    // Lines that leaving the sale without storing would lose: not held, not a loaded sale.
+    bool VentaPorPerder() const;
+    // Leaving the sale: the lines on screen are kept as an open sale when they would be lost and
+    // the sale has a customer; then the sale is emptied.
     void NuevaVenta(const QString& Observaciones);
     // The tax panel's rows as the sale stores them (caption and amount).
     static AImpuestoDesglosado ImpuestosDesglosados();
@@ -237,6 +239,9 @@ private:
     // Promociones), rebuilds the tax panel; all or nothing: throws and keeps the old lines.
     void Recalcular(ALineaVenta Lineas, bool Promociones, int Lista);
     void Publicar(ALineaVenta Lineas);
+    // A held sale is written back after each change (1: lines, 3: lines and discounts); the
+    // lines take the ids of their stored rows.
+    void GuardarEnEspera(int Modo);
 
     TGanchosCaptura ganchos_;
     TCodigoAlterno codigoAlterno_;

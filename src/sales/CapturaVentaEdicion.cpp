@@ -88,7 +88,7 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
             if (!a.CambioPrecioProductoUnitario)
                 precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(d.IdProducto,
                     ImpuestosCaptura(d.IdProducto, ClienteActual.RFC), precio,
-                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(DescuentoCategoriaCliente)));
+                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(PorcDescuentoCliente)));
             const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
             const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
             if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
@@ -116,8 +116,7 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
         modelo_.RefrescarFila(Fila);
         return Rechazo(QStringLiteral("Ingrese únicamente valores válidos"));
     }
-    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
-        ganchos_.ActualizarVentaEnEspera(3);
+    GuardarEnEspera(3);
     return { TAccionCaptura::Agregada };
 }
 
@@ -149,6 +148,7 @@ TResultadoCaptura TCapturaVenta::AplicarDescuentoGlobal(const QString& Texto)
         r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), anterior);
         return r;
     }
+    GuardarEnEspera(3);
     r.Accion = TAccionCaptura::Agregada;
     r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), DescuentoGlobalActual);
     return r;
@@ -190,6 +190,7 @@ TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccion
             Publicar({});
         } else
             Recalcular(std::move(lineas), true, lista_);
+        GuardarEnEspera(3);
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al eliminar detalle venta : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
@@ -225,8 +226,9 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     esPaquete_ = false;
     IdVentaEnEspera = 0;
     IdVentaMostrada = 0;
-    VentaConsultada = false;
+    VentaCargada = false;
     DescuentoGlobalActual = 0;
+    PorcDescuentoCliente = 0;
     PromocionesContadasVenta.clear();
     CantidadesPromocionVenta.clear();
     PrecioPromocionActual = 0;

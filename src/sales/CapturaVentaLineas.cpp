@@ -38,6 +38,7 @@ public:
         return cantidad;
     }
     QString ListaPreciosActual() const override { return QString::number(lista_); }
+    double TipoCambioVenta() const override { return ValorTipoCambioVenta; }
     bool VentaAgilActiva() const override { return false; }
     QString Observaciones() const override { return notas_; }
     void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
@@ -90,8 +91,8 @@ void Preciar(TLineaVenta& l)
 {
     TPedidoDetalle& d = l.Detalle;
     const double precio = d.PrecioUnitarioOriginal;
-    const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
-        d.PorcentajeDescuento, DescuentoCategoriaCliente, DescuentoGlobalActual);
+    const TDescuentosLinea neto = AplicarDescuentosLinea(
+        R(precio * d.Cantidad), d.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
     l.Impuestos = CalcularDesgloseImpuestosProducto(
         d.IdProducto, d.Cantidad, neto.Importe, precio, d.CantidadBase, d.ValorTipoCambioPrecio);
@@ -147,7 +148,7 @@ double PrecioLista(const TProducto& p, int Lista)
 bool ValidarPrecioCostoProducto(const TProducto& p, double F, int Lista, double PrecioEtiqueta)
 {
     return PrecioSobreCosto(p, PrecioEtiqueta > 0 ? PrecioEtiqueta : PrecioLista(p, Lista),
-        DescuentoCategoriaCliente, DescuentoGlobalActual, F);
+        PorcDescuentoCliente, DescuentoGlobalActual, F);
 }
 
 }
@@ -213,8 +214,7 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
             l.Detalle.Observaciones
                 = AgregarNota(l.Detalle.Observaciones, Nueva.Observaciones.trimmed(), ", ");
             Recalcular(std::move(lineas), true, Lista);
-            if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
-                ganchos_.ActualizarVentaEnEspera(1);
+            GuardarEnEspera(1);
             return { TAccionCaptura::Agregada };
         }
 
@@ -253,8 +253,7 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
     }
     modelo_.Agregar(l);
     impuestos_.Refrescar();
-    if (IdVentaEnEspera > 0 && ganchos_.ActualizarVentaEnEspera)
-        ganchos_.ActualizarVentaEnEspera(1);
+    GuardarEnEspera(1);
     return { TAccionCaptura::Agregada };
 }
 
@@ -299,6 +298,14 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
         throw;
     }
     Publicar(std::move(lineas));
+}
+
+void TCapturaVenta::GuardarEnEspera(int Modo)
+{
+    if (IdVentaEnEspera <= 0 || !ganchos_.ActualizarVentaEnEspera)
+        return;
+    ganchos_.ActualizarVentaEnEspera(Modo);
+    modelo_.TomarIds(DetallesVentaActual);
 }
 
 void TCapturaVenta::Publicar(ALineaVenta Lineas)

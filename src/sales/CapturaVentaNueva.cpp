@@ -1,7 +1,6 @@
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
-#include "app/Logs.h"
 #include "sales/CDEstatusPedido.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -14,11 +13,14 @@ AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados()
     return impuestos;
 }
 
+bool TCapturaVenta::VentaPorPerder() const
+{
+    return modelo_.rowCount() > 0 && IdVentaEnEspera == 0 && IdVentaMostrada == 0 && !VentaCargada;
+}
+
 void TCapturaVenta::NuevaVenta(const QString& Observaciones)
 {
-    EscribirLogOperaciones("Se limpió pantalla para nueva venta");
-    if (modelo_.rowCount() > 0 && IdVentaEnEspera == 0 && IdVentaMostrada == 0
-        && IdClienteVenta > 0)
+    if (VentaPorPerder() && IdClienteVenta > 0)
         CDEstatusPedido::InsertarPedidoVentaPendiente(
             VentaEnCaptura(ImpuestosDesglosados(), Observaciones));
     LimpiarParaNuevaVenta();

@@ -30,4 +30,5 @@ void TCapturaVenta::IncorporarLineasPaquete()
         modelo_.Agregar(linea);
     }
     impuestos_.Refrescar();
+    GuardarEnEspera(1);
 }

@@ -12,7 +12,7 @@
 
 // The sales list's accept: IdVenta is the picked row's sale id (0 when no row is picked) and
 // Estatus its status text. "ABIERTO" reloads the held sale to go on with it (CargarVentaPorId);
-// any other status shows the sale read-only (VentaConsultada). Failures are shown and logged.
+// any other status shows the sale read-only (VentaCargada). Failures are shown and logged.
 void CargarVentaSeleccionada(int IdVenta, const QString& Estatus);
 
 // The open sale IdVenta becomes the held sale (IdVentaEnEspera) with its seller, customer,

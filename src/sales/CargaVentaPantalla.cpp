@@ -17,7 +17,6 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
-#include "sales/LNEstatusPedido.h"
 #include "screens/PaginaVentas.h"
 
 #include <QComboBox>
@@ -122,7 +121,7 @@ void MostrarVentaConsultada(int IdVenta)
             caja->spdbtnBuscaClientesModal, pagina->edtElementoABuscar, pagina->edtCantidadProducto,
             pagina->spdbtnAgregarProducto, pagina->spdbtnBuscarProducto, pagina->edtDescGlobal })
         control->setEnabled(false);
-    VentaConsultada = true;
+    VentaCargada = true;
     pagina->TeclasRapidasVentas(true);
     pagina->EliminarRegGridVentas.Habilitar(false);
     pagina->btnFocusEliminarProducto->hide();
@@ -147,8 +146,8 @@ void HabilitarVentaAbierta()
 void RecuperarNuevaVenta()
 {
     TPaginaVentas* pagina = Pagina();
-    pagina->LimpiarParaNuevaVenta();
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    pagina->DejarVenta(false);
+    pagina->IniciarNuevaVenta();
     if (pagina->ValidarCajaAlIniciarVenta)
         pagina->ValidarCajaAlIniciarVenta();
 }
@@ -200,13 +199,7 @@ void CargarVentaSeleccionada(int IdVenta, const QString& Estatus)
     TPaginaVentas* pagina = Pagina();
     try {
         EscribirLogOperaciones("Se seleccionó y cargo una venta en pantalla ventas");
-        if (pagina->Captura().Modelo().rowCount() > 0 && IdVentaEnEspera == 0
-            && IdVentaMostrada == 0 && IdClienteVenta > 0) {
-            const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-            LNEstatusPedido::InsertarPedidoVentaPendiente(
-                VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-        }
-        pagina->LimpiarParaNuevaVenta();
+        pagina->DejarVenta(true);
         pagina->lblEstatusVenta->setText(Estatus);
         if (Estatus == "ABIERTO")
             CargarVentaPorId(IdVenta);

@@ -11,6 +11,7 @@
 #include "sales/DescuentosLinea.h"
 #include "sales/EstadoVenta.h"
 #include "sales/PrecioCostoVenta.h"
+#include "sales/ResguardoCalculoVenta.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ public:
     {
         return QString::number(ClienteVenta.PrecioProducto);
     }
+    double TipoCambioVenta() const override { return MonedaClienteVentaAgil.ValorTipoCambio; }
     bool VentaAgilActiva() const override { return true; }
     QString Observaciones() const override { return notas_; }
     void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
@@ -122,6 +124,7 @@ void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, doub
     const TDescuentosLinea neto
         = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
             ClienteVenta.DescuentoCliente, PedidoVentaAgil.PorcDescuentoGlobal);
+    const TResguardoDesgloseVenta desgloseGeneral;
     const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Producto, ClienteVenta,
         MonedaClienteVentaAgil, Cantidad, neto.Importe, Precio, Detalle.CantidadBase,
         ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);

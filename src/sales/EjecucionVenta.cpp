@@ -25,6 +25,11 @@ public:
     // False when the execution ended early, without the final step.
     bool Ejecutar()
     {
+        if (const QString rechazo = Rechazo(); !rechazo.isEmpty()) {
+            ShowMessage(rechazo);
+            Paso(EPasoPago::SoloRestaurar);
+            return false;
+        }
         if (c_.VentaDescuentoTotal)
             CaminoDescuentoTotal();
         else if (c_.TipoPago == ETipoPago::Seleccione)
@@ -51,6 +56,19 @@ private:
         p.SaldoPorPagar = saldo_;
         p.Mensaje = mensaje;
         pantalla_(p);
+    }
+
+    // Why this sale cannot be charged: a finished sale on view (only a credit sale's payments
+    // are taken on one) or a sale without lines; empty when it can.
+    QString Rechazo() const
+    {
+        if (c_.IdVentaCredito > 0)
+            return {};
+        if (c_.IdVentaMostrada > 0)
+            return QStringLiteral("La venta ya no está abierta, no es posible cobrarla");
+        if (c_.Venta.Detalles.empty())
+            return QStringLiteral("No hay datos insertados");
+        return {};
     }
 
     double TotalRedondeado() const

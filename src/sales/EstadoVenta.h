@@ -25,9 +25,8 @@ inline int IdVentaActual = 0;
 inline int IdPagoActual = 0;
 // A credit sale whose payment is being taken; while set, the completion stores only payments.
 inline int IdVentaCreditoPorPagar = 0;
-// The finished sale shown on the sale screen, read-only while VentaConsultada.
+// The finished sale shown on the sale screen, read-only while VentaCargada.
 inline int IdVentaMostrada = 0;
-inline bool VentaConsultada = false;
 // The screen's sale has been executed.
 inline bool VentaEjecutada = false;
 // Credit days the credit check granted to the stored sale IdVenta; its ticket prints the due date.
@@ -53,7 +52,6 @@ inline TDatosMoneda DatosMonedaCliente()
 }
 // The currency of the customer's price list.
 inline TDatosMoneda DatosMonedaProducto;
-inline double DescuentoCategoriaCliente = 0; // percentage of the customer's price category
 inline double DescuentoGlobalActual = 0; // global discount percentage of the sale
 
 // Totals of the sale as the totals labels show them.

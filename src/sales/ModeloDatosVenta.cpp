@@ -174,6 +174,14 @@ void TModeloDatosVenta::Vaciar()
     Reemplazar({});
 }
 
+void TModeloDatosVenta::TomarIds(const APedidoDetalle& Guardados)
+{
+    if (Guardados.size() != lineas_.size())
+        return;
+    for (std::size_t i = 0; i < lineas_.size(); ++i)
+        lineas_[i].Detalle.IdDetalleLocal = Guardados[i].IdDetalleLocal;
+}
+
 void TModeloDatosVenta::RefrescarFila(int Fila)
 {
     if (Fila >= 0 && Fila < rowCount())

@@ -56,6 +56,8 @@ public:
     void Reemplazar(ALineaVenta Lineas);
     void Eliminar(int Fila);
     void Vaciar();
+    // The lines take the ids of their stored rows (same order and count; otherwise no change).
+    void TomarIds(const APedidoDetalle& Guardados);
     // The row is drawn again from its line (a refused edit shows the accepted values).
     void RefrescarFila(int Fila);
 

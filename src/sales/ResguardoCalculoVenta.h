@@ -4,6 +4,24 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 
+// Keeps the general sale's tax breakdown while the agile sale prices its lines through the same
+// tax engine: the agile sale's taxes never reach the general sale's panel or totals.
+class TResguardoDesgloseVenta {
+public:
+    TResguardoDesgloseVenta() = default;
+    ~TResguardoDesgloseVenta()
+    {
+        FilasDesgloseImpuestos = filas_;
+        TotalesImpuestosVenta = totales_;
+    }
+    TResguardoDesgloseVenta(const TResguardoDesgloseVenta&) = delete;
+    TResguardoDesgloseVenta& operator=(const TResguardoDesgloseVenta&) = delete;
+
+private:
+    QList<TFilaDesglose> filas_ = FilasDesgloseImpuestos;
+    QMap<QString, double> totales_ = TotalesImpuestosVenta;
+};
+
 // Keeps what the price, tax and promotion engines leave in the sale state (the tax breakdown,
 // the special prices, the counted promotions and carried quantities) and puts it back when it
 // goes out of scope, so that a look-up that only shows a price or a promotion changes no sale.

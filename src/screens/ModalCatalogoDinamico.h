@@ -22,6 +22,8 @@ struct TGanchosPagoVenta {
     std::function<void()> VentaCompletada = [] {};
     // The customer search of the sale screen on or off while a sale is stored.
     std::function<void(bool)> BusquedaClientes = [](bool) {};
+    // The paid sale is left without storing it again and the next sale starts.
+    std::function<void()> NuevaVentaTrasPago;
     // The cash gate run once the screen is ready for the next sale; empty, only the drawer
     // limit is checked.
     std::function<void()> RevisarCaja;

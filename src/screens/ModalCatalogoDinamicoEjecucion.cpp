@@ -287,10 +287,9 @@ void TModalCatalogoDinamico::Final()
 
 void TModalCatalogoDinamico::ReiniciarVentaTrasPago()
 {
-    if (GanchosVentaCliente().LimpiarParaNuevaVenta)
-        GanchosVentaCliente().LimpiarParaNuevaVenta();
+    if (Ganchos.NuevaVentaTrasPago)
+        Ganchos.NuevaVentaTrasPago();
     VentaEjecutada = false;
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
     if (Ganchos.RevisarCaja)
         return Ganchos.RevisarCaja();
     try {

@@ -1,6 +1,7 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
+#include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
@@ -70,6 +71,11 @@ void TPaginaVentas::ConectarGanchos()
 {
     TModalCatalogoDinamico* pago = trectCatalogoDinamico;
     pago->Ganchos.VentaCompletada = [this] { VentaCompletada(); };
+    pago->Ganchos.NuevaVentaTrasPago = [this] {
+        DejarVenta(false);
+        CDConfiguracion::ObtenerSerieFolioVenta();
+        IniciarNuevaVenta();
+    };
     pago->Ganchos.RevisarCaja = [this] {
         if (ValidarCajaAlIniciarVenta)
             ValidarCajaAlIniciarVenta();

@@ -4,15 +4,16 @@
 #include "app/Logs.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/manager/DialogosGerente.h"
+#include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
+#include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
-#include "sales/LNEstatusPedido.h"
 #include "screens/RejillaVenta.h"
 
 #include <QComboBox>
@@ -77,6 +78,7 @@ void TPaginaVentas::Conectar()
     };
     TGanchosVentaCliente& ganchos = GanchosVentaCliente();
     ganchos.LimpiarParaNuevaVenta = [this] { LimpiarParaNuevaVenta(); };
+    ganchos.DejarVenta = [this] { DejarVenta(true); };
     ganchos.TeclasRapidasVentas = [this](bool activas) { TeclasRapidasVentas(activas); };
     ganchos.EnfocarCaptura = [this](bool agil) {
         if (!agil)
@@ -107,7 +109,7 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
 {
     const bool conLineas = captura_->Modelo().rowCount() > 0;
     NuevaVenta.Habilitar(Activas);
-    ConfirmarVenta.Habilitar(Activas && conLineas);
+    ConfirmarVenta.Habilitar(Activas && conLineas && !VentaCargada);
     ModoGerente.Habilitar(Activas);
     CerrarModoGerente.Habilitar(Activas);
     btnFocusModoGerente->setVisible(Activas);
@@ -143,17 +145,15 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
     CajaClienteVenta->edtDescCliente->clear();
     CajaClienteVenta->cbListaPrecios->setCurrentIndex(0);
     CajaClienteVenta->cbListaPrecios->setEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*> { CajaClienteVenta, edtCodigoEscaner,
-             edtElementoABuscar, edtCantidadProducto, spdbtnAgregarProducto })
+    for (QWidget* control : std::initializer_list<QWidget*> { CajaClienteVenta,
+             CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->spdbtnBuscaClientesModal,
+             edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, spdbtnAgregarProducto,
+             spdbtnBuscarProducto })
         control->setEnabled(true);
     LimpiarDatos();
     strgrdDatosVenta->clearSelection();
-    IdVentaEnEspera = 0;
-    IdVentaMostrada = 0;
-    VentaConsultada = false;
     IdClienteVenta = 0;
     ClienteActual = {};
-    DescuentoGlobalActual = 0;
     edtDescGlobal->setText("0.00");
     ModoGerenteActivo = false;
     lblEstatusVenta->setText("No Aplica");
@@ -162,7 +162,6 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
     layTipoCambioVenta->hide();
     TerminarEdicionTipoCambio();
     lblFechaActual->setText(Ahora().date().toString("dd/MM/yyyy"));
-    MostrarSerieFolio();
     lblCantidadProductos->setText("0.00");
     lblCantidadProductosUnidades->setText("0.00");
     lblCantidadProductosUnidades->setToolTip("Cantidad Total: 0.00");
@@ -172,22 +171,33 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
 void TPaginaVentas::spdbtnNuevaVentaClick()
 {
     EscribirLogOperaciones("Se limpió pantalla para nueva venta");
-    if (captura_->Modelo().rowCount() > 0 && IdVentaEnEspera == 0 && IdVentaMostrada == 0
-        && IdClienteVenta > 0) {
-        const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-        LNEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-    }
+    DejarVenta(true);
+    IniciarNuevaVenta();
+    EnfocarCaptura();
+    if (ValidarCajaAlIniciarVenta)
+        ValidarCajaAlIniciarVenta();
+}
+
+bool TPaginaVentas::VentaPorPerder() const
+{
+    return captura_->VentaPorPerder();
+}
+
+void TPaginaVentas::DejarVenta(bool Guardar)
+{
+    if (Guardar)
+        captura_->NuevaVenta(memObservacionesVentaEncabezado->toPlainText());
     LimpiarParaNuevaVenta();
+}
+
+void TPaginaVentas::IniciarNuevaVenta()
+{
     frmTovanel->DialogosGerente->ReiniciarModoGerente();
+    MostrarSerieFolio();
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
     if (IdClienteVenta > 0)
         LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
-    EnfocarCaptura();
     PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
-    CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-    if (ValidarCajaAlIniciarVenta)
-        ValidarCajaAlIniciarVenta();
 }
 
 void TPaginaVentas::PrepararPermisos(int IdUsuario)
@@ -199,6 +209,9 @@ void TPaginaVentas::PrepararPermisos(int IdUsuario)
 
 void TPaginaVentas::MostrarSerieFolio()
 {
-    lblSerieVentaValor->setText(CajaVentaActual.SerieVenta);
-    lblFolioVenta->setText(CajaVentaActual.FolioVenta);
+    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const CDCajas::TParSerieFolio par = CDCajas::ParSerieFolio(
+        CajaVentaActual, CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
+    lblSerieVentaValor->setText(par.Serie);
+    lblFolioVenta->setText(par.Folio);
 }

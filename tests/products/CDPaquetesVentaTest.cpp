@@ -16,7 +16,7 @@ protected:
         OlvidarPaqueteActual();
         DetallesVentaActual.clear();
         SubTotalVenta = TotalVenta = DescuentoTotalVenta = 0;
-        DescuentoCategoriaCliente = DescuentoGlobalActual = 0;
+        PorcDescuentoCliente = DescuentoGlobalActual = 0;
         IdClienteVenta = 0;
         MascaraNumero = "#,##0.00";
     }

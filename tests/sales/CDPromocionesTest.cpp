@@ -16,6 +16,7 @@ class PantallaPrueba : public IPantallaPromociones {
 public:
     double CantidadProductoEnVenta(int) const override { return enVenta; }
     QString ListaPreciosActual() const override { return lista; }
+    double TipoCambioVenta() const override { return ValorTipoCambioVenta; }
     bool VentaAgilActiva() const override { return false; }
     QString Observaciones() const override { return notas; }
     void EstablecerObservaciones(const QString& Texto) override { notas = Texto; }

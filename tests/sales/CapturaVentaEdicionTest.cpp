@@ -117,7 +117,7 @@ TEST_F(CapturaVentaEdicionTest, ElPrecioEnElMinimoSeAceptaYDebajoNo)
 
 TEST_F(CapturaVentaEdicionTest, ElDescuentoGlobalSeEncadenaConElDelClienteOSeRechaza)
 {
-    DescuentoCategoriaCliente = 5;
+    PorcDescuentoCliente = 5;
     UnaLinea();
 
     const TResultadoCaptura r = Captura().AplicarDescuentoGlobal("2");

@@ -14,7 +14,7 @@ class CapturaVentaLineasTest : public CapturaVentaPrueba { };
 
 TEST_F(CapturaVentaLineasTest, LosTresDescuentosSeEncadenanADosDecimales)
 {
-    DescuentoCategoriaCliente = 5;
+    PorcDescuentoCliente = 5;
     DescuentoGlobalActual = 2;
 
     ASSERT_EQ(Captura().EntradaCodigo("7501", Entrada()).Accion, TAccionCaptura::Agregada);

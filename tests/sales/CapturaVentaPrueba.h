@@ -31,7 +31,7 @@ protected:
         MonedaVenta = { 1, "MXN", "PESOS", true, true };
         ValorTipoCambioVenta = 1;
         DatosMonedaProducto.ValorTipoCambio = 1;
-        DescuentoCategoriaCliente = 0;
+        PorcDescuentoCliente = 0;
         DescuentoGlobalActual = 0;
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         PromocionesContadasVenta.clear();

@@ -58,6 +58,11 @@ TCapturaPago Captura(ETipoPago tipo, double total, AFilaPago pagos)
     c.Pagos = std::move(pagos);
     c.Cliente = "Mostrador";
     c.Venta.IdCliente = 3;
+    TPedidoDetalle linea;
+    linea.IdProducto = 11;
+    linea.Cantidad = 1;
+    linea.Total = total;
+    c.Venta.Detalles = { linea };
     return c;
 }
 
@@ -309,5 +314,42 @@ TEST(EjecucionVentaTest, PagoSobreCreditoDelHistorialDejaElNuevoSaldo)
     EXPECT_DOUBLE_EQ(parcial->NuevoTotal, 300);
     EXPECT_EQ(parcial->IdVentaCredito, 9);
 }
+
+// A finished sale on view, or a sale without lines, is refused before any check: a message,
+// the buttons back, nothing stored, printed or sent.
+struct CasoRechazo {
+    const char* nombre;
+    int idVentaMostrada;
+    bool conLineas;
+    const char* mensaje;
+};
+
+const CasoRechazo Rechazos[] = {
+    { "VentaPagadaEnPantalla", 50, true, "La venta ya no está abierta, no es posible cobrarla" },
+    { "VentaSinLineas", 0, false, "No hay datos insertados" },
+};
+
+class RechazoVentaTest : public ::testing::TestWithParam<CasoRechazo> { };
+
+TEST_P(RechazoVentaTest, NoGuardaNada)
+{
+    const CasoRechazo& c = GetParam();
+    Servicios servicios;
+    TCapturaPago captura = Captura(ETipoPago::Contado, 105.73, { Efectivo("105.73") });
+    captura.IdVentaMostrada = c.idVentaMostrada;
+    if (!c.conLineas)
+        captura.Venta.Detalles.clear();
+
+    const Ejecucion e = Ejecutar(captura, servicios);
+
+    EXPECT_EQ(e.Tipos(), (std::vector<EPasoPago> { P::SoloRestaurar }));
+    EXPECT_EQ(e.mensajes, QStringList { QString::fromUtf8(c.mensaje) });
+    EXPECT_TRUE(servicios.creditosGuardados.empty());
+    EXPECT_EQ(servicios.pagosCredito, 0);
+    EXPECT_TRUE(servicios.enviadas.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RechazoVentaTest, ::testing::ValuesIn(Rechazos),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }

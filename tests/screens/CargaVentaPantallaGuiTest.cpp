@@ -91,7 +91,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
 
     EXPECT_EQ(IdVentaEnEspera, 50);
     EXPECT_EQ(IdVentaMostrada, 0);
-    EXPECT_FALSE(VentaConsultada);
+    EXPECT_FALSE(VentaCargada);
     EXPECT_EQ(IdClienteVenta, 900);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C9");
     EXPECT_EQ(Pagina()->lblNombreVendedor->text(), "Luis");
@@ -123,7 +123,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
 
     EXPECT_EQ(IdVentaMostrada, 50);
     EXPECT_EQ(IdVentaEnEspera, 0);
-    EXPECT_TRUE(VentaConsultada);
+    EXPECT_TRUE(VentaCargada);
     EXPECT_EQ(IdClienteVenta, 9);
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.5");
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2");

@@ -98,17 +98,15 @@ QString NombreVendedorVenta()
 
 void PrepararPantallaVenta()
 {
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
-    if (IdClienteVenta > 0)
-        LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
+    // A sale left on screen belongs to no one now: the new user starts his own.
+    EjecutarEnHiloPrincipal([] {
+        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+        ventas->DejarVenta(false);
+        ventas->IniciarNuevaVenta();
+    });
     CDConfiguracion::CargarComboVendedores();
     const QString vendedor = NombreVendedorVenta();
-    EjecutarEnHiloPrincipal([vendedor] {
-        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
-        ventas->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
-        ventas->MostrarVendedor(vendedor);
-        ventas->MostrarSerieFolio();
-    });
+    EjecutarEnHiloPrincipal([vendedor] { frmTovanel->tbitemMainPos->MostrarVendedor(vendedor); });
     MostrarPagina(frmTovanel->tbitemMainPos);
     EjecutarEnHiloPrincipal([] { RevisarCajaAntesDeVender(); });
 }

@@ -22,13 +22,16 @@
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/LNClientes.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -68,6 +71,14 @@ namespace {
         frmTovanel->TabControl1->setCurrentWidget(pagina);
     }
 
+    // The sale on screen is kept as a pending sale when it would be lost; a new one starts.
+    void EmpezarVenta()
+    {
+        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+        ventas->DejarVenta(true);
+        ventas->IniciarNuevaVenta();
+    }
+
     void NuevaVenta(const QString& linea)
     {
         EscribirLogOperaciones(linea);
@@ -81,7 +92,7 @@ namespace {
             return;
         }
         ObtenerSerieFolioVenta();
-        ObtenerClienteDefaultParaVenta();
+        EmpezarVenta();
         Mostrar(frmTovanel->tbitemMainPos);
         RevisarCajaAntesDeVender();
     }
@@ -104,6 +115,7 @@ namespace {
     void CerrarSesion()
     {
         EscribirLogOperaciones(QStringLiteral("Se cerró la sesión del usuario"));
+        frmTovanel->tbitemMainPos->DejarVenta(false);
         TConsulta marca(DatosBrivalaVR(),
             "UPDATE IdsConfiguracion SET Activo = 0, CierreNormal = 1 WHERE Usuario = :Usuario");
         marca.ParamByName("Usuario").SetAsString(UsuarioActual());
@@ -141,15 +153,37 @@ namespace {
         lista->SearchBoxListView1->setFocus();
     }
 
+    // The register's default customer, or the company's general public without one.
+    TCliente ClienteDefaultVentaAgil()
+    {
+        if (CajaVentaActual.IdClienteDefault < 1)
+            return LNClientes::ObtenerClientePorRazonSocialRFC(QStringLiteral("XAXX010101000"),
+                QStringLiteral("PUBLICO EN GENERAL"), IdEmpresaActual);
+        return LNClientes::ObtenerClientePorIdCliente(CajaVentaActual.IdClienteDefault);
+    }
+
     void VentaAgil()
     {
+        TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
+        const bool enCurso = PedidoVentaAgil.IdPedido > 0;
+        if (enCurso ? PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
+                    : ClienteVenta.IdCliente > 0 && ClienteVenta.IdEmpresa != IdEmpresaActual) {
+            agil->LimpiarVenta();
+            ClienteVenta = TCliente();
+        }
         if (!CajaVentaActual.ParaVentaAgil) {
             ShowMessage(
                 QStringLiteral("La caja seleccionada no está configurada para venta ágil."));
             return;
         }
-        Mostrar(frmTovanel->tbiVentaAgil);
-        frmTovanel->tbiVentaAgil->PrepararVentaAgil();
+        const TCliente cliente
+            = ClienteVenta.IdCliente > 0 ? ClienteVenta : ClienteDefaultVentaAgil();
+        if (cliente.IdCliente > 0 && PedidoVentaAgil.IdPedido <= 0
+            && !CDClientes::EstablecerClienteVentaAgil(cliente))
+            ShowMessage(QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
+        Mostrar(agil);
+        agil->PrepararVentaAgil();
+        RevisarCajaAntesDeVender();
     }
 
     // Handles one recognised caption; false for a caption that is not a menu entry.
@@ -165,7 +199,7 @@ namespace {
             NuevaVenta(QStringLiteral("Se navegó a pantalla nueva venta"));
         else if (es("Configuración")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla configuración"));
-            ObtenerClienteDefaultParaVenta();
+            EmpezarVenta();
             CargarConfiguracion();
             Mostrar(v->tbitemConfPrincipal);
         } else if (es("Resumen de sincronización")) {
@@ -191,6 +225,8 @@ namespace {
         } else if (es("Nueva Devolución")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla nueva devolucion"));
             if (PuedeDevolver()) {
+                if (v->TabControl1->currentWidget() == v->tbitemMainPos)
+                    EmpezarVenta();
                 CajaDevolucionActual
                     = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(

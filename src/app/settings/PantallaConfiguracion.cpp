@@ -284,9 +284,11 @@ void FinalizarGuardarConfiguracion()
         frmTovanel->trectToolbar->hide();
         return;
     }
-    ObtenerClienteDefaultParaVenta();
+    TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
+    ventas->DejarVenta(true);
+    ventas->IniciarNuevaVenta();
     CargarComboVendedores();
-    frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
+    frmTovanel->TabControl1->setCurrentWidget(ventas);
     RevisarCajaAntesDeVender();
     frmTovanel->trectToolbar->show();
     frmTovanel->lytElementosToolBar->show();

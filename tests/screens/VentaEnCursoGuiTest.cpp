@@ -1,0 +1,276 @@
+#include "EstacionVentas.h"
+
+#include "app/login/PaginaLogin.h"
+#include "sales/CDPedidos.h"
+#include "sales/CargaVenta.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaVentaAgil.h"
+
+#include "platform/ui/Trabajadores.h"
+#include "support/Casos.h"
+#include "support/Esperar.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The sale in progress from the cashier's side: Juan signed in on register "Caja 1" (sale pair
+// "A" 15, invoice pair "F" 3, default customer C21, its till open) and return register "Dev 1";
+// customer C20 "Ferretería Sol" is of the 10 % category "Mayoreo".
+class VentaEnCursoGuiTest : public EstacionVentas {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                    "PrecioProducto, CategoriaPrecio, IdMoneda, IdEmpresa, IdEstatusCliente) "
+                    "VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 1, 1, 1), "
+                    "(21, 21, 'C21', 'Mostrador', 1, '', 1, 1, 1)");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdUsuarioVendedor = '7', "
+                    "IdClienteDefault = 21, SerieFactura = 'F', FolioFactura = '3'");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVenta, FolioVenta) VALUES ('2', 'Dev 1', 1, 2, 'D', '4')");
+        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, NumeroCajaDevolucion) "
+                    "VALUES ('juan', 'Caja 1', 'Dev 1')");
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdCaja, FechaHoraAperturaCaja) VALUES "
+                    "(1, '05/03/2024 08:00:00')");
+        Facturacion(true);
+        ventana.tbitemLoginPage->EditUsuario->setText("Juan");
+        CDConfiguracion::ObtenerSerieFolioVenta();
+        Pagina()->DejarVenta(false);
+    }
+
+    void Facturacion(bool global) const
+    {
+        bd.Ejecutar(QStringLiteral("UPDATE IdsEmpresa SET FacturacionGlobal = %1, "
+                                   "IdTipoLicencia = 2")
+                        .arg(global ? -1 : 0));
+    }
+
+    // The customer number typed in the customer box and confirmed with Enter.
+    void TomarCliente(const QString& numero) const
+    {
+        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
+        caja->setFocus();
+        caja->setText(numero);
+        QTest::keyClick(caja, Qt::Key_Return);
+    }
+
+    void ElegirMenu(const QString& caption) const
+    {
+        auto* item = new QTreeWidgetItem(ventana.treViewMenu, QStringList { caption });
+        ventana.treViewMenu->setCurrentItem(item);
+    }
+
+    QStringList Lineas(int idVenta) const
+    {
+        return bd.Filas(QStringLiteral("SELECT IDPRoducto, Cantidad FROM IdsPedidosDetalle WHERE "
+                                       "IDPEd = %1 ORDER BY ID")
+                            .arg(idVenta));
+    }
+
+    QString Serie() const
+    {
+        return Pagina()->lblSerieVentaValor->text() + Pagina()->lblFolioVenta->text();
+    }
+};
+
+// 100.00 less the 10 % of the customer's category: 10.00 off, 90.00, 14.40 of IVA.
+TEST_F(VentaEnCursoGuiTest, ElDescuentoDeLaCategoriaDelClienteSeAplicaYSeGuarda)
+{
+    TomarCliente("C20");
+    Escanear("7501");
+
+    EXPECT_EQ(Pagina()->CajaClienteVenta->edtDescCliente->text(), "10.00");
+    EXPECT_EQ(Columna(15), QStringList { "10.00" });
+    EXPECT_EQ(Columna(5), QStringList { "$90.00" });
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "104.40");
+
+    Pagina()->spdbtnNuevaVenta->click();
+
+    EXPECT_EQ(bd.Filas("SELECT ImporteDescuento, SubTotal, Total FROM IdsPedidosDetalle"),
+        QStringList { "10|90|104.4" });
+    EXPECT_EQ(bd.Filas("SELECT IdCliente FROM IdsPedidos"), QStringList { "20" });
+}
+
+// A held sale reloaded: each later change writes the lines once, with their own rows.
+TEST_F(VentaEnCursoGuiTest, UnaVentaEnEsperaGuardaCadaLineaUnaVez)
+{
+    TomarCliente("C20");
+    Escanear("7501");
+    Pagina()->spdbtnNuevaVenta->click();
+    ASSERT_EQ(bd.Filas("SELECT ID FROM IdsPedidos"), QStringList { "1" });
+
+    CargarVentaSeleccionada(1, "ABIERTO");
+    Escanear("P12");
+    Escanear("P12");
+    Escanear("7501");
+    EXPECT_EQ(Lineas(1), QStringList({ "11|2", "12|2" }));
+
+    Pagina()->strgrdDatosVenta->selectRow(1);
+    Pagina()->EliminarRegGridVentas.Boton->click();
+    EXPECT_EQ(Lineas(1), QStringList { "11|2" });
+
+    Pagina()->edtDescGlobal->setText("5");
+    Pagina()->edtDescGlobalExit();
+    EXPECT_EQ(bd.Filas("SELECT PorcDescuentoGlobal FROM IdsPedidos"), QStringList { "5" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "1" });
+}
+
+// A paid sale opened from the sales list is read-only until it is left; "Nueva Venta" gives
+// the cashier back the customer box and the capture.
+TEST_F(VentaEnCursoGuiTest, UnaVentaPagadaSoloSeConsultaYNuevaVentaVuelveACapturar)
+{
+    TomarCliente("C20");
+    Escanear("7501");
+    Pagina()->spdbtnNuevaVenta->click();
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2'");
+
+    CargarVentaSeleccionada(1, "PAGADO");
+    Pagina()->TeclasRapidasVentas(true);
+
+    EXPECT_TRUE(VentaCargada);
+    EXPECT_FALSE(Pagina()->spdbtnConfirmarVenta->isEnabled());
+
+    Pagina()->spdbtnNuevaVenta->click();
+
+    EXPECT_FALSE(VentaCargada);
+    EXPECT_TRUE(Pagina()->CajaClienteVenta->edtClienteSeleccionado->isEnabled());
+    EXPECT_TRUE(Pagina()->CajaClienteVenta->spdbtnBuscaClientesModal->isEnabled());
+    EXPECT_TRUE(Pagina()->spdbtnBuscarProducto->isEnabled());
+    EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C21");
+    Escanear("P12");
+    EXPECT_EQ(Columna(0), QStringList { "P12" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "1" });
+}
+
+// The header shows the pair the next cash sale takes, and the next folio once one is stored.
+struct CasoSerie : CasoTabla {
+    bool global;
+    const char* antes;
+    const char* despues;
+};
+
+const CasoSerie CasosSerie[] = {
+    { { "FacturacionGlobal" }, true, "A15", "A16" },
+    { { "FacturaCadaVenta" }, false, "F3", "F4" },
+};
+
+class SerieVentaGuiTest : public VentaEnCursoGuiTest,
+                          public ::testing::WithParamInterface<CasoSerie> { };
+
+TEST_P(SerieVentaGuiTest, LaSerieEsLaQueTomaLaVentaYAvanzaTrasVender)
+{
+    Facturacion(GetParam().global);
+    Pagina()->spdbtnNuevaVenta->click();
+    EXPECT_EQ(Serie(), GetParam().antes);
+    Escanear("P12");
+
+    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura({}, {})).IdRespuesta, 0);
+    ventana.tbitemMainPos->trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico
+        ->click();
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden FROM IdsPedidos"), QStringList { GetParam().antes });
+    EXPECT_EQ(Serie(), GetParam().despues);
+    EXPECT_EQ(Columna(0), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SerieVentaGuiTest, ::testing::ValuesIn(CasosSerie), NombreCaso);
+
+// Every menu entry that leaves the sale: stored as an open sale, or dropped on sign-out; the
+// sale screen shows nothing of it afterwards.
+struct CasoMenu : CasoTabla {
+    const char* caption;
+    int guardadas;
+};
+
+const CasoMenu CasosMenu[] = {
+    { { "Inicio" }, "Inicio", 1 },
+    { { "NuevaVenta" }, "Nueva Venta", 1 },
+    { { "Configuracion" }, "Configuración", 1 },
+    { { "NuevaDevolucion" }, "Nueva Devolución", 1 },
+    { { "CerrarSesion" }, "Cerrar Sesión", 0 },
+};
+
+class MenuVentaGuiTest : public VentaEnCursoGuiTest,
+                         public ::testing::WithParamInterface<CasoMenu> { };
+
+TEST_P(MenuVentaGuiTest, LaVentaSeGuardaOSeDescartaYNoQuedaEnPantalla)
+{
+    TomarCliente("C20");
+    Escanear("7501");
+
+    ElegirMenu(QString::fromUtf8(GetParam().caption));
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos WHERE IdCliente = 20").join(""),
+        QString::number(GetParam().guardadas));
+    EXPECT_EQ(Lineas(1), GetParam().guardadas ? QStringList { "11|1" } : QStringList());
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
+    EXPECT_NE(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C20");
+    EXPECT_EQ(
+        Pagina()->CajaClienteVenta->edtDescCliente->text(), GetParam().guardadas ? "0.00" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, MenuVentaGuiTest, ::testing::ValuesIn(CasosMenu), NombreCaso);
+
+// Closing the window asks about a captured sale; kept, it is stored as an open sale.
+struct CasoCierre : CasoTabla {
+    bool conservar;
+    const char* guardadas;
+};
+
+const CasoCierre CasosCierre[] = {
+    { { "LaConserva" }, true, "1" },
+    { { "LaDescarta" }, false, "0" },
+};
+
+class CierreVentaGuiTest : public VentaEnCursoGuiTest,
+                           public ::testing::WithParamInterface<CasoCierre> { };
+
+TEST_P(CierreVentaGuiTest, CerrarLaVentanaPreguntaPorLaVenta)
+{
+    TomarCliente("C20");
+    Escanear("7501");
+    mensajes.AgregarRespuesta(GetParam().conservar);
+    // The window refuses to close while a worker of the capture still runs.
+    ASSERT_TRUE(EsperarHasta([] { return TrabajadoresEnCurso() == 0; }));
+
+    ventana.close();
+
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList { QString::fromUtf8("¿Desea guardar la venta en curso antes de salir?") });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { GetParam().guardadas });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CierreVentaGuiTest, ::testing::ValuesIn(CasosCierre), NombreCaso);
+
+// "Venta Ágil" from the menu starts the agile sale with the register's default customer.
+TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuTomaElClienteDeLaCaja)
+{
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
+                "'Pesos')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = 1 WHERE IdCaja = '1'");
+    CDConfiguracion::ObtenerSerieFolioVenta();
+
+    ElegirMenu(QString::fromUtf8("Venta Ágil"));
+
+    EXPECT_EQ(ventana.TabControl1->currentWidget(), ventana.tbiVentaAgil);
+    EXPECT_EQ(ClienteVenta.IdCliente, 21);
+    EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Mostrador");
+    EXPECT_TRUE(mensajes.Textos().isEmpty()) << mensajes.Textos().join('|').toStdString();
+}
+
+TEST_F(VentaEnCursoGuiTest, CerrarSinVentaNoPregunta)
+{
+    ventana.close();
+
+    EXPECT_TRUE(mensajes.Textos().isEmpty());
+}
+
+}
