@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 
 #include "app/unidadTovanel.h"
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/InstanciaUnica.h"
 #include "printing/DestinoImpresion.h"
@@ -29,7 +30,7 @@ void LeerOpciones(const QApplication& app)
     EstablecerCarpetaSpool(
         opciones.isSet(spool) ? opciones.value(spool) : qEnvironmentVariable("TOVANEL_SPOOL"));
     if (opciones.isSet(carpeta)) {
-        QDir().mkpath(opciones.value(carpeta));
+        CrearCarpetaPrivada(opciones.value(carpeta));
         EstablecerCarpetaPrograma(opciones.value(carpeta));
     }
 }
@@ -38,6 +39,7 @@ void LeerOpciones(const QApplication& app)
 
 int EjecutarPrograma(QApplication& app)
 {
+    RestringirArchivosNuevos();
     app.setApplicationName("Tovanel");
     LeerOpciones(app);
     const QString carpetaInstancia = qEnvironmentVariable("TOVANEL_CARPETA_INSTANCIA");

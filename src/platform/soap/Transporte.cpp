@@ -186,6 +186,8 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
+    // An announced length beyond the limit is refused with the headers, before any body.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
@@ -196,6 +198,8 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     const CURLcode codigo = curl_easy_perform(c);
     if (vigilancia.corte != Corte::Ninguno)
         Cortada(vigilancia.corte, direccion, tiempos, limiteRespuesta);
+    if (codigo == CURLE_FILESIZE_EXCEEDED)
+        Cortada(Corte::Excesiva, direccion, tiempos, limiteRespuesta);
     if (codigo == CURLE_OPERATION_TIMEDOUT)
         Cortada(Corte::SinAvance, direccion, tiempos, limiteRespuesta);
     if (codigo != CURLE_OK)

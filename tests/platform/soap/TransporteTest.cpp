@@ -53,11 +53,12 @@ void SinLongitud(Conexion& c, qint64 tope)
     while (c.Enviados() < tope && c.Enviar(trozo)) { }
 }
 
-// Headers announcing `longitud`, a little of the body, then nothing until the client leaves.
-void Anuncia(Conexion& c, qint64 longitud)
+// Headers announcing `longitud`, `cuerpo` bytes of the body, then nothing until the client
+// leaves.
+void Anuncia(Conexion& c, qint64 longitud, int cuerpo)
 {
     c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(longitud) + "\r\n\r\n"
-        + QByteArray(64 * 1024, 'x'));
+        + QByteArray(cuerpo, 'x'));
     while (c.Activa())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
@@ -76,10 +77,16 @@ TEST(TransporteTest, CuerpoSinLongitudMasAllaDelLimiteSeCortaSinLeerseEntero)
 
 TEST(TransporteTest, LongitudAnunciadaMasAllaDelLimiteSeRechazaAlLlegar)
 {
-    ServidorCrudo servidor([](Conexion& c) { Anuncia(c, 2 * 1024 * MiB); });
-    std::string mensaje;
-    EXPECT_EQ(Falla([&] { Enviar(servidor, {}, 4 * MiB); }, mensaje), "ERespuestaExcesiva");
-    EXPECT_NE(mensaje.find("excede el límite"), std::string::npos) << mensaje;
+    for (const int cuerpo : { 64 * 1024, 0 }) {
+        SCOPED_TRACE(cuerpo);
+        ServidorCrudo servidor([cuerpo](Conexion& c) { Anuncia(c, 2 * 1024 * MiB, cuerpo); });
+        std::string mensaje;
+        // Long time-outs: only the refusal can end the call.
+        EXPECT_EQ(Falla([&] { Enviar(servidor, { 60000, 60000, 60000, 60000 }, 4 * MiB); },
+                      mensaje),
+            "ERespuestaExcesiva");
+        EXPECT_NE(mensaje.find("excede el límite"), std::string::npos) << mensaje;
+    }
 }
 
 TEST(TransporteTest, CuerpoDelTamanoDelLimiteLlegaEntero)
