@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 
 #include "app/unidadTovanel.h"
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/InstanciaUnica.h"
 #include "printing/DestinoImpresion.h"
@@ -31,7 +32,7 @@ void LeerOpciones(const QApplication& app)
     EstablecerCarpetaSpool(
         opciones.isSet(spool) ? opciones.value(spool) : qEnvironmentVariable("TOVANEL_SPOOL"));
     if (opciones.isSet(carpeta)) {
-        QDir().mkpath(opciones.value(carpeta));
+        CrearCarpetaPrivada(opciones.value(carpeta));
         EstablecerCarpetaPrograma(opciones.value(carpeta));
     }
 }
@@ -64,6 +65,7 @@ void MarcarPrimerPintado(QWidget& ventana)
 
 int EjecutarPrograma(QApplication& app)
 {
+    RestringirArchivosNuevos();
     app.setApplicationName("Tovanel");
     LeerOpciones(app);
     const QString carpetaInstancia = qEnvironmentVariable("TOVANEL_CARPETA_INSTANCIA");

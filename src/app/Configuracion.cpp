@@ -5,6 +5,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ini/IniFile.h"
+#include "platform/net/CorreoSmtp.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/soap/Ajustes.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -85,6 +87,22 @@ void ObtenerDestinoInternet()
     const uint puerto = destino.mid(separador + 1).toUInt(&valido);
     if (valido && puerto > 0 && puerto <= 65535)
         EstablecerDestinoInternet(destino.left(separador), static_cast<quint16>(puerto));
+}
+
+void ObtenerAjustesConexiones()
+{
+    const TIniFile ini(RutaArchivoConfiguracion());
+    const QString limite = Leer(ini, "LimiteRespuestaMB");
+    bool valido = false;
+    const qint64 megas = limite.toLongLong(&valido);
+    if (!limite.isEmpty() && (!valido || megas <= 0))
+        EscribirLogExcepciones("Valor no válido de LimiteRespuestaMB en "
+            + QString(ArchivoConfiguracion) + ": " + limite);
+    soap::EstablecerLimiteRespuesta(
+        valido && megas > 0 ? megas * 1024 * 1024 : soap::LimiteRespuestaPredeterminado);
+    const QString certificado = Leer(ini, "CertificadoCorreo");
+    EstablecerCertificadoCorreo(
+        certificado.isEmpty() ? QString() : QDir(CarpetaPrograma()).absoluteFilePath(certificado));
 }
 
 void LeerCredencialesServidor(const TIniFile& ini)

@@ -33,6 +33,7 @@
 #include "masterdata/PaginaAltaClientes.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/net/Internet.h"
+#include "platform/soap/Transporte.h"
 #include "platform/ui/AplicacionTovanel.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/HiloPrincipal.h"
@@ -311,6 +312,7 @@ void TfrmTovanel::CargarDatosIniciales()
     AbrirBaseDatosLocal(CargarDatosUsuario);
     ObtenerUrlServiciosWeb();
     ObtenerDestinoInternet();
+    ObtenerAjustesConexiones();
     CargaImpresoras();
     TotalesImpuestosVenta.clear();
     MonedaBase = {};
@@ -364,7 +366,8 @@ void TfrmTovanel::MostrarBannerActualizacion(bool forzar)
 
 void TfrmTovanel::spdbtnAceptarActualizarClick()
 {
-    AbrirUrl(UrlDescargaActualizacion);
+    if (LNUtilerias::DireccionDescargaPermitida(UrlDescargaActualizacion))
+        AbrirUrl(UrlDescargaActualizacion);
     close();
 }
 
@@ -373,11 +376,28 @@ void TfrmTovanel::spdbtnCancelarActualizacionClick()
     recFondoActualizaKarvo->hide();
 }
 
+namespace {
+
+// How long a close waits for the workers whose service calls it stopped.
+constexpr int EsperaCierreMs = 10000;
+
+bool TrabajoEnCurso()
+{
+    return OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0;
+}
+
+}
+
 bool TfrmTovanel::FormCloseQuery()
 {
-    // Any running worker uses the one connection: closing now would pull it away.
-    if (OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0)
-        return false;
+    // Any running worker uses the one connection: closing now would pull it away. Its service
+    // calls are stopped so that it ends soon; one that still runs after the wait keeps the window.
+    if (TrabajoEnCurso()) {
+        const soap::TDetencionLlamadas detencion;
+        EsperarTrabajadores(EsperaCierreMs);
+        if (TrabajoEnCurso())
+            return false;
+    }
     // A sale in capture is lost only when the cashier says so; kept, it is stored as pending.
     if (tbitemMainPos->VentaPorPerder())
         tbitemMainPos->DejarVenta(

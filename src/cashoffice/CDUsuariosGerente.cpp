@@ -16,7 +16,8 @@ void ActualizarUsuariosGerente()
 {
     const TMapeoTabla<clUsuario> mapeo { "IdsUsuariosGerente", {},
         { Columna("IdUsuarioGerenteServidor", &clUsuario::IdUsuario),
-            Columna("Usuario", &clUsuario::Usuario), Columna("Clave", &clUsuario::ClaveGerente) } };
+            Columna("Usuario", &clUsuario::Usuario),
+            ColumnaSecreta("Clave", &clUsuario::ClaveGerente) } };
     DescargarMiembro<clUsuario>(
         TMiembroDescarga::UsuariosGerente,
         [] { return wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes(); },

@@ -1,5 +1,7 @@
 #include "printing/DestinoArchivo.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
@@ -40,8 +42,8 @@ void Publicar(const QString& temporal, const QString& final)
 
 QString SiguienteArchivo(const QString& carpetaSpool, const QString& nombre)
 {
+    CrearCarpetaPrivada(carpetaSpool);
     QDir carpeta(carpetaSpool);
-    carpeta.mkpath(QStringLiteral("."));
     static const QRegularExpression numerado(QStringLiteral("^(\\d+)-"));
     int ultimo = 0;
     for (const QString& existente : carpeta.entryList(QDir::Files)) {
@@ -68,9 +70,11 @@ void TDestinoSpool::ImprimirPagina(int alto, const TDibujoPagina& dibujar)
 
 bool TDestinoSpool::EnviarCrudo(const QByteArray& bytes)
 {
-    QSaveFile archivo(SiguienteArchivo(carpeta_, QString::fromLatin1(NombreTrabajoCrudo) + ".raw"));
+    const QString ruta
+        = SiguienteArchivo(carpeta_, QString::fromLatin1(NombreTrabajoCrudo) + ".raw");
+    QSaveFile archivo(ruta);
     return archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size()
-        && archivo.commit();
+        && archivo.commit() && HacerPrivado(ruta);
 }
 
 void PublicarEnSpool(const QString& carpeta, const QString& nombre,
@@ -79,5 +83,6 @@ void PublicarEnSpool(const QString& carpeta, const QString& nombre,
     const QString archivo = SiguienteArchivo(carpeta, nombre);
     const QString temporal = archivo + QStringLiteral(".part");
     escribir(temporal);
+    HacerPrivado(temporal);
     Publicar(temporal, archivo);
 }

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/unidadTovanel.h"
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
@@ -52,7 +53,7 @@ void dibujaRemision()
     destino->setPixmap(QPixmap::fromImage(imagen));
     const QString ruta = RutaRemision();
     QFile::remove(ruta);
-    if (!imagen.save(ruta, "PNG"))
+    if (!imagen.save(ruta, "PNG") || !HacerPrivado(ruta))
         throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());
     destino->setPixmap(QPixmap(ruta));
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "app/unidadTovanel.h"
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/MemoFormato.h"
@@ -38,7 +39,7 @@ void GuardarVistaPrevia(const TMemoFormato& pMemo)
     if (imagen.isNull())
         return;
     Image3->setPixmap(QPixmap::fromImage(imagen));
-    if (!imagen.save(ruta, "PNG"))
+    if (!imagen.save(ruta, "PNG") || !HacerPrivado(ruta))
         throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());
 }
 

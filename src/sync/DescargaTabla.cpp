@@ -120,7 +120,9 @@ QString Describir(const TFilaTabla& Fila)
 {
     QStringList partes;
     for (int i = 0; i < Fila.Columnas.size(); ++i)
-        partes.append(Fila.Columnas[i] + "=" + Fila.Valores[i].AsString());
+        partes.append(Fila.Columnas[i] + "="
+            + (Fila.Secretas.contains(Fila.Columnas[i]) ? QStringLiteral("***")
+                                                         : Fila.Valores[i].AsString()));
     return Fila.Tabla + " (" + partes.join(", ") + ")";
 }
 

@@ -30,6 +30,7 @@ QString SinApostrofos(const QString& texto);
 template <class T> struct TColumna {
     QString Nombre;
     std::function<TValor(const T&)> Valor;
+    bool Secreta = false; // a password or key: stored, never written to a log
 };
 
 // A column filled from the row's member of that type.
@@ -37,6 +38,14 @@ template <class T, class M> TColumna<T> Columna(const char* nombre, M T::*miembr
 {
     return { QString::fromLatin1(nombre),
         [miembro](const T& fila) { return ValorDe(fila.*miembro); } };
+}
+
+// The same for a password or key (hashed or not): the log line of a failed row leaves it out.
+template <class T, class M> TColumna<T> ColumnaSecreta(const char* nombre, M T::*miembro)
+{
+    TColumna<T> columna = Columna(nombre, miembro);
+    columna.Secreta = true;
+    return columna;
 }
 
 template <class T> struct TMapeoTabla {
@@ -57,6 +66,7 @@ struct TFilaTabla {
     QStringList Columnas;
     QStringList Clave;
     std::vector<TValor> Valores;
+    QStringList Secretas; // columns whose values a log line leaves out
 };
 
 namespace DescargaTabla {
@@ -67,10 +77,12 @@ QString Describir(const TFilaTabla& Fila);
 
 template <class T> TFilaTabla FilaDe(const TMapeoTabla<T>& mapeo, const T& fila)
 {
-    TFilaTabla f { mapeo.Tabla, {}, mapeo.Clave, {} };
+    TFilaTabla f { mapeo.Tabla, {}, mapeo.Clave, {}, {} };
     for (const TColumna<T>& c : mapeo.Columnas) {
         f.Columnas.append(c.Nombre);
         f.Valores.push_back(c.Valor(fila));
+        if (c.Secreta)
+            f.Secretas.append(c.Nombre);
     }
     return f;
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/InstanciaUnica.h"
 
 #include "support/Esperar.h"
+#include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -51,6 +52,28 @@ TEST(Arranque, PrimeraInstanciaAbreLaVentanaYCreaSuBaseDeDatos)
         [&] { return QFile::exists(carpeta.file("TovanelDesconectado.s3db")); }, 30000));
     // Still running after start-up: the window is up and the event loop turns.
     EXPECT_FALSE(programa->waitForFinished(3000)) << programa->readAllStandardError().toStdString();
+    programa->kill();
+    programa->waitForFinished(5000);
+}
+
+TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
+{
+    const MascaraPermisiva mascara;
+    TempDir instancia;
+    TempDir raiz;
+    const QString carpeta = raiz.file("nueva/caja");
+    std::unique_ptr<QProcess> programa(IniciarPrograma(carpeta, instancia.path()));
+    ASSERT_TRUE(programa->waitForStarted(10000));
+    const QString base = carpeta + "/TovanelDesconectado.s3db";
+    ASSERT_TRUE(EsperarHasta([&] { return QFile::exists(base + "-wal"); }, 30000))
+        << programa->readAllStandardError().toStdString();
+
+    EXPECT_EQ(PermisosDe(raiz.file("nueva")), 0700);
+    EXPECT_EQ(PermisosDe(carpeta), 0700);
+    EXPECT_EQ(PermisosDe(base), 0600);
+    EXPECT_EQ(PermisosDe(base + "-wal"), 0600);
+    // Made by Qt with no permissions of ours: the start-up mask keeps it private.
+    EXPECT_EQ(PermisosDe(instancia.file("Tovanel")), 0600);
     programa->kill();
     programa->waitForFinished(5000);
 }

@@ -2,8 +2,12 @@
 
 #include "EntornoApp.h"
 #include "app/Logs.h"
+#include "app/unidadTovanel.h"
+#include "fakes/FakeCentral.h"
 #include "platform/soap/Ajustes.h"
+#include "platform/soap/ErroresSoap.h"
 #include "platform/ui/Mensajes.h"
+#include "services/wsSeguridad.h"
 
 #include "support/Casos.h"
 
@@ -89,5 +93,57 @@ TEST(Configuracion, EscribirValorCreaElArchivoYConservaLoDemas)
     EXPECT_TRUE(texto.contains("RUTABD=/x/")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("VentasPendientes=0")) << texto.toStdString();
 }
+
+struct CasoLimite : CasoTabla {
+    const char* valor; // of LimiteRespuestaMB, nullptr: no key
+    bool aceptaDosMB;
+    bool registra;
+};
+
+const CasoLimite casosLimite[] = {
+    { { "SinClaveUnGiB" }, nullptr, true, false },
+    { { "UnMB" }, "1", false, false },
+    { { "TresMB" }, " 3 ", true, false },
+    { { "CeroSeRegistraYQuedaUnGiB" }, "0", true, true },
+    { { "TextoSeRegistraYQuedaUnGiB" }, "mucho", true, true },
+};
+
+class LimiteRespuestaTest : public ::testing::TestWithParam<CasoLimite> {
+protected:
+    ~LimiteRespuestaTest() override
+    {
+        soap::EstablecerLimiteRespuesta(soap::LimiteRespuestaPredeterminado);
+    }
+};
+
+// The limit is read when the window is made; a reply of about 2 MB is refused only beyond it.
+TEST_P(LimiteRespuestaTest, SeLeeAlCrearLaVentanaYRigeLasLlamadas)
+{
+    const CasoLimite& caso = GetParam();
+    EntornoApp entorno;
+    FakeCentral central;
+    QByteArray ini = "[Configuracion]\nWSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8()
+        + "\n";
+    if (caso.valor)
+        ini += QByteArray("LimiteRespuestaMB=") + caso.valor + "\n";
+    entorno.EscribirArchivo(ArchivoConfiguracion, ini);
+    wsSeguridad::EActualizaDesconectado grande;
+    grande.UrlDescarga = QString(2 * 1024 * 1024, u'x');
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", grande);
+    const TfrmTovanel ventana;
+
+    bool excesiva = false;
+    try {
+        wsSeguridad::GetwsSeguridadSoap().ConsultarActualizacionDesconectado("2.0");
+    } catch (const soap::ERespuestaExcesiva&) {
+        excesiva = true;
+    }
+    EXPECT_EQ(!excesiva, caso.aceptaDosMB);
+    EXPECT_EQ(entorno.LeerArchivo(ArchivoLogExcepciones).contains("LimiteRespuestaMB"),
+        caso.registra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configuracion, LimiteRespuestaTest, ::testing::ValuesIn(casosLimite), NombreCaso);
 
 }

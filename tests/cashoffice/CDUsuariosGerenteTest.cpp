@@ -50,6 +50,21 @@ TEST_F(CDUsuariosGerenteTest, LaListaReemplazaALosGerentes)
         central.Peticiones().back().Nombres(), QStringList({ "licencia", "usuario", "clave" }));
 }
 
+TEST_F(CDUsuariosGerenteTest, FilaQueNoSeGuardaSeRegistraSinElHashDeSuClave)
+{
+    bd.Ejecutar("CREATE TRIGGER RechazaEva BEFORE INSERT ON IdsUsuariosGerente "
+                "WHEN NEW.Usuario = 'eva' BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END");
+    central.Responder("wsUsuarios.asmx", "ObtenerUsuariosGerentes",
+        RespuestaCon(std::vector { Gerente(4, "luis", "hash4"), Gerente(5, "eva", "hash5") }));
+
+    LNUsuariosGerente::ActualizarUsuariosGerente();
+
+    EXPECT_EQ(Gerentes(), QStringList({ "4|luis|hash4" }));
+    const QString log = bd.LogExcepciones();
+    EXPECT_TRUE(log.contains("Usuario=eva, Clave=***")) << log.toStdString();
+    EXPECT_FALSE(log.contains("hash5")) << log.toStdString();
+}
+
 TEST_F(CDUsuariosGerenteTest, SoloElEstadoConservaALosGerentesYMarcaElError)
 {
     central.Responder("wsUsuarios.asmx", "ObtenerUsuariosGerentes",

@@ -54,7 +54,8 @@ void CuentaDemo::CargarUtilerias(FakeCentral& central)
         }
         std::lock_guard guarda(cerrojo);
         if (!smtp)
-            smtp = std::make_unique<FakeSmtp>(CorreoEnvio, ClaveCorreoEnvio);
+            smtp = std::make_unique<FakeSmtp>(
+                CorreoEnvio, ClaveCorreoEnvio, FakeSmtp::ConStartTls);
         respuesta.cuerpo
             = SobreCuentaEnvio("127.0.0.1", smtp->Puerto(), CorreoEnvio, ClaveCorreoEnvio, "true");
         return respuesta;

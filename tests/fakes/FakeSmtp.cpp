@@ -1,11 +1,14 @@
 #include "FakeSmtp.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include <openssl/ssl.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -140,6 +143,7 @@ std::vector<AdjuntoRecibido> CorreoRecibido::Adjuntos() const
 struct FakeSmtp::Estado {
     QString usuario;
     QString clave;
+    TTls tls = SinStartTls;
     int escucha = -1;
     int puerto = 0;
     std::atomic<bool> parar { false };
@@ -147,13 +151,31 @@ struct FakeSmtp::Estado {
     std::vector<CorreoRecibido> correos;
     int conexiones = 0;
     int rechazos = 0;
+    int autenticaciones = 0;
     std::thread hilo;
 
-    // One client connection: buffered line reading with the stop flag in view.
+    // One client connection: buffered line reading with the stop flag in view, in clear or, after
+    // STARTTLS, through `ssl`.
     struct Cliente {
         Estado& estado;
         int fd;
         QByteArray pendiente;
+        SSL_CTX* contexto = nullptr;
+        SSL* ssl = nullptr;
+
+        ~Cliente()
+        {
+            if (ssl) {
+                SSL_shutdown(ssl);
+                SSL_free(ssl);
+            }
+            SSL_CTX_free(contexto);
+        }
+
+        ssize_t Recibir(char* bufer, int tamano)
+        {
+            return ssl ? SSL_read(ssl, bufer, tamano) : ::recv(fd, bufer, size_t(tamano), 0);
+        }
 
         bool Linea(QByteArray& linea)
         {
@@ -167,10 +189,10 @@ struct FakeSmtp::Estado {
                 pollfd p { fd, POLLIN, 0 };
                 if (estado.parar)
                     return false;
-                if (::poll(&p, 1, EsperaMs) <= 0)
+                if ((!ssl || SSL_pending(ssl) == 0) && ::poll(&p, 1, EsperaMs) <= 0)
                     continue;
                 char bufer[4096];
-                const ssize_t n = ::recv(fd, bufer, sizeof bufer, 0);
+                const ssize_t n = Recibir(bufer, sizeof bufer);
                 if (n <= 0)
                     return false;
                 pendiente.append(bufer, n);
@@ -179,12 +201,35 @@ struct FakeSmtp::Estado {
 
         void Enviar(const QByteArray& texto)
         {
-            ::send(fd, texto.constData(), size_t(texto.size()), MSG_NOSIGNAL);
+            if (ssl)
+                SSL_write(ssl, texto.constData(), int(texto.size()));
+            else
+                ::send(fd, texto.constData(), size_t(texto.size()), MSG_NOSIGNAL);
+        }
+
+        // The TLS handshake on the connection, with the test certificate.
+        bool IniciarTls()
+        {
+            const QByteArray certificado = QFile::encodeName(Certificado());
+            const QByteArray llave = TOVANEL_DATOS_FAKES "/bascula.key";
+            contexto = SSL_CTX_new(TLS_server_method());
+            if (!contexto
+                || SSL_CTX_use_certificate_file(contexto, certificado.constData(), SSL_FILETYPE_PEM)
+                    != 1
+                || SSL_CTX_use_PrivateKey_file(contexto, llave.constData(), SSL_FILETYPE_PEM) != 1)
+                return false;
+            ssl = SSL_new(contexto);
+            SSL_set_fd(ssl, fd);
+            return SSL_accept(ssl) == 1;
         }
     };
 
     bool Autenticar(Cliente& c, const QByteArray& orden, CorreoRecibido& correo)
     {
+        {
+            std::lock_guard guarda(cerrojo);
+            ++autenticaciones;
+        }
         const QList<QByteArray> partes = orden.split(' ');
         const QByteArray mecanismo = partes.value(1).toUpper();
         QByteArray usuario;
@@ -260,8 +305,15 @@ struct FakeSmtp::Estado {
         while (c.Linea(linea)) {
             const QByteArray orden = linea.left(4).toUpper();
             if (orden == "EHLO")
-                c.Enviar("250-fake\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
-            else if (orden == "HELO" || orden == "NOOP" || orden == "RSET")
+                c.Enviar(QByteArray("250-fake\r\n")
+                    + (tls == ConStartTls && !c.ssl ? "250-STARTTLS\r\n" : "")
+                    + "250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
+            else if (orden == "STAR" && tls == ConStartTls && !c.ssl) {
+                c.Enviar("220 2.0.0 listo para TLS\r\n");
+                if (!c.IniciarTls())
+                    return;
+                correo.cifrado = true;
+            } else if (orden == "HELO" || orden == "NOOP" || orden == "RSET")
                 c.Enviar("250 ok\r\n");
             else if (orden == "AUTH") {
                 if (!Autenticar(c, linea, correo))
@@ -303,11 +355,12 @@ struct FakeSmtp::Estado {
     }
 };
 
-FakeSmtp::FakeSmtp(const QString& usuario, const QString& clave)
+FakeSmtp::FakeSmtp(const QString& usuario, const QString& clave, TTls tls)
     : estado_(std::make_unique<Estado>())
 {
     estado_->usuario = usuario;
     estado_->clave = clave;
+    estado_->tls = tls;
     estado_->escucha = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in direccion {};
     direccion.sin_family = AF_INET;
@@ -353,4 +406,15 @@ int FakeSmtp::Rechazos() const
 {
     std::lock_guard guarda(estado_->cerrojo);
     return estado_->rechazos;
+}
+
+int FakeSmtp::Autenticaciones() const
+{
+    std::lock_guard guarda(estado_->cerrojo);
+    return estado_->autenticaciones;
+}
+
+QString FakeSmtp::Certificado()
+{
+    return QStringLiteral(TOVANEL_DATOS_FAKES "/bascula.crt");
 }

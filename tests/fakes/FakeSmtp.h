@@ -18,6 +18,7 @@ struct AdjuntoRecibido {
 struct CorreoRecibido {
     QString usuario; // of the log-in that preceded it, empty without one
     QString clave;
+    bool cifrado = false; // sent after STARTTLS
     QString remitente; // MAIL FROM, without the angle brackets
     QStringList destinatarios; // RCPT TO
     QByteArray datos; // the message as sent after DATA, dot-stuffing undone
@@ -29,12 +30,14 @@ struct CorreoRecibido {
     std::vector<AdjuntoRecibido> Adjuntos() const;
 };
 
-// A plain SMTP server on 127.0.0.1 at a free port, serving one connection at a time on a thread
-// of its own. It offers AUTH PLAIN and LOGIN (no STARTTLS), accepts only the user and password it
-// is given and records every accepted message.
+// An SMTP server on 127.0.0.1 at a free port, serving one connection at a time on a thread of its
+// own. It offers AUTH PLAIN and LOGIN, and STARTTLS only when asked to (with the test certificate
+// of Certificado()); it accepts only the user and password it is given and records every accepted
+// message.
 class FakeSmtp {
 public:
-    FakeSmtp(const QString& usuario, const QString& clave);
+    enum TTls { SinStartTls, ConStartTls };
+    FakeSmtp(const QString& usuario, const QString& clave, TTls tls = SinStartTls);
     ~FakeSmtp();
     FakeSmtp(const FakeSmtp&) = delete;
     FakeSmtp& operator=(const FakeSmtp&) = delete;
@@ -45,6 +48,11 @@ public:
     int Conexiones() const;
     // Log-ins refused so far.
     int Rechazos() const;
+    // AUTH commands received so far, accepted or not.
+    int Autenticaciones() const;
+
+    // The PEM file of the certificate the server presents after STARTTLS (valid for 127.0.0.1).
+    static QString Certificado();
 
 private:
     struct Estado;

@@ -7,6 +7,7 @@
 #include "printing/MemoFormato.h"
 
 #include "support/ImpresionQt.h"
+#include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -71,6 +72,21 @@ TEST_F(ImpresionTicketTest, CorteYCajonDanLaPaginaYLuegoDosTrabajosConElCortePri
     EXPECT_EQ(Archivo("0002-Printer Test.raw"), QByteArray::fromHex("1b400a0d1b690a0d"));
     EXPECT_EQ(Archivo("0003-Printer Test.raw"), QByteArray::fromHex("1b400a0d1b700064fa0a0d"));
     EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(ImpresionTicketTest, LaCarpetaYLosTrabajosDelSpoolSonSoloDelUsuario)
+{
+    const MascaraPermisiva mascara;
+    const QString carpeta = spool.file("nueva/spool");
+    EstablecerCarpetaSpool(carpeta);
+    Ticket({ "TIENDA DEMO" }, true, false);
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+    const QStringList trabajos = QDir(carpeta).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(trabajos, (QStringList { "0001-pagina.pdf", "0002-Printer Test.raw" }));
+    EXPECT_EQ(PermisosDe(spool.file("nueva")), 0700);
+    EXPECT_EQ(PermisosDe(carpeta), 0700);
+    for (const QString& trabajo : trabajos)
+        EXPECT_EQ(PermisosDe(QDir(carpeta).filePath(trabajo)), 0600) << trabajo.toStdString();
 }
 
 TEST_F(ImpresionTicketTest, SinInterruptoresSoloLaPagina)

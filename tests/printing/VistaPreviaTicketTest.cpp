@@ -5,6 +5,7 @@
 #include "printing/PaginaImprimirFormato.h"
 
 #include "support/ImpresionQt.h"
+#include "support/PermisosArchivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,14 @@ TEST_F(VistaPreviaTicketTest, TresLineasDanUnaImagenDe180Por45EnLaCarpetaDeLaBas
         guardada.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(ventana.tbitemImagenImpresionTicket->Image3->size(), QSize(180, 45));
     EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+TEST_F(VistaPreviaTicketTest, LaImagenSoloLaLeeElUsuario)
+{
+    const MascaraPermisiva mascara;
+    MemoFormato().Add("TIENDA");
+    MemoToBitmap(MemoFormato());
+    EXPECT_EQ(PermisosDe(RutaVistaPrevia()), 0600);
 }
 
 TEST_F(VistaPreviaTicketTest, LaCarpetaDeLaBaseSeUneConSeparador)

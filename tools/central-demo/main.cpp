@@ -10,6 +10,7 @@
 #include "fakes/CuentaDemoBascula.h"
 #include "fakes/FakeBascula.h"
 #include "fakes/FakeCentral.h"
+#include "fakes/FakeSmtp.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCommandLineParser>
@@ -38,6 +39,8 @@ void EscribirConfiguracion(const QString& ruta, int puerto)
     ini.EscribirTexto(Seccion, "HostInternet", QStringLiteral("127.0.0.1:%1").arg(puerto));
     // The demo scale serves the test-only certificate; only its key is trusted.
     ini.EscribirTexto(Seccion, "CertificadoBascula", FakeBascula::Certificado());
+    // The demo mail server turns to TLS with the same test-only certificate.
+    ini.EscribirTexto(Seccion, "CertificadoCorreo", FakeSmtp::Certificado());
 }
 
 bool EscribirPuerto(const QString& ruta, int puerto)

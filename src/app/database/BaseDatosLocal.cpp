@@ -8,6 +8,7 @@
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/db/sqlcipher/Cifrado.h"
 #include "platform/ini/IniFile.h"
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
@@ -65,7 +66,7 @@ void ConectarBD()
         const QString archivo = RutaArchivoBD();
         ArchivoBDExiste = QDir(CarpetaBD()).exists() && QFile::exists(archivo);
         // A folder that cannot be made shows up as the connection's error.
-        QDir().mkpath(CarpetaBD());
+        CrearCarpetaPrivada(CarpetaBD());
         parametros.Database = archivo;
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al conectar la BD : " + MensajeDe(e);

@@ -524,6 +524,16 @@ std::span<const TCondicionSinEnviar> CondicionesSinEnviar()
     return sinEnviar;
 }
 
+std::span<const TColumnaSecreta> ColumnasSecretas()
+{
+    static constexpr TColumnaSecreta columnas[] = {
+        { "IdsConfiguracion", "Password" },
+        { "IdsUsuariosGerente", "Clave" },
+        { "IdsAlmacenes", "ClaveGerente" },
+    };
+    return columnas;
+}
+
 QString ScriptSQLServer()
 {
     QString script = QStringLiteral("-- Tovanel: tables of an account database. Creates what is "

@@ -38,6 +38,15 @@ struct TCondicionSinEnviar {
 
 std::span<const TCondicionSinEnviar> CondicionesSinEnviar();
 
+// The columns that hold passwords or manager keys (hashed or not): a copy of the file that
+// leaves the station has them emptied.
+struct TColumnaSecreta {
+    const char* Tabla;
+    const char* Columna;
+};
+
+std::span<const TColumnaSecreta> ColumnasSecretas();
+
 // SQL Server's script "Script.sql": creates the missing tables and adds the missing columns of
 // existing ones, so that it can run at every log-in on a database with data. "$BaseDeDatos"
 // stands for the account's database; "GO" lines separate its batches.

@@ -18,8 +18,9 @@ QString BuscarCarpetaBaseDatos()
     if (archivo.isEmpty())
         return {};
     const QString carpeta = QFileInfo(archivo).absolutePath() + u'/';
-    DatosBrivalaVR().Cerrar();
+    // A refused folder name leaves the file and the open database as they were.
     TIniFile(RutaArchivoConfiguracion()).EscribirTexto(SeccionConfiguracion, "RUTABD", carpeta);
+    DatosBrivalaVR().Cerrar();
     ConectarBD();
     CifrarBD();
     ConectarDatosBrivalaVR();

@@ -2,6 +2,7 @@
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/database/EsquemaLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/CopiaCifrada.h"
 #include "platform/rtl/CarpetaPrograma.h"
@@ -93,7 +94,10 @@ QString PrepararArchivo(TTipoEnvio tipo)
     if (tipo == BaseDatos) {
         TParametrosSQLite origen = ParametrosDatosBrivalaVR();
         origen.Database = RutaArchivoBD();
-        CopiarBaseDatos(origen, RutaCopiaBD());
+        QList<TColumnaVaciada> secretas;
+        for (const TColumnaSecreta& c : ColumnasSecretas())
+            secretas.append({ QLatin1String(c.Tabla), QLatin1String(c.Columna) });
+        CopiarBaseDatos(origen, RutaCopiaBD(), secretas);
         entradas.append({ QFileInfo(RutaCopiaBD()).fileName(), RutaCopiaBD() });
     } else {
         for (const char* log : ArchivosLog)

@@ -42,7 +42,8 @@ TUsuariosActivos UsuariosActivos(const QString& usuarioSesion);
 std::optional<TDatosEnvioCorreos> ConsultarCuenta(const QString& licencia);
 
 // Makes today's archive of that kind afresh (the logs that exist, or a consistent encrypted
-// copy of the database) and returns its path. Throws on failure, leaving no partial archive.
+// copy of the database with its passwords and keys emptied) and returns its path. Throws on
+// failure, leaving no partial archive.
 QString PrepararArchivo(TTipoEnvio tipo);
 
 // The account's encryption flag: empty reads as false, any other text must be a Boolean text

@@ -18,6 +18,11 @@ inline constexpr const char* VersionPrograma = "2.0.0.42";
 // address and shows the update banner (on the main thread). Failures are logged, never shown.
 void ValidarActualizacionDesconectado(const QString& Version);
 
+// Whether the update's download address may be opened: an https:// address is; an http:// one
+// too, with a line in the operation log; anything else (another scheme, no host) is refused with
+// a line in the exception log.
+bool DireccionDescargaPermitida(const QString& Direccion);
+
 // Health check of the local file: its integrity check must answer exactly "ok" and every row of
 // every local table must read. IdRespuesta 0 / "True", or -1 / "False" with the engine's text
 // (errors are logged too).

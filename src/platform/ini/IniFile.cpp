@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Texto.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -101,6 +103,29 @@ qsizetype BuscarClave(const QStringList& lineas, qsizetype cabecera, const QStri
     return -1;
 }
 
+bool TieneControl(const QString& texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) {
+        const QChar::Category categoria = c.category();
+        return categoria == QChar::Other_Control || categoria == QChar::Separator_Line
+            || categoria == QChar::Separator_Paragraph;
+    });
+}
+
+void Validar(const QString& seccion, const QString& clave, const QString& valor)
+{
+    if (TieneControl(seccion) || TieneControl(clave))
+        throw EValorIniInvalido(QStringLiteral("El nombre de la clave %1 de [%2] contiene un salto "
+                                               "de línea u otro carácter de control; no se guardó")
+                                    .arg(clave.simplified(), seccion.simplified())
+                                    .toStdString());
+    if (TieneControl(valor))
+        throw EValorIniInvalido(QStringLiteral("El valor de %1 contiene un salto de línea u otro "
+                                               "carácter de control; no se guardó")
+                                    .arg(clave)
+                                    .toStdString());
+}
+
 void Colocar(
     QStringList& lineas, const QString& seccion, const QString& clave, const QString& valor)
 {
@@ -140,7 +165,9 @@ QString TIniFile::LeerTexto(
 void TIniFile::EscribirTexto(
     const QString& seccion, const QString& clave, const QString& valor) const
 {
+    Validar(seccion, clave, valor);
     QMutexLocker bloqueo(&mutexEscritura);
+    const bool nuevo = !QFile::exists(ruta_);
     std::optional<Contenido> contenido = LeerContenido(ruta_);
     QSaveFile archivo(ruta_);
     if (!contenido || !archivo.open(QIODevice::WriteOnly))
@@ -151,4 +178,6 @@ void TIniFile::EscribirTexto(
     archivo.write((contenido->lineas.join(contenido->salto) + contenido->salto).toUtf8());
     if (!archivo.commit())
         throw EIniFileException("Unable to write to " + ruta_.toStdString());
+    if (nuevo)
+        HacerPrivado(ruta_);
 }

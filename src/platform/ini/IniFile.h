@@ -10,6 +10,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A section, key or value holding a line break or another control character: written, it would
+// add lines (keys) of its own to the file, so it is refused and the file left as it was.
+class EValorIniInvalido : public EIniFileException {
+public:
+    using EIniFileException::EIniFileException;
+};
+
 // A UTF-8 profile file ("[section]" and "key=value" lines) read and written the way the
 // Windows profile functions do it: section and key names match case-insensitively, the first
 // match wins, values come back trimmed and without one pair of enclosing quotes, and anything
@@ -22,8 +29,9 @@ public:
         const QString& seccion, const QString& clave, const QString& porDefecto = QString()) const;
 
     // Replaces the key's line, or adds it at the end of its section, or adds the section at the
-    // end of the file (creating the file). Every other line stays as it was.
-    // Throws EIniFileException when the file cannot be written.
+    // end of the file (creating it, readable by its owner only). Every other line stays as it
+    // was. Throws EValorIniInvalido for a control character in the section, key or value, and
+    // EIniFileException when the file cannot be written.
     void EscribirTexto(const QString& seccion, const QString& clave, const QString& valor) const;
 
     const QString& Ruta() const { return ruta_; }

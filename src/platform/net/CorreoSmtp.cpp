@@ -6,8 +6,18 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <mutex>
 
 namespace {
+
+std::mutex candado;
+QString certificadoCorreo;
+
+QByteArray CertificadoCorreo()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    return QFile::encodeName(certificadoCorreo);
+}
 
 constexpr long SegundosConexion = 30;
 constexpr long SegundosEnvio = 600;
@@ -58,6 +68,26 @@ Propio<curl_mime> Contenido(CURL* curl, const TCorreo& correo)
     return mime;
 }
 
+QString TextoFallo(CURL* c, CURLcode rc, const char* detalle, const TCuentaSmtp& cuenta)
+{
+    if (rc == CURLE_USE_SSL_FAILED)
+        return QStringLiteral("El servidor de correo %1 no ofrece conexión cifrada (STARTTLS); "
+                              "el correo no se envió")
+            .arg(cuenta.Servidor);
+    long codigo = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
+    QString texto = QString::fromUtf8(*detalle ? detalle : curl_easy_strerror(rc));
+    if (codigo > 0)
+        texto += QStringLiteral(" (%1)").arg(codigo);
+    return texto;
+}
+
+}
+
+void EstablecerCertificadoCorreo(const QString& archivoPem)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    certificadoCorreo = archivoPem;
 }
 
 void EnviarCorreo(const TCuentaSmtp& cuenta, const TCorreo& correo)
@@ -74,8 +104,10 @@ void EnviarCorreo(const TCuentaSmtp& cuenta, const TCorreo& correo)
     const QByteArray clave = cuenta.Clave.toUtf8();
     const QByteArray remitente = '<' + correo.Remitente.toUtf8() + '>';
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(
-        c, CURLOPT_USE_SSL, long(cuenta.TlsExplicito ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    const QByteArray certificado = CertificadoCorreo();
+    if (!certificado.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, certificado.constData());
     curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, remitente.constData());
@@ -99,12 +131,6 @@ void EnviarCorreo(const TCuentaSmtp& cuenta, const TCorreo& correo)
     char detalle[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
     const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        long codigo = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
-        QString texto = QString::fromUtf8(*detalle ? detalle : curl_easy_strerror(rc));
-        if (codigo > 0)
-            texto += QStringLiteral(" (%1)").arg(codigo);
-        throw ESmtpError(texto);
-    }
+    if (rc != CURLE_OK)
+        throw ESmtpError(TextoFallo(c, rc, detalle, cuenta));
 }

@@ -20,8 +20,9 @@ struct TCuentaSmtp {
     int Puerto = 0;
     QString Usuario;
     QString Clave;
-    // True: a plain connection that turns to TLS when the server offers it (STARTTLS).
-    // False: TLS from the first byte.
+    // True: a plain connection that must turn to TLS (STARTTLS) before logging in; a server
+    // that does not offer it gets neither the password nor the message. False: TLS from the
+    // first byte.
     bool TlsExplicito = false;
 };
 
@@ -37,3 +38,7 @@ struct TCorreo {
 // Connects, logs in and sends; returns once the server accepted the message. Throws ESmtpError
 // for any failure, a refused log-in included.
 void EnviarCorreo(const TCuentaSmtp& cuenta, const TCorreo& correo);
+
+// The PEM file whose certificates the mail client trusts instead of the system's store (a mail
+// server with a private certificate); empty for the system's store. Set once at start-up.
+void EstablecerCertificadoCorreo(const QString& archivoPem);

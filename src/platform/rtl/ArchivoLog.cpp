@@ -54,7 +54,7 @@ int Descriptor(const QString& ruta)
         break;
     }
     const int descriptor = ::open(
-        QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return -1;
     if (abiertos.size() >= ArchivosAbiertos)

@@ -10,6 +10,7 @@ namespace {
     std::mutex candado;
     std::array<QString, 3> direcciones;
     TiemposEspera tiemposActuales;
+    qint64 limiteRespuesta = LimiteRespuestaPredeterminado;
 
 }
 
@@ -35,6 +36,18 @@ TiemposEspera TiemposEsperaActuales()
 {
     const std::lock_guard<std::mutex> bloqueo(candado);
     return tiemposActuales;
+}
+
+void EstablecerLimiteRespuesta(qint64 bytes)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    limiteRespuesta = bytes;
+}
+
+qint64 LimiteRespuesta()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    return limiteRespuesta;
 }
 
 }

@@ -19,14 +19,22 @@ void EstablecerDireccionBase(Base base, const QString& direccion);
 QString DireccionBase(Base base);
 
 // Connect, send and receive time-outs of a call. Send and receive count the time without any
-// progress, so a large answer that keeps arriving does not time out.
+// progress, so a large answer that keeps arriving does not time out; `totalMs` bounds the whole
+// call however the bytes trickle in.
 struct TiemposEspera {
     int conectarMs = 180000;
     int enviarMs = 180000;
     int recibirMs = 180000;
+    int totalMs = 600000;
 };
 
 void EstablecerTiemposEspera(const TiemposEspera& tiempos);
 TiemposEspera TiemposEsperaActuales();
+
+// The largest reply body a call accepts; a larger one is refused before it is held whole.
+inline constexpr qint64 LimiteRespuestaPredeterminado = qint64(1) << 30;
+
+void EstablecerLimiteRespuesta(qint64 bytes);
+qint64 LimiteRespuesta();
 
 }

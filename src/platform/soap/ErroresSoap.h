@@ -25,7 +25,19 @@ public:
     using ESoap::ESoap;
 };
 
-// One of the connect, send or receive time-outs expired.
+// The reply is larger than the call's limit; it was refused before being held whole.
+class ERespuestaExcesiva : public ETransporte {
+public:
+    using ETransporte::ETransporte;
+};
+
+// The call was stopped from outside (the window closing) before it ended.
+class ELlamadaDetenida : public ETransporte {
+public:
+    using ETransporte::ETransporte;
+};
+
+// One of the connect, send or receive time-outs, or the call's overall deadline, expired.
 class ETiempoAgotado : public ESoap {
 public:
     using ESoap::ESoap;

@@ -24,7 +24,7 @@ void Llamar(const Destino& destino, const QString& operacion,
 {
     RespuestaHttp respuesta
         = EnviarPeticion(destino.direccion, EspacioNombresServicios + operacion.toUtf8(),
-            SobrePeticion(operacion, parametros), destino.tiempos);
+            SobrePeticion(operacion, parametros), destino.tiempos, destino.limiteRespuesta);
     if (respuesta.estado == 500) {
         try {
             LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);

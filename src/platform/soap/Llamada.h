@@ -7,11 +7,13 @@
 
 namespace soap {
 
-// Where a proxy sends its calls: the endpoint address and the time-outs, fixed when the proxy
-// is made. A proxy is a value made for one call or a few; nothing is kept between calls.
+// Where a proxy sends its calls: the endpoint address, the time-outs and the reply size limit,
+// fixed when the proxy is made. A proxy is a value made for one call or a few; nothing is kept
+// between calls.
 struct Destino {
     QString direccion;
     TiemposEspera tiempos;
+    qint64 limiteRespuesta = LimiteRespuestaPredeterminado;
 };
 
 // One call: posts the request envelope with the operation's SOAP action and reads the reply's

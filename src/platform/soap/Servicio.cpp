@@ -5,7 +5,7 @@ namespace soap {
 Destino DestinoDe(const Servicio& servicio)
 {
     return { DireccionBase(servicio.base) + QString::fromUtf8(servicio.archivo),
-        TiemposEsperaActuales() };
+        TiemposEsperaActuales(), LimiteRespuesta() };
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "platform/soap/ErroresSoap.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -14,13 +15,20 @@ namespace {
 
     using Reloj = std::chrono::steady_clock;
 
-    // Watches the transfer: send and receive time-outs count the time without progress.
+    std::atomic<int> detenciones { 0 };
+
+    // Why the transfer was broken off from the callbacks.
+    enum class Corte { Ninguno, SinAvance, Plazo, Detenida, Excesiva };
+
+    // Watches the transfer: send and receive time-outs count the time without progress, the
+    // overall deadline the time since the start.
     struct Vigilancia {
         TiemposEspera tiempos;
-        Reloj::time_point ultimoAvance = Reloj::now();
+        Reloj::time_point inicio = Reloj::now();
+        Reloj::time_point ultimoAvance = inicio;
         curl_off_t enviado = 0;
         curl_off_t recibido = 0;
-        bool agotado = false;
+        Corte corte = Corte::Ninguno;
     };
 
     // Until the first byte goes out the connection may still be opening.
@@ -31,46 +39,92 @@ namespace {
         return enviado == 0 ? t.conectarMs + t.enviarMs : t.enviarMs;
     }
 
+    Corte Revisar(Vigilancia& v, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
+    {
+        const auto ahora = Reloj::now();
+        if (detenciones.load() > 0)
+            return Corte::Detenida;
+        if (ahora - v.inicio > std::chrono::milliseconds(v.tiempos.totalMs))
+            return Corte::Plazo;
+        if (enviado != v.enviado || recibido != v.recibido) {
+            v.enviado = enviado;
+            v.recibido = recibido;
+            v.ultimoAvance = ahora;
+            return Corte::Ninguno;
+        }
+        return ahora - v.ultimoAvance
+                > std::chrono::milliseconds(LimiteMs(v.tiempos, porEnviar, enviado))
+            ? Corte::SinAvance
+            : Corte::Ninguno;
+    }
+
     int AlAvanzar(
         void* datos, curl_off_t, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
     {
         auto* v = static_cast<Vigilancia*>(datos);
-        const auto ahora = Reloj::now();
-        if (enviado != v->enviado || recibido != v->recibido) {
-            v->enviado = enviado;
-            v->recibido = recibido;
-            v->ultimoAvance = ahora;
-            return 0;
-        }
-        v->agotado = ahora - v->ultimoAvance
-            > std::chrono::milliseconds(LimiteMs(v->tiempos, porEnviar, enviado));
-        return v->agotado ? 1 : 0;
+        if (v->corte == Corte::Ninguno)
+            v->corte = Revisar(*v, recibido, porEnviar, enviado);
+        return v->corte == Corte::Ninguno ? 0 : 1;
     }
 
     // The reply body, reserved once by its Content-Length so that a large body is not moved
-    // again and again as it grows.
+    // again and again as it grows; never allowed past the limit.
     struct Recepcion {
         CURL* curl;
         QByteArray& cuerpo;
+        qint64 limite;
+        Vigilancia& vigilancia;
         bool reservado = false;
     };
 
-    // A length announced beyond this is not trusted for the reservation; the body still grows.
-    constexpr curl_off_t ReservaMaxima = curl_off_t(1) << 30;
+    // False when the announced length is beyond the limit.
+    bool Reservar(Recepcion& r)
+    {
+        r.reservado = true;
+        curl_off_t longitud = -1;
+        if (curl_easy_getinfo(r.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longitud) != CURLE_OK
+            || longitud <= 0)
+            return true;
+        if (longitud > r.limite)
+            return false;
+        r.cuerpo.reserve(qsizetype(longitud));
+        return true;
+    }
 
     std::size_t AlRecibir(char* datos, std::size_t tamano, std::size_t cantidad, void* destino)
     {
         auto* r = static_cast<Recepcion*>(destino);
-        if (!r->reservado) {
-            r->reservado = true;
-            curl_off_t longitud = -1;
-            if (curl_easy_getinfo(r->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longitud)
-                    == CURLE_OK
-                && longitud > 0 && longitud <= ReservaMaxima)
-                r->cuerpo.reserve(qsizetype(longitud));
+        const std::size_t bytes = tamano * cantidad;
+        if ((!r->reservado && !Reservar(*r)) || r->cuerpo.size() + qint64(bytes) > r->limite) {
+            r->vigilancia.corte = Corte::Excesiva;
+            return 0;
         }
-        r->cuerpo.append(datos, qsizetype(tamano * cantidad));
-        return tamano * cantidad;
+        r->cuerpo.append(datos, qsizetype(bytes));
+        return bytes;
+    }
+
+    [[noreturn]] void Cortada(Corte corte, const QString& direccion, const TiemposEspera& tiempos,
+        qint64 limite)
+    {
+        switch (corte) {
+        case Corte::Excesiva:
+            throw ERespuestaExcesiva(
+                QStringLiteral("La respuesta del servicio %1 excede el límite de %2 MB")
+                    .arg(direccion)
+                    .arg(double(limite) / (1024 * 1024), 0, 'f', 1));
+        case Corte::Detenida:
+            throw ELlamadaDetenida(
+                QStringLiteral("Se detuvo la llamada al servicio %1 al cerrar el programa")
+                    .arg(direccion));
+        case Corte::Plazo:
+            throw ETiempoAgotado(
+                QStringLiteral("Se agotó el plazo total de %1 s de la llamada al servicio %2")
+                    .arg(tiempos.totalMs / 1000.0)
+                    .arg(direccion));
+        default:
+            throw ETiempoAgotado(
+                QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
+        }
     }
 
     void IniciarCurl()
@@ -92,9 +146,21 @@ namespace {
 
 }
 
-RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
-    const QByteArray& cuerpo, const TiemposEspera& tiempos)
+TDetencionLlamadas::TDetencionLlamadas()
 {
+    ++detenciones;
+}
+
+TDetencionLlamadas::~TDetencionLlamadas()
+{
+    --detenciones;
+}
+
+RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
+    const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta)
+{
+    if (detenciones.load() > 0)
+        Cortada(Corte::Detenida, direccion, tiempos, limiteRespuesta);
     if (!EsHttp(direccion))
         throw ETransporte(
             QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
@@ -112,7 +178,7 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    Recepcion recepcion { c, respuesta.cuerpo };
+    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia };
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
     curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -120,6 +186,8 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
+    // An announced length beyond the limit is refused with the headers, before any body.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
@@ -128,9 +196,12 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode codigo = curl_easy_perform(c);
-    if (vigilancia.agotado || codigo == CURLE_OPERATION_TIMEDOUT)
-        throw ETiempoAgotado(
-            QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
+    if (vigilancia.corte != Corte::Ninguno)
+        Cortada(vigilancia.corte, direccion, tiempos, limiteRespuesta);
+    if (codigo == CURLE_FILESIZE_EXCEEDED)
+        Cortada(Corte::Excesiva, direccion, tiempos, limiteRespuesta);
+    if (codigo == CURLE_OPERATION_TIMEDOUT)
+        Cortada(Corte::SinAvance, direccion, tiempos, limiteRespuesta);
     if (codigo != CURLE_OK)
         throw ETransporte(
             QStringLiteral("No fue posible comunicarse con el servicio %1: %2")

@@ -1,5 +1,7 @@
 #include "platform/ui/InstanciaUnica.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QMutex>
@@ -35,7 +37,7 @@ bool AdquirirInstanciaUnica()
     if (bloqueoInstancia)
         return true;
     const QString carpeta = CarpetaInstancia();
-    QDir().mkpath(carpeta);
+    CrearCarpetaPrivada(carpeta);
     auto archivo = std::make_unique<QLockFile>(QDir(carpeta).filePath(QStringLiteral("Tovanel")));
     // Never stale by age: only a lock whose owner process is gone is taken over.
     archivo->setStaleLockTime(0);

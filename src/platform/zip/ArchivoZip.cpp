@@ -1,5 +1,7 @@
 #include "platform/zip/ArchivoZip.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
+
 #include <QFile>
 
 #include <zip.h>
@@ -61,6 +63,7 @@ void CrearZip(const QString& ruta, const QList<TEntradaZip>& entradas)
         QFile::remove(ruta);
         throw EZipError(ruta + QStringLiteral(": ") + detalle);
     }
+    HacerPrivado(ruta);
 }
 
 QMap<QString, QByteArray> LeerZip(const QString& ruta)

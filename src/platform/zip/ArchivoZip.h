@@ -22,7 +22,8 @@ struct TEntradaZip {
     QString Ruta;
 };
 
-// Creates the archive `ruta` (which must not exist) with each file deflated under its name.
+// Creates the archive `ruta` (which must not exist, readable by the program's user only) with
+// each file deflated under its name.
 // A failure throws EZipError and leaves no archive behind.
 void CrearZip(const QString& ruta, const QList<TEntradaZip>& entradas);
 

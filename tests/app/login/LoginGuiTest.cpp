@@ -773,24 +773,42 @@ TEST_P(LoginRechazoTest, UnRechazoAlEntrarMuestraSuMotivoYNoTocaLosDatosDeOtraCu
 
 INSTANTIATE_TEST_SUITE_P(Casos, LoginRechazoTest, ::testing::ValuesIn(casosRechazo), NombreCaso);
 
-TEST_F(LoginTest, CerrarLaVentanaSeRechazaMientrasCorreElInicioDeSesion)
+TEST_F(LoginTest, CerrarLaVentanaDetieneElInicioDeSesionQueNoContestaYCierra)
 {
-    std::atomic<bool> soltar = false;
-    const std::shared_ptr<void> alSalir(nullptr, [&soltar](void*) { soltar = true; });
-    central.Manejar("Servicios.asmx", "validaUsuarioRetLicencias", [&](const PeticionRecibida&) {
-        while (!soltar)
-            QThread::msleep(5);
-        servicios::Resultado r;
-        r.Exito = false;
-        r.Mensaje = "Usuario o contraseña incorrectos.";
-        return RespuestaFake::Con("validaUsuarioRetLicencias", r);
-    });
+    // The fake's handler outlives the abandoned call: it holds its own reference to the switch.
+    const auto soltar = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<void> alSalir(nullptr, [soltar](void*) { *soltar = true; });
+    central.Manejar(
+        "Servicios.asmx", "validaUsuarioRetLicencias", [soltar](const PeticionRecibida&) {
+            while (!*soltar)
+                QThread::msleep(5);
+            servicios::Resultado r;
+            r.Exito = false;
+            r.Mensaje = "Usuario o contraseña incorrectos.";
+            return RespuestaFake::Con("validaUsuarioRetLicencias", r);
+        });
     AbrirVentana();
     Escribir(Pagina()->edtUsr, Usuario);
     Escribir(Pagina()->edtContrasena, Password);
     QTest::mouseClick(Pagina()->spdbtnIngresar, Qt::LeftButton);
     ASSERT_TRUE(EsperarHasta([&] { return Llamadas("validaUsuarioRetLicencias") == 1; }, 20000));
     EXPECT_TRUE(ventana->rectFondoProgressDialog->isVisible());
+
+    // The service never answers: closing stops the call, the sign-in ends and the window goes.
+    EXPECT_TRUE(ventana->close());
+    EXPECT_EQ(TrabajadoresEnCurso(), 0);
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_FALSE(*soltar);
+}
+
+TEST_F(LoginTest, CerrarLaVentanaSeRechazaMientrasUnTrabajoSinLlamadaSigue)
+{
+    AbrirVentana();
+    std::atomic<bool> soltar = false;
+    IniciarTrabajador([&soltar] {
+        while (!soltar)
+            QThread::msleep(5);
+    });
     EXPECT_FALSE(ventana->close());
     EXPECT_TRUE(ventana->isVisible());
 

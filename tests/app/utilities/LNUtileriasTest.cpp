@@ -11,6 +11,7 @@
 
 #include "support/Esperar.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
 
@@ -81,6 +82,93 @@ TEST_P(ActualizacionTest, AlMostrarseConsultaLaVersionYMuestraElAviso)
 INSTANTIATE_TEST_SUITE_P(LNUtilerias, ActualizacionTest, ::testing::ValuesIn(casos),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Receives what the program opens in the browser, for every scheme a hostile address might use.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    Navegador()
+    {
+        for (const char* esquema : Esquemas)
+            QDesktopServices::setUrlHandler(esquema, this, "Abrir");
+    }
+    ~Navegador() override
+    {
+        for (const char* esquema : Esquemas)
+            QDesktopServices::unsetUrlHandler(esquema);
+    }
+    QStringList abiertas;
+
+public slots:
+    void Abrir(const QUrl& direccion) { abiertas.append(direccion.toString()); }
+
+private:
+    static constexpr const char* Esquemas[]
+        = { "https", "http", "ftp", "file", "javascript", "smb" };
+};
+
+struct CasoDescarga {
+    const char* nombre;
+    const char* url;
+    bool abre;
+    const char* log; // ArchivoLogOperaciones or ArchivoLogExcepciones
+    const char* linea;
+};
+
+const CasoDescarga casosDescarga[] = {
+    { "Https", "https://descargas.example.com/tovanel.exe", true, ArchivoLogOperaciones, "" },
+    { "HttpSeAbreYSeRegistra", "http://descargas.example.com/tovanel.exe", true,
+        ArchivoLogOperaciones,
+        "La actualización se descarga de una dirección sin cifrar: "
+        "http://descargas.example.com/tovanel.exe" },
+    { "FtpSeRechaza", "ftp://descargas.example.com/tovanel.exe", false, ArchivoLogExcepciones,
+        "Se rechazó la dirección de descarga de la actualización: "
+        "ftp://descargas.example.com/tovanel.exe" },
+    { "ArchivoLocalSeRechaza", "file:///usr/bin/xterm", false, ArchivoLogExcepciones,
+        "Se rechazó la dirección de descarga de la actualización: file:///usr/bin/xterm" },
+    { "JavascriptSeRechaza", "javascript:alert(1)", false, ArchivoLogExcepciones,
+        "Se rechazó la dirección de descarga de la actualización: javascript:alert(1)" },
+    { "RecursoDeRedSeRechaza", "smb://servidor/tovanel.exe", false, ArchivoLogExcepciones,
+        "Se rechazó la dirección de descarga de la actualización: smb://servidor/tovanel.exe" },
+    // The reply's XML turns CR LF into LF.
+    { "SaltoDeLineaSeRechazaSinPartirElLog", "https://d.example.com/x\nhttps://evil/", false,
+        ArchivoLogExcepciones,
+        "Se rechazó la dirección de descarga de la actualización: "
+        "https://d.example.com/x%0Ahttps://evil/" },
+};
+
+class DescargaActualizacionTest : public ::testing::TestWithParam<CasoDescarga> { };
+
+TEST_P(DescargaActualizacionTest, DescargarAbreSoloDireccionesWeb)
+{
+    const CasoDescarga& caso = GetParam();
+    EntornoApp entorno;
+    FakeCentral central;
+    Navegador navegador;
+    wsSeguridad::EActualizaDesconectado respuesta;
+    respuesta.Actualizar = true;
+    respuesta.UrlDescarga = caso.url;
+    respuesta.ForzarActualizacion = true;
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", respuesta);
+    TfrmTovanel ventana;
+    central.Apuntar();
+    EstablecerDestinoInternet("127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
+    ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    ASSERT_TRUE(ventana.recFondoActualizaKarvo->isVisible());
+
+    ventana.recFondoActualizaKarvo->spdbtnAceptarActualizar->click();
+
+    EXPECT_EQ(navegador.abiertas, caso.abre ? QStringList({ caso.url }) : QStringList());
+    const QString log = entorno.LeerArchivo(caso.log);
+    if (*caso.linea) {
+        EXPECT_TRUE(log.contains(caso.linea)) << log.toStdString();
+    }
+    EXPECT_FALSE(entorno.LeerArchivo(ArchivoLogExcepciones).contains("\nhttps://evil"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LNUtilerias, DescargaActualizacionTest, ::testing::ValuesIn(casosDescarga),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(LNUtilerias, FalloDelServicioSeRegistraYCancelarOcultaElAviso)
 {
     EntornoApp entorno;
@@ -113,3 +201,5 @@ TEST(LNUtilerias, SinInternetNoSeConsulta)
 }
 
 }
+
+#include "LNUtileriasTest.moc"

@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         QByteArray ini = "[Configuracion]\r\nWSDLEnvioCorreos="
-            + central.DireccionBase(soap::Base::WSDLEnvioCorreos).toUtf8() + "\r\n";
+            + central.DireccionBase(soap::Base::WSDLEnvioCorreos).toUtf8()
+            + "\r\nCertificadoCorreo=" + FakeSmtp::Certificado().toUtf8() + "\r\n";
         entorno.EscribirArchivo("Configuracion.ini", ini);
         ventana = std::make_unique<TfrmTovanel>();
         ventana->TabControl1->setCurrentWidget(Pagina());
@@ -68,10 +69,11 @@ protected:
 
     void EnLinea() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
 
-    void ResponderCuenta(const QString& usaSSL, const QString& clave = Clave)
+    void ResponderCuenta(const QString& usaSSL, const QString& clave = Clave, int puerto = 0)
     {
         central.ResponderXml("MotorEnvioCorreoBrivalaSW.asmx", Operacion,
-            SobreCuentaEnvio("127.0.0.1", smtp.Puerto(), Remitente, clave, usaSSL));
+            SobreCuentaEnvio(
+                "127.0.0.1", puerto ? puerto : smtp.Puerto(), Remitente, clave, usaSSL));
     }
 
     TPaginaUtilerias* Pagina() const { return ventana->tbItemUtilerias; }
@@ -115,7 +117,7 @@ protected:
     EntornoApp entorno;
     TempDir temporal;
     FakeCentral central;
-    FakeSmtp smtp { Remitente, Clave };
+    FakeSmtp smtp { Remitente, Clave, FakeSmtp::ConStartTls };
     ContestadorMensajes mensajes;
     std::unique_ptr<TfrmTovanel> ventana;
 };
@@ -136,6 +138,7 @@ TEST_F(PaginaUtileriasTest, LogsLleganComprimidosAlDestinatario)
     EXPECT_EQ(archivos.value(ArchivoLogExcepciones), QByteArray("excepción de prueba\r\n"));
     EXPECT_TRUE(archivos.value(ArchivoLogOperaciones).startsWith("operación de prueba\r\n"));
     const CorreoRecibido correo = smtp.Correos().at(0);
+    EXPECT_TRUE(correo.cifrado);
     EXPECT_EQ(correo.destinatarios, QStringList({ "soporte@example.com" }));
     EXPECT_EQ(correo.Encabezado("Subject"), "Logs de Operaciones y Excepciones");
     EXPECT_EQ(correo.Texto(), "Fecha de envío: " + QDate::currentDate().toString("dd/MM/yyyy"));
@@ -178,6 +181,57 @@ TEST_F(PaginaUtileriasTest, RespaldoEsUnaBaseCifradaQueAbreConLaMismaClave)
     consulta.Open();
     EXPECT_EQ(consulta.FieldByName("Valor").AsString(), "sí");
     EXPECT_FALSE(QFile::exists(entorno.Archivo("TovanelDesconectado1.s3db")));
+}
+
+// The copy that leaves the station carries no password and no manager key, hashed or not; the
+// station's own file keeps them.
+TEST_F(PaginaUtileriasTest, RespaldoEnviadoNoLlevaClavesYLaBaseVivaLasConserva)
+{
+    const QString filas[] = {
+        "INSERT INTO IdsConfiguracion (Usuario, Password, Licencia) "
+        "VALUES ('juan', 'ClaveDeJuan', 'cuenta1')",
+        "INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('ana', 'HashDeAna')",
+        "INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) "
+        "VALUES (3, 'Centro', 'HashDelAlmacen')",
+    };
+    for (const QString& fila : filas)
+        DatosBrivalaVR().EjecutarScript(fila);
+    const QString secretas = "SELECT c.Usuario || '|' || IFNULL(c.Password, '') || '|' || "
+                             "IFNULL(g.Clave, '') || '|' || IFNULL(a.ClaveGerente, '') "
+                             "FROM IdsConfiguracion c, IdsUsuariosGerente g, IdsAlmacenes a";
+
+    Enviar(Pagina()->spdbtnGenerarBackBD);
+
+    const QByteArray base = Adjunto("BD_" + Hoy() + ".zip").value("TovanelDesconectado1.s3db");
+    ASSERT_FALSE(base.isEmpty());
+    QFile copia(temporal.file("copia.s3db"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(base);
+    copia.close();
+    TConexion conexion;
+    conexion.Abrir(AbridorSQLCipher({ copia.fileName(), "aes-128", "36092" }));
+    TConsulta consulta(conexion, secretas);
+    consulta.Open();
+    EXPECT_EQ(consulta.Fields(0).AsString(), "juan|||");
+    EXPECT_EQ(FilasBD(secretas), QStringList({ "juan|ClaveDeJuan|HashDeAna|HashDelAlmacen" }));
+}
+
+TEST_F(PaginaUtileriasTest, UsaSSLConUnServidorSinStartTlsNoEnviaYDiceElPorque)
+{
+    FakeSmtp plano { Remitente, Clave };
+    entorno.EscribirArchivo(ArchivoLogExcepciones, "excepción\r\n");
+    ResponderCuenta("-1", Clave, plano.Puerto());
+
+    Enviar(Pagina()->spdbtnEnviarLogs);
+
+    ASSERT_EQ(mensajes.Textos().size(), 1);
+    EXPECT_EQ(mensajes.Textos()[0],
+        "ESmtpError Error: El servidor de correo 127.0.0.1 no ofrece conexión cifrada "
+        "(STARTTLS); el correo no se envió");
+    EXPECT_EQ(plano.Conexiones(), 1);
+    EXPECT_EQ(plano.Autenticaciones(), 0);
+    EXPECT_TRUE(plano.Correos().empty());
+    EXPECT_TRUE(Modal()->isVisible());
 }
 
 TEST_F(PaginaUtileriasTest, ClaveRechazadaSeMuestraYElReintentoEnviaElAdjunto)
@@ -372,6 +426,26 @@ TEST_F(PaginaUtileriasTest, BuscarCanceladoNoCambiaNada)
 
     EXPECT_EQ(Pagina()->edtUbicacionBDLocal->text(), "previa/");
     EXPECT_EQ(LeerValorConfiguracion("RUTABD"), "");
+}
+
+TEST_F(PaginaUtileriasTest, BuscarCarpetaConSaltoDeLineaSeRechazaYNadaCambia)
+{
+    const QString carpeta = entorno.Archivo("caja\r\nWSDL=http://evil");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    mensajes.AgregarRuta(carpeta + "/otra.s3db");
+    const QString configuracion = entorno.LeerArchivo("Configuracion.ini");
+    const QString base = ParametrosDatosBrivalaVR().Database;
+
+    Pagina()->spdbtnBuscarDirBD->click();
+
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "Base de datos",
+            "Excepción Cargar BD: El valor de RUTABD contiene un salto de línea u otro carácter de "
+            "control; no se guardó" }));
+    EXPECT_EQ(entorno.LeerArchivo("Configuracion.ini"), configuracion);
+    EXPECT_EQ(Pagina()->edtUbicacionBDLocal->text(), "");
+    EXPECT_EQ(ParametrosDatosBrivalaVR().Database, base);
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsConfiguracion"), QStringList({ "0" }));
 }
 
 TEST_F(PaginaUtileriasTest, BuscarEnCarpetaInservibleLoAvisa)

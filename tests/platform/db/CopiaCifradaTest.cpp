@@ -88,4 +88,45 @@ TEST_F(CopiaCifradaTest, ClaveEquivocadaFallaSinDejarArchivo)
     EXPECT_FALSE(QFile::exists(destino));
 }
 
+TEST(CopiaVaciada, ColumnasVaciadasSoloEnLaCopiaYSinRastroEnSusPaginas)
+{
+    TempDir dir;
+    // Plain files, so that the copy's bytes can be searched.
+    const TParametrosSQLite origen { dir.file("base.s3db"), "", "" };
+    const QString destino = dir.file("copia.s3db");
+    const QString secreto = QString("ClaveSecreta-").repeated(20);
+    {
+        TConexion conexion;
+        conexion.Abrir(AbridorSQLCipher(origen));
+        TConsulta(conexion, "CREATE TABLE U (Usuario TEXT, Password TEXT)").ExecSQL();
+        for (const char* usuario : { "ana", "luis" }) {
+            TConsulta alta(conexion, "INSERT INTO U VALUES (:U, :P)");
+            alta.ParamByName("U").SetAsString(usuario);
+            alta.ParamByName("P").SetAsString(secreto + usuario);
+            alta.ExecSQL();
+        }
+    }
+
+    // Columns or tables the file lacks are passed over.
+    CopiarBaseDatos(origen, destino,
+        { { "U", "password" }, { "U", "NoExiste" }, { "TablaQueNoExiste", "Clave" } });
+
+    QFile bytes(destino);
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(bytes.readAll().contains("ClaveSecreta-"));
+    TConexion copia;
+    copia.Abrir(AbridorSQLCipher({ destino, "", "" }));
+    TConsulta filas(copia, "SELECT Usuario || '=' || IFNULL(Password, 'NULL') FROM U ORDER BY 1");
+    filas.Open();
+    QStringList vistas;
+    for (; !filas.Eof(); filas.Next())
+        vistas.append(filas.Fields(0).AsString());
+    EXPECT_EQ(vistas, QStringList({ "ana=NULL", "luis=NULL" }));
+    TConexion viva;
+    viva.Abrir(AbridorSQLCipher(origen));
+    TConsulta guardada(viva, "SELECT Password FROM U WHERE Usuario = 'ana'");
+    guardada.Open();
+    EXPECT_EQ(guardada.Fields(0).AsString(), secreto + "ana");
+}
+
 }

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 #include "support/Casos.h"
+#include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -130,5 +131,56 @@ TEST(IniEscribirTexto, CarpetaInexistenteLanzaEIniFileException)
     const TIniFile ini(carpeta.file("no/existe/Configuracion.ini"));
     EXPECT_THROW(ini.EscribirTexto("C", "k", "v"), EIniFileException);
 }
+
+TEST(IniEscribirTexto, ArchivoNuevoSoloLoLeeSuDueno)
+{
+    const MascaraPermisiva mascara;
+    TempDir carpeta;
+    const QString ruta = carpeta.file("Configuracion.ini");
+    TIniFile(ruta).EscribirTexto("Configuracion", "VentasPendientes", "1");
+    EXPECT_EQ(PermisosDe(ruta), 0600);
+}
+
+struct CasoControl : CasoTabla {
+    const char* seccion;
+    const char* clave;
+    const char* valor;
+};
+
+class IniCaracterDeControlTest : public ::testing::TestWithParam<CasoControl> { };
+
+// A line break would write keys of its own ("WSDL=http://evil" below the folder); any control
+// character is refused and the file stays byte for byte as it was.
+TEST_P(IniCaracterDeControlTest, SeRechazaYElArchivoQuedaIgual)
+{
+    const CasoControl& c = GetParam();
+    TempDir carpeta;
+    const QString ruta = carpeta.file("Configuracion.ini");
+    const QByteArray antes = "[Configuracion]\r\nWSDL=https://central/\r\nRUTABD=/datos/\r\n";
+    Escribir(ruta, antes);
+    try {
+        TIniFile(ruta).EscribirTexto(c.seccion, c.clave, QString::fromUtf8(c.valor));
+        ADD_FAILURE() << "written";
+    } catch (const EValorIniInvalido& e) {
+        EXPECT_NE(std::string(e.what()).find("salto de línea u otro carácter de control"),
+            std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Leer(ruta), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, IniCaracterDeControlTest,
+    ::testing::Values(
+        CasoControl { { "CarpetaConClaveInyectada" }, "Configuracion", "RUTABD",
+            "/datos/\r\nWSDL=http://evil" },
+        CasoControl { { "SoloSaltoUnix" }, "Configuracion", "RUTABD", "/a\nb/" },
+        CasoControl { { "Tabulador" }, "Configuracion", "RUTABD", "/a\tb/" },
+        CasoControl { { "Suprimir" }, "Configuracion", "RUTABD", "/a\x7F" "b/" },
+        CasoControl { { "SiguienteLineaUnicode" }, "Configuracion", "RUTABD", "/a\xC2\x85" "b/" },
+        CasoControl { { "SeparadorDeLineaUnicode" }, "Configuracion", "RUTABD",
+            "/a\xE2\x80\xA8" "b/" },
+        CasoControl { { "SaltoEnLaClave" }, "Configuracion", "RUTABD\r\nWSDL", "x" },
+        CasoControl { { "SaltoEnLaSeccion" }, "Configuracion]\r\n[Otra", "k", "x" }),
+    NombreCaso);
 
 }

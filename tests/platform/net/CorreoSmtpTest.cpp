@@ -13,9 +13,12 @@ namespace {
 
 class CorreoSmtpTest : public testing::Test {
 protected:
-    TCuentaSmtp Cuenta(const QString& clave = "secreta") const
+    CorreoSmtpTest() { EstablecerCertificadoCorreo(FakeSmtp::Certificado()); }
+    ~CorreoSmtpTest() override { EstablecerCertificadoCorreo(QString()); }
+
+    TCuentaSmtp Cuenta(const QString& clave = "secreta", const FakeSmtp* en = nullptr) const
     {
-        return { "127.0.0.1", servidor.Puerto(), "envios@example.com", clave, true };
+        return { "127.0.0.1", (en ? *en : servidor).Puerto(), "envios@example.com", clave, true };
     }
 
     TCorreo Correo(const QString& adjunto = QString()) const
@@ -24,7 +27,7 @@ protected:
             "Fecha de envío: 01/02/2025", adjunto };
     }
 
-    FakeSmtp servidor { "envios@example.com", "secreta" };
+    FakeSmtp servidor { "envios@example.com", "secreta", FakeSmtp::ConStartTls };
     TempDir dir;
 };
 
@@ -41,6 +44,7 @@ TEST_F(CorreoSmtpTest, EnviaRemitenteDestinatarioTextoYAdjunto)
     const std::vector<CorreoRecibido> correos = servidor.Correos();
     ASSERT_EQ(correos.size(), 1u);
     const CorreoRecibido& c = correos[0];
+    EXPECT_TRUE(c.cifrado);
     EXPECT_EQ(c.usuario, "envios@example.com");
     EXPECT_EQ(c.clave, "secreta");
     EXPECT_EQ(c.remitente, "envios@example.com");
@@ -84,6 +88,31 @@ TEST_F(CorreoSmtpTest, TlsDesdeElPrimerByteFallaConUnServidorSinTls)
     cuenta.TlsExplicito = false;
     EXPECT_THROW(EnviarCorreo(cuenta, Correo()), ESmtpError);
     EXPECT_EQ(servidor.Conexiones(), 1);
+    EXPECT_TRUE(servidor.Correos().empty());
+}
+
+TEST_F(CorreoSmtpTest, ServidorSinStartTlsNoRecibeNiLaClaveNiElCorreo)
+{
+    FakeSmtp plano { "envios@example.com", "secreta" };
+    try {
+        EnviarCorreo(Cuenta("secreta", &plano), Correo());
+        ADD_FAILURE() << "sent without TLS";
+    } catch (const ESmtpError& e) {
+        EXPECT_NE(std::string(e.what()).find("no ofrece conexión cifrada (STARTTLS)"),
+            std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(plano.Conexiones(), 1);
+    EXPECT_EQ(plano.Autenticaciones(), 0);
+    EXPECT_TRUE(plano.Correos().empty());
+}
+
+TEST_F(CorreoSmtpTest, CertificadoQueNoEsDeConfianzaNoRecibeLaClave)
+{
+    EstablecerCertificadoCorreo(QString());
+    EXPECT_THROW(EnviarCorreo(Cuenta(), Correo()), ESmtpError);
+    EXPECT_EQ(servidor.Conexiones(), 1);
+    EXPECT_EQ(servidor.Autenticaciones(), 0);
     EXPECT_TRUE(servidor.Correos().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/ArchivoLog.h"
 #include "platform/rtl/Fechas.h"
+#include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -45,6 +46,15 @@ TEST(RtlArchivoLog, PrimeraLineaCreaElArchivoConFechaYGuion)
     const QDateTime sello = StrToDateTimeSqlLite(contenido.left(19));
     EXPECT_LE(antes, sello);
     EXPECT_LE(sello, QDateTime::currentDateTime());
+}
+
+TEST(RtlArchivoLog, ArchivoNuevoSoloLoLeeSuDueno)
+{
+    const MascaraPermisiva mascara;
+    TempDir dir;
+    const QString ruta = dir.file("LogExcepcionesPosDesconectado.txt");
+    AgregarLineaLog(ruta, QStringLiteral("uno"));
+    EXPECT_EQ(PermisosDe(ruta), 0600);
 }
 
 TEST(RtlArchivoLog, AgregaEnOrdenDeLlamada)

@@ -1,6 +1,7 @@
 #include "platform/zip/ArchivoZip.h"
 
 #include "support/ImpresionQt.h"
+#include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -35,6 +36,13 @@ TEST_F(ArchivoZipTest, LosArchivosVuelvenConSuNombreYContenido)
     EXPECT_EQ(contenido.value("dos.bin"), QByteArray("\0\1\2"));
     // Deflated: the repeated text takes far less room than it holds.
     EXPECT_LT(QFile(zip).size(), grande.size() / 10);
+}
+
+TEST_F(ArchivoZipTest, ArchivoSoloLoLeeSuDueno)
+{
+    const MascaraPermisiva mascara;
+    CrearZip(zip, { { "uno.txt", Escribir("uno.txt", "1") } });
+    EXPECT_EQ(PermisosDe(zip), 0600);
 }
 
 TEST_F(ArchivoZipTest, ArchivoExistenteNoSeReemplaza)

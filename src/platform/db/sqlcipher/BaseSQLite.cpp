@@ -1,6 +1,7 @@
 #include "platform/db/sqlcipher/BaseSQLite.h"
 
 #include "platform/db/ErrorBaseDatos.h"
+#include "platform/rtl/ArchivosPrivados.h"
 
 TBaseSQLite::TBaseSQLite(const QString& ruta, int flags)
 {
@@ -65,4 +66,11 @@ const char* CipherDe(const QString& algoritmo)
     if (algoritmo.compare(QLatin1String("aes-256"), Qt::CaseInsensitive) == 0)
         return "aes-256-cbc";
     throw EDatabaseError(QStringLiteral("Algoritmo de cifrado no soportado: ") + algoritmo);
+}
+
+QString ArchivoNuevoPrivado(const QString& ruta)
+{
+    if (!ruta.isEmpty() && ruta != QLatin1String(":memory:"))
+        CrearArchivoPrivado(ruta);
+    return ruta;
 }

@@ -32,5 +32,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Creates `ruta` empty and readable by the program's user only when it does not exist, so that
+// SQLite, which gives a database's journal and write-ahead log the mode of its file, keeps all
+// of them private; returns `ruta`. ":memory:" is returned as it is.
+QString ArchivoNuevoPrivado(const QString& ruta);
+
 // SQLCipher's name of the cipher for "aes-128" or "aes-256"; throws for anything else.
 const char* CipherDe(const QString& algoritmo);

@@ -52,7 +52,7 @@ void EscribirCopiaCifrada(const QString& origen, const QString& destino, const T
             base.Handle(), "ATTACH DATABASE ?1 AS cifrada KEY ?2", -1, &adjuntar, nullptr)
         != SQLITE_OK)
         base.Fallo();
-    const QByteArray rutaDestino = destino.toUtf8();
+    const QByteArray rutaDestino = ArchivoNuevoPrivado(destino).toUtf8();
     const QByteArray clave = c.Clave.toUtf8();
     sqlite3_bind_text(adjuntar, 1, rutaDestino.constData(), int(rutaDestino.size()), SQLITE_STATIC);
     sqlite3_bind_text(adjuntar, 2, clave.constData(), int(clave.size()), SQLITE_STATIC);

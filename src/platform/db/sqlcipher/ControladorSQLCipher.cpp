@@ -107,8 +107,8 @@ bool SoloEspacios(const char* texto)
 class TControladorSQLCipher final : public IControlador {
 public:
     explicit TControladorSQLCipher(const TParametrosSQLite& parametros)
-        : base_(
-            parametros.Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
+        : base_(ArchivoNuevoPrivado(parametros.Database),
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
     {
         sqlite3_busy_timeout(base_.Handle(), EsperaEscrituraMs);
         if (!parametros.Encrypt.isEmpty())

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// Files and folders the program creates are readable by its own user only: 0600 files, 0700
+// folders.
+inline constexpr QFileDevice::Permissions PermisosPrivados
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Sets the process's file-creation mask so that whatever it creates from now on, by any library,
+// is its user's alone. Called once at start-up.
+void RestringirArchivosNuevos();
+
+// Leaves `ruta` readable and writable by its owner only; false when it cannot.
+bool HacerPrivado(const QString& ruta);
+
+// Creates `ruta` empty with 0600 when it does not exist; an existing file is left as it is.
+// False when it cannot be created.
+bool CrearArchivoPrivado(const QString& ruta);
+
+// Creates the folder and its missing parents with 0700; existing ones are left as they are.
+// False when the folder does not exist afterwards.
+bool CrearCarpetaPrivada(const QString& ruta);

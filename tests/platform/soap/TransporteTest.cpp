@@ -1,0 +1,147 @@
+#include "platform/soap/Transporte.h"
+
+#include "fakes/ServidorCrudo.h"
+#include "platform/soap/ErroresSoap.h"
+
+#include "support/Esperar.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+const QByteArray Sobre = "<soap:Envelope/>";
+
+using Conexion = ServidorCrudo::Conexion;
+
+// The type name and message of what the call threw, "sin error" when it did not.
+std::string Falla(const std::function<void()>& llamada, std::string& mensaje)
+{
+    try {
+        llamada();
+    } catch (const soap::ERespuestaExcesiva& e) {
+        mensaje = e.what();
+        return "ERespuestaExcesiva";
+    } catch (const soap::ELlamadaDetenida& e) {
+        mensaje = e.what();
+        return "ELlamadaDetenida";
+    } catch (const soap::ETiempoAgotado& e) {
+        mensaje = e.what();
+        return "ETiempoAgotado";
+    } catch (const soap::ESoap& e) {
+        mensaje = e.what();
+        return "ESoap";
+    }
+    return "sin error";
+}
+
+soap::RespuestaHttp Enviar(const ServidorCrudo& servidor, const soap::TiemposEspera& tiempos,
+    qint64 limite = soap::LimiteRespuestaPredeterminado)
+{
+    return soap::EnviarPeticion(servidor.Direccion("ws.asmx"), "accion", Sobre, tiempos, limite);
+}
+
+// Headers, then `bloque` bytes at a time while the client reads, at most `tope` bytes.
+void SinLongitud(Conexion& c, qint64 tope)
+{
+    if (!c.Enviar("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n"))
+        return;
+    const QByteArray bloque(256 * 1024, 'x');
+    const QByteArray trozo = QByteArray::number(bloque.size(), 16) + "\r\n" + bloque + "\r\n";
+    while (c.Enviados() < tope && c.Enviar(trozo)) { }
+}
+
+// Headers announcing `longitud`, `cuerpo` bytes of the body, then nothing until the client
+// leaves.
+void Anuncia(Conexion& c, qint64 longitud, int cuerpo)
+{
+    c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(longitud) + "\r\n\r\n"
+        + QByteArray(cuerpo, 'x'));
+    while (c.Activa())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+TEST(TransporteTest, CuerpoSinLongitudMasAllaDelLimiteSeCortaSinLeerseEntero)
+{
+    ServidorCrudo servidor([](Conexion& c) { SinLongitud(c, 64 * MiB); });
+    std::string mensaje;
+    EXPECT_EQ(Falla([&] { Enviar(servidor, {}, 4 * MiB); }, mensaje), "ERespuestaExcesiva");
+    EXPECT_NE(mensaje.find("excede el límite de 4.0 MB"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("ws.asmx"), std::string::npos) << mensaje;
+    // The client stopped reading near the limit: the rest was never sent (socket buffers aside).
+    ASSERT_TRUE(EsperarHasta([&] { return servidor.Enviados() > 0; }, 10000));
+    EXPECT_LT(servidor.Enviados(), 24 * MiB);
+}
+
+TEST(TransporteTest, LongitudAnunciadaMasAllaDelLimiteSeRechazaAlLlegar)
+{
+    for (const int cuerpo : { 64 * 1024, 0 }) {
+        SCOPED_TRACE(cuerpo);
+        ServidorCrudo servidor([cuerpo](Conexion& c) { Anuncia(c, 2 * 1024 * MiB, cuerpo); });
+        std::string mensaje;
+        // Long time-outs: only the refusal can end the call.
+        EXPECT_EQ(Falla([&] { Enviar(servidor, { 60000, 60000, 60000, 60000 }, 4 * MiB); },
+                      mensaje),
+            "ERespuestaExcesiva");
+        EXPECT_NE(mensaje.find("excede el límite"), std::string::npos) << mensaje;
+    }
+}
+
+TEST(TransporteTest, CuerpoDelTamanoDelLimiteLlegaEntero)
+{
+    const QByteArray cuerpo(int(MiB), 'a');
+    ServidorCrudo servidor([&](Conexion& c) {
+        c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(cuerpo.size())
+            + "\r\n\r\n" + cuerpo);
+    });
+    const soap::RespuestaHttp respuesta = Enviar(servidor, {}, MiB);
+    EXPECT_EQ(respuesta.estado, 200);
+    EXPECT_EQ(respuesta.cuerpo.size(), cuerpo.size());
+}
+
+TEST(TransporteTest, GoteoQueNuncaCallaTerminaEnElPlazoTotal)
+{
+    ServidorCrudo servidor([](Conexion& c) {
+        if (!c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"))
+            return;
+        while (c.Enviar("x"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    std::string mensaje;
+    // Each byte comes well within the receive time-out; only the overall deadline ends it.
+    EXPECT_EQ(Falla([&] { Enviar(servidor, { 2000, 2000, 2000, 1500 }); }, mensaje),
+        "ETiempoAgotado");
+    EXPECT_NE(mensaje.find("plazo total de 1.5 s"), std::string::npos) << mensaje;
+    EXPECT_LT(servidor.Enviados(), 100000);
+}
+
+TEST(TransporteTest, DetenerTerminaLaLlamadaEnCursoYRechazaLasNuevas)
+{
+    ServidorCrudo servidor([](Conexion& c) {
+        if (c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhola"))
+            while (c.Activa())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    const soap::TiemposEspera largos { 600000, 600000, 600000, 600000 };
+    std::string tipo;
+    std::string mensaje;
+    std::thread llamada([&] { tipo = Falla([&] { Enviar(servidor, largos); }, mensaje); });
+    ASSERT_TRUE(EsperarHasta([&] { return servidor.Peticiones() == 1; }, 10000));
+    {
+        const soap::TDetencionLlamadas detencion;
+        llamada.join();
+        EXPECT_EQ(tipo, "ELlamadaDetenida");
+        EXPECT_NE(mensaje.find("al cerrar el programa"), std::string::npos) << mensaje;
+
+        EXPECT_EQ(Falla([&] { Enviar(servidor, largos); }, mensaje), "ELlamadaDetenida");
+        EXPECT_EQ(servidor.Peticiones(), 1);
+    }
+    EXPECT_EQ(Falla([&] { Enviar(servidor, { 5000, 5000, 300, 600000 }); }, mensaje),
+        "ETiempoAgotado")
+        << "calls run again once nothing stops them";
+    EXPECT_EQ(servidor.Peticiones(), 2);
+}
+
+}
