@@ -119,7 +119,6 @@ private:
     void AjustarCapas();
     void ReflejarCredenciales();
 
-    bool mostrado_ = false;
 };
 
 // The one main window, reachable from every unit.
