@@ -22,6 +22,7 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
@@ -191,6 +192,8 @@ namespace {
             if (PuedeDevolver()) {
                 CajaDevolucionActual
                     = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                LNAlmacenes::CargarComboAlmacenesDevolucion(
+                    v->tbDevoluciones->cmbAlmacenesDevolucion, CajaDevolucionActual.Almacen);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(
                     v->tbDevoluciones->cbRazonDevolucionEncabezado,
                     v->tbDevoluciones->cbRazonDevolucionDetalle);
