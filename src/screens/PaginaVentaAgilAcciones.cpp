@@ -17,6 +17,7 @@
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/LNPedidos.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/LNVentaAgil.h"
 #include "screens/AyudaVentaAgil.h"
@@ -240,7 +241,7 @@ void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
 void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
 {
     if (Accion == QStringLiteral("Cancelar Venta")) {
-        const TRespuesta respuesta = CDPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
+        const TRespuesta respuesta = LNPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
         if (respuesta.IdRespuesta != 0) {
             ShowMessage(respuesta.MensajeRespuesta);
             return;
