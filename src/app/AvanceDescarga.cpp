@@ -56,6 +56,11 @@ void MarcarErrorDescarga()
     EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });
 }
 
+void MarcarFilaFallida()
+{
+    EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });
+}
+
 int FallasDescarga()
 {
     return fallas;

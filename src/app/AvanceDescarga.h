@@ -8,9 +8,12 @@
 // ErrorDescarga: cleared when a run starts, set by any failure of the run.
 void LimpiarErrorDescarga();
 void MarcarErrorDescarga();
+// A row that could not be stored for its own data: ErrorDescarga, but not counted below.
+void MarcarFilaFallida();
 
-// How many failures MarcarErrorDescarga has recorded since the program started; a caller
-// compares two readings to learn whether the work between them failed.
+// How many failures MarcarErrorDescarga has recorded since the program started (failed calls,
+// unusable answers; not rows of their own); a caller compares two readings to learn whether the
+// work between them failed.
 int FallasDescarga();
 
 // lblMensajeSinc shows `Mensaje`; ProgressBar1 goes from 0 to `Maximo`.

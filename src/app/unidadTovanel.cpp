@@ -202,13 +202,20 @@ void TfrmTovanel::CrearPaginas()
     tbitemBusquedaArticulos = new TPaginaBusquedaArticulos;
     tbiVentaAgil = new TPaginaVentaAgil;
     tbiFacturacion = new TPaginaFacturacion;
-    const QList<QWidget*> paginas
-        = { tbitemMainPos, tbItemCorteCaja, tbitemConfPrincipal, tbitemImprimirFormato,
-              templateRemision, Imprime, tbitemImagenImpresionTicket, tbItemAltaClientes,
-              tbItemAgregarCliente, tbitemLoginPage, tbDevoluciones, tbHistorialDevoluciones,
-              tbiLogin2, tbItemUtilerias, tbitemBusquedaArticulos, tbiVentaAgil, tbiFacturacion };
-    for (QWidget* pagina : paginas)
+    // Each page with its caption, which the operation log names.
+    const QList<std::pair<QWidget*, const char*>> paginas = { { tbitemMainPos, "Ventas" },
+        { tbItemCorteCaja, "Corte de Caja" }, { tbitemConfPrincipal, "Configuración" },
+        { tbitemImprimirFormato, "Imprimir Formato" }, { templateRemision, "Remisión" },
+        { Imprime, "Imprime" }, { tbitemImagenImpresionTicket, "Imagen Ticket" },
+        { tbItemAltaClientes, "Clientes" }, { tbItemAgregarCliente, "Agregar Cliente" },
+        { tbitemLoginPage, "Login" }, { tbDevoluciones, "Devoluciones" },
+        { tbHistorialDevoluciones, "Historial Devoluciones" }, { tbiLogin2, "Iniciar Sesión" },
+        { tbItemUtilerias, "Utilerías" }, { tbitemBusquedaArticulos, "Historial Ventas" },
+        { tbiVentaAgil, "Venta Ágil" }, { tbiFacturacion, "Facturación" } };
+    for (const auto& [pagina, titulo] : paginas) {
+        pagina->setWindowTitle(QString::fromUtf8(titulo));
         TabControl1->addWidget(pagina);
+    }
 }
 
 void TfrmTovanel::CrearCapas()
@@ -324,11 +331,10 @@ void TfrmTovanel::CargarDatosIniciales()
 void TfrmTovanel::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    if (!mostrado_) {
-        mostrado_ = true;
-        if (carga_ == TCarga::Inmediata)
-            FormShow();
-    }
+    // Every showing on the sign-in page asks for a newer version again; the first one, when the
+    // data load waits for the first paint, asks once that load is done.
+    if (carga_ == TCarga::Inmediata)
+        FormShow();
 }
 
 void TfrmTovanel::paintEvent(QPaintEvent* evento)

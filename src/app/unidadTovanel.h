@@ -131,7 +131,6 @@ private:
     void ReflejarCredenciales();
 
     TCarga carga_;
-    bool mostrado_ = false;
 };
 
 // The one main window, reachable from every unit.

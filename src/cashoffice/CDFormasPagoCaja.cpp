@@ -4,7 +4,6 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/CDEmpresas.h"
@@ -67,21 +66,22 @@ void ObtenerFormasPagoPorCajaVenta()
         TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
         try {
             const int i = p->cbNumeroCaja->currentIndex();
-            if (i >= 0 && i < int(p->CajasVenta.size()))
-                CajaVentaActual = p->CajasVenta[size_t(i)];
-            if (CajaVentaActual.IdInfoUsuarioVendedor > 0) {
+            p->CajaVentaElegida
+                = i >= 0 && i < int(p->CajasVenta.size()) ? p->CajasVenta[size_t(i)] : TCaja();
+            const TCaja& caja = p->CajaVentaElegida;
+            if (caja.IdInfoUsuarioVendedor > 0) {
                 const bool global
                     = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
-                const bool usa = CajaVentaActual.UsaSerieFolio;
+                const bool usa = caja.UsaSerieFolio;
                 p->edtSerieVentas->setEnabled(usa);
                 p->edtFolioVentas->setEnabled(usa);
                 p->edtSerieVentas->setText(!usa ? QString()
-                        : global                ? CajaVentaActual.SerieVenta
-                                                : CajaVentaActual.SerieFactura);
+                        : global                ? caja.SerieVenta
+                                                : caja.SerieFactura);
                 p->edtFolioVentas->setText(!usa ? QString()
-                        : global                ? CajaVentaActual.FolioVenta
-                                                : CajaVentaActual.FolioFactura);
-                p->edtUrlBascula->setText(CajaVentaActual.UrlBascula);
+                        : global                ? caja.FolioVenta
+                                                : caja.FolioFactura);
+                p->edtUrlBascula->setText(caja.UrlBascula);
             }
             p->lstbxMetodosPago->clear();
             TConsulta formas(DatosBrivalaVR(),

@@ -8,9 +8,32 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 using wsUsuarios::clUsuario;
 
+namespace {
+
+// The status element carries the answer fields and no manager.
+bool EsEstado(const clUsuario& elemento)
+{
+    return elemento.IdUsuario == 0 && elemento.Usuario.isEmpty();
+}
+
+}
+
 namespace CDUsuariosGerente {
+
+soap::RespuestaLista<clUsuario> EstadoAlFrente(soap::RespuestaLista<clUsuario> Respuesta)
+{
+    std::vector<clUsuario>& elementos = Respuesta.elementos;
+    if (elementos.empty() || EsEstado(elementos.front()))
+        return Respuesta;
+    if (!EsEstado(elementos.back()))
+        return {};
+    std::rotate(elementos.rbegin(), elementos.rbegin() + 1, elementos.rend());
+    return Respuesta;
+}
 
 void ActualizarUsuariosGerente()
 {
@@ -20,7 +43,7 @@ void ActualizarUsuariosGerente()
             ColumnaSecreta("Clave", &clUsuario::ClaveGerente) } };
     DescargarMiembro<clUsuario>(
         TMiembroDescarga::UsuariosGerente,
-        [] { return wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes(); },
+        [] { return EstadoAlFrente(wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes()); },
         AlmacenDe(TMiembroDescarga::UsuariosGerente, mapeo));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/soap/RespuestaLista.h"
+#include "services/wsUsuarios.h"
+
 #include <QString>
 
 class QComboBox;
@@ -7,6 +10,12 @@ class QWidget;
 
 // Manager users (IdsUsuariosGerente), replaced whole by the service's list.
 namespace CDUsuariosGerente {
+
+// Services answer the managers with their status element first or last: recognised by its
+// content (no manager in it), it is moved to the front, where the list reader takes it. An answer
+// with no status element at either end becomes the empty (refused) answer.
+soap::RespuestaLista<wsUsuarios::clUsuario> EstadoAlFrente(
+    soap::RespuestaLista<wsUsuarios::clUsuario> Respuesta);
 
 void ActualizarUsuariosGerente();
 

@@ -82,6 +82,7 @@ void TPaginaDevoluciones::CrearCaptura()
     edtReferenciaDevolucion = CrearControl<QLineEdit>(this, "edtReferenciaDevolucion");
     edtObservacionesDevolucion = CrearControl<QLineEdit>(this, "edtObservacionesDevolucion");
     cbRazonDevolucionEncabezado = CrearControl<QComboBox>(this, "cbRazonDevolucionEncabezado");
+    cmbAlmacenesDevolucion = CrearControl<QComboBox>(this, "cmbAlmacenesDevolucion");
     edtDescProductoDevolucion = CrearControl<QLineEdit>(this, "edtDescProductoDevolucion");
     edtDescProductoDevolucion->setReadOnly(true);
     edtCantidadProductoDevoluciones
@@ -140,6 +141,8 @@ void TPaginaDevoluciones::CrearCaptura()
     encabezado->addWidget(edtObservacionesDevolucion, 1, 3);
     encabezado->addWidget(new QLabel(QStringLiteral("Razón"), this), 1, 4);
     encabezado->addWidget(cbRazonDevolucionEncabezado, 1, 5, 1, 2);
+    encabezado->addWidget(new QLabel(QStringLiteral("Almacén"), this), 2, 0);
+    encabezado->addWidget(cmbAlmacenesDevolucion, 2, 1, 1, 3);
 
     auto* linea = new QGridLayout;
     linea->addWidget(spdbtnBuscarArticulosDevolucion, 0, 0);

@@ -69,6 +69,7 @@ public:
     QLineEdit* edtReferenciaDevolucion;
     QLineEdit* edtObservacionesDevolucion;
     QComboBox* cbRazonDevolucionEncabezado;
+    QComboBox* cmbAlmacenesDevolucion; // the warehouses, the return register's chosen
     QLineEdit* edtDescProductoDevolucion;
     QLineEdit* edtCantidadProductoDevoluciones;
     QLineEdit* edtPrecioProductoVentaDev;

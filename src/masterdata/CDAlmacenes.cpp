@@ -61,7 +61,7 @@ void InsertarOActualizar(const clAlmacen& a)
         "Estado = :PEstado, Pais = :PPais, Calle = :PCalle, NoExt = :PNoExt, NoInt = :PNoInt, "
         "Colonia = :PColonia, Municipio = :PMunicipio, CP = :PCP, Telefono = :PTelefono, "
         "ClaveGerente = :PClaveGerente WHERE IdAlmacen = :IdAlmacen ");
-    EjecutarConValores(cambio, a);
+    Actualizando([&] { EjecutarConValores(cambio, a); });
 }
 
 TDescargaCatalogo Textos()
@@ -71,6 +71,7 @@ TDescargaCatalogo Textos()
     d.Tabla = "Almacenes";
     d.ErrorLlamada = "Error al obtener Almacenes: ";
     d.ErrorFila = "Error al insertar IdsAlmacenes: ";
+    d.ErrorActualizacion = "Error al actualizar IdsAlmacenes: ";
     d.TablaIdentidad = "IdsAlmacenes";
     return d;
 }

@@ -369,6 +369,7 @@ void CerrarModalClientes()
         ganchos.EnfocarCaptura(true);
         return;
     }
+    frmTovanel->tbitemMainPos->lblInfoProductoEncontrado->clear();
     ganchos.TeclasRapidasVentas(true);
     if (Caja()->edtClienteSeleccionado->text().isEmpty())
         Caja()->edtClienteSeleccionado->setFocus();

@@ -35,7 +35,7 @@ void InsertarOActualizar(const clEstatusDevolucion& e)
         ":IdEstatusDevolucion");
     cambio.ParamByName("Estatus").SetAsString(SinComillas(e.EstatusDevolucion));
     cambio.ParamByName("IdEstatusDevolucion").SetAsInteger(e.IdEstatusDevolucion);
-    cambio.ExecSQL();
+    Actualizando([&] { cambio.ExecSQL(); });
 }
 
 TDescargaCatalogo Textos()
@@ -45,6 +45,7 @@ TDescargaCatalogo Textos()
     d.Tabla = "Estatus Devoluciones";
     d.ErrorLlamada = "Error al obtener Estatus Devoluciones: ";
     d.ErrorFila = "Error al insertar IdsEstatusDevolucion: ";
+    d.ErrorActualizacion = "Error al actualizar IdsEstatusDevolucion: ";
     d.TablaIdentidad = "IdsEstatusDevolucion";
     return d;
 }

@@ -45,7 +45,7 @@ void InsertarOActualizar(const clRazonDevolucion& r)
         ":IdRazonDevolucion");
     cambio.ParamByName("Descripcion").SetAsString(SinComillas(r.Descripcion));
     cambio.ParamByName("IdRazonDevolucion").SetAsInteger(r.IdRazonDevolucion);
-    cambio.ExecSQL();
+    Actualizando([&] { cambio.ExecSQL(); });
 }
 
 TDescargaCatalogo Textos()
@@ -55,6 +55,7 @@ TDescargaCatalogo Textos()
     d.Tabla = "Razones Devolución";
     d.ErrorLlamada = "Error al obtener Razones Devoluciones: ";
     d.ErrorFila = "Error al insertar IdsRazonDevoluciones: ";
+    d.ErrorActualizacion = "Error al actualizar IdsRazonDevoluciones: ";
     d.TablaIdentidad = "IdsRazonDevoluciones";
     return d;
 }

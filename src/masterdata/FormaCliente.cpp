@@ -192,16 +192,18 @@ TValidacionCliente ValidarCamposCliente(const TDatosCliente& Datos)
     return v;
 }
 
-TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos)
+TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos, TGeografiaCliente& Geografia)
 {
     TIdsCliente ids;
     ids.IdZona = IdPorNombre("SELECT idZona FROM idsZonas WHERE Nombre = :PNombre", Datos.Zona);
-    if (!CiudadesCliente.ConFilas()) {
-        EstadosCliente = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(IdPais(Datos.Pais));
-        CiudadesCliente = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(
-            IdEstadoCliente(Datos.Estado));
+    if (!Geografia.Ciudades.ConFilas() || Geografia.EstadoCiudades != Datos.Estado) {
+        Geografia.Estados = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(IdPais(Datos.Pais));
+        Geografia.PaisEstados = Datos.Pais;
+        Geografia.Ciudades = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(
+            IdEstadoCliente(Geografia, Datos.Estado));
+        Geografia.EstadoCiudades = Datos.Estado;
     }
-    ids.IdCiudad = IdDeNombre(CiudadesCliente, Datos.Ciudad, &wsCiudades::clCiudad::IdCiudad);
+    ids.IdCiudad = IdDeNombre(Geografia.Ciudades, Datos.Ciudad, &wsCiudades::clCiudad::IdCiudad);
     ids.IdCatCliente = IdPorNombre("SELECT IdsCategoriaCliente FROM idsCategoriaClientes WHERE "
                                    "CategoriaCliente = :PNombre",
         Datos.CategoriaCliente);
@@ -236,19 +238,19 @@ int IdPaisCliente(const QString& Pais)
     return IdPais(Pais);
 }
 
-int IdEstadoCliente(const QString& Estado)
+int IdEstadoCliente(const TGeografiaCliente& Geografia, const QString& Estado)
 {
-    return IdDeNombre(EstadosCliente, Estado, &wsEstados::clEstado::IdEstado);
+    return IdDeNombre(Geografia.Estados, Estado, &wsEstados::clEstado::IdEstado);
 }
 
-QStringList NombresEstadosCliente()
+QStringList NombresEstadosCliente(const TGeografiaCliente& Geografia)
 {
-    return Nombres(EstadosCliente);
+    return Nombres(Geografia.Estados);
 }
 
-QStringList NombresCiudadesCliente()
+QStringList NombresCiudadesCliente(const TGeografiaCliente& Geografia)
 {
-    return Nombres(CiudadesCliente);
+    return Nombres(Geografia.Ciudades);
 }
 
 TListaPrecios ListaPreciosCliente(const QString& Guardado)
@@ -256,16 +258,8 @@ TListaPrecios ListaPreciosCliente(const QString& Guardado)
     TListaPrecios lista;
     for (int i = 1; i <= 10; ++i)
         lista.Elementos.append(QString::number(i));
-    bool numero = false;
-    const int valor = Guardado.trimmed().toInt(&numero);
-    if (!numero)
-        return lista;
-    const QString texto = QString::number(valor);
-    lista.Indice = int(lista.Elementos.indexOf(texto));
-    if (lista.Indice < 0) {
-        lista.Elementos.prepend(texto);
-        lista.Indice = 0;
-    }
+    const QString guardado = Guardado.trimmed();
+    lista.Indice = guardado == QStringLiteral("0") ? 1 : int(lista.Elementos.indexOf(guardado));
     return lista;
 }
 
@@ -305,12 +299,13 @@ bool ActualizarClienteLocal(int Id, const TDatosCliente& Datos, const TIdsClient
         Id, Datos, Ids, " Error al modificar el Cliente en BD local : ");
 }
 
-bool GuardarCliente(const TDatosCliente& Datos, int IdAbierto, const QString& NumeroAbierto)
+bool GuardarCliente(const TDatosCliente& Datos, int IdAbierto, const QString& NumeroAbierto,
+    TGeografiaCliente& Geografia)
 {
     const bool modificar = IdAbierto > 0;
     try {
         const int frecuencia = Entero(Datos.FrecVisita);
-        const TIdsCliente ids = ResolverIdsCliente(Datos);
+        const TIdsCliente ids = ResolverIdsCliente(Datos, Geografia);
         if (ExisteNumeroCliente(Datos.NumeroCliente, modificar, NumeroAbierto)) {
             ShowMessage("El Número Cliente capturado ya existe");
             return false;
@@ -359,17 +354,7 @@ bool CambiarEstatusCliente(int IdCliente, const QString& Estatus, const QString&
         const int idEstatus = Entero(consulta.Fields(0).AsString());
         const respuesta r
             = wsClientes::GetwsClientesSoap().ModificarEstatusCliente(IdCliente, idEstatus);
-        if (r.idRespuesta != 0 || !ValorComoBooleano(r))
-            return false;
-        // The local row shows the new status at once, so the list drops the customer.
-        TConsulta fila(DatosBrivalaVR(),
-            "UPDATE IdsClientes SET Estatus = :PEstatus, IdEstatusCliente = :PIdEstatus WHERE ID "
-            "= :PId");
-        fila.ParamByName("PEstatus").SetAsString(Estatus);
-        fila.ParamByName("PIdEstatus").SetAsInteger(idEstatus);
-        fila.ParamByName("PId").SetAsInteger(IdCliente);
-        fila.ExecSQL();
-        return true;
+        return r.idRespuesta == 0 && ValorComoBooleano(r);
     } catch (const std::exception& e) {
         const QString mensaje = NombreClase(e) + TextoError + MensajeDe(e);
         ShowMessage(mensaje);

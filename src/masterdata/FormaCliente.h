@@ -39,13 +39,19 @@ struct TIdsCliente {
     int IdZona = 0, IdCiudad = 0, IdCatCliente = 0, IdCatPrecio = 0, IdEstatusCliente = 0;
 };
 
-// States and municipalities last received from the geography services, kept for the run.
-inline soap::RespuestaLista<wsEstados::clEstado> EstadosCliente;
-inline soap::RespuestaLista<wsCiudades::clCiudad> CiudadesCliente;
+// The states and municipalities a customer form received from the geography services, each
+// list with the country or state it was asked for. Every form keeps its own: a list left from
+// another customer's state never resolves this customer's municipality.
+struct TGeografiaCliente {
+    QString PaisEstados;
+    soap::RespuestaLista<wsEstados::clEstado> Estados;
+    QString EstadoCiudades;
+    soap::RespuestaLista<wsCiudades::clCiudad> Ciudades;
+};
 
 // Ids of the chosen names (0 when unknown); asks the geography services for the country's states
-// and the state's municipalities when no municipality list is kept.
-TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos);
+// and the state's municipalities unless `Geografia` holds the municipalities of the chosen state.
+TIdsCliente ResolverIdsCliente(const TDatosCliente& Datos, TGeografiaCliente& Geografia);
 
 // Items of the local pickers 1 to 5 (status, customer category, price category, zone, country).
 QStringList CargarCatalogosCliente(int Codigo);
@@ -55,13 +61,12 @@ QStringList CargarCatalogosCliente(int Codigo);
 // when unknown), the call, and the names to offer once the answer is kept (none when its status
 // reports an error or it has no rows).
 int IdPaisCliente(const QString& Pais);
-int IdEstadoCliente(const QString& Estado);
-QStringList NombresEstadosCliente();
-QStringList NombresCiudadesCliente();
+int IdEstadoCliente(const TGeografiaCliente& Geografia, const QString& Estado);
+QStringList NombresEstadosCliente(const TGeografiaCliente& Geografia);
+QStringList NombresCiudadesCliente(const TGeografiaCliente& Geografia);
 
-// The price-list items of the form and the one to select for a stored value: "1" to "10", plus
-// the stored number itself, first, when it is another one (0 and 11 keep their meaning on the
-// next save); no selection (-1) for an empty or unreadable value.
+// The price-list items of the form, "1" to "10", and the one to select for a stored value: the
+// item of that text, the second ("2") for a stored "0", none (-1) for any other value.
 struct TListaPrecios {
     QStringList Elementos;
     int Indice = -1;
@@ -76,9 +81,11 @@ bool ActualizarClienteLocal(int Id, const TDatosCliente& Datos, const TIdsClient
 
 // Validated beforehand. Sends a new customer (`IdAbierto` 0) or the change of the opened one,
 // then writes it locally; messages go to the message seam. True when it is stored.
-bool GuardarCliente(const TDatosCliente& Datos, int IdAbierto, const QString& NumeroAbierto);
+bool GuardarCliente(const TDatosCliente& Datos, int IdAbierto, const QString& NumeroAbierto,
+    TGeografiaCliente& Geografia);
 
-// "Baja" or "Bloqueado" on the service; the local row follows once the service accepted.
+// "Baja" or "Bloqueado" on the service. The local row keeps its status (the customer stays
+// listed) until the next download brings the change.
 bool CambiarEstatusCliente(int IdCliente, const QString& Estatus, const QString& TextoError);
 
 // The form's values of the stored customer with that number in the current company; false when

@@ -286,6 +286,7 @@ void TPaginaAgregarCliente::MostrarDatos(const TDatosCliente& Datos)
 
 void TPaginaAgregarCliente::LimpiarCamposAgregarCliente()
 {
+    Geografia = {};
     TDatosCliente vacio;
     vacio.PrecioProducto = "1";
     MostrarDatos(vacio);
@@ -346,6 +347,7 @@ void TPaginaAgregarCliente::ListView1ItemClickEx(const QString& Numero)
             return;
         IdClienteAbierto = id;
         NumeroClienteAbierto = Numero;
+        Geografia = {};
         LimpiarObligatoriosCliente();
         MostrarDatos(datos);
         CambiarModo(true);
@@ -364,7 +366,7 @@ void TPaginaAgregarCliente::spdbtnAceptarAgregarClienteClick()
     if (!validacion.Valido)
         return;
     const bool modificar = spdbtnAceptarAgregarCliente->text() == "Modificar";
-    if (!GuardarCliente(datos, modificar ? IdClienteAbierto : 0, NumeroClienteAbierto))
+    if (!GuardarCliente(datos, modificar ? IdClienteAbierto : 0, NumeroClienteAbierto, Geografia))
         return;
     LimpiarObligatoriosCliente();
     LimpiarCamposAgregarCliente();
@@ -406,7 +408,7 @@ void TPaginaAgregarCliente::CargarCatalogosCliente(int Codigo)
         if (Codigo == 6 && !edtlstPais->text().isEmpty())
             return PedirGeografia(Codigo, IdPaisCliente(edtlstPais->text()));
         if (Codigo == 7 && !edtlstEstado->text().isEmpty())
-            return PedirGeografia(Codigo, IdEstadoCliente(edtlstEstado->text()));
+            return PedirGeografia(Codigo, IdEstadoCliente(Geografia, edtlstEstado->text()));
         trectFondoLst->Mostrar(::CargarCatalogosCliente(Codigo));
     } catch (const std::exception& e) {
         MostrarError(e, " ");
@@ -416,19 +418,22 @@ void TPaginaAgregarCliente::CargarCatalogosCliente(int Codigo)
 void TPaginaAgregarCliente::PedirGeografia(int Codigo, int Id)
 {
     // The answer is kept and shown on the main thread; the worker only asks.
-    IniciarTrabajador([this, Codigo, Id] {
+    const QString pedido = Codigo == 6 ? edtlstPais->text() : edtlstEstado->text();
+    IniciarTrabajador([this, Codigo, Id, pedido] {
         try {
             if (Codigo == 6) {
                 const auto estados = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(Id);
                 EjecutarEnHiloPrincipal([&] {
-                    EstadosCliente = estados;
-                    trectFondoLst->Mostrar(NombresEstadosCliente());
+                    Geografia.Estados = estados;
+                    Geografia.PaisEstados = pedido;
+                    trectFondoLst->Mostrar(NombresEstadosCliente(Geografia));
                 });
             } else {
                 const auto ciudades = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(Id);
                 EjecutarEnHiloPrincipal([&] {
-                    CiudadesCliente = ciudades;
-                    trectFondoLst->Mostrar(NombresCiudadesCliente());
+                    Geografia.Ciudades = ciudades;
+                    Geografia.EstadoCiudades = pedido;
+                    trectFondoLst->Mostrar(NombresCiudadesCliente(Geografia));
                 });
             }
         } catch (const std::exception& e) {

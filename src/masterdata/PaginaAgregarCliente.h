@@ -43,6 +43,8 @@ public:
     // The customer opened from the list and the current picker.
     int IdClienteAbierto = 0;
     QString NumeroClienteAbierto;
+    // The geography lists of the customer shown; emptied when another customer is shown.
+    TGeografiaCliente Geografia;
     int CodigoLista = 0;
 
     QLabel* lblTituloAgregarCliente;

@@ -10,8 +10,8 @@
 #include "printing/PaginaFacturacion.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
-#include "sales/CDPedidos.h"
-#include "sales/CDPedidosDetalle.h"
+#include "sales/LNPedidos.h"
+#include "sales/LNPedidosDetalle.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -210,7 +210,7 @@ TRespuesta CargarInformacionFacturacion()
             SoloRegresar();
         } else {
             EstadoFacturacion.CFDI40 = configuracion->Version == u"4.0";
-            const TPedido pedido = CDPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido);
+            const TPedido pedido = LNPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido);
             const TCliente cliente = pedido.IdPedido > 0
                 ? CDClientes::ObtenerClientePorIdCliente(pedido.IdCliente)
                 : TCliente();
@@ -238,7 +238,7 @@ TRespuesta CargarInformacionFacturacion()
 void ValidarProductosFacturables(const TPedido& Pedido)
 {
     const std::optional<APedidoDetalle> lineas
-        = CDPedidosDetalle::ObtenerDetallesPorIdPedido(Pedido.IdPedido);
+        = LNPedidosDetalle::ObtenerDetallesPorIdPedido(Pedido.IdPedido);
     if (!lineas)
         throw std::runtime_error("no se pudieron leer las líneas de la venta");
     for (const TPedidoDetalle& linea : *lineas) {

@@ -8,7 +8,7 @@
 #include "printing/EstadoFacturacion.h"
 #include "printing/PaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
-#include "sales/CDPedidos.h"
+#include "sales/LNPedidos.h"
 #include "services/wsPedidos.h"
 
 #include <QComboBox>
@@ -112,7 +112,7 @@ namespace {
     {
         if (!mensaje.isEmpty())
             ShowMessage(mensaje);
-        CDPedidos::MarcarPedidoComoFacturado(VentaFacturar.IdPedido);
+        LNPedidos::MarcarPedidoComoFacturado(VentaFacturar.IdPedido);
         RegresarPantallaOrigenFactura();
     }
 

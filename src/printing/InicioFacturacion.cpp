@@ -6,6 +6,9 @@
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
 #include "sales/CDPedidos.h"
+#include "sales/EstadoVenta.h"
+#include "sales/LNEstatusPedido.h"
+#include "sales/LNPedidos.h"
 #include "sales/VentaPorGuardar.h"
 
 namespace {
@@ -63,12 +66,12 @@ bool FacturarHistorialVentas(const TFilaHistorialFacturar& Fila)
     const QString origen = QStringLiteral("FacturarHistorialVenta");
     TRespuesta envio;
     if (Fila.Pendiente == u"True")
-        envio = CDPedidos::EnviarVentaSeleccionadaPendienteAWeb(idLocal, origen);
+        envio = LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(idLocal, origen);
     else if (Fila.EnWeb == u"False")
-        envio = CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(idLocal, origen);
+        envio = LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(idLocal, origen);
     else
         envio = YaEnWeb(IdWeb(Fila.IdPedidoWeb));
-    const TPedido venta = CDPedidos::ObtenerPedidoPorIdPedidoLocal(idLocal);
+    const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(idLocal);
     return Abrir(envio, EmpresaDe(venta), QStringLiteral("HistorialVentas"));
 }
 
@@ -83,7 +86,7 @@ bool FacturarVentaGeneral(const TVentaGeneralFacturar& Venta)
         return false;
     }
     EscribirLogOperaciones("Se seleccionó y cargo una venta en pantalla ventas para facturar");
-    const TPedido venta = CDPedidos::ObtenerPedidoPorIdPedidoLocal(Venta.IdPedidoLocal.toInt());
+    const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(Venta.IdPedidoLocal.toInt());
     if (venta.IdPedido <= 0) {
         ShowMessage(QStringLiteral("Ocurrió un error al cargar la venta"));
         return false;
@@ -94,8 +97,8 @@ bool FacturarVentaGeneral(const TVentaGeneralFacturar& Venta)
     }
     const QString origen = QStringLiteral("FacturarVentaGeneral");
     const TRespuesta envio = venta.Pendiente
-        ? CDPedidos::EnviarVentaSeleccionadaPendienteAWeb(venta.IdPedido, origen)
-        : !venta.Enviado ? CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(venta.IdPedido, origen)
+        ? LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(venta.IdPedido, origen)
+        : !venta.Enviado ? LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(venta.IdPedido, origen)
                          : YaEnWeb(venta.IdPedidoWeb);
     if (!Abrir(envio, EmpresaDe(venta), QStringLiteral("VentaGeneral")))
         return false;
@@ -111,7 +114,7 @@ bool FacturarVentaAgil(const TPedido& Encabezado)
 {
     if (Encabezado.IdEstatus != 2)
         return false;
-    const TRespuesta envio = CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(
+    const TRespuesta envio = LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(
         Encabezado.IdPedido, QStringLiteral("FacturarVentaAgil"));
     if (!Abrir(envio, EmpresaDe(Encabezado), QStringLiteral("VentaAgil")))
         return false;

@@ -18,9 +18,9 @@
 #include "printing/TicketVentaImpuestos.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
-#include "sales/CDPedidos.h"
-#include "sales/CDPedidosDetalle.h"
 #include "sales/EstadoVenta.h"
+#include "sales/LNPedidos.h"
+#include "sales/LNPedidosDetalle.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ struct TVentaTicket {
 TVentaTicket LeerVenta(int IdPedido)
 {
     TVentaTicket v;
-    v.Venta = CDPedidos::ObtenerPedidoPorIdPedidoLocal(IdPedido);
-    v.Lineas = CDPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido).value_or(APedidoDetalle {});
+    v.Venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdPedido);
+    v.Lineas = LNPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido).value_or(APedidoDetalle {});
     v.ClaveMoneda = v.Venta.ClaveMoneda.isEmpty() ? MonedaBase.Clave : v.Venta.ClaveMoneda;
     v.DescripcionPlural = CDMonedas::ObtenerDescripcionPluralPorClave(v.ClaveMoneda);
     return v;

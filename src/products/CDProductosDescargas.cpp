@@ -290,7 +290,10 @@ namespace {
                   "WHERE IdProductoCapaServidor = :PIdProductoCapa");
         escritura.ParamByName("PIdProductoCapa").SetAsInteger(capa.IdProductoCapa);
         EnlazarCapa(escritura, capa);
-        escritura.ExecSQL();
+        if (existe.Eof())
+            escritura.ExecSQL();
+        else
+            Actualizando([&] { escritura.ExecSQL(); });
     }
 
 }
@@ -348,6 +351,7 @@ TResultadoDescarga ActualizarProductosCapas(int IdEmpresa)
     d.Tabla = QStringLiteral("Capas");
     d.ErrorLlamada = QStringLiteral("Error al obtener Productos Capas: ");
     d.ErrorFila = QStringLiteral("Error al insertar Capa: ");
+    d.ErrorActualizacion = QStringLiteral("Error al Actualizar Capa: ");
     TAlmacenFilas<clProductoCapa> almacen;
     almacen.Guardar = GuardarCapa;
     almacen.Describir = [](const clProductoCapa& c) {

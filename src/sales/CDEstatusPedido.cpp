@@ -39,6 +39,7 @@ TDescargaCatalogo TextosEstatusPedido()
     d.Tabla = QStringLiteral("Estatus Pedidos");
     d.ErrorLlamada = QStringLiteral("Error al obtener Estatus Pedidos: ");
     d.ErrorFila = QStringLiteral("Error al insertar idsEstatusPedido: ");
+    d.ErrorActualizacion = QStringLiteral("Error al actualizar idsEstatusPedido: ");
     return d;
 }
 
@@ -50,7 +51,10 @@ TResultadoDescarga InsertarDatosEstatusPedido(bool Completa)
 {
     TAlmacenFilas<clEstatusPedidoComercial> almacen;
     almacen.Guardar = [Completa](const clEstatusPedidoComercial& estatus) {
-        if (Completa || !Actualizar(estatus))
+        bool actualizado = false;
+        if (!Completa)
+            Actualizando([&] { actualizado = Actualizar(estatus); });
+        if (!actualizado)
             Insertar(estatus);
     };
     almacen.Describir = [](const clEstatusPedidoComercial& estatus) {

@@ -2,6 +2,7 @@
 
 #include "sales/CDPedidos.h"
 #include "sales/CancelacionVenta.h"
+#include "sales/CargaVenta.h"
 #include "sales/ListadoVentas.h"
 #include "sales/PedidosVentaAgil.h"
 
@@ -19,8 +20,10 @@ using CDPedidos::AgregarPagoCredito;
 using CDPedidos::CancelarVenta;
 using CDPedidos::DesmarcarPedidoComoEnviado;
 using CDPedidos::EnviarPedidosPendientes;
+using CDPedidos::EnviarVentaGenerada;
 using CDPedidos::EnviarVentasAPosDemanda;
 using CDPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb;
+using CDPedidos::EnviarVentaSeleccionadaPendienteAWeb;
 using CDPedidos::GeneraVenta;
 using CDPedidos::GuardaDetallePagoCompras;
 using CDPedidos::InsertarMovimientosCancelacion;
@@ -43,5 +46,7 @@ using CDPedidos::ObtenerPedidosPorFechaEstatusCliente;
 using CDPedidos::ObtenerVentasEnviadas;
 using CDPedidos::PagarVentaAgil;
 using CDPedidos::ValidarVentasPendientesEnviar;
-
+using enum CDPedidos::ColumnaHistorialVenta;
+// A stored sale back on the general sale screen from the register's sales list.
+using ::CargarVentaSeleccionada;
 }

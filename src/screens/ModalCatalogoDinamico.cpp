@@ -334,7 +334,8 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
         lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
         lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, ImporteCobrarVenta));
         SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
-        cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(ObtenerTipoPagoDefaultCaja()));
+        if (const std::optional<ETipoPago> tipo = ObtenerTipoPagoDefaultCaja())
+            cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(*tipo));
         ModalPagoAbierto = true;
         frmTovanel->MostrarModal(this);
         GenerarFilas();

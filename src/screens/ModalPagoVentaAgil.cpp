@@ -8,6 +8,7 @@
 #include "platform/ui/Controles.h"
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
+#include "sales/LNPedidos.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
@@ -297,7 +298,7 @@ void TModalPagoVentaAgil::MostrarMensaje(const QString& Texto)
 
 TRespuesta TModalPagoVentaAgil::Pagar()
 {
-    const TRespuesta respuesta = CDPedidos::PagarVentaAgil(Efectivo());
+    const TRespuesta respuesta = LNPedidos::PagarVentaAgil(Efectivo());
     if (respuesta.IdRespuesta != 0) {
         MostrarMensaje(respuesta.MensajeRespuesta);
         return respuesta;

@@ -5,7 +5,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
-#include "sales/ListadoVentas.h"
+#include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "sync/ReenviarVentas.h"
 
@@ -70,8 +70,8 @@ void TModalReenviarVentas::spdbtnAcepartReenviarVentasClick()
         return;
     }
     // The worker gets the ids as values: the grid may change while it runs.
-    const int idLocal = fila_.value(CDPedidos::HvId).toInt();
-    const int idWeb = fila_.value(CDPedidos::HvIdPedidoWeb).toInt();
+    const int idLocal = fila_.value(LNPedidos::HvId).toInt();
+    const int idWeb = fila_.value(LNPedidos::HvIdPedidoWeb).toInt();
     IniciarTrabajador([this, reenviar, idLocal, idWeb] {
         const QString mensaje = reenviar ? ReenviarVentas::ReenviarVenta(idLocal, idWeb)
                                          : ReenviarVentas::RecalcularVentaWeb(idLocal, idWeb);

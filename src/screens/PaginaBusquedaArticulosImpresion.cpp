@@ -9,7 +9,7 @@
 #include "printing/TicketReimpresion.h"
 #include "printing/TicketVenta.h"
 #include "sales/EstadoVenta.h"
-#include "sales/ListadoVentas.h"
+#include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
 #include <QPushButton>
@@ -24,7 +24,7 @@ QString RechazoReimpresion(bool hayFilas, const QStringList* fila, const char* d
         return QStringLiteral("No hay registros de ventas cargados");
     if (!fila)
         return QStringLiteral("Indique un número de venta");
-    const QString estatus = fila->value(CDPedidos::HvEstatus);
+    const QString estatus = fila->value(LNPedidos::HvEstatus);
     if (estatus == u"CANCELADO" || estatus == u"ABIERTO")
         return "No se puede imprimir " + QString::fromUtf8(documento)
             + " de ventas en estatus abierto o cancelado";
@@ -45,7 +45,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirTicketHistorialClick()
             ShowMessage(rechazo);
         else
             CDGenerales::GenerarTicketVenta(
-                fila->value(CDPedidos::HvId).toInt(), true, QString(), QString());
+                fila->value(LNPedidos::HvId).toInt(), true, QString(), QString());
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             NombreClase(e) + " Ocurrió un error al reimprimir el ticket " + MensajeDe(e));
@@ -66,7 +66,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
         if (!rechazo.isEmpty())
             ShowMessage(rechazo);
         else {
-            IdUltimaVenta = fila->value(CDPedidos::HvId).toInt();
+            IdUltimaVenta = fila->value(LNPedidos::HvId).toInt();
             LNGenerales::GenerarFormatoRemision(true);
             MostrarReporteRemision();
         }

@@ -241,7 +241,7 @@ void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
 void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
 {
     if (Accion == QStringLiteral("Cancelar Venta")) {
-        const TRespuesta respuesta = CDPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
+        const TRespuesta respuesta = LNPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
         if (respuesta.IdRespuesta != 0) {
             ShowMessage(respuesta.MensajeRespuesta);
             return;

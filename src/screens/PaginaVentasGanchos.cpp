@@ -10,9 +10,9 @@
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
 #include "sales/AjustesCaptura.h"
-#include "sales/CDPedidos.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/LNPedidos.h"
 #include "sales/ResguardoCalculoVenta.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
@@ -105,7 +105,7 @@ void TPaginaVentas::ConectarGanchos()
         = [this] { return memObservacionesVentaEncabezado->toPlainText(); };
     connect(ObservacionesEncabezado.Boton, &QPushButton::clicked, this,
         [this] { trectFondoObservacionesEncabezado->Abrir(false); });
-    GanchosEnvioVenta().EnviarVentaGenerada = &CDPedidos::EnviarVentaGenerada;
+    GanchosEnvioVenta().EnviarVentaGenerada = &LNPedidos::EnviarVentaGenerada;
     ConectarTipoCambio();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 
-ETipoPago ObtenerTipoPagoDefaultCaja()
+std::optional<ETipoPago> ObtenerTipoPagoDefaultCaja()
 {
     try {
         TConsulta caja(
@@ -24,12 +24,12 @@ ETipoPago ObtenerTipoPagoDefaultCaja()
         case 2:
             return ETipoPago::Contado;
         default:
-            return ETipoPago::Seleccione;
+            return std::nullopt;
         }
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error obtener métodos pago : " + MensajeDe(e);
         ShowMessage(texto);
         EscribirLogExcepciones(texto);
-        return ETipoPago::Seleccione;
+        return std::nullopt;
     }
 }

@@ -49,7 +49,7 @@ TResultadoDescarga Almacenar(
         identidad.emplace(d.TablaIdentidad);
     TResultadoDescarga resultado { true, guardarTodas() };
     if (resultado.FilasFallidas > 0)
-        MarcarErrorDescarga();
+        MarcarFilaFallida();
     return resultado;
 }
 
@@ -62,6 +62,10 @@ bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
             EnTransaccion(guardar);
         else
             guardar();
+    } catch (const EActualizacion& e) {
+        const QString prefijo = d.ErrorActualizacion.isEmpty() ? d.ErrorFila : d.ErrorActualizacion;
+        EscribirLogExcepciones(prefijo + describir() + ": " + QString::fromStdString(e.what()));
+        guardada = false;
     } catch (const std::exception& e) {
         EscribirLogExcepciones(d.ErrorFila + describir() + ": " + MensajeDe(e));
         guardada = false;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 // The one shape of every catalogue download: ask the service, judge the answer, store its rows
 // one by one on the caller's thread and inside the caller's transaction, show the progress,
@@ -23,6 +24,9 @@ struct TDescargaCatalogo {
     QString Tabla; // label of the progress counter ("Vendedores"); empty: no progress shown
     QString ErrorLlamada; // logged before the exception message when the call fails
     QString ErrorFila; // logged before the row's values and the error of a failed row
+    // Logged instead of ErrorFila when the update of the row's stored copy failed (EActualizacion);
+    // empty: ErrorFila.
+    QString ErrorActualizacion;
     QString ErrorEstado; // when not empty, logged before the status message of a refusal
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
@@ -57,6 +61,22 @@ template <class T> struct TAlmacenFilas {
     // once (the large catalogues); Preparar then gets no rows.
     bool FilaPorFila = false;
 };
+
+// The update of a row's stored copy failed; thrown by a Guardar through Actualizando.
+class EActualizacion : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the update of a stored row: a failure reaches the download as EActualizacion.
+template <class F> void Actualizando(F&& actualizar)
+{
+    try {
+        actualizar();
+    } catch (const std::exception& e) {
+        throw EActualizacion(MensajeDe(e).toStdString());
+    }
+}
 
 namespace DescargaCatalogo {
 

@@ -10,10 +10,12 @@
 // when it starts. In one transaction of DatosBrivalaVR: the stamp "UltimaFechaHoraSincronizacion"
 // is read (missing or unreadable: nothing is downloaded), the downloads of PasosSincronizacion
 // run in order with the full flag and the stamp less five minutes, and the stamp takes the time
-// the run started, unless a download by that stamp failed (its changes are asked for again next
-// time); then all is committed and the last-synchronisation labels are refreshed. A download's
-// own failure does not stop the run. An exception rolls everything back, is logged and shown,
-// sets ErrorDescarga and clears OperacionEnCurso.
+// the run started, unless a download by that stamp failed its call or had an unusable answer (its
+// changes are asked for again next time; a row refused for its own data is logged and does not
+// hold the stamp back, or every later run would fetch more); then all is committed and the
+// last-synchronisation labels are refreshed. A download's own failure does not stop the run. An
+// exception rolls everything back, is logged and shown, sets ErrorDescarga and clears
+// OperacionEnCurso.
 void ActualizaBaseCompleta(bool Completa);
 
 // ActualizaBaseCompleta with another list of downloads (tests).

@@ -76,6 +76,57 @@ TEST_F(CDUsuariosGerenteTest, SoloElEstadoConservaALosGerentesYMarcaElError)
     EXPECT_TRUE(ErrorDescarga);
 }
 
+std::vector<wsUsuarios::clUsuario> EstadoAlFinal(std::vector<wsUsuarios::clUsuario> filas)
+{
+    filas.push_back(wsUsuarios::clUsuario());
+    filas.back().MensajeRespuesta = "Correcto";
+    return filas;
+}
+
+struct CasoFormaRespuesta : CasoTabla {
+    std::vector<wsUsuarios::clUsuario> respuesta;
+    QStringList esperados;
+    bool error;
+};
+
+const std::vector<wsUsuarios::clUsuario> tresGerentes
+    = { Gerente(4, "luis", "hash4"), Gerente(5, "eva", "hash5"), Gerente(6, "sol", "hash6") };
+
+const CasoFormaRespuesta casosFormaRespuesta[] = {
+    { { "EstadoPrimero" }, RespuestaCon(tresGerentes),
+        { "4|luis|hash4", "5|eva|hash5", "6|sol|hash6" }, false },
+    { { "EstadoAlFinal" }, EstadoAlFinal(tresGerentes),
+        { "4|luis|hash4", "5|eva|hash5", "6|sol|hash6" }, false },
+    { { "UnGerenteConEstadoAlFinal" }, EstadoAlFinal({ Gerente(7, "ana", "h7") }), { "7|ana|h7" },
+        false },
+    // Neither end is a status element: nothing is trusted, the stored managers stay.
+    { { "SinEstadoEnNingunExtremo" }, tresGerentes, { "1|ana|x" }, true },
+    { { "ErrorAlFinalConservaLosGerentes" },
+        [] {
+            auto filas = EstadoAlFinal({ Gerente(8, "leo", "h8") });
+            filas.back().IdRespuesta = -1;
+            return filas;
+        }(),
+        { "1|ana|x" }, true },
+};
+
+class FormaRespuestaGerentesTest : public CDUsuariosGerenteTest,
+                                   public ::testing::WithParamInterface<CasoFormaRespuesta> { };
+
+TEST_P(FormaRespuestaGerentesTest, GuardaCadaGerenteYNingunoVacio)
+{
+    central.Responder("wsUsuarios.asmx", "ObtenerUsuariosGerentes", GetParam().respuesta);
+
+    LNUsuariosGerente::ActualizarUsuariosGerente();
+
+    EXPECT_EQ(Gerentes(), GetParam().esperados);
+    EXPECT_EQ(ErrorDescarga, GetParam().error);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsUsuariosGerente WHERE IfNull(Usuario, '') = ''"),
+        QStringList({ "0" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormaRespuestaGerentesTest, ::testing::ValuesIn(casosFormaRespuesta), NombreCaso);
 }
 
 namespace {

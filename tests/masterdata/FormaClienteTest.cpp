@@ -103,8 +103,8 @@ protected:
         wsCiudades::clCiudad estado, ciudad;
         ciudad.IdCiudad = 19;
         ciudad.Nombre = "Monterrey";
-        CiudadesCliente = soap::RespuestaLista<wsCiudades::clCiudad>();
-        CiudadesCliente.elementos = { estado, ciudad };
+        geografia.EstadoCiudades = "Nuevo León";
+        geografia.Ciudades.elementos = { estado, ciudad };
         Responder("ExisteClientePorNumero", "False");
     }
 
@@ -127,12 +127,13 @@ protected:
     }
 
     ContestadorMensajes mensajes;
+    TGeografiaCliente geografia;
 };
 
 TEST_F(GuardarClienteTest, NuevoSeEnviaConSuReferenciaYSeGuardaConElIdDelServicio)
 {
     Responder("AgregarClienteRetornaIdCliente", "321");
-    ASSERT_TRUE(GuardarCliente(Completo(), 0, ""));
+    ASSERT_TRUE(GuardarCliente(Completo(), 0, "", geografia));
     EXPECT_EQ(Enviado("referenciaDomicilio"), "Frente al parque");
     EXPECT_EQ(Enviado("idCiudad"), "19");
     EXPECT_EQ(
@@ -143,7 +144,7 @@ TEST_F(GuardarClienteTest, NuevoSeEnviaConSuReferenciaYSeGuardaConElIdDelServici
 TEST_F(GuardarClienteTest, NumeroOcupadoNoEnviaNada)
 {
     Responder("ExisteClientePorNumero", "True");
-    EXPECT_FALSE(GuardarCliente(Completo(), 0, ""));
+    EXPECT_FALSE(GuardarCliente(Completo(), 0, "", geografia));
     EXPECT_EQ(Operaciones(), QStringList({ "ExisteClientePorNumero" }));
     EXPECT_EQ(mensajes.Textos(), QStringList({ "El Número Cliente capturado ya existe" }));
 }
@@ -151,7 +152,7 @@ TEST_F(GuardarClienteTest, NumeroOcupadoNoEnviaNada)
 TEST_F(GuardarClienteTest, ServicioQueRechazaNoEscribeNadaLocal)
 {
     Responder("AgregarClienteRetornaIdCliente", "", 1);
-    EXPECT_FALSE(GuardarCliente(Completo(), 0, ""));
+    EXPECT_FALSE(GuardarCliente(Completo(), 0, "", geografia));
     EXPECT_EQ(Locales(), QStringList());
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
@@ -161,38 +162,40 @@ TEST_F(GuardarClienteTest, AceptadoPeroSinInsertLocalLoDice)
     Responder("AgregarClienteRetornaIdCliente", "321");
     bd.Ejecutar("CREATE TRIGGER rechazo BEFORE INSERT ON IdsClientes BEGIN SELECT RAISE(ABORT, "
                 "'marcador'); END");
-    EXPECT_FALSE(GuardarCliente(Completo(), 0, ""));
+    EXPECT_FALSE(GuardarCliente(Completo(), 0, "", geografia));
     ASSERT_EQ(mensajes.Textos().size(), 2);
     EXPECT_TRUE(mensajes.Textos()[0].contains("marcador")) << mensajes.Textos()[0].toStdString();
     EXPECT_EQ(mensajes.Textos()[1], "Ocurrió un error al guardar el cliente en BD Local");
 }
 
-TEST_F(GuardarClienteTest, EdicionConListaCeroLaConservaYNoPreguntaElNumero)
+TEST_F(GuardarClienteTest, EdicionConListaCeroEnviaLaQueSeMuestraYNoPreguntaElNumero)
 {
     Responder("AgregarClienteRetornaIdCliente", "321");
     TDatosCliente d = Completo();
     d.PrecioProducto = "0";
-    ASSERT_TRUE(GuardarCliente(d, 0, ""));
+    ASSERT_TRUE(GuardarCliente(d, 0, "", geografia));
     TDatosCliente leido;
     int id = 0;
     ASSERT_TRUE(LeerClienteLocal("N1", leido, id));
     EXPECT_EQ(leido.PrecioProducto, "0");
+    const TListaPrecios lista = ListaPreciosCliente(leido.PrecioProducto);
+    leido.PrecioProducto = lista.Elementos.value(lista.Indice);
     Responder("ModificarCliente", "True");
     const qsizetype antes = Operaciones().size();
-    ASSERT_TRUE(GuardarCliente(leido, id, "N1"));
+    ASSERT_TRUE(GuardarCliente(leido, id, "N1", geografia));
     EXPECT_EQ(Operaciones().mid(antes), QStringList({ "ModificarCliente" }));
-    EXPECT_EQ(Enviado("precioProducto"), "0");
-    EXPECT_EQ(Locales().value(0).section('|', 4, 4), "0");
+    EXPECT_EQ(Enviado("precioProducto"), "2");
+    EXPECT_EQ(Locales().value(0).section('|', 4, 4), "2");
 }
 
-TEST_F(GuardarClienteTest, BajaAceptadaCambiaLaFilaLocalAlMomento)
+TEST_F(GuardarClienteTest, BajaAceptadaDejaLaFilaLocalHastaLaDescarga)
 {
     Responder("AgregarClienteRetornaIdCliente", "321");
-    ASSERT_TRUE(GuardarCliente(Completo(), 0, ""));
+    ASSERT_TRUE(GuardarCliente(Completo(), 0, "", geografia));
     Responder("ModificarEstatusCliente", "True");
     ASSERT_TRUE(CambiarEstatusCliente(321, "Baja", " Error al dar de baja el cliente : "));
     EXPECT_EQ(Enviado("IdEstatusCliente"), "2");
-    EXPECT_EQ(Locales().value(0).section('|', 7), "2|6|4|Baja");
+    EXPECT_EQ(Locales().value(0).section('|', 7), "1|6|4|Activo");
 }
 
 struct CasoListaPrecios {
@@ -206,15 +209,15 @@ const CasoListaPrecios CasosListaPrecios[] = {
     { "Primera", "1", "1", 10 },
     { "Ultima", "10", "10", 10 },
     { "ConBlancos", " 3 ", "3", 10 },
-    { "CeroSeConserva", "0", "0", 11 },
-    { "OnceSeConserva", "11", "11", 11 },
+    { "CeroMuestraDos", "0", "2", 10 },
+    { "OnceSinEleccion", "11", "", 10 },
     { "Vacia", "", "", 10 },
     { "NoNumerica", "x2", "", 10 },
 };
 
 class ListaPreciosClienteTest : public ::testing::TestWithParam<CasoListaPrecios> { };
 
-TEST_P(ListaPreciosClienteTest, MuestraLaListaGuardadaSinCambiarla)
+TEST_P(ListaPreciosClienteTest, MuestraLaListaGuardada)
 {
     const TListaPrecios lista = ListaPreciosCliente(GetParam().guardado);
     EXPECT_EQ(lista.Elementos.size(), GetParam().elementos);
@@ -234,17 +237,18 @@ TEST(GeografiaClienteTest, LosNombresSoloDeUnaRespuestaCorrectaYElIdDelUltimoIgu
         e.Nombre = QString::fromUtf8(nombre);
         return e;
     };
-    EstadosCliente.elementos = { estado(0, 0, ""), estado(0, 14, "Jalisco"),
-        estado(0, 19, "Nuevo León"), estado(0, 20, "Nuevo León") };
-    EXPECT_EQ(NombresEstadosCliente(), QStringList({ "Jalisco", "Nuevo León", "Nuevo León" }));
-    EXPECT_EQ(IdEstadoCliente("Nuevo León"), 20);
-    EXPECT_EQ(IdEstadoCliente("Sonora"), 0);
-    EstadosCliente.elementos.front().IdRespuesta = 1;
-    EXPECT_EQ(NombresEstadosCliente(), QStringList());
-    EstadosCliente.elementos.resize(1);
-    EXPECT_EQ(NombresEstadosCliente(), QStringList());
-    EstadosCliente = {};
-    EXPECT_EQ(IdEstadoCliente("Jalisco"), 0);
+    TGeografiaCliente g;
+    g.Estados.elementos = { estado(0, 0, ""), estado(0, 14, "Jalisco"), estado(0, 19, "Nuevo León"),
+        estado(0, 20, "Nuevo León") };
+    EXPECT_EQ(NombresEstadosCliente(g), QStringList({ "Jalisco", "Nuevo León", "Nuevo León" }));
+    EXPECT_EQ(IdEstadoCliente(g, "Nuevo León"), 20);
+    EXPECT_EQ(IdEstadoCliente(g, "Sonora"), 0);
+    g.Estados.elementos.front().IdRespuesta = 1;
+    EXPECT_EQ(NombresEstadosCliente(g), QStringList());
+    g.Estados.elementos.resize(1);
+    EXPECT_EQ(NombresEstadosCliente(g), QStringList());
+    g.Estados = {};
+    EXPECT_EQ(IdEstadoCliente(g, "Jalisco"), 0);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "support/Casos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,8 +30,6 @@ protected:
         EstablecerCredencialesServicio(
             { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
         IdEmpresaActual = 1;
-        EstadosCliente = {};
-        CiudadesCliente = {};
         bd.Ejecutar("INSERT INTO idsEstatusClientes (IdEstatusCliente, EstatusCliente) VALUES (1, "
                     "'Activo'), (2, 'Baja'), (3, 'Bloqueado')");
         bd.Ejecutar("INSERT INTO idsZonas (idZona, Nombre) VALUES (1, 'Centro'), (2, 'Norte')");
@@ -56,12 +55,7 @@ protected:
         ventana.TabControl1->setCurrentWidget(lista());
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(EsperarTrabajadores(30000));
-        EstadosCliente = {};
-        CiudadesCliente = {};
-    }
+    void TearDown() override { EXPECT_TRUE(EsperarTrabajadores(30000)); }
 
     TPaginaAltaClientes* lista() const { return ventana.tbItemAltaClientes; }
     TPaginaAgregarCliente* forma() const { return ventana.tbItemAgregarCliente; }
@@ -224,7 +218,7 @@ TEST_F(PaginasClientesTest, GuardarSinCamposMarcaLosFaltantesYNoEnviaNada)
     EXPECT_EQ(forma()->edtRFCClienteAgregar->text(), "");
 }
 
-TEST_F(PaginasClientesTest, AbrirConListaCeroLaMuestraYLaConservaAlModificar)
+TEST_F(PaginasClientesTest, AbrirConListaCeroMuestraLaDosYLaEnviaAlModificar)
 {
     Tocar(lista()->ListView1, "C007");
     ASSERT_EQ(ventana.TabControl1->currentWidget(), forma());
@@ -233,7 +227,8 @@ TEST_F(PaginasClientesTest, AbrirConListaCeroLaMuestraYLaConservaAlModificar)
     EXPECT_TRUE(forma()->recBloquearCliente->isVisible());
     EXPECT_EQ(forma()->edtRazonSocialClienteAgregar->text(), "Abarrotes O'Brien");
     EXPECT_EQ(forma()->edtFrecVisitaAgregarCliente->text(), "15");
-    EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->currentText(), "0");
+    EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->currentText(), "2");
+    EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->count(), 10);
     forma()->edtTelefono1AgregarCliente->setText("3312345678");
 
     forma()->spdbtnAceptarAgregarCliente->click();
@@ -243,17 +238,19 @@ TEST_F(PaginasClientesTest, AbrirConListaCeroLaMuestraYLaConservaAlModificar)
     EXPECT_EQ(Operaciones(),
         QStringList({ "ObtenerEstadosPorPais", "ObtenerCiudadesPorEstado", "ModificarCliente" }));
     EXPECT_EQ(Enviado("ModificarCliente", "IdCliente"), "7");
-    EXPECT_EQ(Enviado("ModificarCliente", "precioProducto"), "0");
+    EXPECT_EQ(Enviado("ModificarCliente", "precioProducto"), "2");
     EXPECT_EQ(Enviado("ModificarCliente", "idCiudad"), "1402");
     EXPECT_EQ(bd.Filas("SELECT PrecioProducto, Telefono1 FROM IdsClientes WHERE ID = 7"),
-        QStringList({ "0|3312345678" }));
+        QStringList({ "2|3312345678" }));
     EXPECT_EQ(ventana.TabControl1->currentWidget(), lista());
     EXPECT_EQ(forma()->spdbtnAceptarAgregarCliente->text(), "Guardar");
     EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->currentText(), "1");
     EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->count(), 10);
 }
 
-TEST_F(PaginasClientesTest, BajaYBloqueoQuitanAlClienteDeLaListaAlMomento)
+// The service takes the change; the local row keeps "Activo" until the next download, so the
+// customer stays listed.
+TEST_F(PaginasClientesTest, BajaYBloqueoSeEnvianYElClienteSigueEnLaLista)
 {
     const struct {
         QPushButton* TPaginaAgregarCliente::*boton;
@@ -271,11 +268,70 @@ TEST_F(PaginasClientesTest, BajaYBloqueoQuitanAlClienteDeLaListaAlMomento)
         (forma()->*c.boton)->click();
         EXPECT_EQ(central.Peticiones().back().Parametro("IdEstatusCliente")->texto, c.idEstatus);
         EXPECT_EQ(
-            bd.Filas("SELECT Estatus FROM IdsClientes WHERE ID = 7"), QStringList({ c.estatus }));
+            bd.Filas("SELECT Estatus FROM IdsClientes WHERE ID = 7"), QStringList({ "Activo" }));
         EXPECT_EQ(ventana.TabControl1->currentWidget(), lista());
-        EXPECT_EQ(Textos(lista()->ListView1), QStringList());
+        EXPECT_EQ(Textos(lista()->ListView1), QStringList({ "C007" }));
     }
     EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+// The Jalisco customer C007 (Zapopan, 1402) is edited with nothing picked, on a fresh form or
+// after a Nuevo León customer was added with its municipality picked: its own id is sent.
+struct CasoMunicipioEdicion : CasoTabla {
+    bool agregarAntes;
+};
+
+const CasoMunicipioEdicion casosMunicipioEdicion[] = {
+    { { "FormaNueva" }, false },
+    { { "TrasAgregarEnNuevoLeon" }, true },
+};
+
+class MunicipioEdicionTest : public PaginasClientesTest,
+                             public ::testing::WithParamInterface<CasoMunicipioEdicion> { };
+
+TEST_P(MunicipioEdicionTest, CadaClienteEnviaSuPropioMunicipio)
+{
+    if (GetParam().agregarAntes) {
+        lista()->spdbtnEnviaAgregarCliente->click();
+        forma()->edtNumeroClienteAgregar->setText("N-200");
+        forma()->edtAliasClienteAgregar->setText("Norteño");
+        forma()->edtRazonSocialClienteAgregar->setText("Tienda del Norte");
+        forma()->edtRFCClienteAgregar->setText("TDN0101019Z8");
+        forma()->edtCorreoContactoAgregarCliente->setText("norte@tienda.mx");
+        forma()->edtFrecVisitaAgregarCliente->setText("3");
+        Elegir(forma()->EditButton2, "General");
+        Elegir(forma()->EditButton1, "Público en general");
+        Elegir(forma()->EditButton3, "Norte");
+        Elegir(forma()->btnlstPais, "México");
+        Elegir(forma()->btnlstEstado, "Nuevo León");
+        Elegir(forma()->btnlstMunicipio, "San Pedro Garza García");
+        forma()->spdbtnAceptarAgregarCliente->click();
+        ASSERT_EQ(Enviado("AgregarClienteRetornaIdCliente", "idCiudad"), "1902");
+        ASSERT_EQ(ventana.TabControl1->currentWidget(), lista());
+    }
+    Tocar(lista()->ListView1, "C007");
+    ASSERT_EQ(forma()->edtlstEstado->text(), "Jalisco");
+    forma()->spdbtnAceptarAgregarCliente->click();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Enviado("ModificarCliente", "idCiudad"), "1402");
+    EXPECT_EQ(bd.Filas("SELECT IdCiudad FROM IdsClientes WHERE ID = 7"), QStringList({ "1402" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MunicipioEdicionTest, ::testing::ValuesIn(casosMunicipioEdicion), NombreCaso);
+
+TEST_F(PaginasClientesTest, UnaFrecuenciaVaciaNoSeEnviaYDiceElErrorDeConversion)
+{
+    Tocar(lista()->ListView1, "C007");
+    forma()->edtFrecVisitaAgregarCliente->clear();
+    forma()->spdbtnAceptarAgregarCliente->click();
+
+    ASSERT_EQ(mensajes.Textos().size(), 1);
+    EXPECT_TRUE(mensajes.Textos()[0].contains(" Error al agregar el cliente : "))
+        << mensajes.Textos()[0].toStdString();
+    EXPECT_FALSE(Operaciones().contains("ModificarCliente"));
+    EXPECT_EQ(ventana.TabControl1->currentWidget(), forma());
 }
 
 TEST_F(PaginasClientesTest, NumeroOcupadoEnElServicioSeAvisaYLaFormaSigue)

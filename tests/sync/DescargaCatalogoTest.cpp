@@ -2,7 +2,17 @@
 
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
+#include "masterdata/LNAlmacenes.h"
+#include "masterdata/LNEstatusDevolucion.h"
+#include "masterdata/LNRazonDevoluciones.h"
 #include "platform/db/Consulta.h"
+#include "products/LNProductos.h"
+#include "sales/CDEstatusPedido.h"
+#include "services/wsAlmacenes.h"
+#include "services/wsComercial.h"
+#include "services/wsEstatusDevoluciones.h"
+#include "services/wsProductosCapas.h"
+#include "services/wsRazonesDevoluciones.h"
 #include "services/wsVendedores.h"
 
 #include "support/Casos.h"
@@ -10,6 +20,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <functional>
 
 using wsVendedores::clVendedor;
 
@@ -201,5 +213,100 @@ TEST_F(DescargaCatalogoTest, UnaDescargaCorrectaNoBorraUnErrorAnterior)
     EXPECT_TRUE(Descargar().SinFallas());
     EXPECT_TRUE(ErrorDescarga);
 }
+
+}
+
+namespace {
+
+// A stored row whose update fails: the member's update text is logged, not its insert text.
+struct CasoActualizacionFallida : CasoTabla {
+    const char* tabla; // the trigger refuses updates of this table
+    const char* previa; // the stored row
+    std::function<void(FakeCentral&)> responder;
+    std::function<void()> descargar;
+    const char* texto;
+    const char* textoInsercion;
+};
+
+const CasoActualizacionFallida casosActualizacionFallida[] = {
+    { { "Almacenes" }, "IdsAlmacenes",
+        "INSERT INTO IdsAlmacenes (IdAlmacen, Nombre) VALUES (1, 'Viejo')",
+        [](FakeCentral& c) {
+            wsAlmacenes::clAlmacen a;
+            a.IdAlmacen = 1;
+            a.NombreAlmacen = "Centro";
+            c.Responder("wsAlmacenes.asmx", "ObtenerAlmacenes",
+                std::vector { wsAlmacenes::clAlmacen(), a });
+        },
+        [] { EnTransaccion([] { LNAlmacenes::InsertarDatosAlmacenes(false); }); },
+        "Error al actualizar IdsAlmacenes: ", "Error al insertar IdsAlmacenes: " },
+    { { "EstatusDevolucion" }, "IdsEstatusDevolucion",
+        "INSERT INTO IdsEstatusDevolucion (IdEstatusDevolucion, Estatus) VALUES (1, 'Viejo')",
+        [](FakeCentral& c) {
+            wsEstatusDevoluciones::clEstatusDevolucion e;
+            e.IdEstatusDevolucion = 1;
+            e.EstatusDevolucion = "Abierta";
+            c.Responder("wsEstatusDevoluciones.asmx", "ObtenerEstatusDevoluciones",
+                std::vector { wsEstatusDevoluciones::clEstatusDevolucion(), e });
+        },
+        [] { EnTransaccion([] { LNEstatusDevolucion::InsertarDatosEstatusDevolucion(false); }); },
+        "Error al actualizar IdsEstatusDevolucion: ", "Error al insertar IdsEstatusDevolucion: " },
+    { { "RazonesDevolucion" }, "IdsRazonDevoluciones",
+        "INSERT INTO IdsRazonDevoluciones (IdRazonDevolucion, Descripcion) VALUES (1, 'Vieja')",
+        [](FakeCentral& c) {
+            wsRazonesDevoluciones::clRazonDevolucion r;
+            r.IdRazonDevolucion = 1;
+            r.Descripcion = "Dañado";
+            c.Responder("wsRazonesDevoluciones.asmx", "ObtenerRazonesDevoluciones",
+                std::vector { wsRazonesDevoluciones::clRazonDevolucion(), r });
+        },
+        [] { EnTransaccion([] { LNRazonDevoluciones::InsertarDatosRazonDevoluciones(false); }); },
+        "Error al actualizar IdsRazonDevoluciones: ", "Error al insertar IdsRazonDevoluciones: " },
+    { { "EstatusPedido" }, "idsEstatusPedido",
+        "INSERT INTO idsEstatusPedido (IdEstatusPedido, Estatus) VALUES ('1', 'VIEJO')",
+        [](FakeCentral& c) {
+            wsComercial::clEstatusPedidoComercial e;
+            e.IdEstatusPedido = 1;
+            e.EstatusPedido = "ABIERTO";
+            c.Responder("wsComercial.asmx", "ObtenerEstatusPedidos",
+                std::vector { wsComercial::clEstatusPedidoComercial(), e });
+        },
+        [] { CDEstatusPedido::InsertarDatosEstatusPedido(false); },
+        "Error al actualizar idsEstatusPedido: ", "Error al insertar idsEstatusPedido: " },
+    { { "Capas" }, "IdsProductosCapas",
+        "INSERT INTO IdsProductosCapas (IdProductoCapaServidor, IdProducto) VALUES (70, 11)",
+        [](FakeCentral& c) {
+            wsProductosCapas::clProductoCapa capa;
+            capa.IdProductoCapa = 70;
+            capa.IdProducto = 11;
+            c.Responder("wsProductosCapas.asmx", "ObtenerCapasProductosPorEmpresa",
+                std::vector { wsProductosCapas::clProductoCapa(), capa });
+        },
+        [] { LNProductos::ActualizarProductosCapas(1); },
+        "Error al Actualizar Capa: ", "Error al insertar Capa: " },
+};
+
+class ActualizacionFallidaTest : public EstacionPrueba,
+                                 public ::testing::WithParamInterface<CasoActualizacionFallida> { };
+
+TEST_P(ActualizacionFallidaTest, ElLogDiceQueFallaLaActualizacion)
+{
+    bd.Ejecutar(GetParam().previa);
+    bd.Ejecutar(QStringLiteral("CREATE TRIGGER SinCambios BEFORE UPDATE ON %1 BEGIN SELECT "
+                               "RAISE(ABORT, 'cambio rechazado'); END")
+                    .arg(QLatin1String(GetParam().tabla)));
+    GetParam().responder(central);
+
+    GetParam().descargar();
+
+    const QString log = bd.LogExcepciones();
+    EXPECT_TRUE(log.contains(QLatin1String(GetParam().texto))) << log.toStdString();
+    EXPECT_TRUE(log.contains("cambio rechazado")) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String(GetParam().textoInsercion))) << log.toStdString();
+    EXPECT_TRUE(ErrorDescarga);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ActualizacionFallidaTest, ::testing::ValuesIn(casosActualizacionFallida), NombreCaso);
 
 }

@@ -2,11 +2,14 @@
 
 #include "app/AvanceDescarga.h"
 #include "app/BaseDatosTemporal.h"
+#include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "products/LNProductos.h"
+#include "products/ProductosPrueba.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
 #include "sync/CDControl.h"
@@ -16,6 +19,7 @@
 #include "support/ImpresionQt.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -283,5 +287,70 @@ TEST_F(SincronizacionCompletaTest, UnMiembroConTransaccionPropiaQueFallaNoDetien
             PasoDesde("Lanza", [](bool, const QDateTime&) { throw std::runtime_error("x"); }) });
     EXPECT_EQ(Paises(), (QStringList { "Otra", "Guardada 91" })) << "the second run left nothing";
 }
+
+}
+
+namespace {
+
+struct CasoSelloProductos : CasoTabla {
+    bool llamadaFallida; // the product call fails instead of answering
+    const char* sello; // the stamp after the run
+    QStringList articulos;
+};
+
+const CasoSelloProductos casosSelloProductos[] = {
+    // One row refused for its own data: logged, the others stored, the stamp moves.
+    { { "FilaFallidaAvanzaElSello" }, false, "01/03/2024 10:30:00", { "11", "13" } },
+    { { "LlamadaFallidaConservaElSello" }, true, "01/03/2024 10:00:00", {} },
+};
+
+class SelloProductosTest : public EstacionPrueba,
+                           public ::testing::WithParamInterface<CasoSelloProductos> {
+protected:
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        FijarReloj(Inicio);
+        IdEmpresaActual = 1;
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia) VALUES (1, 1)");
+        CDControl::AgregarUltimaFechaHoraSincronizacion(
+            CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
+        bd.Ejecutar("CREATE TRIGGER FilaRota BEFORE INSERT ON IdsArticulos "
+                    "WHEN NEW.CIDProducto = 12 BEGIN SELECT RAISE(ABORT, 'fila rota'); END");
+    }
+    void TearDown() override { RestablecerReloj(); }
+
+    ContestadorMensajes mensajes;
+};
+
+TEST_P(SelloProductosTest, SoloUnaLlamadaOUnaRespuestaInutilDetieneElSello)
+{
+    const char* operacion = "ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa";
+    if (GetParam().llamadaFallida)
+        central.Fallar("wsComercial.asmx", operacion, Fallo::Http500);
+    else
+        central.Responder("wsComercial.asmx", operacion,
+            std::vector {
+                EstadoProductos(), Producto(11, "p-1"), Producto(12, "p-2"), Producto(13, "p-3") });
+    central.Responder("wsComercial.asmx",
+        "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion",
+        std::vector { EstadoImpuestos() });
+
+    ActualizaBaseCompletaCon(false,
+        { PasoDesde("LNProductos.InsertarDatosProductos", LNProductos::InsertarDatosProductos) });
+
+    EXPECT_EQ(CDControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion),
+        QString(GetParam().sello));
+    EXPECT_EQ(bd.Filas("SELECT CIDProducto FROM IdsArticulos ORDER BY 1"), GetParam().articulos);
+    EXPECT_TRUE(ErrorDescarga);
+    if (!GetParam().llamadaFallida) {
+        EXPECT_TRUE(bd.LogExcepciones().contains(
+            QRegularExpression("Error al insertar IdsArticulos: \\(12, .*fila rota")))
+            << bd.LogExcepciones().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SelloProductosTest, ::testing::ValuesIn(casosSelloProductos), NombreCaso);
 
 }

@@ -18,6 +18,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Texto.h"
+#include "platform/soap/SinResultado.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -118,6 +119,9 @@ void IniciarSesionEnLinea(const QString& usuario, const QString& password)
             else
                 Pagina()->MostrarMensaje(resultado.Mensaje);
         });
+    } catch (const soap::ESinResultado&) {
+        // No answer: the panel says so, without a message box.
+        MostrarMensajeLogin(TextoErrorInicioSesion);
     } catch (const std::exception& e) {
         ShowMessage(MensajeDe(e));
         MostrarMensajeLogin(TextoErrorInicioSesion);

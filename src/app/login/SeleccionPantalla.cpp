@@ -24,6 +24,7 @@
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
@@ -229,6 +230,8 @@ namespace {
                     EmpezarVenta();
                 CajaDevolucionActual
                     = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                LNAlmacenes::CargarComboAlmacenesDevolucion(
+                    v->tbDevoluciones->cmbAlmacenesDevolucion, CajaDevolucionActual.Almacen);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(
                     v->tbDevoluciones->cbRazonDevolucionEncabezado,
                     v->tbDevoluciones->cbRazonDevolucionDetalle);

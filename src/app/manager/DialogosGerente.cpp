@@ -6,10 +6,11 @@
 #include "app/manager/PanelClaveGerente.h"
 #include "app/manager/PasosGerente.h"
 #include "app/unidadTovanel.h"
-#include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/LNUsuariosGerente.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaBusquedaArticulos.h"
@@ -85,10 +86,8 @@ TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
     lytModoGerente->hide();
     if (auto* barra = qobject_cast<QHBoxLayout*>(ventana->trectToolbar->layout()))
         barra->insertWidget(1, lytModoGerente);
-    Pantallas[Utilerias].Desbloquear = [ventana] { ventana->tbItemUtilerias->MostrarEstatusBD(); };
     VentaAgil = PasosGerenteVentaAgil(ventana->tbiVentaAgil);
     AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos);
-    ventana->tbItemUtilerias->AbrirModoGerente = [this] { MostrarDialogoPantalla(); };
     EnlazarPantallasGerente(*this, ventana);
     Conectar();
 }
@@ -125,7 +124,7 @@ bool TDialogosGerente::EnVentaAgil() const
 QString TDialogosGerente::CaptionPaginaActiva() const
 {
     const QWidget* pagina = ventana_->TabControl1->currentWidget();
-    return pagina ? pagina->objectName() : QString();
+    return pagina ? pagina->windowTitle() : QString();
 }
 
 void TDialogosGerente::PintarToolbar(unsigned argb)
@@ -151,9 +150,26 @@ void TDialogosGerente::QuitarModoGerente()
 
 bool TDialogosGerente::ClaveValida(TPanelClaveGerente* panel, int dialogo)
 {
-    const QString error
-        = ValidarClaveGerente(static_cast<TDialogoGerente>(dialogo), panel->Captura());
+    const TCapturaClaveGerente captura = panel->Captura();
+    const qint64 restantes = espera_.SegundosRestantes(Ahora());
+    if (restantes > 0) {
+        panel->Error->setText(TEsperaClaveGerente::TextoEspera(restantes));
+        return false;
+    }
+    const QString error = ValidarClaveGerente(static_cast<TDialogoGerente>(dialogo), captura);
     panel->Error->setText(error);
+    // Only a typed key that was compared counts; the key itself is never logged.
+    const bool comparada
+        = !captura.Clave.isEmpty() && (!captura.ConUsuarios || !captura.Usuario.isEmpty());
+    if (error.isEmpty())
+        espera_.RegistrarAcierto();
+    else if (comparada) {
+        espera_.RegistrarFallo(Ahora());
+        EscribirLogOperaciones(QStringLiteral("Clave gerente incorrecta. Usuario: ")
+            + UsuarioActual() + QStringLiteral(", gerente: ") + captura.Usuario
+            + QStringLiteral(", pantalla: ") + CaptionPaginaActiva() + QStringLiteral(", hora: ")
+            + DateTimeToTexto(Ahora()));
+    }
     return error.isEmpty();
 }
 
@@ -271,11 +287,6 @@ void TDialogosGerente::AbrirDialogoPantalla(int Codigo)
     }
     if (Codigo == HistorialVentas || Codigo == CorteCaja)
         Teclas(Pantallas[Codigo], false);
-    MostrarDialogoPantalla();
-}
-
-void TDialogosGerente::MostrarDialogoPantalla()
-{
     recfondoModoGerente->Limpiar();
     Mostrar(ventana_, recfondoModoGerente);
 }

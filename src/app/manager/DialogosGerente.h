@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/manager/EsperaClaveGerente.h"
+
 #include <QObject>
 
 #include <array>
@@ -19,7 +21,9 @@ struct TPasosGerente {
 
 // Manager mode: the sale dialog (trectModoGerente), the screen dialog (recfondoModoGerente), the
 // "Modo Gerente" strip and the toolbar tint. A valid key on the screen dialog runs the pending
-// action of the screen that asked (CodigoPantallaGerente).
+// action of the screen that asked (CodigoPantallaGerente). After five wrong keys in a row each
+// try waits a growing delay (TEsperaClaveGerente, on the program clock); wrong keys are logged
+// with the user, the screen and the time, never the key.
 class TDialogosGerente : public QObject {
 public:
     // Screen codes of the screen dialog.
@@ -36,10 +40,9 @@ public:
     void spdbtnCerrarModoGerenteClick();
     void spdbtnCerrarModoGenrenteVentaAgilClick();
 
-    // Screen dialog: the opener of a screen (log line, extras, CodigoPantallaGerente), the bare
-    // showing, accept, cancel and the close of manager mode on that screen.
+    // Screen dialog: the one opener of every screen (log line, manager users loaded, extras,
+    // CodigoPantallaGerente), accept, cancel and the close of manager mode on that screen.
     void AbrirDialogoPantalla(int Codigo);
-    void MostrarDialogoPantalla();
     void btnAceptarClaveGerenteDevClick();
     void btnCancelarClaveGerenteDevClick();
     void CerrarModoGerentePantalla(int Codigo);
@@ -77,4 +80,6 @@ private:
 
     TfrmTovanel* ventana_;
     unsigned relleno_ = RellenoNormal;
+    // Wrong keys in a row, shared by both dialogs.
+    TEsperaClaveGerente espera_;
 };

@@ -1,7 +1,9 @@
 #include "app/manager/PasosGerente.h"
 
+#include "app/EstadoAplicacion.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
@@ -64,4 +66,13 @@ void EnlazarPantallasGerente(TDialogosGerente& d, TfrmTovanel* v)
 
     d.Pantallas[TDialogosGerente::CorteCaja] = PasosCorteCaja(v->tbItemCorteCaja);
     Botones(d, v->tbItemCorteCaja, TDialogosGerente::CorteCaja);
+
+    TPaginaUtilerias* utilerias = v->tbItemUtilerias;
+    d.Pantallas[TDialogosGerente::Utilerias].Desbloquear = [utilerias] {
+        utilerias->DesbloquearGerente();
+        if (MotorBaseDatos == 1)
+            utilerias->MostrarEstatusBD();
+    };
+    d.Pantallas[TDialogosGerente::Utilerias].Cerrar = [utilerias] { utilerias->BloquearGerente(); };
+    Botones(d, utilerias, TDialogosGerente::Utilerias);
 }

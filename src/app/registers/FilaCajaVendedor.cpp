@@ -2,6 +2,7 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "entities/ECaja.h"
+#include "masterdata/SinComillas.h"
 #include "platform/db/Consulta.h"
 #include "services/wsComercial.h"
 
@@ -17,9 +18,9 @@ void EnlazarCaja(TConsulta& c, const wsComercial::clCajaComercial& Caja)
 {
     c.ParamByName("IdInfoVendedor").SetAsInteger(Caja.IdVendedor);
     c.ParamByName("IdCaja").SetAsString(QString::number(Caja.IdCaja));
-    c.ParamByName("Caja").SetAsString(Caja.NombreCaja);
+    c.ParamByName("Caja").SetAsString(SinComillas(Caja.NombreCaja));
     c.ParamByName("IdAlmacen").SetAsString(QString::number(Caja.IdAlmacen));
-    c.ParamByName("Almacen").SetAsString(Caja.Almacen);
+    c.ParamByName("Almacen").SetAsString(SinComillas(Caja.Almacen));
     c.ParamByName("TipoCaja").SetAsInteger(Caja.TipoCaja);
     c.ParamByName("UsaSerieFolio").SetAsString(Caja.UsaSerieFolio ? "-1" : "0");
     c.ParamByName("IdUsuarioVendedor").SetAsString(QString::number(Caja.IdUsuarioVendedor));

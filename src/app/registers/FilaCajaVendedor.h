@@ -9,7 +9,8 @@ struct clCajaComercial;
 // True when the seller's register is stored. Errors reach the caller.
 bool ExisteCajaVendedor(int IdVendedor, int IdCaja);
 
-// Adds the register's row with every value bound and the texts as received. The service reports
+// Adds the register's row with every value bound, the register and warehouse names without
+// single quotes and the other texts as received. The service reports
 // the last folio of each series; the row keeps the next one. Errors reach the caller.
 void InsertarCajaVendedor(const wsComercial::clCajaComercial& Caja);
 

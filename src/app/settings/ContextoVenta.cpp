@@ -66,7 +66,8 @@ void ObtenerSerieFolioVenta()
 {
     try {
         TConsulta consulta(DatosBrivalaVR(),
-            "SELECT * FROM IdsInformacionVendedor WHERE Caja = :Caja AND IdEmpresa = :PIdEmpresa");
+            "SELECT * FROM IdsInformacionVendedor WHERE Caja = :Caja AND TipoCaja = 1 AND "
+            "IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("Caja").SetAsString(ColumnaDelUsuario("NumeroCaja"));
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.Open();

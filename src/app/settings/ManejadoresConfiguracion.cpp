@@ -5,7 +5,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -109,11 +108,12 @@ void CambiarCajaDevoluciones()
     try {
         const int i = p->cmbCajaDevoluciones->currentIndex();
         if (i < 0 || i >= int(p->CajasDevolucion.size())) {
+            p->CajaDevolucionElegida = TCaja();
             MostrarMarcasDevolucion(false);
             return;
         }
-        CajaDevolucionActual = p->CajasDevolucion[size_t(i)];
-        const TCaja& caja = CajaDevolucionActual;
+        p->CajaDevolucionElegida = p->CajasDevolucion[size_t(i)];
+        const TCaja& caja = p->CajaDevolucionElegida;
         if (caja.IdInfoUsuarioVendedor <= 0)
             return;
         if (!caja.UsaSerieFolio) {

@@ -90,10 +90,13 @@ public:
     // their keyboard twins (in layFocusSincronizacionCompleta, layFocusGuardarConfiguracion and
     // layFocusBuscarImagen) hide.
     void CubiertaPorModal(bool Cubierta);
-    // The page's choices, apart from the current ones until a load ends or a save.
+    // The page's choices, apart from the current ones until a load ends or a save: the combos
+    // write these, never the current register.
     AAlmacen Almacenes;
     ACaja CajasVenta;
     ACaja CajasDevolucion;
+    TCaja CajaVentaElegida;
+    TCaja CajaDevolucionElegida;
     bool CargandoConfiguracion = false;
     QLabel* lblFechaUltimaSincConfiguracion;
     QCheckBox* chbxArticulos;

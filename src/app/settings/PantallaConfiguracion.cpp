@@ -14,6 +14,7 @@
 #include "app/settings/PeriodoSincronizacion.h"
 #include "app/settings/ValidacionConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNFormasPagoCaja.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
@@ -28,6 +29,7 @@
 #include "sync/EstatusSincronizacion.h"
 #include "sync/LNTablasASincronizar.h"
 
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 namespace {
@@ -42,18 +44,41 @@ void SeleccionarTexto(QComboBox* combo, const QString& texto)
     combo->setCurrentIndex(combo->findText(texto));
 }
 
-// The entry of `cajas` at the combo's selection; the empty register without one.
-TCaja CajaElegida(const ACaja& cajas, const QComboBox* combo)
-{
-    const int i = combo->currentIndex();
-    return i >= 0 && i < int(cajas.size()) ? cajas[size_t(i)] : TCaja();
-}
-
+// Filled with nothing chosen: a register is chosen only by the user or the stored settings,
+// never by being first in the list.
 void LlenarCajas(QComboBox* combo, const ACaja& cajas)
 {
+    const QSignalBlocker bloqueo(combo);
     combo->clear();
     for (const TCaja& caja : cajas)
         combo->addItem(caja.Caja);
+    combo->setCurrentIndex(-1);
+}
+
+void SerieYFolio(QLineEdit* serie, QLineEdit* folio, bool activos)
+{
+    serie->setEnabled(activos);
+    folio->setEnabled(activos);
+    if (!activos) {
+        serie->clear();
+        folio->clear();
+    }
+}
+
+// The user's return registers; without any their series and folio are disabled.
+void RevisarCajasDevolucion(TPaginaConfiguracion* p)
+{
+    TConsulta cajas(DatosBrivalaVR(),
+        SQLSegunMotor("Select Almacen, SerieVenta, FolioVenta FROM IdsInformacionVendedor WHERE "
+                      "TipoCaja = 2 AND Usuario = :PUsuario COLLATE NOCASE",
+            "Select Almacen, SerieVenta, FolioVenta FROM IdsInformacionVendedor WHERE TipoCaja = "
+            "2 AND Usuario = :PUsuario"));
+    cajas.ParamByName("PUsuario").SetAsString(UsuarioActual());
+    cajas.Open();
+    if (cajas.IsEmpty()) {
+        p->edtSerieDevConfig->setEnabled(false);
+        p->edtFolioDevolucionesConfig->setEnabled(false);
+    }
 }
 
 void LlenarFormasPago()
@@ -65,20 +90,32 @@ void LlenarFormasPago()
         Pagina()->cbMetodosPagoSel->addItem(formas.FieldByName("Descripcion").AsString());
 }
 
-void CargarFila(TPaginaConfiguracion* p)
+// False when the user has no row: the page keeps what it showed.
+bool CargarFila(TPaginaConfiguracion* p)
 {
     TConsulta fila(DatosBrivalaVR(), "SELECT * FROM IdsConfiguracion WHERE Usuario = :Usuario");
     fila.ParamByName("Usuario").SetAsString(UsuarioActual());
     fila.Open();
     if (fila.IsEmpty())
-        return;
+        return false;
     auto texto = [&](const char* c) { return fila.FieldByName(c).AsString(); };
     SeleccionarTexto(p->cbTipoFuenteTicket, texto("Fuente"));
     if (!texto("Puntos").trimmed().isEmpty())
         p->edtTamañoFuenteTicket->setText(texto("Puntos").trimmed());
+    LlenarCajas(p->cbNumeroCaja, {});
+    LlenarCajas(p->cmbCajaDevoluciones, {});
     SeleccionarTexto(p->cbAlmacenSucursal, texto("NumeroSucursal"));
+    // A stored register missing from the warehouse leaves nothing chosen.
     SeleccionarTexto(p->cbNumeroCaja, texto("NumeroCaja"));
+    if (p->cbNumeroCaja->currentIndex() < 0) {
+        p->CajaVentaElegida = TCaja();
+        SerieYFolio(p->edtSerieVentas, p->edtFolioVentas, false);
+    }
     SeleccionarTexto(p->cmbCajaDevoluciones, texto("NumeroCajaDevolucion"));
+    if (p->cmbCajaDevoluciones->currentIndex() < 0) {
+        p->CajaDevolucionElegida = TCaja();
+        SerieYFolio(p->edtSerieDevConfig, p->edtFolioDevolucionesConfig, false);
+    }
     for (int i = 0; i < 7; ++i)
         p->edtLineas[i]->setText(texto(QStringLiteral("Linea%1").arg(i + 1).toLatin1()));
     p->memObservacionesRemisionConf->setPlainText(texto("Observaciones"));
@@ -97,6 +134,7 @@ void CargarFila(TPaginaConfiguracion* p)
     QPixmap logo;
     logo.loadFromData(p->LogoRemision);
     p->ImgRemisionConf->setPixmap(logo);
+    return true;
 }
 
 void MostrarValidacion(const TValidacionConfiguracion& r)
@@ -113,9 +151,11 @@ void MostrarValidacion(const TValidacionConfiguracion& r)
             : QString());
 }
 
+// The page's choices become the current register, return register and warehouse.
 void HacerActualesLasElecciones()
 {
-    CajaVentaActual = CajaElegida(Pagina()->CajasVenta, Pagina()->cbNumeroCaja);
+    CajaVentaActual = Pagina()->CajaVentaElegida;
+    CajaDevolucionActual = Pagina()->CajaDevolucionElegida;
     IdCajaActual = CajaVentaActual.IdCaja;
     IdAlmacenActual = CajaVentaActual.IdAlmacen;
     LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
@@ -175,12 +215,22 @@ void spdbtnGuardarConfiguracionDentroClick()
     if (!ValidaDatosConfiguracion())
         return;
     const TDatosConfiguracion datos = DatosDePagina(*Pagina());
+    const CredencialesServicio c = CredencialesServicioTalCual();
+    const auto marcarFalla
+        = [&c] { CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 1, c.EditPass); };
+    try {
+        HacerActualesLasElecciones();
+    } catch (const std::exception& e) {
+        Informar(NombreClase(e) + " Error al guardar la configuración : " + MensajeDe(e));
+        marcarFalla();
+        return;
+    }
     if (datos.IntervaloMs == 0) {
         ShowMessage(QStringLiteral("Capture un tiempo de sincronización válido"));
+        marcarFalla();
         return;
     }
     try {
-        HacerActualesLasElecciones();
         CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
         LNTablasASincronizar::GuardarTablasASincronizar();
         ImprimeTicket = false;
@@ -190,11 +240,12 @@ void spdbtnGuardarConfiguracionDentroClick()
         LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
         LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
         ShowMessage(QStringLiteral("Configuración guardada con éxito"));
-        const CredencialesServicio c = CredencialesServicioTalCual();
         CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
         CDConfiguracion::FinalizarGuardarConfiguracion();
     } catch (const std::exception& e) {
-        Informar(NombreClase(e) + " Error al guardar la configuración : " + MensajeDe(e));
+        // Shown only, as the storing steps always did.
+        ShowMessage(NombreClase(e) + " error raised, with message : " + MensajeDe(e));
+        marcarFalla();
     }
 }
 
@@ -215,8 +266,14 @@ void ConectarPaginaConfiguracion(TPaginaConfiguracion* p)
     QObject::connect(p->spdbtnSeleccionarImagenRemision, &QPushButton::clicked, p,
         [] { CDConfiguracion::SeleccionarImagenRemision(); });
     QObject::connect(p->chbxTicketConf, &QCheckBox::toggled, p, [p](bool marcado) {
-        if (marcado)
-            p->chbxRemisionConf->setChecked(false);
+        if (!marcado)
+            return;
+        if (p->cbTicketImpresora->count() == 0) {
+            ShowMessage(QStringLiteral("No se encontraron impresoras en el sistema"));
+            p->chbxTicketConf->setChecked(false);
+            return;
+        }
+        p->chbxRemisionConf->setChecked(false);
     });
     QObject::connect(p->chbxRemisionConf, &QCheckBox::toggled, p, [p](bool marcado) {
         if (marcado)
@@ -239,15 +296,23 @@ void CargarPaginaConfiguracion()
     TPaginaConfiguracion* p = Pagina();
     p->CargandoConfiguracion = true;
     p->Almacenes = LNAlmacenes::ObtenerAlmacenesPorUsuarioLogueado();
-    p->cbAlmacenSucursal->blockSignals(true);
-    p->cbAlmacenSucursal->clear();
-    for (const TAlmacen& almacen : p->Almacenes)
-        p->cbAlmacenSucursal->addItem(almacen.Nombre);
-    p->cbAlmacenSucursal->setCurrentIndex(-1);
-    p->cbAlmacenSucursal->blockSignals(false);
+    if (p->Almacenes.empty()) {
+        p->edtSerieVentas->setEnabled(false);
+        p->edtFolioVentas->setEnabled(false);
+    } else {
+        const QSignalBlocker bloqueo(p->cbAlmacenSucursal);
+        p->cbAlmacenSucursal->clear();
+        for (const TAlmacen& almacen : p->Almacenes)
+            p->cbAlmacenSucursal->addItem(almacen.Nombre);
+        p->cbAlmacenSucursal->setCurrentIndex(-1);
+    }
+    RevisarCajasDevolucion(p);
     LlenarFormasPago();
-    CargarFila(p);
+    const bool conFila = CargarFila(p);
     PeriodoInicialSincronizacion();
+    // Without the user's row nothing was chosen from his settings: the current ones stay.
+    if (conFila)
+        HacerActualesLasElecciones();
     p->CargandoConfiguracion = false;
 }
 

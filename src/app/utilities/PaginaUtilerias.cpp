@@ -136,7 +136,31 @@ void TPaginaUtilerias::CrearBotones()
     capa->addWidget(Fila(respaldo, btnFocusGenerarRespaldoBD, lblGenerarBackBD,
         "Envía por correo una copia cifrada de la base de datos local."));
     capa->addWidget(FilaCarpetaBD(tarjeta));
+    capa->addWidget(FilaGerente(tarjeta));
     centro->addWidget(tarjeta, 0, 0, Qt::AlignCenter);
+}
+
+QWidget* TPaginaUtilerias::FilaGerente(QWidget* padre)
+{
+    auto* fila = new QWidget(padre);
+    auto* capa = new QHBoxLayout(fila);
+    capa->setContentsMargins(0, 0, 0, 0);
+    const TBotonRectangulo abrir = CrearBotonRectangulo(
+        fila, "recModoGerenteUtilerias", "spdbtnModoGerenteUtilerias", "Modo Gerente");
+    const TBotonRectangulo cerrar = CrearBotonRectangulo(
+        fila, "recCerrarGerenteUtilerias", "spdbtnCerrarGerenteUtilerias", "Cerrar Modo Gerente");
+    recModoGerenteUtilerias = abrir.rectangulo;
+    spdbtnModoGerenteUtilerias = abrir.boton;
+    recCerrarGerenteUtilerias = cerrar.rectangulo;
+    spdbtnCerrarGerenteUtilerias = cerrar.boton;
+    for (QWidget* boton : { recModoGerenteUtilerias, recCerrarGerenteUtilerias }) {
+        boton->setFixedWidth(240);
+        AplicarEstiloBotonAceptar(boton);
+        capa->addWidget(boton);
+    }
+    capa->addStretch(1);
+    BloquearGerente();
+    return fila;
 }
 
 QWidget* TPaginaUtilerias::FilaCarpetaBD(QWidget* padre)
@@ -169,6 +193,10 @@ void TPaginaUtilerias::Conectar()
     for (QPushButton* boton : { spdbtnGenerarBackBD, btnFocusGenerarRespaldoBD })
         connect(boton, &QPushButton::clicked, this, [this] { spdbtnGenerarBackBDClick(); });
     connect(spdbtnBuscarDirBD, &QPushButton::clicked, this, [this] { spdbtnBuscarDirBDClick(); });
+    connect(spdbtnModoGerenteUtilerias, &QPushButton::clicked, this,
+        [this] { spdbtnModoGerenteUtileriasClick(); });
+    connect(spdbtnCerrarGerenteUtilerias, &QPushButton::clicked, this,
+        [this] { spdbtnCerrarGerenteUtileriasClick(); });
     connect(recFondoEstatusBD->spdbtnAceptarEstatusBD, &QPushButton::clicked, this,
         [this] { spdbtnAceptarEstatusBDClick(); });
     connect(recFondoEstatusBD->spdbtnCerrarEstatusBD, &QPushButton::clicked, this,
@@ -207,13 +235,33 @@ void TPaginaUtilerias::spdbtnValidarEstatusBDClick()
 {
     if (MotorBaseDatos != 1)
         return;
-    frmTovanel->TabControl1->setEnabled(false);
-    EscribirLogOperaciones(QStringLiteral("Se abrió modal modo gerente en pantalla utilerías"));
-    CodigoPantallaGerente = 5;
+    spdbtnModoGerenteUtileriasClick();
+}
+
+void TPaginaUtilerias::spdbtnModoGerenteUtileriasClick()
+{
     if (AbrirModoGerente)
         AbrirModoGerente();
-    else
-        frmTovanel->TabControl1->setEnabled(true);
+}
+
+void TPaginaUtilerias::spdbtnCerrarGerenteUtileriasClick()
+{
+    if (CerrarModoGerente)
+        CerrarModoGerente();
+}
+
+void TPaginaUtilerias::DesbloquearGerente()
+{
+    recBuscarDirBD->setEnabled(true);
+    recModoGerenteUtilerias->hide();
+    recCerrarGerenteUtilerias->show();
+}
+
+void TPaginaUtilerias::BloquearGerente()
+{
+    recBuscarDirBD->setEnabled(false);
+    recCerrarGerenteUtilerias->hide();
+    recModoGerenteUtilerias->show();
 }
 
 void TPaginaUtilerias::MostrarEstatusBD()

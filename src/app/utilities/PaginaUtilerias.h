@@ -18,6 +18,13 @@ public:
 
     // Status check: opens manager mode with the database action pending (SQLite mode only).
     void spdbtnValidarEstatusBDClick();
+    // The page's own manager buttons: open the same dialog; close the page's manager state.
+    void spdbtnModoGerenteUtileriasClick();
+    void spdbtnCerrarGerenteUtileriasClick();
+    // After a valid manager key: the database folder may be changed and the close button shows.
+    void DesbloquearGerente();
+    // Back to the normal state: folder locked, the open button shown.
+    void BloquearGerente();
     // After a valid manager key: runs the health check and shows its dialog.
     void MostrarEstatusBD();
     void spdbtnAceptarEstatusBDClick();
@@ -32,8 +39,10 @@ public:
     // "Buscar": the local database moves to the folder of the chosen file (RUTABD).
     void spdbtnBuscarDirBDClick();
 
-    // Opens the manager modal; set by manager mode. Without it the status check cannot start.
+    // Open the manager modal and close the page's manager state; set by manager mode. Without
+    // them the buttons do nothing.
     std::function<void()> AbrirModoGerente;
+    std::function<void()> CerrarModoGerente;
 
     QLabel* lblFechaUltimaSincUtilerias;
     QWidget* recValidarEstatusBD;
@@ -50,6 +59,10 @@ public:
     QLineEdit* edtUbicacionBDLocal;
     QWidget* recBuscarDirBD;
     QPushButton* spdbtnBuscarDirBD;
+    QWidget* recModoGerenteUtilerias;
+    QPushButton* spdbtnModoGerenteUtilerias;
+    QWidget* recCerrarGerenteUtilerias;
+    QPushButton* spdbtnCerrarGerenteUtilerias;
 
     TPanelEstatusBD* recFondoEstatusBD;
     TPanelEnvioCorreos* RecFondoEnvioCorreos;
@@ -60,6 +73,7 @@ public:
 private:
     void CrearBotones();
     QWidget* FilaCarpetaBD(QWidget* padre);
+    QWidget* FilaGerente(QWidget* padre);
     void Conectar();
     QWidget* Fila(const TBotonRectangulo& boton, QPushButton* gemelo, QLabel* etiqueta,
         const QString& descripcion);

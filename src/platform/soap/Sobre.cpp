@@ -4,6 +4,7 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Serializador.h"
+#include "platform/soap/SinResultado.h"
 
 #include <optional>
 #include <string_view>
@@ -52,8 +53,8 @@ namespace {
         if (!valor.interno || EsNulo(valor)) {
             if (EsOpcional(resultado.forma->tipo))
                 return;
-            throw EConversion(QStringLiteral("La respuesta no trae <%1>")
-                                  .arg(QString::fromUtf8(nombreResultado)));
+            throw ESinResultado(QStringLiteral("La respuesta no trae <%1>")
+                                    .arg(QString::fromUtf8(nombreResultado)));
         }
         try {
             LeerContenido(valor, resultado);

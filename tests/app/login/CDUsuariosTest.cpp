@@ -72,8 +72,9 @@ clCajaComercial Caja(int idCaja, const char* nombre, const char* tipoSistema)
     return c;
 }
 
-// The stored row of Caja(1, "Caja d'Ana", "Desconectado"): every folio one past the service's.
-const QString FilaCajaAna = "20|1|Caja d'Ana|4|Centro|A|11|1|-1|7|3|0|2|5|6|9|1|vendedor1|"
+// The stored row of Caja(1, "Caja d'Ana", "Desconectado"): the name without its quote, every
+// folio one past the service's.
+const QString FilaCajaAna = "20|1|Caja dAna|4|Centro|A|11|1|-1|7|3|0|2|5|6|9|1|vendedor1|"
                             "http://bascula/|AC|21|F|31|FC|41|1|0|1";
 
 clEmpresa EmpresaUno()

@@ -466,6 +466,16 @@ const CasoIdentidad casosIdentidad[] = {
             c.Fallar("Servicios.asmx", "validaUsuarioRetLicencias", Fallo::FalloSoap);
         },
         "Ocurrió un error al iniciar sesión, favor de intentarlo mas tarde.", true },
+    // An answer without its result: the panel only.
+    { { "SinResultado" },
+        [](FakeCentral& c) {
+            c.ResponderXml("Servicios.asmx", "validaUsuarioRetLicencias",
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                "<soap:Body><validaUsuarioRetLicenciasResponse xmlns=\"http://tempuri.org/\"/>"
+                "</soap:Body></soap:Envelope>");
+        },
+        "Ocurrió un error al iniciar sesión, favor de intentarlo mas tarde.", false },
 };
 
 class LoginIdentidadTest : public LoginTest,

@@ -9,12 +9,14 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,6 +175,28 @@ TEST_F(SeleccionPantallaTest, DevolucionSinCajaDeDevolucionesSeRehusa)
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "No cuenta con caja de devoluciones asignada",
             "No cuenta con caja de devoluciones asignada" }));
+}
+
+TEST_F(SeleccionPantallaTest, NuevaDevolucionListaLosAlmacenesConElDeLaCajaElegido)
+{
+    IdEmpresaActual = 1;
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, NumeroCajaDevolucion) VALUES "
+                "('juan', 'Caja 1', 'Dev 1')");
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdAlmacen, Almacen, "
+                "UsaSerieFolio, IdEmpresa, SerieVenta, FolioVenta) VALUES (5, 'Dev 1', 2, 4, "
+                "'Norte', '-1', 1, 'DV', '7')");
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, IdEmpresa) VALUES (3, 'Centro', 1), "
+                "(4, 'Norte', 1)");
+    ventana.tbDevoluciones->cmbAlmacenesDevolucion->addItem("Viejo");
+
+    Elegir(QStringLiteral("Nueva Devolución"));
+
+    ASSERT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbDevoluciones));
+    const QComboBox* almacenes = ventana.tbDevoluciones->cmbAlmacenesDevolucion;
+    ASSERT_EQ(almacenes->count(), 2);
+    EXPECT_EQ(almacenes->itemText(0), "Centro");
+    EXPECT_EQ(almacenes->itemText(1), "Norte");
+    EXPECT_EQ(almacenes->currentText(), "Norte");
 }
 
 TEST_F(SeleccionPantallaTest, VentaAgilEnCajaQueNoEsAgilSeRehusa)

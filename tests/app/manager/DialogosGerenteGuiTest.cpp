@@ -4,10 +4,13 @@
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CajaClienteVenta.h"
+#include "platform/rtl/Reloj.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "support/Casos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +133,133 @@ TEST_F(DialogosGerenteTest, ConUsuariosGerenteLaClaveDelAlmacenNoBastaEnNingunaP
         EXPECT_TRUE(Pantalla()->isVisible());
         Pantalla()->Cancelar->click();
     }
+}
+
+struct CasoPantallaGerente : CasoTabla {
+    const char* pagina;
+    const char* boton; // the screen's button that opens its key dialog
+    bool venta; // the sale dialog rather than the screen dialog
+};
+
+const CasoPantallaGerente casosPantallaGerente[] = {
+    { { "HistorialVentas" }, "tbitemBusquedaArticulos", "spdbtnModoGerenteHistorialVentas", false },
+    { { "Devoluciones" }, "tbDevoluciones", "btnModoGerenteDevolucion", false },
+    { { "CorteCaja" }, "tbItemCorteCaja", "spdbtnModoGerenteCorteCaja", false },
+    { { "HistorialDevoluciones" }, "tbHistorialDevoluciones", "spdbtnModoGerenteDevolucion",
+        false },
+    { { "UtileriasModoGerente" }, "tbItemUtilerias", "spdbtnModoGerenteUtilerias", false },
+    { { "UtileriasEstatusBD" }, "tbItemUtilerias", "spdbtnValidarEstatusBD", false },
+    { { "Ventas" }, "tbitemMainPos", "spdbtnModoGerente", true },
+};
+
+class PantallaGerenteTest : public DialogosGerenteTest,
+                            public ::testing::WithParamInterface<CasoPantallaGerente> { };
+
+// With a manager user stored, every screen's own button loads the users into its dialog: the
+// warehouse key is refused, the manager's key with his name opens.
+TEST_P(PantallaGerenteTest, ConUsuariosGerenteLaClaveDelAlmacenSeRechaza)
+{
+    bd.Ejecutar("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '"
+        + CifrarTexto("G1") + "')");
+    auto* pagina = ventana.TabControl1->findChild<QWidget*>(GetParam().pagina);
+    ASSERT_NE(pagina, nullptr) << GetParam().pagina;
+    ventana.TabControl1->setCurrentWidget(pagina);
+    TPanelClaveGerente* dialogo = GetParam().venta ? Venta() : Pantalla();
+    auto* boton = pagina->findChild<QPushButton*>(GetParam().boton);
+    ASSERT_NE(boton, nullptr) << GetParam().boton;
+
+    boton->click();
+    ASSERT_TRUE(dialogo->isVisible());
+    EXPECT_FALSE(dialogo->LayoutUsuario->isHidden());
+    Teclear(dialogo->Clave, "A1");
+    dialogo->Aceptar->click();
+    EXPECT_TRUE(dialogo->isVisible()) << "the warehouse key was accepted";
+    EXPECT_EQ(dialogo->Error->text(), "Seleccione un Usuario");
+    dialogo->ComboUsuario->setCurrentIndex(0);
+    dialogo->Aceptar->click();
+    EXPECT_TRUE(dialogo->isVisible()) << "the warehouse key was accepted for luis";
+    EXPECT_FALSE(dialogo->Error->text().isEmpty());
+
+    Teclear(dialogo->Clave, "G1");
+    dialogo->Aceptar->click();
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->Error->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PantallaGerenteTest, ::testing::ValuesIn(casosPantallaGerente), NombreCaso);
+
+TEST_F(DialogosGerenteTest, LaLineaDelLogNombraElTituloDeLaPagina)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbItemCorteCaja);
+    Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
+    Teclear(Pantalla()->Clave, "A1");
+    Pantalla()->Aceptar->click();
+
+    EXPECT_TRUE(bd.LogOperaciones().contains(
+        "Se Abrió el modo gerente por el usuario: juan en Corte de Caja"))
+        << bd.LogOperaciones().toStdString();
+    Gerente()->CerrarModoGerentePantalla(TDialogosGerente::CorteCaja);
+}
+
+TEST_F(DialogosGerenteTest, UtileriasSoloCambiaLaCarpetaEnModoGerente)
+{
+    TPaginaUtilerias* utilerias = ventana.tbItemUtilerias;
+    ventana.TabControl1->setCurrentWidget(utilerias);
+    EXPECT_FALSE(utilerias->recBuscarDirBD->isEnabled());
+    EXPECT_TRUE(utilerias->recCerrarGerenteUtilerias->isHidden());
+
+    utilerias->spdbtnModoGerenteUtilerias->click();
+    Teclear(Pantalla()->Clave, "A1");
+    Pantalla()->Aceptar->click();
+    EXPECT_TRUE(utilerias->recFondoEstatusBD->isVisible()) << "the status check ran";
+    utilerias->recFondoEstatusBD->spdbtnCerrarEstatusBD->click();
+    EXPECT_TRUE(utilerias->recBuscarDirBD->isEnabled());
+    EXPECT_TRUE(utilerias->recModoGerenteUtilerias->isHidden());
+    EXPECT_FALSE(utilerias->recCerrarGerenteUtilerias->isHidden());
+
+    utilerias->spdbtnCerrarGerenteUtilerias->click();
+    EXPECT_FALSE(utilerias->recBuscarDirBD->isEnabled());
+    EXPECT_FALSE(utilerias->recModoGerenteUtilerias->isHidden());
+    EXPECT_TRUE(utilerias->recCerrarGerenteUtilerias->isHidden());
+    EXPECT_EQ(CodigoPantallaGerente, 0);
+}
+
+// Five wrong keys are answered as such; the sixth try waits, whatever key it carries, until the
+// delay passed on the program clock. The log names user and screen, never the key.
+TEST_F(DialogosGerenteTest, SeisClavesErroneasLaSextaEspera)
+{
+    const QDateTime inicio(QDate(2024, 3, 1), QTime(10, 0, 0));
+    TRelojFijo reloj(inicio);
+    ventana.TabControl1->setCurrentWidget(ventana.tbItemCorteCaja);
+    ventana.tbItemCorteCaja->findChild<QPushButton*>("spdbtnModoGerenteCorteCaja")->click();
+    for (int intento = 1; intento <= 5; ++intento) {
+        SCOPED_TRACE(intento);
+        Teclear(Pantalla()->Clave, "Zq9x");
+        Pantalla()->Aceptar->click();
+        EXPECT_EQ(Pantalla()->Error->text(), "¡La Clave gerente no es correcta!");
+    }
+
+    Teclear(Pantalla()->Clave, "A1");
+    Pantalla()->Aceptar->click();
+    EXPECT_EQ(Pantalla()->Error->text(),
+        "Demasiadas claves incorrectas. Intente de nuevo en 30 segundos.");
+    EXPECT_FALSE(ModoGerenteActivo);
+    FijarReloj(inicio.addSecs(29));
+    Pantalla()->Aceptar->click();
+    EXPECT_EQ(Pantalla()->Error->text(),
+        "Demasiadas claves incorrectas. Intente de nuevo en 1 segundos.");
+
+    FijarReloj(inicio.addSecs(30));
+    Pantalla()->Aceptar->click();
+    EXPECT_TRUE(ModoGerenteActivo);
+    const QString log = bd.LogOperaciones();
+    EXPECT_EQ(log.count("Clave gerente incorrecta. Usuario: juan, gerente: , pantalla: Corte de "
+                        "Caja, hora: 01/03/2024 10:00:00"),
+        5)
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Zq9x"));
+    Gerente()->CerrarModoGerentePantalla(TDialogosGerente::CorteCaja);
 }
 
 TEST_F(DialogosGerenteTest, CerrarEnHistorialDevolucionesTerminaElModo)

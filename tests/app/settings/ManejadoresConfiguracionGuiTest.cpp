@@ -151,8 +151,10 @@ TEST_P(CajaDevolucionesGuiTest, SerieFolioYMarcas)
     EXPECT_EQ(p->edtFolioDevolucionesConfig->text(), QString(GetParam().folio));
     EXPECT_EQ(mensajes.Textos().join('\n'), QString(GetParam().mensaje));
     if (GetParam().elegida >= 0) {
-        EXPECT_EQ(CajaDevolucionActual.Caja, p->cmbCajaDevoluciones->currentText());
+        EXPECT_EQ(p->CajaDevolucionElegida.Caja, p->cmbCajaDevoluciones->currentText());
     }
+    EXPECT_EQ(CajaDevolucionActual.Caja, "") << "the combo chooses; only a load or a save makes "
+                                                "the choice current";
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, CajaDevolucionesGuiTest,

@@ -3,6 +3,7 @@
 #include "app/EntornoApp.h"
 #include "app/Logs.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
@@ -13,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,41 @@ TEST_P(ActualizacionTest, AlMostrarseConsultaLaVersionYMuestraElAviso)
 
 INSTANTIATE_TEST_SUITE_P(LNUtilerias, ActualizacionTest, ::testing::ValuesIn(casos),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Every showing on the sign-in page asks again; not while the banner shows or on another page.
+TEST(LNUtilerias, CadaVezQueSeMuestraEnElInicioVuelveAPreguntar)
+{
+    EntornoApp entorno;
+    FakeCentral central;
+    wsSeguridad::EActualizaDesconectado respuesta;
+    respuesta.Actualizar = false;
+    respuesta.UrlDescarga = "Versión vigente";
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", respuesta);
+    TfrmTovanel ventana;
+    central.Apuntar();
+    EstablecerDestinoInternet("127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
+    ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    ASSERT_EQ(central.Peticiones().size(), 1u);
+
+    ventana.hide();
+    ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    EXPECT_EQ(central.Peticiones().size(), 2u);
+
+    ventana.MostrarBannerActualizacion(false);
+    ventana.hide();
+    ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    EXPECT_EQ(central.Peticiones().size(), 2u) << "the banner already shows";
+
+    ventana.recFondoActualizaKarvo->spdbtnCancelarActualizacion->click();
+    ventana.TabControl1->setCurrentWidget(ventana.tbItemUtilerias);
+    ventana.hide();
+    ventana.show();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    EXPECT_EQ(central.Peticiones().size(), 2u) << "not on the sign-in page";
+}
 
 // Receives what the program opens in the browser, for every scheme a hostile address might use.
 class Navegador : public QObject {

@@ -6,6 +6,8 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/PaginaLogin2.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "app/unidadTovanel.h"
 #include "fakes/CuentaDemoUtilerias.h"
 #include "fakes/FakeCentral.h"
@@ -391,10 +393,8 @@ TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
     MotorBaseDatos = 1;
     EXPECT_FALSE(entorno.LeerArchivo(ArchivoLogOperaciones).contains("modo gerente"));
 
-    int aperturas = 0;
-    Pagina()->AbrirModoGerente = [&aperturas] { ++aperturas; };
     Pagina()->spdbtnValidarEstatusBD->click();
-    EXPECT_EQ(aperturas, 1);
+    EXPECT_TRUE(ventana->DialogosGerente->recfondoModoGerente->isVisible());
     EXPECT_EQ(CodigoPantallaGerente, 5);
     EXPECT_FALSE(ventana->TabControl1->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogOperaciones)
@@ -408,6 +408,9 @@ TEST_F(PaginaUtileriasTest, BuscarAbreLaBaseEnLaCarpetaElegida)
     QDir(entorno.Carpeta()).mkpath("datos");
     const QString datos = entorno.Archivo("datos") + '/';
     mensajes.AgregarRuta(datos + "otra.s3db");
+    Pagina()->spdbtnBuscarDirBD->click();
+    ASSERT_EQ(Pagina()->edtUbicacionBDLocal->text(), "") << "the folder needs the manager key";
+    Pagina()->DesbloquearGerente();
 
     Pagina()->spdbtnBuscarDirBD->click();
 
@@ -421,6 +424,7 @@ TEST_F(PaginaUtileriasTest, BuscarAbreLaBaseEnLaCarpetaElegida)
 TEST_F(PaginaUtileriasTest, BuscarCanceladoNoCambiaNada)
 {
     Pagina()->edtUbicacionBDLocal->setText("previa/");
+    Pagina()->DesbloquearGerente();
 
     Pagina()->spdbtnBuscarDirBD->click();
 
@@ -452,6 +456,7 @@ TEST_F(PaginaUtileriasTest, BuscarEnCarpetaInservibleLoAvisa)
 {
     entorno.EscribirArchivo("bloqueo", "no es carpeta");
     mensajes.AgregarRuta(entorno.Archivo("bloqueo") + "/otra.s3db");
+    Pagina()->DesbloquearGerente();
 
     Pagina()->spdbtnBuscarDirBD->click();
 
