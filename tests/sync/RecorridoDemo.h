@@ -22,6 +22,7 @@
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
+#include "fakes/FakeSmtp.h"
 #include "fakes/VentasCentrales.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Mensajes.h"
@@ -79,6 +80,7 @@ protected:
         ini += "WSDLEnvioCorreos=" + central.DireccionBase(soap::Base::WSDLEnvioCorreos).toUtf8()
             + "\r\n";
         ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
+        ini += "CertificadoCorreo=" + FakeSmtp::Certificado().toUtf8() + "\r\n";
         entorno.EscribirArchivo("Configuracion.ini", ini);
         ventana = std::make_unique<TfrmTovanel>();
         ventana->resize(1190, 680);

@@ -439,6 +439,7 @@ TEST_F(PaginaUtileriasTest, BuscarCarpetaConSaltoDeLineaSeRechazaYNadaCambia)
     mensajes.AgregarRuta(carpeta + "/otra.s3db");
     const QString configuracion = entorno.LeerArchivo("Configuracion.ini");
     const QString base = ParametrosDatosBrivalaVR().Database;
+    Pagina()->DesbloquearGerente();
 
     Pagina()->spdbtnBuscarDirBD->click();
 
