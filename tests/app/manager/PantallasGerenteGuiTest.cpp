@@ -7,6 +7,7 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "printing/DestinoImpresion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
 
@@ -15,12 +16,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+// The spool printer, offered before the window lists its printers, so that ticket printing can
+// be ticked on the settings page.
+struct ImpresoraSpool {
+    QTemporaryDir carpeta;
+    ImpresoraSpool() { EstablecerCarpetaSpool(carpeta.path()); }
+    ~ImpresoraSpool() { EstablecerCarpetaSpool(QString()); }
+};
+
 // A station whose user juan sells on register "Caja 1" of warehouse 3, key "A1".
-class PantallasGerenteGuiTest : public EstacionPrueba {
+class PantallasGerenteGuiTest : private ImpresoraSpool, public EstacionPrueba {
 protected:
     void SetUp() override
     {
