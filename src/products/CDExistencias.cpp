@@ -14,6 +14,7 @@
 #include "products/ExistenciaWeb.h"
 
 #include <functional>
+#include <limits>
 
 namespace CDExistencias {
 
@@ -82,13 +83,15 @@ bool ValidarExistenciaDetalleVenta(const TPedidoDetalle& Detalle, double Cantida
     // Without a setting row the check of variant and plain lines is off.
     const bool validar = ValidarExistenciaConfigurada(IdEmpresaActual, false);
     if (Detalle.IdProdCaracteristica != 0) {
-        if (!validar)
-            return true;
+        // With the check off the stock still follows the change, so deletion gives back what
+        // the line took.
         const int car = Detalle.IdProdCaracteristica;
         EnTransaccion([&] {
+            const double disponible = validar
+                ? CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica(car)
+                : std::numeric_limits<double>::infinity();
             aceptada = MoverPorCambio(
-                CDExistenciaCaracteristicas::ObtenerExistenciaCaracteristica(car), Cantidad,
-                Detalle.Cantidad, factor,
+                disponible, Cantidad, Detalle.Cantidad, factor,
                 [car](double c) {
                     CDExistenciaCaracteristicas::DisminuirExistenciaCaracteristica(car, c);
                 },

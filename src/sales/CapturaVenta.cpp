@@ -113,8 +113,13 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
             if (!h.Permitido)
                 return Aviso(h.Mensaje, TDestinoMensaje::Caja);
         }
-        if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(Texto, 1.0))
-            || (ganchos_.MostrarCaracteristicas && ganchos_.MostrarCaracteristicas(Texto, 1.0))
+        // "2*barcode" of a product sold by layer or variant still opens its choice.
+        const TCodigoSeparado separado = SepararCodigoProducto(Texto);
+        const QString codigo = separado.Valido ? separado.Codigo : Texto;
+        const double cantidad = separado.Valido ? separado.Cantidad : 1.0;
+        if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(codigo, cantidad))
+            || (ganchos_.MostrarCaracteristicas
+                && ganchos_.MostrarCaracteristicas(codigo, cantidad))
             || (ganchos_.AgregarPaquete && ganchos_.AgregarPaquete(Texto, IdClienteVenta, 1)))
             return Accion(TAccionCaptura::Seleccion);
         if (ganchos_.DecodificarBascula)
@@ -129,7 +134,6 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         }
         if (!codigoAlterno_.Mensaje.isEmpty())
             return Aviso(codigoAlterno_.Mensaje, TDestinoMensaje::Caja);
-        const TCodigoSeparado separado = SepararCodigoProducto(Texto);
         if (!separado.Valido) {
             TResultadoCaptura r = Aviso(separado.Mensaje, TDestinoMensaje::Caja);
             if (separado.Mensaje.isEmpty())

@@ -86,7 +86,8 @@ double Factor(const TPedidoDetalle& d)
 }
 
 // Prices a line from its quantity, its price before discounts (PrecioUnitarioOriginal) and its
-// discount percentage, and lays its taxes into the tax panel.
+// discount percentage, and lays its taxes (a package's own for a package line) into the tax
+// panel.
 void Preciar(TLineaVenta& l)
 {
     TPedidoDetalle& d = l.Detalle;
@@ -94,8 +95,7 @@ void Preciar(TLineaVenta& l)
     const TDescuentosLinea neto = AplicarDescuentosLinea(
         R(precio * d.Cantidad), d.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
-    l.Impuestos = CalcularDesgloseImpuestosProducto(
-        d.IdProducto, d.Cantidad, neto.Importe, precio, d.CantidadBase, d.ValorTipoCambioPrecio);
+    l.Impuestos = CalcularDesgloseImpuestosLinea(d, neto.Importe);
     d.PrecioUnitario = precio;
     d.SubTotal = neto.Importe;
     if (PrecioConImpuestosActual > 0 && PrecioConImpuestosActual != precio) {
@@ -172,7 +172,7 @@ QString TCapturaVenta::ValidarExistenciaProductoVenta(int IdProducto, double Can
 bool TCapturaVenta::Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, int Lista)
 {
     const TPedidoDetalle& d = Linea.Detalle;
-    if (d.IdProducto != Nueva.Producto.IdProducto || Linea.EsPaquete
+    if (d.IdProducto != Nueva.Producto.IdProducto || d.IdPaquete > 0
         || Linea.PrecioBase != R(Nueva.Precio) || d.ClaveUnidad != Nueva.ClaveUnidad
         || d.IdProdCapa != Nueva.IdCapa || d.IdProdCaracteristica != Nueva.IdCaracteristica)
         return false;
@@ -287,7 +287,8 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
             CantidadesPromocionVenta.clear();
         }
         for (TLineaVenta& l : lineas) {
-            if (Promociones)
+            // A package's lines keep the package's prices and discounts.
+            if (Promociones && l.Detalle.IdPaquete <= 0)
                 Repromocionar(l, lineas, Lista);
             Preciar(l);
         }

@@ -4,12 +4,14 @@
 #include "products/CDProductos.h"
 #include "sales/EstadoVenta.h"
 
-// The package road appends its lines to DetallesVentaActual; they join the grid here.
+// The package road appends its lines to DetallesVentaActual; they join the grid here, and the
+// sale is priced again so the tax panel holds the package's taxes.
 void TCapturaVenta::IncorporarLineasPaquete()
 {
     const APedidoDetalle nuevos(DetallesVentaActual.begin()
             + std::min<qsizetype>(modelo_.rowCount(), DetallesVentaActual.size()),
         DetallesVentaActual.end());
+    ALineaVenta lineas = modelo_.Lineas();
     for (const TPedidoDetalle& d : nuevos) {
         TLineaVenta linea;
         linea.Detalle = d;
@@ -25,10 +27,10 @@ void TCapturaVenta::IncorporarLineasPaquete()
             linea.Descripcion = p.Descripcion;
             linea.EsPaquete = true;
         }
-        linea.PrecioBase = d.PrecioUnitario;
+        linea.PrecioBase = d.PrecioUnitarioOriginal;
         linea.ObservacionesCapturadas = d.Observaciones;
-        modelo_.Agregar(linea);
+        lineas.push_back(linea);
     }
-    impuestos_.Refrescar();
+    Recalcular(std::move(lineas), false, lista_);
     GuardarEnEspera(1);
 }

@@ -6,20 +6,13 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
-#include "products/CDPaquetesImpuestos.h"
 #include "products/CDProductos.h"
 #include "products/LNPaquetes.h"
-#include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/ImpuestosLineaVenta.h"
 
 namespace {
-
-bool EsLineaPaquete(const TPedidoDetalle& d)
-{
-    return d.IdProducto == 0 && d.IdPaquete > 0;
-}
 
 // The grid row of a line, or nothing when neither its product nor its package is found.
 std::optional<TLineaVenta> LineaMostrada(const TPedidoDetalle& d)
@@ -128,17 +121,9 @@ TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
 
 void CalcularImpuestosVentaCargada(const ALineaVenta& Lineas)
 {
-    const TAjustesCaptura& ajustes = AjustesCaptura();
     for (const TLineaVenta& l : Lineas) {
         const TPedidoDetalle& d = l.Detalle;
-        const double importe = d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento;
-        if (EsLineaPaquete(d))
-            CDPaquetesImpuestos::CalcularImpuestosPaquete(
-                LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete), ajustes.ClaveRegimenFiscal,
-                ajustes.BuscarImpuestosEn, d.Cantidad, importe, d.PrecioUnitarioOriginal,
-                d.CantidadBase, d.ValorTipoCambioPrecio);
-        else
-            CalcularDesgloseImpuestosProducto(d.IdProducto, d.Cantidad, importe,
-                d.PrecioUnitarioOriginal, d.CantidadBase, d.ValorTipoCambioPrecio);
+        CalcularDesgloseImpuestosLinea(
+            d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);
     }
 }

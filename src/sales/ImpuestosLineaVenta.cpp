@@ -1,5 +1,7 @@
 #include "sales/ImpuestosLineaVenta.h"
 
+#include "products/CDPaquetesImpuestos.h"
+#include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
@@ -25,4 +27,21 @@ double CalcularDesgloseImpuestosProducto(int IdProducto, double Cantidad, double
             const QString& Tipo, double Tasa, double Importe) {
             DesglosarImpuestos(Clave, Impuesto, Importe, Tasa, Tipo, TipoFactor);
         });
+}
+
+bool EsLineaPaquete(const TPedidoDetalle& Detalle)
+{
+    return Detalle.IdProducto == 0 && Detalle.IdPaquete > 0;
+}
+
+double CalcularDesgloseImpuestosLinea(const TPedidoDetalle& d, double Importe)
+{
+    if (!EsLineaPaquete(d))
+        return CalcularDesgloseImpuestosProducto(d.IdProducto, d.Cantidad, Importe,
+            d.PrecioUnitarioOriginal, d.CantidadBase, d.ValorTipoCambioPrecio);
+    const TAjustesCaptura& ajustes = AjustesCaptura();
+    return CDPaquetesImpuestos::CalcularImpuestosPaquete(
+        LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete), ajustes.ClaveRegimenFiscal,
+        ajustes.BuscarImpuestosEn, d.Cantidad, Importe, d.PrecioUnitarioOriginal, d.CantidadBase,
+        d.ValorTipoCambioPrecio);
 }

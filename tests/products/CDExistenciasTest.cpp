@@ -113,7 +113,8 @@ TEST_F(CDExistenciasTest, SinFilaDeAjusteCadaLlamadorUsaSuPropioValor)
             EXPECT_EQ(l.valida(), a.valida.value_or(l.validaSinFila));
         }
     }
-    EXPECT_EQ(StockVariantes(), QStringList({ "8|1" }));
+    // Only the quantity change moves stock, 4 each time it is not checked: 1 - 4 - 4.
+    EXPECT_EQ(StockVariantes(), QStringList({ "8|-7" }));
 }
 
 TEST_F(CDExistenciasTest, LosMovimientosDeVarianteSonUnaSolaSentencia)
@@ -180,8 +181,9 @@ const CasoCambio CasosCambio[] = {
     { { "CapaMenosDevuelve" }, nullptr, 5, 0, 10, 1, 5, 3, true, 12 },
     { { "CapaConFactorDos" }, nullptr, 5, 0, 5, 2, 2, 8, true, 2 },
     { { "CapaSeValidaConAjusteApagado" }, "False", 5, 0, 1, 1, 1, 4, false, 1 },
-    { { "VarianteSinFilaDeAjusteNoSeMueve" }, nullptr, 0, 8, 1, 1, 1, 9, true, 1 },
-    { { "VarianteConAjusteApagado" }, "False", 0, 8, 1, 1, 1, 9, true, 1 },
+    // Unchecked, a variant's stock still follows the change: 1 - (9 - 1).
+    { { "VarianteSinFilaDeAjusteSeMueveSinValidar" }, nullptr, 0, 8, 1, 1, 1, 9, true, -7 },
+    { { "VarianteConAjusteApagado" }, "False", 0, 8, 1, 1, 1, 9, true, -7 },
     { { "VarianteConAjusteSeValida" }, "True", 0, 8, 4, 1, 1, 9, false, 4 },
     { { "VarianteConAjusteSeMueve" }, "True", 0, 8, 4, 1, 1, 3, true, 2 },
 };

@@ -261,6 +261,64 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
 
 INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosEleccion), NombreCaso);
 
+// "2*" and the barcode of a product sold by lots opens the choice like the barcode alone: 12,
+// 2 chosen, 10.
+TEST_F(PaginaVentasGanchosGuiTest, LaCantidadConCodigoDeBarrasAbreLaEleccionDeLote)
+{
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa) VALUES (21, 21, "
+                "'P-21', '7521', 'Cable', 'PZA', 10, 4, 21, 1)");
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(CasosEleccion[0].fila);
+    bd.Ejecutar(CasosEleccion[0].existencia);
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    Escanear("2*7521");
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(Columna(0), QStringList());
+    modal->strgrdCapas->item(0, CasosEleccion[0].columnaCantidad)->setText("2");
+    modal->spdbtnAceptarSeleccion->click();
+
+    EXPECT_EQ(Columna(2), QStringList { "2.00" });
+    EXPECT_EQ(bd.Filas(CasosEleccion[0].stock), QStringList { "10" });
+}
+
+// With the stock check off a variant line still takes its stock and follows its edits: 12,
+// 3 chosen 9, edited to 5 7, deleted 12.
+TEST_F(PaginaVentasGanchosGuiTest, SinValidarExistenciaLaVarianteDevuelveLoQueTomo)
+{
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, UnidadMedida, "
+                "Precio1, Existencia, IdCategoria, IdEmpresa) VALUES (21, 21, 'P-21', 'Cable', "
+                "'PZA', 10, 2, 21, 1)");
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(CasosEleccion[1].fila);
+    bd.Ejecutar(CasosEleccion[1].existencia);
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('ValidarExistencia', 'False', 1)");
+    const char* stock = CasosEleccion[1].stock;
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    Escanear("P-21");
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    modal->strgrdCaracteristicas->item(0, CasosEleccion[1].columnaCantidad)->setText("3");
+    modal->spdbtnAceptarSeleccion->click();
+    ASSERT_EQ(Columna(2), QStringList { "3.00" });
+    EXPECT_EQ(bd.Filas(stock), QStringList { "9" });
+
+    ModoGerenteActivo = true;
+    Pagina()->EdicionCelda(0, 2, "5");
+    ModoGerenteActivo = false;
+    EXPECT_EQ(Columna(2), QStringList { "5.00" });
+    EXPECT_EQ(bd.Filas(stock), QStringList { "7" });
+
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(bd.Filas(stock), QStringList { "12" });
+}
+
 TEST_F(PaginaVentasGanchosGuiTest, UnaEleccionRechazadaNoDejaLineasEnLaVenta)
 {
     Escanear("7504");

@@ -5,6 +5,7 @@
 #include "sales/CargaVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/PanelImpuestosVenta.h"
 
 #include "platform/ui/Trabajadores.h"
 #include "support/Casos.h"
@@ -273,4 +274,76 @@ TEST_F(VentaEnCursoGuiTest, CerrarSinVentaNoPregunta)
     EXPECT_TRUE(mensajes.Textos().isEmpty());
 }
 
+// The 180.00 package "KIT3" (10 % off, 16 % IVA of its own) beside P12 (50.00, no tax), worked
+// by hand at each step. Package: 180.00 - 18.00 = 162.00, IVA 25.92; with the 5 % global
+// discount: 162.00 - 8.10 = 153.90, IVA 24.62. P12: 2 x 50 = 100.00, 5 % off 95.00; 3 x 50 =
+// 150.00, 5 % off 142.50.
+struct FigurasPaquete {
+    const char* paso;
+    QStringList importes; // the lines' amounts after discounts
+    const char* iva;
+    const char* total;
+};
+
+const FigurasPaquete PasosPaquete[] = {
+    { "agregado", { "$162.00" }, "25.92", "187.92" },
+    { "P12 escaneado", { "$162.00", "$50.00" }, "25.92", "237.92" },
+    { "P12 a 2", { "$162.00", "$100.00" }, "25.92", "287.92" },
+    { "descuento global 5 %", { "$153.90", "$95.00" }, "24.62", "273.52" },
+    { "recargada", { "$153.90", "$95.00" }, "24.62", "273.52" },
+    { "P12 a 3 tras recargar", { "$153.90", "$142.50" }, "24.62", "321.02" },
+};
+
+// Every re-pricing keeps the package's discount and taxes; its IVA has its panel row and its
+// stored tax row.
+TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
+{
+    bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, Descripcion, IdEmpresa, "
+                "AplicaTodosClientes, PrecioUnitario, PorcentajeDescuento, DefinirCamposExtra, "
+                "Unidad) VALUES (3, 'KIT3', 'Kit tres', 1, '-1', 180, 10, 'True', 'PZA')");
+    bd.Ejecutar("INSERT INTO IdsPaquetesImpuestos (IdPaqueteImpuesto, IdPaquete, Tipo, Impuesto, "
+                "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (31, 3, "
+                "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+    bd.Ejecutar("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, IdPaqueteServidor, "
+                "IdProducto, Cantidad, PrecioUnitario) VALUES (311, 3, 12, 1, 180)");
+    InvalidarCacheCaptura();
+    const auto comprobar = [this](const FigurasPaquete& f) {
+        SCOPED_TRACE(f.paso);
+        EXPECT_EQ(Columna(0).value(0), "KIT3");
+        EXPECT_EQ(Columna(5), f.importes);
+        const auto* iva
+            = Pagina()->PanelImpuestos->findChild<QLabel*>("lblImporteTrasladadoIVA016");
+        ASSERT_NE(iva, nullptr);
+        EXPECT_EQ(iva->text(), f.iva);
+        EXPECT_EQ(Pagina()->lblDatoTotal->text(), f.total);
+    };
+    TomarCliente("C21");
+
+    Escanear("KIT3");
+    comprobar(PasosPaquete[0]);
+    Escanear("P12");
+    comprobar(PasosPaquete[1]);
+    ModoGerenteActivo = true;
+    Pagina()->EdicionCelda(1, 2, "2");
+    comprobar(PasosPaquete[2]);
+    Pagina()->edtDescGlobal->setText("5");
+    Pagina()->edtDescGlobalExit();
+    comprobar(PasosPaquete[3]);
+    Pagina()->spdbtnNuevaVenta->click();
+    // 18.00 + 8.10 off; the line's total keeps the unrounded IVA, 153.90 + 24.624.
+    EXPECT_EQ(bd.Filas("SELECT ImporteDescuento, SubTotal, Total FROM IdsPedidosDetalle WHERE "
+                       "IdPaquete = 3"),
+        QStringList { "26.1|153.9|178.524" });
+    EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
+        QStringList { "IVA 16% $|24.62" });
+
+    CargarVentaSeleccionada(1, "ABIERTO");
+    comprobar(PasosPaquete[4]);
+    ModoGerenteActivo = true;
+    Pagina()->EdicionCelda(1, 2, "3");
+    comprobar(PasosPaquete[5]);
+    ModoGerenteActivo = false;
+    EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
+        QStringList { "IVA 16% $|24.62" });
+}
 }
