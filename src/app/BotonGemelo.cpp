@@ -57,6 +57,7 @@ QPushButton* AgregarGemeloTeclado(
 {
     QPushButton* gemelo = CrearGemeloTeclado(boton, nombre);
     boton->setFocusPolicy(Qt::NoFocus);
+    boton->setFocusProxy(gemelo);
     ClicConEnter(gemelo);
     QObject::connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
     if (Cancelar)

@@ -10,7 +10,7 @@ class QWidget;
 QPushButton* CrearGemeloTeclado(QWidget* padre, const char* nombre);
 
 // Gives the visible `boton` the keyboard twin `nombre`, which takes the focus in its place (the
-// button takes none): Enter or Space on the twin clicks the button once, and while the twin has
+// button takes none, focusing it focuses the twin): Enter or Space on the twin clicks the button once, and while the twin has
 // the focus `rectangulo` (the button itself when none) shows the focused look of the accept
 // group (the cancel one: `Cancelar`). The twin lives inside the button, so it hides and
 // disables with it.
