@@ -8,7 +8,8 @@
 class QPushButton;
 class QWidget;
 
-// A flat 190 x 48 button over its keyboard twin, inside the area `area` that shows its style.
+// A flat 190 x 48 button over its keyboard twin, inside the area `area` that shows its style;
+// Enter on the twin clicks it once.
 QWidget* BotonConGemelo(QWidget* padre, const char* area, const char* boton, const char* gemelo,
     const QString& texto, QPushButton*& destino, QPushButton*& gemeloDestino);
 

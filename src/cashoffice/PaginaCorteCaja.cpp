@@ -87,10 +87,10 @@ void TPaginaCorteCaja::CrearBotonConfirmar()
     auto* area = new QVBoxLayout(trectbtnConfirmaCorteDeCaja);
     area->setContentsMargins(0, 0, 0, 0);
     layConfirmaCorteDeCaja = BotonConGemelo(trectbtnConfirmaCorteDeCaja, "layConfirmaCorteDeCaja",
-        "spdbtnConfirmaCorteDeCaja", "btnFocusConfirmaCorteDeCaja", "C&onfirmar Corte",
-        spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja);
+        "spdbtnConfirmaCorteDeCaja", "btnFocusConfirmarCorte", "C&onfirmar Corte",
+        spdbtnConfirmaCorteDeCaja, btnFocusConfirmarCorte);
     AplicarEstiloBotonAceptar(layConfirmaCorteDeCaja);
-    EnlazarGemeloAceptar(btnFocusConfirmaCorteDeCaja, { layConfirmaCorteDeCaja });
+    EnlazarGemeloAceptar(btnFocusConfirmarCorte, { layConfirmaCorteDeCaja });
     lblConfirmarCorte
         = CrearControl<QLabel>(trectbtnConfirmaCorteDeCaja, "lblConfirmarCorte", "Confirmar Corte");
     lblConfirmarCorte->setFont(Letra(lblConfirmarCorte, 16, true));
@@ -100,7 +100,7 @@ void TPaginaCorteCaja::CrearBotonConfirmar()
     area->addWidget(layConfirmaCorteDeCaja);
     area->addWidget(lblConfirmarCorte);
     layBotonesCorteCaja->addWidget(trectbtnConfirmaCorteDeCaja);
-    Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmaCorteDeCaja },
+    Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmarCorte },
         [this] { spdbtnConfirmaCorteDeCajaClick(); });
 }
 
@@ -217,25 +217,25 @@ void TPaginaCorteCaja::CrearEfectivoEntregado()
     auto* botones = new QHBoxLayout;
     botones->setContentsMargins(20, 0, 20, 0);
     QWidget* aceptar = BotonConGemelo(recEfectivoEntregado, "layAceptarCorteCaja",
-        "spdbtnAceptarCorteCaja", "btnFocusAceptarCorteCaja", "&Aceptar", spdbtnAceptarCorteCaja,
-        btnFocusAceptarCorteCaja);
+        "spdbtnAceptarCorteCaja", "btnfocusAceptarCorteCaja", "&Aceptar", spdbtnAceptarCorteCaja,
+        btnfocusAceptarCorteCaja);
     QWidget* cancelar = BotonConGemelo(recEfectivoEntregado, "layCancelarEfectivoEntregado",
         "spdbtnCancelarEfectivoEntregado", "btnFocusCancelarEfectivoEntregado", "&Cancelar",
         spdbtnCancelarEfectivoEntregado, btnFocusCancelarEfectivoEntregado);
     AplicarEstiloBotonAceptar(aceptar);
     AplicarEstiloBotonCancelar(cancelar);
-    EnlazarGemeloAceptar(btnFocusAceptarCorteCaja, { aceptar });
+    EnlazarGemeloAceptar(btnfocusAceptarCorteCaja, { aceptar });
     EnlazarGemeloCancelar(btnFocusCancelarEfectivoEntregado, { cancelar });
     botones->addWidget(aceptar);
     botones->addStretch(1);
     botones->addWidget(cancelar);
     columna->addLayout(botones);
-    Conectar(this, { spdbtnAceptarCorteCaja, btnFocusAceptarCorteCaja },
+    Conectar(this, { spdbtnAceptarCorteCaja, btnfocusAceptarCorteCaja },
         [this] { spdbtnAceptarCorteCajaClick(); });
     Conectar(this, { spdbtnCancelarEfectivoEntregado, btnFocusCancelarEfectivoEntregado },
         [this] { spdbtnCancelarEfectivoEntregadoClick(); });
     InstalarCicloFoco(recEfectivoEntregado,
-        { edtEfectivoEntregado, btnFocusAceptarCorteCaja, btnFocusCancelarEfectivoEntregado });
+        { edtEfectivoEntregado, btnfocusAceptarCorteCaja, btnFocusCancelarEfectivoEntregado });
     recEfectivoEntregado->hide();
 }
 

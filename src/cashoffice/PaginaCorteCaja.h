@@ -59,7 +59,7 @@ public:
     QWidget* trectbtnConfirmaCorteDeCaja;
     QWidget* layConfirmaCorteDeCaja;
     QPushButton* spdbtnConfirmaCorteDeCaja;
-    QPushButton* btnFocusConfirmaCorteDeCaja;
+    QPushButton* btnFocusConfirmarCorte;
     QLabel* lblConfirmarCorte;
     QVBoxLayout* layBotonesCorteCaja; // the page's button column
 
@@ -67,7 +67,7 @@ public:
     QWidget* recEfectivoEntregado;
     QLineEdit* edtEfectivoEntregado;
     QPushButton* spdbtnAceptarCorteCaja;
-    QPushButton* btnFocusAceptarCorteCaja;
+    QPushButton* btnfocusAceptarCorteCaja;
     QPushButton* spdbtnCancelarEfectivoEntregado;
     QPushButton* btnFocusCancelarEfectivoEntregado;
 

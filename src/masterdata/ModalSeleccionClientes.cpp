@@ -1,5 +1,7 @@
 #include "masterdata/ModalSeleccionClientes.h"
 
+#include "app/BotonGemelo.h"
+#include "app/UnidadEstilos.h"
 #include "masterdata/LNClientes.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
@@ -61,10 +63,19 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
     rejilla->addWidget(spdbtnAceptarClienteLista, 4, 1);
     rejilla->addWidget(spdbtnCancelarClienteLista, 4, 2);
     rejilla->setColumnStretch(1, 1);
+    AplicarEstiloBotonAceptar(spdbtnConsultaClientesFiltro);
+    AplicarEstiloBotonAceptar(spdbtnAceptarClienteLista);
+    AplicarEstiloBotonCancelar(spdbtnCancelarClienteLista);
+    btnFocusModalBuscarCliente
+        = AgregarGemeloTeclado(spdbtnConsultaClientesFiltro, "btnFocusModalBuscarCliente");
+    btnFocusAceptarModalClientes
+        = AgregarGemeloTeclado(spdbtnAceptarClienteLista, "btnFocusAceptarModalClientes");
+    btnFocusCancelarModalClientes
+        = AgregarGemeloTeclado(spdbtnCancelarClienteLista, "btnFocusCancelarModalClientes", true);
     // Tab stays in the dialog and comes back to the customer number.
     InstalarCicloFoco(this,
-        { edtNumeroCliente, edtNombreClienteFiltro, spdbtnConsultaClientesFiltro, strgrdClientes,
-            spdbtnAceptarClienteLista, spdbtnCancelarClienteLista });
+        { edtNumeroCliente, edtNombreClienteFiltro, btnFocusModalBuscarCliente, strgrdClientes,
+            btnFocusAceptarModalClientes, btnFocusCancelarModalClientes });
     hide();
     connect(spdbtnConsultaClientesFiltro, &QPushButton::clicked, this,
         [] { LNClientes::ConsultarClientesPorFiltro(); });

@@ -26,6 +26,10 @@ public:
     QLabel* lblMensajeRegistrosClientes;
     QPushButton* spdbtnAceptarClienteLista;
     QPushButton* spdbtnCancelarClienteLista;
+    // The keyboard twins of "Consultar", "Aceptar" and "Cancelar", which take the focus for them.
+    QPushButton* btnFocusModalBuscarCliente;
+    QPushButton* btnFocusAceptarModalClientes;
+    QPushButton* btnFocusCancelarModalClientes;
     QLineEdit* SearchBox1;
     QListWidget* lstbxClientes;
 };

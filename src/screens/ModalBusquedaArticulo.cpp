@@ -1,5 +1,6 @@
 #include "screens/ModalBusquedaArticulo.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
@@ -80,11 +81,18 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
     rejilla->addWidget(spdbtnAgregarProductoEncontrado, 4, 1);
     rejilla->addWidget(spdbtnCancelarBusquedaProducto, 4, 2);
     rejilla->setColumnStretch(0, 1);
+    AplicarEstiloBotonAceptar(spdbtnConsultaProductoLike);
+    btnFocusModalBuscarProducto
+        = AgregarGemeloTeclado(spdbtnConsultaProductoLike, "btnFocusModalBuscarProducto");
+    btnFocusAceptarModalProductos
+        = AgregarGemeloTeclado(spdbtnAgregarProductoEncontrado, "btnFocusAceptarModalProductos");
+    btnFocusCancelarModalProductos = AgregarGemeloTeclado(
+        spdbtnCancelarBusquedaProducto, "btnFocusCancelarModalProductos", true);
     // Tab stays in the dialog and comes back to the product number.
     InstalarCicloFoco(this,
-        { edtNoProductoBusqueda, edtDescripProductoBusqueda, spdbtnConsultaProductoLike,
-            strgrdBusquedaArticulo, spdbtnAgregarProductoEncontrado,
-            spdbtnCancelarBusquedaProducto });
+        { edtNoProductoBusqueda, edtDescripProductoBusqueda, btnFocusModalBuscarProducto,
+            strgrdBusquedaArticulo, btnFocusAceptarModalProductos,
+            btnFocusCancelarModalProductos });
     hide();
 }
 

@@ -62,6 +62,10 @@ public:
     QLabel* lblMensajeRegistros;
     QPushButton* spdbtnAgregarProductoEncontrado;
     QPushButton* spdbtnCancelarBusquedaProducto;
+    // The keyboard twins of "Consultar", "Agregar" and "Cancelar", which take the focus for them.
+    QPushButton* btnFocusModalBuscarProducto;
+    QPushButton* btnFocusAceptarModalProductos;
+    QPushButton* btnFocusCancelarModalProductos;
     QLineEdit* SearchBox2;
     QListWidget* lstbxProductos;
 

@@ -1,5 +1,6 @@
 #include "screens/ModalPromociones.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
@@ -91,6 +92,8 @@ TModalPromociones::TModalPromociones(QWidget* padre)
     spdbtnAceptarPromocionActiva->setFlat(true);
     spdbtnAceptarPromocionActiva->setStyleSheet("color: white; padding: 8px 18px;");
     capaBoton->addWidget(spdbtnAceptarPromocionActiva);
+    btnFocusAceptarPromociones = AgregarGemeloTeclado(
+        spdbtnAceptarPromocionActiva, "btnFocusAceptarPromociones", false, recAceptar);
     auto* botones = new QHBoxLayout;
     botones->setContentsMargins(10, 0, 10, 0);
     botones->addStretch(1);

@@ -22,6 +22,7 @@ public:
     QLabel* lblTituloPromociones;
     QTableWidget* strgrdPromocionesActivas;
     QPushButton* spdbtnAceptarPromocionActiva;
+    QPushButton* btnFocusAceptarPromociones; // keyboard twin of "Aceptar", focused on opening
 };
 
 // Fills the overlay for the selected line of the sale grid (its product id and notes), or shows

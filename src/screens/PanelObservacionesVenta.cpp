@@ -1,5 +1,6 @@
 #include "screens/PanelObservacionesVenta.h"
 
+#include "app/BotonGemelo.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
@@ -67,10 +68,12 @@ TPanelObservacionesVenta::TPanelObservacionesVenta(QWidget* padre)
         [this] { tspeedbuttonGuardarModificarObservacionesClick(); });
     connect(spdbtnCancelarObservaciones, &QPushButton::clicked, this,
         [this] { spdbtnCancelarObservacionesClick(); });
+    btnFocusObservacionesEncabezado = AgregarGemeloTeclado(tspeedbuttonGuardarModificarObservaciones,
+        "btnFocusObservacionesEncabezado", false, recAceptarObservaciones);
     // Tab leaves the notes for the buttons and comes back to the notes from the last one.
     InstalarCicloFoco(this,
         { memObservacionesVentaEncabezado, spdbtnCancelarObservaciones,
-            tspeedbuttonGuardarModificarObservaciones });
+            btnFocusObservacionesEncabezado });
     hide();
 }
 

@@ -30,6 +30,7 @@ public:
     QPlainTextEdit* memObservacionesVentaEncabezado;
     QWidget* recAceptarObservaciones;
     QPushButton* tspeedbuttonGuardarModificarObservaciones;
+    QPushButton* btnFocusObservacionesEncabezado; // keyboard twin of "Aceptar"
     QWidget* recCancelarObservaciones;
     QPushButton* spdbtnCancelarObservaciones;
 

@@ -4,6 +4,8 @@
 #include "cashoffice/GanchosCorteCaja.h"
 #include "support/Casos.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -190,4 +192,22 @@ TEST_F(PaginaCorteCajaGuiTest, CancelarCierraElEfectivoEntregado)
     EXPECT_TRUE(llamadas.empty());
 }
 
+// From the keyboard alone: Enter on the "Confirmar Corte" twin opens the cash handed over, Enter
+// held on its "Aceptar" twin generates the cut once, Space on "Cancelar" closes it.
+TEST_F(PaginaCorteCajaGuiTest, LosGemelosConfirmanAceptanYCancelanUnaVez)
+{
+    terminado = false;
+    QTest::keyClick(Pagina()->btnFocusConfirmarCorte, Qt::Key_Return);
+    ASSERT_FALSE(Overlay()->isHidden());
+
+    QTest::keyPress(Pagina()->btnfocusAceptarCorteCaja, Qt::Key_Return);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Pagina()->btnfocusAceptarCorteCaja, &repetida);
+    EXPECT_EQ(1u, llamadas.size());
+    ASSERT_FALSE(Overlay()->isHidden());
+
+    QTest::keyClick(Pagina()->btnFocusCancelarEfectivoEntregado, Qt::Key_Space);
+    EXPECT_TRUE(Overlay()->isHidden());
+    EXPECT_EQ(1u, llamadas.size());
+}
 }

@@ -6,6 +6,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,46 @@ TEST_F(ClientesVentaTest, FlujoDelModalEligeElClienteDelRenglon)
     EXPECT_EQ(IdClienteVenta, 10);
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 1);
+}
+
+// From the keyboard alone: Tab reaches the "Consultar" twin, Enter on it searches; Tab from the
+// rows reaches the "Aceptar" twin, Enter on it takes the customer.
+TEST_F(ClientesVentaTest, LosGemelosDelModalConsultanYEligenConEnter)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    LNClientes::BuscarClienteModalVenta();
+    ASSERT_FALSE(modal()->isHidden());
+    modal()->edtNombreClienteFiltro->setFocus();
+    QTest::keyClicks(modal()->edtNombreClienteFiltro, "sa");
+
+    QTest::keyClick(modal()->edtNombreClienteFiltro, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), modal()->btnFocusModalBuscarCliente);
+    QTest::keyClick(modal()->btnFocusModalBuscarCliente, Qt::Key_Return);
+    ASSERT_EQ(Renglones(), QStringList({ "c10/Ro/sa|c10" }));
+    modal()->btnFocusAceptarModalClientes->setFocus();
+    QTest::keyClick(modal()->btnFocusAceptarModalClientes, Qt::Key_Return);
+
+    EXPECT_TRUE(modal()->isHidden());
+    EXPECT_EQ(IdClienteVenta, 10);
+    EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
+}
+
+// Space on the "Cancelar" twin closes the modal and gives the typed number back.
+TEST_F(ClientesVentaTest, ElGemeloCancelarCierraConEspacio)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Teclear("C7");
+    Teclear("ZZ");
+    ASSERT_FALSE(modal()->isHidden());
+    modal()->btnFocusCancelarModalClientes->setFocus();
+    ASSERT_TRUE(modal()->btnFocusCancelarModalClientes->hasFocus());
+
+    QTest::keyClick(modal()->btnFocusCancelarModalClientes, Qt::Key_Space);
+
+    EXPECT_TRUE(modal()->isHidden());
+    EXPECT_EQ(caja()->edtClienteSeleccionado->text(), "C7");
 }
 
 TEST_F(ClientesVentaTest, AceptarSinRenglonPideElegirYElModalSigue)

@@ -23,9 +23,9 @@ struct CasoBusqueda {
 
 const CasoBusqueda Busquedas[] = {
     { "Clientes", [](QWidget* padre) { return new TModalSeleccionClientes(padre); },
-        "edtNumeroCliente", "spdbtnCancelarClienteLista" },
+        "edtNumeroCliente", "btnFocusCancelarModalClientes" },
     { "Productos", [](QWidget* padre) { return new TModalBusquedaArticulo(padre); },
-        "edtNoProductoBusqueda", "spdbtnCancelarBusquedaProducto" },
+        "edtNoProductoBusqueda", "btnFocusCancelarModalProductos" },
 };
 
 // Tab from the last control of the search dialogs comes back to their first input; Backtab from

@@ -11,8 +11,11 @@
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 
@@ -124,6 +127,20 @@ TEST_F(PaginaVentasGanchosGuiTest, VentaCompletadaApagaLosBotonesDeLaVenta)
     EXPECT_TRUE(Pagina()->spdbtnNuevaVenta->isEnabled());
 }
 
+void InsertarPromocionVerano(const BaseDatosTemporal& bd)
+{
+    // 10 % off every product for every customer, open in time.
+    bd.Ejecutar("INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, Descripcion, "
+                "IdTipoPromocion, TipoPromocion, MontoPorcentaje, IdEstatusPromocion, "
+                "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+                "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, "
+                "Horario2, Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, "
+                "Horario3HoraFin, IdEmpresa) VALUES (5, 'Verano', 'Descuento de temporada', "
+                "1, 'Porcentaje', 10, 1, '-1', '-1', 'A', 'ABIERTO', '2020-01-01T06:00:00Z', "
+                "'2020-01-01T06:00:00Z', 'False', '00:00:00', '00:00:00', 'False', "
+                "'00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
+}
+
 struct CasoPromociones : CasoTabla {
     bool seleccionar;
     bool promocion;
@@ -143,16 +160,7 @@ TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
 {
     const CasoPromociones& caso = GetParam();
     if (caso.promocion) {
-        // 10 % off every product for every customer, open in time.
-        bd.Ejecutar("INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, Descripcion, "
-                    "IdTipoPromocion, TipoPromocion, MontoPorcentaje, IdEstatusPromocion, "
-                    "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
-                    "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, "
-                    "Horario2, Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, "
-                    "Horario3HoraFin, IdEmpresa) VALUES (5, 'Verano', 'Descuento de temporada', "
-                    "1, 'Porcentaje', 10, 1, '-1', '-1', 'A', 'ABIERTO', '2020-01-01T06:00:00Z', "
-                    "'2020-01-01T06:00:00Z', 'False', '00:00:00', '00:00:00', 'False', "
-                    "'00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
+        InsertarPromocionVerano(bd);
     }
     Escanear("7501");
     if (caso.seleccionar)
@@ -179,6 +187,28 @@ TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PromocionesGuiTest, ::testing::ValuesIn(CasosPromociones), NombreCaso);
+
+// The overlay opens with the focus on the "Aceptar" twin; Enter on it, held, closes it once.
+TEST_F(PaginaVentasGanchosGuiTest, EnterEnElGemeloCierraLasPromociones)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    InsertarPromocionVerano(bd);
+    Escanear("7501");
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnPromociones->click();
+    TModalPromociones* modal = Pagina()->recMostrarPromociones;
+    ASSERT_TRUE(modal->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), modal->btnFocusAceptarPromociones);
+
+    QTest::keyPress(modal->btnFocusAceptarPromociones, Qt::Key_Return);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(modal->btnFocusAceptarPromociones, &repetida);
+
+    EXPECT_FALSE(modal->isVisible());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(ventana.focusWidget(), Pagina()->edtCodigoEscaner);
+}
 
 }
 

@@ -6,6 +6,7 @@
 #include "support/Casos.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -291,6 +292,33 @@ TEST_F(PaginaVentasGuiTest, LaBusquedaConsultaYLaEleccionLlenaLaCapturaManual)
     EXPECT_FALSE(modal->isVisible());
     EXPECT_EQ(Pagina()->edtElementoABuscar->text(), "P11");
     EXPECT_EQ(Columna(0), QStringList());
+}
+
+// From the keyboard alone: Tab from the description reaches the "Consultar" twin, Enter on it
+// searches, Enter on the "Agregar" twin takes the product, Enter held does it once.
+TEST_F(PaginaVentasGuiTest, LosGemelosDeLaBusquedaConsultanYEligenConEnter)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Pagina()->trectmanualClick();
+    Pagina()->spdbtnBuscarProducto->click();
+    TModalBusquedaArticulo* modal = Pagina()->trectBusquedaArticulo;
+    ASSERT_TRUE(modal->isVisible());
+    modal->edtDescripProductoBusqueda->setFocus();
+    QTest::keyClicks(modal->edtDescripProductoBusqueda, "marti");
+
+    QTest::keyClick(modal->edtDescripProductoBusqueda, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), modal->btnFocusModalBuscarProducto);
+    QTest::keyClick(modal->btnFocusModalBuscarProducto, Qt::Key_Return);
+    ASSERT_EQ(modal->strgrdBusquedaArticulo->rowCount(), 1);
+    modal->btnFocusAceptarModalProductos->setFocus();
+    QTest::keyPress(modal->btnFocusAceptarModalProductos, Qt::Key_Return);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(modal->btnFocusAceptarModalProductos, &repetida);
+
+    EXPECT_FALSE(modal->isVisible());
+    EXPECT_EQ(Pagina()->edtElementoABuscar->text(), "P11");
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 TEST_F(PaginaVentasGuiTest, BuscarSinClienteSoloAvisa)

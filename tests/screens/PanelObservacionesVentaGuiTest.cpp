@@ -18,7 +18,8 @@ protected:
     TPanelObservacionesVenta* Panel() const { return Pagina()->trectFondoObservacionesEncabezado; }
 };
 
-// Tab from the notes reaches "Aceptar" and from there comes back to the notes, never behind.
+// Tab from the notes reaches the "Aceptar" twin and from there comes back to the notes, never
+// behind; Enter on the twin saves the notes and closes the panel.
 TEST_F(PanelObservacionesVentaGuiTest, ElTabuladorDaLaVueltaDentroDelPanel)
 {
     ventana.activateWindow();
@@ -29,10 +30,17 @@ TEST_F(PanelObservacionesVentaGuiTest, ElTabuladorDaLaVueltaDentroDelPanel)
     ASSERT_EQ(QApplication::focusWidget(), notas);
 
     QTest::keyClick(notas, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Panel()->tspeedbuttonGuardarModificarObservaciones);
+    EXPECT_EQ(QApplication::focusWidget(), Panel()->btnFocusObservacionesEncabezado);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), notas);
     EXPECT_EQ(notas->toPlainText(), "");
+
+    QTest::keyClicks(notas, "Sin bolsa");
+    QTest::keyClick(notas, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Panel()->btnFocusObservacionesEncabezado);
+    QTest::keyClick(Panel()->btnFocusObservacionesEncabezado, Qt::Key_Return);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(GanchosVentaCliente().ObservacionesVenta(), "Sin bolsa");
 }
 
 TEST_F(PanelObservacionesVentaGuiTest, EnLaVentaGeneralElTextoSeQuedaYVaConLaVenta)

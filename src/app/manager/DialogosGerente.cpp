@@ -28,12 +28,12 @@ namespace {
 const TNombresPanelClave NombresVenta { "trectModoGerente", "layUsuarioGerente", "cbUsuarioGerente",
     "edtClaveGerente", "lblError", "trectbtnAceptarClaveGerente", "spdbtnAceptarClaveGerente",
     "recAceptarClaveEliminarDetalle", "spdbtnAceptarClaveEliminarDetalle",
-    "spdbtnCancelarClaveGerente" };
+    "spdbtnCancelarClaveGerente", "btnFocusAceptarModoGerente", "btnFocusCancelarModoGerente" };
 
 const TNombresPanelClave NombresPantalla { "recfondoModoGerente", "layUsuarioGerente2",
     "cbUsuarioGerente2", "edtClaveGerenteDevolucion", "lblErrorClaveGerenteDevolucion",
     "recbtnAceptarClaveGerenteDev", "btnAceptarClaveGerenteDev", nullptr, nullptr,
-    "btnCancelarClaveGerenteDev" };
+    "btnCancelarClaveGerenteDev", "btnFocusAceptarClaveGerente", "btnFocusCancelarClaveGerente" };
 
 const char* const AperturaPantalla[]
     = { "", "Se abrió modal modo gerente en pantalla historial ventas",

@@ -1,5 +1,6 @@
 #include "app/manager/PanelClaveGerente.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
@@ -76,11 +77,13 @@ TPanelClaveGerente::TPanelClaveGerente(const TNombresPanelClave& Nombres, QWidge
     AplicarEstiloBotonCancelar(Cancelar);
     botones->addWidget(Cancelar);
     capa->addLayout(botones);
+    GemeloAceptar = AgregarGemeloTeclado(Aceptar, Nombres.GemeloAceptar);
+    GemeloCancelar = AgregarGemeloTeclado(Cancelar, Nombres.GemeloCancelar, true);
     // Tab stays in the dialog: from the last button back to the user or, when hidden, the key.
-    QList<QWidget*> entradas { ComboUsuario, Clave, Aceptar };
+    QList<QWidget*> entradas { ComboUsuario, Clave, GemeloAceptar };
     if (AceptarEliminar)
         entradas.append(AceptarEliminar);
-    entradas.append(Cancelar);
+    entradas.append(GemeloCancelar);
     InstalarCicloFoco(this, entradas);
     hide();
 }

@@ -21,6 +21,8 @@ struct TNombresPanelClave {
     const char* RectanguloAceptarEliminar; // nullptr: the dialog has no line-deletion accept
     const char* AceptarEliminar;
     const char* Cancelar;
+    const char* GemeloAceptar; // the keyboard twins of "Aceptar" and "Cancelar"
+    const char* GemeloCancelar;
 };
 
 // A manager-key dialog: the manager-user choice (shown only when manager users are stored), the
@@ -43,4 +45,6 @@ public:
     QWidget* RectanguloAceptarEliminar = nullptr;
     QPushButton* AceptarEliminar = nullptr;
     QPushButton* Cancelar;
+    QPushButton* GemeloAceptar; // take the focus for Aceptar and Cancelar
+    QPushButton* GemeloCancelar;
 };

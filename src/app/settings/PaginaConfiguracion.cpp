@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
+#include "platform/ui/Foco.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
 
@@ -72,6 +73,24 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     rejilla->addLayout(ocultos, 3, 0, 1, 2);
     ocultos->addRow(lblFechaUltimaSincConfiguracion);
     CrearTablasSincronizacionAutomatica(ocultos);
+    OrdenarTabulador();
+}
+
+QList<QWidget*> TPaginaConfiguracion::OrdenTabulador() const
+{
+    return { cbAlmacenSucursal, cbNumeroCaja, cmbCajaDevoluciones, edtUrlBascula, spdbtnBascula,
+        chbxIncluirDetallesVentaCc, chbxTicketConf, chbxRemisionConf, cbTicketImpresora,
+        cbTipoFuenteTicket, edtTamañoFuenteTicket, btnFocusBuscarImagen, chbxSincronizarVenta,
+        cmbPeriodoSincronizacion, deFechaInicial, btnFocusSincronizacionCompleta,
+        btnFocusGuardarConfiguracion };
+}
+
+void TPaginaConfiguracion::OrdenarTabulador()
+{
+    const QList<QWidget*> orden = OrdenTabulador();
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+    InstalarCicloFoco(this, orden);
 }
 
 QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* etiqueta,
@@ -87,9 +106,11 @@ QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* et
     filaFoco->addWidget(gemelo);
     EnlazarGemeloAceptar(gemelo, { boton });
     connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
+    ClicConEnter(gemelo);
     auto* titulo = CrearControl<QLabel>(par, etiqueta, QString(boton->text()).remove('&'));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->hide();
+    boton->setFocusPolicy(Qt::NoFocus);
     boton->setParent(par);
     fila->addWidget(foco);
     fila->addWidget(boton);

@@ -90,6 +90,9 @@ public:
     // their keyboard twins (in layFocusSincronizacionCompleta, layFocusGuardarConfiguracion and
     // layFocusBuscarImagen) hide.
     void CubiertaPorModal(bool Cubierta);
+    // The page's Tab order, from the branch to "Guardar Configuración"; Tab from the last comes
+    // back to the first.
+    QList<QWidget*> OrdenTabulador() const;
     // The page's choices, apart from the current ones until a load ends or a save: the combos
     // write these, never the current register.
     AAlmacen Almacenes;
@@ -118,6 +121,7 @@ private:
     QWidget* CrearImpresion();
     QWidget* CrearSincronizacion();
     QLabel* Marca(const char* nombre);
+    void OrdenarTabulador();
     // The button beside its hidden caption label and its keyboard twin (in the focus layout
     // `layFocus`), in one holder; a click of the twin clicks the button.
     QWidget* ParConEtiqueta(QPushButton* boton, const char* etiqueta, const char* layFocus,

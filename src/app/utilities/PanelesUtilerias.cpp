@@ -1,6 +1,8 @@
 #include "app/utilities/PanelesUtilerias.h"
 
+#include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
+#include "platform/ui/Foco.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -63,6 +65,7 @@ QPushButton* CrearGemelo(QWidget* padre, const char* nombre)
     auto* gemelo = CrearControl<QPushButton>(padre, nombre);
     gemelo->setFixedSize(0, 0);
     gemelo->setFocusPolicy(Qt::StrongFocus);
+    ClicConEnter(gemelo);
     return gemelo;
 }
 
@@ -166,6 +169,12 @@ TPanelEnvioCorreos::TPanelEnvioCorreos(QWidget* padre)
     pie->addWidget(edtFocusEnvioCorreo);
     pie->addWidget(recEnviarCorreo);
     capa->addLayout(pie);
+    // Tab goes from the recipient to "Enviar" and back; the end stop hands the focus back too.
+    InstalarCicloFoco(this, { edtDestinatario, btnFocusEnviarCorreo });
+    AlCambiarFoco(edtFocusEnvioCorreo, [this](bool enfocado) {
+        if (enfocado)
+            edtDestinatario->setFocus(Qt::TabFocusReason);
+    });
     hide();
 }
 

@@ -12,12 +12,15 @@
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -90,6 +93,49 @@ TEST_F(DialogosGerenteTest, ClaveErroneaDejaElDialogoConSuMensaje)
     Pantalla()->Cancelar->click();
     EXPECT_FALSE(Pantalla()->isVisible());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
+}
+
+// Each manager-key dialog from the keyboard: Tab from the key reaches the "Aceptar" twin, whose
+// Enter opens the mode; Space on the "Cancelar" twin closes the dialog.
+TEST_F(DialogosGerenteTest, LosGemelosDeCadaDialogoAceptanYCancelan)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void()> abrir;
+        TPanelClaveGerente* panel;
+        const char* aceptar;
+        const char* cancelar;
+    };
+    const Caso casos[] = {
+        { "Venta", [this] { Gerente()->spdbtnModoGerenteClick(); }, Venta(),
+            "btnFocusAceptarModoGerente", "btnFocusCancelarModoGerente" },
+        { "Pantalla",
+            [this] { Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja); },
+            Pantalla(), "btnFocusAceptarClaveGerente", "btnFocusCancelarClaveGerente" },
+    };
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.abrir();
+        ASSERT_TRUE(caso.panel->isVisible());
+        auto* cancelar = caso.panel->findChild<QPushButton*>(caso.cancelar);
+        ASSERT_NE(cancelar, nullptr);
+        cancelar->setFocus();
+        QTest::keyClick(cancelar, Qt::Key_Space);
+        EXPECT_FALSE(caso.panel->isVisible());
+        EXPECT_FALSE(ModoGerenteActivo);
+
+        caso.abrir();
+        ASSERT_TRUE(caso.panel->isVisible());
+        Teclear(caso.panel->Clave, "A1");
+        QTest::keyClick(caso.panel->Clave, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), caso.aceptar);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(caso.panel->isVisible());
+        EXPECT_TRUE(ModoGerenteActivo);
+        Gerente()->spdbtnCerrarModoGerenteClick();
+        ASSERT_FALSE(ModoGerenteActivo);
+    }
 }
 
 TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)

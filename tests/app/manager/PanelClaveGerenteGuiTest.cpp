@@ -13,7 +13,7 @@ namespace {
 const TNombresPanelClave Nombres { "trectModoGerente", "layUsuarioGerente", "cbUsuarioGerente",
     "edtClaveGerente", "lblError", "trectbtnAceptarClaveGerente", "spdbtnAceptarClaveGerente",
     "recAceptarClaveEliminarDetalle", "spdbtnAceptarClaveEliminarDetalle",
-    "spdbtnCancelarClaveGerente" };
+    "spdbtnCancelarClaveGerente", "btnFocusAceptarModoGerente", "btnFocusCancelarModoGerente" };
 
 struct Caso {
     const char* nombre;
@@ -40,13 +40,13 @@ TEST(PanelClaveGerenteTest, ElTabuladorDaLaVueltaDentroDelDialogo)
         ventana.show();
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-        panel->Cancelar->setFocus();
+        panel->GemeloCancelar->setFocus();
 
-        QTest::keyClick(panel->Cancelar, Qt::Key_Tab);
+        QTest::keyClick(panel->GemeloCancelar, Qt::Key_Tab);
 
         EXPECT_EQ(QApplication::focusWidget(), panel->PrimerCampo());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), panel->Cancelar);
+        EXPECT_EQ(QApplication::focusWidget(), panel->GemeloCancelar);
     }
 }
 

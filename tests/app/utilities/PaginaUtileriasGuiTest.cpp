@@ -22,10 +22,12 @@
 #include "support/ImpresionQt.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +153,34 @@ TEST_F(PaginaUtileriasTest, LogsLleganComprimidosAlDestinatario)
                     .contains("Se enviaron Logs al correo: soporte@example.com"));
     EXPECT_TRUE(Pagina()->recEnviarLogs->isVisible());
     EXPECT_TRUE(ventana->TabControl1->isEnabled());
+}
+
+// Tab keeps to the mail modal, from the recipient to the "Enviar" twin and back; Enter on the
+// twin, held, sends one mail.
+TEST_F(PaginaUtileriasTest, ElTabuladorDaLaVueltaYEnterEnElGemeloEnviaUnaVez)
+{
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    Pulsar(Pagina()->spdbtnEnviarLogs);
+    ASSERT_TRUE(Modal()->isVisible());
+    QLineEdit* destinatario = Modal()->edtDestinatario;
+    QTest::keyClicks(destinatario, "soporte@example.com");
+    ASSERT_TRUE(destinatario->hasFocus());
+
+    QTest::keyClick(destinatario, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Modal()->btnFocusEnviarCorreo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), destinatario);
+    QTest::keyClick(destinatario, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), Modal()->btnFocusEnviarCorreo);
+
+    QTest::keyPress(Modal()->btnFocusEnviarCorreo, Qt::Key_Return);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Modal()->btnFocusEnviarCorreo, &repetida);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(smtp.Correos().size(), 1u);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Correo enviado con éxito" }));
 }
 
 TEST_F(PaginaUtileriasTest, SoloUnLogExistenteEsElUnicoDelArchivo)
