@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
+#include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "products/CDPaquetes.h"
@@ -38,6 +39,17 @@ TProducto ProductoDelCodigo(const QString& Codigo)
     return p.IdProducto != 0 ? p : ProductoPorNumeroCaptura(Codigo);
 }
 
+// The unit the chosen lines go on the grid in, the product's sale unit: the modal shows and
+// takes stock with the factor the line later gives back.
+TUnidadCaptura UnidadDeEleccion(const TProducto& Producto)
+{
+    if (!Producto.UsaUnidades)
+        return {};
+    const double factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(
+        Producto.ClaveUnidadVenta, Producto.Unidad);
+    return { Producto.ClaveUnidadVenta, factor > 0 ? factor : 1 };
+}
+
 }
 
 TGanchosCaptura TPaginaVentas::GanchosPagina()
@@ -50,15 +62,19 @@ TGanchosCaptura TPaginaVentas::GanchosPagina()
                   frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
               return existencia(IdProducto, IdAlmacen);
           };
-    // The screen captures in the product's own unit. The product the code names, already read,
-    // tells whether it has layers or variants at all; most codes are no package.
+    // The product the code names, already read, tells whether it has layers or variants at
+    // all; most codes are no package.
     ganchos.MostrarCapas = [this](const QString& Codigo, double) {
-        return CDProductosCapas::TieneCapas(ProductoDelCodigo(Codigo))
-            && MostrarCapasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+        const TProducto p = ProductoDelCodigo(Codigo);
+        return CDProductosCapas::TieneCapas(p)
+            && MostrarCapasProductoPorCodigo(
+                *recCapasCaracteristicas, Codigo, UnidadDeEleccion(p));
     };
     ganchos.MostrarCaracteristicas = [this](const QString& Codigo, double) {
-        return CDProductosCaracteristicas::TieneCaracteristicas(ProductoDelCodigo(Codigo))
-            && MostrarCaracteristicasProductoPorCodigo(*recCapasCaracteristicas, Codigo, {});
+        const TProducto p = ProductoDelCodigo(Codigo);
+        return CDProductosCaracteristicas::TieneCaracteristicas(p)
+            && MostrarCaracteristicasProductoPorCodigo(
+                *recCapasCaracteristicas, Codigo, UnidadDeEleccion(p));
     };
     ganchos.AgregarPaquete = [this](const QString& Codigo, int IdCliente, int Cantidad) {
         return PuedeSerPaqueteCaptura(Codigo) && AgregarPaquete(Codigo, IdCliente, Cantidad);

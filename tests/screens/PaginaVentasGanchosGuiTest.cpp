@@ -289,6 +289,48 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
     EXPECT_EQ(bd.Filas(caso.stock), QStringList { "12" });
 }
 
+// A product sold by the box of 12 pieces: its 12 pieces of layer or variant stock show as 1 box,
+// the box chosen takes 12 pieces (12 -> 0) and deleting the line gives the 12 back (0 -> 12).
+TEST_P(EleccionGuiTest, LaCajaElegidaTomaYDevuelveSusPiezas)
+{
+    const CasoEleccion& caso = GetParam();
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa, "
+                               "UsaUnidades, ClaveUnidadVenta) VALUES (21, 21, 'P-21', 'Cable', "
+                               "'PZA', 10, %1, 21, 1, 1, 'CJA')")
+                    .arg(caso.control));
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
+    bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, IdEmpresa, "
+                "IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, 1.0 / 12)");
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(caso.fila);
+    bd.Ejecutar(caso.existencia);
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "('ValidarExistencia', 'True', 1)");
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    Escanear("P-21");
+
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(modal->lblDescripcionUnidadCyC->text(), "CJA");
+    QTableWidget* rejilla = caso.control == 2 ? modal->strgrdCaracteristicas : modal->strgrdCapas;
+    EXPECT_EQ(rejilla->item(0, caso.columnaCantidad - 1)->text(), "1");
+    rejilla->item(0, caso.columnaCantidad)->setText("1");
+    modal->spdbtnAceptarSeleccion->click();
+
+    EXPECT_TRUE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    EXPECT_EQ(Columna(2), QStringList { "1.00CJA" });
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "0" });
+
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(bd.Filas(caso.stock), QStringList { "12" });
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosEleccion), NombreCaso);
 
 // "2*" and the barcode of a product sold by lots opens the choice like the barcode alone: 12,
