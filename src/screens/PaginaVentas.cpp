@@ -465,6 +465,6 @@ void TPaginaVentas::InstalarFoco()
     InstalarCicloFoco(this,
         { CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->cbListaPrecios, edtDescGlobal,
             edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, cbUnidadProducto,
-            edtPrecioManual, memObservacionesDetalleVenta, btnFocusAgregarProducto, strgrdDatosVenta,
-            spdbtnConfirmarVenta, btnFocusSincronizarVentas });
+            edtPrecioManual, memObservacionesDetalleVenta, btnFocusAgregarProducto,
+            strgrdDatosVenta, spdbtnConfirmarVenta, btnFocusSincronizarVentas });
 }
