@@ -1,5 +1,6 @@
 #include "masterdata/CajaClienteVenta.h"
 
+#include "app/BotonGemelo.h"
 #include "masterdata/LNClientes.h"
 #include "platform/ui/Controles.h"
 
@@ -31,6 +32,7 @@ TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
     caja->setStretch(2, 1);
     connect(edtClienteSeleccionado, &QLineEdit::editingFinished, this,
         [] { LNClientes::BuscarClientePorNumero(); });
+    btnFocusBuscarCliente = AgregarGemeloTeclado(spdbtnBuscaClientesModal, "btnFocusBuscarCliente");
     connect(spdbtnBuscaClientesModal, &QPushButton::clicked, this,
         [] { LNClientes::BuscarClienteModalVenta(); });
 }

@@ -17,6 +17,7 @@ public:
 
     QLineEdit* edtClienteSeleccionado;
     QPushButton* spdbtnBuscaClientesModal;
+    QPushButton* btnFocusBuscarCliente;
     QLineEdit* edtRazonSocialCliente;
     QComboBox* cbListaPrecios; // lists 1 to 10, item index = list - 1
     QLabel* lblTipoCambioPrecio;

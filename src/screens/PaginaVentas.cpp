@@ -103,6 +103,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     AplicarEstilosVenta();
     Conectar();
     ConectarGanchos();
+    CrearGemelosTeclado();
     InstalarFoco();
     LimpiarParaNuevaVenta();
 }
@@ -446,11 +447,24 @@ void TPaginaVentas::AplicarEstilosVenta()
     lblEstatusVenta->setStyleSheet("#lblEstatusVenta { font-weight: bold; }");
 }
 
+void TPaginaVentas::CrearGemelosTeclado()
+{
+    btnfocusNuevaVenta = AgregarGemeloTeclado(spdbtnNuevaVenta, "btnfocusNuevaVenta");
+    btnFocusAgregarProducto
+        = AgregarGemeloTeclado(spdbtnAgregarProducto, "btnFocusAgregarProducto");
+    btnFocusDepoitoRetiro = AgregarGemeloTeclado(DepositoRetiro.Boton, "btnFocusDepoitoRetiro");
+    btnFocusObservacionesGlobal
+        = AgregarGemeloTeclado(ObservacionesEncabezado.Boton, "btnFocusObservacionesGlobal");
+    btnFocusPromociones = AgregarGemeloTeclado(spdbtnPromociones, "btnFocusPromociones");
+    btnFocusEliminarProductoCodigo = AgregarGemeloTeclado(
+        EliminarRegVentaCodigo.Boton, "btnFocusEliminarProductoCodigo", true);
+}
+
 void TPaginaVentas::InstalarFoco()
 {
     InstalarCicloFoco(this,
         { CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->cbListaPrecios, edtDescGlobal,
             edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, cbUnidadProducto,
-            edtPrecioManual, memObservacionesDetalleVenta, spdbtnAgregarProducto, strgrdDatosVenta,
-            spdbtnConfirmarVenta, btnFocusSincronizarVentas });
+            edtPrecioManual, memObservacionesDetalleVenta, btnFocusAgregarProducto,
+            strgrdDatosVenta, spdbtnConfirmarVenta, btnFocusSincronizarVentas });
 }

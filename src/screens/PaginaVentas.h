@@ -171,6 +171,13 @@ public:
     QPushButton* spdbtnConsultarHistorialVentas;
     QPushButton* btnFocusEfectuarVenta;
     QPushButton* btnFocusEliminarProducto;
+    // Keyboard twins of the bar and entry buttons.
+    QPushButton* btnfocusNuevaVenta;
+    QPushButton* btnFocusAgregarProducto;
+    QPushButton* btnFocusDepoitoRetiro;
+    QPushButton* btnFocusObservacionesGlobal;
+    QPushButton* btnFocusPromociones;
+    QPushButton* btnFocusEliminarProductoCodigo;
     // Entry tabs.
     QPushButton* trectCodigos;
     QPushButton* trectmanual;
@@ -288,6 +295,7 @@ private:
     bool AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad);
     TRespuesta AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas);
     TContextoPaqueteGeneral ContextoPaquete() const;
+    void CrearGemelosTeclado();
     void InstalarFoco();
 
     // What the page holds for the logic.
