@@ -40,6 +40,7 @@
 #include "support/Esperar.h"
 #include "support/ImpresionQt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -51,6 +52,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -102,11 +104,14 @@ protected:
     }
 
     // The first day's settings as the README says: branch, both registers (the returns register
-    // is offered right after the first synchronisation), ticket printing; the save leads to the
-    // sale screen with the cash modal asking for the opening deposit.
-    void PrepararEstacion()
+    // is offered right after the first synchronisation), ticket printing, and, when given, whether
+    // each sale goes up when it is made; the save leads to the sale screen with the cash modal
+    // asking for the opening deposit.
+    void PrepararEstacion(std::optional<bool> subirCadaVenta = std::nullopt)
     {
         TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+        if (subirCadaVenta)
+            p->chbxSincronizarVenta->setChecked(*subirCadaVenta);
         p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
         p->cbNumeroCaja->setCurrentIndex(p->cbNumeroCaja->findText("Caja 1"));
         const int devoluciones = p->cmbCajaDevoluciones->findText("Devoluciones 1");

@@ -3,40 +3,11 @@
 // cut, the shift and the skims and applies the central cancellation, and a second run of both
 // sends nothing twice.
 
-#include "app/EntornoApp.h"
-#include "app/FilasBD.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/PaginaLogin2.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
-#include "cashoffice/ModalSkims.h"
-#include "cashoffice/PaginaCorteCaja.h"
+#include "RecorridoDemo.h"
+
 #include "fakes/CortesCentrales.h"
-#include "fakes/CuentaDemo.h"
-#include "fakes/FakeCentral.h"
-#include "fakes/VentasCentrales.h"
-#include "masterdata/CajaClienteVenta.h"
 #include "masterdata/PanelValorTipoCambio.h"
-#include "platform/ui/Mensajes.h"
-#include "platform/ui/Trabajadores.h"
-#include "printing/DestinoImpresion.h"
-#include "screens/ModalCatalogoDinamico.h"
-#include "screens/PaginaVentas.h"
 #include "sync/ModalSincronizacionRapida.h"
-
-#include "support/Esperar.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTest>
-
-#include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -52,89 +23,15 @@ struct TCentral {
     int Skims = 0;
 };
 
-class RecorridoSincronizacionDemoTest : public ::testing::Test {
+class RecorridoSincronizacionDemoTest : public RecorridoDemoTest {
 protected:
-    void SetUp() override
-    {
-        demo = CuentaDemo::Cargar(central);
-        EstablecerCarpetaSpool(entorno.Archivo("spool"));
-        LoginSinConexion = false;
-        IdEmpresaActual = 0;
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(EsperarTrabajadores(30000));
-        ventana.reset();
-        DatosBrivalaVR().Cerrar();
-    }
-
-    void AbrirVentana()
-    {
-        QByteArray ini = "[Configuracion]\r\n";
-        ini += "WSDL=" + central.DireccionBase(soap::Base::WSDL).toUtf8() + "\r\n";
-        ini += "WSDLIdentidades=" + central.DireccionBase(soap::Base::WSDLIdentidades).toUtf8()
-            + "\r\n";
-        ini += "HostInternet=127.0.0.1:" + QByteArray::number(central.Puerto()) + "\r\n";
-        entorno.EscribirArchivo("Configuracion.ini", ini);
-        ventana = std::make_unique<TfrmTovanel>();
-        ventana->resize(1190, 680);
-        ventana->show();
-        ASSERT_TRUE(EsperarTrabajadores(20000));
-    }
-
-    void Ingresar(const char* pagina)
-    {
-        TPaginaLogin2* p = ventana->tbiLogin2;
-        p->edtUsr->setText(Usuario);
-        p->edtContrasena->setText(Password);
-        QTest::keyClick(p->edtContrasena, Qt::Key_Return);
-        ASSERT_TRUE(EsperarTrabajadores(20000));
-        ASSERT_TRUE(p->recMensajeSistemas->isVisible()) << p->lblMsgLogin2->text().toStdString();
-        QTest::mouseClick(p->spdbtnIngresarSistema, Qt::LeftButton);
-        ASSERT_TRUE(EsperarTrabajadores(30000));
-        ASSERT_EQ(Pagina(), pagina);
-    }
-
-    // The first day's settings: warehouse, register, ticket printing and the upload at each sale
-    // off; the save leads to the sale screen with the cash modal asking for the opening deposit.
-    void PrepararEstacion()
-    {
-        TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
-        p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
-        p->cbNumeroCaja->setCurrentIndex(0);
-        p->chbxTicketConf->setChecked(true);
-        p->cbTipoFuenteTicket->setCurrentIndex(0);
-        p->chbxSincronizarVenta->setChecked(false);
-        QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
-        ASSERT_EQ(mensajes.Textos().value(0), "Configuración guardada con éxito");
-        ASSERT_EQ(Pagina(), "tbitemMainPos");
-        ASSERT_EQ(FilasBD("SELECT SincVentaAuto FROM IdsConfiguracion"), QStringList({ "0" }));
-    }
-
-    // The cash modal opens the shift with its opening deposit.
-    void AbrirCaja()
-    {
-        TModalSkims* caja = ventana->recDepositos;
-        ASSERT_TRUE(caja->isVisible());
-        ASSERT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
-        caja->cbConcepto->setCurrentIndex(caja->cbConcepto->findText("Fondo de caja"));
-        caja->edtImporteDeposito->setText("500");
-        if (!caja->laycbGerenteDeposito->isHidden())
-            caja->cbGerenteDeposito->setCurrentIndex(
-                caja->cbGerenteDeposito->findText("gerente@tovanel.mx"));
-        caja->edtClaveGerenteDeposito->setText("1234");
-        caja->spdbtnAceptarDeposito->click();
-        ASSERT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
-    }
-
     static double Importe(const QLabel* etiqueta)
     {
         return QString(etiqueta->text()).remove(u'$').remove(u',').toDouble();
     }
 
     // One sale of `codigo` paid in cash, then a new sale started.
-    void Vender(const QString& codigo, const QString& efectivo)
+    void VenderEnEfectivo(const QString& codigo, const QString& efectivo)
     {
         TPaginaVentas* p = ventana->tbitemMainPos;
         QLineEdit* cliente = p->CajaClienteVenta->edtClienteSeleccionado;
@@ -227,33 +124,18 @@ protected:
         c.Skims = Llamadas("AgregarSkimConMultimoneda");
         return c;
     }
-
-    int Llamadas(const char* operacion) const
-    {
-        int n = 0;
-        for (const PeticionRecibida& p : central.Peticiones())
-            n += p.operacion == QLatin1String(operacion);
-        return n;
-    }
-
-    QString Pagina() const { return ventana->TabControl1->currentWidget()->objectName(); }
-
-    EntornoApp entorno;
-    FakeCentral central;
-    TCentralDemo demo;
-    ContestadorMensajes mensajes;
-    std::unique_ptr<TfrmTovanel> ventana;
 };
 
 TEST_F(RecorridoSincronizacionDemoTest, LasVentasElCorteYLaCancelacionSubenUnaSolaVez)
 {
     AbrirVentana();
-    Ingresar("tbitemConfPrincipal");
-    PrepararEstacion();
+    Ingresar(Usuario, Password);
+    PrepararEstacion(false);
+    ASSERT_EQ(FilasBD("SELECT SincVentaAuto FROM IdsConfiguracion"), QStringList({ "0" }));
     AbrirCaja();
-    Vender("2*7501000000005", "100");
-    Vender("7501000000006", "50");
-    Vender("3*7501000000007", "200");
+    VenderEnEfectivo("2*7501000000005", "100");
+    VenderEnEfectivo("7501000000006", "50");
+    VenderEnEfectivo("3*7501000000007", "200");
     ASSERT_EQ(
         FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'"), QStringList({ "3" }));
     ASSERT_EQ(demo.Ventas->Pedidos().size(), 0u);
