@@ -86,7 +86,9 @@ void TPaginaVentas::CerrarEntradaManual()
     edtPrecioManual->setModified(false);
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
-    Layout70->setFixedHeight(100);
+    // The notes take back the room the unit choice took from them.
+    Layout70->setMinimumHeight(0);
+    Layout70->setMaximumHeight(QWIDGETSIZE_MAX);
     edtElementoABuscar->setFocus();
 }
 

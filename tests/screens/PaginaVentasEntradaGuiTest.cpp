@@ -94,6 +94,7 @@ TEST_P(CierreEntradaGuiTest, LaEntradaQuedaVaciaConElFocoEnElProducto)
     Pagina()->edtCantidadProducto->setText(c.cantidad);
     Pagina()->memObservacionesDetalleVenta->setPlainText("Frágil");
     ASSERT_FALSE(Pagina()->layUnidadMedidaProducto->isHidden());
+    ASSERT_EQ(Pagina()->Layout70->maximumHeight(), 70);
 
     Pagina()->spdbtnAgregarProducto->click();
 
@@ -104,6 +105,7 @@ TEST_P(CierreEntradaGuiTest, LaEntradaQuedaVaciaConElFocoEnElProducto)
     EXPECT_EQ(Pagina()->lblInfoProductoEncontrado->text(), "");
     EXPECT_TRUE(Pagina()->layUnidadMedidaProducto->isHidden());
     EXPECT_EQ(Pagina()->lblClaveUnidadProducto->text(), "");
+    EXPECT_EQ(Pagina()->Layout70->maximumHeight(), QWIDGETSIZE_MAX);
     EXPECT_EQ(Enfocado(), "edtElementoABuscar");
 }
 
