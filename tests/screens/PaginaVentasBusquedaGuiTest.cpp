@@ -102,8 +102,7 @@ const CasoObtenido CasosObtenido[] = {
     { { "NoEncontrado" }, "ZZZ", false, {}, "", "edtNoProductoBusqueda", true },
 };
 
-class ObtenidoGuiTest : public EstacionVentas,
-                        public ::testing::WithParamInterface<CasoObtenido> {
+class ObtenidoGuiTest : public EstacionVentas, public ::testing::WithParamInterface<CasoObtenido> {
 protected:
     void SetUp() override
     {
