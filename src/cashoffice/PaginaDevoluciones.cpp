@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -97,8 +98,16 @@ void TPaginaDevoluciones::CrearCaptura()
     edtObservacionesDetDevolucion->setMaximumHeight(60);
     spdbtnBuscarArticulosDevolucion = CrearControl<QPushButton>(
         this, "spdbtnBuscarArticulosDevolucion", QStringLiteral("Productos de la venta"));
+    tbManualCodigoDev = CrearControl<QTabBar>(this, "tbManualCodigoDev");
+    tbManualCodigoDev->addTab(QStringLiteral("Código"));
+    tbManualCodigoDev->addTab(QStringLiteral("Manual"));
+    tbManualCodigoDev->setCurrentIndex(1);
+    layAgregarProductoDevolucion = CrearControl<QWidget>(this, "layAgregarProductoDevolucion");
+    auto* agregar = new QHBoxLayout(layAgregarProductoDevolucion);
+    agregar->setContentsMargins(0, 0, 0, 0);
     spdbtnAgregarProductoDevolucion = CrearControl<QPushButton>(
-        this, "spdbtnAgregarProductoDevolucion", QStringLiteral("Agregar"));
+        layAgregarProductoDevolucion, "spdbtnAgregarProductoDevolucion", QStringLiteral("Agregar"));
+    agregar->addWidget(spdbtnAgregarProductoDevolucion);
     btnEliminarDetalleDevolucion = CrearControl<QPushButton>(
         this, "btnEliminarDetalleDevolucion", QStringLiteral("Eliminar"));
     strgrddevoluciones = CrearGrid(this, "strgrddevoluciones",
@@ -155,7 +164,7 @@ void TPaginaDevoluciones::CrearCaptura()
     linea->addWidget(new QLabel(QStringLiteral("Razón"), this), 1, 1);
     linea->addWidget(cbRazonDevolucionDetalle, 1, 2);
     linea->addWidget(edtObservacionesDetDevolucion, 1, 3, 1, 3);
-    linea->addWidget(spdbtnAgregarProductoDevolucion, 1, 6);
+    linea->addWidget(layAgregarProductoDevolucion, 1, 6);
 
     auto* totales = new QHBoxLayout;
     totales->addWidget(btnEliminarDetalleDevolucion);
@@ -177,6 +186,7 @@ void TPaginaDevoluciones::CrearCaptura()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(venta);
     layout->addLayout(encabezado);
+    layout->addWidget(tbManualCodigoDev);
     layout->addLayout(linea);
     layout->addWidget(strgrddevoluciones, 1);
     layout->addLayout(totales);
@@ -299,6 +309,8 @@ void TPaginaDevoluciones::Conectar()
     connect(btnCancelarModalProductosDevolucion, &QPushButton::clicked, this,
         [this] { frmTovanel->OcultarModal(recFondoBusquedaProductosDev); });
     al(spdbtnAgregarProductoDevolucion, &TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick);
+    connect(
+        tbManualCodigoDev, &QTabBar::currentChanged, this, [this] { tbManualCodigoDevChange(); });
     al(btnEliminarDetalleDevolucion, &TPaginaDevoluciones::btnEliminarDetalleDevolucionClick);
     al(btnConfirmarDevolucion, &TPaginaDevoluciones::btnConfirmarDevolucionClick);
     al(btnCancelarDevolucion, &TPaginaDevoluciones::btnCancelarDevolucionClick);
@@ -320,6 +332,11 @@ void TPaginaDevoluciones::Conectar()
         if (texto.isEmpty() && DevolucionActual.IdDevolucionLocal > 0)
             spdbtnNuevaDevolucionClick();
     });
+}
+
+void TPaginaDevoluciones::tbManualCodigoDevChange()
+{
+    layAgregarProductoDevolucion->setVisible(tbManualCodigoDev->currentIndex() != 0);
 }
 
 void TPaginaDevoluciones::MostrarDetallesDevolucion(const ADetalleDevolucion& Detalles)

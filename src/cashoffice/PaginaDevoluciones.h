@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QBoxLayout;
 class QPushButton;
+class QTabBar;
 class QTableWidget;
 class TPanelConfirmacionDevolucion;
 
@@ -41,6 +42,8 @@ public:
     void spdbtnBuscarArticulosDevolucionClick();
     void btnAceptarProductosDevolucionesClick();
     void spdbtnAgregarProductoDevolucionClick();
+    // The line-entry tabs: the code tab has no add button, the manual tab has it.
+    void tbManualCodigoDevChange();
 
     // Confirmation, clearing and loading.
     void btnEliminarDetalleDevolucionClick();
@@ -76,6 +79,9 @@ public:
     QComboBox* cbRazonDevolucionDetalle;
     QPlainTextEdit* edtObservacionesDetDevolucion;
     QPushButton* spdbtnBuscarArticulosDevolucion;
+    // The line entry's "Código" (0) and "Manual" (1) tabs; the add button in its layout.
+    QTabBar* tbManualCodigoDev;
+    QWidget* layAgregarProductoDevolucion;
     QPushButton* spdbtnAgregarProductoDevolucion;
     QPushButton* btnEliminarDetalleDevolucion;
     QTableWidget* strgrddevoluciones;

@@ -240,6 +240,9 @@ void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QSt
 
 void BuscarClientePorNumero()
 {
+    // Leaving the edit as the main window is destroyed: nothing to look up.
+    if (!frmTovanel)
+        return;
     TCajaClienteVenta* caja = Caja();
     if (caja->edtClienteSeleccionado->text().isEmpty())
         return;

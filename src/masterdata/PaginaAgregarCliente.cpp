@@ -6,6 +6,7 @@
 #include "masterdata/ListaSeleccion.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/BotonEnEdit.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
@@ -103,22 +104,6 @@ const TDefCampo Campos[] = {
 // picker 1 is field PosicionPrecio of the table.
 constexpr int PosicionPrecio = 17;
 constexpr int Columnas = 4;
-
-// A small button inside the right end of an edit.
-QToolButton* BotonEnEdit(QLineEdit* edit, const char* nombre, const QString& texto)
-{
-    auto* layout = new QHBoxLayout(edit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    auto* boton = CrearControl<QToolButton>(edit, nombre);
-    boton->setText(texto);
-    boton->setCursor(Qt::ArrowCursor);
-    boton->setFocusPolicy(Qt::NoFocus);
-    boton->setAutoRaise(true);
-    layout->addWidget(boton);
-    edit->setTextMargins(0, 0, 28, 0);
-    return boton;
-}
 
 void ColorMarcaEtiqueta(QLabel* marca, quint32 color)
 {

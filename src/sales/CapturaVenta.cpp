@@ -30,6 +30,14 @@ TResultadoCaptura Accion(TAccionCaptura Accion)
     return { Accion };
 }
 
+// An input refused by the add button: its text below the entry and the focus on its edit.
+TResultadoCaptura Rechazo(const char* Mensaje, TEditCaptura Edit)
+{
+    TResultadoCaptura r = Aviso(QString::fromUtf8(Mensaje), TDestinoMensaje::InfoProducto);
+    r.Enfocar = Edit;
+    return r;
+}
+
 // edtBascula as a quantity: a weight above 0; none for "Error...", 0 or any other text.
 std::optional<double> PesoLeido(const QString& Lectura)
 {
@@ -177,7 +185,7 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     if (Producto.IdProducto < 1) {
         if (esPaquete_)
             return Accion(TAccionCaptura::Ninguna);
-        return Aviso(QStringLiteral("No se encontró el producto"), TDestinoMensaje::ErrorCodigo);
+        return Aviso(QStringLiteral("No se encontró el producto"), TDestinoMensaje::ErrorEInfo);
     }
     TNuevaLinea n;
     n.Producto = ProductoCaptura(Producto.IdProducto);
@@ -211,7 +219,7 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     n.TextoSeleccion = eleccion_.Texto;
     TResultadoCaptura r = AgregarLinea(n, TDestinoMensaje::ErrorCodigo, Entrada.ListaPrecios);
     if (r.Accion == TAccionCaptura::Agregada)
-        r.VaciarCodigo = true;
+        r.VaciarCodigo = r.VaciarEntrada = true;
     return r;
 }
 
@@ -300,18 +308,17 @@ TResultadoCaptura TCapturaVenta::AgregarProductoVenta(const TEntradaManual& Entr
 {
     EscribirLogOperaciones("Se agregó producto a la venta : " + Entrada.Folio);
     if (!Entrada.HayCliente)
-        return Aviso(QStringLiteral("Indique un Cliente"), TDestinoMensaje::InfoProducto);
+        return Rechazo("Indique un Cliente", TEditCaptura::Cliente);
     if (Entrada.Codigo.isEmpty())
-        return Aviso(QStringLiteral("Indique un Producto"), TDestinoMensaje::InfoProducto);
+        return Rechazo("Indique un Producto", TEditCaptura::Producto);
     double cantidad = 0;
     try {
         cantidad = StrToFloat(Entrada.Cantidad);
     } catch (const EConvertError&) {
-        return Aviso(
-            QStringLiteral("El formato de cantidad no es correcto"), TDestinoMensaje::InfoProducto);
+        return Rechazo("El formato de cantidad no es correcto", TEditCaptura::Cantidad);
     }
     if (cantidad <= 0)
-        return Aviso(QStringLiteral("Indique una Cantidad"), TDestinoMensaje::InfoProducto);
+        return Rechazo("Indique una Cantidad", TEditCaptura::Cantidad);
     try {
         lista_ = Entrada.ListaPrecios;
         if (ganchos_.ValidarTipoCambioHoy && !ganchos_.ValidarTipoCambioHoy())
@@ -339,6 +346,22 @@ TResultadoCaptura TCapturaVenta::AgregarProductoVenta(const TEntradaManual& Entr
         EscribirLogExcepciones(texto);
         return Aviso(texto, TDestinoMensaje::Caja);
     }
+}
+
+TResultadoCaptura TCapturaVenta::BuscarProductoManual(
+    const QString& Codigo, const TEntradaVenta& Entrada)
+{
+    if (productoActual_.IdProducto > 0)
+        return Accion(TAccionCaptura::Ninguna);
+    const TProducto p = CDProductos::ObtenerProductoPorNumero(Codigo);
+    if (p.IdProducto < 1)
+        return Accion(TAccionCaptura::BuscarProducto);
+    TResultadoCaptura r = ElegirProducto(p.IdProducto, Entrada, true);
+    if (r.Accion == TAccionCaptura::Preparada) {
+        r.Mensaje = QStringLiteral("Producto obtenido");
+        r.Destino = TDestinoMensaje::Caja;
+    }
+    return r;
 }
 
 TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, double Cantidad)
@@ -383,5 +406,8 @@ TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, do
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
     n.Observaciones = Entrada.Observaciones;
-    return AgregarLinea(n, TDestinoMensaje::Caja, Entrada.ListaPrecios);
+    // Added or refused by the stock or the cost, the entry is done with.
+    TResultadoCaptura r = AgregarLinea(n, TDestinoMensaje::Caja, Entrada.ListaPrecios);
+    r.CerrarManual = true;
+    return r;
 }

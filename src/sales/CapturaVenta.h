@@ -38,7 +38,16 @@ enum class TDestinoMensaje {
     Ninguno,
     ErrorCodigo, // lblErrorCodigoCaptura
     InfoProducto, // lblInfoProductoEncontrado
+    ErrorEInfo, // both lblErrorCodigoCaptura and lblInfoProductoEncontrado
     Caja, // a message box
+};
+
+// The entry edit that takes the focus after a refused input.
+enum class TEditCaptura {
+    Ninguno,
+    Cliente, // edtClienteSeleccionado
+    Producto, // edtElementoABuscar
+    Cantidad, // edtCantidadProducto
 };
 
 struct TResultadoCaptura {
@@ -56,6 +65,12 @@ struct TResultadoCaptura {
     TDestinoMensaje Destino = TDestinoMensaje::Ninguno;
     AProducto Candidatos; // ElegirProducto
     bool VaciarCodigo = false; // empty edtCodigoEscaner
+    TEditCaptura Enfocar = TEditCaptura::Ninguno;
+    // The manual entry edits (edtElementoABuscar, edtCantidadProducto, edtPrecioManual) emptied.
+    bool VaciarEntrada = false;
+    // The manual add ended (a line added, or refused by the stock or the cost): the entry and
+    // its unit choice emptied and the product edit focused for the next one.
+    bool CerrarManual = false;
     // Preparada: the texts for edtElementoABuscar, edtCantidadProducto and edtPrecioManual.
     QString Codigo;
     QString Cantidad;
@@ -167,6 +182,10 @@ public:
     TResultadoCaptura InsertaProducto(const QString& Codigo, const TEntradaVenta& Entrada);
     // The manual tab's add button.
     TResultadoCaptura AgregarProductoVenta(const TEntradaManual& Entrada);
+    // The manual tab's search button with Codigo typed: the product of that number becomes the
+    // chosen one and fills the entry edits ("Producto obtenido"), or the search opens; nothing
+    // while a product is already chosen.
+    TResultadoCaptura BuscarProductoManual(const QString& Codigo, const TEntradaVenta& Entrada);
 
     // The choice modal accepted for the product of Codigo: its line carries the layer or variant
     // (their stock was checked by the modal).

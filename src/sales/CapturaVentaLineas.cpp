@@ -1,6 +1,7 @@
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -287,6 +288,7 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
             CantidadesPromocionVenta.clear();
         }
         for (TLineaVenta& l : lineas) {
+            EscribirLogOperaciones("Se modificó la lista de precios para el cliente");
             // A package's lines keep the package's prices and discounts.
             if (Promociones && l.Detalle.IdPaquete <= 0)
                 Repromocionar(l, lineas, Lista);

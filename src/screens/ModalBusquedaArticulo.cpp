@@ -14,6 +14,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+int AnchoColumnaCodigoBusqueda(int AnchoRejilla, const QStringList& Textos)
+{
+    if (Textos.isEmpty())
+        return AnchoRejilla - 10;
+    const qsizetype limite = AnchoRejilla == 990 ? 171 : 233;
+    for (const QString& texto : Textos)
+        if (texto.size() > limite)
+            return 1600;
+    return AnchoRejilla - 20;
+}
+
 TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
     : QWidget(padre)
 {
@@ -51,7 +62,6 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
     strgrdBusquedaArticulo->setColumnHidden(1, true);
     strgrdBusquedaArticulo->verticalHeader()->hide();
     strgrdBusquedaArticulo->verticalHeader()->setDefaultSectionSize(32);
-    strgrdBusquedaArticulo->horizontalHeader()->setStretchLastSection(true);
     strgrdBusquedaArticulo->setSelectionBehavior(QAbstractItemView::SelectRows);
     strgrdBusquedaArticulo->setSelectionMode(QAbstractItemView::SingleSelection);
     strgrdBusquedaArticulo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -131,14 +141,17 @@ void TModalBusquedaArticulo::Llenar(const AProducto& Lista)
     Productos = Lista;
     strgrdBusquedaArticulo->clearSelection();
     strgrdBusquedaArticulo->setRowCount(0);
+    QStringList textos;
     for (const TProducto& producto : Productos) {
         const int fila = strgrdBusquedaArticulo->rowCount();
+        textos.append(producto.NumeroProducto + "/" + producto.Descripcion);
         strgrdBusquedaArticulo->insertRow(fila);
-        strgrdBusquedaArticulo->setItem(
-            fila, 0, new QTableWidgetItem(producto.NumeroProducto + "/" + producto.Descripcion));
+        strgrdBusquedaArticulo->setItem(fila, 0, new QTableWidgetItem(textos.last()));
         strgrdBusquedaArticulo->setItem(
             fila, 1, new QTableWidgetItem(QString::number(producto.IdProducto)));
     }
+    strgrdBusquedaArticulo->setColumnWidth(
+        0, AnchoColumnaCodigoBusqueda(strgrdBusquedaArticulo->width(), textos));
     if (Productos.empty())
         return;
     strgrdBusquedaArticulo->setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,7 @@
 #include "entities/EProducto.h"
 #include "entities/ERespuesta.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,11 @@ struct TBusquedaVentaAgil {
     // The product becomes the agile sale's chosen one and edtProductoVentaAgil shows its number.
     std::function<void(const TProducto& Producto)> ElegirProducto = [](const TProducto&) {};
 };
+
+// The width of the search grid's code column for its row texts: 20 narrower than the grid,
+// 10 narrower without rows, 1600 once a text is longer than 233 characters (171 on a grid 990
+// wide).
+int AnchoColumnaCodigoBusqueda(int AnchoRejilla, const QStringList& Textos);
 
 // The product search modal of the sale screen. In its search form the cashier filters by number
 // or description; in its same-code form (the message panel shown, filters hidden) it lists the

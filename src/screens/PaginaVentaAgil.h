@@ -186,7 +186,8 @@ private:
     void AplicarEstilosVentaAgil();
 
     // Entry steps.
-    enum class TResolucionAgil { Producto, Paquete, Detener };
+    // Desconocido: no product, package or scale label takes the code.
+    enum class TResolucionAgil { Producto, Paquete, Desconocido, Detener };
     TResolucionAgil ResolverProducto(TEntradaVentaAgil& Entrada, TProducto& Producto);
     TResolucionAgil ResolverEtiqueta(TEntradaVentaAgil& Entrada, TProducto& Producto);
     bool OfrecerCapasCaracteristicas(const TProducto& Producto);

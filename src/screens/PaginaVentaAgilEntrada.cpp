@@ -66,6 +66,12 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     const TResolucionAgil resolucion = ResolverProducto(entrada, producto);
     if (resolucion == TResolucionAgil::Detener)
         return;
+    if (resolucion == TResolucionAgil::Desconocido) {
+        // The agile logic refuses the empty product with its own message.
+        AgregarProducto(producto, entrada.Cantidad);
+        edtProductoVentaAgil->setFocus();
+        return;
+    }
     const bool paquete = resolucion == TResolucionAgil::Paquete;
     if (!paquete && !codigoAlterno_.Valido && ElegirUnidad(producto))
         return;
@@ -143,7 +149,7 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
         ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
     if (!etiqueta.Valido) {
         if (etiqueta.Mensaje.isEmpty())
-            return TResolucionAgil::Detener;
+            return TResolucionAgil::Desconocido;
         ShowMessage(etiqueta.Mensaje);
         edtProductoVentaAgil->clear();
         return TResolucionAgil::Detener;

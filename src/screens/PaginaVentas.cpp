@@ -3,6 +3,7 @@
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "app/unidadTovanel.h"
+#include "platform/ui/BotonEnEdit.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
 #include "screens/BasculaVentas.h"
@@ -280,6 +281,9 @@ QWidget* TPaginaVentas::CrearPestanaManual()
     edtPrecioManual->setPlaceholderText("Precio");
     edtPrecioManual->setValidator(new QRegularExpressionValidator(
         QRegularExpression("\\$?[0-9,]*\\.?[0-9]*"), edtPrecioManual));
+    ClearEditButton18 = BotonEnEdit(edtElementoABuscar, "ClearEditButton18", "✕");
+    ClearEditButton19 = BotonEnEdit(edtCantidadProducto, "ClearEditButton19", "✕");
+    ClearedtPrecio = BotonEnEdit(edtPrecioManual, "ClearedtPrecio", "✕");
     layUnidadMedidaProducto = CrearControl<QWidget>(tbitemManual, "layUnidadMedidaProducto");
     auto* unidad = new QHBoxLayout(layUnidadMedidaProducto);
     unidad->setContentsMargins(0, 0, 0, 0);

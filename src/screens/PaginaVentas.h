@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QToolButton;
 class TBasculaVentas;
 class TCapturaVenta;
 class TModalCapasCaracteristicas;
@@ -33,6 +34,7 @@ class TPanelImpuestosVenta;
 class TPanelObservacionesVenta;
 class TRejillaVenta;
 struct TResultadoCaptura;
+enum class TEditCaptura;
 struct TEntradaVenta;
 struct TTotalesVenta;
 
@@ -61,6 +63,10 @@ public:
     void spdbtnAgregarProductoClick();
     void trectCodigosClick();
     void trectmanualClick();
+    // The product edit's clear button: the whole manual entry emptied.
+    void ClearEditButton18Click();
+    // The typed price shown with the money mask; the cashier's price from now on.
+    void edtPrecioManualChange();
     void spdbtnBuscarProductoClick();
     void spdbtnConsultaProductoLikeClick();
     void spdbtnAgregarProductoEncontradoClick();
@@ -193,6 +199,10 @@ public:
     QPushButton* spdbtnBuscarProducto;
     QLineEdit* edtCantidadProducto;
     QLineEdit* edtPrecioManual;
+    // The clear buttons of the product, quantity and price edits.
+    QToolButton* ClearEditButton18;
+    QToolButton* ClearEditButton19;
+    QToolButton* ClearedtPrecio;
     QWidget* layUnidadMedidaProducto;
     QComboBox* cbUnidadProducto;
     QLabel* lblClaveUnidadProducto;
@@ -302,9 +312,12 @@ private:
     TEntradaVenta Entrada() const;
     void Mostrar(const TResultadoCaptura& Resultado);
     void DespuesDeAgregar();
+    void CerrarEntradaManual();
+    void Enfocar(TEditCaptura Edit);
     void AbrirBusqueda();
     void AbrirClaveEliminarDetalle();
     void CerrarBusqueda();
+    void ElegirProductoEncontrado();
     void ElegirEnVentaAgil(const TProducto& Producto);
     void EliminarHabilitado(bool Activo);
     void LimpiarSinLineas();

@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
 #include "screens/BusquedaProductosVenta.h"
@@ -31,28 +32,54 @@ void TPaginaVentas::MostrarProductosMismoCodigoVenta(
 
 void TPaginaVentas::spdbtnBuscarProductoClick()
 {
+    edtPrecioManual->setModified(false);
     if (CajaClienteVenta->edtRazonSocialCliente->text().isEmpty()) {
         lblInfoProductoEncontrado->setText("Indique un Cliente");
         return;
     }
-    if (edtElementoABuscar->text().trimmed().isEmpty()) {
+    const QString codigo = edtElementoABuscar->text().trimmed();
+    if (codigo.isEmpty())
         AbrirBusqueda();
-        return;
-    }
-    edtElementoABuscarExit();
+    else if (!trectBusquedaArticulo->isVisible())
+        Mostrar(captura_->BuscarProductoManual(codigo, Entrada()));
+}
+
+namespace {
+
+// A failure of the search modal: its text in a message box and in the exception log.
+void MostrarFalla(const std::exception& e, const char* Texto)
+{
+    const QString mensaje = NombreClase(e) + QString::fromUtf8(Texto) + MensajeDe(e);
+    EscribirLogExcepciones(mensaje);
+    ShowMessage(mensaje);
+}
+
 }
 
 void TPaginaVentas::spdbtnConsultaProductoLikeClick()
 {
-    EscribirLogOperaciones("Se consultaron productos en pantalla de ventas");
-    trectBusquedaArticulo->MostrarResultados(ObtenerProductosPorNumeroPorDescripcionLike(
-        trectBusquedaArticulo->edtNoProductoBusqueda->text(),
-        trectBusquedaArticulo->edtDescripProductoBusqueda->text()));
+    try {
+        EscribirLogOperaciones("Se consultaron productos en pantalla de ventas");
+        trectBusquedaArticulo->MostrarResultados(ObtenerProductosPorNumeroPorDescripcionLike(
+            trectBusquedaArticulo->edtNoProductoBusqueda->text(),
+            trectBusquedaArticulo->edtDescripProductoBusqueda->text()));
+    } catch (const std::exception& e) {
+        MostrarFalla(e, " Error al obtener el artículo : ");
+    }
 }
 
 void TPaginaVentas::spdbtnAgregarProductoEncontradoClick()
 {
     EscribirLogOperaciones("Se agrego un producto desde modal de busqueda en pantalla ventas");
+    try {
+        ElegirProductoEncontrado();
+    } catch (const std::exception& e) {
+        MostrarFalla(e, " Error al seleccionar el producto : ");
+    }
+}
+
+void TPaginaVentas::ElegirProductoEncontrado()
+{
     const TProducto* elegido = trectBusquedaArticulo->ProductoSeleccionado();
     if (!elegido) {
         ShowMessage("Favor de seleccionar un producto");

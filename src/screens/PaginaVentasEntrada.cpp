@@ -4,6 +4,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/unidadTovanel.h"
+#include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
 #include "screens/BasculaVentas.h"
@@ -36,6 +37,10 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
     case TDestinoMensaje::InfoProducto:
         lblInfoProductoEncontrado->setText(Resultado.Mensaje);
         break;
+    case TDestinoMensaje::ErrorEInfo:
+        lblErrorCodigoCaptura->setText(Resultado.Mensaje);
+        lblInfoProductoEncontrado->setText(Resultado.Mensaje);
+        break;
     case TDestinoMensaje::Caja:
         ShowMessage(Resultado.Mensaje);
         break;
@@ -47,6 +52,7 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
         DespuesDeAgregar();
         break;
     case TAccionCaptura::Preparada:
+        lblInfoProductoEncontrado->clear();
         edtElementoABuscar->setText(Resultado.Codigo);
         edtCantidadProducto->setText(Resultado.Cantidad);
         PrepararUnidadesProducto(Resultado.Codigo);
@@ -60,6 +66,64 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
         AbrirClaveEliminarDetalle();
         break;
     default:
+        break;
+    }
+    if (Resultado.VaciarEntrada)
+        for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
+            edit->clear();
+    if (Resultado.CerrarManual)
+        CerrarEntradaManual();
+    Enfocar(Resultado.Enfocar);
+}
+
+// The manual entry ready for the next product.
+void TPaginaVentas::CerrarEntradaManual()
+{
+    memObservacionesDetalleVenta->clear();
+    lblInfoProductoEncontrado->clear();
+    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
+        edit->clear();
+    edtPrecioManual->setModified(false);
+    layUnidadMedidaProducto->hide();
+    lblClaveUnidadProducto->clear();
+    // The notes take back the room the unit choice took from them.
+    Layout70->setMinimumHeight(0);
+    Layout70->setMaximumHeight(QWIDGETSIZE_MAX);
+    edtElementoABuscar->setFocus();
+}
+
+void TPaginaVentas::ClearEditButton18Click()
+{
+    CerrarEntradaManual();
+}
+
+void TPaginaVentas::edtPrecioManualChange()
+{
+    const QString texto = edtPrecioManual->text();
+    // Only a price the cashier typed; a proposed one is already shown with the mask.
+    if (!edtPrecioManual->isEnabled() || !edtPrecioManual->isModified() || texto.isEmpty())
+        return;
+    bool leido = false;
+    const double precio = QString(texto).remove(u'$').remove(u',').toDouble(&leido);
+    if (!leido)
+        return;
+    edtPrecioManual->setText(FormatFloat(MascaraMoneda, precio).remove(u' '));
+    edtPrecioManual->setModified(true);
+}
+
+void TPaginaVentas::Enfocar(TEditCaptura Edit)
+{
+    switch (Edit) {
+    case TEditCaptura::Cliente:
+        CajaClienteVenta->edtClienteSeleccionado->setFocus();
+        break;
+    case TEditCaptura::Producto:
+        edtElementoABuscar->setFocus();
+        break;
+    case TEditCaptura::Cantidad:
+        edtCantidadProducto->setFocus();
+        break;
+    case TEditCaptura::Ninguno:
         break;
     }
 }
@@ -119,15 +183,7 @@ void TPaginaVentas::spdbtnAgregarProductoClick()
     entrada.PrecioEditado = edtPrecioManual->isModified();
     if (!layUnidadMedidaProducto->isHidden())
         entrada.ClaveUnidad = lblClaveUnidadProducto->text();
-    const TResultadoCaptura resultado = captura_->AgregarProductoVenta(entrada);
-    Mostrar(resultado);
-    if (resultado.Accion != TAccionCaptura::Agregada)
-        return;
-    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-        edit->clear();
-    memObservacionesDetalleVenta->clear();
-    lblInfoProductoEncontrado->clear();
-    edtElementoABuscar->setFocus();
+    Mostrar(captura_->AgregarProductoVenta(entrada));
 }
 
 void TPaginaVentas::trectCodigosClick()

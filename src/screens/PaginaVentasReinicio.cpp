@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 void TPaginaVentas::Conectar()
 {
@@ -31,6 +32,11 @@ void TPaginaVentas::Conectar()
         [this] { edtElementoABuscarExit(); });
     connect(edtCantidadProducto, &QLineEdit::returnPressed, this,
         [this] { spdbtnAgregarProductoClick(); });
+    connect(
+        edtPrecioManual, &QLineEdit::editingFinished, this, [this] { edtPrecioManualChange(); });
+    connect(ClearEditButton18, &QToolButton::clicked, this, [this] { ClearEditButton18Click(); });
+    connect(ClearEditButton19, &QToolButton::clicked, edtCantidadProducto, &QLineEdit::clear);
+    connect(ClearedtPrecio, &QToolButton::clicked, edtPrecioManual, &QLineEdit::clear);
     connect(spdbtnAgregarProducto, &QPushButton::clicked, this,
         [this] { spdbtnAgregarProductoClick(); });
     connect(trectCodigos, &QPushButton::clicked, this, [this] { trectCodigosClick(); });

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -263,6 +265,34 @@ TEST_F(PaginaDevolucionesGuiTest, LaDevolucionCargadaRecuerdaElTipoDePago)
     EXPECT_EQ(Ultimo(),
         "No es posible seleccionar la venta debido a que es venta a Contado y no corresponde al "
         "tipo de venta agregada con anterioridad.");
+}
+
+}
+
+namespace {
+
+// The line entry starts on its manual tab with the add button; the code tab takes it away.
+TEST_F(PaginaDevolucionesGuiTest, LaPestanaDeCodigoEscondeElBotonAgregar)
+{
+    QTabBar* pestanas = pagina->tbManualCodigoDev;
+    ASSERT_EQ(pestanas->count(), 2);
+    EXPECT_EQ(pestanas->tabText(0), "Código");
+    EXPECT_EQ(pestanas->tabText(1), "Manual");
+    EXPECT_EQ(pestanas->currentIndex(), 1);
+    EXPECT_FALSE(pagina->layAgregarProductoDevolucion->isHidden());
+    EXPECT_TRUE(pagina->layAgregarProductoDevolucion->isAncestorOf(
+        pagina->spdbtnAgregarProductoDevolucion));
+
+    const struct {
+        int pestana;
+        bool boton;
+    } pasos[] = { { 0, false }, { 1, true }, { 0, false } };
+    for (const auto& paso : pasos) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(paso.pestana).center());
+        EXPECT_EQ(pestanas->currentIndex(), paso.pestana);
+        EXPECT_EQ(!pagina->layAgregarProductoDevolucion->isHidden(), paso.boton)
+            << "tab " << paso.pestana;
+    }
 }
 
 }

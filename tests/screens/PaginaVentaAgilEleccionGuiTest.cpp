@@ -170,3 +170,48 @@ TEST_F(EntradaVentaAgilGuiTest, UnaEleccionRechazadaNoDejaLineasEnMemoria)
 }
 
 }
+
+namespace {
+
+// A code that no product, variant, package or scale label takes.
+struct CasoDesconocido : CasoTabla {
+    const char* texto;
+};
+
+const CasoDesconocido CasosDesconocido[] = {
+    { { "CodigoSinProducto" }, "ZZZ9" },
+    { { "CantidadYCodigoSinProducto" }, "3*ZZZ9" },
+    // Prefix and mask of the warehouse's labels, but no product 999999.
+    { { "EtiquetaDeProductoInexistente" }, "2099999001250" },
+};
+
+class DesconocidoVentaAgilTest : public EntradaVentaAgil,
+                                 public ::testing::WithParamInterface<CasoDesconocido> {
+protected:
+    void SetUp() override
+    {
+        EntradaVentaAgil::SetUp();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+};
+
+TEST_P(DesconocidoVentaAgilTest, ElCodigoDesconocidoLoDiceYDejaLaEntradaLista)
+{
+    Pagina()->edtProductoVentaAgil->setFocus();
+
+    Capturar(QString::fromUtf8(GetParam().texto));
+
+    EXPECT_EQ(Pagina()->lblMensajeVentaAgil->text(),
+        "Ocurrió un error al agregar el producto a la venta");
+    EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "");
+    EXPECT_TRUE(Pagina()->edtProductoVentaAgil->hasFocus());
+    EXPECT_EQ(LineasGuardadas(), QStringList());
+    EXPECT_EQ(Ventas(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DesconocidoVentaAgilTest, ::testing::ValuesIn(CasosDesconocido), NombreCaso);
+
+}
