@@ -152,10 +152,9 @@ QList<std::pair<QWidget*, const char*>> PaginasConTitulo(const TfrmTovanel& v)
         { v.tbitemImagenImpresionTicket, "Imagen Ticket" }, { v.tbItemAltaClientes, "Clientes" },
         { v.tbItemAgregarCliente, "Agregar Cliente" }, { v.tbitemLoginPage, "Login" },
         { v.tbDevoluciones, "Devoluciones" },
-        { v.tbHistorialDevoluciones, "Historial Devoluciones" },
-        { v.tbiLogin2, "Iniciar Sesión" }, { v.tbItemUtilerias, "Utilerías" },
-        { v.tbitemBusquedaArticulos, "Historial Ventas" }, { v.tbiVentaAgil, "Venta Ágil" },
-        { v.tbiFacturacion, "Facturación" } };
+        { v.tbHistorialDevoluciones, "Historial Devoluciones" }, { v.tbiLogin2, "Iniciar Sesión" },
+        { v.tbItemUtilerias, "Utilerías" }, { v.tbitemBusquedaArticulos, "Historial Ventas" },
+        { v.tbiVentaAgil, "Venta Ágil" }, { v.tbiFacturacion, "Facturación" } };
 }
 
 }
@@ -438,6 +437,7 @@ void TfrmTovanel::TerminarArranque()
         return;
     carga_ = TCarga::Inmediata;
     entradaAnticipada_->deleteLater();
+    entradaAnticipada_ = nullptr;
     CompletarVentana();
     // The window has its size already: the pages that follow it are fitted now.
     LNUtilerias::AjustarLayoutsPantalla();
