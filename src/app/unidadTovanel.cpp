@@ -56,6 +56,7 @@
 #include "sync/ResumenSincronizacion.h"
 #include "sync/SincronizacionRapida.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -71,6 +72,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 TfrmTovanel* frmTovanel = nullptr;
 
@@ -101,6 +105,58 @@ QWidget* CrearPanelBlanco(const char* nombre, QWidget* padre)
     return panel;
 }
 
+// Until the deferred part of the start has run, the first input anywhere (a key, a click, a
+// close) runs it before it is delivered, so that nothing it reaches is missing.
+class TEntradaAnticipada : public QObject {
+public:
+    TEntradaAnticipada(QObject* padre, std::function<void()> terminar)
+        : QObject(padre)
+        , terminar_(std::move(terminar))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::Close:
+            terminar_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> terminar_;
+};
+
+// Each page with its caption, which the operation log names, in the page control's order.
+QList<std::pair<QWidget*, const char*>> PaginasConTitulo(const TfrmTovanel& v)
+{
+    return { { v.tbitemMainPos, "Ventas" }, { v.tbItemCorteCaja, "Corte de Caja" },
+        { v.tbitemConfPrincipal, "Configuración" }, { v.tbitemImprimirFormato, "Imprimir Formato" },
+        { v.templateRemision, "Remisión" }, { v.Imprime, "Imprime" },
+        { v.tbitemImagenImpresionTicket, "Imagen Ticket" }, { v.tbItemAltaClientes, "Clientes" },
+        { v.tbItemAgregarCliente, "Agregar Cliente" }, { v.tbitemLoginPage, "Login" },
+        { v.tbDevoluciones, "Devoluciones" },
+        { v.tbHistorialDevoluciones, "Historial Devoluciones" }, { v.tbiLogin2, "Iniciar Sesión" },
+        { v.tbItemUtilerias, "Utilerías" }, { v.tbitemBusquedaArticulos, "Historial Ventas" },
+        { v.tbiVentaAgil, "Venta Ágil" }, { v.tbiFacturacion, "Facturación" } };
+}
+
 }
 
 TfrmTovanel::TfrmTovanel(TCarga carga)
@@ -113,17 +169,12 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet("#frmTovanel { background-color: #CED7E1; }");
     CrearMarco();
-    CrearPaginas();
-    CrearCapas();
-    DialogosGerente = new TDialogosGerente(this);
-    DialogosGerente->Ventas.TeclasRapidas
-        = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
+    CrearPaginasInicio();
+    CrearCapasInicio();
     CDConfiguracion::ConectarMenu(this);
     new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
-    ConectarResumenSincronizacion(this);
-    ConectarSincronizacionRapida(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit :
         { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })
@@ -178,6 +229,17 @@ void TfrmTovanel::CrearMarco()
     trectCubreMenu = CrearControl<QWidget>(this, "trectCubreMenu");
 }
 
+// The sign-in page and the hidden page of the credentials; the others follow in CrearPaginas.
+void TfrmTovanel::CrearPaginasInicio()
+{
+    tbitemLoginPage = new TPaginaLogin;
+    tbitemLoginPage->setWindowTitle("Login");
+    TabControl1->addWidget(tbitemLoginPage);
+    tbiLogin2 = new TPaginaLogin2;
+    tbiLogin2->setWindowTitle(QString::fromUtf8("Iniciar Sesión"));
+    TabControl1->addWidget(tbiLogin2);
+}
+
 void TfrmTovanel::CrearPaginas()
 {
     tbitemMainPos = new TPaginaVentas;
@@ -194,51 +256,29 @@ void TfrmTovanel::CrearPaginas()
     tbitemImagenImpresionTicket = new TPaginaImagenImpresionTicket;
     tbItemAltaClientes = new TPaginaAltaClientes;
     tbItemAgregarCliente = new TPaginaAgregarCliente;
-    tbitemLoginPage = new TPaginaLogin;
     tbDevoluciones = new TPaginaDevoluciones;
     tbHistorialDevoluciones = new TPaginaHistorialDevoluciones;
-    tbiLogin2 = new TPaginaLogin2;
     tbItemUtilerias = new TPaginaUtilerias;
     tbitemBusquedaArticulos = new TPaginaBusquedaArticulos;
     tbiVentaAgil = new TPaginaVentaAgil;
     tbiFacturacion = new TPaginaFacturacion;
-    // Each page with its caption, which the operation log names.
-    const QList<std::pair<QWidget*, const char*>> paginas = { { tbitemMainPos, "Ventas" },
-        { tbItemCorteCaja, "Corte de Caja" }, { tbitemConfPrincipal, "Configuración" },
-        { tbitemImprimirFormato, "Imprimir Formato" }, { templateRemision, "Remisión" },
-        { Imprime, "Imprime" }, { tbitemImagenImpresionTicket, "Imagen Ticket" },
-        { tbItemAltaClientes, "Clientes" }, { tbItemAgregarCliente, "Agregar Cliente" },
-        { tbitemLoginPage, "Login" }, { tbDevoluciones, "Devoluciones" },
-        { tbHistorialDevoluciones, "Historial Devoluciones" }, { tbiLogin2, "Iniciar Sesión" },
-        { tbItemUtilerias, "Utilerías" }, { tbitemBusquedaArticulos, "Historial Ventas" },
-        { tbiVentaAgil, "Venta Ágil" }, { tbiFacturacion, "Facturación" } };
-    for (const auto& [pagina, titulo] : paginas) {
-        pagina->setWindowTitle(QString::fromUtf8(titulo));
-        TabControl1->addWidget(pagina);
+    // Each in its place around the sign-in pages, which are already there.
+    int indice = 0;
+    for (const auto& [pagina, titulo] : PaginasConTitulo(*this)) {
+        if (TabControl1->indexOf(pagina) < 0) {
+            pagina->setWindowTitle(QString::fromUtf8(titulo));
+            TabControl1->insertWidget(indice, pagina);
+        }
+        ++indice;
     }
 }
 
-void TfrmTovanel::CrearCapas()
+// The floating background and the busy overlay, which the sign-in uses.
+void TfrmTovanel::CrearCapasInicio()
 {
     trectFondoFlotante = new TFondoFlotante(this);
     trectFondoFlotante->setObjectName("trectFondoFlotante");
     trectFondoFlotante->hide();
-
-    recFondoActualizaKarvo = new TPanelActualizacion(this);
-    RecValorTipoCambio = new TPanelValorTipoCambio(this);
-    recDepositos = new TModalSkims(this);
-    connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
-        [this] { spdbtnAceptarActualizarClick(); });
-    connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,
-        [this] { spdbtnCancelarActualizacionClick(); });
-
-    recFondoDiferenciasCatalogos = new TPanelResumenSincronizacion(this);
-
-    auto* sincRapida = new TModalSincronizacionRapida(this);
-    rectFondoSincRapida = sincRapida;
-    lblMensajeSinc = sincRapida->lblMensajeSinc;
-    ProgressBar1 = sincRapida->ProgressBar1;
-    lblContadorActualizacion = sincRapida->lblContadorActualizacion;
 
     rectFondoProgressDialog
         = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
@@ -256,10 +296,34 @@ void TfrmTovanel::CrearCapas()
     AjustarCapas();
 }
 
+void TfrmTovanel::CrearCapas()
+{
+    recFondoActualizaKarvo = new TPanelActualizacion(this);
+    RecValorTipoCambio = new TPanelValorTipoCambio(this);
+    recDepositos = new TModalSkims(this);
+    connect(recFondoActualizaKarvo->spdbtnAceptarActualizar, &QPushButton::clicked, this,
+        [this] { spdbtnAceptarActualizarClick(); });
+    connect(recFondoActualizaKarvo->spdbtnCancelarActualizacion, &QPushButton::clicked, this,
+        [this] { spdbtnCancelarActualizacionClick(); });
+
+    recFondoDiferenciasCatalogos = new TPanelResumenSincronizacion(this);
+
+    auto* sincRapida = new TModalSincronizacionRapida(this);
+    rectFondoSincRapida = sincRapida;
+    lblMensajeSinc = sincRapida->lblMensajeSinc;
+    ProgressBar1 = sincRapida->ProgressBar1;
+    lblContadorActualizacion = sincRapida->lblContadorActualizacion;
+    // Above the panels, as the last layer.
+    rectFondoProgressDialog->raise();
+}
+
 void TfrmTovanel::AjustarCapas()
 {
-    for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog,
-             static_cast<QWidget*>(recFondoActualizaKarvo), rectFondoSincRapida })
+    for (QWidget* capa : { static_cast<QWidget*>(trectFondoFlotante), rectFondoProgressDialog })
+        capa->setGeometry(rect());
+    if (!completa_)
+        return;
+    for (QWidget* capa : { static_cast<QWidget*>(recFondoActualizaKarvo), rectFondoSincRapida })
         capa->setGeometry(rect());
     recFondoDiferenciasCatalogos->move((width() - recFondoDiferenciasCatalogos->width()) / 2,
         (height() - recFondoDiferenciasCatalogos->height()) / 2);
@@ -269,7 +333,22 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
     AjustarCapas();
-    LNUtilerias::AjustarLayoutsPantalla();
+    if (completa_)
+        LNUtilerias::AjustarLayoutsPantalla();
+}
+
+void TfrmTovanel::CompletarVentana()
+{
+    CrearPaginas();
+    CrearCapas();
+    completa_ = true;
+    AjustarCapas();
+    DialogosGerente = new TDialogosGerente(this);
+    DialogosGerente->Ventas.TeclasRapidas
+        = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
+    ConectarResumenSincronizacion(this);
+    ConectarSincronizacionRapida(this);
+    PrepararPaginas();
 }
 
 void TfrmTovanel::FormCreate()
@@ -281,27 +360,16 @@ void TfrmTovanel::FormCreate()
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move((pantalla->geometry().width() - width()) / 2,
             (pantalla->geometry().height() - height()) / 2);
-    tbitemMainPos->RecComplementosImpresion->hide();
-    tbitemMainPos->Label12->show();
     FormatoFecha = "dd/mm/yyyy";
-    tbitemConfPrincipal->deFechaInicial->setDateTime(QDateTime::currentDateTime());
-    tbitemConfPrincipal->deFechaInicial->setDisplayFormat("dd/MM/yyyy");
     trectCubreMenu->show();
-    tbItemCorteCaja->deFinicial->setDateTime(QDateTime::currentDateTime());
-    tbItemCorteCaja->deFFinal->setDateTime(QDateTime::currentDateTime());
-    tbItemCorteCaja->trectCorteCajaFondo->hide();
-    tbItemCorteCaja->trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     ModoGerenteActivo = false;
     ArchivoBDExiste = false;
     ErrorDescarga = false;
     ImprimeTicket = false;
     ImprimeRemision = false;
-    tbitemMainPos->TabControl2->setCurrentIndex(0);
-    tbitemMainPos->trectFondoLst->hide();
     trectCubreMenu->hide();
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
-    tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
     IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
     trectFondoFlotante->show();
@@ -310,8 +378,26 @@ void TfrmTovanel::FormCreate()
     lytElementosToolBar->hide();
     imgEmpresaLogo->hide();
     AplicarEstilos();
-    if (carga_ == TCarga::Inmediata)
+    if (carga_ == TCarga::Inmediata) {
+        CompletarVentana();
         CargarDatosIniciales();
+    } else
+        entradaAnticipada_ = new TEntradaAnticipada(this, [this] { TerminarArranque(); });
+}
+
+void TfrmTovanel::PrepararPaginas()
+{
+    tbitemMainPos->RecComplementosImpresion->hide();
+    tbitemMainPos->Label12->show();
+    tbitemConfPrincipal->deFechaInicial->setDateTime(QDateTime::currentDateTime());
+    tbitemConfPrincipal->deFechaInicial->setDisplayFormat("dd/MM/yyyy");
+    tbItemCorteCaja->deFinicial->setDateTime(QDateTime::currentDateTime());
+    tbItemCorteCaja->deFFinal->setDateTime(QDateTime::currentDateTime());
+    tbItemCorteCaja->trectCorteCajaFondo->hide();
+    tbItemCorteCaja->trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    tbitemMainPos->TabControl2->setCurrentIndex(0);
+    tbitemMainPos->trectFondoLst->hide();
+    tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
 }
 
 void TfrmTovanel::CargarDatosIniciales()
@@ -340,14 +426,23 @@ void TfrmTovanel::showEvent(QShowEvent* evento)
 void TfrmTovanel::paintEvent(QPaintEvent* evento)
 {
     QWidget::paintEvent(evento);
+    // Queued behind the rest of this paint.
+    if (carga_ == TCarga::TrasPrimerPintado)
+        QTimer::singleShot(0, this, [this] { TerminarArranque(); });
+}
+
+void TfrmTovanel::TerminarArranque()
+{
     if (carga_ != TCarga::TrasPrimerPintado)
         return;
-    // Queued behind the rest of this paint; input that arrives meanwhile waits for it.
     carga_ = TCarga::Inmediata;
-    QTimer::singleShot(0, this, [this] {
-        CargarDatosIniciales();
-        FormShow();
-    });
+    entradaAnticipada_->deleteLater();
+    entradaAnticipada_ = nullptr;
+    CompletarVentana();
+    // The window has its size already: the pages that follow it are fitted now.
+    LNUtilerias::AjustarLayoutsPantalla();
+    CargarDatosIniciales();
+    FormShow();
 }
 
 void TfrmTovanel::FormShow()

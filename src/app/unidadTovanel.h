@@ -37,9 +37,10 @@ class TPaginaVentas;
 // floating background of the modal panels and the busy overlay.
 class TfrmTovanel : public QWidget {
 public:
-    // When the database opens, with the settings, printers and update check that follow it: in
-    // the constructor, or once the window has been painted (the program's start, so that the
-    // sign-in shows without waiting for the key derivation).
+    // When the pages other than the sign-in (with their panels and wiring) are built and the
+    // database opens, with the settings, printers and update check that follow it: in the
+    // constructor, or once the window has been painted (the program's start, so that the
+    // sign-in shows without waiting for them). Input that comes before then runs them first.
     enum class TCarga { Inmediata, TrasPrimerPintado };
 
     explicit TfrmTovanel(TCarga carga = TCarga::Inmediata);
@@ -124,13 +125,22 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    void CrearPaginasInicio();
     void CrearPaginas();
     void CrearMarco();
+    void CrearCapasInicio();
     void CrearCapas();
     void AjustarCapas();
     void ReflejarCredenciales();
+    // Every page, panel and wiring beyond the sign-in; the page parts of the start state.
+    void CompletarVentana();
+    void PrepararPaginas();
+    // The deferred part of the start, once: the rest of the window, the data load, FormShow.
+    void TerminarArranque();
 
     TCarga carga_;
+    bool completa_ = false;
+    QObject* entradaAnticipada_ = nullptr;
 };
 
 // The one main window, reachable from every unit.

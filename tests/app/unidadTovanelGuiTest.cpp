@@ -6,20 +6,25 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "cashoffice/PaginaCorteCaja.h"
 #include "fakes/FakeCentral.h"
 #include "fakes/ServidorNombresMudo.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/PaginaVentas.h"
+#include "sync/PanelResumenSincronizacion.h"
 
 #include "support/Esperar.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -30,6 +35,48 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+const QStringList PaginasVentana = { "tbitemMainPos", "tbItemCorteCaja", "tbitemConfPrincipal",
+    "tbitemImprimirFormato", "templateRemision", "Imprime", "tbitemImagenImpresionTicket",
+    "tbItemAltaClientes", "tbItemAgregarCliente", "tbitemLoginPage", "tbDevoluciones",
+    "tbHistorialDevoluciones", "tbiLogin2", "tbItemUtilerias", "tbitemBusquedaArticulos",
+    "tbiVentaAgil", "tbiFacturacion" };
+
+// The window's pages in their order; with `titulos`, each as "name: caption".
+QStringList Paginas(const TfrmTovanel& ventana, bool titulos = false)
+{
+    QStringList paginas;
+    for (int i = 0; i < ventana.TabControl1->count(); ++i) {
+        const QWidget* pagina = ventana.TabControl1->widget(i);
+        paginas << pagina->objectName() + (titulos ? ": " + pagina->windowTitle() : QString());
+    }
+    return paginas;
+}
+
+// The window's pages at its first paint.
+class PaginasAlPintar : public QObject {
+public:
+    explicit PaginasAlPintar(TfrmTovanel& ventana)
+        : ventana_(ventana)
+    {
+        ventana.installEventFilter(this);
+    }
+
+    QStringList paginas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            ventana_.removeEventFilter(this);
+            paginas = Paginas(ventana_);
+        }
+        return false;
+    }
+
+private:
+    TfrmTovanel& ventana_;
+};
 
 class VentanaTest : public ::testing::Test {
 protected:
@@ -49,15 +96,7 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(frmTovanel, &ventana);
     EXPECT_EQ(ventana.windowTitle(), "Tovanel");
     EXPECT_EQ(ventana.TabControl1->currentWidget()->objectName(), "tbiLogin2");
-    const QStringList esperadas = { "tbitemMainPos", "tbItemCorteCaja", "tbitemConfPrincipal",
-        "tbitemImprimirFormato", "templateRemision", "Imprime", "tbitemImagenImpresionTicket",
-        "tbItemAltaClientes", "tbItemAgregarCliente", "tbitemLoginPage", "tbDevoluciones",
-        "tbHistorialDevoluciones", "tbiLogin2", "tbItemUtilerias", "tbitemBusquedaArticulos",
-        "tbiVentaAgil", "tbiFacturacion" };
-    QStringList paginas;
-    for (int i = 0; i < ventana.TabControl1->count(); ++i)
-        paginas << ventana.TabControl1->widget(i)->objectName();
-    EXPECT_EQ(paginas, esperadas);
+    EXPECT_EQ(Paginas(ventana), PaginasVentana);
     for (const char* nombre : { "EditLicencia", "EditUsuario", "EditPass" })
         EXPECT_NE(ventana.findChild<QLineEdit*>(nombre), nullptr) << nombre;
     EXPECT_EQ(MotorBaseDatos, 1);
@@ -87,6 +126,57 @@ TEST_F(VentanaTest, AlArrancarAbreLaBaseDeDatosTrasPintarLaVentana)
                       "'IdsConfiguracion') ORDER BY name"),
         QStringList({ "IdsArticulos", "IdsConfiguracion" }));
     ASSERT_TRUE(EsperarTrabajadores(10000));
+    DatosBrivalaVR().Cerrar();
+}
+
+TEST_F(VentanaTest, AlArrancarPintaSoloElLoginYDespuesCreaLasDemasPaginasConSuEstado)
+{
+    DatosBrivalaVR().Cerrar(); // an earlier window's
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    const PaginasAlPintar primerPintado(ventana);
+
+    ventana.show();
+    ASSERT_TRUE(EsperarHasta([] { return DatosBrivalaVR().Conectada(); }, 20000));
+    EXPECT_EQ(primerPintado.paginas, QStringList({ "tbitemLoginPage", "tbiLogin2" }));
+    EXPECT_EQ(Paginas(ventana, true),
+        QStringList({ "tbitemMainPos: Ventas", "tbItemCorteCaja: Corte de Caja",
+            "tbitemConfPrincipal: Configuración", "tbitemImprimirFormato: Imprimir Formato",
+            "templateRemision: Remisión", "Imprime: Imprime",
+            "tbitemImagenImpresionTicket: Imagen Ticket", "tbItemAltaClientes: Clientes",
+            "tbItemAgregarCliente: Agregar Cliente", "tbitemLoginPage: Login",
+            "tbDevoluciones: Devoluciones", "tbHistorialDevoluciones: Historial Devoluciones",
+            "tbiLogin2: Iniciar Sesión", "tbItemUtilerias: Utilerías",
+            "tbitemBusquedaArticulos: Historial Ventas", "tbiVentaAgil: Venta Ágil",
+            "tbiFacturacion: Facturación" }));
+    EXPECT_EQ(ventana.TabControl1->currentWidget(), ventana.tbiLogin2);
+    // The start state of the pages built after the paint.
+    const QString hoy = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_EQ(ventana.tbitemMainPos->lblFechaActual->text(), hoy);
+    EXPECT_EQ(ventana.tbitemConfPrincipal->deFechaInicial->text(), hoy);
+    EXPECT_EQ(ventana.tbItemCorteCaja->deFFinal->date(), QDate::currentDate());
+    EXPECT_TRUE(ventana.tbItemCorteCaja->trectCorteCajaFondo->isHidden());
+    EXPECT_TRUE(ventana.tbitemMainPos->RecComplementosImpresion->isHidden());
+    // A panel built after the paint, wired after it: its button closes it.
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    TPanelResumenSincronizacion* resumen = ventana.recFondoDiferenciasCatalogos;
+    ventana.MostrarModal(resumen);
+    QTest::mouseClick(resumen->btnrecCancelaSincCompletaDif, Qt::LeftButton);
+    EXPECT_FALSE(resumen->isVisible());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    DatosBrivalaVR().Cerrar();
+}
+
+TEST_F(VentanaTest, CerrarAntesDelPrimerPintadoTerminaElArranqueYCierra)
+{
+    DatosBrivalaVR().Cerrar(); // an earlier window's
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    ventana.show();
+    ASSERT_EQ(ventana.TabControl1->count(), 2);
+
+    EXPECT_TRUE(ventana.close());
+    EXPECT_EQ(Paginas(ventana), PaginasVentana);
+    EXPECT_TRUE(DatosBrivalaVR().Conectada());
+    EXPECT_EQ(TrabajadoresEnCurso(), 0);
     DatosBrivalaVR().Cerrar();
 }
 

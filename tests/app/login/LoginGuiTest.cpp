@@ -256,6 +256,24 @@ QStringList ContenidoSinIdsLocales()
     return contenido;
 }
 
+TEST_F(LoginTest, AlArrancarIngresarAntesDelPrimerPintadoLlegaAConfiguracion)
+{
+    EstablecerDestinoInternet("127.0.0.1", 9);
+    EscribirConfiguracion(true);
+    ventana = std::make_unique<TfrmTovanel>(TfrmTovanel::TCarga::TrasPrimerPintado);
+    ventana->show();
+    // Nothing has run after the paint yet: the user types into the sign-in page alone.
+    ASSERT_EQ(ventana->TabControl1->count(), 2);
+
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(ventana->TabControl1->count(), 17);
+    EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
+    EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
+    EXPECT_EQ(UsuarioSesion, "demo@tovanel.mx");
+}
+
 TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
 {
     // Midday, so the second synchronisation an hour later falls on the same day as the first.
