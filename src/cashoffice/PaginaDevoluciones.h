@@ -127,6 +127,7 @@ public:
     QTableWidget* strgrdDevolucionesObtenidas;
 
 private:
+    void AplicarEstilosEntradas();
     void CrearBotonesGerente(QBoxLayout* Acciones);
     void CrearCaptura();
     void CrearBusquedaVentas();

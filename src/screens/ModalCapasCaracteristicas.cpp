@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -44,6 +45,7 @@ QTableWidget* Rejilla(QWidget* padre, const char* nombre, const QStringList& enc
     rejilla->verticalHeader()->setDefaultSectionSize(32);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    AplicarEstiloEncabezadoGrid(rejilla);
     return rejilla;
 }
 
@@ -439,9 +441,7 @@ void TModalCapasCaracteristicas::keyPressEvent(QKeyEvent* evento)
     // A quantity being typed takes its own Enter; the next one accepts the choice.
     if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter)
         return QWidget::keyPressEvent(evento);
-    if (focusWidget() == btnFocusCancelarModalCapasCaracteristicas)
-        spdbtnCancelarSeleccionClick();
-    else if (spdbtnAceptarSeleccion->isEnabled())
+    if (spdbtnAceptarSeleccion->isEnabled())
         spdbtnAceptarSeleccionClick();
 }
 
