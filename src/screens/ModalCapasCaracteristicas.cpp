@@ -181,9 +181,11 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
     for (QPushButton* boton :
         { spdbtnCancelarSeleccion, btnFocusCancelarModalCapasCaracteristicas })
         connect(boton, &QPushButton::clicked, this, [this] { spdbtnCancelarSeleccionClick(); });
+    // The grid is visited once; Tab from Cancelar comes back to Aceptar.
     InstalarCicloFoco(this,
         { strgrdCaracteristicas, strgrdCapas, btnFocusAceptarModalCapasCaracteristicas,
-            btnFocusCancelarModalCapasCaracteristicas });
+            btnFocusCancelarModalCapasCaracteristicas },
+        2);
     connect(strgrdCapas, &QTableWidget::cellClicked, this,
         [this](int fila, int columna) { strgrdCapasSelectCell(fila, columna); });
 }
