@@ -44,6 +44,7 @@ QPushButton* CrearGemeloTeclado(QWidget* padre, const char* nombre)
     gemelo->setFixedSize(1, 1);
     gemelo->setFlat(true);
     gemelo->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    ClicConEnter(gemelo);
     return gemelo;
 }
 
@@ -58,7 +59,6 @@ QPushButton* AgregarGemeloTeclado(
     QPushButton* gemelo = CrearGemeloTeclado(boton, nombre);
     boton->setFocusPolicy(Qt::NoFocus);
     boton->setFocusProxy(gemelo);
-    ClicConEnter(gemelo);
     QObject::connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
     if (Cancelar)
         EnlazarGemeloCancelar(gemelo, { rectangulo ? rectangulo : boton });

@@ -9,7 +9,6 @@ QWidget* BotonConGemelo(QWidget* padre, const char* area, const char* boton, con
 {
     QWidget* marco = CrearBotonGemelo(padre, area, boton, gemelo, texto, destino, gemeloDestino);
     marco->setFixedSize(190, 48);
-    ClicConEnter(gemeloDestino);
     return marco;
 }
 

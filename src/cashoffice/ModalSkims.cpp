@@ -478,9 +478,7 @@ void TModalSkims::keyPressEvent(QKeyEvent* evento)
     QWidget* foco = focusWidget();
     if (foco == chbxDeposito || foco == chbxRetiro)
         static_cast<QCheckBox*>(foco)->setChecked(true);
-    else if (foco == btnFocusCancelarRetiro)
-        spdbtnCancelarDepositoClick();
-    else if (foco == edtImporteDeposito || foco == btnFocusAceptarRetiro)
+    else if (foco == edtImporteDeposito)
         spdbtnAceptarDepositoClick();
     else
         QWidget::keyPressEvent(evento);

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
@@ -57,8 +58,26 @@ TPaginaDevoluciones::TPaginaDevoluciones(QWidget* padre)
     CrearLineasVenta();
     CrearCargaDevolucion();
     recFondoConfirmacionesDevolucion = new TPanelConfirmacionDevolucion(this);
+    AplicarEstilosEntradas();
     Conectar();
     LimpiarCamposDevoluciones();
+}
+
+void TPaginaDevoluciones::AplicarEstilosEntradas()
+{
+    for (QWidget* edit : std::initializer_list<QWidget*> { edtSerieVentaDevolucion,
+             edtFolioVentaDevolucion, edtSerieDevolucion, edtFolioDevolucion, edtEstatusDevolucion,
+             edtReferenciaDevolucion, edtObservacionesDevolucion, edtDescProductoDevolucion,
+             edtCantidadProductoDevoluciones, edtPrecioProductoVentaDev, edtNoClienteFiltroBusqueda,
+             edtRazonSocialClienteFiltroBusqueda })
+        AplicarFondoEdit(edit);
+    AplicarFondoMemo(edtObservacionesDetDevolucion);
+    for (QComboBox* combo :
+        { cbRazonDevolucionEncabezado, cmbAlmacenesDevolucion, cbRazonDevolucionDetalle })
+        AplicarFondoCombo(combo);
+    for (QTableView* grid : { strgrddevoluciones, strgrdFiltrosVentasBusqueda,
+             strgrdBuscarProductoVentaDev, strgrdDevolucionesObtenidas })
+        AplicarEstiloEncabezadoGrid(grid);
 }
 
 void TPaginaDevoluciones::CrearCaptura()

@@ -133,6 +133,7 @@ public:
     QTableWidget* strgrdDevolucionesObtenidas;
 
 private:
+    void AplicarEstilosEntradas();
     void CrearBotonesGerente(QBoxLayout* Acciones);
     void CrearCaptura();
     void CrearBusquedaVentas();

@@ -1,6 +1,7 @@
 #include "masterdata/CajaClienteVenta.h"
 
 #include "app/BotonGemelo.h"
+#include "app/UnidadEstilos.h"
 #include "masterdata/LNClientes.h"
 #include "platform/ui/Controles.h"
 
@@ -30,6 +31,9 @@ TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
             edtRazonSocialCliente, cbListaPrecios, lblTipoCambioPrecio, edtDescCliente })
         caja->addWidget(control);
     caja->setStretch(2, 1);
+    for (QWidget* edit : { edtClienteSeleccionado, edtRazonSocialCliente, edtDescCliente })
+        AplicarFondoEdit(edit);
+    AplicarFondoCombo(cbListaPrecios);
     connect(edtClienteSeleccionado, &QLineEdit::editingFinished, this,
         [] { LNClientes::BuscarClientePorNumero(); });
     btnFocusBuscarCliente = AgregarGemeloTeclado(spdbtnBuscaClientesModal, "btnFocusBuscarCliente");

@@ -63,6 +63,8 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
     rejilla->addWidget(spdbtnAceptarClienteLista, 4, 1);
     rejilla->addWidget(spdbtnCancelarClienteLista, 4, 2);
     rejilla->setColumnStretch(1, 1);
+    AplicarFondoEdit(edtNumeroCliente);
+    AplicarFondoEdit(edtNombreClienteFiltro);
     AplicarEstiloBotonAceptar(spdbtnConsultaClientesFiltro);
     AplicarEstiloBotonAceptar(spdbtnAceptarClienteLista);
     AplicarEstiloBotonCancelar(spdbtnCancelarClienteLista);

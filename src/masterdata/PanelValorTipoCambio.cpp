@@ -260,8 +260,5 @@ void TPanelValorTipoCambio::keyPressEvent(QKeyEvent* evento)
         QWidget::keyPressEvent(evento);
         return;
     }
-    if (focusWidget() == btnFocusCancelarModalTipoCambio)
-        spdbtnCancelarTipoCambioClick();
-    else
-        spdbtnAceptarTipoCambioClick();
+    spdbtnAceptarTipoCambioClick();
 }

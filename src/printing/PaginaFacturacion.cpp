@@ -52,6 +52,7 @@ TPaginaFacturacion::TPaginaFacturacion(QWidget* padre)
     layout->addWidget(scrollFacturacion);
     auto* contenido = new QWidget;
     auto* columnas = new QVBoxLayout(contenido);
+    columnas->setContentsMargins(0, columnas->contentsMargins().top(), 0, 0);
     auto* titulo = new QLabel(QStringLiteral("Generar Factura de Venta"), contenido);
     titulo->setObjectName(QStringLiteral("lblTituloFacturacion"));
     titulo->setAlignment(Qt::AlignCenter);
@@ -94,7 +95,11 @@ void TPaginaFacturacion::CrearDomicilio(QWidget* contenido)
     Layout424 = CrearControl<QWidget>(contenido, "Layout424");
     auto* bloque = new QVBoxLayout(Layout424);
     bloque->addWidget(new QLabel(QStringLiteral("Domicilio"), Layout424));
+    // The halves take half the page's width less 5 at each resize: with no side margins and a
+    // gap of 10 they fill it exactly.
+    bloque->setContentsMargins(0, bloque->contentsMargins().top(), 0, 0);
     auto* mitades = new QHBoxLayout;
+    mitades->setSpacing(10);
     bloque->addLayout(mitades);
     Layout425 = PanelFormulario(Layout424, "Layout425");
     Layout426 = PanelFormulario(Layout424, "Layout426");
@@ -137,6 +142,8 @@ void TPaginaFacturacion::CrearBotones(QWidget* contenido)
     lnFactura->setFrameShape(QFrame::HLine);
     Layout441 = CrearControl<QWidget>(contenido, "Layout441");
     auto* interior = new QHBoxLayout(Layout441);
+    interior->setContentsMargins(0, 0, 0, 0);
+    interior->setSpacing(0);
     Layout442 = CrearControl<QWidget>(Layout441, "Layout442");
     interior->addStretch(1);
     interior->addWidget(Layout442);

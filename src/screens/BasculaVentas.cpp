@@ -1,6 +1,7 @@
 #include "screens/BasculaVentas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"
 #include "printing/ConsultasEtiquetaLocal.h"
 #include "printing/DireccionBascula.h"
@@ -36,6 +37,7 @@ void TBasculaVentas::CrearControles(QHBoxLayout* fila)
     edtBascula->setFixedWidth(110);
     edtBascula->setText(QStringLiteral("Error..."));
     edtBascula->setToolTip(QStringLiteral("Error: La Url de la báscula no es válida"));
+    AplicarFondoEdit(edtBascula);
     imgBascula = CrearControl<QPushButton>(&pagina_, "imgBascula");
     imgBascula->setIcon(pagina_.style()->standardIcon(QStyle::SP_ArrowDown));
     imgBascula->setFlat(true);

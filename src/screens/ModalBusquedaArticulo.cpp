@@ -67,6 +67,8 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
     strgrdBusquedaArticulo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strgrdBusquedaArticulo->setFocusPolicy(Qt::NoFocus);
     AplicarEstiloEncabezadoGrid(strgrdBusquedaArticulo);
+    AplicarFondoEdit(edtNoProductoBusqueda);
+    AplicarFondoEdit(edtDescripProductoBusqueda);
     lblMensajeRegistros
         = CrearControl<QLabel>(this, "lblMensajeRegistros", "Sin datos para mostrar");
     lblMensajeRegistros->setAlignment(Qt::AlignCenter);

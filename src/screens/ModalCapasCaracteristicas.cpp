@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -44,6 +45,7 @@ QTableWidget* Rejilla(QWidget* padre, const char* nombre, const QStringList& enc
     rejilla->verticalHeader()->setDefaultSectionSize(32);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    AplicarEstiloEncabezadoGrid(rejilla);
     return rejilla;
 }
 
@@ -179,9 +181,11 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
     for (QPushButton* boton :
         { spdbtnCancelarSeleccion, btnFocusCancelarModalCapasCaracteristicas })
         connect(boton, &QPushButton::clicked, this, [this] { spdbtnCancelarSeleccionClick(); });
+    // The grid is visited once; Tab from Cancelar comes back to Aceptar.
     InstalarCicloFoco(this,
         { strgrdCaracteristicas, strgrdCapas, btnFocusAceptarModalCapasCaracteristicas,
-            btnFocusCancelarModalCapasCaracteristicas });
+            btnFocusCancelarModalCapasCaracteristicas },
+        2);
     connect(strgrdCapas, &QTableWidget::cellClicked, this,
         [this](int fila, int columna) { strgrdCapasSelectCell(fila, columna); });
 }
@@ -439,9 +443,7 @@ void TModalCapasCaracteristicas::keyPressEvent(QKeyEvent* evento)
     // A quantity being typed takes its own Enter; the next one accepts the choice.
     if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter)
         return QWidget::keyPressEvent(evento);
-    if (focusWidget() == btnFocusCancelarModalCapasCaracteristicas)
-        spdbtnCancelarSeleccionClick();
-    else if (spdbtnAceptarSeleccion->isEnabled())
+    if (spdbtnAceptarSeleccion->isEnabled())
         spdbtnAceptarSeleccionClick();
 }
 

@@ -466,11 +466,7 @@ void TModalCatalogoDinamico::keyPressEvent(QKeyEvent* evento)
         QWidget::keyPressEvent(evento);
         return;
     }
-    if (focusWidget() == btnFocusCancelarEfectuarVenta)
-        spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
-    else if (focusWidget() == btnFocusPagoAutomatico)
-        spdbtnPagoAutomaticoClick();
-    else if (spdbtnEejcutaVentaCatalogoDinamico->isEnabled()
+    if (spdbtnEejcutaVentaCatalogoDinamico->isEnabled()
         && !spdbtnEejcutaVentaCatalogoDinamico->isHidden())
         spdbtnEejcutaVentaCatalogoDinamicoClick();
 }

@@ -116,7 +116,8 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
 
 void TModalCatalogoDinamico::spdbtnEejcutaVentaCatalogoDinamicoClick()
 {
-    if (ejecucion_.EnCurso())
+    // Its keyboard twin stays focusable after the sale is done; Aceptar is disabled then.
+    if (ejecucion_.EnCurso() || !spdbtnEejcutaVentaCatalogoDinamico->isEnabled())
         return;
     Ocupado();
     const TCapturaPago captura = CapturaActual();

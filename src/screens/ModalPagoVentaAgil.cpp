@@ -308,7 +308,7 @@ TRespuesta TModalPagoVentaAgil::Pagar()
     if (PedidoVentaAgil.Saldo > 0) {
         LNMonedas::CalcularImportesMonedasPagoAgil(IdEmpresaActual);
         CDFormasPago::LimpiarFormasPagoVentaAgil();
-        LlenarMonedas(MonedaClienteVentaAgil.Moneda.Clave);
+        LlenarMonedas(PedidoVentaAgil.ClaveMonedaBase);
         FormasPagoAgil = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
         CrearFilas();
     }

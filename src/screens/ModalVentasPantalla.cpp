@@ -358,12 +358,7 @@ void TModalVentasPantalla::keyPressEvent(QKeyEvent* Evento)
         QWidget::keyPressEvent(Evento);
         return;
     }
-    if (focusWidget() == btnFocusCancelarHistorialVentas)
-        btnCancelarHistorialVentasPantallaClick();
-    else if (focusWidget() == btnFocusAplicarPagoCredito)
-        spdbtnAplicarPagoCreditoClick();
-    else if (focusWidget() == btnFocusConsultarHistorialVentasModal
-        || focusWidget() == edtFechaInicialHistorialVentaPantalla
+    if (focusWidget() == edtFechaInicialHistorialVentaPantalla
         || focusWidget() == edtFechaFinalHistorialVentaPantalla)
         btnConsultarHistorialVentasPantallaClick();
     else

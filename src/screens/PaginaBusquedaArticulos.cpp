@@ -1,6 +1,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "masterdata/CDClientes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -65,6 +66,8 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->hide();
+    AplicarFondoCombo(cbcomboclientesHistorial);
+    AplicarEstiloEncabezadoGrid(grid);
     recFondoObtenerVentaWeb = new TModalObtenerVentaWeb(this);
     recFondoReenviarVentas = new TModalReenviarVentas(this);
 

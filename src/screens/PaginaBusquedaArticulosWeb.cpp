@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -98,6 +99,10 @@ TModalObtenerVentaWeb::TModalObtenerVentaWeb(TPaginaBusquedaArticulos* pagina)
     layout->addLayout(botones);
     resize(640, 460);
     hide();
+    AplicarFondoEdit(edtSerieModalObtenerVentaWeb);
+    AplicarFondoEdit(edtFolioModalObtenerVentaWeb);
+    AplicarFondoCombo(cmbVendedorModalObtenerVentaWeb);
+    AplicarEstiloEncabezadoGrid(grid);
 
     connect(spdbtnConsultarModalObtenerVentaWeb, &QPushButton::clicked, this,
         [this] { spdbtnConsultarModalObtenerVentaWebClick(); });

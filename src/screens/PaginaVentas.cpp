@@ -151,9 +151,9 @@ QWidget* TPaginaVentas::CrearBarra()
     spdbtnConfirmarVenta = ConfirmarVenta.Boton;
     spdbtnPromociones = Promociones.Boton;
     spdbtnConsultarHistorialVentas = ConsultarHistorialVentas.Boton;
-    btnFocusEfectuarVenta = CrearControl<QPushButton>(layBarraVentas, "btnFocusEfectuarVenta");
-    btnFocusEliminarProducto
-        = CrearControl<QPushButton>(layBarraVentas, "btnFocusEliminarProducto");
+    // Keyboard twins of the pay button and of the grid's delete button, shown with them.
+    btnFocusEfectuarVenta = CrearGemeloTeclado(layBarraVentas, "btnFocusEfectuarVenta");
+    btnFocusEliminarProducto = CrearGemeloTeclado(layBarraVentas, "btnFocusEliminarProducto");
     btnFocusEfectuarVenta->hide();
     btnFocusEliminarProducto->hide();
     return layBarraVentas;
@@ -439,6 +439,7 @@ void TPaginaVentas::AplicarEstilosVenta()
     AplicarFondoMemo(memObservacionesDetalleVenta);
     AplicarFondoMemo(memObservacionesVentaEncabezado);
     AplicarFondoCombo(cbUnidadProducto);
+    AplicarFondoCombo(cbVendedor);
     AplicarEstiloEncabezadoGrid(strgrdDatosVenta);
     for (QWidget* boton : std::initializer_list<QWidget*> {
              spdbtnAgregarProducto, spdbtnConfirmarVenta, trectCodigos, trectmanual })
@@ -462,13 +463,20 @@ void TPaginaVentas::CrearGemelosTeclado()
     btnFocusPromociones = AgregarGemeloTeclado(spdbtnPromociones, "btnFocusPromociones");
     btnFocusEliminarProductoCodigo = AgregarGemeloTeclado(
         EliminarRegVentaCodigo.Boton, "btnFocusEliminarProductoCodigo", true);
+    EnlazarGemeloAceptar(btnFocusEfectuarVenta, { spdbtnConfirmarVenta });
+    EnlazarGemeloCancelar(btnFocusEliminarProducto, { EliminarRegGridVentas.Boton });
 }
 
+// The cycle starts at "Nueva Venta" and ends with the entry of the tab shown: Tab after "Eliminar"
+// of the code tab or after "Agregar" of the manual tab comes back to "Nueva Venta".
 void TPaginaVentas::InstalarFoco()
 {
     InstalarCicloFoco(this,
-        { CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->cbListaPrecios, edtDescGlobal,
-            edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, cbUnidadProducto,
-            edtPrecioManual, memObservacionesDetalleVenta, btnFocusAgregarProducto,
-            strgrdDatosVenta, spdbtnConfirmarVenta, btnFocusSincronizarVentas });
+        { btnfocusNuevaVenta, btnFocusModoGerente, btnFocusDepoitoRetiro,
+            CajaClienteVenta->edtClienteSeleccionado, CajaClienteVenta->btnFocusBuscarCliente,
+            CajaClienteVenta->cbListaPrecios, btnFocusPromociones, btnFocusObservacionesGlobal,
+            edtDescGlobal, strgrdDatosVenta, btnFocusEliminarProducto, spdbtnConfirmarVenta,
+            btnFocusSincronizarVentas, edtCodigoEscaner, btnFocusEliminarProductoCodigo,
+            edtElementoABuscar, edtCantidadProducto, cbUnidadProducto, edtPrecioManual,
+            memObservacionesDetalleVenta, btnFocusAgregarProducto });
 }

@@ -23,9 +23,14 @@ void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 
 void TPaginaVentas::spdbtnEliminarRegGridVentasClick()
 {
-    Mostrar(captura_->Eliminar(strgrdDatosVenta->FilaSeleccionada(), ModoGerenteActivo));
+    const TResultadoCaptura resultado
+        = captura_->Eliminar(strgrdDatosVenta->FilaSeleccionada(), ModoGerenteActivo);
+    Mostrar(resultado);
     if (captura_->Modelo().rowCount() == 0)
         LimpiarSinLineas();
+    // The manager-key dialog, when it opened, holds the focus until it closes.
+    if (resultado.Accion != TAccionCaptura::ClaveGerente)
+        EnfocarCaptura();
 }
 
 void TPaginaVentas::EliminarDetallesAutorizados()

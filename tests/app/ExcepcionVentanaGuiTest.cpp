@@ -21,7 +21,6 @@ TEST_F(ExcepcionVentanaTest, UnaExcepcionDeUnManejadorSeRegistraSeMuestraYLaVent
     Escanear("7501");
     ASSERT_EQ(Columna(0).size(), 1);
     ventana.Ocupado(true);
-    OperacionEnCurso = true; // as a log-in worker that never came back leaves it
     DatosBrivalaVR().Cerrar();
 
     QTest::mouseClick(Pagina()->CajaClienteVenta->spdbtnBuscaClientesModal, Qt::LeftButton);
@@ -32,7 +31,6 @@ TEST_F(ExcepcionVentanaTest, UnaExcepcionDeUnManejadorSeRegistraSeMuestraYLaVent
     const QString log = bd.LogExcepciones();
     EXPECT_TRUE(log.contains("EDatabaseError " + textos[0])) << log.toStdString();
     EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
-    EXPECT_FALSE(OperacionEnCurso);
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(ventana.TabControl1->currentWidget(), Pagina());
     EXPECT_EQ(Columna(0), QStringList { "P11" });

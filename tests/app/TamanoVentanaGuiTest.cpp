@@ -4,12 +4,14 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
+#include "printing/PaginaFacturacion.h"
 #include "printing/PaginaImagenImpresionTicket.h"
 #include "printing/VistaPreviaTicket.h"
 
 #include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -73,6 +75,25 @@ TEST_F(TamanoVentanaTest, LaVentanaNoCreceMasQueLaPantallaYCadaBotonSeAlcanza)
             ventana.grab().save(capturas + "/" + pagina->objectName() + ".png");
     }
     MemoFormato().Clear();
+}
+
+// The invoicing page fits its width whatever the window's: its halves and margins follow the
+// page at each resize, wider or narrower, and never push it past the window.
+TEST_F(TamanoVentanaTest, LaFacturacionCabeEnElAnchoDeLaVentana)
+{
+    TfrmTovanel ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ventana.TabControl1->setCurrentWidget(ventana.tbiFacturacion);
+    QScrollArea* desplazamiento = ventana.tbiFacturacion->scrollFacturacion;
+    for (const int ancho : { 1000, 760, 1100 }) {
+        SCOPED_TRACE(ancho);
+        ventana.resize(ancho, 600);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LE(desplazamiento->widget()->width(), desplazamiento->viewport()->width());
+        EXPECT_FALSE(desplazamiento->horizontalScrollBar()->isVisible());
+    }
 }
 
 }

@@ -287,6 +287,7 @@ struct CasoCiclo : CasoTabla {
     Qt::Key tecla;
     Qt::KeyboardModifiers modificadores;
     int hasta;
+    int vuelta = 0; // where Tab from the last goes
 };
 
 const CasoCiclo Ciclos[] = {
@@ -296,6 +297,9 @@ const CasoCiclo Ciclos[] = {
     { { "TabEnMedioSigueElOrden" }, -1, 0, Qt::Key_Tab, Qt::NoModifier, 1 },
     { { "TabSaltaLaPrimeraOculta" }, 0, 2, Qt::Key_Tab, Qt::NoModifier, 1 },
     { { "BacktabSaltaLaUltimaOculta" }, 2, 0, Qt::Key_Backtab, Qt::NoModifier, 1 },
+    { { "TabDesdeLaUltimaVuelveALaDeVuelta" }, -1, 2, Qt::Key_Tab, Qt::NoModifier, 1, 1 },
+    { { "BacktabDesdeLaDeVueltaSubeALaPrimera" }, -1, 1, Qt::Key_Backtab, Qt::NoModifier, 0, 1 },
+    { { "TabDesdeLaUltimaSaltaLaDeVueltaOculta" }, 1, 2, Qt::Key_Tab, Qt::NoModifier, 2, 1 },
 };
 
 class CicloFocoTest : public VentanaFoco, public ::testing::WithParamInterface<CasoCiclo> { };
@@ -303,7 +307,7 @@ class CicloFocoTest : public VentanaFoco, public ::testing::WithParamInterface<C
 TEST_P(CicloFocoTest, ElFocoNoSaleDelDialogo)
 {
     const CasoCiclo& caso = GetParam();
-    InstalarCicloFoco(panel, entradas);
+    InstalarCicloFoco(panel, entradas, caso.vuelta);
     if (caso.oculta >= 0)
         entradas[caso.oculta]->hide();
     entradas[caso.desde]->setFocus();

@@ -1,5 +1,7 @@
 #include "EstacionVentas.h"
 
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "cashoffice/ModalSkims.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "sales/PromocionesDetalleVenta.h"
@@ -20,6 +22,15 @@ namespace {
 
 class GemelosVentasGuiTest;
 
+// Enter held down on the twin: the press, one auto-repeat, the release.
+void EnterSostenido(QPushButton* gemelo)
+{
+    QTest::keyPress(gemelo, Qt::Key_Return);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(gemelo, &repetida);
+    QTest::keyRelease(gemelo, Qt::Key_Return);
+}
+
 // One keyboard twin of the sale screen: the button it stands for, what the screen needs before
 // the key, and what the button's action leaves to see.
 struct CasoGemeloVenta : CasoTabla {
@@ -39,15 +50,6 @@ protected:
         EstacionVentas::SetUp();
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    }
-
-    // Enter held down on the twin: the press, one auto-repeat, the release.
-    static void EnterSostenido(QPushButton* gemelo)
-    {
-        QTest::keyPress(gemelo, Qt::Key_Return);
-        QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(gemelo, &repetida);
-        QTest::keyRelease(gemelo, Qt::Key_Return);
     }
 
     int Filas() const { return Pagina()->strgrdDatosVenta->model()->rowCount(); }
@@ -137,6 +139,42 @@ TEST_P(GemelosVentasGuiTest, EnterEnElGemeloEjecutaSuBotonUnaVez)
 INSTANTIATE_TEST_SUITE_P(
     Casos, GemelosVentasGuiTest, ::testing::ValuesIn(GemelosVentasGuiTest::Casos()), NombreCaso);
 
+// Twins that stand beside their button rather than inside it: a held Enter clicks them once.
+struct CasoGemeloAparte : CasoTabla {
+    void (*abrir)(TPaginaVentas*); // shows the dialog that holds the twin, if any
+    bool (*hecho)(TfrmTovanel&); // what the twin's action leaves to see
+};
+
+const CasoGemeloAparte CasosAparte[] = {
+    { { "btnFocusModoGerente" }, [](TPaginaVentas*) {},
+        [](TfrmTovanel& v) { return v.DialogosGerente->trectModoGerente->isVisible(); } },
+    // No concept chosen: the acceptance stops at its first check.
+    { { "btnFocusAceptarRetiro" }, [](TPaginaVentas* p) { p->DepositoRetiro.Boton->click(); },
+        [](TfrmTovanel& v) { return v.recDepositos->lblErrorDeposito->isVisible(); } },
+};
+
+class GemeloAparteGuiTest : public EstacionVentas,
+                            public ::testing::WithParamInterface<CasoGemeloAparte> { };
+
+TEST_P(GemeloAparteGuiTest, EnterSostenidoPulsaElGemeloUnaVez)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    GetParam().abrir(Pagina());
+    auto* gemelo = ventana.findChild<QPushButton*>(GetParam().nombre);
+    ASSERT_NE(gemelo, nullptr);
+    ASSERT_TRUE(gemelo->isVisible());
+    QSignalSpy clics(gemelo, &QPushButton::clicked);
+    gemelo->setFocus();
+
+    EnterSostenido(gemelo);
+
+    EXPECT_EQ(clics.count(), 1);
+    EXPECT_TRUE(GetParam().hecho(ventana));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GemeloAparteGuiTest, ::testing::ValuesIn(CasosAparte), NombreCaso);
+
 class TabuladorGemelosVentasGuiTest : public EstacionVentas { };
 
 // The add button's place in the screen's Tab cycle goes to its twin.
@@ -150,10 +188,45 @@ TEST_F(TabuladorGemelosVentasGuiTest, ElTabuladorPasaPorElGemeloDeAgregar)
 
     QTest::keyClick(p->memObservacionesDetalleVenta, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), p->btnFocusAgregarProducto);
-    QTest::keyClick(p->btnFocusAgregarProducto, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), p->strgrdDatosVenta);
-    QTest::keyClick(p->strgrdDatosVenta, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), p->btnFocusAgregarProducto);
+    QTest::keyClick(p->btnFocusAgregarProducto, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), p->memObservacionesDetalleVenta);
 }
+
+// The last control of each entry tab: Tab from it wraps to "Nueva Venta", Backtab from there
+// comes back to it.
+struct CasoVueltaVentas : CasoTabla {
+    bool manual;
+    QWidget* (*ultimo)(TPaginaVentas*);
+};
+
+const CasoVueltaVentas CasosVuelta[] = {
+    { { "PestanaManualTrasAgregar" }, true,
+        [](TPaginaVentas* p) -> QWidget* { return p->btnFocusAgregarProducto; } },
+    { { "PestanaCodigoTrasEliminar" }, false,
+        [](TPaginaVentas* p) -> QWidget* { return p->btnFocusEliminarProductoCodigo; } },
+};
+
+class VueltaVentasGuiTest : public EstacionVentas,
+                            public ::testing::WithParamInterface<CasoVueltaVentas> { };
+
+TEST_P(VueltaVentasGuiTest, TabDesdeElUltimoLlegaANuevaVenta)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TPaginaVentas* p = Pagina();
+    Escanear("7501");
+    if (GetParam().manual)
+        p->trectmanualClick();
+    QWidget* ultimo = GetParam().ultimo(p);
+    ultimo->setFocus();
+    ASSERT_TRUE(ultimo->hasFocus());
+
+    QTest::keyClick(ultimo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), p->btnfocusNuevaVenta);
+    QTest::keyClick(p->btnfocusNuevaVenta, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ultimo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VueltaVentasGuiTest, ::testing::ValuesIn(CasosVuelta), NombreCaso);
 
 }

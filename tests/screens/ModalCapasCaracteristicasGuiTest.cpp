@@ -102,13 +102,17 @@ TEST_F(ModalCapasPrueba, EnterAceptaLaEleccionYElTabuladorDaLaVueltaDentroDelMod
     ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
     modal.strgrdCapas->setFocus();
 
-    // Tab from the last control (the cancel twin) comes back to the grid.
-    for (const QWidget* esperado : std::initializer_list<const QWidget*> {
-             modal.btnFocusAceptarModalCapasCaracteristicas,
-             modal.btnFocusCancelarModalCapasCaracteristicas, modal.strgrdCapas }) {
+    // Tab from the last control (the cancel twin) comes back to the accept twin; Backtab from
+    // there reaches the grid.
+    for (const QWidget* esperado :
+        std::initializer_list<const QWidget*> { modal.btnFocusAceptarModalCapasCaracteristicas,
+            modal.btnFocusCancelarModalCapasCaracteristicas,
+            modal.btnFocusAceptarModalCapasCaracteristicas }) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), esperado);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), modal.strgrdCapas);
     Cantidad(modal.strgrdCapas, 0, 11, "3");
     QTest::keyClick(modal.strgrdCapas, Qt::Key_Return);
 

@@ -278,4 +278,42 @@ TEST_F(PaginaVentaAgilGuiTest, VentaCompletaDeEscanearAPagar)
     EXPECT_EQ(Ventas(), QStringList({ "1|2|180|0", "2|1|50|50" }));
 }
 
+// A customer who pays in dollars, a sale kept in pesos: after a part payment the drawer offers the
+// rest in the sale's base currency again, as when it opened. The sale is 100.00 MXN = 5.71 USD at
+// 17.5; a card payment of 2.00 leaves 3.71 USD, 3.71 x 17.5 = 64.925, shown as $64.93.
+TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaVenta)
+{
+    bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                "IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES (8, 8, 1, 'C8', "
+                "'Luis', 2, 1, 1, 'Activo')");
+    Pagina()->spdbtnCambiarClienteVentaAgilClick();
+    TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
+    clientes->edtNumeroCliente->setText("C8");
+    clientes->spdbtnConsultaClientesFiltro->click();
+    ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
+    clientes->strgrdClientes->selectRow(0);
+    clientes->spdbtnAceptarClienteLista->click();
+    ASSERT_EQ(MonedaClienteVentaAgil.Moneda.Clave, "USD");
+    Capturar("P11");
+    ASSERT_EQ(Ventas(), QStringList({ "1|1|5.71|5.71" }));
+
+    Pagina()->spdbtnModuloPagoVentaAgilClick();
+    ASSERT_TRUE(Drawer()->isVisible());
+    EXPECT_EQ(Drawer()->cbMonedasModuloPago->currentText(), "MXN");
+    EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), "$99.93");
+    Drawer()->findChild<QLineEdit*>("edtFormaPago2")->setText("2");
+    Drawer()->findChild<QLineEdit*>("edtReferencia2")->setText("VOUCHER-1");
+    Drawer()->edtPagoEfectivoAgil->clear();
+    Drawer()->edtPagoEfectivoAgil->setFocus();
+    Enter();
+
+    ASSERT_TRUE(Drawer()->isVisible()) << Drawer()->lblMensajeModuloPagoAgil->text().toStdString();
+    EXPECT_EQ(Ventas(), QStringList({ "1|2|5.71|3.71" }));
+    EXPECT_EQ(Drawer()->cbMonedasModuloPago->currentText(), "MXN");
+    EXPECT_EQ(Drawer()->lblMonedaClienteModalPago->text(), "MXN");
+    EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), "$64.93");
+    EXPECT_EQ(Drawer()->edtPagoEfectivoAgil->text(), "64.93");
+    EXPECT_TRUE(Drawer()->layMonedaExtranjeraModuloPago->isHidden());
+}
+
 } // namespace

@@ -6,7 +6,11 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/EstacionVentas.h"
+#include "screens/RejillaVenta.h"
 
+#include "support/Casos.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -124,5 +128,65 @@ TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
     EXPECT_GE(Pagina()->spdbtnCerrarModoGerente->width(),
         Pagina()->spdbtnCerrarModoGerente->fontMetrics().horizontalAdvance("Cerrar Modo Gerente"));
 }
+
+// A deletion leaves the focus on the code entry, ready for the next code, whether the line went
+// at once or after the manager key.
+struct CasoFocoEliminar : CasoTabla {
+    bool autorizacion; // deleting a line asks for the manager key
+};
+
+const CasoFocoEliminar CasosFocoEliminar[] = {
+    { { "SinAutorizacion" }, false },
+    { { "ConClaveGerente" }, true },
+};
+
+class FocoEliminarGuiTest : public EstacionVentas,
+                            public ::testing::WithParamInterface<CasoFocoEliminar> {
+protected:
+    // The setting is read when the sale starts, with its first line.
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
+                    "'Centro', '"
+            + CifrarTexto("A1") + "')");
+        if (GetParam().autorizacion)
+            bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                        "('SolicitarAutorizacionEliminarProductoDeVenta', 'True', 1)");
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+
+    void TearDown() override
+    {
+        ModoGerenteActivo = false;
+        EstacionVentas::TearDown();
+    }
+};
+
+TEST_P(FocoEliminarGuiTest, TrasEliminarElFocoVuelveAlCodigo)
+{
+    Escanear("7501");
+    Escanear("P12");
+    ASSERT_EQ(Columna(0).size(), 2);
+    Pagina()->strgrdDatosVenta->setFocus();
+    Pagina()->strgrdDatosVenta->selectRow(0);
+
+    Pagina()->EliminarRegGridVentas.Boton->click();
+    if (GetParam().autorizacion) {
+        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, "A1");
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(ModoGerenteActivo);
+    }
+
+    EXPECT_EQ(Columna(0).size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Pagina()->edtCodigoEscaner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FocoEliminarGuiTest, ::testing::ValuesIn(CasosFocoEliminar), NombreCaso);
 
 }

@@ -230,6 +230,7 @@ void TDialogosGerente::spdbtnAceptarClaveEliminarDetalleClick()
         Ejecutar(EliminarDetalles);
         Teclas(Ventas, true);
         CerrarDialogoVenta();
+        Ejecutar(Ventas.Enfocar);
     } catch (const std::exception& e) {
         MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);
     }
@@ -250,6 +251,7 @@ void TDialogosGerente::spdbtnCancelarClaveGerenteClick()
             : QStringLiteral("Se cerró modal clave gerente en pantalla ventas"));
     Teclas(agil ? VentaAgil : Ventas, true);
     CerrarDialogoVenta();
+    Ejecutar((agil ? VentaAgil : Ventas).Enfocar);
 }
 
 void TDialogosGerente::spdbtnCerrarModoGerenteClick()

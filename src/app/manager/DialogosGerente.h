@@ -11,12 +11,14 @@ class QLabel;
 class TfrmTovanel;
 class TPanelClaveGerente;
 
-// The steps a screen gives manager mode: what a valid key unlocks, what closing it restores and
-// how its shortcut buttons are switched. Each screen sets its own; unset steps do nothing.
+// The steps a screen gives manager mode: what a valid key unlocks, what closing it restores, how
+// its shortcut buttons are switched and where the focus goes back when the sale dialog closes
+// without opening the mode. Each screen sets its own; unset steps do nothing.
 struct TPasosGerente {
     std::function<void()> Desbloquear;
     std::function<void()> Cerrar;
     std::function<void(bool)> TeclasRapidas;
+    std::function<void()> Enfocar;
 };
 
 // Manager mode: the sale dialog (trectModoGerente), the screen dialog (recfondoModoGerente), the

@@ -149,6 +149,7 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina)
         if (!activas)
             pagina->recFondoAyudaVentaAgil->hide();
     };
+    pasos.Enfocar = [pagina] { pagina->edtProductoVentaAgil->setFocus(); };
     return pasos;
 }
 
@@ -164,6 +165,7 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
         }
         pagina->EnfocarCaptura();
     };
+    pasos.Enfocar = [pagina] { pagina->EnfocarCaptura(); };
     // Runs before the flag is cleared: ModoGerenteActivo still says whether the mode was open.
     pasos.Cerrar = [pagina] {
         pagina->MostrarModoGerente(false);

@@ -46,6 +46,7 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     rejilla->addWidget(CrearCajas(), 0, 0, 2, 1);
     rejilla->addWidget(CrearImpresion(), 0, 1);
     rejilla->addWidget(CrearSincronizacion(), 1, 1);
+    AplicarEstilosEntradas();
 
     rectGuardarConfigObligatorios = CrearControl<QFrame>(this, "rectGuardarConfigObligatorios");
     rectGuardarConfigObligatorios->setFixedHeight(50);
@@ -106,7 +107,6 @@ QWidget* TPaginaConfiguracion::ParConEtiqueta(QPushButton* boton, const char* et
     filaFoco->addWidget(gemelo);
     EnlazarGemeloAceptar(gemelo, { boton });
     connect(gemelo, &QPushButton::clicked, boton, &QPushButton::click);
-    ClicConEnter(gemelo);
     auto* titulo = CrearControl<QLabel>(par, etiqueta, QString(boton->text()).remove('&'));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->hide();
@@ -207,8 +207,6 @@ QWidget* TPaginaConfiguracion::CrearCajas()
     h->addWidget(spdbtneliminarRegistroMetodoPagoConf);
     filas->addRow(selector);
     selector->hide();
-    for (QComboBox* combo : { cbAlmacenSucursal, cbNumeroCaja, cmbCajaDevoluciones })
-        AplicarFondoCombo(combo);
     return bloque;
 }
 
@@ -264,9 +262,21 @@ QWidget* TPaginaConfiguracion::CrearImpresion()
     chbxIncluirDetallesVentaCc = CrearControl<QCheckBox>(bloque, "chbxIncluirDetallesVentaCc",
         QStringLiteral("Incluir detalles de venta en corte de caja"));
     filas->addRow(chbxIncluirDetallesVentaCc);
-    AplicarFondoCombo(cbTicketImpresora);
-    AplicarFondoCombo(cbTipoFuenteTicket);
     return bloque;
+}
+
+void TPaginaConfiguracion::AplicarEstilosEntradas()
+{
+    for (QWidget* edit : std::initializer_list<QWidget*> { edtSerieVentas, edtFolioVentas,
+             edtSerieDevConfig, edtFolioDevolucionesConfig, edtUrlBascula, edtPesoBasculaConfig,
+             edtTamañoFuenteTicket, edtURLServicioWeb })
+        AplicarFondoEdit(edit);
+    for (QLineEdit* linea : edtLineas)
+        AplicarFondoEdit(linea);
+    AplicarFondoMemo(memObservacionesRemisionConf);
+    for (QComboBox* combo : { cbAlmacenSucursal, cbNumeroCaja, cmbCajaDevoluciones,
+             cbMetodosPagoSel, cbTicketImpresora, cbTipoFuenteTicket, cmbPeriodoSincronizacion })
+        AplicarFondoCombo(combo);
 }
 
 QWidget* TPaginaConfiguracion::CrearSincronizacion()
@@ -282,7 +292,6 @@ QWidget* TPaginaConfiguracion::CrearSincronizacion()
     filas->addRow(chbxSincronizarVenta);
     filas->addRow("Periodo", cmbPeriodoSincronizacion);
     filas->addRow("Fecha inicial", deFechaInicial);
-    AplicarFondoCombo(cmbPeriodoSincronizacion);
 
     auto* oculto = new QWidget(bloque);
     auto* campos = new QFormLayout(oculto);

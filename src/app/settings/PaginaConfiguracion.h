@@ -120,6 +120,7 @@ private:
     QWidget* CrearPruebaBascula(QWidget* bloque);
     QWidget* CrearImpresion();
     QWidget* CrearSincronizacion();
+    void AplicarEstilosEntradas();
     QLabel* Marca(const char* nombre);
     void OrdenarTabulador();
     // The button beside its hidden caption label and its keyboard twin (in the focus layout

@@ -15,14 +15,17 @@ void MargenesLaterales(QWidget* panel, int margen)
 
 }
 
+// The blocks span the scroll box's visible width. Widths come from that width, not from the
+// blocks' own, which the fixed widths set here would otherwise push past the page at each resize.
 void LNUtilerias::AjustarLayoutsPantalla()
 {
     TPaginaFacturacion* pagina = frmTovanel->tbiFacturacion;
-    const int mitad = pagina->Layout424->width() / 2 - 5;
+    const int ancho = pagina->scrollFacturacion->viewport()->width();
+    const int mitad = ancho / 2 - 5;
     pagina->Layout425->setFixedWidth(mitad);
     pagina->Layout426->setFixedWidth(mitad);
-    const int margen = pagina->scrollFacturacion->width() / 4;
+    const int margen = ancho / 4;
     MargenesLaterales(pagina->Layout435, margen);
     MargenesLaterales(pagina->Layout441, margen);
-    pagina->Layout442->setFixedWidth(pagina->Layout441->width() / 2 - 5);
+    pagina->Layout442->setFixedWidth(mitad);
 }

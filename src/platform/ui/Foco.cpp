@@ -36,8 +36,9 @@ bool PuedeEnfocarse(const QWidget* control)
 
 class TCicloFoco : public QObject {
 public:
-    TCicloFoco(QWidget* panel, const QList<QWidget*>& entradas)
+    TCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta)
         : QObject(panel)
+        , vuelta_(vuelta)
     {
         for (QWidget* entrada : entradas) {
             entradas_.append(entrada);
@@ -58,8 +59,8 @@ protected:
         const int paso = atras ? -1 : 1;
         const int total = static_cast<int>(entradas_.size());
         int i = static_cast<int>(entradas_.indexOf(static_cast<QWidget*>(objeto)));
-        for (int vuelta = 1; vuelta < total; ++vuelta) {
-            i = (i + paso + total) % total;
+        for (int intento = 1; intento < total; ++intento) {
+            i = i + paso >= total ? vuelta_ : (i + paso + total) % total;
             if (PuedeEnfocarse(entradas_[i])) {
                 entradas_[i]->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
                 break;
@@ -70,6 +71,7 @@ protected:
 
 private:
     QList<QPointer<QWidget>> entradas_;
+    int vuelta_;
 };
 
 }
@@ -79,7 +81,7 @@ void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso)
     new TAvisoFoco(control, std::move(aviso));
 }
 
-void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas)
+void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta)
 {
-    new TCicloFoco(panel, entradas);
+    new TCicloFoco(panel, entradas, vuelta);
 }

@@ -11,6 +11,7 @@ class QWidget;
 void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso);
 
 // Keeps Tab and Backtab inside a dialog or screen: they move through `entradas` in their order,
-// from the last back to the first and from the first back to the last, skipping the inputs that
-// cannot take the focus now (hidden, disabled), and never reach a control outside the list.
-void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas);
+// from the last back to the first (or to the entry at `vuelta`, for a dialog whose first inputs
+// are visited once) and from the first back to the last, skipping the inputs that cannot take
+// the focus now (hidden, disabled), and never reach a control outside the list.
+void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta = 0);

@@ -20,6 +20,7 @@
 #include "masterdata/CDAlmacenes.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
@@ -45,6 +46,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -701,6 +703,36 @@ TEST_F(LoginTest, OtraCuentaSinPendientesSeBorraYElNuevoUsuarioEsElPrimero)
     EXPECT_EQ(
         Filas("SELECT COUNT(*) FROM IdsClientes WHERE RazonSocial = 'Uno'"), QStringList({ "0" }));
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+// The first full download marks an operation in progress; an exception that escapes a handler
+// meanwhile (a timer of a fake that fails) is logged and shown, and the guard clears the mark
+// before the download ends.
+TEST_F(LoginTest, UnaExcepcionDuranteLaPrimeraDescargaSeMuestraYLiberaLaOperacionEnCurso)
+{
+    std::atomic<bool> soltar = false;
+    central.Manejar("wsPaises.asmx", "ObtenerPaises", [&](const PeticionRecibida&) {
+        while (!soltar)
+            QThread::msleep(5);
+        return RespuestaFake { 500, "falla programada" };
+    });
+    AbrirVentana();
+    IniciarSesion(Usuario, Password);
+    ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible());
+    QTest::mouseClick(Pagina()->spdbtnIngresarSistema, Qt::LeftButton);
+    ASSERT_TRUE(EsperarHasta([] { return OperacionEnCurso; }, 20000));
+
+    QTimer::singleShot(0, ventana.get(), [] { throw EConvertError("Valor no válido"); });
+    const bool liberada = EsperarHasta([] { return !OperacionEnCurso; });
+    soltar = true;
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_TRUE(liberada);
+    ASSERT_FALSE(mensajes.Textos().isEmpty());
+    EXPECT_EQ(mensajes.Textos().first(), "Valor no válido");
+    EXPECT_TRUE(
+        entorno.LeerArchivo(ArchivoLogExcepciones).contains("EConvertError Valor no válido"));
+    EXPECT_FALSE(OperacionEnCurso);
 }
 
 TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFilas)

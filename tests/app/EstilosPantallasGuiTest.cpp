@@ -1,0 +1,209 @@
+#include "EntornoApp.h"
+#include "app/unidadTovanel.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The declarations of the style-sheet rules that select the control (by name, followed by
+// `descendiente`), one after the other; empty when none does.
+QString Regla(const QWidget* control, const QString& descendiente = {})
+{
+    const QString selector
+        = "*[objectName=\"" + control->objectName() + "\"]" + descendiente + " {";
+    QString declaraciones;
+    for (const QString& linea : control->styleSheet().split(u'\n'))
+        if (linea.startsWith(selector))
+            declaraciones += linea.mid(selector.size());
+    return declaraciones;
+}
+
+// The widget of that name among all the program's widgets: the window's, and the overlays it
+// builds apart and lifts onto itself when they show.
+QWidget* Control(const QString& nombre)
+{
+    for (QWidget* control : QApplication::allWidgets())
+        if (control->objectName() == nombre)
+            return control;
+    return nullptr;
+}
+
+enum TFondo { Beige, Gris, Encabezado, Azul };
+
+struct CasoFondo {
+    const char* control;
+    TFondo fondo;
+};
+
+// Every edit, memo, combo box and grid of the window with its background or header colours.
+const CasoFondo Fondos[] = {
+    // AplicarFondoEdit
+    { "EditPass", Beige },
+    { "EditUsuario", Beige },
+    { "edtAliasClienteAgregar", Beige },
+    { "edtBascula", Beige },
+    { "edtCalleAgregarCliente", Beige },
+    { "edtCantidadProducto", Beige },
+    { "edtCantidadProductoDevoluciones", Beige },
+    { "edtCiudadAgregarCliente", Beige },
+    { "edtClaveGerente", Beige },
+    { "edtClaveGerenteDeposito", Beige },
+    { "edtClaveGerenteDevolucion", Beige },
+    { "edtClienteSeleccionado", Beige },
+    { "edtCodigoEscaner", Beige },
+    { "edtCodigoPostalAgregarCliente", Beige },
+    { "edtColoniaAgregarCliente", Beige },
+    { "edtCorreoContactoAgregarCliente", Beige },
+    { "edtDescCliente", Beige },
+    { "edtDescGlobal", Beige },
+    { "edtDescProductoDevolucion", Beige },
+    { "edtDescripProductoBusqueda", Beige },
+    { "edtDestinatario", Beige },
+    { "edtEfectivoEntregado", Beige },
+    { "edtElementoABuscar", Beige },
+    { "edtEstatusClienteAgregar", Beige },
+    { "edtEstatusDevolucion", Beige },
+    { "edtFolioDevolucion", Beige },
+    { "edtFolioDevolucionesConfig", Beige },
+    { "edtFolioModalObtenerVentaWeb", Beige },
+    { "edtFolioVentaDevolucion", Beige },
+    { "edtFolioVentas", Beige },
+    { "edtFrecVisitaAgregarCliente", Beige },
+    { "edtImporteDeposito", Beige },
+    { "edtLinea1", Beige },
+    { "edtLinea2", Beige },
+    { "edtLinea3", Beige },
+    { "edtLinea4", Beige },
+    { "edtLinea5", Beige },
+    { "edtLinea6", Beige },
+    { "edtLinea7", Beige },
+    { "edtlstCategoriaCliente", Beige },
+    { "edtlstCategoriaPrecio", Beige },
+    { "edtlstEstado", Beige },
+    { "edtlstPais", Beige },
+    { "edtlstZona", Beige },
+    { "edtMunicipioAgregarCliente", Beige },
+    { "edtNoClienteFiltroBusqueda", Beige },
+    { "edtNoExtAgregarCliente", Beige },
+    { "edtNoInteriorAgregarCliente", Beige },
+    { "edtNombreClienteFiltro", Beige },
+    { "edtNombreContactoAgregarCliente", Beige },
+    { "edtNoProductoBusqueda", Beige },
+    { "edtNumeroClienteAgregar", Beige },
+    { "edtNumeroCliente", Beige },
+    { "edtObservacionesDevolucion", Beige },
+    { "edtPesoBasculaConfig", Beige },
+    { "edtPrecioManual", Beige },
+    { "edtPrecioProductoVentaDev", Beige },
+    { "edtRazonSocialClienteAgregar", Beige },
+    { "edtRazonSocialCliente", Beige },
+    { "edtRazonSocialClienteFiltroBusqueda", Beige },
+    { "edtReferenciaAgregarCliente", Beige },
+    { "edtReferenciaDevolucion", Beige },
+    { "edtRFCClienteAgregar", Beige },
+    { "edtSerieDevConfig", Beige },
+    { "edtSerieDevolucion", Beige },
+    { "edtSerieModalObtenerVentaWeb", Beige },
+    { "edtSerieVentaDevolucion", Beige },
+    { "edtSerieVentas", Beige },
+    { "edtTamañoFuenteTicket", Beige },
+    { "edtTelefono1AgregarCliente", Beige },
+    { "edtTelefono2AgregarCliente", Beige },
+    { "edtTelefono3AgregarCliente", Beige },
+    { "edtTipoCambio", Beige },
+    { "edtTipoCambioVenta", Beige },
+    { "edtUbicacionBDLocal", Beige },
+    { "edtUrlBascula", Beige },
+    { "edtURLServicioWeb", Beige },
+    // AplicarFondoEditGris
+    { "edtContrasena", Gris },
+    { "edtUsr", Gris },
+    // AplicarFondoMemo
+    { "memObservacionesDetalleVenta", Beige },
+    { "memObservacionesRemisionConf", Beige },
+    { "memObservacionesVentaEncabezado", Beige },
+    { "edtObservacionesDetDevolucion", Beige },
+    // AplicarFondoCombo
+    { "cbAlmacenSucursal", Beige },
+    { "cbcomboclientesHistorial", Beige },
+    { "cbConcepto", Beige },
+    { "cbGerenteDeposito", Beige },
+    { "cbListaPrecios", Beige },
+    { "cbMetodosPagoSel", Beige },
+    { "cbMonedaDepositos", Beige },
+    { "cbNumeroCaja", Beige },
+    { "cbPrecioProductoAgregarCliente", Beige },
+    { "cbRazonDevolucionDetalle", Beige },
+    { "cbRazonDevolucionEncabezado", Beige },
+    { "cbTicketImpresora", Beige },
+    { "cbTipoFuenteTicket", Beige },
+    { "cbUnidadProducto", Beige },
+    { "cbUsuarioGerente2", Beige },
+    { "cbUsuarioGerente", Beige },
+    { "cbVendedor", Beige },
+    { "cmbAlmacenesDevolucion", Beige },
+    { "cmbCajaDevoluciones", Beige },
+    { "cmbTipoPagoEjecutaVenta", Beige },
+    { "cmbVendedorModalObtenerVentaWeb", Beige },
+    // AplicarEstiloEncabezadoGrid
+    { "strgrdBuscarProductoVentaDev", Encabezado },
+    { "strgrdCapas", Encabezado },
+    { "strgrdCaracteristicas", Encabezado },
+    { "strgrdCatalogosDiferencias", Encabezado },
+    { "strgrdDatosVenta", Encabezado },
+    { "strgrdDetalleVentaHistorial", Encabezado },
+    { "strgrddevoluciones", Encabezado },
+    { "strgrdDevolucionesObtenidas", Encabezado },
+    { "strgrdFiltrosVentasBusqueda", Encabezado },
+    { "strgrdHistorialCortesCaja", Encabezado },
+    { "strgrdPromocionesActivas", Encabezado },
+    { "strgrdReimprimirTicketVentaAgil", Encabezado },
+    { "strgrdVentasAbiertasAgil", Encabezado },
+    { "strgrdVentasHistorialPantalla", Encabezado },
+    { "strgrdVentasModalObtenerVentasWeb", Encabezado },
+    // AplicarFondoComboAzul
+    { "cbMonedasModuloPago", Azul },
+};
+
+// The colour the control's own rule (or its header's) must hold.
+QString Esperado(TFondo fondo)
+{
+    switch (fondo) {
+    case Beige:
+        return "background: #fff5f5dc;";
+    case Gris:
+        return "background: #fff2f2f2;";
+    case Encabezado:
+        return "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ff50b3eb, stop: 1 "
+               "#ff2c9ad9);";
+    case Azul:
+        return "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ff2388c1, stop: 1 "
+               "#ff126fa4);";
+    }
+    return {};
+}
+
+TEST(EstilosPantallasGuiTest, CadaEntradaDeLaVentanaLlevaSuFondo)
+{
+    EntornoApp entorno;
+    TfrmTovanel ventana;
+    for (const CasoFondo& caso : Fondos) {
+        const QString nombre = QString::fromUtf8(caso.control);
+        SCOPED_TRACE(caso.control);
+        QWidget* control = Control(nombre);
+        if (!control) {
+            ADD_FAILURE() << "no existe";
+            continue;
+        }
+        const QString regla
+            = Regla(control, caso.fondo == Encabezado ? " QHeaderView::section" : QString());
+        EXPECT_TRUE(regla.contains(Esperado(caso.fondo))) << regla.toStdString();
+        if (caso.fondo == Encabezado) {
+            EXPECT_TRUE(regla.contains("color: #ffffffff;")) << regla.toStdString();
+        }
+    }
+}
+
+}
