@@ -143,7 +143,7 @@ TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)
     int desbloqueos = 0;
     std::vector<bool> teclas;
     Gerente()->Pantallas[TDialogosGerente::CorteCaja]
-        = { [&] { ++desbloqueos; }, {}, [&](bool visible) { teclas.push_back(visible); } };
+        = { [&] { ++desbloqueos; }, {}, [&](bool visible) { teclas.push_back(visible); }, {} };
     bd.Ejecutar("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '"
         + CifrarTexto("G1") + "')");
 
@@ -331,7 +331,7 @@ TEST_F(DialogosGerenteTest, DialogoDeVentaAbreElModoConLaClaveDelAlmacenActual)
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
     std::vector<bool> teclas;
     int desbloqueos = 0;
-    Gerente()->Ventas = { [&] { ++desbloqueos; }, {}, [&](bool v) { teclas.push_back(v); } };
+    Gerente()->Ventas = { [&] { ++desbloqueos; }, {}, [&](bool v) { teclas.push_back(v); }, {} };
 
     Gerente()->spdbtnModoGerenteClick();
     ASSERT_TRUE(Venta()->isVisible());
