@@ -113,28 +113,36 @@ TEST_F(ConsultaTest, CampoPorNombreEsLaPrimeraColumnaDeEseNombre)
     }
 }
 
-// The same text run again after its table changed reads the table's new columns.
+// The same text run again after its table changed, here or on another thread's engine, reads
+// the table's new columns.
 TEST_F(ConsultaTest, MismaSentenciaTrasCambiarLaTablaLeeSusColumnasNuevas)
 {
     struct TCaso {
         const char* Cambio;
+        bool OtroHilo;
         QStringList Columnas;
         const char* Campo;
         int Valor;
     };
     const TCaso casos[] = {
         { "DROP TABLE U; CREATE TABLE U (C INTEGER, D INTEGER); INSERT INTO U VALUES (3, 4)",
-            { "C", "D" }, "D", 4 },
-        { "ALTER TABLE U ADD COLUMN E INTEGER; UPDATE U SET E = 5", { "C", "D", "E" }, "E", 5 },
+            false, { "C", "D" }, "D", 4 },
+        { "ALTER TABLE U ADD COLUMN E INTEGER; UPDATE U SET E = 5", false, { "C", "D", "E" },
+            "E", 5 },
         { "DROP TABLE U; CREATE TABLE U (A INTEGER, B INTEGER); INSERT INTO U VALUES (6, 7)",
-            { "A", "B" }, "A", 6 },
+            true, { "A", "B" }, "A", 6 },
+        { "DROP TABLE U; CREATE TABLE U (F INTEGER, G INTEGER); INSERT INTO U VALUES (8, 9)",
+            true, { "F", "G" }, "G", 9 },
     };
     conexion.EjecutarScript("CREATE TABLE U (A INTEGER, B INTEGER); INSERT INTO U VALUES (1, 2)");
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Cambio);
         TConsulta antes(conexion, "SELECT * FROM U");
         antes.Open();
-        conexion.EjecutarScript(caso.Cambio);
+        if (caso.OtroHilo)
+            std::thread([&] { conexion.EjecutarScript(caso.Cambio); }).join();
+        else
+            conexion.EjecutarScript(caso.Cambio);
         TConsulta despues(conexion, "SELECT * FROM U");
         despues.Open();
         QStringList columnas;

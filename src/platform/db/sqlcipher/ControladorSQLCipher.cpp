@@ -99,11 +99,13 @@ int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
 }
 
 // A statement kept for its text, and its column names as last read: the engine prepares it anew
-// after a schema change, which may change them.
+// after a schema change, which may change them. `Compilaciones` is the engine's count of
+// compiled statements when they were last known current.
 struct TSentenciaGuardada {
     sqlite3_stmt* Preparada = nullptr;
     QStringList Columnas = {};
     std::vector<QByteArray> Utf8 = {};
+    quint64 Compilaciones = 0;
 
     bool Vigentes() const
     {
@@ -115,6 +117,14 @@ struct TSentenciaGuardada {
         return true;
     }
 };
+
+// The engine calls its authorizer for every statement it compiles, a kept one prepared anew
+// included: while the count stands still no kept statement's columns can have changed.
+int ContarCompilacion(void* cuenta, int, const char*, const char*, const char*, const char*)
+{
+    ++*static_cast<quint64*>(cuenta);
+    return SQLITE_OK;
+}
 
 QStringList NombresColumnas(sqlite3_stmt* preparada)
 {
@@ -147,6 +157,7 @@ public:
         // Each thread has a connection of its own: in WAL mode readers go on while one writes.
         base_.Valor(QStringLiteral("PRAGMA journal_mode = WAL"));
         base_.Ejecutar(QStringLiteral("PRAGMA cache_size = -%1").arg(CachePaginasKiB));
+        sqlite3_set_authorizer(base_.Handle(), ContarCompilacion, &compilaciones_);
     }
 
     ~TControladorSQLCipher() override { OlvidarSentencias(); }
@@ -231,16 +242,19 @@ private:
         return resultado;
     }
 
-    static QStringList Columnas(sqlite3_stmt* preparada, TSentenciaGuardada* guardada)
+    QStringList Columnas(sqlite3_stmt* preparada, TSentenciaGuardada* guardada) const
     {
         if (!guardada)
             return NombresColumnas(preparada);
+        if (guardada->Compilaciones == compilaciones_)
+            return guardada->Columnas;
         if (!guardada->Vigentes()) {
             guardada->Columnas = NombresColumnas(preparada);
             guardada->Utf8.clear();
             for (int c = 0; c < int(guardada->Columnas.size()); ++c)
                 guardada->Utf8.emplace_back(sqlite3_column_name(preparada, c));
         }
+        guardada->Compilaciones = compilaciones_;
         return guardada->Columnas;
     }
 
@@ -260,6 +274,7 @@ private:
 
     TBaseSQLite base_;
     QHash<QString, TSentenciaGuardada> sentenciasGuardadas_;
+    quint64 compilaciones_ = 0;
 };
 
 }
