@@ -5,8 +5,9 @@
 // (the look-up by number or barcode and the product's tax lines for every code; the promotion
 // candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
 // products with one IVA line each, a hundred promotions and a customer with today's rate; stock
-// is not checked. The grid is emptied every 50 lines outside the clock. Prints the three medians
-// per barcode; the last line is "ratio: R", the page's median over the same reads'.
+// is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
+// barcode (the same reads also with the page repainted between codes, for comparison); the last
+// line is "ratio: R", the page's median over the same reads'.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -160,6 +161,7 @@ TPaginaVentas* Pagina()
 std::vector<double> milisPagina;
 std::vector<double> milisDirecto;
 std::vector<double> milisMismasLecturas;
+std::vector<double> milisTrasRepintar;
 
 void EscanearEnPagina(benchmark::State& state)
 {
@@ -361,7 +363,9 @@ private:
 };
 
 // The same codes through TLecturasEscaneo, a new sale every LineasPorVenta codes as on the page.
-void LeerMismasLecturas(benchmark::State& state)
+// With `repintar` the whole sale page is repainted between codes outside the clock: the page's
+// own codes follow its repaint of what changed, which leaves the processor's caches cold.
+void Leer(benchmark::State& state, std::vector<double>& milis, bool repintar)
 {
     sqlite3* db = AbrirDirecto();
     {
@@ -374,15 +378,30 @@ void LeerMismasLecturas(benchmark::State& state)
             if (escaneo % LineasPorVenta == 0)
                 lecturas.NuevaVenta();
             const int filas = lecturas.Escanear(codigo);
-            milisMismasLecturas.push_back(
+            milis.push_back(
                 std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
             if (filas < 2) {
                 state.SkipWithError("producto o impuestos no encontrados");
                 break;
             }
+            if (repintar) {
+                state.PauseTiming();
+                Pagina()->repaint();
+                state.ResumeTiming();
+            }
         }
     }
     sqlite3_close(db);
+}
+
+void LeerMismasLecturas(benchmark::State& state)
+{
+    Leer(state, milisMismasLecturas, false);
+}
+
+void LeerMismasLecturasTrasRepintar(benchmark::State& state)
+{
+    Leer(state, milisTrasRepintar, true);
 }
 
 }
@@ -390,6 +409,7 @@ void LeerMismasLecturas(benchmark::State& state)
 BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 int main(int argc, char** argv)
 {
@@ -414,6 +434,8 @@ int main(int argc, char** argv)
     const double mismas = Mediana(milisMismasLecturas);
     std::printf("mediana página de venta: %.3f ms por código\n", pagina);
     std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", directo);
+    std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
+        Mediana(milisTrasRepintar));
     std::printf("mediana mismas lecturas: %.3f ms por código\n", mismas);
     std::printf("ratio: %.2f\n", mismas > 0 ? pagina / mismas : 0.0);
     principal.reset();
