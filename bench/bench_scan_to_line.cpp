@@ -1,12 +1,13 @@
 // Scanning barcodes into the general sale on a large catalogue: the sale page, offscreen, takes
 // each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta. Two references
 // read the same barcodes through SQLCipher's C API with bare prepared statements: one read of the
-// indexed barcode column, and the reads a scan of a product not yet seen needs (the look-up by
-// number or barcode, the product's tax lines and its promotion candidates by product and
-// category). The database is new and encrypted: 250,000 products with one IVA line each, a
-// hundred promotions and a customer with today's rate; stock is not checked. The grid is emptied
-// every 50 lines outside the clock. Prints the three medians per barcode; the last line is
-// "ratio: R", the page's median over the same reads'.
+// indexed barcode column, and the reads the page makes for a product not yet seen, at its pace
+// (the look-up by number or barcode and the product's tax lines for every code; the promotion
+// candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
+// products with one IVA line each, a hundred promotions and a customer with today's rate; stock
+// is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
+// barcode (the same reads also with the page repainted between codes, for comparison); the last
+// line is "ratio: R", the page's median over the same reads'.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QPair>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -158,6 +161,7 @@ TPaginaVentas* Pagina()
 std::vector<double> milisPagina;
 std::vector<double> milisDirecto;
 std::vector<double> milisMismasLecturas;
+std::vector<double> milisTrasRepintar;
 
 void EscanearEnPagina(benchmark::State& state)
 {
@@ -251,66 +255,153 @@ void LeerConSentencia(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// The reads of a scan of a product not yet seen, in the program's own statements: the product
-// by number or barcode, its tax lines, and the promotions that name it, its category or every
-// product.
-void LeerMismasLecturas(benchmark::State& state)
+// The program's promotion statements with the company bound: the candidates whose
+// IdsPromocionesAplica rows match `aplica`.
+QByteArray SentenciaCandidatos(const char* aplica)
 {
-    sqlite3* db = AbrirDirecto();
-    sqlite3_stmt* producto = Preparar(db,
-        "Select * From IdsArticulos WHERE (Codigo = ?1 or BarCode = ?1) and IdEmpresa = 1");
-    sqlite3_stmt* impuestos = Preparar(
-        db, "Select * from idsProductosImpuestos where IdProducto = ? Order by Orden asc");
-    sqlite3_stmt* promociones = Preparar(db,
-        "Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
-        "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 FROM "
-        "IdsPromociones where (AplicaTodosClientes = -1 or AplicaTodosProductos = -1) and "
-        "IdEstatusPromocion = 1 and IdEmpresa = 1 UNION Select IdPromocion, NombrePromocion, "
-        "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 From "
-        "IdsPromocionesAplica WHERE (IdProducto = ?1 or IdCategoria = ?2) and Baja = 0 AND "
-        "EstatusPromocion = 'ACTIVA' order by TipoDescuento DESC, IdTipoPromocion ASC, "
-        "Cantidad1 ASC");
-    int columnaId = -1;
-    int columnaCategoria = -1;
-    for (int c = 0; c < sqlite3_column_count(producto); ++c) {
-        if (qstrcmp(sqlite3_column_name(producto, c), "CIDProducto") == 0)
-            columnaId = c;
-        if (qstrcmp(sqlite3_column_name(producto, c), "IdCategoria") == 0)
-            columnaCategoria = c;
+    return QByteArray("Select IdPromocionServidor as IdPromocion, Nombre as NombrePromocion, "
+                      "EstatusPromocion, TipoPromocion, TipoDescuento, IdTipoPromocion, "
+                      "Cantidad1 FROM IdsPromociones where (AplicaTodosClientes = -1 or "
+                      "AplicaTodosProductos = -1) and IdEstatusPromocion = 1 and IdEmpresa = 1 "
+                      "UNION Select IdPromocion, NombrePromocion, EstatusPromocion, "
+                      "TipoPromocion, TipoDescuento, IdTipoPromocion, Cantidad1 From "
+                      "IdsPromocionesAplica WHERE ")
+        + aplica
+        + " and Baja = 0 AND EstatusPromocion = 'ACTIVA' order by TipoDescuento DESC, "
+          "IdTipoPromocion ASC, Cantidad1 ASC";
+}
+
+// The statements of a scan of a product not yet seen, read at the page's own pace: the product
+// by number or barcode and its tax lines for every code; the promotion candidates as the page
+// keeps them for a sale: the ids that IdsPromocionesAplica names and the general candidates on
+// the sale's first code, the candidates of a product or category so named once per pair.
+class TLecturasEscaneo {
+public:
+    explicit TLecturasEscaneo(sqlite3* db)
+        : producto_(Preparar(
+            db, "Select * From IdsArticulos WHERE (Codigo = ?1 or BarCode = ?1) and IdEmpresa = 1"))
+        , impuestos_(Preparar(
+              db, "Select * from idsProductosImpuestos where IdProducto = ? Order by Orden asc"))
+        , aplicaciones_(Preparar(db,
+              "Select IdProducto, IdCategoria From IdsPromocionesAplica WHERE Baja = 0 AND "
+              "EstatusPromocion = 'ACTIVA'"))
+        , generales_(Preparar(db, SentenciaCandidatos("0 = 1").constData()))
+        , candidatos_(Preparar(
+              db, SentenciaCandidatos("(IdProducto = ?1 or IdCategoria = ?2)").constData()))
+    {
+        for (int c = 0; c < sqlite3_column_count(producto_); ++c) {
+            if (qstrcmp(sqlite3_column_name(producto_, c), "CIDProducto") == 0)
+                columnaId_ = c;
+            if (qstrcmp(sqlite3_column_name(producto_, c), "IdCategoria") == 0)
+                columnaCategoria_ = c;
+        }
     }
-    int n = 0;
-    for (auto _ : state) {
-        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(n++)).toUtf8();
-        const auto inicio = Reloj::now();
-        sqlite3_bind_text(producto, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
+    ~TLecturasEscaneo()
+    {
+        for (sqlite3_stmt* s : { producto_, impuestos_, aplicaciones_, generales_, candidatos_ })
+            sqlite3_finalize(s);
+    }
+    TLecturasEscaneo(const TLecturasEscaneo&) = delete;
+    TLecturasEscaneo& operator=(const TLecturasEscaneo&) = delete;
+
+    // The reads of the sale's first code.
+    void NuevaVenta()
+    {
+        productosAplica_.clear();
+        categoriasAplica_.clear();
+        paresLeidos_.clear();
+        while (sqlite3_step(aplicaciones_) == SQLITE_ROW) {
+            productosAplica_.insert(sqlite3_column_int64(aplicaciones_, 0));
+            categoriasAplica_.insert(sqlite3_column_int64(aplicaciones_, 1));
+        }
+        sqlite3_reset(aplicaciones_);
+        LeerFilas(generales_);
+        sqlite3_reset(generales_);
+    }
+
+    // The reads of one code; the rows of the product and of its tax lines.
+    int Escanear(const QByteArray& codigo)
+    {
+        sqlite3_bind_text(producto_, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
         int id = 0;
         int categoria = 0;
         int filas = 0;
-        while (sqlite3_step(producto) == SQLITE_ROW) {
+        while (sqlite3_step(producto_) == SQLITE_ROW) {
             ++filas;
-            for (int c = 0; c < sqlite3_column_count(producto); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_bytes(producto, c));
-            id = sqlite3_column_int(producto, columnaId);
-            categoria = sqlite3_column_int(producto, columnaCategoria);
+            for (int c = 0; c < sqlite3_column_count(producto_); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_bytes(producto_, c));
+            id = sqlite3_column_int(producto_, columnaId_);
+            categoria = sqlite3_column_int(producto_, columnaCategoria_);
         }
-        sqlite3_reset(producto);
-        sqlite3_bind_int(impuestos, 1, id);
-        filas += LeerFilas(impuestos);
-        sqlite3_reset(impuestos);
-        sqlite3_bind_int(promociones, 1, id);
-        sqlite3_bind_int(promociones, 2, categoria);
-        LeerFilas(promociones);
-        sqlite3_reset(promociones);
-        milisMismasLecturas.push_back(
-            std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-        if (filas < 2) {
-            state.SkipWithError("producto o impuestos no encontrados");
-            break;
+        sqlite3_reset(producto_);
+        sqlite3_bind_int(impuestos_, 1, id);
+        filas += LeerFilas(impuestos_);
+        sqlite3_reset(impuestos_);
+        const bool nombrado
+            = productosAplica_.contains(id) || categoriasAplica_.contains(categoria);
+        if (nombrado && !paresLeidos_.contains({ id, categoria })) {
+            paresLeidos_.insert({ id, categoria });
+            sqlite3_bind_int(candidatos_, 1, id);
+            sqlite3_bind_int(candidatos_, 2, categoria);
+            LeerFilas(candidatos_);
+            sqlite3_reset(candidatos_);
+        }
+        return filas;
+    }
+
+private:
+    sqlite3_stmt* producto_;
+    sqlite3_stmt* impuestos_;
+    sqlite3_stmt* aplicaciones_;
+    sqlite3_stmt* generales_;
+    sqlite3_stmt* candidatos_;
+    int columnaId_ = -1;
+    int columnaCategoria_ = -1;
+    QSet<qint64> productosAplica_;
+    QSet<qint64> categoriasAplica_;
+    QSet<QPair<int, int>> paresLeidos_;
+};
+
+// The same codes through TLecturasEscaneo, a new sale every LineasPorVenta codes as on the page.
+// With `repintar` the whole sale page is repainted between codes outside the clock: the page's
+// own codes follow its repaint of what changed, which leaves the processor's caches cold.
+void Leer(benchmark::State& state, std::vector<double>& milis, bool repintar)
+{
+    sqlite3* db = AbrirDirecto();
+    {
+        TLecturasEscaneo lecturas(db);
+        int n = 0;
+        for (auto _ : state) {
+            const int escaneo = n++;
+            const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(escaneo)).toUtf8();
+            const auto inicio = Reloj::now();
+            if (escaneo % LineasPorVenta == 0)
+                lecturas.NuevaVenta();
+            const int filas = lecturas.Escanear(codigo);
+            milis.push_back(
+                std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+            if (filas < 2) {
+                state.SkipWithError("producto o impuestos no encontrados");
+                break;
+            }
+            if (repintar) {
+                state.PauseTiming();
+                Pagina()->repaint();
+                state.ResumeTiming();
+            }
         }
     }
-    for (sqlite3_stmt* s : { producto, impuestos, promociones })
-        sqlite3_finalize(s);
     sqlite3_close(db);
+}
+
+void LeerMismasLecturas(benchmark::State& state)
+{
+    Leer(state, milisMismasLecturas, false);
+}
+
+void LeerMismasLecturasTrasRepintar(benchmark::State& state)
+{
+    Leer(state, milisTrasRepintar, true);
 }
 
 }
@@ -318,6 +409,7 @@ void LeerMismasLecturas(benchmark::State& state)
 BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 int main(int argc, char** argv)
 {
@@ -342,6 +434,8 @@ int main(int argc, char** argv)
     const double mismas = Mediana(milisMismasLecturas);
     std::printf("mediana página de venta: %.3f ms por código\n", pagina);
     std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", directo);
+    std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
+        Mediana(milisTrasRepintar));
     std::printf("mediana mismas lecturas: %.3f ms por código\n", mismas);
     std::printf("ratio: %.2f\n", mismas > 0 ? pagina / mismas : 0.0);
     principal.reset();

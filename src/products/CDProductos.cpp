@@ -21,8 +21,10 @@ TProducto LeerProducto(const TConsulta& c)
     p.PrecioUnitario = c.FieldByName("Precio1").AsFloat();
     double* precios[] = { &p.Precio2, &p.Precio3, &p.Precio4, &p.Precio5, &p.Precio6, &p.Precio7,
         &p.Precio8, &p.Precio9, &p.Precio10 };
+    const char* const columnas[] = { "Precio2", "Precio3", "Precio4", "Precio5", "Precio6",
+        "Precio7", "Precio8", "Precio9", "Precio10" };
     for (int k = 0; k < 9; ++k)
-        *precios[k] = c.FieldByName(QStringLiteral("Precio%1").arg(k + 2)).AsFloat();
+        *precios[k] = c.FieldByName(columnas[k]).AsFloat();
     p.DescuentoProducto = c.FieldByName("Descuento").AsFloat();
     p.IdUnidadMedida = c.FieldByName("IDUNIDAD").AsInteger();
     p.ControlExistencias = int(c.FieldByName("Existencia").AsFloat());

@@ -4,6 +4,9 @@
 #include "app/utilities/LNUtilerias.h"
 #include "platform/db/Consulta.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -86,19 +89,48 @@ QString SentenciaImpuestos(const TFuenteImpuestos& f, const QString& modo)
     return {};
 }
 
+namespace {
+
+// A mode's statement and the parameters it names.
+struct TSentenciaModo {
+    QString Texto;
+    bool Propia = false;
+    bool Empresa = false;
+    bool IEPS = false;
+};
+
+// SentenciaImpuestos of a source and mode, built once per thread.
+const TSentenciaModo& SentenciaModo(const TFuenteImpuestos& fuente, const QString& modo)
+{
+    thread_local QHash<QPair<const TFuenteImpuestos*, QString>, TSentenciaModo> sentencias;
+    const QPair<const TFuenteImpuestos*, QString> clave(&fuente, modo);
+    auto it = sentencias.constFind(clave);
+    if (it == sentencias.cend()) {
+        TSentenciaModo s;
+        s.Texto = SentenciaImpuestos(fuente, modo);
+        s.Propia = s.Texto.contains(":" + fuente.Parametro);
+        s.Empresa = s.Texto.contains(QLatin1String(":PIdEmpresa"));
+        s.IEPS = s.Texto.contains(QLatin1String(":PIEPS"));
+        it = sentencias.insert(clave, s);
+    }
+    return *it;
+}
+
+}
+
 AProductoImpuesto LeerImpuestos(
     const TFuenteImpuestos& fuente, int Id, int IdEmpresa, const QString& BuscarImpuestosEn)
 {
-    const QString sentencia = SentenciaImpuestos(fuente, BuscarImpuestosEn);
-    if (sentencia.isEmpty())
+    const TSentenciaModo& sentencia = SentenciaModo(fuente, BuscarImpuestosEn);
+    if (sentencia.Texto.isEmpty())
         throw std::runtime_error(
             "Modo de búsqueda de impuestos desconocido: " + BuscarImpuestosEn.toStdString());
-    TConsulta consulta(DatosBrivalaVR(), sentencia);
-    if (sentencia.contains(":" + fuente.Parametro))
+    TConsulta consulta(DatosBrivalaVR(), sentencia.Texto);
+    if (sentencia.Propia)
         consulta.ParamByName(fuente.Parametro).SetAsInteger(Id);
-    if (sentencia.contains(":PIdEmpresa"))
+    if (sentencia.Empresa)
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
-    if (sentencia.contains(":PIEPS"))
+    if (sentencia.IEPS)
         consulta.ParamByName("PIEPS").SetAsString(QStringLiteral("IEPS"));
     consulta.Open();
     AProductoImpuesto lineas;

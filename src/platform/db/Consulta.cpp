@@ -13,20 +13,20 @@ void TConsulta::SetSQL(const QString& sql)
 {
     Close();
     sql_ = sql;
-    sentencia_ = AnalizarSentencia(sql);
-    parametros_.assign(sentencia_.Nombres.size(), TValor());
+    sentencia_ = SentenciaAnalizada(sql);
+    parametros_.assign(sentencia_->Nombres.size(), TValor());
     pista_ = 0;
 }
 
 int TConsulta::IndiceParametro(QAnyStringView nombre)
 {
-    const int total = int(sentencia_.Nombres.size());
+    const int total = int(sentencia_->Nombres.size());
     // Loops set the same parameters in the same order and mostly with the text's own case: try
     // the one after the last first, and an exact match before one without regard to case.
     for (const Qt::CaseSensitivity caso : { Qt::CaseSensitive, Qt::CaseInsensitive }) {
         for (int k = 0; k < total; ++k) {
             const int indice = (pista_ + k) % total;
-            if (QAnyStringView::compare(sentencia_.Nombres[indice], nombre, caso) == 0) {
+            if (QAnyStringView::compare(sentencia_->Nombres[indice], nombre, caso) == 0) {
                 pista_ = (indice + 1) % total;
                 return indice;
             }
@@ -43,13 +43,13 @@ TValor& TConsulta::ParamByName(QAnyStringView nombre)
 qint64 TConsulta::ExecSQL()
 {
     Close();
-    return conexion_.Ejecutar(sentencia_, parametros_).FilasAfectadas;
+    return conexion_.Ejecutar(*sentencia_, parametros_).FilasAfectadas;
 }
 
 void TConsulta::Open()
 {
     Close();
-    resultado_ = conexion_.Ejecutar(sentencia_, parametros_);
+    resultado_ = conexion_.Ejecutar(*sentencia_, parametros_);
     columnas_ = IndiceColumnas(resultado_.Columnas);
     activa_ = true;
 }
@@ -57,22 +57,37 @@ void TConsulta::Open()
 std::shared_ptr<const TConsulta::TIndiceColumnas> TConsulta::IndiceColumnas(
     const QStringList& Columnas)
 {
-    // A thread runs few distinct column lists over and over: each is indexed once.
+    // A thread runs few distinct column lists over and over: each is indexed once. A driver
+    // hands the same list again for a statement it keeps, found by its data before its names
+    // are hashed; an index holds its list, so that data is never another list's.
     constexpr qsizetype MaximoIndices = 256;
+    thread_local QHash<const QString*, std::shared_ptr<const TIndiceColumnas>> porDatos;
     thread_local QHash<QStringList, std::shared_ptr<const TIndiceColumnas>> indices;
-    if (const auto it = indices.constFind(Columnas); it != indices.cend())
+    if (const auto it = porDatos.constFind(Columnas.constData());
+        it != porDatos.cend() && (*it)->Columnas.size() == Columnas.size())
         return *it;
+    if (porDatos.size() >= MaximoIndices)
+        porDatos.clear();
+    if (const auto it = indices.constFind(Columnas); it != indices.cend()) {
+        if ((*it)->Columnas.constData() == Columnas.constData())
+            porDatos.insert(Columnas.constData(), *it);
+        return *it;
+    }
     auto indice = std::make_shared<TIndiceColumnas>();
     indice->Columnas = Columnas;
     // With repeated names the first column wins.
     for (int k = int(Columnas.size()) - 1; k >= 0; --k)
         indice->Minusculas.insert(Columnas[k].toLower(), k);
-    for (int k = 0; k < int(Columnas.size()); ++k)
-        if (indice->Minusculas.value(Columnas[k].toLower()) == k)
+    indice->Primeras.resize(Columnas.size());
+    for (int k = 0; k < int(Columnas.size()); ++k) {
+        indice->Primeras[k] = indice->Minusculas.value(Columnas[k].toLower()) == k;
+        if (indice->Primeras[k])
             indice->Exactas.insert(Columnas[k], k);
+    }
     if (indices.size() >= MaximoIndices)
         indices.clear();
     indices.insert(Columnas, indice);
+    porDatos.insert(Columnas.constData(), indice);
     return indice;
 }
 
@@ -98,14 +113,32 @@ const TValor& TConsulta::Fields(int indice) const
     return resultado_.Valores[fila_ * resultado_.Columnas.size() + indice];
 }
 
-const TValor& TConsulta::FieldByName(const QString& nombre) const
+int TConsulta::IndiceCampo(QAnyStringView nombre) const
 {
-    if (columnas_) {
-        if (const auto it = columnas_->Exactas.constFind(nombre); it != columnas_->Exactas.cend())
-            return Fields(*it);
-        if (const auto it = columnas_->Minusculas.constFind(nombre.toLower());
-            it != columnas_->Minusculas.cend())
-            return Fields(*it);
+    if (!columnas_)
+        return -1;
+    // Rows are mostly read column after column: try the one after the last first.
+    const int pista = pistaCampo_;
+    if (pista < int(columnas_->Primeras.size()) && columnas_->Primeras[pista]
+        && QAnyStringView::compare(columnas_->Columnas[pista], nombre) == 0) {
+        pistaCampo_ = pista + 1;
+        return pista;
     }
-    throw EDatabaseError(QStringLiteral("Campo no encontrado: ") + nombre);
+    const QString texto = nombre.toString();
+    auto it = columnas_->Exactas.constFind(texto);
+    if (it == columnas_->Exactas.cend()) {
+        it = columnas_->Minusculas.constFind(texto.toLower());
+        if (it == columnas_->Minusculas.cend())
+            return -1;
+    }
+    pistaCampo_ = *it + 1;
+    return *it;
+}
+
+const TValor& TConsulta::FieldByName(QAnyStringView nombre) const
+{
+    const int indice = IndiceCampo(nombre);
+    if (indice < 0)
+        throw EDatabaseError(QStringLiteral("Campo no encontrado: ") + nombre.toString());
+    return Fields(indice);
 }

@@ -42,27 +42,31 @@ public:
     // Value of the current row; a null value when there is no current row (empty result or Eof).
     const TValor& Fields(int indice) const;
     // Throws EDatabaseError for a name that is not a column of the result.
-    const TValor& FieldByName(const QString& nombre) const;
+    const TValor& FieldByName(QAnyStringView nombre) const;
 
 private:
     int IndiceParametro(QAnyStringView nombre);
+    int IndiceCampo(QAnyStringView nombre) const;
 
     TConexion& conexion_;
     QString sql_;
-    TSentenciaSQL sentencia_;
+    std::shared_ptr<const TSentenciaSQL> sentencia_;
     std::vector<TValor> parametros_;
     int pista_ = 0; // where the next ParamByName most likely looks
     TResultado resultado_;
     // Column names to index: lower-case names (the first column of a name wins) and the exact
-    // names of those first columns. Shared by the queries of one thread with the same columns.
+    // names of those first columns; per column, whether it is the first of its name. Shared by
+    // the queries of one thread with the same columns.
     struct TIndiceColumnas {
         QStringList Columnas;
         QHash<QString, int> Minusculas;
         QHash<QString, int> Exactas;
+        std::vector<bool> Primeras;
     };
     static std::shared_ptr<const TIndiceColumnas> IndiceColumnas(const QStringList& Columnas);
 
     std::shared_ptr<const TIndiceColumnas> columnas_;
+    mutable int pistaCampo_ = 0; // where the next FieldByName most likely looks
     qsizetype fila_ = 0;
     bool activa_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/db/SentenciaSQL.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -84,6 +85,19 @@ TSentenciaSQL AnalizarSentencia(const QString& sql)
         sentencia.Texto.append(QStringView(sql).mid(i, siguiente - i));
         i = siguiente;
     }
+    return sentencia;
+}
+
+std::shared_ptr<const TSentenciaSQL> SentenciaAnalizada(const QString& sql)
+{
+    constexpr qsizetype MaximoSentencias = 512;
+    thread_local QHash<QString, std::shared_ptr<const TSentenciaSQL>> analizadas;
+    if (const auto it = analizadas.constFind(sql); it != analizadas.cend())
+        return *it;
+    if (analizadas.size() >= MaximoSentencias)
+        analizadas.clear();
+    auto sentencia = std::make_shared<const TSentenciaSQL>(AnalizarSentencia(sql));
+    analizadas.insert(sql, sentencia);
     return sentencia;
 }
 

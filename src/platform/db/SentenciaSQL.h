@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // A statement as the drivers run it: every named parameter ":Name" replaced by "?", the distinct
@@ -16,6 +17,10 @@ struct TSentenciaSQL {
 
 // Finds the parameters of `sql`, skipping quoted texts, quoted names and comments.
 TSentenciaSQL AnalizarSentencia(const QString& sql);
+
+// AnalizarSentencia of a text, kept for the calling thread: a procedure runs the same few texts
+// over and over.
+std::shared_ptr<const TSentenciaSQL> SentenciaAnalizada(const QString& sql);
 
 // Splits a script into its batches at the lines that hold only "GO" (any case); a script without
 // such lines is one batch. Empty batches are dropped.

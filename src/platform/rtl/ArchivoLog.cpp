@@ -21,19 +21,21 @@ constexpr std::size_t ArchivosAbiertos = 4;
 
 struct TArchivoAbierto {
     QString Ruta;
+    QByteArray Nombre; // Ruta as the system names it
     int Descriptor = -1;
+    dev_t Dispositivo = 0; // of the open file
+    ino_t Nodo = 0;
 };
 
 QMutex mutexLog;
 std::vector<TArchivoAbierto> abiertos;
 
-bool MismoArchivo(const QString& ruta, int descriptor)
+// The path still names the open file.
+bool MismoArchivo(const TArchivoAbierto& archivo)
 {
     struct stat enRuta { };
-    struct stat abierto { };
-    return ::stat(QFile::encodeName(ruta).constData(), &enRuta) == 0
-        && ::fstat(descriptor, &abierto) == 0 && enRuta.st_dev == abierto.st_dev
-        && enRuta.st_ino == abierto.st_ino;
+    return ::stat(archivo.Nombre.constData(), &enRuta) == 0 && enRuta.st_dev == archivo.Dispositivo
+        && enRuta.st_ino == archivo.Nodo;
 }
 
 void Cerrar(std::vector<TArchivoAbierto>::iterator it)
@@ -48,19 +50,25 @@ int Descriptor(const QString& ruta)
     for (auto it = abiertos.begin(); it != abiertos.end(); ++it) {
         if (it->Ruta != ruta)
             continue;
-        if (MismoArchivo(ruta, it->Descriptor))
+        if (MismoArchivo(*it))
             return it->Descriptor;
         Cerrar(it);
         break;
     }
-    const int descriptor = ::open(
-        QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0)
+    TArchivoAbierto archivo { ruta, QFile::encodeName(ruta) };
+    archivo.Descriptor
+        = ::open(archivo.Nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (archivo.Descriptor < 0)
         return -1;
+    struct stat abierto { };
+    if (::fstat(archivo.Descriptor, &abierto) == 0) {
+        archivo.Dispositivo = abierto.st_dev;
+        archivo.Nodo = abierto.st_ino;
+    }
     if (abiertos.size() >= ArchivosAbiertos)
         Cerrar(abiertos.begin());
-    abiertos.push_back({ ruta, descriptor });
-    return descriptor;
+    abiertos.push_back(archivo);
+    return archivo.Descriptor;
 }
 
 void Escribir(int descriptor, const QByteArray& datos)

@@ -113,6 +113,47 @@ TEST_F(ConsultaTest, CampoPorNombreEsLaPrimeraColumnaDeEseNombre)
     }
 }
 
+// The same text run again after its table changed, here or on another thread's engine, reads
+// the table's new columns.
+TEST_F(ConsultaTest, MismaSentenciaTrasCambiarLaTablaLeeSusColumnasNuevas)
+{
+    struct TCaso {
+        const char* Cambio;
+        bool OtroHilo;
+        QStringList Columnas;
+        const char* Campo;
+        int Valor;
+    };
+    const TCaso casos[] = {
+        { "DROP TABLE U; CREATE TABLE U (C INTEGER, D INTEGER); INSERT INTO U VALUES (3, 4)",
+            false, { "C", "D" }, "D", 4 },
+        { "ALTER TABLE U ADD COLUMN E INTEGER; UPDATE U SET E = 5", false, { "C", "D", "E" },
+            "E", 5 },
+        { "DROP TABLE U; CREATE TABLE U (A INTEGER, B INTEGER); INSERT INTO U VALUES (6, 7)",
+            true, { "A", "B" }, "A", 6 },
+        { "DROP TABLE U; CREATE TABLE U (F INTEGER, G INTEGER); INSERT INTO U VALUES (8, 9)",
+            true, { "F", "G" }, "G", 9 },
+    };
+    conexion.EjecutarScript("CREATE TABLE U (A INTEGER, B INTEGER); INSERT INTO U VALUES (1, 2)");
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Cambio);
+        TConsulta antes(conexion, "SELECT * FROM U");
+        antes.Open();
+        if (caso.OtroHilo)
+            std::thread([&] { conexion.EjecutarScript(caso.Cambio); }).join();
+        else
+            conexion.EjecutarScript(caso.Cambio);
+        TConsulta despues(conexion, "SELECT * FROM U");
+        despues.Open();
+        QStringList columnas;
+        for (int k = 0; k < despues.FieldCount(); ++k)
+            columnas.append(despues.FieldName(k));
+        EXPECT_EQ(columnas, caso.Columnas);
+        EXPECT_EQ(despues.FieldByName(caso.Campo).AsInteger(), caso.Valor);
+        EXPECT_EQ(despues.RecordCount(), 1);
+    }
+}
+
 TEST_F(ConsultaTest, BytesYEnterosGrandesVuelvenIguales)
 {
     const QByteArray foto("\x00\x01\xff fin", 7);

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace {
 
 constexpr qsizetype MaximoSentenciasGuardadas = 256;
@@ -96,6 +98,44 @@ int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
     return SQLITE_MISUSE;
 }
 
+// A statement kept for its text, and its column names as last read: the engine prepares it anew
+// after a schema change, which may change them. `Compilaciones` is the engine's count of
+// compiled statements when they were last known current.
+struct TSentenciaGuardada {
+    sqlite3_stmt* Preparada = nullptr;
+    QStringList Columnas = {};
+    std::vector<QByteArray> Utf8 = {};
+    quint64 Compilaciones = 0;
+
+    bool Vigentes() const
+    {
+        if (int(Utf8.size()) != sqlite3_column_count(Preparada))
+            return false;
+        for (int c = 0; c < int(Utf8.size()); ++c)
+            if (Utf8[c] != sqlite3_column_name(Preparada, c))
+                return false;
+        return true;
+    }
+};
+
+// The engine calls its authorizer for every statement it compiles, a kept one prepared anew
+// included: while the count stands still no kept statement's columns can have changed.
+int ContarCompilacion(void* cuenta, int, const char*, const char*, const char*, const char*)
+{
+    ++*static_cast<quint64*>(cuenta);
+    return SQLITE_OK;
+}
+
+QStringList NombresColumnas(sqlite3_stmt* preparada)
+{
+    QStringList nombres;
+    const int columnas = sqlite3_column_count(preparada);
+    nombres.reserve(columnas);
+    for (int c = 0; c < columnas; ++c)
+        nombres.append(QString::fromUtf8(sqlite3_column_name(preparada, c)));
+    return nombres;
+}
+
 bool SoloEspacios(const char* texto)
 {
     for (; *texto; ++texto)
@@ -117,14 +157,16 @@ public:
         // Each thread has a connection of its own: in WAL mode readers go on while one writes.
         base_.Valor(QStringLiteral("PRAGMA journal_mode = WAL"));
         base_.Ejecutar(QStringLiteral("PRAGMA cache_size = -%1").arg(CachePaginasKiB));
+        sqlite3_set_authorizer(base_.Handle(), ContarCompilacion, &compilaciones_);
     }
 
     ~TControladorSQLCipher() override { OlvidarSentencias(); }
 
     TResultado Ejecutar(const TSentenciaSQL& sentencia, const std::vector<TValor>& valores) override
     {
-        if (sqlite3_stmt* guardada = sentenciasGuardadas_.value(sentencia.Texto))
-            return Correr(guardada, sentencia, valores, 0);
+        if (const auto it = sentenciasGuardadas_.find(sentencia.Texto);
+            it != sentenciasGuardadas_.end())
+            return Correr(it->Preparada, sentencia, valores, 0, &*it);
         const QByteArray texto = sentencia.Texto.toUtf8();
         TResultado resultado;
         std::size_t enlazados = 0;
@@ -134,10 +176,9 @@ public:
                 base_.Fallo();
             if (!preparada)
                 break;
-            if (enlazados == 0 && SoloEspacios(resto)) {
-                Guardar(sentencia.Texto, preparada);
-                return Correr(preparada, sentencia, valores, 0);
-            }
+            if (enlazados == 0 && SoloEspacios(resto))
+                return Correr(
+                    preparada, sentencia, valores, 0, &Guardar(sentencia.Texto, preparada));
             TSentenciaPropia propia(preparada);
             resultado = Correr(preparada, sentencia, valores, enlazados);
             enlazados += sqlite3_bind_parameter_count(preparada);
@@ -168,9 +209,11 @@ public:
     }
 
 private:
-    // Binds the statement's parameters from occurrence `primera` on and steps it to the end.
+    // Binds the statement's parameters from occurrence `primera` on and steps it to the end;
+    // a kept statement reuses its column names.
     TResultado Correr(sqlite3_stmt* preparada, const TSentenciaSQL& sentencia,
-        const std::vector<TValor>& valores, std::size_t primera)
+        const std::vector<TValor>& valores, std::size_t primera,
+        TSentenciaGuardada* guardada = nullptr)
     {
         TReinicio reinicio(preparada);
         const int parametros = sqlite3_bind_parameter_count(preparada);
@@ -180,12 +223,15 @@ private:
             if (Enlazar(preparada, k + 1, valores[sentencia.Ocurrencias[primera + k]]) != SQLITE_OK)
                 base_.Fallo();
         }
+        // The first step prepares the statement again after a schema change: its columns are
+        // read after it.
+        int rc = sqlite3_step(preparada);
         TResultado resultado;
-        const int columnas = sqlite3_column_count(preparada);
-        for (int c = 0; c < columnas; ++c)
-            resultado.Columnas.append(QString::fromUtf8(sqlite3_column_name(preparada, c)));
-        int rc;
-        while ((rc = sqlite3_step(preparada)) == SQLITE_ROW) {
+        resultado.Columnas = Columnas(preparada, guardada);
+        const int columnas = int(resultado.Columnas.size());
+        if (rc == SQLITE_ROW)
+            resultado.Valores.reserve(columnas);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(preparada)) {
             for (int c = 0; c < columnas; ++c)
                 resultado.Valores.push_back(LeerColumna(preparada, c));
         }
@@ -196,22 +242,39 @@ private:
         return resultado;
     }
 
-    void Guardar(const QString& texto, sqlite3_stmt* preparada)
+    QStringList Columnas(sqlite3_stmt* preparada, TSentenciaGuardada* guardada) const
+    {
+        if (!guardada)
+            return NombresColumnas(preparada);
+        if (guardada->Compilaciones == compilaciones_)
+            return guardada->Columnas;
+        if (!guardada->Vigentes()) {
+            guardada->Columnas = NombresColumnas(preparada);
+            guardada->Utf8.clear();
+            for (int c = 0; c < int(guardada->Columnas.size()); ++c)
+                guardada->Utf8.emplace_back(sqlite3_column_name(preparada, c));
+        }
+        guardada->Compilaciones = compilaciones_;
+        return guardada->Columnas;
+    }
+
+    TSentenciaGuardada& Guardar(const QString& texto, sqlite3_stmt* preparada)
     {
         if (sentenciasGuardadas_.size() >= MaximoSentenciasGuardadas)
             OlvidarSentencias();
-        sentenciasGuardadas_.insert(texto, preparada);
+        return *sentenciasGuardadas_.insert(texto, { preparada });
     }
 
     void OlvidarSentencias()
     {
-        for (sqlite3_stmt* preparada : std::as_const(sentenciasGuardadas_))
-            sqlite3_finalize(preparada);
+        for (const TSentenciaGuardada& guardada : std::as_const(sentenciasGuardadas_))
+            sqlite3_finalize(guardada.Preparada);
         sentenciasGuardadas_.clear();
     }
 
     TBaseSQLite base_;
-    QHash<QString, sqlite3_stmt*> sentenciasGuardadas_;
+    QHash<QString, TSentenciaGuardada> sentenciasGuardadas_;
+    quint64 compilaciones_ = 0;
 };
 
 }
