@@ -8,17 +8,13 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-// One thread's engine and the depth of its open transactions.
-struct TMotorHilo {
-    std::unique_ptr<IControlador> Controlador;
-    int Nivel = 0;
-};
-
-}
-
 struct TConexion::TEstado {
+    // One thread's engine and the depth of its open transactions.
+    struct TMotorHilo {
+        std::unique_ptr<IControlador> Controlador;
+        int Nivel = 0;
+    };
+
     mutable std::mutex Mutex;
     TAbridorControlador Abridor; // empty while closed
     std::uint64_t Apertura = 0; // counts the openings, so a late engine of a closed one is dropped
@@ -38,6 +34,8 @@ struct TConexion::TEstado {
 };
 
 namespace {
+
+using TMotorHilo = TConexion::TEstado::TMotorHilo;
 
 EDatabaseError NoAbierta()
 {
