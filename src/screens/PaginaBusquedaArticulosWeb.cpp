@@ -48,7 +48,7 @@ int VendedorAsociado()
 
 QString Dinero(const QString& clave, double valor)
 {
-    return clave + FormatFloat(MascaraMoneda, valor).remove(u' ');
+    return clave + TextoDinero(MascaraMoneda, valor);
 }
 
 }
