@@ -10,9 +10,9 @@ using CDControl::AgregarUltimaFechaHoraSincronizacion;
 using CDControl::EliminarValorFechaSincronizacion;
 using CDControl::ObtenerValorFechaSincronizacion;
 
-// Shows the last-synchronisation text in the five last-synchronisation labels (sale, sales
-// history, cash cut, settings and utilities screens) on the main thread; with no stamp stored the
-// labels keep their text. Errors reach the caller.
+// Announces the last-synchronisation text (UltimaSincronizacion) on the main thread, so the five
+// last-synchronisation labels (sale, sales history, cash cut, settings and utilities screens)
+// show it; with no stamp stored the labels keep their text. Errors reach the caller.
 void ObtenerFechaUltimaSinc();
 
 // Compares the local row count of each catalogue with the central service's, on the calling
