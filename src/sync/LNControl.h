@@ -2,6 +2,35 @@
 
 #include "sync/CDControl.h"
 
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// One catalogue of the summary: its name and its row counts here and on the web.
+struct TFilaResumenSincronizacion {
+    QString Catalogo;
+    int Local = 0;
+    int Web = 0;
+};
+
+// How the record check shows itself; the summary modal's unit installs these. Until then
+// nothing is shown. Main thread.
+struct TGanchosResumenSincronizacion {
+    // Empties the summary's list before the counts are asked for.
+    std::function<void()> Vaciar;
+    // The outcome of a check of mode `Modo`: `Filas` compared, `Iguales` when every count
+    // agreed, `Sello` the last synchronisation's stamp (empty when none is stored). Mode 1 opens
+    // the summary only on differences, mode 2 always; then the busy overlay goes off.
+    std::function<void(int Modo, const std::vector<TFilaResumenSincronizacion>& Filas, bool Iguales,
+        const QString& Sello)>
+        Mostrar;
+    // The busy overlay goes off.
+    std::function<void()> Desocupar;
+};
+
+TGanchosResumenSincronizacion& GanchosResumenSincronizacion();
+
 namespace LNControl {
 
 using CDControl::ActualizarDatoVentasPendientesSincronizar;
