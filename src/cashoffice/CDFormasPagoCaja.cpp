@@ -4,13 +4,9 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
-#include "platform/ui/HiloPrincipal.h"
-#include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 
 namespace {
@@ -60,43 +56,27 @@ void InsertarDatosFormasPagoPorCaja(int IdCaja)
 
 namespace CDFormasPagoCaja {
 
-void ObtenerFormasPagoPorCajaVenta()
+TFormasPagoCajaVenta ObtenerFormasPagoPorCajaVenta(const TCaja& Caja, const QString& NombreCaja)
 {
-    EjecutarEnHiloPrincipal([] {
-        TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
-        try {
-            const int i = p->cbNumeroCaja->currentIndex();
-            p->CajaVentaElegida
-                = i >= 0 && i < int(p->CajasVenta.size()) ? p->CajasVenta[size_t(i)] : TCaja();
-            const TCaja& caja = p->CajaVentaElegida;
-            if (caja.IdInfoUsuarioVendedor > 0) {
-                const bool global
-                    = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
-                const bool usa = caja.UsaSerieFolio;
-                p->edtSerieVentas->setEnabled(usa);
-                p->edtFolioVentas->setEnabled(usa);
-                p->edtSerieVentas->setText(!usa ? QString()
-                        : global                ? caja.SerieVenta
-                                                : caja.SerieFactura);
-                p->edtFolioVentas->setText(!usa ? QString()
-                        : global                ? caja.FolioVenta
-                                                : caja.FolioFactura);
-                p->edtUrlBascula->setText(caja.UrlBascula);
-            }
-            p->lstbxMetodosPago->clear();
-            TConsulta formas(DatosBrivalaVR(),
-                "SELECT FormaPago FROM idsFormasPagoPorCaja Where NombreCaja = :PNombreCaja");
-            formas.ParamByName("PNombreCaja").SetAsString(p->cbNumeroCaja->currentText());
-            formas.Open();
-            for (; !formas.Eof(); formas.Next())
-                p->lstbxMetodosPago->addItem(formas.FieldByName("FormaPago").AsString());
-        } catch (const std::exception& e) {
-            const QString texto
-                = NombreClase(e) + " Error al obtener serie y folio : " + MensajeDe(e);
-            ShowMessage(texto);
-            EscribirLogExcepciones(texto);
+    TFormasPagoCajaVenta r;
+    if (Caja.IdInfoUsuarioVendedor > 0) {
+        const bool global
+            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+        r.ConVendedor = true;
+        r.UsaSerieFolio = Caja.UsaSerieFolio;
+        if (Caja.UsaSerieFolio) {
+            r.Serie = global ? Caja.SerieVenta : Caja.SerieFactura;
+            r.Folio = global ? Caja.FolioVenta : Caja.FolioFactura;
         }
-    });
+        r.UrlBascula = Caja.UrlBascula;
+    }
+    TConsulta formas(DatosBrivalaVR(),
+        "SELECT FormaPago FROM idsFormasPagoPorCaja Where NombreCaja = :PNombreCaja");
+    formas.ParamByName("PNombreCaja").SetAsString(NombreCaja);
+    formas.Open();
+    for (; !formas.Eof(); formas.Next())
+        r.FormasPago.append(formas.FieldByName("FormaPago").AsString());
+    return r;
 }
 
 }

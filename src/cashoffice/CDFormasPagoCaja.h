@@ -1,6 +1,9 @@
 #pragma once
 
+#include "entities/ECaja.h"
+
 #include <QString>
+#include <QStringList>
 
 // The payment forms of each register (idsFormasPagoPorCaja).
 namespace CDFormasPagoCaja {
@@ -13,13 +16,26 @@ void InsertarDatosFormasPagoPorCaja(int IdCaja);
 
 }
 
+// What the settings page shows for a sale register.
+struct TFormasPagoCajaVenta {
+    // A register without seller data leaves the series, folio and scale address as they are.
+    bool ConVendedor = false;
+    // The series and folio are editable, and shown, only when the register uses them.
+    bool UsaSerieFolio = false;
+    QString Serie;
+    QString Folio;
+    QString UrlBascula;
+    // The register's payment forms, in table order.
+    QStringList FormasPago;
+};
+
 namespace CDFormasPagoCaja {
 
-// The sale register chosen in cbNumeroCaja of the settings page becomes the current one; the
-// page shows its series, folio (the sale pair with global invoicing, else the invoice pair) and
-// scale address, or empties and disables them for a register without series and folios, and
-// lists its payment forms. Runs on the main thread; errors are shown and logged.
-void ObtenerFormasPagoPorCajaVenta();
+// The sale register `Caja`, listed as `NombreCaja`: its series and folio (the sale pair with
+// global invoicing of the current company, else the invoice pair; empty without series and
+// folios), its scale address and the payment forms stored under that name. Errors reach the
+// caller.
+TFormasPagoCajaVenta ObtenerFormasPagoPorCajaVenta(const TCaja& Caja, const QString& NombreCaja);
 
 }
 

@@ -7,11 +7,6 @@
 
 #include <QLineEdit>
 
-QString FormatoDineroDevolucion(double Valor)
-{
-    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
-}
-
 QString FormatoNumeroDevolucion(double Valor)
 {
     return FormatFloat(MascaraNumero, Valor);

@@ -6,9 +6,6 @@ class QLineEdit;
 
 // Texts of the returns screen.
 
-// The money mask without blanks ("$1,234.50").
-QString FormatoDineroDevolucion(double Valor);
-
 // The number mask ("1,234.50").
 QString FormatoNumeroDevolucion(double Valor);
 

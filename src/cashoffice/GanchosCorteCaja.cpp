@@ -4,8 +4,11 @@
 
 TGanchosCorteCaja& GanchosCorteCaja()
 {
-    static TGanchosCorteCaja ganchos { [](int, const TVentanaCorte&, double) -> bool {
-        throw std::logic_error("No hay generador de ticket de corte de caja");
-    } };
+    static TGanchosCorteCaja ganchos {
+        [](int, const TVentanaCorte&, double) -> bool {
+            throw std::logic_error("No hay generador de ticket de corte de caja");
+        },
+        [] { return false; },
+    };
     return ganchos;
 }

@@ -14,6 +14,9 @@
 struct TGanchosCorteCaja {
     std::function<bool(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado)>
         GenerarCorteCaja;
+    // Whether a cut's ticket lists the products of its sales: the settings page's check box,
+    // which the page installs; false until it does and once the page is gone.
+    std::function<bool()> IncluirDetallesVenta;
 };
 
 TGanchosCorteCaja& GanchosCorteCaja();

@@ -4,10 +4,9 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/GenerarCorteCajaSecciones.h"
 #include "cashoffice/LNTurnos.h"
@@ -24,8 +23,6 @@
 #include "printing/VistaPreviaTicket.h"
 #include "sales/LNPedidosDetalle.h"
 #include "services/Credenciales.h"
-
-#include <QCheckBox>
 
 using namespace FormatoCorte;
 
@@ -78,7 +75,8 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(pagos);
     memo.Add("");
     memo.Add(Centro("==IMPORTE TOTAL CAMBIO==", 24));
-    memo.Add(Izq(Izq("Cambio Total ", 18) + " " + Der(DineroCompacto(v.Cambio), 20), 40));
+    memo.Add(
+        Izq(Izq("Cambio Total ", 18) + " " + Der(TextoDinero(MascaraMoneda, v.Cambio), 20), 40));
     memo.Add("");
     CDCorteCaja::ObtenerVentasParaCorteCaja(idCorte, ventana);
 }
@@ -122,7 +120,7 @@ void Imprimir()
 
 bool DetalleVentasActivo()
 {
-    return frmTovanel && frmTovanel->tbitemConfPrincipal->chbxIncluirDetallesVentaCc->isChecked();
+    return GanchosCorteCaja().IncluirDetallesVenta();
 }
 
 // A new cut in one transaction: its figures, its ticket, header, snapshots, sales and the

@@ -6,22 +6,12 @@
 
 #include <QString>
 
-// Fixed-width pieces of the cash-cut ticket.
+// Fixed-width pieces of the cash-cut ticket, besides Izq and Der of TextoTicket.h.
 namespace FormatoCorte {
-
-inline QString Izq(const QString& texto, int ancho)
-{
-    return RellenaCadena(texto, ancho, PosicionIzquierda);
-}
 
 inline QString Centro(const QString& texto, int ancho)
 {
     return RellenaCadena(texto, ancho, PosicionCentro);
-}
-
-inline QString Der(const QString& texto, int ancho)
-{
-    return RellenaCadena(texto, ancho, PosicionDerecha);
 }
 
 inline QString Regla()
@@ -33,12 +23,6 @@ inline QString Regla()
 inline QString Dinero(double valor)
 {
     return FormatFloat(MascaraMoneda, valor);
-}
-
-// The money mask without blanks ("$1,234.50").
-inline QString DineroCompacto(double valor)
-{
-    return Dinero(valor).remove(u' ');
 }
 
 // The company's number mask ("1,234.50").

@@ -73,9 +73,10 @@ void EscribirEfectivo(const TEfectivoPorMoneda& grupos)
         const QString& clave = partes.value(1);
         const double tasa = StrToFloat(partes.value(2));
         const QString tasaMostrada = tasa == 1 ? partes.value(2) : Numero(tasa);
-        const QString propio
-            = Centro("(" + DineroCompacto(grupos.Propio.value(it.key())) + clave + ")", 40);
-        memo.Add(Izq(Izq(partes.value(0), 20) + " " + Der(DineroCompacto(it.value()), 18), 40));
+        const QString propio = Centro(
+            "(" + TextoDinero(MascaraMoneda, grupos.Propio.value(it.key())) + clave + ")", 40);
+        memo.Add(Izq(
+            Izq(partes.value(0), 20) + " " + Der(TextoDinero(MascaraMoneda, it.value()), 18), 40));
         if (clave == MonedaBase.Clave)
             memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
         memo.Add(propio);
@@ -90,8 +91,10 @@ QString LineaTasaSkim(double tasa, double importe, const QString& clave)
 {
     const QString campoTasa = "Valor Tipo Cambio: " + Numero(tasa);
     const int anchoImporte = qMax(0, ColumnasTicket - 1 - int(campoTasa.size()));
-    return Izq(
-        campoTasa + Der("(" + DineroCompacto(importe) + " " + clave + ")", anchoImporte) + " ", 40);
+    return Izq(campoTasa
+            + Der("(" + TextoDinero(MascaraMoneda, importe) + " " + clave + ")", anchoImporte)
+            + " ",
+        40);
 }
 
 void EscribirSkims(const char* titulo, const QMap<QString, double>& grupos)
@@ -105,8 +108,9 @@ void EscribirSkims(const char* titulo, const QMap<QString, double>& grupos)
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const QStringList partes = it.key().split(u'/');
         const double tasa = StrToFloat(partes.value(2));
-        memo.Add(
-            Izq(Izq(partes.value(0), 19) + " " + Der(DineroCompacto(it.value() * tasa), 19), 40));
+        memo.Add(Izq(
+            Izq(partes.value(0), 19) + " " + Der(TextoDinero(MascaraMoneda, it.value() * tasa), 19),
+            40));
         memo.Add(LineaTasaSkim(tasa, it.value(), partes.value(1)));
         memo.Add("");
     }
@@ -148,7 +152,7 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
         for (auto it = totales.cbegin(); it != totales.cend(); ++it) {
             const QStringList partes = it.key().split(u'/');
             memo.Add(Izq(Izq(partes.value(0), 20) + " "
-                    + Der(DineroCompacto(it.value()) + partes.value(1), 18),
+                    + Der(TextoDinero(MascaraMoneda, it.value()) + partes.value(1), 18),
                 40));
             if (partes.value(1) == MonedaBase.Clave)
                 memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
@@ -180,9 +184,11 @@ void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos)
                 continue;
             memo.Add(Izq("Vendedor: " + v.NombreUsuario, 40));
             for (auto it = importes.cbegin(); it != importes.cend(); ++it) {
-                memo.Add(Izq(Izq(it.key(), 20) + " " + Der(DineroCompacto(it.value()), 18), 40));
                 memo.Add(Izq(
-                    "Cambio (solo informativo): " + DineroCompacto(cambios.value(it.key())), 40));
+                    Izq(it.key(), 20) + " " + Der(TextoDinero(MascaraMoneda, it.value()), 18), 40));
+                memo.Add(Izq("Cambio (solo informativo): "
+                        + TextoDinero(MascaraMoneda, cambios.value(it.key())),
+                    40));
             }
             memo.Add("");
         }
@@ -264,7 +270,7 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
         memo.Add("");
         for (; !ventas.Eof(); ventas.Next())
             memo.Add(Izq(Izq(ventas.Fields(0).AsString(), 20) + " "
-                    + Der(DineroCompacto(ventas.Fields(1).AsFloat()), 18),
+                    + Der(TextoDinero(MascaraMoneda, ventas.Fields(1).AsFloat()), 18),
                 40));
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener ventas para corte caja "

@@ -16,9 +16,8 @@ QString Medianoche(const QDate& dia)
 QStringList Fila(const TConsulta& corte)
 {
     const auto texto = [&](const char* c) { return corte.FieldByName(c).AsString(); };
-    const auto dinero = [&](const char* c) {
-        return FormatoCorte::DineroCompacto(corte.FieldByName(c).AsFloat());
-    };
+    const auto dinero
+        = [&](const char* c) { return TextoDinero(MascaraMoneda, corte.FieldByName(c).AsFloat()); };
     return { StrToDateTimeSqlLite(texto("FechaCorteRealizadoFormato")).toString("dd/MM/yyyy"),
         texto("RealizaCorte"), texto("Almacen"), texto("Caja"), dinero("MontoTotalCorte"),
         dinero("PagosCancelados"), texto("ID"), texto("Almacen"), texto("Caja"),

@@ -16,7 +16,7 @@ std::vector<TFilaHistorialDevolucion> FilasHistorialDevoluciones(const ADevoluci
         filas.push_back({ d.FechaHoraAlta.toString(QStringLiteral("dd/MM/yyyy")),
             d.Serie + QString::number(d.Folio),
             LNClientes::ObtenerClientePorIdCliente(d.IdCliente).RazonSocial, d.Referencia,
-            FormatFloat(MascaraMoneda, d.ImporteTotal).remove(u' '),
+            TextoDinero(MascaraMoneda, d.ImporteTotal),
             LNEstatusDevolucion::ObtenerEstatusDevolucionPorId(d.IdEstatusDevolucion), d.EnviadoWeb,
             d.IdDevolucionLocal, d.IdDevolucionWeb });
     return filas;

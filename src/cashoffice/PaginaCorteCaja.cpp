@@ -16,6 +16,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "sync/UltimaSincronizacion.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,6 +58,7 @@ TPaginaCorteCaja::TPaginaCorteCaja(QWidget* padre)
     deFinicial->hide();
     deFFinal->hide();
     lblFechaUltimaSincCorteCaja = CrearControl<QLabel>(this, "lblFechaUltimaSincCorteCaja");
+    SeguirUltimaSincronizacion(lblFechaUltimaSincCorteCaja);
     fechas->addWidget(lblFechaUltimaSincCorteCaja);
     fechas->addStretch(1);
     columna->addLayout(fechas);

@@ -11,6 +11,7 @@
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Reloj.h"
 #include "products/LNProductos.h"
 
@@ -370,9 +371,9 @@ void TPaginaDevoluciones::MostrarDetallesDevolucion(const ADetalleDevolucion& De
         const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(d.IdProducto);
         const QString textos[] = { producto.NumeroProducto, producto.Descripcion,
             LNRazonDevoluciones::ObtenerDescripicionPorId(d.IdRazonDevolucion),
-            TextoDecimalesEmpresa(d.Cantidad), FormatoDineroDevolucion(d.PrecioUnitario),
-            QString::number(d.PorcDescuento, 'f', 2), FormatoDineroDevolucion(d.SubTotal),
-            FormatoDineroDevolucion(d.Importe) };
+            TextoDecimalesEmpresa(d.Cantidad), TextoDinero(MascaraMoneda, d.PrecioUnitario),
+            QString::number(d.PorcDescuento, 'f', 2), TextoDinero(MascaraMoneda, d.SubTotal),
+            TextoDinero(MascaraMoneda, d.Importe) };
         for (int c = 0; c < 8; ++c)
             grid->setItem(i, c, new QTableWidgetItem(textos[c]));
         subtotal += d.SubTotal;

@@ -3,6 +3,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/AvisoErrores.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
@@ -33,17 +34,6 @@ namespace {
 const QString TituloEliminar = QStringLiteral("Eliminar Producto");
 const QString TituloConfirmar = QStringLiteral("Confirmar Devolución");
 const QString TituloCancelar = QStringLiteral("Cancelar Devolución");
-
-template <class F> void Protegido(const QString& texto, F&& trabajo)
-{
-    try {
-        trabajo();
-    } catch (const std::exception& e) {
-        const QString mensaje = NombreClase(e) + texto + MensajeDe(e);
-        EscribirLogExcepciones(mensaje);
-        ShowMessage(mensaje);
-    }
-}
 
 QString EstatusDevolucion(int IdEstatus)
 {

@@ -3,6 +3,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/AvisoErrores.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
@@ -14,6 +15,7 @@
 #include "masterdata/LNRazonDevoluciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
@@ -34,18 +36,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// Runs a handler; an unexpected failure is shown and logged with `texto`.
-template <class F> void Protegido(const QString& texto, F&& trabajo)
-{
-    try {
-        trabajo();
-    } catch (const std::exception& e) {
-        const QString mensaje = NombreClase(e) + texto + MensajeDe(e);
-        EscribirLogExcepciones(mensaje);
-        ShowMessage(mensaje);
-    }
-}
 
 // A line shown by its product: it has one, or it has no package.
 bool EsLineaDeProducto(const TPedidoDetalle& d)
@@ -170,7 +160,7 @@ void TPaginaDevoluciones::btnConsultarVentasFiltrosClick()
             LlenarFila(grid, i,
                 { v.Folio, v.FechaTermino.toString(QStringLiteral("dd/MM/yyyy")),
                     FormatoNumeroDevolucion(double(lineas.size())),
-                    FormatoDineroDevolucion(importe), v.Serie + u'-' + v.Folio,
+                    TextoDinero(MascaraMoneda, importe), v.Serie + u'-' + v.Folio,
                     LNEstatusPedido::ObtenerEstatusPedidoPorIdEstatus(v.IdEstatus),
                     QString::number(v.IdPedido) });
         }
@@ -242,9 +232,10 @@ void TPaginaDevoluciones::spdbtnBuscarArticulosDevolucionClick()
         }
         LlenarFila(grid, i,
             { codigo, descripcion, TextoDecimalesEmpresa(d.Cantidad), unidad,
-                FormatoDineroDevolucion(d.PrecioUnitarioOriginal),
-                QString::number(d.PorcentajeDescuento, 'f', 2), FormatoDineroDevolucion(d.SubTotal),
-                FormatoDineroDevolucion(d.Total), QString::number(d.IdDetalleLocal) });
+                TextoDinero(MascaraMoneda, d.PrecioUnitarioOriginal),
+                QString::number(d.PorcentajeDescuento, 'f', 2),
+                TextoDinero(MascaraMoneda, d.SubTotal), TextoDinero(MascaraMoneda, d.Total),
+                QString::number(d.IdDetalleLocal) });
     }
     frmTovanel->MostrarModal(recFondoBusquedaProductosDev, grid);
 }
@@ -269,7 +260,7 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
             paqueteElegido_ = LNPaquetes::ObtenerPaquetePorIdPaquete(detalleElegido_.IdPaquete);
         edtDescProductoDevolucion->setText(productoElegido_.NumeroProducto);
         edtCantidadProductoDevoluciones->setText(TextoDecimalesEmpresa(detalleElegido_.Cantidad));
-        edtPrecioProductoVentaDev->setText(FormatoDineroDevolucion(
+        edtPrecioProductoVentaDev->setText(TextoDinero(MascaraMoneda,
             detalleElegido_.PrecioUnitarioOriginal * ventaSeleccionada_.ValorTipoCambio));
         frmTovanel->OcultarModal(recFondoBusquedaProductosDev);
     });

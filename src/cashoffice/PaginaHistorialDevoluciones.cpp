@@ -1,6 +1,7 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 
 #include "app/Logs.h"
+#include "app/AvisoErrores.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/net/Internet.h"
@@ -21,18 +22,6 @@
 namespace {
 
 const QString TituloCancelar = QStringLiteral("Cancelar Devolución");
-
-// Runs a handler; an unexpected failure is shown and logged with `texto`.
-template <class F> void Protegido(const QString& texto, F&& trabajo)
-{
-    try {
-        trabajo();
-    } catch (const std::exception& e) {
-        const QString mensaje = NombreClase(e) + texto + MensajeDe(e);
-        EscribirLogExcepciones(mensaje);
-        ShowMessage(mensaje);
-    }
-}
 
 }
 

@@ -5,9 +5,9 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "masterdata/CDEmpresas.h"
-#include "masterdata/SinComillas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
 #include "services/wsClientes.h"
 #include "sync/DescargaCatalogo.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
-#include "masterdata/SinComillas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
 #include "services/wsRazonesDevoluciones.h"
 #include "sync/DescargaCatalogo.h"
 

@@ -4,14 +4,13 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/CadenaCruda.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/DisenoTicket.h"
+#include "printing/GanchosImpresion.h"
 #include "printing/MemoFormato.h"
 
 #include <QFont>
@@ -105,9 +104,7 @@ void ImprimirTicket()
     try {
         const TDatosImpresionTicket datos
             = LeerDatosImpresionTicket(IdEmpresaActual, UsuarioActual());
-        const QComboBox* impresoras = frmTovanel->tbitemConfPrincipal->cbTicketImpresora;
-        ImprimirTicketEn(impresoras->currentIndex() < 0 ? QString() : impresoras->currentText(),
-            MemoFormato(), datos);
+        ImprimirTicketEn(GanchosImpresion().ImpresoraElegida(), MemoFormato(), datos);
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error Impresión Ticket: " + MensajeDe(e);
         EscribirLogExcepciones(texto);

@@ -2,24 +2,16 @@
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DestinoImpresion.h"
-
-#include <QComboBox>
+#include "printing/GanchosImpresion.h"
 
 namespace {
 
 constexpr const char* SinImpresora = "NA";
-
-QComboBox* ComboImpresoras()
-{
-    return frmTovanel->tbitemConfPrincipal->cbTicketImpresora;
-}
 
 QString ImpresoraGuardada(const QString& Usuario)
 {
@@ -47,11 +39,7 @@ void CargaImpresoras()
         const QStringList impresoras = ImpresorasDisponibles();
         if (impresoras.isEmpty())
             return;
-        EjecutarEnHiloPrincipal([&] {
-            ComboImpresoras()->clear();
-            ComboImpresoras()->addItems(impresoras);
-            ComboImpresoras()->setCurrentIndex(-1);
-        });
+        EjecutarEnHiloPrincipal([&] { GanchosImpresion().MostrarImpresoras(impresoras); });
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error al obtener las impresoras del equipo : " + MensajeDe(e);
@@ -62,17 +50,17 @@ void CargaImpresoras()
 
 void SeleccionarImpresoraGuardada(const QString& Usuario)
 {
-    QComboBox* combo = ComboImpresoras();
-    if (combo->count() == 0)
+    const QStringList listadas = GanchosImpresion().Impresoras();
+    if (listadas.isEmpty())
         return;
     const QString guardada = ImpresoraGuardada(Usuario);
     if (!guardada.isEmpty() && guardada != QLatin1String(SinImpresora)) {
-        combo->setCurrentIndex(combo->findText(guardada));
+        GanchosImpresion().ElegirImpresora(guardada);
         return;
     }
-    const int spool = combo->findText(QString::fromLatin1(NombreImpresoraSpool));
-    if (CarpetaSpool().isEmpty() || spool < 0)
+    const QString spool = QString::fromLatin1(NombreImpresoraSpool);
+    if (CarpetaSpool().isEmpty() || !listadas.contains(spool))
         return;
-    combo->setCurrentIndex(spool);
-    GuardarImpresora(Usuario, combo->currentText());
+    GanchosImpresion().ElegirImpresora(spool);
+    GuardarImpresora(Usuario, spool);
 }

@@ -3,9 +3,12 @@
 #include "platform/ui/Controles.h"
 #include "printing/MemoFormato.h"
 #include "printing/VistaMemoFormato.h"
+#include "printing/VistaPreviaTicket.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
+#include <QPointer>
 
 // The ticket's work page (tbitemImagenImpresionTicket): the ticket buffer's read-only view
 // MemoFormato and the work image Image3 the buffer is rendered into.
@@ -20,6 +23,15 @@ public:
         Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         layout->addWidget(MemoFormato, 1);
         layout->addWidget(Image3, 1);
+        GanchosVistaPrevia().MostrarImagenTrabajo
+            = [imagen = QPointer<QLabel>(Image3)](const QImage& vista) {
+                  if (!imagen)
+                      return;
+                  imagen->clear();
+                  imagen->setFixedSize(AnchoVistaPrevia, vista.height());
+                  if (!vista.isNull())
+                      imagen->setPixmap(QPixmap::fromImage(vista));
+              };
     }
 
     TVistaMemoFormato* MemoFormato;

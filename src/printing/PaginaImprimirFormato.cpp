@@ -4,15 +4,20 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PuertaSkims.h"
+#include "printing/VistaPreviaTicket.h"
 #include "screens/PaginaVentas.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -42,6 +47,19 @@ private:
     QWidget* marco_;
 };
 
+// The ticket's preview "Formato.png", `lineas` lines high; throws when it cannot be read.
+void MostrarFormatoTicket(QLabel* imagen, int lineas)
+{
+    imagen->setGeometry(3, 3, AnchoVistaPrevia, lineas * AltoLineaVistaPrevia);
+    imagen->clear();
+    if (lineas == 0)
+        return;
+    const QPixmap vista(RutaVistaPrevia());
+    if (vista.isNull())
+        throw std::runtime_error(("No se pudo cargar " + RutaVistaPrevia()).toStdString());
+    imagen->setPixmap(vista);
+}
+
 QWidget* Columna(const QString& titulo, QWidget* contenido)
 {
     auto* columna = new QWidget;
@@ -67,6 +85,11 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     marco->setStyleSheet("background: white;");
     imgFormatoTicket = CrearControl<QLabel>(marco, "imgFormatoTicket");
     imgFormatoTicket->installEventFilter(new TAjusteMarco(marco));
+    GanchosVistaPrevia().MostrarFormatoTicket
+        = [imagen = QPointer<QLabel>(imgFormatoTicket)](int lineas) {
+              if (imagen)
+                  MostrarFormatoTicket(imagen, lineas);
+          };
     auto* desplazamiento = new QScrollArea;
     desplazamiento->setWidget(marco);
     desplazamiento->setFixedWidth(210);

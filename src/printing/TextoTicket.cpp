@@ -42,6 +42,16 @@ QString RellenaCadena(const QString& pCadena, int pCuantos, int pPos)
     }
 }
 
+QString Izq(const QString& texto, int n)
+{
+    return RellenaCadena(texto, n, PosicionIzquierda);
+}
+
+QString Der(const QString& texto, int n)
+{
+    return RellenaCadena(texto, n, PosicionDerecha);
+}
+
 void GeneraCadenaMultiple(
     TMemoFormato& memo, const QString& cadena, int posicion, bool TieneSaltoLinea)
 {

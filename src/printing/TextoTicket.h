@@ -20,6 +20,10 @@ inline constexpr int PosicionDerecha = 3;
 // `pCuantos` characters in every position. Any other position gives an empty text.
 QString RellenaCadena(const QString& pCadena, int pCuantos, int pPos);
 
+// RellenaCadena left-aligned and right-aligned, the two widths of every ticket column.
+QString Izq(const QString& texto, int n);
+QString Der(const QString& texto, int n);
+
 // Appends `cadena` to `memo` as lines of 40 columns aligned with `posicion`. With
 // `TieneSaltoLinea` the text is first split at "<br/>" (any case) and at "|", dropping empty
 // pieces; when the text holds more than one "<br/>", each line gets that many empty lines

@@ -24,16 +24,6 @@
 
 namespace {
 
-QString Izq(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionIzquierda);
-}
-
-QString Der(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionDerecha);
-}
-
 // A flag of the return ticket: set only when its text is exactly "-1".
 bool Bandera(const TConsulta& cfg, const char* columna)
 {

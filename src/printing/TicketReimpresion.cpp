@@ -18,16 +18,6 @@ namespace {
 using wsComercial::clDetallePedidoComercial;
 using wsComercial::clPedidoComercial;
 
-QString Izq(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionIzquierda);
-}
-
-QString Der(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionDerecha);
-}
-
 QString Dinero(double importe)
 {
     return FormatFloat(MascaraMoneda, importe);

@@ -21,11 +21,6 @@
 
 namespace {
 
-QString Pad(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionIzquierda);
-}
-
 QString Regla()
 {
     return QString(ColumnasTicket, u'-');
@@ -56,15 +51,15 @@ void BloqueEmpresa(TMemoFormato& memo, const TConsulta& cfg)
     if (!empresa.IsEmpty()) {
         const auto campo = [&](const char* c) { return empresa.FieldByName(c).AsString(); };
         if (Bandera(cfg, "RazonSocial"))
-            memo.Add(Pad(campo("RazonSocial"), 40));
+            memo.Add(Izq(campo("RazonSocial"), 40));
         if (Bandera(cfg, "RFC"))
-            memo.Add("R.F.C: " + Pad(campo("RFC").replace(" & ", "&"), 33));
+            memo.Add("R.F.C: " + Izq(campo("RFC").replace(" & ", "&"), 33));
         if (Bandera(cfg, "RegimenFiscal"))
-            memo.Add(Pad(campo("RegimenFiscal"), 40));
+            memo.Add(Izq(campo("RegimenFiscal"), 40));
         if (Bandera(cfg, "CP"))
-            memo.Add("CP: " + Pad(campo("CP"), 36));
+            memo.Add("CP: " + Izq(campo("CP"), 36));
         if (Bandera(cfg, "CorreoContacto"))
-            memo.Add("Correo: " + Pad(campo("CorreoContacto"), 32));
+            memo.Add("Correo: " + Izq(campo("CorreoContacto"), 32));
     }
     memo.Add(Regla());
 }
@@ -76,16 +71,16 @@ void LugarAlmacen(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
     almacen.Open();
     for (; !almacen.Eof(); almacen.Next()) {
         const auto campo = [&](const char* n) { return almacen.FieldByName(n).AsString(); };
-        memo.Add(Pad("Sucursal: " + campo("Nombre"), 40));
+        memo.Add(Izq("Sucursal: " + campo("Nombre"), 40));
         if (c.contains("Calle"))
-            memo.Add(Pad(campo("Calle"), 40));
+            memo.Add(Izq(campo("Calle"), 40));
         QString a;
         if (c.contains("NoExt"))
             a += "No. " + campo("NoExt") + " ";
         if (c.contains("Colonia"))
             a += campo("Colonia") + " ";
         if (!a.isEmpty())
-            memo.Add(Pad(a, 40));
+            memo.Add(Izq(a, 40));
         QString b;
         if (c.contains("Municipio"))
             b += campo("Municipio") + " ";
@@ -94,9 +89,9 @@ void LugarAlmacen(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
         if (c.contains("CP"))
             b += campo("CP");
         if (!b.isEmpty())
-            memo.Add(Pad(b, 40));
+            memo.Add(Izq(b, 40));
         if (Bandera(cfg, "TelefonoAlmacen"))
-            memo.Add(Pad("Teléfono: " + campo("Telefono"), 40));
+            memo.Add(Izq("Teléfono: " + campo("Telefono"), 40));
     }
 }
 
@@ -108,10 +103,10 @@ void LugarEmpresa(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
     for (; !empresa.Eof(); empresa.Next()) {
         const auto campo = [&](const char* n) { return empresa.FieldByName(n).AsString(); };
         const auto [a, b] = LineasDireccion(c, campo);
-        memo.Add(Pad(a, 40));
-        memo.Add(Pad(b, 40));
+        memo.Add(Izq(a, 40));
+        memo.Add(Izq(b, 40));
         if (Bandera(cfg, "Telefono"))
-            memo.Add(Pad("Teléfono: " + campo("Telefono"), 40));
+            memo.Add(Izq("Teléfono: " + campo("Telefono"), 40));
     }
 }
 
@@ -130,13 +125,13 @@ void LugarExpedicion(TMemoFormato& memo, const TConsulta& cfg)
 void Encabezado(TMemoFormato& memo, int idTurno, int numero)
 {
     const QDateTime ahora = Ahora();
-    memo.Add(Pad(Pad("Caja: " + NombreCaja(), 18), 40));
+    memo.Add(Izq(Izq("Caja: " + NombreCaja(), 18), 40));
     memo.Add(
-        Pad(Pad("Folio: " + QString::number(idTurno) + "-" + QString::number(numero), 18), 40));
-    memo.Add(Pad(Pad("Fecha: " + ahora.toString("dd/MM/yyyy"), 18) + " "
+        Izq(Izq("Folio: " + QString::number(idTurno) + "-" + QString::number(numero), 18), 40));
+    memo.Add(Izq(Izq("Fecha: " + ahora.toString("dd/MM/yyyy"), 18) + " "
             + RellenaCadena("Hora: " + ahora.toString("HH:mm:ss"), 20, PosicionDerecha) + " ",
         40));
-    memo.Add(Pad(Pad("Vendedor: " + Trim(CredencialesServicioTalCual().EditUsuario), 18), 40));
+    memo.Add(Izq(Izq("Vendedor: " + Trim(CredencialesServicioTalCual().EditUsuario), 18), 40));
     memo.Add(Regla());
 }
 
@@ -149,8 +144,8 @@ void Movimiento(
         memo.Add(RellenaCadena("== DEPÓSITO DE EFECTIVO ==", 45, PosicionCentro));
     memo.Add("");
     memo.Add(Regla());
-    const QString monto = FormatFloat(MascaraMoneda, importe).remove(u' ') + " " + clave;
-    memo.Add(Pad(Pad(concepto, 18) + " " + RellenaCadena(monto, 20, PosicionDerecha), 40));
+    const QString monto = TextoDinero(MascaraMoneda, importe) + " " + clave;
+    memo.Add(Izq(Izq(concepto, 18) + " " + RellenaCadena(monto, 20, PosicionDerecha), 40));
     memo.Add(Regla());
 }
 

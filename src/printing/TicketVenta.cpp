@@ -28,16 +28,6 @@ const QString SinConfiguracion = QStringLiteral(
     "No es posible imprimir el ticket. La empresa seleccionada no cuenta con una configuración "
     "de ticket para ventas.");
 
-QString Izq(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionIzquierda);
-}
-
-QString Der(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionDerecha);
-}
-
 QString Dinero(double importe)
 {
     return FormatFloat(MascaraMoneda, importe);

@@ -21,16 +21,6 @@
 
 namespace {
 
-QString Izq(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionIzquierda);
-}
-
-QString Der(const QString& texto, int n)
-{
-    return RellenaCadena(texto, n, PosicionDerecha);
-}
-
 TAlmacen AlmacenActual()
 {
     TConsulta c(DatosBrivalaVR(), "SELECT * FROM IdsAlmacenes WHERE IdAlmacen = :PIdAlmacen");

@@ -1,26 +1,19 @@
 #include "printing/VistaPreviaTicket.h"
 
 #include "app/database/BaseDatosLocal.h"
-#include "app/unidadTovanel.h"
 #include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/MemoFormato.h"
-#include "printing/PaginaImagenImpresionTicket.h"
-#include "printing/PaginaImprimirFormato.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPixmap>
 
 #include <stdexcept>
 
 namespace {
-
-constexpr int AnchoVistaPrevia = 180;
-constexpr int AltoLineaVistaPrevia = 15;
 
 void MostrarExcepcion(const std::exception& e)
 {
@@ -29,33 +22,23 @@ void MostrarExcepcion(const std::exception& e)
 
 void GuardarVistaPrevia(const TMemoFormato& pMemo)
 {
-    QLabel* Image3 = frmTovanel->tbitemImagenImpresionTicket->Image3;
-    Image3->clear();
     const QImage imagen = RenderizarVistaPrevia(pMemo);
     const QString ruta = RutaVistaPrevia();
     // A failed render or an empty ticket must not leave the previous ticket's picture behind.
     QFile::remove(ruta);
-    Image3->setFixedSize(AnchoVistaPrevia, imagen.height());
+    GanchosVistaPrevia().MostrarImagenTrabajo(imagen);
     if (imagen.isNull())
         return;
-    Image3->setPixmap(QPixmap::fromImage(imagen));
     if (!imagen.save(ruta, "PNG") || !HacerPrivado(ruta))
         throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());
 }
 
-void MostrarVistaPrevia(int lineas)
-{
-    QLabel* imgFormatoTicket = frmTovanel->tbitemImprimirFormato->imgFormatoTicket;
-    imgFormatoTicket->setGeometry(3, 3, AnchoVistaPrevia, lineas * AltoLineaVistaPrevia);
-    imgFormatoTicket->clear();
-    if (lineas == 0)
-        return;
-    const QPixmap imagen(RutaVistaPrevia());
-    if (imagen.isNull())
-        throw std::runtime_error(("No se pudo cargar " + RutaVistaPrevia()).toStdString());
-    imgFormatoTicket->setPixmap(imagen);
 }
 
+TGanchosVistaPrevia& GanchosVistaPrevia()
+{
+    static TGanchosVistaPrevia ganchos { [](const QImage&) {}, [](int) {} };
+    return ganchos;
 }
 
 QImage RenderizarVistaPrevia(const TMemoFormato& pMemo)
@@ -89,7 +72,7 @@ void MemoToBitmap(const TMemoFormato& pMemo)
         MostrarExcepcion(e);
     }
     try {
-        MostrarVistaPrevia(pMemo.Count());
+        GanchosVistaPrevia().MostrarFormatoTicket(pMemo.Count());
     } catch (const std::exception& e) {
         MostrarExcepcion(e);
     }

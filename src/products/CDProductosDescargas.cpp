@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Texto.h"
 #include "sales/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 #include "services/wsProductosCapas.h"
@@ -27,11 +28,6 @@ namespace {
     bool Activo(const clProductoComercial& p)
     {
         return p.EstatusProducto.toUpper() == QLatin1String("ACTIVO");
-    }
-
-    QString SinComillas(QString texto)
-    {
-        return texto.remove(u'\'');
     }
 
     const char* const ParametrosPrecio[] = { "PPrecio1", "PPrecio2", "PPrecio3", "PPrecio4",

@@ -5,15 +5,11 @@
 #include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Texto.h"
 
 namespace CDProductosImpuestos {
 
 namespace {
-
-    QString SinComillas(QString texto)
-    {
-        return texto.remove(u'\'');
-    }
 
     const QString CondicionDuplicados = QStringLiteral(
         " from idsProductosImpuestos where Tipo = :PTipo and Impuesto = :PImpuesto and "

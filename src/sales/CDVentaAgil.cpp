@@ -319,7 +319,7 @@ TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
 
 QString TextoTotalVentaAgil()
 {
-    return FormatFloat(MascaraMoneda, PedidoVentaAgil.ImporteTotal).remove(u' ') + " "
+    return TextoDinero(MascaraMoneda, PedidoVentaAgil.ImporteTotal) + " "
         + MonedaClienteVentaAgil.Moneda.Clave;
 }
 

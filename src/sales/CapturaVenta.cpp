@@ -65,11 +65,6 @@ double PrecioLista(const TProducto& p, int Lista)
     return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, ListaPreciosValida(Lista));
 }
 
-QString Dinero(double Valor)
-{
-    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
-}
-
 TProducto PorNumeroOCodigo(const QString& Codigo)
 {
     const TProducto p = ProductoPorNumeroCaptura(Codigo);
@@ -170,7 +165,7 @@ TResultadoCaptura TCapturaVenta::ElegirProducto(
     const double factor = p.UsaUnidades ? Factor(p.ClaveUnidadVenta, p.Unidad) : 1;
     TResultadoCaptura r = Accion(TAccionCaptura::Preparada);
     r.Codigo = p.NumeroProducto;
-    r.Precio = Dinero(PrecioLista(p, Entrada.ListaPrecios) / factor);
+    r.Precio = TextoDinero(MascaraMoneda, PrecioLista(p, Entrada.ListaPrecios) / factor);
     return r;
 }
 

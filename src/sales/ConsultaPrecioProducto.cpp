@@ -63,7 +63,7 @@ TPrecioConsultado ConsultarProductoPorCodigo(const QString& Codigo, int IdProduc
         tasaLista);
     consulta.Respuesta.IdRespuesta = 0;
     consulta.Respuesta.MensajeRespuesta = QStringLiteral("Éxito");
-    consulta.Respuesta.ValorRespuesta = FormatFloat(MascaraMoneda, p3 + impuestos).remove(u' ')
+    consulta.Respuesta.ValorRespuesta = TextoDinero(MascaraMoneda, p3 + impuestos)
         + CDMonedas::ObtenerMonedaPorIdMoneda(ClienteVenta.IdMoneda).Clave;
     consulta.Descripcion = producto.Descripcion;
     return consulta;

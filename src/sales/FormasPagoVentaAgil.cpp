@@ -18,11 +18,6 @@ double R(double Valor)
     return RedondearDecimalesEmpresa(Valor);
 }
 
-QString TextoMoneda(double Valor)
-{
-    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
-}
-
 bool EsClaveMonedaPago(const QString& ClaveSAT)
 {
     for (const TDatosMonedaVenta& m : MonedasPagoVentaAgil)
@@ -118,9 +113,9 @@ TSumaFormasPagoAgil SumaFormasPago(const TEfectivoVentaAgil& Efectivo, const QSt
         for (const TFormaPagoAgil& f : FormasPagoAgil)
             formas += f.Importe;
         r.Total = R(efectivo + formas);
-        r.TotalMonedaCliente = ::TextoMoneda(r.Total);
+        r.TotalMonedaCliente = ::TextoDinero(MascaraMoneda, r.Total);
         if (TextoMoneda != PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
-            r.TotalMonedaExtranjera = ::TextoMoneda(r.Total / m.ValorTipoCambio);
+            r.TotalMonedaExtranjera = ::TextoDinero(MascaraMoneda, r.Total / m.ValorTipoCambio);
         r.Valida = true;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al realizar la suma de las formas de pago "

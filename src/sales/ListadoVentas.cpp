@@ -25,11 +25,6 @@ const QString ConsultaVentas = QStringLiteral(
     "FROM IdsPedidos p WHERE p.Fecha BETWEEN :PFechaInicial AND :PFechaFinal AND p.IdCaja = "
     ":PIdCaja");
 
-QString Dinero(double valor)
-{
-    return FormatFloat(MascaraMoneda, valor).remove(u' ');
-}
-
 // Opens the sales query with `filtro` added, the range and the register bound.
 void Abrir(TConsulta& c, const QDate& inicial, const QDate& final)
 {
@@ -114,8 +109,9 @@ std::vector<QStringList> ListarVentasPantallaVentas(
         fila[VpCantidad] = Cantidad(c);
         // A stored total follows the key directly; a total summed from the lines after a blank.
         fila[VpImporte] = clave + (c.FieldByName("ImporteTotal").AsString().isEmpty() ? " " : "")
-            + Dinero(Importe(c));
-        fila[VpSaldo] = clave + Dinero(CDMovtos::ValidarVentaCreditoMultimoneda(id));
+            + TextoDinero(MascaraMoneda, Importe(c));
+        fila[VpSaldo]
+            = clave + TextoDinero(MascaraMoneda, CDMovtos::ValidarVentaCreditoMultimoneda(id));
         fila[VpSerieFolio] = SerieFolio(c);
         fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
         fila[VpEstatus] = c.FieldByName("Estatus").AsString();
@@ -145,7 +141,8 @@ std::vector<QStringList> ListarHistorialVentas(
         fila[HvIdPedidoWeb] = c.FieldByName("IDPedido").AsString();
         fila[HvFecha] = Fecha(c);
         fila[HvCantidad] = Cantidad(c);
-        fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " " + Dinero(Importe(c));
+        fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " "
+            + TextoDinero(MascaraMoneda, Importe(c));
         fila[HvFolio] = SerieFolio(c);
         fila[HvEstatus] = c.FieldByName("Estatus").AsString();
         fila[HvId] = c.FieldByName("ID").AsString();

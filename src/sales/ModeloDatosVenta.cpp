@@ -12,11 +12,6 @@ const char* const Encabezados[TModeloDatosVenta::NumeroColumnas] = { "Código", 
     "Precio U.", "%Desc.", "Sub-Total", "Importe", "", "", "", "", "", "", "", "", "", "", "",
     "Observaciones", "Paquete", "Observaciones", "IdPaquete" };
 
-QString Dinero(double Valor)
-{
-    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
-}
-
 QString Porcentaje(double Valor)
 {
     return FormatFloat(QStringLiteral("###0.00"), Valor);
@@ -40,13 +35,13 @@ QString TextoCelda(const TLineaVenta& l, int Columna)
         return Cantidad(l);
     case TModeloDatosVenta::ColPrecioU:
     case TModeloDatosVenta::ColPrecioAceptado:
-        return Dinero(d.PrecioUnitario);
+        return TextoDinero(MascaraMoneda, d.PrecioUnitario);
     case TModeloDatosVenta::ColDescuento:
         return Porcentaje(d.PorcentajeDescuento);
     case TModeloDatosVenta::ColSubTotal:
-        return Dinero(d.SubTotal);
+        return TextoDinero(MascaraMoneda, d.SubTotal);
     case TModeloDatosVenta::ColImporte:
-        return Dinero(d.Total);
+        return TextoDinero(MascaraMoneda, d.Total);
     case TModeloDatosVenta::ColIdProducto:
         return QString::number(d.IdProducto);
     case TModeloDatosVenta::ColCero:

@@ -18,7 +18,7 @@ double Redondeado(const TCobroVenta& cobro, double valor)
 
 QString Dinero(const TCobroVenta& cobro, double valor)
 {
-    return FormatFloat(cobro.MascaraMoneda, valor).remove(u' ');
+    return TextoDinero(cobro.MascaraMoneda, valor);
 }
 
 bool Cuenta(const TFilaPago& pago)

@@ -62,11 +62,6 @@ QString TextoCantidad(double valor)
     return FormatFloat(MascaraNumero, valor).remove(u',');
 }
 
-QString TextoDinero(double valor)
-{
-    return FormatFloat(MascaraMoneda, valor).remove(u' ');
-}
-
 // Discount label and the quantity-price label above it, for a container of height `alto`.
 void AcomodarDescuento(QLabel* cantidad, QLabel* descuento, bool conDescuento, int alto)
 {
@@ -92,7 +87,7 @@ QString TextoCantidadPrecioAgil(const TPedidoDetalle& Detalle, bool Baja)
     else if (Baja)
         texto.prepend(u'-');
     const double unitario = Detalle.Cantidad != 0 ? Detalle.Total / Detalle.Cantidad : 0;
-    return texto + QStringLiteral(" X ") + TextoDinero(unitario);
+    return texto + QStringLiteral(" X ") + TextoDinero(MascaraMoneda, unitario);
 }
 
 QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
@@ -102,7 +97,7 @@ QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
 
 QString TextoTotalAgil(const TPedidoDetalle& Detalle)
 {
-    return TextoDinero(Detalle.Total);
+    return TextoDinero(MascaraMoneda, Detalle.Total);
 }
 
 TListaVentaAgil::TListaVentaAgil(QWidget* LayContProductos)

@@ -155,7 +155,7 @@ void TModalCatalogoDinamico::MostrarRestante()
     const TCobroVenta cobro = CobroActual(contado);
     try {
         const TSumaPagos suma = SumarPagos(cobro, SaldoPorPagar, FilasActuales(true));
-        lblImporteRestante->setText(FormatFloat(MascaraMoneda, ImporteRestante(suma)).remove(u' '));
+        lblImporteRestante->setText(TextoDinero(MascaraMoneda, ImporteRestante(suma)));
         const QString cambio = TextoCambio(cobro, -CambioADar(suma));
         lblTotalCambioVenta->setText(cambio.isEmpty() ? QStringLiteral("$0") : cambio);
     } catch (const EConvertError&) {

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString Dinero(double valor)
-{
-    return FormatFloat(MascaraMoneda, valor).remove(u' ');
-}
-
 QString Numero(double valor)
 {
     return FormatFloat(MascaraNumero, valor).remove(u',');
@@ -199,8 +194,8 @@ void TModalPagoVentaAgil::LlenarMonedas(const QString& Clave)
     cbMonedasModuloPago->setCurrentIndex(cbMonedasModuloPago->count() ? elegida : -1);
     const TDatosMonedaVenta* moneda = MonedaElegida(cbMonedasModuloPago->currentIndex());
     const double importe = moneda ? moneda->ImporteAPagar : 0;
-    lblTotalRestaMonedaCliente->setText(Dinero(importe));
-    lblTotalCapturadoMonedaCliente->setText(Dinero(importe));
+    lblTotalRestaMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
+    lblTotalCapturadoMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
     lblMonedaClienteModalPago->setText(moneda ? moneda->Moneda.Clave : QString());
     lblMonedaClienteCapturado->setText(lblMonedaClienteModalPago->text());
     layMonedaExtranjeraModuloPago->hide();
@@ -219,8 +214,9 @@ void TModalPagoVentaAgil::cbMonedasModuloPagoChange()
     layCapturadoMonedaExtranjera->setVisible(extranjera);
     Layout352->setFixedHeight(extranjera ? 80 : 50);
     if (extranjera) {
-        lblTotalRestaMonedaExtranjera->setText(Dinero(moneda->ImporteAPagar));
-        lblTotalCapturadoMonedaExtranjera->setText(Dinero(moneda->ImporteAPagar));
+        lblTotalRestaMonedaExtranjera->setText(TextoDinero(MascaraMoneda, moneda->ImporteAPagar));
+        lblTotalCapturadoMonedaExtranjera->setText(
+            TextoDinero(MascaraMoneda, moneda->ImporteAPagar));
         lblMonedaExtranjeraModuloPago->setText(moneda->Moneda.Clave);
         lblMonedaExtranjeraCapturado->setText(moneda->Moneda.Clave);
     }

@@ -11,6 +11,7 @@
 #include "sales/LNPedidos.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "sync/UltimaSincronizacion.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,6 +51,7 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
 {
     lblFechaUltimaSincHistorialVentas
         = CrearControl<QLabel>(this, "lblFechaUltimaSincHistorialVentas");
+    SeguirUltimaSincronizacion(lblFechaUltimaSincHistorialVentas);
     deFechaInicialHistorialVentas = Fecha(this, "deFechaInicialHistorialVentas");
     deFechaFinalHistorialVentas = Fecha(this, "deFechaFinalHistorialVentas");
     cbcomboclientesHistorial = CrearControl<QComboBox>(this, "cbcomboclientesHistorial");

@@ -49,7 +49,7 @@ int VendedorAsociado()
 
 QString Dinero(const QString& clave, double valor)
 {
-    return clave + FormatFloat(MascaraMoneda, valor).remove(u' ');
+    return clave + TextoDinero(MascaraMoneda, valor);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/UnidadEstilos.h"
+#include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/LecturaBascula.h"
 #include "sales/DetalleVentaAgil.h"
@@ -106,6 +107,8 @@ TPaginaVentaAgil::TPaginaVentaAgil(QWidget* padre)
 TPaginaVentaAgil::~TPaginaVentaAgil()
 {
     LecturaBasculaVentaAgil() = nullptr;
+    // Taking a customer after the page is gone must not clear a page that no longer exists.
+    GanchosVentaCliente().LimpiarVentaAgil = [] {};
 }
 
 QWidget* TPaginaVentaAgil::CrearEncabezado()

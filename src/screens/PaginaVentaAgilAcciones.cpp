@@ -34,11 +34,6 @@
 
 namespace {
 
-QString Dinero(double valor)
-{
-    return FormatFloat(MascaraMoneda, valor).remove(u' ');
-}
-
 double Dos(double valor)
 {
     return Redondear(valor, 2, ModoRedondeo::MitadAlejandoseDeCero);
@@ -81,7 +76,7 @@ void TPaginaVentaAgil::LimpiarVenta()
     lineas_->LineaSeleccionadaAgil = -1;
     ModalPagoVentaAgil->QuitarFilas();
     ActualizarTotales();
-    lblTotalVentaAgil->setText(Dinero(0));
+    lblTotalVentaAgil->setText(TextoDinero(MascaraMoneda, 0));
     recModificarTipoCambioClienteAgil->show();
     lblVentaCancelada->hide();
     layTotalesVentaAgil->setFixedHeight(85);
@@ -458,7 +453,8 @@ void TPaginaVentaAgil::PagarConEnter()
     if (respuesta.IdRespuesta != 0 || PedidoVentaAgil.Saldo > 0)
         return;
     LNGenerales::GenerarTicketVenta(PedidoVentaAgil.IdPedido, false, QString(), QString());
-    lblTotalCambioVentaAgil->setText(Dinero(respuesta.ValorRespuesta.toDouble()));
+    lblTotalCambioVentaAgil->setText(
+        TextoDinero(MascaraMoneda, respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();
     layTotalesVentaAgil->setFixedHeight(110);
     recPagarVentaAgil->hide();

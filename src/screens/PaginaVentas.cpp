@@ -13,6 +13,7 @@
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
+#include "sync/UltimaSincronizacion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -198,6 +199,7 @@ QWidget* TPaginaVentas::CrearEncabezado()
     lblFechaActual = CrearControl<QLabel>(encabezado, "lblFechaActual");
     Label12 = CrearControl<QLabel>(encabezado, "Label12", "Últ. Sinc.:");
     lblFechaUltimaSincVentas = CrearControl<QLabel>(encabezado, "lblFechaUltimaSincVentas");
+    SeguirUltimaSincronizacion(lblFechaUltimaSincVentas);
     lblNombreVendedor = CrearControl<QLabel>(encabezado, "lblNombreVendedor");
     cbVendedor = CrearControl<QComboBox>(encabezado, "cbVendedor");
     edtDescGlobal = CrearControl<QLineEdit>(encabezado, "edtDescGlobal", "0.00");

@@ -2,9 +2,9 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/LNConversionesUnidadesMedida.h"
-#include "masterdata/CDClientes.h"
 #include "masterdata/LNUnidadesMedida.h"
 #include "masterdata/LNVendedores.h"
 #include "platform/rtl/Errores.h"
@@ -16,11 +16,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-QString Dinero(double Valor)
-{
-    return FormatFloat(MascaraMoneda, Valor).remove(u' ');
-}
 
 }
 
@@ -42,8 +37,8 @@ int TPaginaVentas::ListaPreciosActual() const
 void TPaginaVentas::ProponerPrecio(const TProducto& Producto, double Factor)
 {
     const double divisor = Factor > 0 ? Factor : 1;
-    edtPrecioManual->setText(
-        Dinero(CDProductos::ObtenerPrecioProductoPorListaDePrecio(Producto, ListaPreciosActual())
+    edtPrecioManual->setText(TextoDinero(MascaraMoneda,
+        CDProductos::ObtenerPrecioProductoPorListaDePrecio(Producto, ListaPreciosActual())
             / divisor));
     edtPrecioManual->setModified(false);
 }

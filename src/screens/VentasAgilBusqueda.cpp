@@ -17,11 +17,6 @@
 
 namespace {
 
-QString Dinero(double valor)
-{
-    return FormatFloat(MascaraMoneda, valor).remove(u' ');
-}
-
 double SumaLineas(int IdPedido)
 {
     double suma = 0;
@@ -51,8 +46,9 @@ QStringList FilaVentaAgil(const TPedido& Venta, bool Abiertas)
     if (Abiertas && Venta.ImporteTotal == 0)
         total = saldo = SumaLineas(Venta.IdPedido);
     return { Venta.Serie + Venta.Folio, Venta.ObservacionesPedido, Venta.Referencia,
-        Abiertas ? QStringLiteral("ABIERTO") : QStringLiteral("PAGADO"), Dinero(total),
-        Dinero(saldo), FechaCorta(Venta.Fecha), QString::number(Venta.IdPedido) };
+        Abiertas ? QStringLiteral("ABIERTO") : QStringLiteral("PAGADO"),
+        TextoDinero(MascaraMoneda, total), TextoDinero(MascaraMoneda, saldo),
+        FechaCorta(Venta.Fecha), QString::number(Venta.IdPedido) };
 }
 
 TVentasAgilBusqueda::TVentasAgilBusqueda(bool Abiertas)

@@ -1,10 +1,9 @@
 #include "sync/CDTablasASincronizar.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "app/AvisoErrores.h"
 #include "app/Logs.h"
-#include "app/settings/PaginaConfiguracion.h"
+#include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
-#include "app/unidadTovanel.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
@@ -13,9 +12,9 @@
 
 namespace {
 
-QList<QCheckBox*> Casillas()
+std::vector<TCasillaSincronizacion> Casillas()
 {
-    return frmTovanel->tbitemConfPrincipal->TablasSincronizacionAutomatica();
+    return GanchosTablasSincronizacion().Casillas();
 }
 
 void Sembrar()
@@ -23,9 +22,9 @@ void Sembrar()
     EnTransaccion([] {
         TConsulta consulta(DatosBrivalaVR(),
             "INSERT INTO IdsTablasAActualizar (Nombre, Valor) values (:PNombre, :PValor)");
-        for (const QCheckBox* casilla : Casillas()) {
-            consulta.ParamByName("PNombre").SetAsString(casilla->text());
-            consulta.ParamByName("PValor").SetAsString(BoolToStr(casilla->isChecked()));
+        for (const TCasillaSincronizacion& casilla : Casillas()) {
+            consulta.ParamByName("PNombre").SetAsString(casilla.Nombre);
+            consulta.ParamByName("PValor").SetAsString(BoolToStr(casilla.Marcada));
             consulta.ExecSQL();
         }
     });
@@ -33,22 +32,21 @@ void Sembrar()
 
 void Cargar(TConsulta& filas)
 {
-    const QList<QCheckBox*> casillas = Casillas();
     for (; !filas.Eof(); filas.Next()) {
-        const QString nombre = filas.FieldByName("Nombre").AsString();
-        for (QCheckBox* casilla : casillas) {
-            if (casilla->text() == nombre)
-                casilla->setChecked(filas.FieldByName("Valor").AsBoolean());
-        }
+        GanchosTablasSincronizacion().Marcar(
+            filas.FieldByName("Nombre").AsString(), filas.FieldByName("Valor").AsBoolean());
     }
 }
 
-void Informar(const QString& texto)
-{
-    ShowMessage(texto);
-    EscribirLogExcepciones(texto);
 }
 
+TGanchosTablasSincronizacion& GanchosTablasSincronizacion()
+{
+    static TGanchosTablasSincronizacion ganchos {
+        [] { return std::vector<TCasillaSincronizacion>(); },
+        [](const QString&, bool) {},
+    };
+    return ganchos;
 }
 
 namespace CDTablasASincronizar {
@@ -76,9 +74,9 @@ void GuardarTablasASincronizar()
         try {
             TConsulta consulta(DatosBrivalaVR(),
                 "UPDATE IdsTablasAActualizar SET Valor = :PValor WHERE Nombre = :PNombre");
-            for (const QCheckBox* casilla : Casillas()) {
-                consulta.ParamByName("PValor").SetAsString(BoolToStr(casilla->isChecked()));
-                consulta.ParamByName("PNombre").SetAsString(casilla->text());
+            for (const TCasillaSincronizacion& casilla : Casillas()) {
+                consulta.ParamByName("PValor").SetAsString(BoolToStr(casilla.Marcada));
+                consulta.ParamByName("PNombre").SetAsString(casilla.Nombre);
                 consulta.ExecSQL();
             }
         } catch (const std::exception& e) {

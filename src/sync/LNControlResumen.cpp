@@ -1,17 +1,12 @@
 #include "sync/LNControl.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 #include "sync/LNConfiguracionesConteo.h"
-#include "sync/PanelResumenSincronizacion.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 #include <stdexcept>
 #include <vector>
@@ -52,31 +47,23 @@ TResumen Comparar(int modo)
     return resumen;
 }
 
-// Shows the result on the main thread: mode 1 opens the modal only on differences, mode 2
-// always, with the no-differences text when all counts agree.
-void Mostrar(int modo, const TResumen& resumen, const QString& sello)
-{
-    TPanelResumenSincronizacion* panel = frmTovanel->recFondoDiferenciasCatalogos;
-    panel->MostrarCatalogos(resumen.Filas);
-    const bool abrir = modo == 2 || !resumen.Iguales;
-    if (abrir && !sello.isEmpty())
-        panel->Label162->setText("Fecha/Hora última sincronización: " + sello);
-    panel->Label163->setVisible(modo == 2 && resumen.Iguales);
-    panel->recSincronizarDiferencias->setVisible(modo == 1 || !resumen.Iguales);
-    if (abrir)
-        frmTovanel->MostrarModal(panel, panel->edtFocusPrincipalModalResumenSincronizacion);
-    else if (!panel->isHidden())
-        frmTovanel->OcultarModal(panel);
-    frmTovanel->Ocupado(false);
-}
-
 void Fallo(const QString& mensajeCaja, const QString& lineaLog)
 {
     EscribirLogExcepciones(lineaLog);
-    EjecutarEnHiloPrincipal([] { frmTovanel->Ocupado(false); });
+    EjecutarEnHiloPrincipal([] { GanchosResumenSincronizacion().Desocupar(); });
     ShowMessage(mensajeCaja);
 }
 
+}
+
+TGanchosResumenSincronizacion& GanchosResumenSincronizacion()
+{
+    static TGanchosResumenSincronizacion ganchos {
+        [] {},
+        [](int, const std::vector<TFilaResumenSincronizacion>&, bool, const QString&) {},
+        [] {},
+    };
+    return ganchos;
 }
 
 namespace LNControl {
@@ -84,16 +71,17 @@ namespace LNControl {
 void ValidarRegistrosLocalVSWeb(int Modo)
 {
     if (!CheckInternet()) {
-        EjecutarEnHiloPrincipal([] { frmTovanel->Ocupado(false); });
+        EjecutarEnHiloPrincipal([] { GanchosResumenSincronizacion().Desocupar(); });
         ShowMessage("El sistema no cuenta con conexión a internet en este momento");
         return;
     }
     try {
-        EjecutarEnHiloPrincipal(
-            [] { frmTovanel->recFondoDiferenciasCatalogos->MostrarCatalogos({}); });
+        EjecutarEnHiloPrincipal([] { GanchosResumenSincronizacion().Vaciar(); });
         const TResumen resumen = Comparar(Modo);
         const QString sello = ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion);
-        EjecutarEnHiloPrincipal([&] { Mostrar(Modo, resumen, sello); });
+        EjecutarEnHiloPrincipal([&] {
+            GanchosResumenSincronizacion().Mostrar(Modo, resumen.Filas, resumen.Iguales, sello);
+        });
     } catch (const ERespuestaConteo& e) {
         const QString texto = TextoError + " " + MensajeDe(e);
         Fallo(texto, texto);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/LNControl.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -8,13 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-// One catalogue of the summary: its name and its row counts here and on the web.
-struct TFilaResumenSincronizacion {
-    QString Catalogo;
-    int Local = 0;
-    int Web = 0;
-};
 
 // The summary modal "Resumen de sincronización" (recFondoDiferenciasCatalogos): the catalogues
 // counted here and on the web, the time of the last synchronisation and the no-differences text.

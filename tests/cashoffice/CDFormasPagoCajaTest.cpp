@@ -2,6 +2,7 @@
 #include "cashoffice/LNFormasPagoCaja.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/EstadoAplicacion.h"
 #include "fakes/FakeCentral.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
@@ -89,5 +90,66 @@ TEST_P(FormasPagoCajaTest, ReemplazaSoloConUnaRespuestaUtil)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormasPagoCajaTest, ::testing::ValuesIn(casosFormas), NombreCaso);
+
+struct CasoCajaVenta : CasoTabla {
+    int idInfoUsuarioVendedor;
+    bool usaSerieFolio;
+    int facturacionGlobal;
+    const char* nombreCaja;
+    TFormasPagoCajaVenta esperado;
+};
+
+const CasoCajaVenta casosCajaVenta[] = {
+    { { "FacturacionGlobalMuestraElParDeVenta" }, 7, true, 1, "Caja 1",
+        { true, true, "V", "11", "http://bascula:8080", { "Efectivo", "Tarjeta" } } },
+    { { "SinFacturacionGlobalMuestraElParDeFactura" }, 7, true, 0, "Caja 1",
+        { true, true, "F", "22", "http://bascula:8080", { "Efectivo", "Tarjeta" } } },
+    { { "SinSerieNiFolioLosVacia" }, 7, false, 1, "Caja 1",
+        { true, false, "", "", "http://bascula:8080", { "Efectivo", "Tarjeta" } } },
+    { { "SinVendedorSoloListaLasFormas" }, 0, true, 1, "Caja 2",
+        { false, false, "", "", "", { "Vales" } } },
+    { { "CajaSinFormas" }, 7, true, 1, "Caja 9",
+        { true, true, "V", "11", "http://bascula:8080", {} } },
+};
+
+class FormasPagoCajaVentaTest : public ::testing::TestWithParam<CasoCajaVenta> {
+protected:
+    BaseDatosTemporal bd;
+};
+
+// What the settings page shows for a register, worked out without the page.
+TEST_P(FormasPagoCajaVentaTest, DaLoQueMuestraLaPaginaDeConfiguracion)
+{
+    const CasoCajaVenta& caso = GetParam();
+    IdEmpresaActual = 1;
+    // A company of licence type 2: type 1 always invoices globally.
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia, "
+                               "FacturacionGlobal) VALUES (1, 2, %1)")
+                    .arg(caso.facturacionGlobal));
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja VALUES (1, 1, 1, 'Caja 1', 'Efectivo', '0', "
+                "'01'), (2, 1, 4, 'Caja 1', 'Tarjeta', '0', '04'), (3, 2, 8, 'Caja 2', 'Vales', "
+                "'0', '08')");
+    TCaja caja;
+    caja.IdInfoUsuarioVendedor = caso.idInfoUsuarioVendedor;
+    caja.UsaSerieFolio = caso.usaSerieFolio;
+    caja.SerieVenta = "V";
+    caja.FolioVenta = "11";
+    caja.SerieFactura = "F";
+    caja.FolioFactura = "22";
+    caja.UrlBascula = "http://bascula:8080";
+
+    const TFormasPagoCajaVenta r
+        = CDFormasPagoCaja::ObtenerFormasPagoPorCajaVenta(caja, caso.nombreCaja);
+
+    EXPECT_EQ(r.ConVendedor, caso.esperado.ConVendedor);
+    EXPECT_EQ(r.UsaSerieFolio, caso.esperado.UsaSerieFolio);
+    EXPECT_EQ(r.Serie, caso.esperado.Serie);
+    EXPECT_EQ(r.Folio, caso.esperado.Folio);
+    EXPECT_EQ(r.UrlBascula, caso.esperado.UrlBascula);
+    EXPECT_EQ(r.FormasPago, caso.esperado.FormasPago);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormasPagoCajaVentaTest, ::testing::ValuesIn(casosCajaVenta), NombreCaso);
 
 }

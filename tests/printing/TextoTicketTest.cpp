@@ -46,6 +46,16 @@ TEST(RellenaCadenaTest, CuarentaMenosCincoCentradoDaTreintaYNueve)
     EXPECT_EQ(RellenaCadena("abcde", 40, 2), QString(17, u' ') + "abcde" + QString(17, u' '));
 }
 
+TEST(RellenaCadenaTest, IzqYDerRellenanOCortanAlAncho)
+{
+    EXPECT_EQ(Izq("Caja", 6), "Caja  ");
+    EXPECT_EQ(Der("$1.50", 7), "  $1.50");
+    EXPECT_EQ(Izq("Sucursal", 4), "Sucu");
+    EXPECT_EQ(Der("Sucursal", 4), "Sucu");
+    EXPECT_EQ(Izq("", 3), "   ");
+    EXPECT_EQ(Der("abc", 0), "");
+}
+
 struct CasoMultiple : CasoTabla {
     QString texto;
     int posicion;

@@ -2,8 +2,8 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "entities/ECaja.h"
-#include "masterdata/SinComillas.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Texto.h"
 #include "services/wsComercial.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "app/settings/ContextoVenta.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -50,12 +51,6 @@ void CargarEncabezadoRemision(const TConsulta& fila)
             EncabezadoRemision.Lineas[i] = linea;
     }
     EncabezadoRemision.Observaciones = fila.FieldByName("Observaciones").AsString();
-}
-
-void Informar(const QString& texto)
-{
-    ShowMessage(texto);
-    EscribirLogExcepciones(texto);
 }
 
 }

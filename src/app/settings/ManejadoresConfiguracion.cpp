@@ -1,10 +1,12 @@
 #include "app/settings/ManejadoresConfiguracion.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/CDFormasPagoCaja.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -18,12 +20,6 @@ namespace {
 TPaginaConfiguracion* Pagina()
 {
     return frmTovanel->tbitemConfPrincipal;
-}
-
-void Informar(const QString& texto)
-{
-    ShowMessage(texto);
-    EscribirLogExcepciones(texto);
 }
 
 void MostrarMarcasDevolucion(bool visibles)
@@ -99,6 +95,29 @@ void EliminarMetodoPagoLista()
             p->lstbxMetodosPago->addItem(restantes.FieldByName("Nombre").AsString());
     } catch (const std::exception& e) {
         Informar(NombreClase(e) + " Error al eliminar forma de pago: " + MensajeDe(e));
+    }
+}
+
+void CambiarCajaVenta()
+{
+    TPaginaConfiguracion* p = Pagina();
+    try {
+        const int i = p->cbNumeroCaja->currentIndex();
+        p->CajaVentaElegida
+            = i >= 0 && i < int(p->CajasVenta.size()) ? p->CajasVenta[size_t(i)] : TCaja();
+        const TFormasPagoCajaVenta caja = CDFormasPagoCaja::ObtenerFormasPagoPorCajaVenta(
+            p->CajaVentaElegida, p->cbNumeroCaja->currentText());
+        if (caja.ConVendedor) {
+            p->edtSerieVentas->setEnabled(caja.UsaSerieFolio);
+            p->edtFolioVentas->setEnabled(caja.UsaSerieFolio);
+            p->edtSerieVentas->setText(caja.Serie);
+            p->edtFolioVentas->setText(caja.Folio);
+            p->edtUrlBascula->setText(caja.UrlBascula);
+        }
+        p->lstbxMetodosPago->clear();
+        p->lstbxMetodosPago->addItems(caja.FormasPago);
+    } catch (const std::exception& e) {
+        Informar(NombreClase(e) + " Error al obtener serie y folio : " + MensajeDe(e));
     }
 }
 

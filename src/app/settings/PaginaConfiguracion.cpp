@@ -5,6 +5,7 @@
 #include "platform/ui/Foco.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
+#include "sync/UltimaSincronizacion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +71,7 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     rejilla->addWidget(rectGuardarConfigObligatorios, 2, 0, 1, 2);
 
     lblFechaUltimaSincConfiguracion = CrearControl<QLabel>(this, "lblFechaUltimaSincConfiguracion");
+    SeguirUltimaSincronizacion(lblFechaUltimaSincConfiguracion);
     auto* ocultos = new QFormLayout;
     rejilla->addLayout(ocultos, 3, 0, 1, 2);
     ocultos->addRow(lblFechaUltimaSincConfiguracion);

@@ -1,5 +1,6 @@
 #include "app/settings/PantallaConfiguracion.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -11,11 +12,11 @@
 #include "app/settings/GuardadoConfiguracion.h"
 #include "app/settings/ManejadoresConfiguracion.h"
 #include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/PaginaConfiguracionGanchos.h"
 #include "app/settings/PeriodoSincronizacion.h"
 #include "app/settings/ValidacionConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
-#include "cashoffice/LNFormasPagoCaja.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNEmpresas.h"
@@ -161,12 +162,6 @@ void HacerActualesLasElecciones()
     LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
 }
 
-void Informar(const QString& texto)
-{
-    ShowMessage(texto);
-    EscribirLogExcepciones(texto);
-}
-
 }
 
 TDatosConfiguracion DatosDePagina(const TPaginaConfiguracion& p)
@@ -251,12 +246,13 @@ void spdbtnGuardarConfiguracionDentroClick()
 
 void ConectarPaginaConfiguracion(TPaginaConfiguracion* p)
 {
+    InstalarGanchosPaginaConfiguracion(p);
     QObject::connect(p->spdbtnGuardarConfiguracionDentro, &QPushButton::clicked, p,
         [] { spdbtnGuardarConfiguracionDentroClick(); });
     QObject::connect(p->cbAlmacenSucursal, &QComboBox::currentIndexChanged, p,
         [] { CDConfiguracion::ObtenerAlmacenes(); });
     QObject::connect(p->cbNumeroCaja, &QComboBox::currentIndexChanged, p,
-        [] { LNFormasPagoCaja::ObtenerFormasPagoPorCajaVenta(); });
+        [] { CDConfiguracion::CambiarCajaVenta(); });
     QObject::connect(p->cmbCajaDevoluciones, &QComboBox::currentIndexChanged, p,
         [] { CDConfiguracion::CambiarCajaDevoluciones(); });
     QObject::connect(p->spdbtnAgregarMetodoPagoLista, &QPushButton::clicked, p,

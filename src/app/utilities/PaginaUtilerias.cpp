@@ -16,6 +16,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "sync/UltimaSincronizacion.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -106,6 +107,7 @@ void TPaginaUtilerias::CrearBotones()
     auto* titulo = CrearControl<QLabel>(tarjeta, "lblTituloUtilerias", "Utilerías");
     titulo->setStyleSheet("font-size: 24px; font-weight: bold; color: #2C9AD9;");
     lblFechaUltimaSincUtilerias = CrearControl<QLabel>(tarjeta, "lblFechaUltimaSincUtilerias");
+    SeguirUltimaSincronizacion(lblFechaUltimaSincUtilerias);
     lblFechaUltimaSincUtilerias->setStyleSheet("font-size: 12px; color: #6B7B8C;");
     auto* encabezado = new QHBoxLayout;
     encabezado->addWidget(titulo, 1);

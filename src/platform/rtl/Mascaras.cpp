@@ -217,3 +217,8 @@ QString FormatFloat(const QString& mascara, double valor)
     const QString texto = Escritor(seccion, numero).Escribir();
     return conSigno ? u'-' + texto : texto;
 }
+
+QString TextoDinero(const QString& mascara, double valor)
+{
+    return FormatFloat(mascara, valor).remove(u' ');
+}

@@ -12,3 +12,7 @@
 // digits of the value. A negative value formatted by the positive section gets a leading '-'
 // in front of everything ("-$ 1,234.50"). Exponent masks ("0.0E+00") are not supported.
 QString FormatFloat(const QString& mascara, double valor);
+
+// An amount as the screens, lists and logs show it: `valor` formatted with the money mask
+// `mascara` ("$ #,##0.00") with every blank removed: "$1,234.50", "-$0.50", "$0.00".
+QString TextoDinero(const QString& mascara, double valor);

@@ -114,3 +114,8 @@ QString BoolToStr(bool valor)
 {
     return valor ? QStringLiteral("-1") : QStringLiteral("0");
 }
+
+QString SinComillas(const QString& texto)
+{
+    return QString(texto).remove(u'\'');
+}

@@ -18,3 +18,6 @@ bool StrToBool(const QString& texto);
 
 // "-1" or "0", the form Booleans are stored in.
 QString BoolToStr(bool valor);
+
+// A downloaded text as the station stores it: every single quote removed.
+QString SinComillas(const QString& texto);

@@ -64,4 +64,29 @@ TEST_P(FormatFloatTest, IgualTrasOtrasMascarasYOtrosValores)
     EXPECT_EQ(FormatFloat(mascara, c.valor), QString::fromUtf8(c.esperado));
 }
 
+// The money text of the screens and lists, byte by byte: the mask's blank removed, the sign in
+// front, the company's decimals rounded half away from zero.
+class TextoDineroTest : public ::testing::TestWithParam<CasoMascara> { };
+
+TEST_P(TextoDineroTest, FormateaSinEspacios)
+{
+    const CasoMascara& c = GetParam();
+    EXPECT_EQ(TextoDinero(QString::fromUtf8(c.mascara), c.valor).toUtf8(), QByteArray(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rtl, TextoDineroTest,
+    ::testing::Values(CasoMascara { "Cero", "$ #,##0.00", 0.0, "$0.00" },
+        CasoMascara { "Negativo", "$ #,##0.00", -1234.5, "-$1,234.50" },
+        CasoMascara { "NegativoMenorQueUno", "$ #,##0.00", -0.5, "-$0.50" },
+        CasoMascara { "NegativoQueRedondeaACero", "$ #,##0.00", -0.004, "$0.00" },
+        CasoMascara { "Miles", "$ #,##0.00", 1234.5, "$1,234.50" },
+        CasoMascara { "Millones", "$ #,##0.00", 1234567.891, "$1,234,567.89" },
+        CasoMascara { "MedioCentavoSube", "$ #,##0.00", 0.005, "$0.01" },
+        CasoMascara { "MedioCentavoPeseAlBinario", "$ #,##0.00", 2.675, "$2.68" },
+        CasoMascara { "MedioCentavoNegativo", "$ #,##0.00", -2.675, "-$2.68" },
+        CasoMascara { "AcarreoAgregaGrupo", "$ #,##0.00", 999.995, "$1,000.00" },
+        CasoMascara { "SinDecimales", "$ #,##0.", 1234.5, "$1,235" },
+        CasoMascara { "TresDecimales", "$ #,##0.000", 0.0005, "$0.001" }),
+    NombreCaso);
+
 }

@@ -120,4 +120,11 @@ TEST(RtlBoolToStr, EscribeMenosUnoYCero)
     EXPECT_EQ(BoolToStr(false), "0");
 }
 
+TEST(RtlSinComillas, QuitaCadaComillaSimpleYNadaMas)
+{
+    EXPECT_EQ(SinComillas("D'Angelo's \"Café\""), "DAngelos \"Café\"");
+    EXPECT_EQ(SinComillas("'''"), "");
+    EXPECT_EQ(SinComillas("Sin comillas"), "Sin comillas");
+}
+
 }

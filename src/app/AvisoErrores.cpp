@@ -1,0 +1,7 @@
+#include "app/AvisoErrores.h"
+
+void Informar(const QString& texto)
+{
+    ShowMessage(texto);
+    EscribirLogExcepciones(texto);
+}

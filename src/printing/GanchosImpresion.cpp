@@ -1,0 +1,12 @@
+#include "printing/GanchosImpresion.h"
+
+TGanchosImpresion& GanchosImpresion()
+{
+    static TGanchosImpresion ganchos {
+        [] { return QStringList(); },
+        [] { return QString(); },
+        [](const QStringList&) {},
+        [](const QString&) {},
+    };
+    return ganchos;
+}
