@@ -216,6 +216,13 @@ void TfrmTovanel::CrearPaginas()
         pagina->setWindowTitle(QString::fromUtf8(titulo));
         TabControl1->addWidget(pagina);
     }
+    tbitemMainPos->Venta().Activar();
+    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
+        if (TabControl1->currentWidget() == tbiVentaAgil)
+            tbiVentaAgil->Venta().Activar();
+        else if (TabControl1->currentWidget() == tbitemMainPos)
+            tbitemMainPos->Venta().Activar();
+    });
 }
 
 void TfrmTovanel::CrearCapas()
@@ -275,7 +282,6 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 void TfrmTovanel::FormCreate()
 {
     ObtenerParametrosConexion();
-    VentaCargada = false;
     CodigoPantallaGerente = 0;
     PrimeraSeleccionGrid = true;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
@@ -302,7 +308,6 @@ void TfrmTovanel::FormCreate()
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
     tbitemMainPos->lblFechaActual->setText(QDate::currentDate().toString("dd/MM/yyyy"));
-    IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
@@ -321,10 +326,7 @@ void TfrmTovanel::CargarDatosIniciales()
     ObtenerDestinoInternet();
     ObtenerAjustesConexiones();
     CargaImpresoras();
-    TotalesImpuestosVenta.clear();
     MonedaBase = {};
-    MonedaVenta = {};
-    ValorTipoCambioVenta = 0;
     TipoEmpresa = 1;
 }
 

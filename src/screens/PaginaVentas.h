@@ -4,6 +4,7 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalCatalogoDinamico.h"
 
@@ -54,6 +55,9 @@ public:
     ~TPaginaVentas() override;
 
     TCapturaVenta& Captura() { return *captura_; }
+    // The general sale in progress, which this page owns.
+    TVentaEnCurso& Venta() { return venta_; }
+    const TVentaEnCurso& Venta() const { return venta_; }
 
     // Entry.
     void edtCodigoEscanerExit();
@@ -310,5 +314,6 @@ private:
     void LimpiarSinLineas();
     bool PermisoDescuentoProducto() const;
 
+    TVentaEnCurso venta_; // the general sale in progress
     std::unique_ptr<TCapturaVenta> captura_;
 };

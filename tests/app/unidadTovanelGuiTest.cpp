@@ -11,6 +11,7 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include "support/Esperar.h"
@@ -63,7 +64,7 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(MotorBaseDatos, 1);
     EXPECT_EQ(IdDispositivo, "WINDOWS");
     EXPECT_EQ(TipoEmpresa, 1);
-    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
     EXPECT_FALSE(ErrorDescarga);
     EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));

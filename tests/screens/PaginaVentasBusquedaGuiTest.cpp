@@ -2,6 +2,7 @@
 
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "support/Casos.h"
@@ -73,7 +74,7 @@ TEST_P(BusquedaAgilGuiTest, ElegirEnLaVentaAgilLlenaSuEntradaOSuPrecio)
     EXPECT_EQ(busqueda->strgrdBusquedaArticulo->rowCount(), 0);
     EXPECT_EQ(ventana.TabControl1->isEnabled(), c.paginasHabilitadas);
     EXPECT_EQ(enfoques, c.enfoques);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BusquedaAgilGuiTest, ::testing::ValuesIn(CasosAgil), NombreCaso);
