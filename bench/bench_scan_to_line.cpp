@@ -23,6 +23,7 @@
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
@@ -135,18 +136,18 @@ void PrepararEstado()
     MascaraNumero = "#,##0.00";
     MascaraMoneda = "$ #,##0.00";
     MonedaBase = { 1, "MXN", "PESOS" };
-    MonedaVenta = { 1, "MXN", "PESOS", true, true };
+    VentaActiva().MonedaVenta = { 1, "MXN", "PESOS", true, true };
     IdEmpresaActual = 1;
     IdAlmacenActual = 1;
     IdCajaActual = 1;
-    ValorTipoCambioVenta = 1;
+    VentaActiva().ValorTipoCambioVenta = 1;
     EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
     CajaVentaActual = TCaja();
     CajaVentaActual.IdUsuarioVendedor = 7;
-    IdClienteVenta = 7;
-    ClienteActual = TCliente();
-    ClienteActual.IdCliente = 7;
-    ClienteActual.RFC = "PEAA800101AAA";
+    VentaActiva().IdClienteVenta = 7;
+    VentaActiva().ClienteActual = TCliente();
+    VentaActiva().ClienteActual.IdCliente = 7;
+    VentaActiva().ClienteActual.RFC = "PEAA800101AAA";
     LimpiarDesgloseImpuestos();
     InvalidarCacheCaptura();
 }

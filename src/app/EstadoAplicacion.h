@@ -42,8 +42,6 @@ inline int IdCajaActual = 0;
 inline int IdAlmacenActual = 0;
 inline int IdVendedorActual = 0;
 inline TMonedaBase MonedaBase;
-inline TMonedaVenta MonedaVenta;
-inline double ValorTipoCambioVenta = 0;
 inline int TipoEmpresa = 1;
 inline int IdModoEmpresa = 1; // 2: credit sales need the customer's credit checked online
 inline QString MascaraMoneda;
@@ -52,13 +50,8 @@ inline bool ErrorDescarga = false;
 inline bool OperacionEnCurso = false;
 inline bool ModoGerenteActivo = false;
 inline int CodigoPantallaGerente = 0;
-inline bool VentaCargada = false;
 inline bool LoginSinConexion = false;
-inline int IdClienteVenta = 0;
-inline double PorcDescuentoCliente = 0; // discount of the sale's customer, two decimals
-inline int IdVentaEnEspera = 0;
 inline int IdUltimaVenta = 0;
-inline QMap<QString, double> TotalesImpuestosVenta; // broken-down tax totals of the sale by tax key
 inline bool ImprimeTicket = false;
 inline bool ImprimeRemision = false;
 inline double EfectivoEnCaja = 0;

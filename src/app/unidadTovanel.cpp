@@ -271,6 +271,13 @@ void TfrmTovanel::CrearPaginas()
         }
         ++indice;
     }
+    tbitemMainPos->Venta().Activar();
+    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
+        if (TabControl1->currentWidget() == tbiVentaAgil)
+            tbiVentaAgil->Venta().Activar();
+        else if (TabControl1->currentWidget() == tbitemMainPos)
+            tbitemMainPos->Venta().Activar();
+    });
 }
 
 // The floating background and the busy overlay, which the sign-in uses.
@@ -354,7 +361,6 @@ void TfrmTovanel::CompletarVentana()
 void TfrmTovanel::FormCreate()
 {
     ObtenerParametrosConexion();
-    VentaCargada = false;
     CodigoPantallaGerente = 0;
     PrimeraSeleccionGrid = true;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
@@ -370,7 +376,6 @@ void TfrmTovanel::FormCreate()
     trectCubreMenu->hide();
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
-    IdClienteVenta = 0;
     IdDispositivo = "WINDOWS";
     trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
@@ -407,10 +412,7 @@ void TfrmTovanel::CargarDatosIniciales()
     ObtenerDestinoInternet();
     ObtenerAjustesConexiones();
     CargaImpresoras();
-    TotalesImpuestosVenta.clear();
     MonedaBase = {};
-    MonedaVenta = {};
-    ValorTipoCambioVenta = 0;
     TipoEmpresa = 1;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include <QCheckBox>
@@ -448,9 +449,10 @@ bool TModalSkims::AgilConTiposCambio()
 {
     if (frmTovanel->TabControl1->currentWidget() != frmTovanel->tbiVentaAgil)
         return true;
-    return LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(MonedaClienteVentaAgil.Moneda, "Cliente")
+    return LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+               VentaActiva().MonedaClienteVentaAgil.Moneda, "Cliente")
         && LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            MonedaListaPreciosVentaAgil.Moneda, "Producto");
+            VentaActiva().MonedaListaPreciosVentaAgil.Moneda, "Producto");
 }
 
 void TModalSkims::RestaurarPantalla()

@@ -27,6 +27,7 @@
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -288,8 +289,8 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
         p, venta.PorcentajeDescuento, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
         DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
         venta.ValorTipoCambioPrecio, QString());
-    if (PrecioConImpuestosActual != p) {
-        p = PrecioConImpuestosActual;
+    if (VentaActiva().PrecioConImpuestosActual != p) {
+        p = VentaActiva().PrecioConImpuestosActual;
         s = RedondearDecimalesEmpresa(p * q);
     }
     TDetalleDevolucion d;

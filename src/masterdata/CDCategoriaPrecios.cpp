@@ -10,6 +10,7 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/VentaEnCurso.h"
 #include "services/wsCategoriasPrecios.h"
 #include "sync/DescargaCatalogo.h"
 
@@ -125,12 +126,12 @@ double PorcentajeDescuentoCategoria(const QString& Categoria)
 QString ObtenerPorcDescCliente(const QString& Categoria)
 {
     try {
-        PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
+        VentaActiva().PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error " + MensajeDe(e));
         ShowMessage(MensajeDe(e));
     }
-    return FormatFloat(MascaraDescuento, PorcDescuentoCliente);
+    return FormatFloat(MascaraDescuento, VentaActiva().PorcDescuentoCliente);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Numeros.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QStringList>
 
@@ -89,7 +90,7 @@ namespace CDClientes {
 
 QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& DescuentoCliente)
 {
-    return ObtenerDatosClienteParaTicket(IdClienteVenta, Claves, DescuentoCliente);
+    return ObtenerDatosClienteParaTicket(VentaActiva().IdClienteVenta, Claves, DescuentoCliente);
 }
 
 QString ObtenerDatosClienteParaTicket(

@@ -16,6 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
@@ -32,13 +33,13 @@
 void DejarVentaSinPantalla()
 {
     const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    if (!DetallesVentaActual.empty() && IdVentaEnEspera == 0 && IdVentaMostrada == 0
-        && !VentaCargada && IdClienteVenta > 0)
+    if (!VentaActiva().DetallesVentaActual.empty() && VentaActiva().IdVentaEnEspera == 0
+        && IdVentaMostrada == 0 && !VentaActiva().VentaCargada && VentaActiva().IdClienteVenta > 0)
         LNEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-    DetallesVentaActual.clear();
-    IdVentaEnEspera = 0;
-    DescuentoGlobalActual = 0;
+            VentaEnCaptura(VentaActiva(), ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
+    VentaActiva().DetallesVentaActual.clear();
+    VentaActiva().IdVentaEnEspera = 0;
+    VentaActiva().DescuentoGlobalActual = 0;
 }
 
 TGanchosVentaCliente& GanchosVentaCliente()
@@ -100,7 +101,7 @@ namespace {
     // customer, the screen starts a new sale in the customer's currency, list and discount.
     void TomarCliente(const TFilaClienteVenta& fila)
     {
-        if (fila.CIDCliente == IdClienteVenta)
+        if (fila.CIDCliente == VentaActiva().IdClienteVenta)
             return;
         GanchosVentaCliente().DejarVenta();
         MostrarClienteVenta(fila.CIDCliente, fila.NumeroCliente, fila.RazonSocial,
@@ -185,8 +186,8 @@ bool EstablecerClienteVentaAgil(const TCliente& cliente)
     if (moneda.IdMoneda < 1)
         return false;
     TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
-    ClienteVenta = cliente;
-    MonedaClienteVentaAgil = { moneda, 0, 0 };
+    VentaActiva().ClienteVenta = cliente;
+    VentaActiva().MonedaClienteVentaAgil = { moneda, 0, 0 };
     agil->lblClienteVentaAgil->setText(cliente.RazonSocial);
     GanchosVentaCliente().LimpiarVentaAgil();
     const bool otraMoneda = moneda.IdMoneda != MonedaBase.IdMoneda;
@@ -195,38 +196,39 @@ bool EstablecerClienteVentaAgil(const TCliente& cliente)
         agil->lblMonedaTipoCambioClienteAgil->setText(moneda.Clave);
     const TValorTipoCambio tasa = LNTiposCambios::ObtenreValorTipoCambioCliente(moneda);
     if (tasa.IdTipoCambio > -1 && tasa.Encontrado) {
-        MonedaClienteVentaAgil.IdValorTipoCambio = tasa.IdTipoCambio;
-        MonedaClienteVentaAgil.ValorTipoCambio = tasa.Valor;
+        VentaActiva().MonedaClienteVentaAgil.IdValorTipoCambio = tasa.IdTipoCambio;
+        VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio = tasa.Valor;
         if (!agil->layTipoCambioClienteAgil->isHidden())
             agil->edtTIpoCambioClienteAgil->setText(
                 FormatFloat(MascaraNumero, tasa.Valor).remove(','));
     }
-    MonedaListaPreciosVentaAgil.Moneda
+    VentaActiva().MonedaListaPreciosVentaAgil.Moneda
         = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
     return true;
 }
 
 QString EstablecerMonedaListaPrecios(int ListaPrecio)
 {
-    DatosMonedaProducto = TDatosMoneda();
-    DatosMonedaProducto.Moneda
+    VentaActiva().DatosMonedaProducto = TDatosMoneda();
+    VentaActiva().DatosMonedaProducto.Moneda
         = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPrecio);
-    DatosMonedaProducto.ValorTipoCambio = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
-        DatosMonedaProducto.Moneda, IdEmpresaActual);
-    return DatosMonedaProducto.Moneda.Clave;
+    VentaActiva().DatosMonedaProducto.ValorTipoCambio
+        = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
+            VentaActiva().DatosMonedaProducto.Moneda, IdEmpresaActual);
+    return VentaActiva().DatosMonedaProducto.Moneda.Clave;
 }
 
 void MostrarClienteVenta(int CIDCliente, const QString& NumeroCliente, const QString& RazonSocial,
     int PrecioProducto, const QString& CategoriaPrecio, int IdMoneda)
 {
-    IdClienteVenta = CIDCliente;
-    MonedaVenta.IdMoneda = IdMoneda;
+    VentaActiva().IdClienteVenta = CIDCliente;
+    VentaActiva().MonedaVenta.IdMoneda = IdMoneda;
     LNMonedas::ObtenerDatosMonedaCliente(IdMoneda);
     const QString claveLista = EstablecerMonedaListaPrecios(PrecioProducto);
     const QString descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(CategoriaPrecio);
-    ClienteActual.IdCliente = CIDCliente;
-    ClienteActual.NumeroCliente = NumeroCliente;
-    ClienteActual.RazonSocial = RazonSocial;
+    VentaActiva().ClienteActual.IdCliente = CIDCliente;
+    VentaActiva().ClienteActual.NumeroCliente = NumeroCliente;
+    VentaActiva().ClienteActual.RazonSocial = RazonSocial;
     EjecutarEnHiloPrincipal([&] {
         TCajaClienteVenta* caja = Caja();
         caja->edtClienteSeleccionado->setText(NumeroCliente);
@@ -354,8 +356,8 @@ void CancelarModalClientes()
     } else {
         EscribirLogOperaciones("Se cerró modal búsqueda clientes en pantalla ventas");
         QLineEdit* numero = Caja()->edtClienteSeleccionado;
-        if (numero->text().isEmpty() && IdClienteVenta > 0)
-            numero->setText(ObtenerNumeroClientePorIdCliente(IdClienteVenta));
+        if (numero->text().isEmpty() && VentaActiva().IdClienteVenta > 0)
+            numero->setText(ObtenerNumeroClientePorIdCliente(VentaActiva().IdClienteVenta));
     }
     CerrarModalClientes();
 }

@@ -1,7 +1,6 @@
 #include "masterdata/CDMonedas.h"
 
 #include "app/EstadoAplicacion.h"
-#include "sales/EstadoVenta.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -13,6 +12,8 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QLabel>
@@ -57,10 +58,10 @@ void MostrarTipoCambioVenta(bool Visible)
 
 void MonedaVentaBase(int IdMoneda)
 {
-    MonedaVenta.IdMoneda = IdMoneda;
-    MonedaVenta.Clave = MonedaBase.Clave;
-    MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
-    ValorTipoCambioVenta = 1;
+    VentaActiva().MonedaVenta.IdMoneda = IdMoneda;
+    VentaActiva().MonedaVenta.Clave = MonedaBase.Clave;
+    VentaActiva().MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+    VentaActiva().ValorTipoCambioVenta = 1;
     MostrarTipoCambioVenta(false);
 }
 
@@ -108,7 +109,7 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
         MonedaBase = { consulta.FieldByName("IdMoneda").AsInteger(),
             consulta.FieldByName("Clave").AsString(),
             consulta.FieldByName("DescripcionPlural").AsString() };
-        ValorTipoCambioVenta = 1;
+        VentaActiva().ValorTipoCambioVenta = 1;
     } catch (const std::exception& e) {
         const QString texto = "Error CDMonedas.ObtenerDatosMonedaPorIdMoneda: " + MensajeDe(e);
         ShowMessage(texto);
@@ -129,13 +130,13 @@ void ObtenerDatosMonedaCliente(int IdMoneda)
     MostrarTipoCambioVenta(true);
     const TConsulta consulta = ConsultaMoneda(IdMoneda);
     if (!consulta.IsEmpty()) {
-        MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
+        VentaActiva().MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
             consulta.FieldByName("Clave").AsString(),
             consulta.FieldByName("DescripcionPlural").AsString(),
             consulta.FieldByName("ParaCobro").AsBoolean(),
             consulta.FieldByName("ParaCambio").AsBoolean() };
     }
-    const QString clave = MonedaVenta.Clave;
+    const QString clave = VentaActiva().MonedaVenta.Clave;
     const TValorTipoCambio tasa = CDTiposCambios::ObtenerTipoCambioHoy(clave, IdEmpresaActual,
         "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
     if (!tasa.Encontrado) {
@@ -143,8 +144,8 @@ void ObtenerDatosMonedaCliente(int IdMoneda)
             [&] { frmTovanel->RecValorTipoCambio->Abrir("Cliente", clave, false); });
         return;
     }
-    IdValorTipoCambioVenta = tasa.IdTipoCambio;
-    ValorTipoCambioVenta = tasa.Valor;
+    VentaActiva().IdValorTipoCambioVenta = tasa.IdTipoCambio;
+    VentaActiva().ValorTipoCambioVenta = tasa.Valor;
     const QString texto = TextoDecimalesEmpresa(tasa.Valor);
     EjecutarEnHiloPrincipal([&] {
         frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(texto);

@@ -1,9 +1,10 @@
 #include "masterdata/CDMonedas.h"
 
-#include "sales/EstadoVenta.h"
 #include "masterdata/CDTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Numeros.h"
+#include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDMonedas {
 
@@ -27,11 +28,11 @@ bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteB
 
 bool CalcularImportesMonedasPagoAgil(int IdEmpresa)
 {
-    const TPedido& venta = PedidoVentaAgil;
+    const TPedido& venta = VentaActiva().PedidoVentaAgil;
     const double pagado = venta.ImporteTotal == venta.Saldo
         ? 0
         : RedondearDecimalesEmpresa(venta.Saldo * venta.ValorTipoCambio);
-    for (TDatosMonedaVenta& entrada : MonedasPagoVentaAgil) {
+    for (TDatosMonedaVenta& entrada : VentaActiva().MonedasPagoVentaAgil) {
         const TValorTipoCambio tasa
             = CDTiposCambios::ObtenerValorTipoCambioPagoAgli(entrada.Moneda, IdEmpresa);
         if (!tasa.Encontrado)

@@ -14,6 +14,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <atomic>
@@ -147,10 +148,10 @@ TValorTipoCambio ObtenerTipoCambioHoy(
 TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda)
 {
     if (Moneda.IdMoneda <= 0) {
-        MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
-        MonedaVenta.Clave = MonedaBase.Clave;
-        MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
-        ValorTipoCambioVenta = 1;
+        VentaActiva().MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
+        VentaActiva().MonedaVenta.Clave = MonedaBase.Clave;
+        VentaActiva().MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+        VentaActiva().ValorTipoCambioVenta = 1;
         return TipoCambioBase();
     }
     if (EsMonedaBase(Moneda))
@@ -187,10 +188,11 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
 
 double ConvertirImporteVentaAMoneda(const QString& Clave, double Importe)
 {
-    if (!EsClaveBase(Clave) && Clave == MonedaVenta.Clave)
+    if (!EsClaveBase(Clave) && Clave == VentaActiva().MonedaVenta.Clave)
         return RedondearDecimalesEmpresa(Importe);
     const double destino = TasaHoy(Clave);
-    return RedondearDecimalesEmpresa(destino > 0 ? Importe * ValorTipoCambioVenta / destino : 0);
+    return RedondearDecimalesEmpresa(
+        destino > 0 ? Importe * VentaActiva().ValorTipoCambioVenta / destino : 0);
 }
 
 bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen)
@@ -200,7 +202,7 @@ bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen)
         tasa = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
     if (tasa.Encontrado) {
         if (Origen == "Cliente")
-            ValorTipoCambioVenta = tasa.Valor;
+            VentaActiva().ValorTipoCambioVenta = tasa.Valor;
         return true;
     }
     if (Origen == "Pago")
@@ -296,8 +298,8 @@ bool ConsultarTipoCambioHoyVentaAgil(const TMoneda& Moneda, const QString& Orige
     const QString error = QStringLiteral(
         "Error al validar el tipo cambio actual. LNTiposCambio.ConsultarTipoCambioHoyVentaAgil: ");
     try {
-        TDatosMoneda* destino = Origen == "Cliente" ? &MonedaClienteVentaAgil
-            : Origen == "Producto"                  ? &MonedaListaPreciosVentaAgil
+        TDatosMoneda* destino = Origen == "Cliente" ? &VentaActiva().MonedaClienteVentaAgil
+            : Origen == "Producto"                  ? &VentaActiva().MonedaListaPreciosVentaAgil
                                                     : nullptr;
         if (EsMonedaBase(Moneda)) {
             if (destino)

@@ -87,8 +87,17 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
         [] { LNClientes::CancelarModalClientes(); });
 }
 
-void TModalSeleccionClientes::Preparar()
+void TModalSeleccionClientes::hideEvent(QHideEvent* Evento)
 {
+    QWidget::hideEvent(Evento);
+    spdbtnCancelarClienteLista->show();
+    btnFocusCancelarModalClientes->setEnabled(true);
+}
+
+void TModalSeleccionClientes::Preparar(bool Cancelable)
+{
+    spdbtnCancelarClienteLista->setVisible(Cancelable);
+    btnFocusCancelarModalClientes->setEnabled(Cancelable);
     SearchBox1->clear();
     edtNombreClienteFiltro->clear();
     lstbxClientes->clear();

@@ -11,11 +11,15 @@ class QTableWidget;
 // The customer modal of the sale screens: filters by number and name, the grid of active
 // customers (column 0 "number/name", hidden column 1 the number) and its buttons.
 class TModalSeleccionClientes : public QWidget {
+protected:
+    void hideEvent(QHideEvent* Evento) override;
+
 public:
     explicit TModalSeleccionClientes(QWidget* padre = nullptr);
 
-    // Clears the search box, the name filter, the list box and the grid with its selection.
-    void Preparar();
+    // Clears the search box, the name filter, the list box and the grid with its selection; the
+    // cancel buttons show only when the choice may be cancelled (until the modal closes).
+    void Preparar(bool Cancelable = true);
 
     QLabel* lblTituloClientes;
     QLineEdit* edtNumeroCliente;

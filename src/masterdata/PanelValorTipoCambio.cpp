@@ -15,6 +15,7 @@
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
@@ -184,8 +185,8 @@ void TPanelValorTipoCambio::AceptarGeneral(double Valor)
         GanchosVentaCliente().TeclasRapidasVentas(true);
     }
     if (titulo == TituloCliente) {
-        ValorTipoCambioVenta = tasa.Valor;
-        IdValorTipoCambioVenta = tasa.IdTipoCambio;
+        VentaActiva().ValorTipoCambioVenta = tasa.Valor;
+        VentaActiva().IdValorTipoCambioVenta = tasa.IdTipoCambio;
         frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(TextoDecimalesEmpresa(tasa.Valor));
     } else if (titulo == TituloProducto)
         GanchosTipoCambio().ReanudarProducto();
@@ -225,9 +226,11 @@ void TPanelValorTipoCambio::MostrarTipoCambioClienteAgil()
     TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
     if (agil->layTipoCambioClienteAgil->isHidden())
         return;
-    agil->lblMonedaTipoCambioClienteAgil->setText(MonedaClienteVentaAgil.Moneda.Clave);
+    agil->lblMonedaTipoCambioClienteAgil->setText(
+        VentaActiva().MonedaClienteVentaAgil.Moneda.Clave);
     agil->edtTIpoCambioClienteAgil->setText(
-        FormatFloat(MascaraNumero, MonedaClienteVentaAgil.ValorTipoCambio).remove(','));
+        FormatFloat(MascaraNumero, VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio)
+            .remove(','));
 }
 
 void TPanelValorTipoCambio::spdbtnCancelarTipoCambioClick()

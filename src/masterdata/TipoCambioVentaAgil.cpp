@@ -4,6 +4,7 @@
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void Asignar(TDatosMoneda& Datos, const TValorTipoCambio& Tasa)
 
 bool MismaMoneda()
 {
-    return MonedaClienteVentaAgil.Moneda.IdMoneda == MonedaListaPreciosVentaAgil.Moneda.IdMoneda;
+    return VentaActiva().MonedaClienteVentaAgil.Moneda.IdMoneda
+        == VentaActiva().MonedaListaPreciosVentaAgil.Moneda.IdMoneda;
 }
 
 bool Existe(const TDatosMoneda& Datos)
@@ -33,11 +35,14 @@ bool Existe(const TDatosMoneda& Datos)
 
 TSiguienteTipoCambioAgil Siguiente()
 {
-    if (Existe(MonedaClienteVentaAgil) && Existe(MonedaListaPreciosVentaAgil))
+    if (Existe(VentaActiva().MonedaClienteVentaAgil)
+        && Existe(VentaActiva().MonedaListaPreciosVentaAgil))
         return { TPaso::Completo, {}, {} };
-    if (!Existe(MonedaClienteVentaAgil))
-        return { TPaso::Pedir, QStringLiteral("Cliente"), MonedaClienteVentaAgil.Moneda.Clave };
-    return { TPaso::Pedir, QStringLiteral("Producto"), MonedaListaPreciosVentaAgil.Moneda.Clave };
+    if (!Existe(VentaActiva().MonedaClienteVentaAgil))
+        return { TPaso::Pedir, QStringLiteral("Cliente"),
+            VentaActiva().MonedaClienteVentaAgil.Moneda.Clave };
+    return { TPaso::Pedir, QStringLiteral("Producto"),
+        VentaActiva().MonedaListaPreciosVentaAgil.Moneda.Clave };
 }
 
 // The rate of one agile currency; the other follows when both are the same currency.
@@ -58,9 +63,11 @@ TSiguienteTipoCambioAgil GuardarTipoCambioVentaAgil(
     const QString& Titulo, const QString& Clave, double Valor)
 {
     if (Titulo == u"Cliente")
-        return GuardarMoneda(MonedaClienteVentaAgil, MonedaListaPreciosVentaAgil, Valor);
+        return GuardarMoneda(
+            VentaActiva().MonedaClienteVentaAgil, VentaActiva().MonedaListaPreciosVentaAgil, Valor);
     if (Titulo == u"Producto")
-        return GuardarMoneda(MonedaListaPreciosVentaAgil, MonedaClienteVentaAgil, Valor);
+        return GuardarMoneda(
+            VentaActiva().MonedaListaPreciosVentaAgil, VentaActiva().MonedaClienteVentaAgil, Valor);
     const TMoneda moneda
         = LNMonedas::ObtenerMonedaPorIdMoneda(LNMonedas::ObtenerIdMonedaPorClave(Clave.trimmed()));
     if (moneda.IdMoneda < 1 || !Guardar(moneda, Valor).Encontrado)

@@ -11,6 +11,7 @@
 #include "products/ImportesPaquete.h"
 #include "sales/CDProductosImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaqueteDetalles {
 
@@ -110,10 +111,11 @@ TImportesPaquete CalcularImportesPaqueteDetalle(int Indice, double SubTotal, dou
     const TPaqueteDetalle& d = DetallesPaqueteActual.at(size_t(Indice));
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { d.PorcDescuento, d.PorcDescuentoCliente, DescuentoGlobalActual }, [&](double base) {
-            return CDProductosImpuestos::CalcularImpuestosProducto(producto, ClienteActual,
-                DatosMonedaCliente(), Cantidad, base, PrecioUnitario, CantidadBase,
-                ClaveRegimenFiscal, BuscarImpuestosEn);
+        { d.PorcDescuento, d.PorcDescuentoCliente, VentaActiva().DescuentoGlobalActual },
+        [&](double base) {
+            return CDProductosImpuestos::CalcularImpuestosProducto(producto,
+                VentaActiva().ClienteActual, VentaActiva().DatosMonedaCliente(), Cantidad, base,
+                PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
         });
 }
 

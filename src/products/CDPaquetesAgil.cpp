@@ -13,6 +13,7 @@
 #include "products/EstadoPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
@@ -23,15 +24,16 @@ namespace {
     {
         const TUnidadProducto u = ObtenerUnidadProductoPaquete(PaqueteActual);
         const double f = u.FactorConversion > 0 ? u.FactorConversion : 1;
-        const double t = MonedaClienteVentaAgil.ValorTipoCambio > 0
-            ? MonedaClienteVentaAgil.ValorTipoCambio
+        const double t = VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio > 0
+            ? VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio
             : 1;
-        const double p = RedondearDecimalesEmpresa(ObtenerPrecioPaquetePorListaPrecios(
-                                                       ClienteVenta.PrecioProducto, PaqueteActual)
+        const double p = RedondearDecimalesEmpresa(
+                             ObtenerPrecioPaquetePorListaPrecios(
+                                 VentaActiva().ClienteVenta.PrecioProducto, PaqueteActual)
                              / f)
-            * MonedaListaPreciosVentaAgil.ValorTipoCambio / t;
+            * VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio / t;
         TPedidoDetalle d;
-        d.IdPedido = PedidoVentaAgil.IdPedido;
+        d.IdPedido = VentaActiva().PedidoVentaAgil.IdPedido;
         d.Cantidad = RedondearDecimalesEmpresa(PaqueteActual.CantidadSurtido);
         d.PrecioUnitarioOriginal = p;
         d.IdPaquete = PaqueteActual.IdPaquete;
@@ -41,7 +43,7 @@ namespace {
         d.ClaveUnidad = u.UnidadVenta.ClaveUnidad;
         d.ClaveUnidadBase = u.UnidadBase.ClaveUnidad;
         d.FactorConversion = f;
-        d.ValorTipoCambioPrecio = MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        d.ValorTipoCambioPrecio = VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio;
         d.Observaciones = Observaciones;
         const double g = RedondearDecimalesEmpresa(p * d.Cantidad);
         const TImportesPaquete a = CalcularImportesPaqueteVentaAgil(
@@ -54,10 +56,10 @@ namespace {
         if (r.IdRespuesta != 0)
             return r.MensajeRespuesta;
         d.IdDetalleLocal = r.ValorRespuesta.toInt();
-        DetallesVentaAgil.push_back(d);
-        PedidoVentaAgil.ImporteTotal += d.Total;
-        PedidoVentaAgil.Saldo = PedidoVentaAgil.ImporteTotal;
-        PedidoVentaAgil.DescuentoTotal += d.ImporteDescuento;
+        VentaActiva().DetallesVentaAgil.push_back(d);
+        VentaActiva().PedidoVentaAgil.ImporteTotal += d.Total;
+        VentaActiva().PedidoVentaAgil.Saldo = VentaActiva().PedidoVentaAgil.ImporteTotal;
+        VentaActiva().PedidoVentaAgil.DescuentoTotal += d.ImporteDescuento;
         return {};
     }
 

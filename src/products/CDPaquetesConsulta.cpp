@@ -13,6 +13,7 @@
 #include "products/CDExistencias.h"
 #include "products/CDProductosCapas.h"
 #include "products/ExistenciaWeb.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
@@ -70,7 +71,7 @@ namespace {
         TConsulta consulta(DatosBrivalaVR(), sql);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.ParamByName("PTexto").SetAsString(Texto);
-        consulta.ParamByName("PIdCliente").SetAsInteger(IdClienteVenta);
+        consulta.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
         consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
         consulta.Open();
         if (consulta.Eof())

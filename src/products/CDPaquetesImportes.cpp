@@ -5,6 +5,7 @@
 #include "products/ImportesPaquete.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ResguardoCalculoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
@@ -13,11 +14,13 @@ TImportesPaquete CalcularImportesPaquete(int, const TEmpresa& Empresa,
     double CantidadBase, double)
 {
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual },
+        { PaqueteActual.PorcentajeDescuento, VentaActiva().PorcDescuentoCliente,
+            VentaActiva().DescuentoGlobalActual },
         [&](double base) {
             return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
-                ClienteActual, DatosMonedaCliente(), Cantidad, base, PrecioUnitario, CantidadBase,
-                Empresa.ClaveRegimenFiscal, EmpresaExtra.BuscarImpuestosEn);
+                VentaActiva().ClienteActual, VentaActiva().DatosMonedaCliente(), Cantidad, base,
+                PrecioUnitario, CantidadBase, Empresa.ClaveRegimenFiscal,
+                EmpresaExtra.BuscarImpuestosEn);
         });
 }
 
@@ -27,12 +30,12 @@ TImportesPaquete CalcularImportesPaqueteVentaAgil(int, const QString& ClaveRegim
 {
     const TResguardoDesgloseVenta desgloseGeneral;
     return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, ClienteVenta.DescuentoCliente,
-            PedidoVentaAgil.PorcDescuentoGlobal },
+        { PaqueteActual.PorcentajeDescuento, VentaActiva().ClienteVenta.DescuentoCliente,
+            VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal },
         [&](double base) {
-            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual, ClienteVenta,
-                MonedaClienteVentaAgil, Cantidad, base, PrecioUnitario, CantidadBase,
-                ClaveRegimenFiscal, BuscarImpuestosEn);
+            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
+                VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, Cantidad, base,
+                PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
         });
 }
 

@@ -10,6 +10,7 @@
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetesImpuestos {
 
@@ -23,7 +24,7 @@ namespace {
                           "FROM idsClientes WHERE CIDCliente = :PIdCliente",
                 "SELECT ISNULL(DesglosarImpuestos,0) as DesglosarImpuestos, RFCCliente "
                 "FROM idsClientes WHERE CIDCliente = :PIdCliente"));
-        consulta.ParamByName("PIdCliente").SetAsInteger(IdClienteVenta);
+        consulta.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
         consulta.Open();
         TCliente cliente;
         cliente.DesglosarImpuestos = consulta.FieldByName("DesglosarImpuestos").AsBoolean();
@@ -47,9 +48,9 @@ double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente&
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
-        false };
-    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+        CantidadBase, VentaActiva().DatosMonedaProducto.ValorTipoCambio,
+        ADatosMoneda.ValorTipoCambio, {}, false };
+    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(APaquete.IdPaquete,
@@ -63,19 +64,19 @@ double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRe
     const QString& BuscarImpuestosEn, double Cantidad, double Importe, double PrecioUnitario,
     double CantidadBase, double ValorTipoCambioPrecio)
 {
-    PrecioConImpuestosActual = 0;
+    VentaActiva().PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
     const TCliente cliente = ClienteDeLaVenta();
-    const QString claveMoneda = MonedaVenta.Clave;
+    const QString claveMoneda = VentaActiva().MonedaVenta.Clave;
     const auto convertir = [claveMoneda, ValorTipoCambioPrecio](double cuota) {
         return LNTiposCambios::ConvertirImporteConTipoCambio(
             claveMoneda, cuota, ValorTipoCambioPrecio);
     };
     const TLineaImpuestos linea { cliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, ValorTipoCambioPrecio, ValorTipoCambioVenta, convertir, false };
-    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+        CantidadBase, ValorTipoCambioPrecio, VentaActiva().ValorTipoCambioVenta, convertir, false };
+    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(

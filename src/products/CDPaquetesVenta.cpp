@@ -16,6 +16,7 @@
 #include "products/EstadoPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
@@ -131,12 +132,12 @@ namespace {
                 DisminuirExistenciaLinea(l.Detalle);
         });
         for (const TLineaPaquete& l : lineas) {
-            DetallesVentaActual.push_back(l.Detalle);
-            DescuentoTotalVenta += l.Detalle.ImporteDescuento;
-            SubTotalVenta += l.Detalle.SubTotal;
-            TotalVenta += l.Detalle.Total;
+            VentaActiva().DetallesVentaActual.push_back(l.Detalle);
+            VentaActiva().DescuentoTotalVenta += l.Detalle.ImporteDescuento;
+            VentaActiva().SubTotalVenta += l.Detalle.SubTotal;
+            VentaActiva().TotalVenta += l.Detalle.Total;
         }
-        ImporteCobrarVenta = TotalVenta;
+        VentaActiva().ImporteCobrarVenta = VentaActiva().TotalVenta;
     }
 
 }
@@ -168,7 +169,7 @@ std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(const TContextoPaqueteGen
 {
     std::vector<TLineaPaquete> lineas;
     try {
-        PrecioPromocionActual = 0;
+        VentaActiva().PrecioPromocionActual = 0;
         const TValorTipoCambio x
             = CDTiposCambios::ObtenerValorTipoCambioProducto(Contexto.MonedaListaPrecios);
         if (!x.Encontrado)

@@ -3,6 +3,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Redondeo.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 TImportesPaquete CalcularImportesConDescuentos(double SubTotal, double Cantidad,
     double PrecioUnitario, const std::array<double, 3>& Porcentajes,
@@ -18,11 +19,11 @@ TImportesPaquete CalcularImportesConDescuentos(double SubTotal, double Cantidad,
         r.ImporteDescuento += d;
     }
     // The tax computation leaves the unit price it worked with; start it from the rounded one.
-    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     r.Impuestos = Impuestos(neto);
     r.PrecioUnitario = PrecioUnitario;
-    if (PrecioConImpuestosActual != PrecioUnitario) {
-        r.PrecioUnitario = PrecioConImpuestosActual;
+    if (VentaActiva().PrecioConImpuestosActual != PrecioUnitario) {
+        r.PrecioUnitario = VentaActiva().PrecioConImpuestosActual;
         neto = r.PrecioUnitario * Cantidad;
     }
     r.SubTotal = neto;

@@ -14,6 +14,7 @@
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CandidatosPromocion.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -200,9 +201,9 @@ bool PuedeSerPaqueteCaptura(const QString& Codigo)
     AjustesCaptura();
     TCache& c = Cache();
     try {
-        if (c.ClientePaquetes != IdClienteVenta) {
-            c.Paquetes = LeerPaquetes(IdClienteVenta);
-            c.ClientePaquetes = IdClienteVenta;
+        if (c.ClientePaquetes != VentaActiva().IdClienteVenta) {
+            c.Paquetes = LeerPaquetes(VentaActiva().IdClienteVenta);
+            c.ClientePaquetes = VentaActiva().IdClienteVenta;
         }
     } catch (const std::exception&) {
         c.ClientePaquetes.reset();

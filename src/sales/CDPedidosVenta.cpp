@@ -16,6 +16,7 @@
 #include "sales/CambioVenta.h"
 #include "sales/EncabezadoVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -151,12 +152,12 @@ APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 // count means the memory no longer matches the store, so the stored lines replace it.
 void TomarIdsGuardados(const APedidoDetalle& guardados)
 {
-    if (guardados.size() != DetallesVentaActual.size()) {
-        DetallesVentaActual = guardados;
+    if (guardados.size() != VentaActiva().DetallesVentaActual.size()) {
+        VentaActiva().DetallesVentaActual = guardados;
         return;
     }
     for (std::size_t i = 0; i < guardados.size(); ++i)
-        DetallesVentaActual[i].IdDetalleLocal = guardados[i].IdDetalleLocal;
+        VentaActiva().DetallesVentaActual[i].IdDetalleLocal = guardados[i].IdDetalleLocal;
 }
 
 TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
@@ -195,8 +196,8 @@ TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool 
         IdPagoActual = avance.idPago;
         if (creditoPorPagar)
             IdVentaCreditoPorPagar = avance.idVenta;
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        VentaActiva().PromocionesContadasVenta.clear();
+        VentaActiva().CantidadesPromocionVenta.clear();
         VentaEjecutada = true;
     });
     EscribirLogOperaciones(fin);

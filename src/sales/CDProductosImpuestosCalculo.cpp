@@ -5,6 +5,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace CDProductosImpuestos {
 
@@ -14,7 +15,7 @@ double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACl
 {
     return CalcularImpuestosProducto(AProducto, ACliente, ADatosMoneda, Cantidad, Importe,
         PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn,
-        DatosMonedaProducto.ValorTipoCambio);
+        VentaActiva().DatosMonedaProducto.ValorTipoCambio);
 }
 
 double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
@@ -22,13 +23,13 @@ double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACl
     double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
     double TipoCambioPrecio)
 {
-    PrecioConImpuestosActual = 0;
+    VentaActiva().PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
         AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
         CantidadBase, TipoCambioPrecio, ADatosMoneda.ValorTipoCambio, {}, false };
-    PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerProductosImpuestosGeneral(AProducto.IdProducto,

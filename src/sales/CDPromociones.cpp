@@ -12,6 +12,7 @@
 #include "sales/CandidatosPromocion.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNProductosImpuestos.h"
+#include "sales/VentaEnCurso.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -61,8 +62,8 @@ namespace {
     // Counts the promotion; `siNoEsta`: appended to T only when T does not hold it yet.
     void Contar(TEvaluacion& e, int id, bool siNoEsta)
     {
-        if (!PromocionesContadasVenta.contains(id))
-            PromocionesContadasVenta.append(id);
+        if (!VentaActiva().PromocionesContadasVenta.contains(id))
+            VentaActiva().PromocionesContadasVenta.append(id);
         if (!siNoEsta || !Contiene(e.T, id))
             Anotar(e.T, id);
     }
@@ -104,14 +105,14 @@ namespace {
         const QString K = QString::number(e.IdProducto);
         const bool atendido = tipo == 2 ? e.Tipo2 : e.Tipo4;
         double Qc = e.Cantidad;
-        if (!CantidadesPromocionVenta.contains(K))
-            CantidadesPromocionVenta.insert(K, 0);
+        if (!VentaActiva().CantidadesPromocionVenta.contains(K))
+            VentaActiva().CantidadesPromocionVenta.insert(K, 0);
         else if (!atendido)
-            Qc = CantidadesPromocionVenta.value(K) + e.Cantidad;
+            Qc = VentaActiva().CantidadesPromocionVenta.value(K) + e.Cantidad;
         const double G = p.FieldByName(tipo == 2 ? "Cantidad1" : "Cantidad2").AsFloat();
         const double n = std::trunc(Dividir(Qc, G));
         if (n < 1) {
-            CantidadesPromocionVenta[K] += e.Cantidad;
+            VentaActiva().CantidadesPromocionVenta[K] += e.Cantidad;
             e.MarcaGrupo = false;
         } else {
             double s;
@@ -126,7 +127,7 @@ namespace {
             if (TD != u"A")
                 e.D = 0;
             e.D += n * s;
-            CantidadesPromocionVenta[K] = Qc - G * n;
+            VentaActiva().CantidadesPromocionVenta[K] = Qc - G * n;
             e.MarcaGrupo = true;
             Contar(e, id, !e.Recalculo);
         }
@@ -169,7 +170,7 @@ namespace {
             if (lista != 0) {
                 const TConsulta articulo = Articulo(e.IdProducto);
                 if (!articulo.IsEmpty())
-                    PrecioPromocionActual = PrecioLista(
+                    VentaActiva().PrecioPromocionActual = PrecioLista(
                         articulo, int(std::round(lista)), e.Pantalla.TipoCambioVenta());
             }
             if (const double porcentaje = p.FieldByName("MontoPorcentaje").AsFloat();
@@ -177,13 +178,13 @@ namespace {
                 e.D = std::min(porcentaje, 100.0);
             e.MarcaPromocion = true;
             Contar(e, id, !e.Recalculo);
-        } else if (PromocionesContadasVenta.contains(id)) {
+        } else if (VentaActiva().PromocionesContadasVenta.contains(id)) {
             const TConsulta articulo = Articulo(e.IdProducto);
             if (!articulo.IsEmpty())
-                PrecioPromocionActual
+                VentaActiva().PrecioPromocionActual
                     = articulo.FieldByName("Precio" + e.Pantalla.ListaPreciosActual().trimmed())
                           .AsFloat();
-            PromocionesContadasVenta.removeAll(id);
+            VentaActiva().PromocionesContadasVenta.removeAll(id);
         }
     }
 
@@ -270,7 +271,7 @@ namespace {
         double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
         IPantallaPromociones& Pantalla)
     {
-        PrecioPromocionActual = 0;
+        VentaActiva().PrecioPromocionActual = 0;
         TEvaluacion e { .Recalculo = recalculo,
             .Pantalla = Pantalla,
             .IdProducto = IdProducto,
@@ -288,8 +289,8 @@ namespace {
         }
         if (e.IdExacto > 0 && !Contiene(e.T, e.IdExacto)) {
             Anotar(e.T, e.IdExacto);
-            if (!PromocionesContadasVenta.contains(e.IdExacto))
-                PromocionesContadasVenta.append(e.IdExacto);
+            if (!VentaActiva().PromocionesContadasVenta.contains(e.IdExacto))
+                VentaActiva().PromocionesContadasVenta.append(e.IdExacto);
         }
         Resultado.PorcDescuento = std::min(e.D, 100.0);
         Resultado.PromocionesAplicadas = e.T;

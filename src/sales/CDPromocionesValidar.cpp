@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QTimeZone>
 
@@ -93,10 +94,10 @@ bool ValidarPromocionCliente(int IdPromocion, const QString& AplicaTodosClientes
 {
     const int categoria = Campo("Select * from IdsClientes Where CIDCliente = :PIdCliente and "
                                 "IdEmpresa = :PIdEmpresa",
-        "PIdCliente", IdClienteVenta, "IdCatCliente");
+        "PIdCliente", VentaActiva().IdClienteVenta, "IdCatCliente");
     return Contar("Select * From IdsPromocionesAplica Where IdPromocion = :PIdPromocion and "
                   "IdCliente = :PIdCliente",
-               IdPromocion, "PIdCliente", IdClienteVenta)
+               IdPromocion, "PIdCliente", VentaActiva().IdClienteVenta)
         > 0
         || AplicaTodosClientes == u"-1"
         || (categoria > 0

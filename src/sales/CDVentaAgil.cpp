@@ -22,6 +22,7 @@
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/FotoVenta.h"
 #include "sales/PedidosVentaAgil.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QMap>
 
@@ -72,8 +73,8 @@ int InsertarEncabezado(const TPedido& p, const TCaja& Caja)
 // The last line not removed that the new line N is the same as.
 int IndiceIgual(const TPedidoDetalle& n)
 {
-    for (int i = int(DetallesVentaAgil.size()) - 1; i >= 0; --i) {
-        const TPedidoDetalle& e = DetallesVentaAgil[i];
+    for (int i = int(VentaActiva().DetallesVentaAgil.size()) - 1; i >= 0; --i) {
+        const TPedidoDetalle& e = VentaActiva().DetallesVentaAgil[i];
         if (!e.Baja && e.IdProducto == n.IdProducto
             && e.PrecioUnitarioOriginal == n.PrecioUnitarioOriginal && e.IdPaquete == n.IdPaquete
             && e.IdProdCaracteristica == n.IdProdCaracteristica && e.IdProdCapa == n.IdProdCapa
@@ -148,10 +149,10 @@ TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entra
             = QStringLiteral("Ocurrió un error al agregar el producto a la venta");
         return r;
     }
-    n.IdPedido = PedidoVentaAgil.IdPedido;
+    n.IdPedido = VentaActiva().PedidoVentaAgil.IdPedido;
     const int igual = IndiceIgual(n);
     if (igual >= 0) {
-        TPedidoDetalle e = DetallesVentaAgil[igual];
+        TPedidoDetalle e = VentaActiva().DetallesVentaAgil[igual];
         e.Cantidad += n.Cantidad;
         e.CantidadBase = e.Cantidad / Factor(e);
         ActualizarDetalleVentaAgil(e, igual, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn,
@@ -165,9 +166,9 @@ TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entra
         return r;
     }
     n.IdDetalleLocal = a.ValorRespuesta.toInt();
-    DetallesVentaAgil.push_back(n);
+    VentaActiva().DetallesVentaAgil.push_back(n);
     RecalcularTotalesVentaAgil();
-    return { Exito(), int(DetallesVentaAgil.size()) - 1, false };
+    return { Exito(), int(VentaActiva().DetallesVentaAgil.size()) - 1, false };
 }
 
 TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
@@ -175,7 +176,7 @@ TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
     const QString& ObservacionesDetalle)
 {
     try {
-        if (Indice < 0 || Indice >= int(DetallesVentaAgil.size()))
+        if (Indice < 0 || Indice >= int(VentaActiva().DetallesVentaAgil.size()))
             throw std::out_of_range("índice de detalle fuera de rango");
         const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto);
         const double f = Factor(Detalle);
@@ -183,8 +184,8 @@ TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
         QString notas = ObservacionesDetalle;
         const PProductoPromocion promocion = PromocionDetalleAgil(
             producto, precio, Detalle.Cantidad / f, f, Detalle.ValorTipoCambioPrecio, notas);
-        if (PrecioPromocionActual > 0) {
-            precio = RedondearDecimalesEmpresa(PrecioPromocionActual / f);
+        if (VentaActiva().PrecioPromocionActual > 0) {
+            precio = RedondearDecimalesEmpresa(VentaActiva().PrecioPromocionActual / f);
             Detalle.PrecioUnitarioOriginal = precio;
         }
         if (!notas.isEmpty() && !Detalle.Observaciones.contains(notas))
@@ -197,7 +198,7 @@ TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
         CDPedidosDetalle::ActualizasrPrecioProductoOriginla(Detalle);
         CDPedidosDetalle::ActualizarCantidad(Detalle);
         CDPedidosDetalle::ActualizarObservacionesDetalle(Detalle);
-        DetallesVentaAgil[Indice] = Detalle;
+        VentaActiva().DetallesVentaAgil[Indice] = Detalle;
         return Exito();
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al actualizar el detalle de la venta: . "
@@ -211,26 +212,27 @@ void RecalcularTotalesVentaAgil()
 {
     double total = 0;
     double descuento = 0;
-    for (const TPedidoDetalle& d : DetallesVentaAgil) {
+    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil) {
         if (d.Baja)
             continue;
         total += d.Total;
         descuento += d.ImporteDescuento;
     }
-    PedidoVentaAgil.ImporteTotal = RedondearDecimalesEmpresa(total);
-    PedidoVentaAgil.Saldo = PedidoVentaAgil.ImporteTotal;
-    PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
-    CDPedidos::ActualizarDatosVentaActualAgil(PedidoVentaAgil);
+    VentaActiva().PedidoVentaAgil.ImporteTotal = RedondearDecimalesEmpresa(total);
+    VentaActiva().PedidoVentaAgil.Saldo = VentaActiva().PedidoVentaAgil.ImporteTotal;
+    VentaActiva().PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
+    CDPedidos::ActualizarDatosVentaActualAgil(VentaActiva().PedidoVentaAgil);
 }
 
 TRespuesta QuitarDetalleVentaAgil(int Indice)
 {
-    if (Indice < 0 || Indice >= int(DetallesVentaAgil.size()))
+    if (Indice < 0 || Indice >= int(VentaActiva().DetallesVentaAgil.size()))
         return { -1, QStringLiteral("Seleccione un detalle de la venta"), {} };
-    const TRespuesta r = CDPedidosDetalle::BajaDetalle(DetallesVentaAgil[Indice].IdDetalleLocal);
+    const TRespuesta r
+        = CDPedidosDetalle::BajaDetalle(VentaActiva().DetallesVentaAgil[Indice].IdDetalleLocal);
     if (r.IdRespuesta != 0)
         return r;
-    DetallesVentaAgil[Indice].Baja = true;
+    VentaActiva().DetallesVentaAgil[Indice].Baja = true;
     RecalcularTotalesVentaAgil();
     return r;
 }
@@ -272,11 +274,11 @@ TCargaVentaAgil CargarVentaAgil(int IdPedido)
             venta.ImporteTotal = RedondearDecimalesEmpresa(suma);
             venta.Saldo = venta.ImporteTotal;
         }
-        PedidoVentaAgil = venta;
-        DetallesVentaAgil = *detalles;
-        ClienteVenta = cliente;
-        MonedaClienteVentaAgil = moneda;
-        MonedaListaPreciosVentaAgil = lista;
+        VentaActiva().PedidoVentaAgil = venta;
+        VentaActiva().DetallesVentaAgil = *detalles;
+        VentaActiva().ClienteVenta = cliente;
+        VentaActiva().MonedaClienteVentaAgil = moneda;
+        VentaActiva().MonedaListaPreciosVentaAgil = lista;
         r.Respuesta = Exito(QStringLiteral("Éxito!"));
         r.MonedaExtranjera = moneda.Moneda.IdMoneda != MonedaBase.IdMoneda;
         r.ClaveMoneda = moneda.Moneda.Clave;
@@ -291,8 +293,8 @@ TCargaVentaAgil CargarVentaAgil(int IdPedido)
 
 void LimpiarVentaAgil()
 {
-    DetallesVentaAgil.clear();
-    PedidoVentaAgil = PedidoVacio();
+    VentaActiva().DetallesVentaAgil.clear();
+    VentaActiva().PedidoVentaAgil = PedidoVacio();
     CDFormasPago::LimpiarFormasPagoVentaAgil();
 }
 
@@ -301,7 +303,7 @@ TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
     int lineas = 0;
     double suma = 0;
     QMap<QString, double> porUnidad;
-    for (const TPedidoDetalle& d : DetallesVentaAgil) {
+    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil) {
         if (d.Baja)
             continue;
         ++lineas;
@@ -319,8 +321,8 @@ TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
 
 QString TextoTotalVentaAgil()
 {
-    return TextoDinero(MascaraMoneda, PedidoVentaAgil.ImporteTotal) + " "
-        + MonedaClienteVentaAgil.Moneda.Clave;
+    return TextoDinero(MascaraMoneda, VentaActiva().PedidoVentaAgil.ImporteTotal) + " "
+        + VentaActiva().MonedaClienteVentaAgil.Moneda.Clave;
 }
 
 bool ValidarComboMonedasModuloPago(bool ComboConFoco, int ElementosCombo)

@@ -4,6 +4,7 @@
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace LNProductosImpuestos {
 
@@ -28,7 +29,7 @@ namespace {
         if (desglosada)
             AcumularImpuesto(ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, importes.Tasa, L);
         else
-            PrecioConImpuestosActual += trasladado ? V : -V;
+            VentaActiva().PrecioConImpuestosActual += trasladado ? V : -V;
         if (desglosada || !afecta) {
             if (trasladado)
                 m.Resultado += L;
@@ -55,7 +56,7 @@ double CalcularImpuestosDevolucion(const TProducto& AProducto, const TCliente& A
         AProducto.CantidadFiscal, 0, Cantidad, base, PrecioUnitario, CantidadBase, TipoCambioPrecio,
         TipoCambioDevolucion, {}, true };
     TMarchaDevolucion m { base == 0 ? 0.000001 : base, RedondearDecimalesEmpresa(P * descuentos) };
-    PrecioConImpuestosActual = P;
+    VentaActiva().PrecioConImpuestosActual = P;
     const AProductoImpuesto lineas
         = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
             AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QLocale>
 
@@ -24,7 +25,7 @@ void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool
     const auto [L, V, tasa] = ImportesImpuesto(i, linea, m.Base, m.Unitario);
     const bool trasladado = i.TIpo == u"Trasladado";
     if (ModoDesglose(i, linea) == u"No Desglosar")
-        PrecioConImpuestosActual += trasladado ? V : -V;
+        VentaActiva().PrecioConImpuestosActual += trasladado ? V : -V;
     else
         desglosar(
             ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, tasa, RedondearDecimalesEmpresa(L));
@@ -76,7 +77,7 @@ void AcumularImpuesto(const QString& Clave, const QString& Impuesto, const QStri
     const QString& Tipo, double, double Importe)
 {
     const QString llave = TipoFactor == u"Cuota" && Tipo == u"Trasladado" ? Impuesto : Tipo + Clave;
-    TotalesImpuestosVenta[llave] += Importe;
+    VentaActiva().TotalesImpuestosVenta[llave] += Importe;
 }
 
 double CalcularImpuestosLinea(const AProductoImpuesto& lineas, const TLineaImpuestos& linea,
@@ -84,7 +85,7 @@ double CalcularImpuestosLinea(const AProductoImpuesto& lineas, const TLineaImpue
 {
     const double P = RedondearDecimalesEmpresa(linea.PrecioUnitario);
     TMarcha m { linea.Importe, P - P * linea.Descuento / 100 };
-    PrecioConImpuestosActual = P;
+    VentaActiva().PrecioConImpuestosActual = P;
     for (const TProductoImpuesto& i : lineas)
         if (i.AplicarEn == u"Afecta SubTotal")
             AplicarLinea(i, linea, true, m, desglosar);

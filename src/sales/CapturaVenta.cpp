@@ -14,6 +14,7 @@
 #include "sales/ConsultasProductosVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/SeparacionCodigo.h"
+#include "sales/VentaEnCurso.h"
 
 #include <cmath>
 #include <optional>
@@ -55,9 +56,9 @@ double Factor(const QString& Clave, const QString& Unidad)
     return f > 0 ? f : 1;
 }
 
-double TipoCambioVenta()
+double TipoCambioVenta(const TVentaEnCurso& Venta)
 {
-    return ValorTipoCambioVenta > 0 ? ValorTipoCambioVenta : 1;
+    return Venta.ValorTipoCambioVenta > 0 ? Venta.ValorTipoCambioVenta : 1;
 }
 
 double PrecioLista(const TProducto& p, int Lista)
@@ -73,19 +74,20 @@ TProducto PorNumeroOCodigo(const QString& Codigo)
 
 }
 
-TCapturaVenta::TCapturaVenta(TGanchosCaptura Ganchos)
-    : ganchos_(std::move(Ganchos))
+TCapturaVenta::TCapturaVenta(TVentaEnCurso& Venta, TGanchosCaptura Ganchos)
+    : venta_(Venta)
+    , ganchos_(std::move(Ganchos))
 {
     // The sale's accumulators follow the lines; the payment reads them.
     QObject::connect(&modelo_, &TModeloDatosVenta::LineasCambiadas, &modelo_, [this] {
         totales_ = Totales();
         const TTotalesVenta& t = totales_;
-        SubTotalVenta = t.SubTotal;
-        TotalVenta = t.Total;
-        IVAVenta = t.IVA;
-        IEPSVenta = t.IEPS;
-        DescuentoTotalVenta = t.Descuento;
-        ImporteCobrarVenta = t.Total;
+        venta_.SubTotalVenta = t.SubTotal;
+        venta_.TotalVenta = t.Total;
+        venta_.IVAVenta = t.IVA;
+        venta_.IEPSVenta = t.IEPS;
+        venta_.DescuentoTotalVenta = t.Descuento;
+        venta_.ImporteCobrarVenta = t.Total;
     });
 }
 
@@ -123,7 +125,8 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(codigo, cantidad))
             || (ganchos_.MostrarCaracteristicas
                 && ganchos_.MostrarCaracteristicas(codigo, cantidad))
-            || (ganchos_.AgregarPaquete && ganchos_.AgregarPaquete(Texto, IdClienteVenta, 1)))
+            || (ganchos_.AgregarPaquete
+                && ganchos_.AgregarPaquete(Texto, venta_.IdClienteVenta, 1)))
             return Accion(TAccionCaptura::Seleccion);
         if (ganchos_.DecodificarBascula)
             codigoAlterno_ = ganchos_.DecodificarBascula(Texto);
@@ -201,7 +204,8 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
     const double precio
         = precioEtiqueta ? codigoAlterno_.Precio : PrecioLista(Producto, Entrada.ListaPrecios);
-    n.Precio = RedondearDecimalesEmpresa(precio / n.Factor) * n.TipoCambio / TipoCambioVenta();
+    n.Precio
+        = RedondearDecimalesEmpresa(precio / n.Factor) * n.TipoCambio / TipoCambioVenta(venta_);
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
     n.Cantidad = Cantidad;
@@ -257,7 +261,7 @@ TResultadoCaptura TCapturaVenta::InsertaProducto(
         const TProducto p = CDProductos::ObtenerProductoPorNumero(Codigo);
         if (p.IdProducto > 0)
             return ElegirProducto(p.IdProducto, Entrada, true);
-        if (ExistePaqueteCliente(Codigo, IdClienteVenta)) {
+        if (ExistePaqueteCliente(Codigo, venta_.IdClienteVenta)) {
             esPaquete_ = true;
             return Accion(TAccionCaptura::Paquete);
         }
@@ -332,7 +336,7 @@ TResultadoCaptura TCapturaVenta::AgregarProductoVenta(const TEntradaManual& Entr
                 throw EConvertError("'" + Entrada.Cantidad + "' is not a valid integer value");
             esPaquete_ = false;
             if (ganchos_.AgregarPaquete)
-                ganchos_.AgregarPaquete(Entrada.Codigo, IdClienteVenta, int(cantidad));
+                ganchos_.AgregarPaquete(Entrada.Codigo, venta_.IdClienteVenta, int(cantidad));
             return Accion(TAccionCaptura::Seleccion);
         }
         return AgregarManual(Entrada, cantidad);
@@ -389,14 +393,15 @@ TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, do
         ? 0
         : StrToFloat(QString(Entrada.Precio).remove(u'$').remove(u','));
     const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
-    n.Precio = tecleado * n.TipoCambio / TipoCambioVenta();
+    n.Precio = tecleado * n.TipoCambio / TipoCambioVenta(venta_);
     if (!AjustesCaptura().CambioPrecioProductoUnitario && Entrada.PrecioEditado
         && !precioEtiqueta) {
         const auto r2
             = [](double v) { return Redondear(v, 2, ModoRedondeo::MitadAlejandoseDeCero); };
         n.Precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(
-            producto.IdProducto, ImpuestosCaptura(producto.IdProducto, ClienteActual.RFC), tecleado,
-            r2(producto.DescuentoProducto), producto.CantidadFiscal, r2(PorcDescuentoCliente)));
+            producto.IdProducto, ImpuestosCaptura(producto.IdProducto, venta_.ClienteActual.RFC),
+            tecleado, r2(producto.DescuentoProducto), producto.CantidadFiscal,
+            r2(venta_.PorcDescuentoCliente)));
     }
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;

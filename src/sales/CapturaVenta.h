@@ -8,6 +8,7 @@
 #include "sales/CDPromociones.h"
 #include "sales/ModeloDatosVenta.h"
 #include "sales/ModeloImpuestosVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPorGuardar.h"
 
 #include <QString>
@@ -157,7 +158,7 @@ struct TGanchosCaptura {
     std::function<void(int IdCapa, double CantidadBase)> AumentarExistenciaCapa;
     std::function<void(int IdCaracteristica, double CantidadBase)> AumentarExistenciaCaracteristica;
     // A held sale (IdVentaEnEspera) is saved again after a change; 1 add, 3 edit.
-    std::function<void(int Modo)> ActualizarVentaEnEspera;
+    std::function<void(int Modo, const TVentaPorGuardar& Venta)> ActualizarVentaEnEspera;
 };
 
 TGanchosCaptura GanchosCaptura();
@@ -168,8 +169,11 @@ void InvalidarCacheCaptura();
 
 class TCapturaVenta {
 public:
-    explicit TCapturaVenta(TGanchosCaptura Ganchos = GanchosCaptura());
+    explicit TCapturaVenta(TVentaEnCurso& Venta, TGanchosCaptura Ganchos = GanchosCaptura());
 
+    // The sale whose lines this capture works on.
+    TVentaEnCurso& Venta() { return venta_; }
+    const TVentaEnCurso& Venta() const { return venta_; }
     TModeloDatosVenta& Modelo() { return modelo_; }
     TModeloImpuestosVenta& ModeloImpuestos() { return impuestos_; }
 
@@ -219,7 +223,7 @@ public:
     // the sale has a customer; then the sale is emptied.
     void NuevaVenta(const QString& Observaciones);
     // The tax panel's rows as the sale stores them (caption and amount).
-    static AImpuestoDesglosado ImpuestosDesglosados();
+    AImpuestoDesglosado ImpuestosDesglosados() const;
 
     TTotalesVenta Totales() const;
     // The totals as of the last change of the lines (computed once per change, before any
@@ -250,7 +254,7 @@ private:
     TResultadoCaptura AgregarManual(const TEntradaManual& Entrada, double Cantidad);
     TResultadoCaptura AgregarLinea(const TNuevaLinea& Nueva, TDestinoMensaje Destino, int Lista);
     // The promotion, notes, price and taxes of a line not yet on the grid.
-    static void PrecioLineaNueva(
+    void PrecioLineaNueva(
         TLineaVenta& Linea, const TNuevaLinea& Nueva, IPantallaPromociones& Pantalla);
     QString ValidarExistenciaProductoVenta(int IdProducto, double CantidadBase);
     bool Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, int Lista);
@@ -262,6 +266,7 @@ private:
     // lines take the ids of their stored rows.
     void GuardarEnEspera(int Modo);
 
+    TVentaEnCurso& venta_;
     TGanchosCaptura ganchos_;
     TCodigoAlterno codigoAlterno_;
     TProducto productoActual_;

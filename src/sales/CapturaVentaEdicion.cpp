@@ -16,6 +16,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <algorithm>
 #include <optional>
@@ -87,8 +88,8 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
             double precio = *tecleado;
             if (!a.CambioPrecioProductoUnitario)
                 precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(d.IdProducto,
-                    ImpuestosCaptura(d.IdProducto, ClienteActual.RFC), precio,
-                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(PorcDescuentoCliente)));
+                    ImpuestosCaptura(d.IdProducto, venta_.ClienteActual.RFC), precio,
+                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(venta_.PorcDescuentoCliente)));
             const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
             const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
             if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
@@ -130,16 +131,16 @@ TResultadoCaptura TCapturaVenta::AplicarDescuentoGlobal(const QString& Texto)
         r = { TAccionCaptura::Rechazada,
             QStringLiteral("El porcentaje debe ser mayor o igual que 0 y menor o igual a 100"),
             TDestinoMensaje::Caja };
-        r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), DescuentoGlobalActual);
+        r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), venta_.DescuentoGlobalActual);
         return r;
     }
-    const double anterior = DescuentoGlobalActual;
-    DescuentoGlobalActual = *pct;
+    const double anterior = venta_.DescuentoGlobalActual;
+    venta_.DescuentoGlobalActual = *pct;
     try {
         if (!modelo_.Lineas().empty())
             Recalcular(modelo_.Lineas(), false, lista_);
     } catch (const std::exception& e) {
-        DescuentoGlobalActual = anterior;
+        venta_.DescuentoGlobalActual = anterior;
         const QString texto
             = "Error al actualizar precios en detalle venta. MetodoActualizaPreciosGrid : "
             + MensajeDe(e);
@@ -150,7 +151,7 @@ TResultadoCaptura TCapturaVenta::AplicarDescuentoGlobal(const QString& Texto)
     }
     GuardarEnEspera(3);
     r.Accion = TAccionCaptura::Agregada;
-    r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), DescuentoGlobalActual);
+    r.TextoEdicion = FormatFloat(QStringLiteral("###0.00"), venta_.DescuentoGlobalActual);
     return r;
 }
 
@@ -183,8 +184,8 @@ TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccion
                 ganchos_.AumentarExistenciaCaracteristica(d.IdProdCaracteristica, d.CantidadBase);
         });
         lineas.erase(lineas.begin() + FilaSeleccionada);
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        venta_.PromocionesContadasVenta.clear();
+        venta_.CantidadesPromocionVenta.clear();
         if (lineas.empty()) {
             LimpiarDesgloseImpuestos();
             Publicar({});
@@ -224,14 +225,14 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     productoActual_ = ProductoVacio();
     codigoAlterno_ = CodigoAlternoVacio();
     esPaquete_ = false;
-    IdVentaEnEspera = 0;
+    venta_.IdVentaEnEspera = 0;
     IdVentaMostrada = 0;
-    VentaCargada = false;
-    DescuentoGlobalActual = 0;
-    PorcDescuentoCliente = 0;
-    PromocionesContadasVenta.clear();
-    CantidadesPromocionVenta.clear();
-    PrecioPromocionActual = 0;
+    venta_.VentaCargada = false;
+    venta_.DescuentoGlobalActual = 0;
+    venta_.PorcDescuentoCliente = 0;
+    venta_.PromocionesContadasVenta.clear();
+    venta_.CantidadesPromocionVenta.clear();
+    venta_.PrecioPromocionActual = 0;
     LimpiarDesgloseImpuestos();
     // Each sale starts from the settings, products and tax lines as stored now.
     InvalidarCacheCaptura();
@@ -246,7 +247,8 @@ TTotalesVenta TCapturaVenta::Totales() const
         t.Total += l.Detalle.Total;
         t.Descuento += l.Detalle.ImporteDescuento;
     }
-    for (auto it = TotalesImpuestosVenta.cbegin(); it != TotalesImpuestosVenta.cend(); ++it) {
+    for (auto it = venta_.TotalesImpuestosVenta.cbegin(); it != venta_.TotalesImpuestosVenta.cend();
+         ++it) {
         if (it.key().startsWith(u"TrasladadoIVA"))
             t.IVA += it.value();
         else if (it.key() == u"IEPS" || it.key().startsWith(u"TrasladadoIEPS"))

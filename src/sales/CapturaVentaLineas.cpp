@@ -13,6 +13,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
 #include "sales/PrecioCostoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ double R(double Valor)
 // The sale as the promotion engine sees it.
 class TPantallaCaptura final : public IPantallaPromociones {
 public:
-    TPantallaCaptura(const ALineaVenta& Lineas, int Lista, QString Notas)
-        : lineas_(Lineas)
+    TPantallaCaptura(
+        const TVentaEnCurso& Venta, const ALineaVenta& Lineas, int Lista, QString Notas)
+        : venta_(Venta)
+        , lineas_(Lineas)
         , lista_(ListaPreciosValida(Lista))
         , notas_(std::move(Notas))
     {
@@ -39,12 +42,13 @@ public:
         return cantidad;
     }
     QString ListaPreciosActual() const override { return QString::number(lista_); }
-    double TipoCambioVenta() const override { return ValorTipoCambioVenta; }
+    double TipoCambioVenta() const override { return venta_.ValorTipoCambioVenta; }
     bool VentaAgilActiva() const override { return false; }
     QString Observaciones() const override { return notas_; }
     void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
 
 private:
+    const TVentaEnCurso& venta_;
     const ALineaVenta& lineas_;
     int lista_;
     QString notas_;
@@ -52,25 +56,35 @@ private:
 
 // The promotion bookkeeping of the sale, to evaluate a promotion without counting it.
 struct TEstadoPromociones {
-    QList<int> Contadas = PromocionesContadasVenta;
-    QMap<QString, double> Cantidades = CantidadesPromocionVenta;
-    double Precio = PrecioPromocionActual;
+    explicit TEstadoPromociones(TVentaEnCurso& Venta)
+        : venta(Venta)
+    {
+    }
+    TVentaEnCurso& venta;
+    QList<int> Contadas = venta.PromocionesContadasVenta;
+    QMap<QString, double> Cantidades = venta.CantidadesPromocionVenta;
+    double Precio = venta.PrecioPromocionActual;
     void Restaurar() const
     {
-        PromocionesContadasVenta = Contadas;
-        CantidadesPromocionVenta = Cantidades;
-        PrecioPromocionActual = Precio;
+        venta.PromocionesContadasVenta = Contadas;
+        venta.CantidadesPromocionVenta = Cantidades;
+        venta.PrecioPromocionActual = Precio;
     }
 };
 
 // The tax panel's rows and the sale's tax totals, to put back after a failed pricing.
 struct TPanelImpuestos {
-    QList<TFilaDesglose> Filas = FilasDesgloseImpuestos;
-    QMap<QString, double> Totales = TotalesImpuestosVenta;
+    explicit TPanelImpuestos(TVentaEnCurso& Venta)
+        : venta(Venta)
+    {
+    }
+    TVentaEnCurso& venta;
+    QList<TFilaDesglose> Filas = venta.FilasDesgloseImpuestos;
+    QMap<QString, double> Totales = venta.TotalesImpuestosVenta;
     void Restaurar() const
     {
-        FilasDesgloseImpuestos = Filas;
-        TotalesImpuestosVenta = Totales;
+        venta.FilasDesgloseImpuestos = Filas;
+        venta.TotalesImpuestosVenta = Totales;
     }
 };
 
@@ -89,37 +103,38 @@ double Factor(const TPedidoDetalle& d)
 // Prices a line from its quantity, its price before discounts (PrecioUnitarioOriginal) and its
 // discount percentage, and lays its taxes (a package's own for a package line) into the tax
 // panel.
-void Preciar(TLineaVenta& l)
+void Preciar(TVentaEnCurso& venta_, TLineaVenta& l)
 {
     TPedidoDetalle& d = l.Detalle;
     const double precio = d.PrecioUnitarioOriginal;
-    const TDescuentosLinea neto = AplicarDescuentosLinea(
-        R(precio * d.Cantidad), d.PorcentajeDescuento, PorcDescuentoCliente, DescuentoGlobalActual);
+    const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
+        d.PorcentajeDescuento, venta_.PorcDescuentoCliente, venta_.DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
     l.Impuestos = CalcularDesgloseImpuestosLinea(d, neto.Importe);
     d.PrecioUnitario = precio;
     d.SubTotal = neto.Importe;
-    if (PrecioConImpuestosActual > 0 && PrecioConImpuestosActual != precio) {
-        d.PrecioUnitario = PrecioConImpuestosActual;
-        d.SubTotal = R(PrecioConImpuestosActual * d.Cantidad);
+    if (venta_.PrecioConImpuestosActual > 0 && venta_.PrecioConImpuestosActual != precio) {
+        d.PrecioUnitario = venta_.PrecioConImpuestosActual;
+        d.SubTotal = R(venta_.PrecioConImpuestosActual * d.Cantidad);
     }
     d.ImporteDescuento = neto.Descuento;
     d.Total = neto.Importe + l.Impuestos;
 }
 
 // Evaluates the line's promotions again (the notes lose the word of the last evaluation).
-void Repromocionar(TLineaVenta& l, const ALineaVenta& Lineas, int Lista)
+void Repromocionar(TVentaEnCurso& venta_, TLineaVenta& l, const ALineaVenta& Lineas, int Lista)
 {
     TPedidoDetalle& d = l.Detalle;
     const TProducto& producto = ProductoCaptura(d.IdProducto);
     d.Observaciones.remove(QStringLiteral("Promoción"));
-    TPantallaCaptura pantalla(Lineas, Lista, QString());
+    TPantallaCaptura pantalla(venta_, Lineas, Lista, QString());
     PProductoPromocion promocion;
-    PrecioPromocionActual = 0;
+    venta_.PrecioPromocionActual = 0;
     CDPromociones::RecalcularPromocionProducto(d.IdProducto, producto.IdCategoria, promocion,
         l.PrecioBase, d.Cantidad / Factor(d), Factor(d), d.ValorTipoCambioPrecio, pantalla);
-    d.PrecioUnitarioOriginal
-        = PrecioPromocionActual > 0 ? R(PrecioPromocionActual / Factor(d)) : l.PrecioBase;
+    d.PrecioUnitarioOriginal = venta_.PrecioPromocionActual > 0
+        ? R(venta_.PrecioPromocionActual / Factor(d))
+        : l.PrecioBase;
     d.Observaciones = AgregarNota(d.Observaciones, pantalla.Observaciones().trimmed(), ", ");
     l.DescuentoProducto = producto.DescuentoProducto;
     d.PorcentajeDescuento
@@ -146,10 +161,11 @@ double PrecioLista(const TProducto& p, int Lista)
 
 // False when the price left after the product's, the customer's and the global discount is
 // below the cost raised by the margin (per sale unit).
-bool ValidarPrecioCostoProducto(const TProducto& p, double F, int Lista, double PrecioEtiqueta)
+bool ValidarPrecioCostoProducto(
+    const TVentaEnCurso& venta_, const TProducto& p, double F, int Lista, double PrecioEtiqueta)
 {
     return PrecioSobreCosto(p, PrecioEtiqueta > 0 ? PrecioEtiqueta : PrecioLista(p, Lista),
-        PorcDescuentoCliente, DescuentoGlobalActual, F);
+        venta_.PorcDescuentoCliente, venta_.DescuentoGlobalActual, F);
 }
 
 }
@@ -177,8 +193,8 @@ bool TCapturaVenta::Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, 
         || Linea.PrecioBase != R(Nueva.Precio) || d.ClaveUnidad != Nueva.ClaveUnidad
         || d.IdProdCapa != Nueva.IdCapa || d.IdProdCaracteristica != Nueva.IdCaracteristica)
         return false;
-    const TEstadoPromociones estado;
-    TPantallaCaptura pantalla(modelo_.Lineas(), Lista, Nueva.Observaciones);
+    const TEstadoPromociones estado(venta_);
+    TPantallaCaptura pantalla(venta_, modelo_.Lineas(), Lista, Nueva.Observaciones);
     PProductoPromocion promocion;
     CDPromociones::CalcularPromocionProducto(Nueva.Producto.IdProducto, Nueva.Producto.IdCategoria,
         promocion, R(Nueva.Precio), Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio,
@@ -203,7 +219,7 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
         r.VaciarCodigo = Destino == TDestinoMensaje::ErrorCodigo;
         return r;
     }
-    if (!ValidarPrecioCostoProducto(p, Nueva.Factor, Lista, Nueva.PrecioEtiqueta))
+    if (!ValidarPrecioCostoProducto(venta_, p, Nueva.Factor, Lista, Nueva.PrecioEtiqueta))
         return { TAccionCaptura::Mensaje,
             QStringLiteral("El precio unitario del producto es menor a su costo!"),
             TDestinoMensaje::Caja };
@@ -240,10 +256,10 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
     d.PrecioUnitarioOriginal = l.PrecioBase;
     d.PorcentajeDescuento = p.DescuentoProducto;
     // A line that cannot be priced leaves the promotions and the tax panel as they were.
-    const TEstadoPromociones estado;
-    const TPanelImpuestos panel;
-    TPantallaCaptura pantalla(lineas, Lista, Nueva.Observaciones);
-    PrecioPromocionActual = 0;
+    const TEstadoPromociones estado(venta_);
+    const TPanelImpuestos panel(venta_);
+    TPantallaCaptura pantalla(venta_, lineas, Lista, Nueva.Observaciones);
+    venta_.PrecioPromocionActual = 0;
     try {
         PrecioLineaNueva(l, Nueva, pantalla);
     } catch (...) {
@@ -267,32 +283,32 @@ void TCapturaVenta::PrecioLineaNueva(
         PProductoPromocion promocion;
         CDPromociones::CalcularPromocionProducto(p.IdProducto, p.IdCategoria, promocion,
             l.PrecioBase, Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio, pantalla);
-        if (PrecioPromocionActual > 0)
-            d.PrecioUnitarioOriginal = R(PrecioPromocionActual / Nueva.Factor);
+        if (venta_.PrecioPromocionActual > 0)
+            d.PrecioUnitarioOriginal = R(venta_.PrecioPromocionActual / Nueva.Factor);
         if (promocion.PorcDescuento > 0)
             d.PorcentajeDescuento = promocion.PorcDescuento;
         l.PromocionesAplicadas = promocion.PromocionesAplicadas;
     }
     d.Observaciones = AgregarNota(pantalla.Observaciones().trimmed(), Nueva.TextoSeleccion, " ");
-    Preciar(l);
+    Preciar(venta_, l);
 }
 
 void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
 {
-    const TPanelImpuestos panel;
-    const TEstadoPromociones estado;
+    const TPanelImpuestos panel(venta_);
+    const TEstadoPromociones estado(venta_);
     try {
         LimpiarDesgloseImpuestos();
         if (Promociones) {
-            PromocionesContadasVenta.clear();
-            CantidadesPromocionVenta.clear();
+            venta_.PromocionesContadasVenta.clear();
+            venta_.CantidadesPromocionVenta.clear();
         }
         for (TLineaVenta& l : lineas) {
             EscribirLogOperaciones("Se modificó la lista de precios para el cliente");
             // A package's lines keep the package's prices and discounts.
             if (Promociones && l.Detalle.IdPaquete <= 0)
-                Repromocionar(l, lineas, Lista);
-            Preciar(l);
+                Repromocionar(venta_, l, lineas, Lista);
+            Preciar(venta_, l);
         }
     } catch (...) {
         panel.Restaurar();
@@ -305,10 +321,10 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
 
 void TCapturaVenta::GuardarEnEspera(int Modo)
 {
-    if (IdVentaEnEspera <= 0 || !ganchos_.ActualizarVentaEnEspera)
+    if (venta_.IdVentaEnEspera <= 0 || !ganchos_.ActualizarVentaEnEspera)
         return;
-    ganchos_.ActualizarVentaEnEspera(Modo);
-    modelo_.TomarIds(DetallesVentaActual);
+    ganchos_.ActualizarVentaEnEspera(Modo, VentaEnCaptura(venta_, ImpuestosDesglosados(), {}));
+    modelo_.TomarIds(venta_.DetallesVentaActual);
 }
 
 void TCapturaVenta::Publicar(ALineaVenta Lineas)

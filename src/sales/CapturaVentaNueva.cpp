@@ -4,24 +4,26 @@
 #include "sales/CDEstatusPedido.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
-AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados()
+AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados() const
 {
     AImpuestoDesglosado impuestos;
-    for (const TFilaDesglose& fila : FilasDesgloseImpuestos)
+    for (const TFilaDesglose& fila : venta_.FilasDesgloseImpuestos)
         impuestos.push_back({ fila.Titulo, fila.Importe });
     return impuestos;
 }
 
 bool TCapturaVenta::VentaPorPerder() const
 {
-    return modelo_.rowCount() > 0 && IdVentaEnEspera == 0 && IdVentaMostrada == 0 && !VentaCargada;
+    return modelo_.rowCount() > 0 && venta_.IdVentaEnEspera == 0 && IdVentaMostrada == 0
+        && !venta_.VentaCargada;
 }
 
 void TCapturaVenta::NuevaVenta(const QString& Observaciones)
 {
-    if (VentaPorPerder() && IdClienteVenta > 0)
+    if (VentaPorPerder() && venta_.IdClienteVenta > 0)
         CDEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(ImpuestosDesglosados(), Observaciones));
+            VentaEnCaptura(venta_, ImpuestosDesglosados(), Observaciones));
     LimpiarParaNuevaVenta();
 }

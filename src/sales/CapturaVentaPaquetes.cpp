@@ -3,14 +3,15 @@
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 // The package road appends its lines to DetallesVentaActual; they join the grid here, and the
 // sale is priced again so the tax panel holds the package's taxes.
 void TCapturaVenta::IncorporarLineasPaquete()
 {
-    const APedidoDetalle nuevos(DetallesVentaActual.begin()
-            + std::min<qsizetype>(modelo_.rowCount(), DetallesVentaActual.size()),
-        DetallesVentaActual.end());
+    const APedidoDetalle nuevos(venta_.DetallesVentaActual.begin()
+            + std::min<qsizetype>(modelo_.rowCount(), venta_.DetallesVentaActual.size()),
+        venta_.DetallesVentaActual.end());
     ALineaVenta lineas = modelo_.Lineas();
     for (const TPedidoDetalle& d : nuevos) {
         TLineaVenta linea;

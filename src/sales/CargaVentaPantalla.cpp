@@ -17,6 +17,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QComboBox>
@@ -43,8 +44,8 @@ void Fallo(const std::exception& e, const QString& texto)
 // The sale's currency and rate, after the customer's currency took the sale (last write).
 void MostrarMoneda(const TPedido& p)
 {
-    ValorTipoCambioVenta = p.ValorTipoCambio;
-    MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(p.ClaveMoneda);
+    VentaActiva().ValorTipoCambioVenta = p.ValorTipoCambio;
+    VentaActiva().MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(p.ClaveMoneda);
     TPaginaVentas* pagina = Pagina();
     if (!pagina->layTipoCambioVenta->isHidden())
         pagina->edtTipoCambioVenta->setText(TextoDecimalesEmpresa(p.ValorTipoCambio));
@@ -54,14 +55,14 @@ void MostrarMoneda(const TPedido& p)
 void MostrarClienteVista(const TClienteCargado& c)
 {
     TCajaClienteVenta* caja = Pagina()->CajaClienteVenta;
-    IdClienteVenta = c.IdCliente;
+    VentaActiva().IdClienteVenta = c.IdCliente;
     caja->edtClienteSeleccionado->setText(c.NumeroCliente);
     caja->edtRazonSocialCliente->setText(c.RazonSocial);
     const bool listaValida = c.PrecioProducto >= 1 && c.PrecioProducto <= 10;
     caja->cbListaPrecios->setCurrentIndex(listaValida ? c.PrecioProducto - 1 : 0);
     caja->lblTipoCambioPrecio->setText(CDClientes::EstablecerMonedaListaPrecios(c.PrecioProducto));
     caja->edtDescCliente->setText(LNCategoriaPrecios::ObtenerPorcDescCliente(c.CategoriaPrecio));
-    MonedaVenta.IdMoneda = c.IdMoneda;
+    VentaActiva().MonedaVenta.IdMoneda = c.IdMoneda;
     LNMonedas::ObtenerDatosMonedaCliente(c.IdMoneda);
 }
 
@@ -107,8 +108,9 @@ void MostrarVentaConsultada(int IdVenta)
     if (v.Encabezado.IdPedido != 0) {
         const TPedido& p = v.Encabezado;
         MostrarEncabezado(v);
-        MonedaVenta.Clave = p.ClaveMoneda;
-        MonedaVenta.DescripcionPlural = LNMonedas::ObtenerDescripcionPluralPorClave(p.ClaveMoneda);
+        VentaActiva().MonedaVenta.Clave = p.ClaveMoneda;
+        VentaActiva().MonedaVenta.DescripcionPlural
+            = LNMonedas::ObtenerDescripcionPluralPorClave(p.ClaveMoneda);
         if (v.Cliente)
             MostrarClienteVista(*v.Cliente);
         MostrarMoneda(p);
@@ -121,7 +123,7 @@ void MostrarVentaConsultada(int IdVenta)
             caja->spdbtnBuscaClientesModal, pagina->edtElementoABuscar, pagina->edtCantidadProducto,
             pagina->spdbtnAgregarProducto, pagina->spdbtnBuscarProducto, pagina->edtDescGlobal })
         control->setEnabled(false);
-    VentaCargada = true;
+    VentaActiva().VentaCargada = true;
     pagina->TeclasRapidasVentas(true);
     pagina->EliminarRegGridVentas.Habilitar(false);
     pagina->btnFocusEliminarProducto->hide();
@@ -164,13 +166,13 @@ void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas)
 void CargarVentaPorId(int IdVenta)
 {
     try {
-        IdVentaEnEspera = IdVenta;
+        VentaActiva().IdVentaEnEspera = IdVenta;
         const TVentaCargada v = LeerVentaCargada(IdVenta, true);
         if (v.Encabezado.IdPedido != 0) {
             const TPedido& p = v.Encabezado;
             IdVendedorActual = p.IdVendedor;
             MostrarEncabezado(v);
-            DescuentoGlobalActual = StrToFloat(v.DescuentoGlobal);
+            VentaActiva().DescuentoGlobalActual = StrToFloat(v.DescuentoGlobal);
             if (v.Cliente) {
                 const TClienteCargado& c = *v.Cliente;
                 CDClientes::MostrarClienteVenta(c.IdCliente, c.NumeroCliente, c.RazonSocial,
@@ -178,10 +180,10 @@ void CargarVentaPorId(int IdVenta)
             }
             MostrarMoneda(p);
             MostrarLineas(v);
-            DescuentoTotalVenta = v.Descuento;
-            SubTotalVenta = v.SubTotal;
-            TotalVenta = v.Total;
-            ImporteCobrarVenta = v.Total;
+            VentaActiva().DescuentoTotalVenta = v.Descuento;
+            VentaActiva().SubTotalVenta = v.SubTotal;
+            VentaActiva().TotalVenta = v.Total;
+            VentaActiva().ImporteCobrarVenta = v.Total;
         }
         HabilitarVentaAbierta();
     } catch (const std::exception& e) {

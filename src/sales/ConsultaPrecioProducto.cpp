@@ -9,6 +9,7 @@
 #include "sales/CDProductosImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ResguardoCalculoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -50,21 +51,23 @@ TPrecioConsultado ConsultarProductoPorCodigo(const QString& Codigo, int IdProduc
     const TResguardoCalculoVenta resguardo;
     const double factor
         = Positivo(CDUnidadesMedida::ObtenerUnidadProducto(producto).FactorConversion);
-    const double tasaLista = Positivo(MonedaListaPreciosVentaAgil.ValorTipoCambio);
-    const double p0
-        = R(ObtenerPrecioProductoPorListaDePrecio(producto, ClienteVenta.PrecioProducto) / factor);
-    const double p1 = p0 * tasaLista / Positivo(MonedaClienteVentaAgil.ValorTipoCambio);
+    const double tasaLista = Positivo(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio);
+    const double p0 = R(
+        ObtenerPrecioProductoPorListaDePrecio(producto, VentaActiva().ClienteVenta.PrecioProducto)
+        / factor);
+    const double p1
+        = p0 * tasaLista / Positivo(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio);
     const double p2 = MenosPorcentaje(R(p1), producto.DescuentoProducto);
-    const double descuentoCliente
-        = Redondear(ClienteVenta.DescuentoCliente, 2, ModoRedondeo::MitadAlejandoseDeCero);
+    const double descuentoCliente = Redondear(
+        VentaActiva().ClienteVenta.DescuentoCliente, 2, ModoRedondeo::MitadAlejandoseDeCero);
     const double p3 = MenosPorcentaje(p2, descuentoCliente);
-    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(producto, ClienteVenta,
-        MonedaClienteVentaAgil, 1, p3, p1, 1 / factor, ClaveRegimenFiscal, BuscarImpuestosEn,
-        tasaLista);
+    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(producto,
+        VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, 1, p3, p1, 1 / factor,
+        ClaveRegimenFiscal, BuscarImpuestosEn, tasaLista);
     consulta.Respuesta.IdRespuesta = 0;
     consulta.Respuesta.MensajeRespuesta = QStringLiteral("Éxito");
     consulta.Respuesta.ValorRespuesta = TextoDinero(MascaraMoneda, p3 + impuestos)
-        + CDMonedas::ObtenerMonedaPorIdMoneda(ClienteVenta.IdMoneda).Clave;
+        + CDMonedas::ObtenerMonedaPorIdMoneda(VentaActiva().ClienteVenta.IdMoneda).Clave;
     consulta.Descripcion = producto.Descripcion;
     return consulta;
 }

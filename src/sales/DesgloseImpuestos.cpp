@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
+#include "sales/VentaEnCurso.h"
 
 QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
     const QString& Factor)
@@ -28,19 +29,19 @@ void DesglosarImpuestos(const QString& NomPorcentaje, const QString& NomTipo, do
     double Porcentaje, const QString& Tipo, const QString& Factor)
 {
     const QString clave = ClaveDesglose(NomPorcentaje, NomTipo, Tipo, Factor);
-    const double total = TotalesImpuestosVenta.value(clave) + Importe;
-    TotalesImpuestosVenta[clave] = total;
-    for (TFilaDesglose& fila : FilasDesgloseImpuestos)
+    const double total = VentaActiva().TotalesImpuestosVenta.value(clave) + Importe;
+    VentaActiva().TotalesImpuestosVenta[clave] = total;
+    for (TFilaDesglose& fila : VentaActiva().FilasDesgloseImpuestos)
         if (fila.Clave == clave) {
             fila.Importe = total;
             return;
         }
-    FilasDesgloseImpuestos.append(
+    VentaActiva().FilasDesgloseImpuestos.append(
         { clave, TituloDesglose(NomTipo, Porcentaje, Tipo, Factor), total });
 }
 
 void LimpiarDesgloseImpuestos()
 {
-    FilasDesgloseImpuestos.clear();
-    TotalesImpuestosVenta.clear();
+    VentaActiva().FilasDesgloseImpuestos.clear();
+    VentaActiva().TotalesImpuestosVenta.clear();
 }

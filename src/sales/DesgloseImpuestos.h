@@ -14,9 +14,6 @@ struct TFilaDesglose {
     QString TextoImporte() const; // the amount with the number mask
 };
 
-// Rows of the current sale.
-inline QList<TFilaDesglose> FilasDesgloseImpuestos;
-
 // The row key and the caption of a broken-down tax ("IVA 16% $", "IEPS $").
 QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
     const QString& Factor);

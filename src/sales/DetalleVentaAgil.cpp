@@ -12,6 +12,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/PrecioCostoVenta.h"
 #include "sales/ResguardoCalculoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -30,16 +31,19 @@ public:
     double CantidadProductoEnVenta(int IdProducto) const override
     {
         double cantidad = 0;
-        for (const TPedidoDetalle& d : DetallesVentaAgil)
+        for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil)
             if (!d.Baja && d.IdProducto == IdProducto)
                 cantidad += d.Cantidad;
         return cantidad;
     }
     QString ListaPreciosActual() const override
     {
-        return QString::number(ClienteVenta.PrecioProducto);
+        return QString::number(VentaActiva().ClienteVenta.PrecioProducto);
     }
-    double TipoCambioVenta() const override { return MonedaClienteVentaAgil.ValorTipoCambio; }
+    double TipoCambioVenta() const override
+    {
+        return VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio;
+    }
     bool VentaAgilActiva() const override { return true; }
     QString Observaciones() const override { return notas_; }
     void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
@@ -59,7 +63,7 @@ double PrecioListaAgil(const TEntradaDetalleAgil& e)
     if (e.CodigoAlterno.Valido && e.CodigoAlterno.Precio > 0)
         return e.CodigoAlterno.Precio;
     return CDProductos::ObtenerPrecioProductoPorListaDePrecio(
-        e.Producto, ClienteVenta.PrecioProducto);
+        e.Producto, VentaActiva().ClienteVenta.PrecioProducto);
 }
 
 struct TUnidadesAgil {
@@ -112,7 +116,7 @@ PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double Precio
 {
     TPantallaAgil pantalla(Notas);
     PProductoPromocion promocion;
-    PrecioPromocionActual = 0;
+    VentaActiva().PrecioPromocionActual = 0;
     CDPromociones::CalcularPromocionProducto(Producto.IdLocal, Producto.IdCategoria, promocion,
         PrecioUnitario, CantidadBase, Factor, TipoCambioPrecio, pantalla);
     return promocion;
@@ -121,17 +125,19 @@ PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double Precio
 void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, double Precio,
     double Cantidad, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
 {
-    const TDescuentosLinea neto
-        = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
-            ClienteVenta.DescuentoCliente, PedidoVentaAgil.PorcDescuentoGlobal);
+    const TDescuentosLinea neto = AplicarDescuentosLinea(R(Precio * Cantidad),
+        Detalle.PorcentajeDescuento, VentaActiva().ClienteVenta.DescuentoCliente,
+        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal);
     const TResguardoDesgloseVenta desgloseGeneral;
-    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Producto, ClienteVenta,
-        MonedaClienteVentaAgil, Cantidad, neto.Importe, Precio, Detalle.CantidadBase,
-        ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);
+    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Producto,
+        VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, Cantidad, neto.Importe,
+        Precio, Detalle.CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn,
+        Detalle.ValorTipoCambioPrecio);
     double subtotal = neto.Importe;
-    if (PrecioConImpuestosActual > 0 && PrecioConImpuestosActual != Precio) {
+    if (VentaActiva().PrecioConImpuestosActual > 0
+        && VentaActiva().PrecioConImpuestosActual != Precio) {
         // The taxes that are not broken down are folded into the price.
-        Precio = PrecioConImpuestosActual;
+        Precio = VentaActiva().PrecioConImpuestosActual;
         subtotal = Precio * Cantidad;
     }
     Detalle.PrecioUnitario = Precio;
@@ -149,16 +155,17 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
     if (p.IdProducto <= 0)
         return d;
     try {
-        const double tasaLista = MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        const double tasaLista = VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio;
         const double lista = PrecioListaAgil(Entrada);
-        if (!PrecioSobreCosto(p, lista, ClienteVenta.DescuentoCliente,
-                PedidoVentaAgil.PorcDescuentoGlobal, Positivo(tasaLista)))
+        if (!PrecioSobreCosto(p, lista, VentaActiva().ClienteVenta.DescuentoCliente,
+                VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal, Positivo(tasaLista)))
             return d;
-        if (MonedaClienteVentaAgil.ValorTipoCambio <= 0)
+        if (VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio <= 0)
             throw EConvertError("La moneda de la venta no tiene tipo de cambio");
         const TUnidadesAgil u = UnidadesAgil(Entrada);
         const double cantidad = CantidadAgil(Entrada, u);
-        double precio = R(lista / u.Factor) * tasaLista / MonedaClienteVentaAgil.ValorTipoCambio;
+        double precio = R(lista / u.Factor) * tasaLista
+            / VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio;
         d.IdProducto = p.IdProducto;
         d.Cantidad = R(cantidad);
         d.PrecioUnitarioOriginal = precio;
@@ -176,8 +183,8 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
         PProductoPromocion promocion;
         if (Entrada.CodigoAlterno.Precio == 0) {
             promocion = PromocionDetalleAgil(p, precio, d.CantidadBase, u.Factor, tasaLista, notas);
-            if (PrecioPromocionActual > 0) {
-                precio = R(PrecioPromocionActual / u.Factor);
+            if (VentaActiva().PrecioPromocionActual > 0) {
+                precio = R(VentaActiva().PrecioPromocionActual / u.Factor);
                 d.PrecioUnitarioOriginal = precio;
             }
         }

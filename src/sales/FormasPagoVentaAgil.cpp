@@ -10,6 +10,7 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ double R(double Valor)
 
 bool EsClaveMonedaPago(const QString& ClaveSAT)
 {
-    for (const TDatosMonedaVenta& m : MonedasPagoVentaAgil)
+    for (const TDatosMonedaVenta& m : VentaActiva().MonedasPagoVentaAgil)
         if (m.Moneda.Clave == ClaveSAT)
             return true;
     return false;
@@ -28,7 +29,7 @@ bool EsClaveMonedaPago(const QString& ClaveSAT)
 
 bool FilaValida(int Fila)
 {
-    return Fila >= 0 && Fila < int(FormasPagoAgil.size());
+    return Fila >= 0 && Fila < int(VentaActiva().FormasPagoAgil.size());
 }
 
 }
@@ -53,7 +54,7 @@ AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
             f.IdFormaPago = c.FieldByName("IdFormaPago").AsInteger();
             f.FormaPago = c.FieldByName("FormaPago").AsString();
             f.UsaReferencia = StrToBool(c.FieldByName("UsaReferencia").AsString());
-            f.ClaveMoneda = PedidoVentaAgil.ClaveMonedaBase;
+            f.ClaveMoneda = VentaActiva().PedidoVentaAgil.ClaveMonedaBase;
             f.ValorTipoCambio = 1;
             formas.push_back(f);
         }
@@ -69,8 +70,8 @@ AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
 std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil()
 {
     std::vector<TFilaFormaPagoAgil> filas;
-    for (int i = 0; i < int(FormasPagoAgil.size()); ++i) {
-        const TFormaPagoAgil& f = FormasPagoAgil[i];
+    for (int i = 0; i < int(VentaActiva().FormasPagoAgil.size()); ++i) {
+        const TFormaPagoAgil& f = VentaActiva().FormasPagoAgil[i];
         filas.push_back({ i, QString::number(f.IdFormaPago), f.FormaPago, f.UsaReferencia,
             f.UsaReferencia ? 110 : 80, i == 0 ? 0 : 15 });
     }
@@ -79,7 +80,7 @@ std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil()
 
 void LimpiarFormasPagoVentaAgil()
 {
-    FormasPagoAgil.clear();
+    VentaActiva().FormasPagoAgil.clear();
 }
 
 bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto)
@@ -88,7 +89,7 @@ bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto)
         return false;
     try {
         const QString t = Texto.trimmed();
-        FormasPagoAgil[Fila].Importe = t.isEmpty() ? 0 : StrToFloat(t);
+        VentaActiva().FormasPagoAgil[Fila].Importe = t.isEmpty() ? 0 : StrToFloat(t);
         return true;
     } catch (const EConvertError&) {
         return false;
@@ -98,23 +99,24 @@ bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto)
 void CapturarReferenciaFormaPagoAgil(int Fila, const QString& Texto)
 {
     if (FilaValida(Fila))
-        FormasPagoAgil[Fila].Referencia = Texto;
+        VentaActiva().FormasPagoAgil[Fila].Referencia = Texto;
 }
 
 TSumaFormasPagoAgil SumaFormasPago(const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda)
 {
     TSumaFormasPagoAgil r;
     try {
-        if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(MonedasPagoVentaAgil.size()))
+        if (Efectivo.IndiceMoneda < 0
+            || Efectivo.IndiceMoneda >= int(VentaActiva().MonedasPagoVentaAgil.size()))
             throw EConvertError("No hay moneda seleccionada");
-        const TDatosMonedaVenta& m = MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+        const TDatosMonedaVenta& m = VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
         const double efectivo = EfectivoVentaAgil(Efectivo);
         double formas = 0;
-        for (const TFormaPagoAgil& f : FormasPagoAgil)
+        for (const TFormaPagoAgil& f : VentaActiva().FormasPagoAgil)
             formas += f.Importe;
         r.Total = R(efectivo + formas);
         r.TotalMonedaCliente = ::TextoDinero(MascaraMoneda, r.Total);
-        if (TextoMoneda != PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
+        if (TextoMoneda != VentaActiva().PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
             r.TotalMonedaExtranjera = ::TextoDinero(MascaraMoneda, r.Total / m.ValorTipoCambio);
         r.Valida = true;
     } catch (const std::exception& e) {

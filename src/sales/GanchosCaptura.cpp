@@ -11,6 +11,7 @@
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "services/Credenciales.h"
 #include "services/wsProductos.h"
 
@@ -27,7 +28,7 @@ TRespuesta ExistenciaEnLinea(int IdProducto, int IdAlmacen)
 // The rate of the price list's currency; a foreign currency's rate of today is read once.
 TValorTipoCambio TipoCambioPrecio()
 {
-    const TMoneda& moneda = DatosMonedaProducto.Moneda;
+    const TMoneda& moneda = VentaActiva().DatosMonedaProducto.Moneda;
     const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != MonedaBase.IdMoneda;
     if (guardable)
         if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
@@ -41,14 +42,14 @@ TValorTipoCambio TipoCambioPrecio()
 // Today's rate of the sale currency becomes the sale rate; read once while it holds.
 bool ValidarTipoCambioVentaHoy()
 {
-    const QString clave = MonedaVenta.Clave;
+    const QString clave = VentaActiva().MonedaVenta.Clave;
     if (const auto guardado = TipoCambioHoyCaptura(clave)) {
-        ValorTipoCambioVenta = guardado->Valor;
+        VentaActiva().ValorTipoCambioVenta = guardado->Valor;
         return true;
     }
     if (!CDTiposCambios::ValidarTipoCambioHoy(clave, "Cliente"))
         return false;
-    GuardarTipoCambioHoyCaptura(clave, { 0, true, ValorTipoCambioVenta });
+    GuardarTipoCambioHoyCaptura(clave, { 0, true, VentaActiva().ValorTipoCambioVenta });
     return true;
 }
 
@@ -84,16 +85,15 @@ TGanchosCaptura GanchosCaptura()
         if (configuraciones.empty())
             return CodigoAlternoVacio();
         return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, configuraciones,
-            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, ClienteActual.RFC,
+            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, VentaActiva().ClienteActual.RFC,
             AjustesCaptura().BuscarImpuestosEn);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;
     g.AumentarExistenciaCaracteristica
         = CDExistenciaCaracteristicas::AumentarExistenciaCaracteristica;
-    g.ActualizarVentaEnEspera = [](int Modo) {
-        const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(
-            Modo, VentaEnCaptura(TCapturaVenta::ImpuestosDesglosados(), {}));
+    g.ActualizarVentaEnEspera = [](int Modo, const TVentaPorGuardar& Venta) {
+        const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(Modo, Venta);
         if (r.IdRespuesta != 0)
             EscribirLogExcepciones("ActualizarVentaEnEspera: " + r.MensajeRespuesta);
     };

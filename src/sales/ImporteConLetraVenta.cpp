@@ -2,9 +2,10 @@
 
 #include "printing/NumeroALetra.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 QString NumeroALetraVenta(double Importe)
 {
     return NumeroALetra(
-        Importe, MonedaVenta.DescripcionPlural, MonedaVenta.Clave);
+        Importe, VentaActiva().MonedaVenta.DescripcionPlural, VentaActiva().MonedaVenta.Clave);
 }

@@ -6,22 +6,23 @@
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 double CalcularDesgloseImpuestosProducto(int IdProducto, double Cantidad, double Importe,
     double PrecioUnitario, double CantidadBase, double TipoCambioPrecio)
 {
-    PrecioConImpuestosActual = 0;
+    VentaActiva().PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
     const TProducto& p = ProductoCaptura(IdProducto);
-    const TLineaImpuestos linea { ClienteActual.DesglosarImpuestos, p.DesglosarImpuestos,
-        p.CantidadFiscal, p.DescuentoProducto, Cantidad, Importe, PrecioUnitario, CantidadBase,
-        TipoCambioPrecio, ValorTipoCambioVenta, {} };
+    const TLineaImpuestos linea { VentaActiva().ClienteActual.DesglosarImpuestos,
+        p.DesglosarImpuestos, p.CantidadFiscal, p.DescuentoProducto, Cantidad, Importe,
+        PrecioUnitario, CantidadBase, TipoCambioPrecio, VentaActiva().ValorTipoCambioVenta, {} };
     if (AjustesCaptura().TodosConIVA) {
-        PrecioConImpuestosActual = PrecioUnitario;
+        VentaActiva().PrecioConImpuestosActual = PrecioUnitario;
         return 0;
     }
-    const AProductoImpuesto& lineas = ImpuestosCaptura(IdProducto, ClienteActual.RFC);
+    const AProductoImpuesto& lineas = ImpuestosCaptura(IdProducto, VentaActiva().ClienteActual.RFC);
     return CalcularImpuestosLinea(lineas, linea,
         [](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
             const QString& Tipo, double Tasa, double Importe) {

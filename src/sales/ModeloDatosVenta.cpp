@@ -5,6 +5,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -185,9 +186,9 @@ void TModeloDatosVenta::RefrescarFila(int Fila)
 
 void TModeloDatosVenta::Publicar()
 {
-    DetallesVentaActual.clear();
-    DetallesVentaActual.reserve(lineas_.size());
+    VentaActiva().DetallesVentaActual.clear();
+    VentaActiva().DetallesVentaActual.reserve(lineas_.size());
     for (const TLineaVenta& l : lineas_)
-        DetallesVentaActual.push_back(l.Detalle);
+        VentaActiva().DetallesVentaActual.push_back(l.Detalle);
     emit LineasCambiadas();
 }

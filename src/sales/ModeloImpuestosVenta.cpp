@@ -1,10 +1,11 @@
 #include "sales/ModeloImpuestosVenta.h"
 
 #include "sales/DesgloseImpuestos.h"
+#include "sales/VentaEnCurso.h"
 
 int TModeloImpuestosVenta::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(FilasDesgloseImpuestos.size());
+    return parent.isValid() ? 0 : int(VentaActiva().FilasDesgloseImpuestos.size());
 }
 
 int TModeloImpuestosVenta::columnCount(const QModelIndex& parent) const
@@ -14,9 +15,9 @@ int TModeloImpuestosVenta::columnCount(const QModelIndex& parent) const
 
 QVariant TModeloImpuestosVenta::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= FilasDesgloseImpuestos.size())
+    if (!index.isValid() || index.row() >= VentaActiva().FilasDesgloseImpuestos.size())
         return {};
-    const TFilaDesglose& fila = FilasDesgloseImpuestos.at(index.row());
+    const TFilaDesglose& fila = VentaActiva().FilasDesgloseImpuestos.at(index.row());
     if (role == Qt::UserRole && index.column() == ColImporte)
         return fila.Importe;
     if (role != Qt::DisplayRole)
@@ -35,9 +36,9 @@ QVariant TModeloImpuestosVenta::data(const QModelIndex& index, int role) const
 
 QString TModeloImpuestosVenta::NombreComponente(int Fila) const
 {
-    if (Fila < 0 || Fila >= FilasDesgloseImpuestos.size())
+    if (Fila < 0 || Fila >= VentaActiva().FilasDesgloseImpuestos.size())
         return {};
-    return QString(FilasDesgloseImpuestos.at(Fila).Clave).remove(u'.');
+    return QString(VentaActiva().FilasDesgloseImpuestos.at(Fila).Clave).remove(u'.');
 }
 
 void TModeloImpuestosVenta::Refrescar()

@@ -12,6 +12,7 @@
 #include "sales/CDMovtos.h"
 #include "sales/EncabezadoVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QStringList>
 
@@ -46,9 +47,10 @@ double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo)
 {
     if (Efectivo.Texto.trimmed().isEmpty())
         return 0;
-    if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(MonedasPagoVentaAgil.size()))
+    if (Efectivo.IndiceMoneda < 0
+        || Efectivo.IndiceMoneda >= int(VentaActiva().MonedasPagoVentaAgil.size()))
         throw EConvertError("No hay moneda seleccionada para el efectivo");
-    const TDatosMonedaVenta& m = MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+    const TDatosMonedaVenta& m = VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
     const double tecleado = StrToFloat(Efectivo.Texto.trimmed());
     const double efectivo = tecleado * m.ValorTipoCambio;
     return R(tecleado) == R(m.ImporteAPagar) ? efectivo + m.DRTipoCambio : efectivo;
@@ -139,14 +141,15 @@ bool MarcarVentaComoPagada(const TPedido& Venta)
 TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
 {
     try {
-        const double saldo = PedidoVentaAgil.Saldo;
+        const double saldo = VentaActiva().PedidoVentaAgil.Saldo;
         const double efectivo = EfectivoVentaAgil(Efectivo);
-        const TDatosMonedaVenta moneda
-            = efectivo > 0 ? MonedasPagoVentaAgil[Efectivo.IndiceMoneda] : TDatosMonedaVenta();
+        const TDatosMonedaVenta moneda = efectivo > 0
+            ? VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda]
+            : TDatosMonedaVenta();
         double formas = 0;
         bool negativo = efectivo < 0;
         QStringList sinReferencia;
-        for (const TFormaPagoAgil& f : FormasPagoAgil) {
+        for (const TFormaPagoAgil& f : VentaActiva().FormasPagoAgil) {
             formas += f.Importe;
             negativo = negativo || f.Importe < 0;
             if (f.Importe > 0 && f.UsaReferencia && f.Referencia.isEmpty())
@@ -162,24 +165,27 @@ TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
                                           "del pago con otro método que no sea efectivo."));
         const double resto = R(saldo - formas - efectivo);
         const double cambio = resto > 0 ? 0 : -resto;
-        TPedido pagada = PedidoVentaAgil;
+        TPedido pagada = VentaActiva().PedidoVentaAgil;
         pagada.Saldo = resto > 0 ? resto : 0;
         pagada.IdEstatus = 2;
         EnTransaccion([&] {
-            EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(PedidoVentaAgil));
+            EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(VentaActiva().PedidoVentaAgil));
             if (efectivo > 0)
-                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(PedidoVentaAgil,
-                    FormasPagoAgil, QStringLiteral("Efectivo"), {}, moneda.Moneda.Clave,
-                    R(efectivo), cambio, R(moneda.ValorTipoCambio),
-                    moneda.Moneda.Clave != PedidoVentaAgil.ClaveMoneda ? moneda.Moneda.Descripcion
-                                                                       : QString()));
+                EncabezadoVenta::Exigir(
+                    CDMovtos::AgregarMovtosVentaAgil(VentaActiva().PedidoVentaAgil,
+                        VentaActiva().FormasPagoAgil, QStringLiteral("Efectivo"), {},
+                        moneda.Moneda.Clave, R(efectivo), cambio, R(moneda.ValorTipoCambio),
+                        moneda.Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMoneda
+                            ? moneda.Moneda.Descripcion
+                            : QString()));
             else
-                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(
-                    PedidoVentaAgil, FormasPagoAgil, {}, {}, {}, 0, 0, 0, {}));
+                EncabezadoVenta::Exigir(
+                    CDMovtos::AgregarMovtosVentaAgil(VentaActiva().PedidoVentaAgil,
+                        VentaActiva().FormasPagoAgil, {}, {}, {}, 0, 0, 0, {}));
             EscribirVentaPagada(pagada);
         });
-        PedidoVentaAgil.Saldo = pagada.Saldo;
-        PedidoVentaAgil.IdEstatus = 2;
+        VentaActiva().PedidoVentaAgil.Saldo = pagada.Saldo;
+        VentaActiva().PedidoVentaAgil.IdEstatus = 2;
         return { 0, QStringLiteral("Éxito"), TextoDecimalesEmpresa(cambio) };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 // Keeps the general sale's tax breakdown while the agile sale prices its lines through the same
 // tax engine: the agile sale's taxes never reach the general sale's panel or totals.
@@ -11,15 +12,15 @@ public:
     TResguardoDesgloseVenta() = default;
     ~TResguardoDesgloseVenta()
     {
-        FilasDesgloseImpuestos = filas_;
-        TotalesImpuestosVenta = totales_;
+        VentaActiva().FilasDesgloseImpuestos = filas_;
+        VentaActiva().TotalesImpuestosVenta = totales_;
     }
     TResguardoDesgloseVenta(const TResguardoDesgloseVenta&) = delete;
     TResguardoDesgloseVenta& operator=(const TResguardoDesgloseVenta&) = delete;
 
 private:
-    QList<TFilaDesglose> filas_ = FilasDesgloseImpuestos;
-    QMap<QString, double> totales_ = TotalesImpuestosVenta;
+    QList<TFilaDesglose> filas_ = VentaActiva().FilasDesgloseImpuestos;
+    QMap<QString, double> totales_ = VentaActiva().TotalesImpuestosVenta;
 };
 
 // Keeps what the price, tax and promotion engines leave in the sale state (the tax breakdown,
@@ -33,12 +34,12 @@ public:
     {
         if (conservar_)
             return;
-        FilasDesgloseImpuestos = filas_;
-        TotalesImpuestosVenta = totales_;
-        PrecioConImpuestosActual = precioConImpuestos_;
-        PrecioPromocionActual = precioPromocion_;
-        PromocionesContadasVenta = contadas_;
-        CantidadesPromocionVenta = cantidades_;
+        VentaActiva().FilasDesgloseImpuestos = filas_;
+        VentaActiva().TotalesImpuestosVenta = totales_;
+        VentaActiva().PrecioConImpuestosActual = precioConImpuestos_;
+        VentaActiva().PrecioPromocionActual = precioPromocion_;
+        VentaActiva().PromocionesContadasVenta = contadas_;
+        VentaActiva().CantidadesPromocionVenta = cantidades_;
     }
     TResguardoCalculoVenta(const TResguardoCalculoVenta&) = delete;
     TResguardoCalculoVenta& operator=(const TResguardoCalculoVenta&) = delete;
@@ -47,10 +48,10 @@ public:
 
 private:
     bool conservar_ = false;
-    QList<TFilaDesglose> filas_ = FilasDesgloseImpuestos;
-    QMap<QString, double> totales_ = TotalesImpuestosVenta;
-    double precioConImpuestos_ = PrecioConImpuestosActual;
-    double precioPromocion_ = PrecioPromocionActual;
-    QList<int> contadas_ = PromocionesContadasVenta;
-    QMap<QString, double> cantidades_ = CantidadesPromocionVenta;
+    QList<TFilaDesglose> filas_ = VentaActiva().FilasDesgloseImpuestos;
+    QMap<QString, double> totales_ = VentaActiva().TotalesImpuestosVenta;
+    double precioConImpuestos_ = VentaActiva().PrecioConImpuestosActual;
+    double precioPromocion_ = VentaActiva().PrecioPromocionActual;
+    QList<int> contadas_ = VentaActiva().PromocionesContadasVenta;
+    QMap<QString, double> cantidades_ = VentaActiva().CantidadesPromocionVenta;
 };

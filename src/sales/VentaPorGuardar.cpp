@@ -1,24 +1,26 @@
 #include "sales/VentaPorGuardar.h"
 
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
-TVentaPorGuardar VentaEnCaptura(const AImpuestoDesglosado& Impuestos, const QString& Observaciones)
+TVentaPorGuardar VentaEnCaptura(
+    const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones)
 {
     TVentaPorGuardar venta;
-    venta.Detalles = DetallesVentaActual;
+    venta.Detalles = Venta.DetallesVentaActual;
     venta.Impuestos = Impuestos;
-    venta.IdCliente = IdClienteVenta;
+    venta.IdCliente = Venta.IdClienteVenta;
     venta.IdVendedor = IdVendedorActual;
     venta.IdEmpresa = IdEmpresaActual;
     venta.IdCaja = IdCajaActual;
     venta.IdAlmacen = IdAlmacenActual;
-    venta.ClaveMoneda = MonedaVenta.Clave;
-    venta.ValorTipoCambio = ValorTipoCambioVenta;
+    venta.ClaveMoneda = Venta.MonedaVenta.Clave;
+    venta.ValorTipoCambio = Venta.ValorTipoCambioVenta;
     venta.ClaveMonedaBase = MonedaBase.Clave;
-    venta.DescuentoTotal = DescuentoTotalVenta;
-    venta.PorcDescuentoGlobal = DescuentoGlobalActual;
+    venta.DescuentoTotal = Venta.DescuentoTotalVenta;
+    venta.PorcDescuentoGlobal = Venta.DescuentoGlobalActual;
     venta.Observaciones = Observaciones;
-    venta.IdVentaEnEspera = IdVentaEnEspera;
+    venta.IdVentaEnEspera = Venta.IdVentaEnEspera;
     venta.IdVentaCreditoPorPagar = IdVentaCreditoPorPagar;
     return venta;
 }

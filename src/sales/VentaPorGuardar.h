@@ -53,7 +53,10 @@ struct TVentaPorGuardar {
     int IdVentaCreditoPorPagar = 0;
 };
 
-// The sale being captured (lines, customer, seller, register, currency and discounts, the held
-// sale and the credit sale taking payments of the application state) with the screen's tax
+class TVentaEnCurso;
+
+// The sale being captured (lines, customer, currency and discounts, the held sale; the seller,
+// register and credit sale taking payments of the application state) with the screen's tax
 // breakdown rows and remarks; the caller adds the payment window's values. Main thread.
-TVentaPorGuardar VentaEnCaptura(const AImpuestoDesglosado& Impuestos, const QString& Observaciones);
+TVentaPorGuardar VentaEnCaptura(
+    const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);

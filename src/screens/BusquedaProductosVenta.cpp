@@ -5,6 +5,7 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ AProducto ObtenerProductosPorNumeroPorDescripcionLike(
         paquetes.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         if (!filtro.Columna.isEmpty())
             paquetes.ParamByName("PFiltro").SetAsString(filtro.Patron);
-        paquetes.ParamByName("PIdCliente").SetAsInteger(IdClienteVenta);
+        paquetes.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
         paquetes.ParamByName("PAplicaTodosClientes").SetAsString("-1");
         Leer(paquetes, "IdPaquete", true, lista);
     } catch (const std::exception& e) {

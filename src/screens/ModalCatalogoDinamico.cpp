@@ -18,6 +18,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
 #include "screens/TipoPagoCaja.h"
@@ -57,16 +58,18 @@ QHBoxLayout* Renglon(QVBoxLayout* columna, QWidget* izquierda, QWidget* derecha)
 
 bool DescuentoCompleto()
 {
-    const auto vigentes = std::count_if(DetallesVentaActual.begin(), DetallesVentaActual.end(),
-        [](const TPedidoDetalle& d) { return !d.Baja; });
+    const auto vigentes = std::count_if(VentaActiva().DetallesVentaActual.begin(),
+        VentaActiva().DetallesVentaActual.end(), [](const TPedidoDetalle& d) { return !d.Baja; });
     return vigentes > 0
-        && std::all_of(DetallesVentaActual.begin(), DetallesVentaActual.end(),
+        && std::all_of(VentaActiva().DetallesVentaActual.begin(),
+            VentaActiva().DetallesVentaActual.end(),
             [](const TPedidoDetalle& d) { return d.Baja || d.PorcentajeDescuento == 100; });
 }
 
 bool DetalleEnCero()
 {
-    return std::any_of(DetallesVentaActual.begin(), DetallesVentaActual.end(),
+    return std::any_of(VentaActiva().DetallesVentaActual.begin(),
+        VentaActiva().DetallesVentaActual.end(),
         [](const TPedidoDetalle& d) { return !d.Baja && d.Total == 0; });
 }
 
@@ -329,11 +332,12 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
             Mensaje(QStringLiteral("Venta con descuento del 100%"), true);
             cmbTipoPagoEjecutaVenta->setEnabled(false);
         }
-        Label24->setText("Total " + MonedaVenta.Clave + " : $");
+        Label24->setText("Total " + VentaActiva().MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + MonedaBase.Clave + " :");
         lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
-        lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, ImporteCobrarVenta));
-        SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+        lblDatoImporteTotalFinalizaCompra->setText(
+            FormatFloat(MascaraNumero, VentaActiva().ImporteCobrarVenta));
+        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
         if (const std::optional<ETipoPago> tipo = ObtenerTipoPagoDefaultCaja())
             cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(*tipo));
         ModalPagoAbierto = true;
@@ -412,7 +416,7 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
         return;
     EscribirLogOperaciones("Se cambió tipo pago en pantalla de ventas para venta : "
         + frmTovanel->tbitemMainPos->lblFolioVenta->text());
-    SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+    SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
     const bool credito = cmbTipoPagoEjecutaVenta->currentIndex() == 2;
     chbxAplicarPagoEjecutaVenta->setEnabled(credito);
     deFechaPagoEfectuaVenta->setEnabled(credito);
@@ -427,7 +431,7 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
 void TModalCatalogoDinamico::chbxAplicarPagoEjecutaVentaChange()
 {
     if (chbxAplicarPagoEjecutaVenta->isChecked()) {
-        SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
         chbxAplicarPagoEjecutaVenta->setText("Si");
         FilasHabilitadas(true);
     } else {

@@ -14,6 +14,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,16 +28,16 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
         if (venta.IdPedido == 0)
             return;
-        ventaPantalla_ = TVentaPantalla { MonedaVenta, MonedaBase, ValorTipoCambioVenta,
-            ImporteCobrarVenta, IdVentaMostrada };
+        ventaPantalla_ = TVentaPantalla { VentaActiva().MonedaVenta, MonedaBase,
+            VentaActiva().ValorTipoCambioVenta, VentaActiva().ImporteCobrarVenta, IdVentaMostrada };
         IdVentaMostrada = IdVenta;
         idVentaCredito_ = IdVenta;
-        ImporteCobrarVenta = LNMovtos::ValidarVentaCreditoMultimoneda(IdVenta);
-        MonedaVenta.Clave = venta.ClaveMoneda;
-        MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMoneda);
-        MonedaVenta.DescripcionPlural
+        VentaActiva().ImporteCobrarVenta = LNMovtos::ValidarVentaCreditoMultimoneda(IdVenta);
+        VentaActiva().MonedaVenta.Clave = venta.ClaveMoneda;
+        VentaActiva().MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMoneda);
+        VentaActiva().MonedaVenta.DescripcionPlural
             = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMoneda);
-        ValorTipoCambioVenta = venta.ValorTipoCambio;
+        VentaActiva().ValorTipoCambioVenta = venta.ValorTipoCambio;
         MonedaBase.Clave = venta.ClaveMonedaBase;
         MonedaBase.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMonedaBase);
         MonedaBase.DescripcionPlural
@@ -54,11 +55,12 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         lblTotalCambioVenta->setText("$0");
         RestaurarBotones();
         VentaDescuentoCompleto = false;
-        Label24->setText("Saldo " + MonedaVenta.Clave + " : $");
+        Label24->setText("Saldo " + VentaActiva().MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + MonedaBase.Clave + " :");
         lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
-        lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, ImporteCobrarVenta));
-        SaldoPorPagar = RedondearDecimalesEmpresa(ImporteCobrarVenta);
+        lblDatoImporteTotalFinalizaCompra->setText(
+            FormatFloat(MascaraNumero, VentaActiva().ImporteCobrarVenta));
+        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
         ModalPagoAbierto = true;
         frmTovanel->MostrarModal(this);
         GenerarFilas();
@@ -78,10 +80,10 @@ void TModalCatalogoDinamico::RestaurarVentaPantalla()
 {
     if (!ventaPantalla_)
         return;
-    MonedaVenta = ventaPantalla_->Venta;
+    VentaActiva().MonedaVenta = ventaPantalla_->Venta;
     MonedaBase = ventaPantalla_->Base;
-    ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
-    ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
+    VentaActiva().ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
+    VentaActiva().ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
     IdVentaMostrada = ventaPantalla_->IdVentaMostrada;
     idVentaCredito_ = 0;
     ventaPantalla_.reset();

@@ -17,6 +17,7 @@
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
 
 #include <QCheckBox>
@@ -37,10 +38,11 @@ int DecimalesDeMascara(const QString& mascara)
 TCobroVenta CobroActual(bool contado)
 {
     TCobroVenta cobro;
-    cobro.Total = ImporteCobrarVenta;
-    cobro.ValorTipoCambio = MonedaVenta.Clave == MonedaBase.Clave || ValorTipoCambioVenta <= 0
+    cobro.Total = VentaActiva().ImporteCobrarVenta;
+    cobro.ValorTipoCambio = VentaActiva().MonedaVenta.Clave == MonedaBase.Clave
+            || VentaActiva().ValorTipoCambioVenta <= 0
         ? 1
-        : ValorTipoCambioVenta;
+        : VentaActiva().ValorTipoCambioVenta;
     cobro.MonedaBase = MonedaBase.Clave;
     cobro.Decimales = DecimalesDeMascara(MascaraNumero);
     cobro.MascaraMoneda = MascaraMoneda;
@@ -91,12 +93,12 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
 {
     TCapturaPago c;
     const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    c.Venta = VentaEnCaptura(ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
+    c.Venta = VentaEnCaptura(VentaActiva(), ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
     c.TipoPago = static_cast<ETipoPago>(cmbTipoPagoEjecutaVenta->currentIndex());
     c.Cobro = CobroActual(c.TipoPago == ETipoPago::Contado);
     c.Pagos = FilasActuales(true);
     c.AplicarPago = chbxAplicarPagoEjecutaVenta->isChecked();
-    c.Venta.Total = ImporteCobrarVenta;
+    c.Venta.Total = VentaActiva().ImporteCobrarVenta;
     c.Venta.Credito = c.TipoPago == ETipoPago::Credito;
     c.Venta.AplicarPago = c.AplicarPago;
     c.Venta.Pagos = PagosPorGuardar(c.Pagos);
@@ -105,7 +107,7 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.Cliente = caja_->edtClienteSeleccionado->text();
     c.VentaDescuentoTotal = VentaDescuentoCompleto;
     c.SaldoPorPagar = SaldoPorPagar;
-    c.IdVentaEnEspera = IdVentaEnEspera;
+    c.IdVentaEnEspera = VentaActiva().IdVentaEnEspera;
     c.IdVentaMostrada = IdVentaMostrada;
     c.IdVentaCredito = idVentaCredito_;
     c.IdEmpresa = IdEmpresaActual;
@@ -140,8 +142,8 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
     QLineEdit* importe = ComponentesFormaPago.Importes[fila];
     const QString moneda
         = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
-    double a = RedondearDecimalesEmpresa(ImporteCobrarVenta);
-    if (moneda != MonedaBase.Clave || MonedaVenta.Clave != MonedaBase.Clave)
+    double a = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
+    if (moneda != MonedaBase.Clave || VentaActiva().MonedaVenta.Clave != MonedaBase.Clave)
         a = LNTiposCambios::ConvertirImporteVentaAMoneda(moneda, a);
     importe->setText(QString::number(
         Redondear(a, DecimalesDeMascara(MascaraNumero), ModoRedondeo::MitadAlejandoseDeCero), 'f',
@@ -264,7 +266,7 @@ void TModalCatalogoDinamico::CreditoParcial(const TPasoPago& Paso)
     idVentaCredito_ = Paso.IdVentaCredito;
     IdVentaCreditoPorPagar = Paso.IdVentaCredito;
     if (Paso.NuevoTotal > 0) {
-        ImporteCobrarVenta = Paso.NuevoTotal;
+        VentaActiva().ImporteCobrarVenta = Paso.NuevoTotal;
         lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, Paso.NuevoTotal));
     }
     GenerarFilas();

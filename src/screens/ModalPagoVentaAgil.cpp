@@ -9,6 +9,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/LNPedidos.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
@@ -53,9 +54,9 @@ QWidget* LineaMoneda(QWidget* padre, const char* nombre, QLabel* clave, QLabel* 
 
 const TDatosMonedaVenta* MonedaElegida(int indice)
 {
-    if (indice < 0 || indice >= int(MonedasPagoVentaAgil.size()))
+    if (indice < 0 || indice >= int(VentaActiva().MonedasPagoVentaAgil.size()))
         return nullptr;
-    return &MonedasPagoVentaAgil[indice];
+    return &VentaActiva().MonedasPagoVentaAgil[indice];
 }
 
 } // namespace
@@ -164,12 +165,14 @@ TEfectivoVentaAgil TModalPagoVentaAgil::Efectivo() const
 
 bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
 {
-    MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(IdEmpresaActual);
+    VentaActiva().MonedasPagoVentaAgil
+        = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(IdEmpresaActual);
     if (!LNMonedas::CalcularImportesMonedasPagoAgil(IdEmpresaActual))
         return false;
-    LlenarMonedas(PedidoVentaAgil.ClaveMonedaBase);
-    if (FormasPagoAgil.empty())
-        FormasPagoAgil = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
+    LlenarMonedas(VentaActiva().PedidoVentaAgil.ClaveMonedaBase);
+    if (VentaActiva().FormasPagoAgil.empty())
+        VentaActiva().FormasPagoAgil
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
     CrearFilas();
     cbMonedasModuloPago->setFocus();
     return true;
@@ -186,7 +189,7 @@ void TModalPagoVentaAgil::LlenarMonedas(const QString& Clave)
     const QSignalBlocker bloqueo(cbMonedasModuloPago);
     cbMonedasModuloPago->clear();
     int elegida = 0;
-    for (const TDatosMonedaVenta& moneda : MonedasPagoVentaAgil) {
+    for (const TDatosMonedaVenta& moneda : VentaActiva().MonedasPagoVentaAgil) {
         if (moneda.Moneda.Clave == Clave)
             elegida = cbMonedasModuloPago->count();
         cbMonedasModuloPago->addItem(moneda.Moneda.Clave);
@@ -208,7 +211,7 @@ void TModalPagoVentaAgil::cbMonedasModuloPagoChange()
     const TDatosMonedaVenta* moneda = MonedaElegida(cbMonedasModuloPago->currentIndex());
     if (!moneda)
         return;
-    const bool extranjera = moneda->Moneda.Clave != PedidoVentaAgil.ClaveMonedaBase;
+    const bool extranjera = moneda->Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMonedaBase;
     layTotalPagoModuloPago->setFixedHeight(extranjera ? 85 : 50);
     layMonedaExtranjeraModuloPago->setVisible(extranjera);
     layCapturadoMonedaExtranjera->setVisible(extranjera);
@@ -301,11 +304,12 @@ TRespuesta TModalPagoVentaAgil::Pagar()
     }
     Layout352->setFixedHeight(80);
     lblMensajeModuloPagoAgil->hide();
-    if (PedidoVentaAgil.Saldo > 0) {
+    if (VentaActiva().PedidoVentaAgil.Saldo > 0) {
         LNMonedas::CalcularImportesMonedasPagoAgil(IdEmpresaActual);
         CDFormasPago::LimpiarFormasPagoVentaAgil();
-        LlenarMonedas(PedidoVentaAgil.ClaveMonedaBase);
-        FormasPagoAgil = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
+        LlenarMonedas(VentaActiva().PedidoVentaAgil.ClaveMonedaBase);
+        VentaActiva().FormasPagoAgil
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
         CrearFilas();
     }
     return respuesta;

@@ -4,6 +4,7 @@
 #include "entities/EProducto.h"
 #include "entities/ERespuesta.h"
 #include "platform/ui/Controles.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,6 +51,8 @@ public:
 
     // Called when the menu opens the page: customer label and a clean sale.
     void PrepararVentaAgil();
+    // The register gives no customer: one must be chosen (the choice has no cancel).
+    void ElegirClienteObligatorio();
     // The scale panel follows the register's scale address; while it shows, the page polls the
     // scale. Leaving the page stops the polling.
     void PrepararBasculaAgil();
@@ -116,6 +119,8 @@ public:
     bool DrawerVisible() const;
 
     TListaVentaAgil& Lineas() { return *lineas_; }
+    // The agile sale in progress, which this page owns.
+    TVentaEnCurso& Venta() { return venta_; }
 
     // The weight of edtBasculaAgil while the scale panel shows and its reading did not fail.
     std::optional<double> PesoBasculaAgil() const;
@@ -222,6 +227,7 @@ private:
     void ReimprimirVenta(int IdPedido);
     int LineaSeleccionada() const;
 
+    TVentaEnCurso venta_;
     std::unique_ptr<TListaVentaAgil> lineas_;
     TProducto productoElegido_;
     TCodigoAlterno codigoAlterno_; // the scale label of the entry, when it was one

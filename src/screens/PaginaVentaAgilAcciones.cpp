@@ -21,6 +21,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/LNVentaAgil.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
@@ -43,7 +44,7 @@ double Dos(double valor)
 
 int TPaginaVentaAgil::EstatusVenta() const
 {
-    return PedidoVentaAgil.IdEstatus;
+    return VentaActiva().PedidoVentaAgil.IdEstatus;
 }
 
 bool TPaginaVentaAgil::DrawerVisible() const
@@ -53,14 +54,16 @@ bool TPaginaVentaAgil::DrawerVisible() const
 
 void TPaginaVentaAgil::PrepararVentaAgil()
 {
-    if (ClienteVenta.IdCliente < 1 && ClienteActual.IdCliente > 0) {
-        ClienteVenta = ClienteActual;
-        MonedaClienteVentaAgil = DatosMonedaCliente();
-        MonedaListaPreciosVentaAgil = DatosMonedaProducto;
+    // Without a customer of its own the agile sale starts with the general sale's.
+    const TVentaEnCurso& general = frmTovanel->tbitemMainPos->Venta();
+    if (venta_.ClienteVenta.IdCliente < 1 && general.ClienteActual.IdCliente > 0) {
+        venta_.ClienteVenta = general.ClienteActual;
+        venta_.MonedaClienteVentaAgil = general.DatosMonedaCliente();
+        venta_.MonedaListaPreciosVentaAgil = general.DatosMonedaProducto;
     }
-    lblClienteVentaAgil->setText(ClienteVenta.RazonSocial.isEmpty()
+    lblClienteVentaAgil->setText(VentaActiva().ClienteVenta.RazonSocial.isEmpty()
             ? QStringLiteral("Publico en general")
-            : ClienteVenta.RazonSocial);
+            : VentaActiva().ClienteVenta.RazonSocial);
     GanchosVentaCliente().LimpiarVentaAgil = [this] { LimpiarVenta(); };
     if (EstatusVenta() != 1)
         LimpiarVenta();
@@ -95,7 +98,7 @@ void TPaginaVentaAgil::ActualizarTotales()
     lblCantidadTotalVentaAgil->setText(cantidades.CantidadTotal);
     lblCantidadTotalVentaAgil->setToolTip(cantidades.Sugerencia);
     lblTotalVentaAgil->setText(LNVentaAgil::TextoTotalVentaAgil());
-    const bool abierta = PedidoVentaAgil.IdPedido > 0 && EstatusVenta() == 1;
+    const bool abierta = VentaActiva().PedidoVentaAgil.IdPedido > 0 && EstatusVenta() == 1;
     recPonerVentaEnEspera->setVisible(abierta);
     recPagarVentaAgil->setVisible(abierta);
 }
@@ -103,7 +106,7 @@ void TPaginaVentaAgil::ActualizarTotales()
 void TPaginaVentaAgil::ReconstruirLineas()
 {
     lineas_->EliminarListaVentaAgil();
-    for (const TPedidoDetalle& linea : DetallesVentaAgil) {
+    for (const TPedidoDetalle& linea : VentaActiva().DetallesVentaAgil) {
         if (linea.IdProducto > 0)
             lineas_->CrearLineaProductoVentaAgil(
                 linea, LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto));
@@ -189,8 +192,9 @@ int TPaginaVentaAgil::LineaSeleccionada() const
     if (tile < 0 || tile >= lineas_->Cantidad() || lineas_->EsLineaBaja(tile))
         return -1;
     const int id = lineas_->IdDetalleLinea(tile);
-    for (int i = 0; i < int(DetallesVentaAgil.size()); ++i)
-        if (DetallesVentaAgil[i].IdDetalleLocal == id && !DetallesVentaAgil[i].Baja)
+    for (int i = 0; i < int(VentaActiva().DetallesVentaAgil.size()); ++i)
+        if (VentaActiva().DetallesVentaAgil[i].IdDetalleLocal == id
+            && !VentaActiva().DetallesVentaAgil[i].Baja)
             return i;
     return -1;
 }
@@ -236,12 +240,13 @@ void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
 void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
 {
     if (Accion == QStringLiteral("Cancelar Venta")) {
-        const TRespuesta respuesta = LNPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
+        const TRespuesta respuesta
+            = LNPedidos::CancelarVenta(VentaActiva().PedidoVentaAgil.IdPedido);
         if (respuesta.IdRespuesta != 0) {
             ShowMessage(respuesta.MensajeRespuesta);
             return;
         }
-        PedidoVentaAgil.IdEstatus = 3;
+        VentaActiva().PedidoVentaAgil.IdEstatus = 3;
         lblVentaCancelada->show();
         lblVentaCancelada->raise();
         recPonerVentaEnEspera->hide();
@@ -268,10 +273,22 @@ void TPaginaVentaAgil::spdbtnPonerVentaEnEsperaVentaAgilClick()
 void TPaginaVentaAgil::spdbtnCambiarClienteVentaAgilClick()
 {
     const int estatus = EstatusVenta();
-    if (!(estatus == 0 || estatus == 3 || (estatus == 2 && PedidoVentaAgil.Saldo <= 0)))
+    if (!(estatus == 0 || estatus == 3
+            || (estatus == 2 && VentaActiva().PedidoVentaAgil.Saldo <= 0)))
         return;
     TModalSeleccionClientes* modal = frmTovanel->tbitemMainPos->trectSeleccionClientes;
     modal->Preparar();
+    modal->lblMensajeRegistrosClientes->hide();
+    AbrirOverlay(modal, modal->edtNumeroCliente);
+}
+
+void TPaginaVentaAgil::ElegirClienteObligatorio()
+{
+    layTipoCambioClienteAgil->hide();
+    lblClienteVentaAgil->clear();
+    TModalSeleccionClientes* modal = frmTovanel->tbitemMainPos->trectSeleccionClientes;
+    modal->Preparar(false);
+    modal->edtNumeroCliente->clear();
     modal->lblMensajeRegistrosClientes->hide();
     AbrirOverlay(modal, modal->edtNumeroCliente);
 }
@@ -280,8 +297,8 @@ void TPaginaVentaAgil::spdbtnDescuentoVentaAgilClick()
 {
     if (EstatusVenta() != 1)
         return;
-    recFondoDescuentoVentaAgil->Abrir(
-        QString::fromLatin1(TituloDescuentoGlobalAgil), PedidoVentaAgil.PorcDescuentoGlobal);
+    recFondoDescuentoVentaAgil->Abrir(QString::fromLatin1(TituloDescuentoGlobalAgil),
+        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
 }
 
@@ -290,17 +307,17 @@ void TPaginaVentaAgil::spdbtnDescuentoProductoVentaAgilClick()
     const int i = LineaSeleccionada();
     if (EstatusVenta() != 1 || i < 0)
         return;
-    recFondoDescuentoVentaAgil->Abrir(
-        QString::fromLatin1(TituloDescuentoProductoAgil), DetallesVentaAgil[i].PorcentajeDescuento);
+    recFondoDescuentoVentaAgil->Abrir(QString::fromLatin1(TituloDescuentoProductoAgil),
+        VentaActiva().DetallesVentaAgil[i].PorcentajeDescuento);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
 }
 
 void TPaginaVentaAgil::spdbtnPrecioProductoVentaAgilClick()
 {
     const int i = LineaSeleccionada();
-    if (EstatusVenta() != 1 || i < 0 || DetallesVentaAgil[i].Cantidad == 0)
+    if (EstatusVenta() != 1 || i < 0 || VentaActiva().DetallesVentaAgil[i].Cantidad == 0)
         return;
-    const TPedidoDetalle& linea = DetallesVentaAgil[i];
+    const TPedidoDetalle& linea = VentaActiva().DetallesVentaAgil[i];
     recFondoDescuentoVentaAgil->Abrir(
         QString::fromLatin1(TituloPrecioProductoAgil), linea.Total / linea.Cantidad);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
@@ -312,15 +329,16 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
     const QString buscar = EmpresaExtraActual.BuscarImpuestosEn;
     if (Titulo.contains(QStringLiteral("Descuento Global"))) {
-        PedidoVentaAgil.PorcDescuentoGlobal = Valor;
-        for (int i = 0; i < int(DetallesVentaAgil.size()); ++i)
-            if (!DetallesVentaAgil[i].Baja)
-                LNVentaAgil::ActualizarDetalleVentaAgil(DetallesVentaAgil[i], i, regimen, buscar);
+        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal = Valor;
+        for (int i = 0; i < int(VentaActiva().DetallesVentaAgil.size()); ++i)
+            if (!VentaActiva().DetallesVentaAgil[i].Baja)
+                LNVentaAgil::ActualizarDetalleVentaAgil(
+                    VentaActiva().DetallesVentaAgil[i], i, regimen, buscar);
     } else {
         const int i = LineaSeleccionada();
         if (i < 0)
             return;
-        TPedidoDetalle linea = DetallesVentaAgil[i];
+        TPedidoDetalle linea = VentaActiva().DetallesVentaAgil[i];
         if (Titulo.contains(QStringLiteral("Descuento Producto"))) {
             linea.PorcentajeDescuento = Valor;
         } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual)) {
@@ -328,19 +346,19 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         } else {
             const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto);
             const AProductoImpuesto impuestos
-                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(
-                    linea.IdProducto, IdEmpresaActual, regimen, ClienteVenta.RFC, buscar);
+                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(linea.IdProducto,
+                    IdEmpresaActual, regimen, VentaActiva().ClienteVenta.RFC, buscar);
             linea.PrecioUnitarioOriginal = FormatFloat(MascaraNumero,
                 LNProductos::CalcularPrecioUnitario(linea.IdProducto, impuestos, Valor,
                     Dos(linea.PorcentajeDescuento), producto.CantidadFiscal,
-                    Dos(ClienteVenta.DescuentoCliente)))
+                    Dos(VentaActiva().ClienteVenta.DescuentoCliente)))
                                                .remove(u',')
                                                .toDouble();
         }
         LNVentaAgil::ActualizarDetalleVentaAgil(linea, i, regimen, buscar);
     }
     LNVentaAgil::RecalcularTotalesVentaAgil();
-    lineas_->ActualizarTextosLineasVentaAgil(DetallesVentaAgil);
+    lineas_->ActualizarTextosLineasVentaAgil(VentaActiva().DetallesVentaAgil);
     ActualizarTotales();
 }
 
@@ -365,7 +383,7 @@ void TPaginaVentaAgil::CargarVenta(int IdPedido)
         edtTIpoCambioClienteAgil->setText(carga.TipoCambio);
         recModificarTipoCambioClienteAgil->hide();
     }
-    lblClienteVentaAgil->setText(ClienteVenta.RazonSocial);
+    lblClienteVentaAgil->setText(VentaActiva().ClienteVenta.RazonSocial);
     lblVentaCancelada->hide();
     layCambioVentaAgil->hide();
     ReconstruirLineas();
@@ -382,7 +400,7 @@ void TPaginaVentaAgil::spdbtnReimprimirTicketVentaAgilClick()
 
 void TPaginaVentaAgil::spdbtnFacturarVentaAgilClick()
 {
-    FacturarVentaAgil(PedidoVentaAgil);
+    FacturarVentaAgil(VentaActiva().PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
@@ -399,19 +417,20 @@ void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
 
 void TPaginaVentaAgil::spdbtnAceptarReferenciaVentaAgilClick()
 {
-    if (PedidoVentaAgil.IdPedido < 1 || EstatusVenta() != 1)
+    if (VentaActiva().PedidoVentaAgil.IdPedido < 1 || EstatusVenta() != 1)
         return;
-    PedidoVentaAgil.Referencia
+    VentaActiva().PedidoVentaAgil.Referencia
         = RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed();
-    LNPedidos::ActualizarReferenciaVenta(PedidoVentaAgil);
+    LNPedidos::ActualizarReferenciaVenta(VentaActiva().PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::spdbtnReferenciaVentaAgilClick()
 {
     if (EstatusVenta() != 0 && EstatusVenta() != 1)
         return;
-    if (PedidoVentaAgil.IdPedido > 0)
-        RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->setText(PedidoVentaAgil.Referencia);
+    if (VentaActiva().PedidoVentaAgil.IdPedido > 0)
+        RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->setText(
+            VentaActiva().PedidoVentaAgil.Referencia);
     AbrirOverlay(RecFondoReferenciaVentaAgil, RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil);
 }
 
@@ -450,9 +469,10 @@ void TPaginaVentaAgil::PagarConEnter()
     if (!pagar)
         return;
     const TRespuesta respuesta = ModalPagoVentaAgil->Pagar();
-    if (respuesta.IdRespuesta != 0 || PedidoVentaAgil.Saldo > 0)
+    if (respuesta.IdRespuesta != 0 || VentaActiva().PedidoVentaAgil.Saldo > 0)
         return;
-    LNGenerales::GenerarTicketVenta(PedidoVentaAgil.IdPedido, false, QString(), QString());
+    LNGenerales::GenerarTicketVenta(
+        VentaActiva().PedidoVentaAgil.IdPedido, false, QString(), QString());
     lblTotalCambioVentaAgil->setText(
         TextoDinero(MascaraMoneda, respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();

@@ -11,6 +11,7 @@
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
@@ -66,8 +67,8 @@ bool TPaginaVentaAgil::OfrecerCapasCaracteristicas(const TProducto& Producto)
 TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
 {
     // A refusal rolls the modal's stored lines back: the sale in memory goes back with them.
-    const TPedido ventaAntes = PedidoVentaAgil;
-    const APedidoDetalle lineasAntes = DetallesVentaAgil;
+    const TPedido ventaAntes = VentaActiva().PedidoVentaAgil;
+    const APedidoDetalle lineasAntes = VentaActiva().DetallesVentaAgil;
     for (const TLineaElegida& linea : Lineas) {
         TEntradaDetalleAgil entrada = EntradaDetalle(
             LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto), linea.Cantidad);
@@ -77,8 +78,8 @@ TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegi
         const CDVentaAgil::TResultadoProductoAgil r
             = LNVentaAgil::AgregarProductoVentaAgil(entrada);
         if (r.Respuesta.IdRespuesta != 0) {
-            PedidoVentaAgil = ventaAntes;
-            DetallesVentaAgil = lineasAntes;
+            VentaActiva().PedidoVentaAgil = ventaAntes;
+            VentaActiva().DetallesVentaAgil = lineasAntes;
             return r.Respuesta;
         }
     }

@@ -18,6 +18,7 @@
 #include "sales/ConsultasProductosVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
@@ -46,9 +47,10 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
         return;
     if (EstatusVenta() == 2 || EstatusVenta() == 3)
         LimpiarVenta();
-    if (!LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(MonedaClienteVentaAgil.Moneda, "Cliente")
+    if (!LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+            VentaActiva().MonedaClienteVentaAgil.Moneda, "Cliente")
         || !LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            MonedaListaPreciosVentaAgil.Moneda, "Producto"))
+            VentaActiva().MonedaListaPreciosVentaAgil.Moneda, "Producto"))
         return;
     TEntradaVentaAgil entrada = SepararEntradaVentaAgil(edtProductoVentaAgil->text());
     if (!entrada.Valida)
@@ -123,14 +125,16 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
         notasCaracteristica_ = variante.Observaciones;
     }
     if (Producto.IdProducto < 1) {
-        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, ClienteVenta.IdCliente);
+        PaqueteActual
+            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, VentaActiva().ClienteVenta.IdCliente);
         if (PaqueteActual.IdPaquete > 0)
             return TResolucionAgil::Paquete;
     }
     if (Producto.IdProducto < 1)
         return ResolverEtiqueta(Entrada, Producto);
     if (Producto.ClaveUnidadCompra == QStringLiteral("Paquete")) {
-        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, ClienteVenta.IdCliente);
+        PaqueteActual
+            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, VentaActiva().ClienteVenta.IdCliente);
         if (PaqueteActual.IdPaquete > 0)
             return TResolucionAgil::Paquete;
         edtProductoVentaAgil->clear();
@@ -146,7 +150,7 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
     const TCodigoAlterno etiqueta = LNConfiguracionesBascula::DecodificarCodigoBascula(
         Entrada.Codigo, IdAlmacenActual, IdEmpresaActual,
         LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal,
-        ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
+        VentaActiva().ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
     if (!etiqueta.Valido) {
         if (etiqueta.Mensaje.isEmpty())
             return TResolucionAgil::Desconocido;
@@ -190,14 +194,15 @@ void TPaginaVentaAgil::cbUnidadMedidaProductoAgilChange()
 
 bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
 {
-    if (PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
+    if (VentaActiva().PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
         return true;
     const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
     // The general sale advances the stored folio; the one kept in memory may be behind it.
     CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
     const TPedido venta
-        = LNVentaAgil::Agregar(IdAlmacenActual, ClienteVenta.IdCliente, 1, MonedaBase.Clave,
-            MonedaClienteVentaAgil.ValorTipoCambio, MonedaClienteVentaAgil.Moneda.Clave, false,
+        = LNVentaAgil::Agregar(IdAlmacenActual, VentaActiva().ClienteVenta.IdCliente, 1,
+            MonedaBase.Clave, VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio,
+            VentaActiva().MonedaClienteVentaAgil.Moneda.Clave, false,
             LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
             LNCajas::ObtenerSerieVentaCaja(CajaVentaActual, empresa), CajaVentaActual, empresa,
             CajaVentaActual.IdInfoVendedor,
@@ -208,7 +213,7 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
         TerminarEntrada();
         return false;
     }
-    PedidoVentaAgil = venta;
+    VentaActiva().PedidoVentaAgil = venta;
     CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
     return true;
 }
@@ -239,9 +244,10 @@ void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantida
     if (resultado.Respuesta.IdRespuesta != 0)
         lblMensajeVentaAgil->setText(resultado.Respuesta.MensajeRespuesta);
     else if (resultado.Agrupado)
-        lineas_->ActualizarTextosLineasVentaAgil(DetallesVentaAgil);
+        lineas_->ActualizarTextosLineasVentaAgil(VentaActiva().DetallesVentaAgil);
     else
-        lineas_->CrearLineaProductoVentaAgil(DetallesVentaAgil[resultado.Indice], Producto);
+        lineas_->CrearLineaProductoVentaAgil(
+            VentaActiva().DetallesVentaAgil[resultado.Indice], Producto);
     if (resultado.Respuesta.IdRespuesta == 0)
         ActualizarTotales();
     TerminarEntrada();

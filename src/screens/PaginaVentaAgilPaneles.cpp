@@ -15,6 +15,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/PromocionesVentaAgil.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConsultaPrecioVentaAgil.h"
 #include "screens/ModalBusquedaArticulo.h"
@@ -155,7 +156,7 @@ void TPaginaVentaAgil::spdbtnConsultarPromocionesVentaAgilClick()
     }
     try {
         const TPromocionesDetalle detalle
-            = CDPromociones::PromocionesDetalleVentaAgil(DetallesVentaAgil[i]);
+            = CDPromociones::PromocionesDetalleVentaAgil(VentaActiva().DetallesVentaAgil[i]);
         if (detalle.Filas.isEmpty()) {
             if (!detalle.Mensaje.isEmpty())
                 ShowMessage(detalle.Mensaje);
@@ -206,7 +207,7 @@ void TPaginaVentaAgil::AbrirObservaciones(bool Producto)
     panel->Label10->setText(
         Producto ? QStringLiteral("Observaciones Producto") : QStringLiteral("Observaciones"));
     panel->memObservacionesVentaEncabezado->setPlainText(
-        Producto ? QString() : PedidoVentaAgil.ObservacionesPedido);
+        Producto ? QString() : VentaActiva().PedidoVentaAgil.ObservacionesPedido);
     recFondoAyudaVentaAgil->hide();
     layTeclasRapidasVentaAgil->hide();
     panel->Abrir(true);
@@ -218,8 +219,8 @@ void TPaginaVentaAgil::GuardarObservaciones(const QString& Texto)
         notasProducto_ = Texto;
         return;
     }
-    PedidoVentaAgil.ObservacionesPedido = Texto;
-    LNPedidos::ActualizarObservacionesVenta(PedidoVentaAgil);
+    VentaActiva().PedidoVentaAgil.ObservacionesPedido = Texto;
+    LNPedidos::ActualizarObservacionesVenta(VentaActiva().PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::RestablecerTituloObservaciones()

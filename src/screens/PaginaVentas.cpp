@@ -65,7 +65,7 @@ void TBotonVenta::Habilitar(bool Activo) const
 
 TPaginaVentas::TPaginaVentas(QWidget* padre)
     : TPagina("tbitemMainPos", padre)
-    , captura_(std::make_unique<TCapturaVenta>(GanchosPagina()))
+    , captura_(std::make_unique<TCapturaVenta>(venta_, GanchosPagina()))
 {
     setAttribute(Qt::WA_StyledBackground, true);
     auto* layout = new QVBoxLayout(this);

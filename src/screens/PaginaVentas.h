@@ -4,6 +4,7 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalCatalogoDinamico.h"
 
@@ -56,6 +57,9 @@ public:
     ~TPaginaVentas() override;
 
     TCapturaVenta& Captura() { return *captura_; }
+    // The general sale in progress, which this page owns.
+    TVentaEnCurso& Venta() { return venta_; }
+    const TVentaEnCurso& Venta() const { return venta_; }
 
     // Entry.
     void edtCodigoEscanerExit();
@@ -323,5 +327,6 @@ private:
     void LimpiarSinLineas();
     bool PermisoDescuentoProducto() const;
 
+    TVentaEnCurso venta_; // the general sale in progress
     std::unique_ptr<TCapturaVenta> captura_;
 };

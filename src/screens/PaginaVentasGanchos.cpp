@@ -15,6 +15,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/ResguardoCalculoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalPromociones.h"
@@ -115,7 +116,7 @@ void TPaginaVentas::ConectarGanchos()
         TeclasRapidasVentas(true);
         EnfocarCaptura();
     };
-    GanchosVentaCliente().ImpuestosVenta = [] { return TCapturaVenta::ImpuestosDesglosados(); };
+    GanchosVentaCliente().ImpuestosVenta = [this] { return captura_->ImpuestosDesglosados(); };
     // The header observations go with the stored or held sale.
     GanchosVentaCliente().ObservacionesVenta
         = [this] { return memObservacionesVentaEncabezado->toPlainText(); };
@@ -172,8 +173,8 @@ TContextoPaqueteGeneral TPaginaVentas::ContextoPaquete() const
     c.Empresa.ClaveRegimenFiscal = AjustesCaptura().ClaveRegimenFiscal;
     c.EmpresaExtra = EmpresaExtraActual;
     c.ListaPrecios = CajaClienteVenta->cbListaPrecios->currentIndex() + 1;
-    c.MonedaListaPrecios = DatosMonedaProducto.Moneda;
-    c.TipoCambioVenta = ValorTipoCambioVenta;
+    c.MonedaListaPrecios = Venta().DatosMonedaProducto.Moneda;
+    c.TipoCambioVenta = Venta().ValorTipoCambioVenta;
     c.Observaciones = memObservacionesDetalleVenta->toPlainText();
     return c;
 }
@@ -196,8 +197,10 @@ void TPaginaVentas::VentaCompletada()
 void TPaginaVentas::spdbtnPromocionesClick()
 {
     const int fila = strgrdDatosVenta->FilaSeleccionada();
-    const bool hayDetalle = fila >= 0 && fila < static_cast<int>(DetallesVentaActual.size());
-    const TPedidoDetalle detalle = hayDetalle ? DetallesVentaActual[fila] : TPedidoDetalle {};
+    const bool hayDetalle
+        = fila >= 0 && fila < static_cast<int>(Venta().DetallesVentaActual.size());
+    const TPedidoDetalle detalle
+        = hayDetalle ? Venta().DetallesVentaActual[fila] : TPedidoDetalle {};
     try {
         if (MostrarPromocionesDetalleVenta(
                 *recMostrarPromociones, hayDetalle, detalle.IdProducto, detalle.Observaciones)) {

@@ -6,6 +6,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/unidadTovanel.h"
 #include "sales/CapturaVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
 
 QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
@@ -44,7 +45,7 @@ void TPaginaVentas::MostrarModoGerente(bool Activo)
 {
     trectbtnModoGerente->setVisible(!Activo);
     trectbtnCerrarModoGerente->setVisible(Activo);
-    if (VentaCargada)
+    if (Venta().VentaCargada)
         lytSincronizarVentaPantallaVentas->setVisible(!Activo);
 }
 

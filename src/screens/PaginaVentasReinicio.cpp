@@ -14,6 +14,7 @@
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
 
 #include <QComboBox>
@@ -115,7 +116,7 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
 {
     const bool conLineas = captura_->Modelo().rowCount() > 0;
     NuevaVenta.Habilitar(Activas);
-    ConfirmarVenta.Habilitar(Activas && conLineas && !VentaCargada);
+    ConfirmarVenta.Habilitar(Activas && conLineas && !Venta().VentaCargada);
     ModoGerente.Habilitar(Activas);
     CerrarModoGerente.Habilitar(Activas);
     btnFocusModoGerente->setVisible(Activas);
@@ -158,8 +159,8 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
         control->setEnabled(true);
     LimpiarDatos();
     strgrdDatosVenta->clearSelection();
-    IdClienteVenta = 0;
-    ClienteActual = {};
+    Venta().IdClienteVenta = 0;
+    Venta().ClienteActual = {};
     edtDescGlobal->setText("0.00");
     ModoGerenteActivo = false;
     lblEstatusVenta->setText("No Aplica");
@@ -201,8 +202,8 @@ void TPaginaVentas::IniciarNuevaVenta()
     frmTovanel->DialogosGerente->ReiniciarModoGerente();
     MostrarSerieFolio();
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
-    if (IdClienteVenta > 0)
-        LNMonedas::ObtenerDatosMonedaCliente(MonedaVenta.IdMoneda);
+    if (Venta().IdClienteVenta > 0)
+        LNMonedas::ObtenerDatosMonedaCliente(Venta().MonedaVenta.IdMoneda);
     PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
 }
 

@@ -5,6 +5,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
 
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void TPaginaVentas::edtDescGlobalExit()
     Mostrar(resultado);
     if (resultado.Accion == TAccionCaptura::Mensaje)
         return;
-    edtDescGlobal->setText(QString::number(DescuentoGlobalActual, 'f', 2));
+    edtDescGlobal->setText(QString::number(Venta().DescuentoGlobalActual, 'f', 2));
 }
 
 // validaTodoCeros without lines: the buttons of an empty sale.

@@ -9,6 +9,7 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalCapasCaracteristicas.h"
 
 #include <QStackedWidget>
@@ -68,19 +69,19 @@ void TPaginaVentas::spdbtnEditarTipoCambioVentaClick()
     const std::optional<double> valor = LeerTasa(texto);
     if (!valor) {
         ShowMessage("Favor de ingresar un valor válido!");
-        edtTipoCambioVenta->setText(TextoTasa(ValorTipoCambioVenta));
+        edtTipoCambioVenta->setText(TextoTasa(Venta().ValorTipoCambioVenta));
         return;
     }
     // The row keeps the company's decimals: a rate that rounds to the same one is no change.
     const double nuevo = RedondearDecimalesEmpresa(*valor);
-    if (nuevo != RedondearDecimalesEmpresa(ValorTipoCambioVenta)) {
+    if (nuevo != RedondearDecimalesEmpresa(Venta().ValorTipoCambioVenta)) {
         const TRespuesta r
-            = LNTiposCambios::ModificarValorTipoCambio(IdValorTipoCambioVenta, nuevo);
+            = LNTiposCambios::ModificarValorTipoCambio(Venta().IdValorTipoCambioVenta, nuevo);
         if (r.IdRespuesta != 0) {
             ShowMessage(r.MensajeRespuesta);
-            edtTipoCambioVenta->setText(TextoTasa(ValorTipoCambioVenta));
+            edtTipoCambioVenta->setText(TextoTasa(Venta().ValorTipoCambioVenta));
         } else
-            ValorTipoCambioVenta = nuevo;
+            Venta().ValorTipoCambioVenta = nuevo;
     }
     TerminarEdicionTipoCambio();
     if (TabControl2->currentWidget() == tbitemCodigoEscaner)

@@ -13,6 +13,7 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "sync/PanelResumenSincronizacion.h"
 
@@ -102,7 +103,7 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(MotorBaseDatos, 1);
     EXPECT_EQ(IdDispositivo, "WINDOWS");
     EXPECT_EQ(TipoEmpresa, 1);
-    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
     EXPECT_FALSE(ErrorDescarga);
     EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));

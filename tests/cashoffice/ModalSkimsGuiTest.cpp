@@ -4,6 +4,7 @@
 #include "app/manager/ModoGerente.h"
 #include "cashoffice/PuertaSkims.h"
 #include "printing/MemoFormato.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
@@ -246,8 +247,8 @@ TEST_P(SkimVentaAgilTest, TrasElRetiroSeRevisanLosTiposDeCambioDeLaVentaAgil)
     TPaginaVentaAgil* agil = ventana.tbiVentaAgil;
     ventana.TabControl1->setCurrentWidget(agil);
     agil->PrepararVentaAgil();
-    MonedaClienteVentaAgil = { Moneda(2), 0, 1 };
-    MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
+    VentaActiva().MonedaClienteVentaAgil = { Moneda(2), 0, 1 };
+    VentaActiva().MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
     agil->spdbtnRetiroEfectivoVentaAgilClick();
     ASSERT_FALSE(Modal()->isHidden());
 

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/VentaEnCurso.h"
 #include "services/wsCategoriasPrecios.h"
 
 #include "support/Casos.h"
@@ -102,10 +103,10 @@ TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
 {
     bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.3456), "
                 "(5, 'Medio', 7.5), (6, 'Mitad', 2.675)");
-    PorcDescuentoCliente = 33;
+    VentaActiva().PorcDescuentoCliente = 33;
 
     EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(GetParam().categoria), GetParam().texto);
-    EXPECT_EQ(PorcDescuentoCliente, GetParam().descuento);
+    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, GetParam().descuento);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,10 +116,10 @@ TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
 {
     ContestadorMensajes mensajes;
     bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
-    PorcDescuentoCliente = 5;
+    VentaActiva().PorcDescuentoCliente = 5;
 
     EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente("Mayoreo"), "5.00");
-    EXPECT_EQ(PorcDescuentoCliente, 5);
+    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 5);
     EXPECT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();
 }

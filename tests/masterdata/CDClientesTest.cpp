@@ -3,6 +3,7 @@
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <QComboBox>
@@ -114,13 +115,15 @@ const CasoTicket casosTicket[] = {
     { { "ClienteQueNoEsta" }, 99, 1, "RFC", "", "" },
 };
 
-class ClientesTicketTest : public ClientesTest,
-                           public ::testing::WithParamInterface<CasoTicket> { };
+class ClientesTicketTest : public ClientesTest, public ::testing::WithParamInterface<CasoTicket> {
+protected:
+    TVentaEnCurso venta; // the sale whose ticket is printed
+};
 
 TEST_P(ClientesTicketTest, ArmaElBloqueDelCliente)
 {
     IdEmpresaActual = GetParam().empresa;
-    IdClienteVenta = GetParam().cliente;
+    venta.IdClienteVenta = GetParam().cliente;
     EXPECT_EQ(LNClientes::ObtenerDatosClienteParaTicket(GetParam().claves, GetParam().descuento),
         GetParam().datos);
 }

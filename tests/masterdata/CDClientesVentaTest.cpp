@@ -3,6 +3,7 @@
 #include "EstacionMonedas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
@@ -40,9 +41,9 @@ protected:
                     "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
         Tasa(1, 17.5, "05/03/2024 08:00:00");
         IdCajaActual = 1;
-        IdClienteVenta = 0;
-        IdVentaEnEspera = 0;
-        DetallesVentaActual.clear();
+        VentaActiva().IdClienteVenta = 0;
+        VentaActiva().IdVentaEnEspera = 0;
+        VentaActiva().DetallesVentaActual.clear();
         GanchosVentaCliente() = {};
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
@@ -80,25 +81,25 @@ TEST_F(ClientesVentaTest, SinImportarMayusculasTomaClienteListaMonedaYDescuento)
 {
     Teclear("c7");
 
-    EXPECT_EQ(IdClienteVenta, 7);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 7);
     EXPECT_EQ(caja()->edtClienteSeleccionado->text(), "C7");
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ana Pérez");
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 2);
     EXPECT_EQ(caja()->edtDescCliente->text(), "10.50");
-    EXPECT_EQ(PorcDescuentoCliente, 10.5);
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 10.5);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
     EXPECT_TRUE(modal()->isHidden());
 }
 
 TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
 {
     Teclear("C7");
-    DetallesVentaActual = { Linea() };
+    VentaActiva().DetallesVentaActual = { Linea() };
     caja()->cbListaPrecios->setCurrentIndex(5);
 
     Teclear("C7");
 
-    EXPECT_EQ(DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 5);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
 }
@@ -106,26 +107,26 @@ TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
 TEST_F(ClientesVentaTest, OtroClienteConLineasGuardaLaVentaAbiertaDelAnteriorYEmpiezaOtra)
 {
     Teclear("C7");
-    DetallesVentaActual = { Linea() };
+    VentaActiva().DetallesVentaActual = { Linea() };
 
     Teclear("C8");
 
     EXPECT_EQ(bd.Filas("SELECT IDCliente, IdEstatus, FolioVenta FROM IdsPedidos"),
         QStringList({ "7|1|15" }));
-    EXPECT_TRUE(DetallesVentaActual.empty());
-    EXPECT_EQ(IdClienteVenta, 8);
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 8);
 }
 
 TEST_F(ClientesVentaTest, ConVentaEnEsperaNoGuardaOtraVentaAbierta)
 {
     Teclear("C7");
-    DetallesVentaActual = { Linea() };
-    IdVentaEnEspera = 3;
+    VentaActiva().DetallesVentaActual = { Linea() };
+    VentaActiva().IdVentaEnEspera = 3;
 
     Teclear("C8");
 
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
-    EXPECT_EQ(IdVentaEnEspera, 0);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
 }
 
 TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaLaMoneda)
@@ -140,7 +141,7 @@ TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaL
         caja()->cbListaPrecios->setCurrentIndex(4);
         Teclear(c.numero);
         EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 0);
-        EXPECT_EQ(DatosMonedaProducto.Moneda.IdMoneda,
+        EXPECT_EQ(VentaActiva().DatosMonedaProducto.Moneda.IdMoneda,
             LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).IdMoneda);
     }
 }
@@ -149,7 +150,7 @@ TEST_F(ClientesVentaTest, NumeroDesconocidoAbreElModalConSuMensaje)
 {
     Teclear("X' OR '1'='1");
 
-    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
     EXPECT_FALSE(modal()->isHidden());
     EXPECT_EQ(modal()->lblMensajeErrorModalCliente->text(), "No se encontró el cliente");
     EXPECT_TRUE(caja()->edtClienteSeleccionado->text().isEmpty());
@@ -195,7 +196,7 @@ TEST_F(ClientesVentaTest, FlujoDelModalEligeElClienteDelRenglon)
 
     EXPECT_TRUE(modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(IdClienteVenta, 10);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 10);
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 1);
 }
@@ -219,7 +220,7 @@ TEST_F(ClientesVentaTest, LosGemelosDelModalConsultanYEligenConEnter)
     QTest::keyClick(modal()->btnFocusAceptarModalClientes, Qt::Key_Return);
 
     EXPECT_TRUE(modal()->isHidden());
-    EXPECT_EQ(IdClienteVenta, 10);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 10);
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
 }
 
@@ -260,12 +261,12 @@ TEST_F(ClientesVentaTest, VentaAgilTomaElClienteAunqueSeaElMismoYMuestraSuTasa)
         LNClientes::SeleccionarClienteDeLista();
     }
     EXPECT_EQ(limpiezas, 2);
-    EXPECT_EQ(ClienteVenta.IdCliente, 8);
+    EXPECT_EQ(VentaActiva().ClienteVenta.IdCliente, 8);
     EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Luis");
     EXPECT_FALSE(ventana.tbiVentaAgil->layTipoCambioClienteAgil->isHidden());
     EXPECT_EQ(ventana.tbiVentaAgil->lblMonedaTipoCambioClienteAgil->text(), "USD");
-    EXPECT_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 17.5);
-    EXPECT_EQ(IdClienteVenta, 0);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.5);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
 }
 
 }
@@ -283,7 +284,7 @@ TEST_F(ClientesVentaTest, CancelarDevuelveElNumeroDelClienteDeLaVenta)
     } casos[] = { { "ConCliente", "C7", "C7" }, { "SinCliente", "", "" } };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        IdClienteVenta = 0;
+        VentaActiva().IdClienteVenta = 0;
         if (*c.previo)
             Teclear(c.previo);
         Teclear("ZZ");

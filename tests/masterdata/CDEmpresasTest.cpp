@@ -2,8 +2,9 @@
 #include "masterdata/LNMonedas.h"
 
 #include "app/EstacionPrueba.h"
-#include "sales/EstadoVenta.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "services/wsEmpresas.h"
 
 #include "platform/ui/Mensajes.h"
@@ -74,9 +75,9 @@ protected:
                     "ParaCambio) VALUES (3, 'MXN', 'Pesos', '-1', '0'), (4, 'USD', 'Dólares', "
                     "'-1', '-1')");
         MonedaBase = {};
-        MonedaVenta = {};
+        VentaActiva().MonedaVenta = {};
         TipoEmpresa = 9;
-        ValorTipoCambioVenta = 0;
+        VentaActiva().ValorTipoCambioVenta = 0;
     }
 
     ContestadorMensajes mensajes;
@@ -95,7 +96,7 @@ TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
     EXPECT_EQ(MonedaBase.Clave, "MXN");
     EXPECT_EQ(MonedaBase.DescripcionPlural, "Pesos");
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -108,7 +109,7 @@ TEST_F(EmpresaActualTest, SinFilaNadaCambia)
     EXPECT_EQ(MonedaBase.IdMoneda, 0);
     EXPECT_EQ(MonedaBase.Clave, "");
     EXPECT_EQ(TipoEmpresa, 9);
-    EXPECT_EQ(ValorTipoCambioVenta, 0.0);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 0.0);
 }
 
 struct CasoFacturacion : CasoTabla {

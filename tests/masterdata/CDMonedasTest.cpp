@@ -2,6 +2,7 @@
 
 #include "EstacionMonedas.h"
 #include "platform/rtl/Errores.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsMonedas.h"
 
@@ -17,14 +18,14 @@ using MonedasTest = EstacionMonedas;
 TEST_F(MonedasTest, UnClienteEnLaMonedaBaseVendeATasaUnoSinCuadroDeTasa)
 {
     ventana.tbitemMainPos->layTipoCambioVenta->show();
-    MonedaVenta = { 2, "USD", "Dólares", true, false };
-    ValorTipoCambioVenta = 17;
+    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
+    VentaActiva().ValorTipoCambioVenta = 17;
 
     LNMonedas::ObtenerDatosMonedaCliente(1);
 
-    EXPECT_EQ(MonedaVenta.IdMoneda, 1);
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
     EXPECT_TRUE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
     EXPECT_FALSE(PanelAbierto());
 }
@@ -35,11 +36,11 @@ TEST_F(MonedasTest, UnClienteEnDolaresTomaLaTasaDeHoy)
 
     LNMonedas::ObtenerDatosMonedaCliente(2);
 
-    EXPECT_EQ(MonedaVenta.Clave, "USD");
-    EXPECT_TRUE(MonedaVenta.ParaCobro);
-    EXPECT_FALSE(MonedaVenta.ParaCambio);
-    EXPECT_EQ(ValorTipoCambioVenta, 17.456);
-    EXPECT_EQ(IdValorTipoCambioVenta, 6);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
+    EXPECT_TRUE(VentaActiva().MonedaVenta.ParaCobro);
+    EXPECT_FALSE(VentaActiva().MonedaVenta.ParaCambio);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.456);
+    EXPECT_EQ(VentaActiva().IdValorTipoCambioVenta, 6);
     EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "17.46");
     EXPECT_EQ(ventana.tbitemMainPos->lblClaveTipoCambioVenta->text(), "USD");
     EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
@@ -51,8 +52,8 @@ TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
 
     LNMonedas::ObtenerDatosMonedaCliente(2);
 
-    EXPECT_EQ(MonedaVenta.Clave, "USD");
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
     EXPECT_TRUE(PanelAbierto());
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Cliente");
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
@@ -60,13 +61,13 @@ TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
 
 TEST_F(MonedasTest, UnaMonedaQueNoExisteDejaLaDeVentaYVuelveABuscarSuTasa)
 {
-    MonedaVenta = { 2, "USD", "Dólares", true, false };
+    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
     Tasa(6, 17.4, "05/03/2024 06:00:00");
 
     LNMonedas::ObtenerDatosMonedaCliente(99);
 
-    EXPECT_EQ(MonedaVenta.IdMoneda, 2);
-    EXPECT_EQ(ValorTipoCambioVenta, 17.4);
+    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 2);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.4);
     EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 }
 
@@ -146,34 +147,34 @@ class PagoAgilTest : public EstacionMonedas, public ::testing::WithParamInterfac
 TEST_P(PagoAgilTest, MilEnPesosSinPagosEnLaOtraMoneda)
 {
     Tasa(6, GetParam().tasa, "05/03/2024 06:00:00");
-    PedidoVentaAgil.ImporteTotal = 1000;
-    PedidoVentaAgil.Saldo = 1000;
-    PedidoVentaAgil.ValorTipoCambio = 1;
-    PedidoVentaAgil.IdEstatus = 1;
-    MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+    VentaActiva().PedidoVentaAgil.ImporteTotal = 1000;
+    VentaActiva().PedidoVentaAgil.Saldo = 1000;
+    VentaActiva().PedidoVentaAgil.ValorTipoCambio = 1;
+    VentaActiva().PedidoVentaAgil.IdEstatus = 1;
+    VentaActiva().MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
     ASSERT_TRUE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
 
-    const TDatosMonedaVenta& dolar = MonedasPagoVentaAgil[0];
+    const TDatosMonedaVenta& dolar = VentaActiva().MonedasPagoVentaAgil[0];
     EXPECT_EQ(dolar.IdValorTipoCambio, 6);
     EXPECT_EQ(dolar.ImporteAPagar, GetParam().aPagar);
     EXPECT_EQ(dolar.SaldoVenta, GetParam().saldo);
     EXPECT_EQ(dolar.DRTipoCambio, GetParam().diferencia);
-    EXPECT_EQ(MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
+    EXPECT_EQ(VentaActiva().MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PagoAgilTest, ::testing::ValuesIn(casosPagoAgil), NombreCaso);
 
 TEST_F(MonedasTest, PagoAgilSinTasaDevuelveFalsoYAbreElPanelDelPago)
 {
-    PedidoVentaAgil.ImporteTotal = 1000;
-    PedidoVentaAgil.Saldo = 1000;
-    PedidoVentaAgil.ValorTipoCambio = 1;
-    MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+    VentaActiva().PedidoVentaAgil.ImporteTotal = 1000;
+    VentaActiva().PedidoVentaAgil.Saldo = 1000;
+    VentaActiva().PedidoVentaAgil.ValorTipoCambio = 1;
+    VentaActiva().MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
     EXPECT_FALSE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Pago");
-    EXPECT_EQ(MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
+    EXPECT_EQ(VentaActiva().MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
 }
 
 wsMonedas::EWMoneda MonedaWeb(int id, int empresa, const char* clave, bool cobro)

@@ -3,6 +3,7 @@
 #include "EstacionMonedas.h"
 #include "fakes/CuentaDemo.h"
 #include "masterdata/PanelValorTipoCambio.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsTiposCambio.h"
 
@@ -99,7 +100,7 @@ TEST_F(TiposCambioTest, LaMonedaBaseTieneTasaUnoSinConsultarNiAbrirElPanel)
         EXPECT_EQ(t.Valor, esperado.Valor);
     }
     EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy("MXN", "Cliente"));
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(peso, 1), 1.0);
     EXPECT_EQ(LNTiposCambios::ConversionMonedaBase("MXN", 12.345), 12.35);
     EXPECT_FALSE(PanelAbierto());
@@ -107,17 +108,17 @@ TEST_F(TiposCambioTest, LaMonedaBaseTieneTasaUnoSinConsultarNiAbrirElPanel)
 
 TEST_F(TiposCambioTest, ProductoSinMonedaVuelveLaVentaALaMonedaBase)
 {
-    MonedaVenta = { 2, "USD", "Dólares", true, false };
-    ValorTipoCambioVenta = 17.5;
+    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
+    VentaActiva().ValorTipoCambioVenta = 17.5;
 
     const TValorTipoCambio t = LNTiposCambios::ObtenerValorTipoCambioProducto(TMoneda());
 
     EXPECT_EQ(t.IdTipoCambio, 0);
     EXPECT_TRUE(t.Encontrado);
-    EXPECT_EQ(MonedaVenta.IdMoneda, 1);
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(MonedaVenta.DescripcionPlural, "Pesos");
-    EXPECT_EQ(ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
 }
 
 struct CasoConversion : CasoTabla {
@@ -141,8 +142,8 @@ TEST_P(VentaAMonedaTest, ConvierteElImporteDeLaVenta)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
     Tasa(5, 19.25, "05/03/2024 07:00:00", "EUR");
-    MonedaVenta = { 2, "USD", "Dólares", true, false };
-    ValorTipoCambioVenta = 17.5;
+    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
+    VentaActiva().ValorTipoCambioVenta = 17.5;
     EXPECT_DOUBLE_EQ(
         LNTiposCambios::ConvertirImporteVentaAMoneda(GetParam().clave, GetParam().importe),
         GetParam().esperado);
@@ -155,7 +156,7 @@ TEST_F(TiposCambioTest, ValidarHoyParaElClienteFijaLaTasaDeVenta)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
     EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy("USD", "Cliente"));
-    EXPECT_EQ(ValorTipoCambioVenta, 17.5);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.5);
 }
 
 TEST_F(TiposCambioTest, ValidarHoyParaElPagoSinTasaApagaLosBotonesDelPago)
@@ -197,12 +198,12 @@ TEST_F(TiposCambioTest, LaVentaAgilTomaLaTasaDeHoyEnSuMoneda)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
     EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Moneda(2), "Producto"));
-    EXPECT_EQ(MonedaListaPreciosVentaAgil.IdValorTipoCambio, 4);
-    EXPECT_EQ(MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.5);
-    EXPECT_EQ(MonedaClienteVentaAgil.IdValorTipoCambio, -1);
+    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 4);
+    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.5);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.IdValorTipoCambio, -1);
 
     EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Moneda(1), "Cliente"));
-    EXPECT_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 1.0);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 1.0);
 }
 
 TEST_F(TiposCambioTest, ModificarRedondeaALosDecimalesDeLaEmpresaActual)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "sales/EstadoVenta.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 // A station whose current company 1 works in pesos (MXN, id 1, two decimals) and also takes
 // dollars (USD, id 2) and euros (EUR, id 3); company 2 has its own dollar (id 4). The clock
@@ -27,13 +28,13 @@ protected:
         LNEmpresas::ObtenerCantidadDecimales(1);
         LNEmpresas::MostrarLeyendaEmpresa(1);
         LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
-        MonedaVenta = { 1, "MXN", "Pesos", true, true };
-        ValorTipoCambioVenta = 1;
-        IdValorTipoCambioVenta = 0;
-        MonedaClienteVentaAgil = {};
-        MonedaListaPreciosVentaAgil = {};
-        MonedasPagoVentaAgil.clear();
-        PedidoVentaAgil = {};
+        VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
+        VentaActiva().ValorTipoCambioVenta = 1;
+        VentaActiva().IdValorTipoCambioVenta = 0;
+        VentaActiva().MonedaClienteVentaAgil = {};
+        VentaActiva().MonedaListaPreciosVentaAgil = {};
+        VentaActiva().MonedasPagoVentaAgil.clear();
+        VentaActiva().PedidoVentaAgil = {};
     }
 
     // A rate row as it is stored: "dd/mm/yyyy hh:mm:ss" dates, web id 0 for a captured one.

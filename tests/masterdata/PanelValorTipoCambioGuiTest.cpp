@@ -3,6 +3,7 @@
 #include "EstacionMonedas.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/LNTiposCambios.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 
@@ -48,8 +49,8 @@ TEST_F(PanelValorTipoCambioTest, EnterGuardaLaTasaQueLaReglaEncuentraYEsLaDeVent
 
     EXPECT_FALSE(PanelAbierto());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(ValorTipoCambioVenta, 18.25);
-    EXPECT_EQ(IdValorTipoCambioVenta, 1);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 18.25);
+    EXPECT_EQ(VentaActiva().IdValorTipoCambioVenta, 1);
     EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "18.25");
     const TValorTipoCambio t = LNTiposCambios::ObtenreValorTipoCambioCliente(Moneda(2));
     EXPECT_TRUE(t.Encontrado);
@@ -105,8 +106,8 @@ TEST_F(PanelValorTipoCambioTest, EnLaVentaAgilLaTasaDelClientePideLuegoLaDeLaLis
 {
     ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
     ventana.tbiVentaAgil->layTipoCambioClienteAgil->show();
-    MonedaClienteVentaAgil = { Moneda(2), -1, 0 };
-    MonedaListaPreciosVentaAgil = { Moneda(3), -1, 0 };
+    VentaActiva().MonedaClienteVentaAgil = { Moneda(2), -1, 0 };
+    VentaActiva().MonedaListaPreciosVentaAgil = { Moneda(3), -1, 0 };
 
     panel()->edtTipoCambio->setText("18.25");
     panel()->spdbtnAceptarTipoCambio->click();
@@ -125,7 +126,7 @@ TEST_F(PanelValorTipoCambioTest, EnLaVentaAgilLaTasaDelClientePideLuegoLaDeLaLis
 
     EXPECT_FALSE(PanelAbierto());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(MonedaListaPreciosVentaAgil.IdValorTipoCambio, 2);
+    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 2);
     EXPECT_EQ(Tasas(),
         QStringList({ "1|18.25|05/03/2024 12:00:00|1|USD|0", "2|20|05/03/2024 12:00:00|1|EUR|0" }));
 

@@ -2,6 +2,7 @@
 
 #include "EstacionMonedas.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 namespace {
@@ -50,16 +51,16 @@ protected:
 TEST_P(TipoCambioVentaAgilTest, GuardaLaTasaYDiceQueSigue)
 {
     const CasoAgil& c = GetParam();
-    MonedaClienteVentaAgil = Datos(c.monedaCliente);
-    MonedaListaPreciosVentaAgil = Datos(c.monedaLista);
+    VentaActiva().MonedaClienteVentaAgil = Datos(c.monedaCliente);
+    VentaActiva().MonedaListaPreciosVentaAgil = Datos(c.monedaLista);
 
     const TSiguienteTipoCambioAgil siguiente = GuardarTipoCambioVentaAgil(c.titulo, c.clave, 18.5);
 
     EXPECT_EQ(siguiente.Paso, c.paso);
     EXPECT_EQ(siguiente.Titulo, QString::fromUtf8(c.tituloSiguiente));
     EXPECT_EQ(siguiente.Clave, QString::fromUtf8(c.claveSiguiente));
-    EXPECT_EQ(MonedaClienteVentaAgil.IdValorTipoCambio, c.idCliente);
-    EXPECT_EQ(MonedaListaPreciosVentaAgil.IdValorTipoCambio, c.idLista);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.IdValorTipoCambio, c.idCliente);
+    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, c.idLista);
     EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor, ClaveMoneda FROM IdsTiposCambio "
                        "WHERE IdEmpresa = 1 ORDER BY 1")
                   .join(','),
@@ -71,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TipoCambioVentaAgilTest, ElValorQuedaEnLaMonedaYEnSuGemela)
 {
-    MonedaClienteVentaAgil = Datos(2);
-    MonedaListaPreciosVentaAgil = Datos(2);
+    VentaActiva().MonedaClienteVentaAgil = Datos(2);
+    VentaActiva().MonedaListaPreciosVentaAgil = Datos(2);
 
     GuardarTipoCambioVentaAgil("Producto", "USD", 17.25);
 
-    EXPECT_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
-    EXPECT_EQ(MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.25);
 }
 
 }

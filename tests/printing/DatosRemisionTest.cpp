@@ -1,6 +1,7 @@
 #include "printing/DatosRemision.h"
 
 #include "RemisionPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 
@@ -154,13 +155,13 @@ TEST_F(DatosRemisionTest, ImporteConLetraEnLaMonedaDeLaVenta)
     Venta(1, "USD");
     Producto(40, "P-40");
     LineaRemision(1, 40, 1, 10, 0, 10);
-    const double descuentoCliente = PorcDescuentoCliente = 7;
+    const double descuentoCliente = VentaActiva().PorcDescuentoCliente = 7;
 
     const TRemision r = LeerRemision(1, Momento);
 
     EXPECT_EQ("DIEZ Dólares 00/100 USD", r.ImporteLetra);
-    EXPECT_EQ("MXN", MonedaVenta.Clave);
-    EXPECT_EQ(descuentoCliente, PorcDescuentoCliente);
+    EXPECT_EQ("MXN", VentaActiva().MonedaVenta.Clave);
+    EXPECT_EQ(descuentoCliente, VentaActiva().PorcDescuentoCliente);
 }
 
 struct CasoTexto : CasoTabla {

@@ -4,6 +4,7 @@
 #include "masterdata/EstacionMonedas.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/TempDir.h"
 
@@ -123,13 +124,13 @@ TEST_F(TicketSkimTest, DepositoConLugarDeLaEmpresaYImporteConLetra)
                 "ImporteConLetra, MensajePie, CortarPapel, AbrirCajon) VALUES (2, 1, '0', '', "
                 "'', '0', '0', '', '0', '0'), (1, 1, '-1', 'E', "
                 "'Calle,Colonia,Municipio,Estado', '-1', '-1', '<br/><br/> ', '0', '0')");
-    MonedaVenta = { 1, "MXN", "Pesos", true, true };
+    VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
 
     GenerarTicketSkim(9, 1, 2, "USD", "Fondo inicial", 150);
 
     EXPECT_EQ(MemoFormato().Lines(), TicketDeposito);
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(MonedaVenta.DescripcionPlural, "Pesos");
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
     EXPECT_EQ(Spool(), QStringList { "0001-pagina.pdf" });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Mensajes.h"
 #include "products/EstadoPaquete.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ protected:
     {
         ExistenciasPrueba::SetUp();
         OlvidarPaqueteActual();
-        DetallesVentaActual.clear();
-        SubTotalVenta = TotalVenta = DescuentoTotalVenta = 0;
-        PorcDescuentoCliente = DescuentoGlobalActual = 0;
-        IdClienteVenta = 0;
+        VentaActiva().DetallesVentaActual.clear();
+        VentaActiva().SubTotalVenta = VentaActiva().TotalVenta = VentaActiva().DescuentoTotalVenta
+            = 0;
+        VentaActiva().PorcDescuentoCliente = VentaActiva().DescuentoGlobalActual = 0;
+        VentaActiva().IdClienteVenta = 0;
         MascaraNumero = "#,##0.00";
     }
 
@@ -132,7 +134,7 @@ TEST_F(CDPaquetesVentaTest, LosDescuentosSeEncadenanYUnPorcentajeMinimoNoSeAplic
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PaqueteActual.PorcentajeDescuento = c.paquete;
-        DescuentoGlobalActual = c.global;
+        VentaActiva().DescuentoGlobalActual = c.global;
         const TImportesPaquete a
             = CDPaquetes::CalcularImportesPaquete(0, {}, {}, 100, 1, 100, 1, 1);
         EXPECT_EQ(a.ImporteDescuento, c.descuento);
@@ -154,12 +156,12 @@ TEST_F(CDPaquetesVentaTest, UnPaqueteDeUnaLineaSumaSusImportes)
     Componente(7, 80, 1);
     ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo("KIT-1", 0, 2, contexto),
         TResultadoPaqueteCodigo::Agregado);
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(DetallesVentaActual[0].SubTotal, 180.0);
-    EXPECT_EQ(DetallesVentaActual[0].ImporteDescuento, 20.0);
-    EXPECT_EQ(DetallesVentaActual[0].Total, 180.0);
-    EXPECT_EQ(DetallesVentaActual[0].IdPaquete, 7);
-    EXPECT_EQ(DescuentoTotalVenta, 20.0);
+    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].SubTotal, 180.0);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].ImporteDescuento, 20.0);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].Total, 180.0);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].IdPaquete, 7);
+    EXPECT_EQ(VentaActiva().DescuentoTotalVenta, 20.0);
     EXPECT_EQ(PaqueteActual.IdPaquete, 0);
 }
 
@@ -207,7 +209,7 @@ TEST_F(CDPaquetesVentaTest, LosLotesElegidosDanUnaLineaYUnMovimientoCadaUno)
     EXPECT_EQ(lineas[0].Etiqueta, "IdCapa: 11");
     EXPECT_EQ(lineas[0].Detalle.Observaciones, "Lote: L11");
     EXPECT_EQ(lineas[1].Detalle.Cantidad, 2.0);
-    EXPECT_EQ(DetallesVentaActual.size(), 2u);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), 2u);
     EXPECT_EQ(StockCapas(), QStringList({ "11|6", "12|10", "13|8" }));
 }
 

@@ -10,6 +10,7 @@
 #include "products/LNProductosCapas.h"
 #include "products/LNProductosCaracteristicas.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         CDProductos::ActualizarProductos(1);
         CDGenerales::ActualizarGenerales();
         OlvidarPaqueteActual();
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         MascaraNumero = "#,##0.00";
     }
 
@@ -99,15 +100,15 @@ TEST_F(CuentaDemoCapasTest, ElBotiquinPideSuLoteYElDesayunoEsUnaLinea)
     for (const TCapa& capa : DetallesPaqueteActual[0].Capas)
         lotes.append(capa.NumeroLote);
     EXPECT_EQ(lotes, QStringList({ "LT-2401", "LT-2402" }));
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
 
     OlvidarPaqueteActual();
     ASSERT_EQ(
         LNPaquetes::AgregarPaquetePorCodigo(CuentaDemo::CodigoPaqueteUnaLinea, 0, 1, contexto),
         TResultadoPaqueteCodigo::Agregado)
         << mensajes.Textos().join('\n').toStdString();
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(DetallesVentaActual[0].IdPaquete, 1);
+    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].IdPaquete, 1);
 }
 
 }

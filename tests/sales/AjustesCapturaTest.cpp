@@ -9,6 +9,7 @@
 #include "products/CDProductos.h"
 #include "sales/CandidatosPromocion.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <functional>
@@ -25,16 +26,16 @@ protected:
     {
         CapturaVentaPrueba::SetUp();
         MonedaBase = { 1, "MXN", "PESOS" };
-        MonedaVenta.Clave = "USD";
-        DatosMonedaProducto = TDatosMoneda();
-        DatosMonedaProducto.Moneda.IdMoneda = 2;
-        DatosMonedaProducto.Moneda.Clave = "USD";
+        venta.MonedaVenta.Clave = "USD";
+        venta.DatosMonedaProducto = TDatosMoneda();
+        venta.DatosMonedaProducto.Moneda.IdMoneda = 2;
+        venta.DatosMonedaProducto.Moneda.Clave = "USD";
         Tasa(5, 17.5, Mediodia.date());
     }
 
     void TearDown() override
     {
-        DatosMonedaProducto = TDatosMoneda();
+        venta.DatosMonedaProducto = TDatosMoneda();
         CapturaVentaPrueba::TearDown();
     }
 
@@ -48,14 +49,14 @@ protected:
     }
 
     // The sale rate the entry takes and the price list's rate, as the real hooks read them.
-    std::pair<double, double> Tasas() const
+    std::pair<double, double> Tasas()
     {
         const TGanchosCaptura g = GanchosCaptura();
-        ValorTipoCambioVenta = 0;
+        venta.ValorTipoCambioVenta = 0;
         EXPECT_TRUE(g.ValidarTipoCambioHoy());
         const TValorTipoCambio precio = g.TipoCambioPrecio();
         EXPECT_TRUE(precio.Encontrado);
-        return { ValorTipoCambioVenta, precio.Valor };
+        return { venta.ValorTipoCambioVenta, precio.Valor };
     }
 };
 
@@ -124,8 +125,8 @@ TEST_F(AjustesCapturaTest, SoloSeSaltaLaBusquedaDePaquetesQueNoEncontraria)
     for (const CasoPaquete& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         EXPECT_EQ(PuedeSerPaqueteCaptura(caso.codigo), caso.puede);
-        EXPECT_EQ(
-            !CDPaquetes::ObtenerPaquete(caso.codigo, IdClienteVenta).Codigo.isEmpty(), caso.puede);
+        EXPECT_EQ(!CDPaquetes::ObtenerPaquete(caso.codigo, venta.IdClienteVenta).Codigo.isEmpty(),
+            caso.puede);
     }
     bd.Ejecutar("INSERT INTO IdsPaquetes (Codigo, IdCliente, IdEmpresa, AplicaTodosClientes) "
                 "VALUES ('PAQ3', 0, 1, '-1')");
@@ -272,10 +273,10 @@ TEST_F(AjustesCapturaTest, UnaPromocionDescargadaSeAplicaAlSiguienteEscaneo)
     InvalidarCacheCaptura();
     Captura().EntradaCodigo("P13", Entrada());
 
-    ASSERT_EQ(DetallesVentaActual.size(), 2u);
-    EXPECT_EQ(DetallesVentaActual[0].PorcentajeDescuento, 0);
-    EXPECT_EQ(DetallesVentaActual[1].PorcentajeDescuento, 10);
-    EXPECT_EQ(DetallesVentaActual[1].Observaciones, "Promoción");
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 2u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].PorcentajeDescuento, 0);
+    EXPECT_EQ(venta.DetallesVentaActual[1].PorcentajeDescuento, 10);
+    EXPECT_EQ(venta.DetallesVentaActual[1].Observaciones, "Promoción");
 }
 
 struct CasoHorario : CasoTabla {

@@ -1,6 +1,7 @@
 #include "sales/CDPedidos.h"
 
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 
 #include "support/Casos.h"
@@ -254,7 +255,7 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
     venta.Detalles[0].IdDetalleLocal = 70;
     if (caso.tipo == 1)
         venta.Detalles.push_back(LineaDePrueba(12, 2, 232.10));
-    DetallesVentaActual = venta.Detalles;
+    VentaActiva().DetallesVentaActual = venta.Detalles;
 
     const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta);
 
@@ -264,10 +265,11 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
         caso.lineas);
     EXPECT_EQ(bd.Filas("SELECT DescuentoTotal, IdVendedor FROM IdsPedidos"),
         QStringList({ caso.encabezado }));
-    EXPECT_EQ(DetallesVentaActual.front().IdDetalleLocal, 70);
-    EXPECT_EQ(DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual.front().IdDetalleLocal, 70);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual.back().IdDetalleLocal,
+        caso.tipo == 1 ? caso.idNuevo : 70);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas"), QStringList({ "0" }));
-    DetallesVentaActual.clear();
+    VentaActiva().DetallesVentaActual.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VentaEnEsperaTest, ::testing::ValuesIn(casosEnEspera), NombreCaso);

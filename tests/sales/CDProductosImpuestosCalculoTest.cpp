@@ -2,6 +2,7 @@
 #include "products/LNPaquetesImpuestos.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/LNProductosImpuestos.h"
+#include "sales/VentaEnCurso.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST_F(CalculoImpuestosTest, IVADesglosadoSumaAlDiccionarioYDejaElPrecio)
     LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
-    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
 }
 
 TEST_F(CalculoImpuestosTest, UnIEPSQueAfectaElSubtotalSubeLaBaseDelIVA)
@@ -47,8 +48,8 @@ TEST_F(CalculoImpuestosTest, UnIEPSQueAfectaElSubtotalSubeLaBaseDelIVA)
     LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1");
 
     EXPECT_NEAR(Calcular(1, 100, 100), 25.28, 1e-9);
-    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 17.28);
-    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIEPS0.08"), 8);
+    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 17.28);
+    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIEPS0.08"), 8);
 }
 
 TEST_F(CalculoImpuestosTest, NoDesglosarSeDobladaEnElPrecioConDescuento)
@@ -57,8 +58,8 @@ TEST_F(CalculoImpuestosTest, NoDesglosarSeDobladaEnElPrecioConDescuento)
     producto.DescuentoProducto = 10;
 
     EXPECT_DOUBLE_EQ(Calcular(1, 45, 50), 7.2);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 57.2);
-    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 57.2);
+    EXPECT_TRUE(VentaActiva().TotalesImpuestosVenta.isEmpty());
 }
 
 TEST_F(CalculoImpuestosTest, ImporteCeroNoLeeLineas)
@@ -67,7 +68,7 @@ TEST_F(CalculoImpuestosTest, ImporteCeroNoLeeLineas)
     bd.Ejecutar("DROP TABLE idsProductosImpuestos");
 
     EXPECT_EQ(Calcular(1, 0, 100), 0);
-    EXPECT_EQ(PrecioConImpuestosActual, 0);
+    EXPECT_EQ(VentaActiva().PrecioConImpuestosActual, 0);
     EXPECT_EQ(bd.LogExcepciones(), "");
 }
 
@@ -76,13 +77,13 @@ TEST_F(CalculoImpuestosTest, PeticionClienteProductoDependeDeLasBanderas)
     LineaProducto(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
 
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 116);
-    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(VentaActiva().TotalesImpuestosVenta.isEmpty());
 
     cliente.DesglosarImpuestos = true;
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
-    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
 }
 
 TEST_F(CalculoImpuestosTest, CuotasIEPSCompartenUnaClaveYCuentanPorUnidad)
@@ -93,10 +94,10 @@ TEST_F(CalculoImpuestosTest, CuotasIEPSCompartenUnaClaveYCuentanPorUnidad)
 
     // Two base units of one fiscal unit: each quota counts twice.
     EXPECT_DOUBLE_EQ(Calcular(2, 200, 100, 2), 4 + 6 + 10);
-    EXPECT_EQ(TotalesImpuestosVenta.keys(), QStringList({ "IEPS" }));
-    EXPECT_EQ(TotalesImpuestosVenta.value("IEPS"), 10);
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.keys(), QStringList({ "IEPS" }));
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("IEPS"), 10);
     // The folded quota is the line's 10 over the 2 units sold.
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 105);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 105);
 }
 
 TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
@@ -105,8 +106,8 @@ TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
     LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0, 'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_EQ(Calcular(1, 100, 100), 0);
-    EXPECT_EQ(TotalesImpuestosVenta.keys(), QStringList({ "TrasladadoIVA0" }));
-    EXPECT_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.keys(), QStringList({ "TrasladadoIVA0" }));
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
 }
 
 TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
@@ -115,7 +116,7 @@ TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
     LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_NEAR(Calcular(1, 100, 100), -10 + 14.4, 1e-9);
-    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("RetenidoISR0.1"), 10);
+    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("RetenidoISR0.1"), 10);
 }
 
 TEST_F(CalculoImpuestosTest, UnaCuotaSinCantidadOConTipoCambioCeroFalla)
@@ -134,7 +135,7 @@ TEST_F(CalculoImpuestosTest, TodosConIVANoLeeLineas)
                 "('TodosLosProductosEnCONTPAQiTienenIVA', '1', 1)");
 
     EXPECT_EQ(Calcular(1, 100, 100), 0);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
 }
 
 TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
@@ -148,7 +149,7 @@ TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
     EXPECT_DOUBLE_EQ(LNPaquetesImpuestos::CalcularImpuestosPaqueteCliente(
                          paquete, cliente, moneda, 1, 45, 50, 1, "601", Propio),
         7.2);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 57.2);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 57.2);
 }
 
 TEST(ClaveImpuesto, UsaPuntoDecimalSinImportarElIdioma)
@@ -175,10 +176,10 @@ protected:
     {
         EstacionImpuestos::SetUp();
         LimpiarDesgloseImpuestos();
-        IdClienteVenta = 7;
+        VentaActiva().IdClienteVenta = 7;
         MonedaBase.Clave = "MXN";
-        MonedaVenta.Clave = "MXN";
-        ValorTipoCambioVenta = 1;
+        VentaActiva().MonedaVenta.Clave = "MXN";
+        VentaActiva().ValorTipoCambioVenta = 1;
         paquete.IdPaquete = 5;
         paquete.IdEmpresa = 1;
         paquete.CantidadFiscal = 1;
@@ -199,11 +200,11 @@ TEST_F(ImpuestosPaqueteTest, DesglosadoVaAlPanelDeImpuestos)
     LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
-    ASSERT_EQ(FilasDesgloseImpuestos.size(), 1);
-    EXPECT_EQ(FilasDesgloseImpuestos[0].Titulo, "IVA 16% $");
-    EXPECT_EQ(FilasDesgloseImpuestos[0].TextoImporte(), "16.00");
-    EXPECT_DOUBLE_EQ(TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
+    ASSERT_EQ(VentaActiva().FilasDesgloseImpuestos.size(), 1);
+    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos[0].Titulo, "IVA 16% $");
+    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos[0].TextoImporte(), "16.00");
+    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
 }
 
 TEST_F(ImpuestosPaqueteTest, ElClienteDeLaVentaDecideElDesglose)
@@ -211,13 +212,13 @@ TEST_F(ImpuestosPaqueteTest, ElClienteDeLaVentaDecideElDesglose)
     LineaPaquete(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
 
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 116);
-    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(VentaActiva().FilasDesgloseImpuestos.isEmpty());
 
     bd.Ejecutar("UPDATE IdsClientes SET DesglosarImpuestos = -1 WHERE CIDCliente = 7");
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 100);
-    EXPECT_EQ(FilasDesgloseImpuestos.size(), 1);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
+    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos.size(), 1);
 }
 
 TEST_F(ImpuestosPaqueteTest, LaCuotaSeConvierteConElTipoCambioDelPrecio)
@@ -226,7 +227,7 @@ TEST_F(ImpuestosPaqueteTest, LaCuotaSeConvierteConElTipoCambioDelPrecio)
 
     // Quota 2 at a price rate of 20 into the base currency: 40 per fiscal unit, 3 base units.
     EXPECT_DOUBLE_EQ(Calcular(3, 300, 100, 3, 20), 120);
-    EXPECT_DOUBLE_EQ(PrecioConImpuestosActual, 140);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 140);
 }
 
 TEST_F(ImpuestosPaqueteTest, ImporteCeroDejaElAcumuladorEnCero)
@@ -234,8 +235,8 @@ TEST_F(ImpuestosPaqueteTest, ImporteCeroDejaElAcumuladorEnCero)
     LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_EQ(Calcular(1, 0, 100), 0);
-    EXPECT_EQ(PrecioConImpuestosActual, 0);
-    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
+    EXPECT_EQ(VentaActiva().PrecioConImpuestosActual, 0);
+    EXPECT_TRUE(VentaActiva().FilasDesgloseImpuestos.isEmpty());
 }
 
 TEST_F(ImpuestosPaqueteTest, UnaCuotaSinCantidadFalla)

@@ -4,6 +4,7 @@
 #include "platform/rtl/Reloj.h"
 #include "sales/EstadoVenta.h"
 #include "sales/PromocionesDetalleVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class PantallaPrueba : public IPantallaPromociones {
 public:
     double CantidadProductoEnVenta(int) const override { return enVenta; }
     QString ListaPreciosActual() const override { return lista; }
-    double TipoCambioVenta() const override { return ValorTipoCambioVenta; }
+    double TipoCambioVenta() const override { return VentaActiva().ValorTipoCambioVenta; }
     bool VentaAgilActiva() const override { return false; }
     QString Observaciones() const override { return notas; }
     void EstablecerObservaciones(const QString& Texto) override { notas = Texto; }
@@ -43,19 +44,19 @@ protected:
     {
         EstacionPrueba::SetUp();
         IdEmpresaActual = 1;
-        IdClienteVenta = 0;
-        ValorTipoCambioVenta = 1;
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
-        PrecioPromocionActual = -1;
+        VentaActiva().IdClienteVenta = 0;
+        VentaActiva().ValorTipoCambioVenta = 1;
+        VentaActiva().PromocionesContadasVenta.clear();
+        VentaActiva().CantidadesPromocionVenta.clear();
+        VentaActiva().PrecioPromocionActual = -1;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1, "
                     "Precio2, Precio3, CantidadFiscal, Descuento) VALUES (11, 11, 'A', 1, 50, "
                     "45, 40, 1, 0)");
     }
     void TearDown() override
     {
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        VentaActiva().PromocionesContadasVenta.clear();
+        VentaActiva().CantidadesPromocionVenta.clear();
     }
 
     void Guardar(const TPromocion& p, const QString& periodo = "ABIERTO",
@@ -96,7 +97,7 @@ TEST_F(PromocionesTest, SinCandidatosNoHayDescuento)
 
     EXPECT_EQ(r.PorcDescuento, 0);
     EXPECT_EQ(r.PromocionesAplicadas, "");
-    EXPECT_EQ(PrecioPromocionActual, 0);
+    EXPECT_EQ(VentaActiva().PrecioPromocionActual, 0);
     EXPECT_EQ(pantalla.notas, "");
 }
 
@@ -121,7 +122,7 @@ TEST_F(PromocionesTest, LasAcumulativasSeTopanEnCien)
 
     EXPECT_DOUBLE_EQ(r.PorcDescuento, 100);
     EXPECT_EQ(r.PromocionesAplicadas, "1, 2");
-    EXPECT_EQ(PromocionesContadasVenta, QList<int>({ 1, 2 }));
+    EXPECT_EQ(VentaActiva().PromocionesContadasVenta, QList<int>({ 1, 2 }));
 }
 
 TEST_F(PromocionesTest, UnMontoPorUnidadEsSuPorcentajeDelPrecio)
@@ -136,7 +137,7 @@ TEST_F(PromocionesTest, CompraTresPagaDos)
     Guardar({ 1, 2, "A", 0, 0, 3, 2 });
 
     EXPECT_DOUBLE_EQ(Calcular(6).PorcDescuento, 33.34);
-    EXPECT_EQ(CantidadesPromocionVenta.value("11"), 0);
+    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 0);
 }
 
 TEST_F(PromocionesTest, CompraTresPagaDosEnDosLineas)
@@ -144,9 +145,9 @@ TEST_F(PromocionesTest, CompraTresPagaDosEnDosLineas)
     Guardar({ 1, 2, "A", 0, 0, 3, 2 });
 
     EXPECT_EQ(Calcular(2).PorcDescuento, 0);
-    EXPECT_EQ(CantidadesPromocionVenta.value("11"), 2);
+    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 2);
     EXPECT_DOUBLE_EQ(Calcular(1).PorcDescuento, 100);
-    EXPECT_EQ(CantidadesPromocionVenta.value("11"), 0);
+    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 0);
 }
 
 TEST_F(PromocionesTest, UnaDeCadaGrupoConDescuento)
@@ -154,7 +155,7 @@ TEST_F(PromocionesTest, UnaDeCadaGrupoConDescuento)
     Guardar({ 1, 4, "A", 0, 10, 0, 5 });
 
     EXPECT_NEAR(Calcular(12).PorcDescuento, 1.67, 0.005);
-    EXPECT_EQ(CantidadesPromocionVenta.value("11"), 2);
+    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 2);
 }
 
 TEST_F(PromocionesTest, ListaDePreciosFueraDeRangoUsaElPrecioUno)
@@ -162,13 +163,13 @@ TEST_F(PromocionesTest, ListaDePreciosFueraDeRangoUsaElPrecioUno)
     for (const double lista : { 1.0, 11.0 }) {
         SCOPED_TRACE(lista);
         bd.Ejecutar("DELETE FROM IdsPromociones");
-        PromocionesContadasVenta.clear();
+        VentaActiva().PromocionesContadasVenta.clear();
         Guardar({ 5, 5, "A", 0, 0, 2, lista });
         pantalla.enVenta = 1;
 
         Calcular(1);
 
-        EXPECT_EQ(PrecioPromocionActual, 50);
+        EXPECT_EQ(VentaActiva().PrecioPromocionActual, 50);
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(PromocionesTest, ListaDePreciosTresSeConvierteALaMonedaDeVenta)
 
     Calcular(1);
 
-    EXPECT_DOUBLE_EQ(PrecioPromocionActual, 40 * 20);
+    EXPECT_DOUBLE_EQ(VentaActiva().PrecioPromocionActual, 40 * 20);
     EmpresaExtraActual = {};
     MonedaBase = {};
 }
@@ -197,13 +198,13 @@ TEST_F(PromocionesTest, BajoElUmbralVuelveALaListaDeLaPantalla)
     Guardar({ 5, 5, "A", 0, 20, 3, 1 });
     pantalla.enVenta = 2;
     EXPECT_DOUBLE_EQ(Calcular(1).PorcDescuento, 20);
-    ASSERT_EQ(PromocionesContadasVenta, QList<int>({ 5 }));
+    ASSERT_EQ(VentaActiva().PromocionesContadasVenta, QList<int>({ 5 }));
 
     pantalla.enVenta = 0;
     Calcular(1);
 
-    EXPECT_EQ(PrecioPromocionActual, 45);
-    EXPECT_TRUE(PromocionesContadasVenta.isEmpty());
+    EXPECT_EQ(VentaActiva().PrecioPromocionActual, 45);
+    EXPECT_TRUE(VentaActiva().PromocionesContadasVenta.isEmpty());
 }
 
 TEST_F(PromocionesTest, TresPorCienConPrecioDeCuarenta)

@@ -1,6 +1,7 @@
 #include "sales/LNVentaAgil.h"
 
 #include "VentaAgilPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 namespace {
@@ -10,8 +11,8 @@ protected:
     // The sale the screen starts with its first product.
     void AbrirVenta()
     {
-        PedidoVentaAgil = NuevoEncabezado();
-        ASSERT_GT(PedidoVentaAgil.IdPedido, 0);
+        VentaActiva().PedidoVentaAgil = NuevoEncabezado();
+        ASSERT_GT(VentaActiva().PedidoVentaAgil.IdPedido, 0);
     }
 
     QStringList LineasGuardadas() const
@@ -76,7 +77,7 @@ const CasoAgrupa casosAgrupa[] = {
     { { "OtraVariante" }, [] {}, [](TEntradaDetalleAgil& e) { e.IdProdCaracteristica = 6; }, 2, 2 },
     { { "OtroPrecioOriginal" },
         [] {
-            TPedidoDetalle d = DetallesVentaAgil[0];
+            TPedidoDetalle d = VentaActiva().DetallesVentaAgil[0];
             d.PrecioUnitarioOriginal = 12;
             CDVentaAgil::ActualizarDetalleVentaAgil(d, 0, "601", "Producto / Paquete");
         },
@@ -102,18 +103,18 @@ TEST_P(AgrupaVentaAgilTest, AgrupaSoloLineasIguales)
 
     EXPECT_EQ(r.Respuesta.IdRespuesta, 0);
     EXPECT_EQ(r.Agrupado, GetParam().lineas == 1);
-    ASSERT_EQ(int(DetallesVentaAgil.size()), GetParam().lineas);
+    ASSERT_EQ(int(VentaActiva().DetallesVentaAgil.size()), GetParam().lineas);
     EXPECT_EQ(r.Indice, GetParam().lineas - 1);
-    EXPECT_DOUBLE_EQ(DetallesVentaAgil[0].Cantidad, GetParam().cantidadPrimera);
+    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Cantidad, GetParam().cantidadPrimera);
     const QStringList guardadas = LineasGuardadas();
     ASSERT_EQ(guardadas.size(), GetParam().lineas);
     EXPECT_EQ(guardadas[0].section(u'|', 2, 3),
         QString::number(GetParam().cantidadPrimera) + "|"
             + QString::number(GetParam().cantidadPrimera));
     double total = 0;
-    for (const TPedidoDetalle& d : DetallesVentaAgil)
+    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil)
         total += d.Baja ? 0 : d.Total;
-    EXPECT_DOUBLE_EQ(PedidoVentaAgil.ImporteTotal, total);
+    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, total);
     EXPECT_EQ(bd.Filas("SELECT ImporteTotal, Saldo FROM IdsPedidos"),
         QStringList({ QString::number(total) + "|" + QString::number(total) }));
 }
@@ -126,11 +127,11 @@ TEST_F(CDVentaAgilTest, UnaLineaAgrupadaSigueAgrupando)
     for (int i = 0; i < 3; ++i)
         LNVentaAgil::AgregarProductoVentaAgil(Entrada(20, 1));
 
-    ASSERT_EQ(DetallesVentaAgil.size(), 1u);
-    EXPECT_DOUBLE_EQ(DetallesVentaAgil[0].Cantidad, 3);
-    EXPECT_DOUBLE_EQ(DetallesVentaAgil[0].CantidadBase, 3);
-    EXPECT_DOUBLE_EQ(DetallesVentaAgil[0].Total, 90.02);
-    EXPECT_DOUBLE_EQ(DetallesVentaAgil[0].ImporteDescuento, 10);
+    ASSERT_EQ(VentaActiva().DetallesVentaAgil.size(), 1u);
+    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Cantidad, 3);
+    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].CantidadBase, 3);
+    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Total, 90.02);
+    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].ImporteDescuento, 10);
     EXPECT_EQ(LNVentaAgil::TextoTotalVentaAgil(), "$90.02 MXN");
 }
 
@@ -145,7 +146,7 @@ TEST_F(CDVentaAgilTest, UnProductoBajoElCostoNoSeAgrega)
 
     EXPECT_EQ(r.Respuesta.IdRespuesta, -1);
     EXPECT_EQ(r.Respuesta.MensajeRespuesta, "Ocurrió un error al agregar el producto a la venta");
-    EXPECT_TRUE(DetallesVentaAgil.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaAgil.empty());
     EXPECT_TRUE(LineasGuardadas().isEmpty());
 }
 
@@ -159,7 +160,7 @@ TEST_F(CDVentaAgilTest, LosContadoresSumanLasLineasNoQuitadasPorUnidad)
     kg.ClaveUnidad = "KG";
     TPedidoDetalle quitada = pza;
     quitada.Baja = true;
-    DetallesVentaAgil = { pza, kg, quitada };
+    VentaActiva().DetallesVentaAgil = { pza, kg, quitada };
 
     const LNVentaAgil::TCantidadArticulosAgil c
         = LNVentaAgil::ActualizarCantidadArticulosVentaAgil();
@@ -209,13 +210,13 @@ protected:
         AbrirVenta();
         bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET ValorTipoCambio = 17.25, ClaveMoneda = "
                                    "'USD' WHERE ID = %1")
-                        .arg(PedidoVentaAgil.IdPedido));
+                        .arg(VentaActiva().PedidoVentaAgil.IdPedido));
         LNVentaAgil::AgregarProductoVentaAgil(Entrada(21, 2));
         LNVentaAgil::AgregarProductoVentaAgil(Entrada(20, 3));
         LNVentaAgil::QuitarDetalleVentaAgil(0);
-        const int id = PedidoVentaAgil.IdPedido;
+        const int id = VentaActiva().PedidoVentaAgil.IdPedido;
         LNVentaAgil::LimpiarVentaAgil();
-        ClienteVenta = TCliente();
+        VentaActiva().ClienteVenta = TCliente();
         return id;
     }
 };
@@ -232,14 +233,14 @@ TEST_F(CargaVentaAgilTest, TomaLaMonedaDelClienteDeLaVentaYElTipoDeCambioDelEnca
     EXPECT_TRUE(r.MonedaExtranjera);
     EXPECT_EQ(r.ClaveMoneda, "USD");
     EXPECT_EQ(r.TipoCambio, "17.25");
-    EXPECT_EQ(ClienteVenta.IdCliente, 7);
-    EXPECT_EQ(MonedaClienteVentaAgil.Moneda.Clave, "USD");
-    EXPECT_DOUBLE_EQ(MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
-    EXPECT_DOUBLE_EQ(MonedaListaPreciosVentaAgil.ValorTipoCambio, 1);
-    ASSERT_EQ(DetallesVentaAgil.size(), 2u);
-    EXPECT_TRUE(DetallesVentaAgil[0].Baja);
-    EXPECT_DOUBLE_EQ(PedidoVentaAgil.ImporteTotal, 90.02);
-    EXPECT_DOUBLE_EQ(PedidoVentaAgil.Saldo, 90.02);
+    EXPECT_EQ(VentaActiva().ClienteVenta.IdCliente, 7);
+    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.Moneda.Clave, "USD");
+    EXPECT_DOUBLE_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_DOUBLE_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 1);
+    ASSERT_EQ(VentaActiva().DetallesVentaAgil.size(), 2u);
+    EXPECT_TRUE(VentaActiva().DetallesVentaAgil[0].Baja);
+    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, 90.02);
+    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.Saldo, 90.02);
 }
 
 TEST_F(CargaVentaAgilTest, UnaVentaPagadaConservaSuTotalYUnaInexistenteFalla)
@@ -248,13 +249,13 @@ TEST_F(CargaVentaAgilTest, UnaVentaPagadaConservaSuTotalYUnaInexistenteFalla)
     bd.Ejecutar("UPDATE IdsPedidos SET ImporteTotal = 0, IdEstatus = 2");
 
     EXPECT_DOUBLE_EQ(LNVentaAgil::CargarVentaAgil(id).Respuesta.IdRespuesta, 0);
-    EXPECT_DOUBLE_EQ(PedidoVentaAgil.ImporteTotal, 0);
+    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, 0);
 
     const LNVentaAgil::TCargaVentaAgil falla = LNVentaAgil::CargarVentaAgil(id + 50);
     EXPECT_EQ(falla.Respuesta.IdRespuesta, -1);
     EXPECT_EQ(falla.Respuesta.MensajeRespuesta, "Ocurrió un erro al cargar la venta");
-    EXPECT_EQ(PedidoVentaAgil.IdPedido, 0);
-    EXPECT_TRUE(DetallesVentaAgil.empty());
+    EXPECT_EQ(VentaActiva().PedidoVentaAgil.IdPedido, 0);
+    EXPECT_TRUE(VentaActiva().DetallesVentaAgil.empty());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "ImpuestosPrueba.h"
 #include "sales/LNProductosImpuestos.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST_P(DevolucionTest, ResultadoPrecioYTotales)
         c.tipoCambioDevolucion, c.tipoCambioPrecio, Propio);
 
     EXPECT_NEAR(resultado, c.resultado, 1e-9);
-    EXPECT_NEAR(PrecioConImpuestosActual, c.precioConImpuestos, 1e-9);
-    EXPECT_EQ(TotalesImpuestosVenta, c.totales);
+    EXPECT_NEAR(VentaActiva().PrecioConImpuestosActual, c.precioConImpuestos, 1e-9);
+    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta, c.totales);
 }
 
 const QString IVA16 = "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 2";

@@ -1,4 +1,5 @@
 #include "CapturaVentaPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_P(EtiquetaBasculaVentaTest, LaEtiquetaDaProductoYPeso)
     EXPECT_TRUE(r.Mensaje.contains(QString::fromUtf8(c.mensaje))) << r.Mensaje.toStdString();
     EXPECT_EQ(Columna(Col::ColCodigo).join('|'), QString::fromUtf8(c.productos));
     EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), QString::fromUtf8(c.cantidades));
-    EXPECT_EQ(DetallesVentaActual.size(), std::size_t(Captura().Modelo().rowCount()));
+    EXPECT_EQ(venta.DetallesVentaActual.size(), std::size_t(Captura().Modelo().rowCount()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "CapturaVentaPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include "sales/CDPedidosDetalle.h"
@@ -82,7 +83,7 @@ TEST_P(EdicionCeldaTest, AceptaORestaura)
     EXPECT_EQ(r.Mensaje, mensaje);
     EXPECT_EQ(r.Accion, mensaje.isEmpty() ? TAccionCaptura::Agregada : TAccionCaptura::Rechazada);
     EXPECT_EQ(Columna(Col::ColSubTotal), QStringList({ c.subtotal }));
-    EXPECT_EQ(Captura().Totales().SubTotal, DetallesVentaActual.at(0).SubTotal);
+    EXPECT_EQ(Captura().Totales().SubTotal, venta.DetallesVentaActual.at(0).SubTotal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EdicionCeldaTest, ::testing::ValuesIn(CasosEdicion), NombreCaso);
@@ -117,7 +118,7 @@ TEST_F(CapturaVentaEdicionTest, ElPrecioEnElMinimoSeAceptaYDebajoNo)
 
 TEST_F(CapturaVentaEdicionTest, ElDescuentoGlobalSeEncadenaConElDelClienteOSeRechaza)
 {
-    PorcDescuentoCliente = 5;
+    venta.PorcDescuentoCliente = 5;
     UnaLinea();
 
     const TResultadoCaptura r = Captura().AplicarDescuentoGlobal("2");
@@ -128,7 +129,7 @@ TEST_F(CapturaVentaEdicionTest, ElDescuentoGlobalSeEncadenaConElDelClienteOSeRec
     const TResultadoCaptura fuera = Captura().AplicarDescuentoGlobal("150");
     EXPECT_EQ(fuera.Mensaje, "El porcentaje debe ser mayor o igual que 0 y menor o igual a 100");
     EXPECT_EQ(fuera.TextoEdicion, "2.00");
-    EXPECT_EQ(DescuentoGlobalActual, 2);
+    EXPECT_EQ(venta.DescuentoGlobalActual, 2);
     EXPECT_EQ(Columna(Col::ColSubTotal), QStringList({ "$83.79" }));
 }
 
@@ -138,10 +139,10 @@ TEST_F(CapturaVentaEdicionTest, UnaFilaQueNoSePuedeRecalcularDejaLaVentaComoEsta
     Impuesto(11, "'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'Afecta SubTotal', 1");
     UnaLinea();
     const QString antes = Columna(Col::ColImporte).join('|');
-    const QMap<QString, double> impuestos = TotalesImpuestosVenta;
+    const QMap<QString, double> impuestos = venta.TotalesImpuestosVenta;
     ASSERT_EQ(antes, "$92.00");
     // A quota tax cannot be converted without a sale rate.
-    ValorTipoCambioVenta = 0;
+    venta.ValorTipoCambioVenta = 0;
 
     const TResultadoCaptura r = Captura().EditarCelda(0, 2, "2", gerente);
 
@@ -149,7 +150,7 @@ TEST_F(CapturaVentaEdicionTest, UnaFilaQueNoSePuedeRecalcularDejaLaVentaComoEsta
     EXPECT_EQ(r.Mensaje, "Ingrese únicamente valores válidos");
     EXPECT_EQ(Columna(Col::ColImporte).join('|'), antes);
     EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "1.00" }));
-    EXPECT_EQ(TotalesImpuestosVenta, impuestos);
+    EXPECT_EQ(venta.TotalesImpuestosVenta, impuestos);
     EXPECT_EQ(Captura().ModeloImpuestos().rowCount(), 1);
 }
 
@@ -171,12 +172,12 @@ TEST_F(CapturaVentaEdicionTest, EliminarLaUnicaFilaDejaTodoEnCero)
     EXPECT_EQ(Captura().EliminarDetallesSeleccionados(0).Accion, TAccionCaptura::Agregada);
 
     EXPECT_EQ(Captura().Modelo().rowCount(), 0);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(venta.DetallesVentaActual.empty());
     const TTotalesVenta t = Captura().Totales();
     EXPECT_EQ(QStringList({ t.TextoSubTotal, t.TextoIVA, t.TextoIEPS, t.TextoTotal }),
         QStringList({ "$0", "$0", "$0", "$0" }));
     EXPECT_EQ(t.ImporteConLetra, "");
-    EXPECT_EQ(ImporteCobrarVenta, 0);
+    EXPECT_EQ(venta.ImporteCobrarVenta, 0);
 }
 
 TEST_F(CapturaVentaEdicionTest, LaEliminacionPideLaClaveDelGerenteCuandoSeConfigura)
@@ -231,7 +232,7 @@ TEST_F(CapturaVentaEdicionTest, UnaLineaGuardadaSaleDeLaTablaYUnaNuevaSoloDeLaMe
     EXPECT_EQ(Columna(Col::ColCodigo), QStringList({ "P11" }));
 
     Captura().EliminarDetallesSeleccionados(0);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(venta.DetallesVentaActual.empty());
 }
 
 TEST_F(CapturaVentaEdicionTest, LasNotasPierdenLaPalabraDeLaPromocionAlRecalcular)

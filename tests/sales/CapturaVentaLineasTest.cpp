@@ -1,4 +1,5 @@
 #include "CapturaVentaPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include "platform/rtl/Reloj.h"
@@ -14,8 +15,8 @@ class CapturaVentaLineasTest : public CapturaVentaPrueba { };
 
 TEST_F(CapturaVentaLineasTest, LosTresDescuentosSeEncadenanADosDecimales)
 {
-    PorcDescuentoCliente = 5;
-    DescuentoGlobalActual = 2;
+    venta.PorcDescuentoCliente = 5;
+    venta.DescuentoGlobalActual = 2;
 
     ASSERT_EQ(Captura().EntradaCodigo("7501", Entrada()).Accion, TAccionCaptura::Agregada);
 
@@ -27,7 +28,7 @@ TEST_F(CapturaVentaLineasTest, LosTresDescuentosSeEncadenanADosDecimales)
     EXPECT_EQ(t.TextoDescuento, "16.21");
     EXPECT_TRUE(t.MostrarDescuento);
     EXPECT_EQ(t.ImporteConLetra, "OCHENTA Y TRES PESOS 79/100 MXN");
-    EXPECT_EQ(ImporteCobrarVenta, 83.79);
+    EXPECT_EQ(venta.ImporteCobrarVenta, 83.79);
 }
 
 TEST_F(CapturaVentaLineasTest, ElMismoProductoAlMismoPrecioSeAgrupaYAOtroPrecioNo)
@@ -43,8 +44,8 @@ TEST_F(CapturaVentaLineasTest, ElMismoProductoAlMismoPrecioSeAgrupaYAOtroPrecioN
 
     EXPECT_EQ(Columna(Col::ColCantidad), QStringList({ "3.00", "1.00" }));
     EXPECT_EQ(Columna(Col::ColPrecioU), QStringList({ "$100.00", "$80.00" }));
-    ASSERT_EQ(DetallesVentaActual.size(), 2u);
-    EXPECT_EQ(DetallesVentaActual[0].Cantidad, 3);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 2u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].Cantidad, 3);
     const TTotalesVenta t = Captura().Totales();
     EXPECT_EQ(t.TextoTotal, "342.00");
     EXPECT_EQ(t.CantidadProductos, "2.00");
@@ -76,16 +77,16 @@ TEST_F(CapturaVentaLineasTest, UnaLineaQueNoSePuedePreciarNoTocaElPanel)
     Impuesto(20, IVA16 + "'Desglosar', 'Afecta SubTotal', 1");
     Impuesto(20, "'Trasladado', 'IEPS', 'Cuota', 2, 'Desglosar', 'Afecta SubTotal', 2");
     Captura().EntradaCodigo("7501", Entrada());
-    const QMap<QString, double> antes = TotalesImpuestosVenta;
+    const QMap<QString, double> antes = venta.TotalesImpuestosVenta;
     // A quota tax cannot be converted without a sale rate.
-    ValorTipoCambioVenta = 0;
+    venta.ValorTipoCambioVenta = 0;
 
     const TResultadoCaptura r = Captura().EntradaCodigo("B20", Entrada());
 
     EXPECT_EQ(r.Destino, TDestinoMensaje::Caja);
     EXPECT_TRUE(r.Mensaje.contains(" Error al agregar producto : ")) << r.Mensaje.toStdString();
     EXPECT_EQ(Columna(Col::ColCodigo), QStringList({ "P11" }));
-    EXPECT_EQ(TotalesImpuestosVenta, antes);
+    EXPECT_EQ(venta.TotalesImpuestosVenta, antes);
     EXPECT_EQ(Captura().ModeloImpuestos().rowCount(), 1);
 }
 
@@ -111,8 +112,8 @@ TEST_P(PrecioTecleadoTest, ElPrecioTecleadoSigueLaConfiguracion)
     ASSERT_EQ(Captura().AgregarProductoVenta(Manual("P20", "1", "116", true)).Accion,
         TAccionCaptura::Agregada);
 
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_DOUBLE_EQ(DetallesVentaActual[0].PrecioUnitarioOriginal, GetParam().original);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaActual[0].PrecioUnitarioOriginal, GetParam().original);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,8 +144,8 @@ TEST_P(DesgloseLineaTest, ElIVAVaEnElPrecioOEnElPanel)
 
     EXPECT_EQ(Columna(Col::ColPrecioU), QStringList({ c.precio }));
     EXPECT_EQ(Columna(Col::ColImporte), QStringList({ c.importe }));
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(DetallesVentaActual[0].PrecioUnitarioOriginal, 100);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].PrecioUnitarioOriginal, 100);
     QStringList panel;
     TModeloImpuestosVenta& m = Captura().ModeloImpuestos();
     for (int f = 0; f < m.rowCount(); ++f)
@@ -259,7 +260,7 @@ TEST_F(PromocionLineaTest, ComparaConUnaCopiaDeLasPromocionesYCuentaUnaVez)
     EXPECT_EQ(Columna(Col::ColDescuento), QStringList({ "10.00" }));
     EXPECT_EQ(Columna(Col::ColSubTotal), QStringList({ "$90.00" }));
     EXPECT_EQ(Columna(Col::ColObservaciones), QStringList({ "Promoción" }));
-    EXPECT_EQ(PromocionesContadasVenta, QList<int>({ 1 }));
+    EXPECT_EQ(venta.PromocionesContadasVenta, QList<int>({ 1 }));
 }
 
 TEST_F(PromocionLineaTest, ElPrecioEditadoUsaLosImpuestosDeSuPropiaLinea)
@@ -272,8 +273,8 @@ TEST_F(PromocionLineaTest, ElPrecioEditadoUsaLosImpuestosDeSuPropiaLinea)
     const TResultadoCaptura r = Captura().EditarCelda(0, 3, "116", { true, false });
 
     EXPECT_EQ(r.Accion, TAccionCaptura::Agregada);
-    ASSERT_EQ(DetallesVentaActual.size(), 2u);
-    EXPECT_DOUBLE_EQ(DetallesVentaActual[0].PrecioUnitarioOriginal, 100);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 2u);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaActual[0].PrecioUnitarioOriginal, 100);
 }
 
 }

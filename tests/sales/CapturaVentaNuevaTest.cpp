@@ -1,4 +1,5 @@
 #include "CapturaVentaPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST_P(NuevaVentaTest, GuardaLaVentaAbiertaYEmpiezaOtra)
     Captura().EntradaCodigo("7501", Entrada());
     Captura().EntradaCodigo("7502", Entrada());
     Captura().ElegirProducto(12, Entrada(), false);
-    DescuentoGlobalActual = 3;
-    IdVentaEnEspera = GetParam().enEspera;
+    venta.DescuentoGlobalActual = 3;
+    venta.IdVentaEnEspera = GetParam().enEspera;
 
     Captura().NuevaVenta("sin bolsa");
 
@@ -47,10 +48,10 @@ TEST_P(NuevaVentaTest, GuardaLaVentaAbiertaYEmpiezaOtra)
                   .join(','),
         GetParam().ventas);
     EXPECT_EQ(Captura().Modelo().rowCount(), 0);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(venta.DetallesVentaActual.empty());
     EXPECT_EQ(Captura().ModeloImpuestos().rowCount(), 0);
-    EXPECT_EQ(DescuentoGlobalActual, 0);
-    EXPECT_EQ(IdVentaEnEspera, 0);
+    EXPECT_EQ(venta.DescuentoGlobalActual, 0);
+    EXPECT_EQ(venta.IdVentaEnEspera, 0);
     EXPECT_EQ(Captura().Totales().TextoTotal, "$0");
 }
 
@@ -61,7 +62,7 @@ TEST_F(CapturaVentaNuevaTest, LasFilasDelPanelSeGuardanConSuTitulo)
     Impuesto(11, "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1");
     Captura().EntradaCodigo("2*7501", Entrada());
 
-    const AImpuestoDesglosado impuestos = TCapturaVenta::ImpuestosDesglosados();
+    const AImpuestoDesglosado impuestos = Captura().ImpuestosDesglosados();
 
     ASSERT_EQ(impuestos.size(), 1u);
     EXPECT_EQ(impuestos[0].Nombre, "IVA 16% $");

@@ -7,6 +7,7 @@
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <optional>
 
@@ -24,18 +25,19 @@ protected:
         MascaraMoneda = "$ #,##0.00";
         IdEmpresaActual = 1;
         IdAlmacenActual = 3;
-        IdClienteVenta = 7;
-        IdVentaEnEspera = 0;
-        ClienteActual = TCliente();
-        ClienteActual.IdCliente = 7;
-        MonedaVenta = { 1, "MXN", "PESOS", true, true };
-        ValorTipoCambioVenta = 1;
-        DatosMonedaProducto.ValorTipoCambio = 1;
-        PorcDescuentoCliente = 0;
-        DescuentoGlobalActual = 0;
+        venta.Activar();
+        venta.IdClienteVenta = 7;
+        venta.IdVentaEnEspera = 0;
+        venta.ClienteActual = TCliente();
+        venta.ClienteActual.IdCliente = 7;
+        venta.MonedaVenta = { 1, "MXN", "PESOS", true, true };
+        venta.ValorTipoCambioVenta = 1;
+        venta.DatosMonedaProducto.ValorTipoCambio = 1;
+        venta.PorcDescuentoCliente = 0;
+        venta.DescuentoGlobalActual = 0;
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        venta.PromocionesContadasVenta.clear();
+        venta.CantidadesPromocionVenta.clear();
         LimpiarDesgloseImpuestos();
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
@@ -54,7 +56,7 @@ protected:
     void TearDown() override
     {
         captura.reset();
-        DetallesVentaActual.clear();
+        venta.DetallesVentaActual.clear();
         LimpiarDesgloseImpuestos();
         InvalidarCacheCaptura();
     }
@@ -94,7 +96,7 @@ protected:
     TCapturaVenta& Captura()
     {
         if (!captura)
-            captura.emplace(ganchos);
+            captura.emplace(venta, ganchos);
         return *captura;
     }
 
@@ -126,6 +128,7 @@ protected:
         return textos;
     }
 
+    TVentaEnCurso venta; // the sale under test
     TGanchosCaptura ganchos;
     std::optional<TCapturaVenta> captura;
     ContestadorMensajes mensajes;

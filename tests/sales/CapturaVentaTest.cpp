@@ -1,4 +1,5 @@
 #include "CapturaVentaPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include "sales/LineaVenta.h"
@@ -45,7 +46,7 @@ TEST_P(EntradaCodigoTest, SeparaBuscaYAgrega)
     EXPECT_TRUE(r.Mensaje.contains(QString::fromUtf8(c.mensaje))) << r.Mensaje.toStdString();
     EXPECT_EQ(r.VaciarCodigo, c.vaciar);
     EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), QString::fromUtf8(c.cantidades));
-    EXPECT_EQ(DetallesVentaActual.size(), std::size_t(Captura().Modelo().rowCount()));
+    EXPECT_EQ(venta.DetallesVentaActual.size(), std::size_t(Captura().Modelo().rowCount()));
     EXPECT_FALSE(bd.LogExcepciones().contains("EDatabaseError"));
 }
 

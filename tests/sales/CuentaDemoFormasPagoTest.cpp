@@ -4,6 +4,7 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNFormasPago.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
     CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja(CajaVentaDemo);
     TDatosMonedaVenta pesos;
     pesos.Moneda.Clave = "MXN";
-    MonedasPagoVentaAgil = { pesos };
-    PedidoVentaAgil.ClaveMonedaBase = "MXN";
+    VentaActiva().MonedasPagoVentaAgil = { pesos };
+    VentaActiva().PedidoVentaAgil.ClaveMonedaBase = "MXN";
     TCaja caja;
     caja.IdCaja = CajaVentaDemo;
 
@@ -38,8 +39,8 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
             QStringLiteral("%1|%2|%3").arg(f.IdFormaPago).arg(f.FormaPago).arg(f.UsaReferencia));
     filas.sort();
     EXPECT_EQ(filas, QStringList({ "3|Transferencia electrónica|1", "4|Tarjeta de crédito|1" }));
-    MonedasPagoVentaAgil.clear();
-    PedidoVentaAgil = TPedido();
+    VentaActiva().MonedasPagoVentaAgil.clear();
+    VentaActiva().PedidoVentaAgil = TPedido();
 }
 
 }

@@ -1,6 +1,7 @@
 #include "sales/DesgloseImpuestos.h"
 
 #include "app/EstadoAplicacion.h"
+#include "sales/VentaEnCurso.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,15 @@ protected:
     }
     void TearDown() override { LimpiarDesgloseImpuestos(); }
 
-    static QStringList Filas()
+    QStringList Filas() const
     {
         QStringList filas;
-        for (const TFilaDesglose& f : FilasDesgloseImpuestos)
+        for (const TFilaDesglose& f : venta.FilasDesgloseImpuestos)
             filas.append(f.Clave + "|" + f.Titulo + "|" + f.TextoImporte());
         return filas;
     }
+
+    TVentaEnCurso venta;
 };
 
 TEST_F(DesgloseImpuestosTest, ClavesYTitulosPorTipoYFactor)
@@ -43,7 +46,7 @@ TEST_F(DesgloseImpuestosTest, UnaClaveConocidaSumaEnSuFilaYEnLosTotales)
     DesglosarImpuestos("IEPS3", "IEPS", 6, 3, "Trasladado", "Cuota");
 
     EXPECT_EQ(Filas(), QStringList({ "IEPS|IEPS $|11.00", "TrasladadoIVA0.16|IVA 16% $|16.00" }));
-    EXPECT_EQ(TotalesImpuestosVenta.value("IEPS"), 11);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("IEPS"), 11);
 }
 
 TEST_F(DesgloseImpuestosTest, LimpiarVaciaFilasYTotales)
@@ -52,8 +55,8 @@ TEST_F(DesgloseImpuestosTest, LimpiarVaciaFilasYTotales)
 
     LimpiarDesgloseImpuestos();
 
-    EXPECT_TRUE(FilasDesgloseImpuestos.isEmpty());
-    EXPECT_TRUE(TotalesImpuestosVenta.isEmpty());
+    EXPECT_TRUE(venta.FilasDesgloseImpuestos.isEmpty());
+    EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());
 }
 
 }

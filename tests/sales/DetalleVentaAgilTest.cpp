@@ -1,6 +1,7 @@
 #include "sales/LNPedidosDetalle.h"
 
 #include "VentaAgilPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
 TEST_P(DetalleVentaAgilTest, ConstruyeLaLinea)
 {
     const CasoLinea& c = GetParam();
-    MonedaListaPreciosVentaAgil.ValorTipoCambio = c.tasaLista;
+    venta.MonedaListaPreciosVentaAgil.ValorTipoCambio = c.tasaLista;
     TEntradaDetalleAgil e = Entrada(c.idProducto, c.cantidad);
     e.CodigoAlterno.Valido = c.precioEtiqueta > 0;
     e.CodigoAlterno.Precio = c.precioEtiqueta;

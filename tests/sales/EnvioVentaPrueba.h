@@ -3,6 +3,7 @@
 #include "fakes/VentasCentrales.h"
 #include "sales/CDPedidos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 
 // A paid sale of two lines (products 11 and 12) and a cash payment of 500, stored in dollars
@@ -20,7 +21,7 @@ protected:
                     "('ConexionCONTPAQi', '1', 1)");
         venta.ClaveMoneda = "USD";
         venta.ValorTipoCambio = 17.5;
-        ValorTipoCambioVenta = 1;
+        VentaActiva().ValorTipoCambioVenta = 1;
         ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
         id = IdVentaActual;
     }

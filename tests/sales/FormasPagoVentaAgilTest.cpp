@@ -1,6 +1,7 @@
 #include "sales/LNFormasPago.h"
 
 #include "VentaAgilPrueba.h"
+#include "sales/VentaEnCurso.h"
 
 #include <optional>
 
@@ -11,7 +12,7 @@ protected:
     void SetUp() override
     {
         VentaAgilPrueba::SetUp();
-        PedidoVentaAgil.ClaveMonedaBase = "MXN";
+        venta.PedidoVentaAgil.ClaveMonedaBase = "MXN";
         TDatosMonedaVenta pesos;
         pesos.Moneda.Clave = "MXN";
         pesos.ValorTipoCambio = 1;
@@ -20,7 +21,7 @@ protected:
         dolares.ValorTipoCambio = 17.5;
         dolares.ImporteAPagar = 100;
         dolares.DRTipoCambio = 0.02;
-        MonedasPagoVentaAgil = { pesos, dolares };
+        venta.MonedasPagoVentaAgil = { pesos, dolares };
     }
 
     static TFormaPagoAgil Fila(int id, const char* nombre, bool referencia, double importe = 0)
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(FormasPagoVentaAgilTest, SumaEfectivoConSuDiferenciaYLasFilas)
 {
-    FormasPagoAgil = { Fila(3, "Transferencia", true, 50), Fila(4, "Tarjeta", true, 25.5) };
+    venta.FormasPagoAgil = { Fila(3, "Transferencia", true, 50), Fila(4, "Tarjeta", true, 25.5) };
     struct {
         const char* nombre;
         const char* efectivo;
@@ -92,7 +93,7 @@ TEST_F(FormasPagoVentaAgilTest, LaCajaSoloDaFilaALasFormasQueNoSonEfectivoNiMone
 
 TEST_F(FormasPagoVentaAgilTest, CadaEdicionCambiaSoloSuFila)
 {
-    FormasPagoAgil = { Fila(4, "Tarjeta", false), Fila(4, "Tarjeta", true) };
+    venta.FormasPagoAgil = { Fila(4, "Tarjeta", false), Fila(4, "Tarjeta", true) };
 
     const std::vector<TFilaFormaPagoAgil> filas = LNFormasPago::CrearFormasPagoVentaAgil();
     ASSERT_EQ(filas.size(), 2u);
@@ -114,15 +115,15 @@ TEST_F(FormasPagoVentaAgilTest, CadaEdicionCambiaSoloSuFila)
     EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(1, "3x"));
     EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(2, "1"));
 
-    EXPECT_DOUBLE_EQ(FormasPagoAgil[0].Importe, 0);
-    EXPECT_DOUBLE_EQ(FormasPagoAgil[1].Importe, 30.5);
-    EXPECT_EQ(FormasPagoAgil[0].Referencia, "");
-    EXPECT_EQ(FormasPagoAgil[1].Referencia, "R9");
+    EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[0].Importe, 0);
+    EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[1].Importe, 30.5);
+    EXPECT_EQ(venta.FormasPagoAgil[0].Referencia, "");
+    EXPECT_EQ(venta.FormasPagoAgil[1].Referencia, "R9");
 
     EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(1, ""));
-    EXPECT_DOUBLE_EQ(FormasPagoAgil[1].Importe, 0);
+    EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[1].Importe, 0);
     LNFormasPago::LimpiarFormasPagoVentaAgil();
-    EXPECT_TRUE(FormasPagoAgil.empty());
+    EXPECT_TRUE(venta.FormasPagoAgil.empty());
 }
 
 }

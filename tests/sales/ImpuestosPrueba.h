@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/EstadoAplicacion.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QString>
 
@@ -15,9 +16,9 @@ protected:
         EstacionPrueba::SetUp();
         MascaraNumero = "#,##0.00";
         IdEmpresaActual = 1;
-        TotalesImpuestosVenta.clear();
-        PrecioConImpuestosActual = -1;
-        DatosMonedaProducto.ValorTipoCambio = 1;
+        VentaActiva().TotalesImpuestosVenta.clear();
+        VentaActiva().PrecioConImpuestosActual = -1;
+        VentaActiva().DatosMonedaProducto.ValorTipoCambio = 1;
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                     "VALUES (1, 2, '626')");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, IdEmpresa) VALUES (11, 11, 1)");

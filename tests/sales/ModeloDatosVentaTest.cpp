@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QSignalSpy>
 
@@ -15,8 +16,10 @@ protected:
     {
         MascaraNumero = "#,##0.00";
         MascaraMoneda = "$ #,##0.00";
-        DetallesVentaActual.clear();
+        venta.DetallesVentaActual.clear();
     }
+
+    TVentaEnCurso venta;
 
     static TLineaVenta Linea()
     {
@@ -77,16 +80,16 @@ TEST_F(ModeloDatosVentaTest, LasLineasQuedanEnDetallesVentaActualYAvisan)
 
     modelo.Agregar(Linea());
     modelo.Agregar(otra);
-    ASSERT_EQ(DetallesVentaActual.size(), 2u);
-    EXPECT_EQ(DetallesVentaActual[1].IdProducto, 45);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 2u);
+    EXPECT_EQ(venta.DetallesVentaActual[1].IdProducto, 45);
 
     modelo.Eliminar(0);
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(DetallesVentaActual[0].IdProducto, 45);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].IdProducto, 45);
     EXPECT_EQ(modelo.rowCount(), 1);
 
     modelo.Vaciar();
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(venta.DetallesVentaActual.empty());
     EXPECT_EQ(cambios.count(), 4);
 }
 

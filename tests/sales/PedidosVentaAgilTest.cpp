@@ -1,6 +1,7 @@
 #include "sales/LNPedidos.h"
 
 #include "VentaAgilPrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <vector>
@@ -14,10 +15,10 @@ protected:
     void SetUp() override
     {
         VentaAgilPrueba::SetUp();
-        PedidoVentaAgil = NuevoEncabezado();
-        PedidoVentaAgil.ImporteTotal = 432.10;
-        PedidoVentaAgil.Saldo = 432.10;
-        LNPedidos::ActualizarDatosVentaActualAgil(PedidoVentaAgil);
+        venta.PedidoVentaAgil = NuevoEncabezado();
+        venta.PedidoVentaAgil.ImporteTotal = 432.10;
+        venta.PedidoVentaAgil.Saldo = 432.10;
+        LNPedidos::ActualizarDatosVentaActualAgil(venta.PedidoVentaAgil);
         TDatosMonedaVenta pesos;
         pesos.Moneda.Clave = "MXN";
         pesos.Moneda.Descripcion = "Pesos";
@@ -29,7 +30,7 @@ protected:
         dolares.ValorTipoCambio = 17.5;
         dolares.ImporteAPagar = 24.69;
         dolares.DRTipoCambio = 0.025;
-        MonedasPagoVentaAgil = { pesos, dolares };
+        venta.MonedasPagoVentaAgil = { pesos, dolares };
     }
 
     QStringList Movimientos() const
@@ -105,7 +106,7 @@ class PagoVentaAgilTest : public PedidosVentaAgilTest,
 TEST_P(PagoVentaAgilTest, PagaORechazaSinGuardarNada)
 {
     const CasoPago& c = GetParam();
-    FormasPagoAgil = c.formas;
+    venta.FormasPagoAgil = c.formas;
 
     const TRespuesta r = LNPedidos::PagarVentaAgil({ c.efectivo, c.moneda });
 
@@ -117,8 +118,8 @@ TEST_P(PagoVentaAgilTest, PagaORechazaSinGuardarNada)
     for (const char* m : c.movimientos)
         esperados.append(m);
     EXPECT_EQ(Movimientos(), esperados);
-    EXPECT_EQ(
-        QString::number(PedidoVentaAgil.Saldo) + "|" + QString::number(PedidoVentaAgil.IdEstatus),
+    EXPECT_EQ(QString::number(venta.PedidoVentaAgil.Saldo) + "|"
+            + QString::number(venta.PedidoVentaAgil.IdEstatus),
         QString(c.encabezado).section(u'|', 0, 1));
 }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PagoVentaAgilTest, ::testing::ValuesIn(casosPago
 TEST_F(PedidosVentaAgilTest, UnSegundoPagoSaldaSinOtroCargo)
 {
     ASSERT_EQ(LNPedidos::PagarVentaAgil({ "200", 0 }).IdRespuesta, 0);
-    MonedasPagoVentaAgil[0].ImporteAPagar = PedidoVentaAgil.Saldo;
+    venta.MonedasPagoVentaAgil[0].ImporteAPagar = venta.PedidoVentaAgil.Saldo;
 
     const TRespuesta r = LNPedidos::PagarVentaAgil({ "232.10", 0 });
 
@@ -141,7 +142,7 @@ TEST_F(PedidosVentaAgilTest, SiElEncabezadoNoSeActualizaNoQuedaNadaDelPago)
 {
     bd.Ejecutar("CREATE TRIGGER rechazo BEFORE UPDATE OF IdEstatus ON IdsPedidos BEGIN "
                 " SELECT RAISE(ABORT, 'encabezado rechazado'); END");
-    FormasPagoAgil = { Tarjeta(100, "R1") };
+    venta.FormasPagoAgil = { Tarjeta(100, "R1") };
 
     const TRespuesta r = LNPedidos::PagarVentaAgil({ "400", 0 });
 
@@ -152,18 +153,18 @@ TEST_F(PedidosVentaAgilTest, SiElEncabezadoNoSeActualizaNoQuedaNadaDelPago)
     EXPECT_EQ(bd.Filas("SELECT (SELECT COUNT(*) FROM IdsPagosCompras), (SELECT COUNT(*) FROM "
                        "IdsDetallePagosCompras)"),
         QStringList({ "0|0" }));
-    EXPECT_DOUBLE_EQ(PedidoVentaAgil.Saldo, 432.10);
-    EXPECT_EQ(PedidoVentaAgil.IdEstatus, 1);
+    EXPECT_DOUBLE_EQ(venta.PedidoVentaAgil.Saldo, 432.10);
+    EXPECT_EQ(venta.PedidoVentaAgil.IdEstatus, 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("encabezado rechazado"))
         << bd.LogExcepciones().toStdString();
 }
 
 TEST_F(PedidosVentaAgilTest, CancelarYObservacionesSeGuardan)
 {
-    PedidoVentaAgil.ObservacionesPedido = "cliente regresa";
-    LNPedidos::ActualizarObservacionesVenta(PedidoVentaAgil);
+    venta.PedidoVentaAgil.ObservacionesPedido = "cliente regresa";
+    LNPedidos::ActualizarObservacionesVenta(venta.PedidoVentaAgil);
 
-    const TRespuesta r = LNPedidos::CancelarVenta(PedidoVentaAgil.IdPedido);
+    const TRespuesta r = LNPedidos::CancelarVenta(venta.PedidoVentaAgil.IdPedido);
 
     EXPECT_EQ(r.IdRespuesta, 0);
     EXPECT_EQ(bd.Filas("SELECT IdEstatus, ObservacionesPedido, FechaHoraCancelacion = "

@@ -6,6 +6,7 @@
 #include "products/CDProductos.h"
 #include "sales/CDVentaAgil.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 // The agile sale of the capture station: customer 7 on list 1 in pesos at rate 1, register 1
 // of company 1 numbering with series "A" from folio 15, and product 20 at 33.34 with its own
@@ -15,14 +16,14 @@ protected:
     void SetUp() override
     {
         CapturaVentaPrueba::SetUp();
-        ClienteVenta = TCliente();
-        ClienteVenta.IdCliente = 7;
-        ClienteVenta.PrecioProducto = 1;
-        MonedaClienteVentaAgil = TDatosMoneda();
-        MonedaClienteVentaAgil.Moneda.Clave = "MXN";
-        MonedaClienteVentaAgil.ValorTipoCambio = 1;
-        MonedaListaPreciosVentaAgil = MonedaClienteVentaAgil;
-        MonedasPagoVentaAgil.clear();
+        venta.ClienteVenta = TCliente();
+        venta.ClienteVenta.IdCliente = 7;
+        venta.ClienteVenta.PrecioProducto = 1;
+        venta.MonedaClienteVentaAgil = TDatosMoneda();
+        venta.MonedaClienteVentaAgil.Moneda.Clave = "MXN";
+        venta.MonedaClienteVentaAgil.ValorTipoCambio = 1;
+        venta.MonedaListaPreciosVentaAgil = venta.MonedaClienteVentaAgil;
+        venta.MonedasPagoVentaAgil.clear();
         CDVentaAgil::LimpiarVentaAgil();
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
@@ -35,7 +36,7 @@ protected:
     void TearDown() override
     {
         CDVentaAgil::LimpiarVentaAgil();
-        MonedasPagoVentaAgil.clear();
+        venta.MonedasPagoVentaAgil.clear();
         CapturaVentaPrueba::TearDown();
     }
 

@@ -1,6 +1,7 @@
 #include "screens/BusquedaProductosVenta.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,10 @@ protected:
             "(2, 'PAQ-MAR', 'Kit martillo', 1, 7, '0'), (3, 'PAQ-SIE', 'Kit sierra', 1, "
             "8, '0')");
         IdEmpresaActual = 1;
-        IdClienteVenta = 7;
+        venta.IdClienteVenta = 7;
     }
+
+    TVentaEnCurso venta; // the sale whose customer the search filters by
 
     static QStringList Renglones(const AProducto& productos)
     {

@@ -2,6 +2,7 @@
 
 #include "sales/CargaVenta.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <QComboBox>
@@ -79,7 +80,7 @@ protected:
     QStringList Impuestos() const
     {
         QStringList filas;
-        for (const TFilaDesglose& f : FilasDesgloseImpuestos)
+        for (const TFilaDesglose& f : VentaActiva().FilasDesgloseImpuestos)
             filas.append(f.Titulo + "=" + f.TextoImporte());
         return filas;
     }
@@ -89,16 +90,16 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
 {
     CargarVentaSeleccionada(50, "ABIERTO");
 
-    EXPECT_EQ(IdVentaEnEspera, 50);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
     EXPECT_EQ(IdVentaMostrada, 0);
-    EXPECT_FALSE(VentaCargada);
-    EXPECT_EQ(IdClienteVenta, 900);
+    EXPECT_FALSE(VentaActiva().VentaCargada);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 900);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C9");
     EXPECT_EQ(Pagina()->lblNombreVendedor->text(), "Luis");
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "ABIERTO");
     EXPECT_EQ(Pagina()->memObservacionesVentaEncabezado->toPlainText(), "Entregar en bodega");
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.50");
-    EXPECT_DOUBLE_EQ(DescuentoGlobalActual, 12.5);
+    EXPECT_DOUBLE_EQ(VentaActiva().DescuentoGlobalActual, 12.5);
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
     EXPECT_EQ(Columna(1), QStringList({ "Martillo", "Kit de jardín" }));
     EXPECT_EQ(Columna(19), QStringList({ "False", "True" }));
@@ -108,7 +109,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2.00");
     EXPECT_EQ(Pagina()->lblDatoSubTotal->text(), "350.00");
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "393.20");
-    EXPECT_DOUBLE_EQ(ImporteCobrarVenta, 393.2);
+    EXPECT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 393.2);
     EXPECT_FALSE(Pagina()->layDescuento->isHidden());
     EXPECT_EQ(Pagina()->lblTotalDescuento->text(), "30.00");
     EXPECT_TRUE(Pagina()->spdbtnConfirmarVenta->isEnabled());
@@ -122,9 +123,9 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
     CargarVentaSeleccionada(50, "PAGADO");
 
     EXPECT_EQ(IdVentaMostrada, 50);
-    EXPECT_EQ(IdVentaEnEspera, 0);
-    EXPECT_TRUE(VentaCargada);
-    EXPECT_EQ(IdClienteVenta, 9);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
+    EXPECT_TRUE(VentaActiva().VentaCargada);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 9);
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.5");
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2");
     EXPECT_EQ(Impuestos(), QStringList { "IVA 16% $=43.20" });
@@ -141,7 +142,7 @@ TEST_F(CargaVentaPantallaGuiTest, ClienteBorradoConservaLineasYTotales)
 
     CargarVentaSeleccionada(50, "ABIERTO");
 
-    EXPECT_EQ(IdVentaEnEspera, 50);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "");
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "393.20");
@@ -168,7 +169,7 @@ TEST_F(CargaVentaPantallaGuiTest, SinVentaElegidaNoCambiaNada)
     CargarVentaSeleccionada(0, "");
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar una venta" });
-    EXPECT_EQ(IdVentaEnEspera, 0);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C7");
 }
 

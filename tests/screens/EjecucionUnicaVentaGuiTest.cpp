@@ -4,6 +4,7 @@
 #include "fakes/VentasCentrales.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
@@ -34,9 +35,9 @@ protected:
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '1', IdAlmacen = 3");
         MascaraMoneda = "$ #,##0.00";
-        DetallesVentaActual = venta.Detalles;
-        ImporteCobrarVenta = venta.Total;
-        IdClienteVenta = venta.IdCliente;
+        VentaActiva().DetallesVentaActual = venta.Detalles;
+        VentaActiva().ImporteCobrarVenta = venta.Total;
+        VentaActiva().IdClienteVenta = venta.IdCliente;
         IdCajaActual = 1;
         IdAlmacenActual = 3;
         LoginSinConexion = false;
@@ -58,7 +59,7 @@ protected:
     {
         soltar = true;
         EsperarTrabajadores(10000);
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         VentaEjecutada = false;
     }
 

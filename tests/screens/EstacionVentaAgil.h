@@ -6,6 +6,7 @@
 #include "platform/net/Internet.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
@@ -56,15 +57,15 @@ protected:
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         Tasa(1, 17.5, "05/03/2024 00:00:00");
         CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(1, 1);
-        ClienteVenta = TCliente();
-        ClienteVenta.IdCliente = 7;
-        ClienteVenta.IdMoneda = 1;
-        ClienteVenta.PrecioProducto = 1;
-        ClienteVenta.RazonSocial = "Ana Pérez";
-        MonedaClienteVentaAgil = { Moneda(1), 0, 1 };
-        MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
-        DetallesVentaAgil.clear();
-        FormasPagoAgil.clear();
+        Pagina()->Venta().ClienteVenta = TCliente();
+        Pagina()->Venta().ClienteVenta.IdCliente = 7;
+        Pagina()->Venta().ClienteVenta.IdMoneda = 1;
+        Pagina()->Venta().ClienteVenta.PrecioProducto = 1;
+        Pagina()->Venta().ClienteVenta.RazonSocial = "Ana Pérez";
+        Pagina()->Venta().MonedaClienteVentaAgil = { Moneda(1), 0, 1 };
+        Pagina()->Venta().MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
+        Pagina()->Venta().DetallesVentaAgil.clear();
+        Pagina()->Venta().FormasPagoAgil.clear();
         ventana.show();
         ventana.TabControl1->setCurrentWidget(Pagina());
         Pagina()->PrepararVentaAgil();

@@ -8,6 +8,7 @@
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
@@ -26,12 +27,12 @@ protected:
         MascaraNumero = "#,##0.00";
         MascaraMoneda = "$ #,##0.00";
         MonedaBase = { 1, "MXN", "PESOS" };
-        MonedaVenta = { 1, "MXN", "PESOS", true, true };
+        VentaActiva().MonedaVenta = { 1, "MXN", "PESOS", true, true };
         IdEmpresaActual = 1;
         IdAlmacenActual = 3;
         ModoGerenteActivo = false;
-        ValorTipoCambioVenta = 1;
-        DatosMonedaProducto = TDatosMoneda();
+        VentaActiva().ValorTipoCambioVenta = 1;
+        VentaActiva().DatosMonedaProducto = TDatosMoneda();
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         CajaVentaActual = TCaja();
         CajaVentaActual.IdUsuarioVendedor = 7;
@@ -59,7 +60,7 @@ protected:
 
     void TearDown() override
     {
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         LimpiarDesgloseImpuestos();
         InvalidarCacheCaptura();
         EstablecerDestinoInternet("www.google.com", 80);
@@ -70,9 +71,9 @@ protected:
     // Customer C7 of the sale, as the customer box shows it once taken.
     void Cliente() const
     {
-        IdClienteVenta = 7;
-        ClienteActual = TCliente();
-        ClienteActual.IdCliente = 7;
+        VentaActiva().IdClienteVenta = 7;
+        VentaActiva().ClienteActual = TCliente();
+        VentaActiva().ClienteActual.IdCliente = 7;
         Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
         Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
     }

@@ -5,6 +5,7 @@
 #include "masterdata/EstacionMonedas.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         VentaEjecutada = false;
     }
 
@@ -54,8 +55,8 @@ protected:
     {
         TPedidoDetalle linea;
         linea.Total = total;
-        DetallesVentaActual = { linea };
-        ImporteCobrarVenta = total;
+        VentaActiva().DetallesVentaActual = { linea };
+        VentaActiva().ImporteCobrarVenta = total;
     }
 
     TServiciosPago Servicios()

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/VentaEnCurso.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     {
         EstacionPrueba::SetUp();
         IdEmpresaActual = 1;
-        IdClienteVenta = 0;
+        VentaActiva().IdClienteVenta = 0;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1) "
                     "VALUES (11, 11, 'A', 1, 50)");
     }

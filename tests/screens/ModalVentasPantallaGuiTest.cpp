@@ -6,6 +6,7 @@
 #include "sales/CapturaVenta.h"
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNPedidos.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
@@ -52,9 +53,9 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         IdVentaCreditoPorPagar = 0;
-        IdVentaEnEspera = 0;
+        VentaActiva().IdVentaEnEspera = 0;
         IdVentaMostrada = 0;
         VentaEjecutada = false;
         InvalidarCacheCaptura();
@@ -207,7 +208,7 @@ TEST_F(ModalVentasPantallaGuiTest, AceptarRecargaLaVentaAbiertaYCierra)
 
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(IdVentaEnEspera, abierta);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, abierta);
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "ABIERTO");
     EXPECT_EQ(Pagina()->strgrdDatosVenta->model()->rowCount(), 2);
     EXPECT_TRUE(Pagina()->spdbtnNuevaVenta->isVisible());
@@ -223,7 +224,7 @@ TEST_F(ModalVentasPantallaGuiTest, AceptarSinFilaPideUnaVentaYSigueAbierto)
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar una venta" });
     EXPECT_TRUE(Modal()->isVisible());
-    EXPECT_EQ(IdVentaEnEspera, 0);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
 }
 
 TEST_F(ModalVentasPantallaGuiTest, FacturarVentaRechazaSinFilaOConSaldoYSigueAbierto)
@@ -299,19 +300,19 @@ TEST_F(ModalVentasPantallaGuiTest, PagoDeCreditoCerradoSinPagarDevuelveLaMonedaD
 {
     const int id = Guardada(true, false, "");
     bd.Ejecutar("UPDATE IdsPedidos SET ClaveMoneda = 'USD', ValorTipoCambio = 17.5");
-    ImporteCobrarVenta = 12;
+    VentaActiva().ImporteCobrarVenta = 12;
     Consultar();
     Modal()->strgrdVentasHistorialPantalla->setCurrentCell(Fila(id), 0);
     Modal()->spdbtnAplicarPagoCredito->click();
-    ASSERT_EQ(MonedaVenta.Clave, "USD");
+    ASSERT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
 
     EXPECT_EQ(Pago()->Label24->text(), "Saldo USD : $");
 
     Pago()->spdbtnCancelaEjecutaVentaCatalogoDinamico->click();
 
-    EXPECT_EQ(MonedaVenta.Clave, "MXN");
-    EXPECT_DOUBLE_EQ(ValorTipoCambioVenta, 1);
-    EXPECT_DOUBLE_EQ(ImporteCobrarVenta, 12);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_DOUBLE_EQ(VentaActiva().ValorTipoCambioVenta, 1);
+    EXPECT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 12);
     EXPECT_EQ(IdVentaMostrada, 0);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDetallePagosCompras"), QStringList { "0" });
 }

@@ -293,7 +293,7 @@ TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaV
     ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
     clientes->strgrdClientes->selectRow(0);
     clientes->spdbtnAceptarClienteLista->click();
-    ASSERT_EQ(MonedaClienteVentaAgil.Moneda.Clave, "USD");
+    ASSERT_EQ(Pagina()->Venta().MonedaClienteVentaAgil.Moneda.Clave, "USD");
     Capturar("P11");
     ASSERT_EQ(Ventas(), QStringList({ "1|1|5.71|5.71" }));
 

@@ -6,6 +6,7 @@
 #include "app/manager/PanelClaveGerente.h"
 #include "cashoffice/ModalSkims.h"
 #include "sales/CapturaVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConsultaPrecioVentaAgil.h"
 #include "screens/ModalBusquedaArticulo.h"
@@ -222,7 +223,7 @@ TEST_F(PaginaVentaAgilPanelesGuiTest, PromocionesDeLaLineaSeleccionadaSinCambiar
     // Looking changed nothing: the line was priced before the promotions existed.
     EXPECT_EQ(TextosLineas(), QStringList({ "recContainer1 $50.00" }));
     EXPECT_EQ(Ventas(), QStringList({ "1|1|50|50" }));
-    EXPECT_TRUE(PromocionesContadasVenta.isEmpty());
+    EXPECT_TRUE(VentaActiva().PromocionesContadasVenta.isEmpty());
 }
 
 TEST_F(PaginaVentaAgilPanelesGuiTest, RetirosDeEfectivoAbrenElModalDeCaja)

@@ -2,6 +2,7 @@
 
 #include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "support/Casos.h"
@@ -76,7 +77,7 @@ TEST_P(BusquedaAgilGuiTest, ElegirEnLaVentaAgilLlenaSuEntradaOSuPrecio)
     EXPECT_EQ(busqueda->strgrdBusquedaArticulo->rowCount(), 0);
     EXPECT_EQ(ventana.TabControl1->isEnabled(), c.paginasHabilitadas);
     EXPECT_EQ(enfoques, c.enfoques);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BusquedaAgilGuiTest, ::testing::ValuesIn(CasosAgil), NombreCaso);
@@ -128,7 +129,7 @@ TEST_P(ObtenidoGuiTest, ElBotonBuscarEligeElProductoTecleado)
     const QWidget* foco = QApplication::focusWidget();
     EXPECT_EQ(foco ? foco->objectName() : QString(), c.foco);
     EXPECT_EQ(Pagina()->trectBusquedaArticulo->isVisible(), c.busqueda);
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(Pagina()->Venta().DetallesVentaActual.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ObtenidoGuiTest, ::testing::ValuesIn(CasosObtenido), NombreCaso);
@@ -207,7 +208,7 @@ TEST_F(BusquedaVentasGuiTest, UnaEleccionFallidaSeAvisaYSeAnota)
     EXPECT_TRUE(texto.contains(" Error al seleccionar el producto : ")) << texto.toStdString();
     EXPECT_FALSE(texto.startsWith(" Error")) << "the exception's class name comes first";
     EXPECT_TRUE(bd.LogExcepciones().contains(texto));
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(Pagina()->Venta().DetallesVentaActual.empty());
 }
 
 }

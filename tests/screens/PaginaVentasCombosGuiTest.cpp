@@ -3,6 +3,7 @@
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/rtl/Reloj.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ protected:
     void TearDown() override
     {
         EmpresaExtraActual.MonedaPrecioProducto2 = TMoneda();
-        DatosMonedaProducto = TDatosMoneda();
+        VentaActiva().DatosMonedaProducto = TDatosMoneda();
         CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
         EstacionVentas::TearDown();
     }
@@ -87,8 +88,8 @@ TEST_F(PaginaVentasCombosGuiTest, LaListaElegidaMuestraSuMonedaYProponeSuPrecio)
         Elegir(listas, 1);
 
         EXPECT_EQ(Pagina()->CajaClienteVenta->lblTipoCambioPrecio->text(), "USD");
-        EXPECT_EQ(DatosMonedaProducto.Moneda.IdMoneda, 2);
-        EXPECT_EQ(DatosMonedaProducto.ValorTipoCambio, 17.5);
+        EXPECT_EQ(VentaActiva().DatosMonedaProducto.Moneda.IdMoneda, 2);
+        EXPECT_EQ(VentaActiva().DatosMonedaProducto.ValorTipoCambio, 17.5);
         EXPECT_EQ(Pagina()->edtPrecioManual->text(), caso.precio);
         EXPECT_EQ(Pagina()->edtPrecioManual->isModified(), QString(caso.precio).isEmpty());
     }

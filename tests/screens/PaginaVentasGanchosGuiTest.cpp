@@ -4,6 +4,7 @@
 #include "cashoffice/ModalSkims.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPromociones.h"
@@ -408,8 +409,8 @@ TEST_F(PaginaVentasGanchosGuiTest, UnaEleccionRechazadaNoDejaLineasEnLaVenta)
     EXPECT_EQ(r.IdRespuesta, -1);
     EXPECT_EQ(Columna(0), QStringList { "P14" });
     EXPECT_EQ(Columna(2), QStringList { "1.00" });
-    ASSERT_EQ(DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(DetallesVentaActual[0].Cantidad, 1);
+    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].Cantidad, 1);
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), total);
 }
 

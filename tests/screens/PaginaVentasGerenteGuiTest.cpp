@@ -5,6 +5,7 @@
 #include "app/manager/PanelClaveGerente.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "sales/ModeloDatosVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/EstacionVentas.h"
 #include "screens/RejillaVenta.h"
 
@@ -35,7 +36,7 @@ protected:
     void TearDown() override
     {
         ModoGerenteActivo = false;
-        VentaCargada = false;
+        VentaActiva().VentaCargada = false;
         EstacionVentas::TearDown();
     }
 
@@ -105,7 +106,7 @@ TEST_F(PaginaVentasGerenteGuiTest, ElGemeloAbreOCierraSegunElBotonVisible)
 
 TEST_F(PaginaVentasGerenteGuiTest, EnUnaVentaCargadaLaFranjaDeSincronizarCedeYVuelve)
 {
-    VentaCargada = true;
+    VentaActiva().VentaCargada = true;
     AbrirModo();
     EXPECT_TRUE(Pagina()->lytSincronizarVentaPantallaVentas->isHidden());
     EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());

@@ -1,5 +1,6 @@
 #include "EstacionVentas.h"
 
+#include "sales/VentaEnCurso.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/RejillaVenta.h"
 
@@ -153,7 +154,7 @@ TEST_P(EliminarGuiTest, ElBotonEliminarQuitaLaLineaElegida)
 
     EXPECT_EQ(mensajes.Textos().join('|'), QString::fromUtf8(c.mensaje));
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), c.total);
-    EXPECT_EQ(DetallesVentaActual.size(), std::size_t(Columna(0).size()));
+    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), std::size_t(Columna(0).size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EliminarGuiTest, ::testing::ValuesIn(CasosEliminar), NombreCaso);
@@ -166,7 +167,7 @@ TEST_F(PaginaVentasGuiTest, EliminarLaUltimaLineaDejaLaVentaVacia)
     Pagina()->EliminarRegGridVentas.Boton->click();
 
     EXPECT_EQ(Columna(0), QStringList());
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
     for (const QLabel* etiqueta : { Pagina()->lblDatoSubTotal, Pagina()->lblDatoIva,
              Pagina()->lblDatoIeps, Pagina()->lblDatoTotal })
         EXPECT_EQ(etiqueta->text(), "$0") << etiqueta->objectName().toStdString();
@@ -380,7 +381,7 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaGuardaLasLineasComoVentaAbiertaYLimpia)
     EXPECT_EQ(bd.Filas("SELECT Cantidad, PrecioUnitario FROM IdsPedidosDetalle"),
         QStringList({ "2|100" }));
     EXPECT_EQ(Columna(0), QStringList());
-    EXPECT_TRUE(DetallesVentaActual.empty());
+    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "No Aplica");
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "");
@@ -390,12 +391,12 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaGuardaLasLineasComoVentaAbiertaYLimpia)
 TEST_F(PaginaVentasGuiTest, NuevaVentaDeUnaVentaEnEsperaNoCreaOtra)
 {
     Escanear("7501");
-    IdVentaEnEspera = 40;
+    VentaActiva().IdVentaEnEspera = 40;
 
     Pagina()->spdbtnNuevaVenta->click();
 
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
-    EXPECT_EQ(IdVentaEnEspera, 0);
+    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
     EXPECT_EQ(Columna(0), QStringList());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Reloj.h"
 #include "sales/ModeloDatosVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <QLabel>
@@ -35,8 +36,8 @@ protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        VentaActiva().PromocionesContadasVenta.clear();
+        VentaActiva().CantidadesPromocionVenta.clear();
         const CasoPromocion& c = GetParam();
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
@@ -66,8 +67,8 @@ protected:
 
     void TearDown() override
     {
-        PromocionesContadasVenta.clear();
-        CantidadesPromocionVenta.clear();
+        VentaActiva().PromocionesContadasVenta.clear();
+        VentaActiva().CantidadesPromocionVenta.clear();
         EstacionVentas::TearDown();
     }
 

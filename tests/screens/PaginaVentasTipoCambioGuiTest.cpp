@@ -3,6 +3,7 @@
 #include "app/unidadTovanel.h"
 #include "masterdata/PanelValorTipoCambio.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 
 #include <QLabel>
@@ -20,7 +21,8 @@ protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        DatosMonedaProducto.Moneda = TMoneda { 2, 1, "USD", "Dólar", true, false, "Dólares" };
+        VentaActiva().DatosMonedaProducto.Moneda
+            = TMoneda { 2, 1, "USD", "Dólar", true, false, "Dólares" };
     }
 
     TPanelValorTipoCambio* Panel() const { return ventana.RecValorTipoCambio; }
@@ -127,8 +129,8 @@ protected:
         EstacionVentas::SetUp();
         bd.Ejecutar(
             "INSERT INTO IdsTiposCambio VALUES (5, 17, '01/01/2024 00:00:00', 1, 'USD', 5)");
-        ValorTipoCambioVenta = 18;
-        IdValorTipoCambioVenta = 5;
+        VentaActiva().ValorTipoCambioVenta = 18;
+        VentaActiva().IdValorTipoCambioVenta = 5;
         Pagina()->layTipoCambioVenta->show();
         Pagina()->edtTipoCambioVenta->setText("18.00");
     }
@@ -173,7 +175,7 @@ TEST_P(EditorCasosGuiTest, ElSegundoClicGuardaSoloUnaTasaNueva)
     EXPECT_EQ(Pagina()->edtTipoCambioVenta->isEnabled(), c.editando);
     EXPECT_EQ(Pagina()->imgEditarTipoCambioVenta->isHidden(), c.editando);
     EXPECT_EQ(Pagina()->imgGuardarTipoCambioVenta->isHidden(), !c.editando);
-    EXPECT_EQ(ValorTipoCambioVenta, c.tasaVenta);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, c.tasaVenta);
     EXPECT_EQ(Fila(), QString::fromUtf8(c.fila));
 }
 
@@ -189,7 +191,7 @@ TEST_F(EditorTipoCambioGuiTest, UnFalloAlGuardarDevuelveLaTasaAnterior)
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Error al modificar el valor tipo cambio" }));
     EXPECT_EQ(Pagina()->edtTipoCambioVenta->text(), "18.00");
-    EXPECT_EQ(ValorTipoCambioVenta, 18);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 18);
     EXPECT_FALSE(Pagina()->edtTipoCambioVenta->isEnabled());
 }
 

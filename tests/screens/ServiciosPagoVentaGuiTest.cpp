@@ -5,6 +5,7 @@
 #include "cashoffice/CDSkimsCorte.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
@@ -23,9 +24,9 @@ protected:
         VentaPagadaPrueba::SetUp();
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         MascaraMoneda = "$ #,##0.00";
-        DetallesVentaActual = venta.Detalles;
-        ImporteCobrarVenta = venta.Total;
-        IdClienteVenta = venta.IdCliente;
+        VentaActiva().DetallesVentaActual = venta.Detalles;
+        VentaActiva().ImporteCobrarVenta = venta.Total;
+        VentaActiva().IdClienteVenta = venta.IdCliente;
         IdCajaActual = 1;
         IdAlmacenActual = 3;
         Modal()->Servicios = ServiciosPagoVenta();
@@ -36,7 +37,7 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        DetallesVentaActual.clear();
+        VentaActiva().DetallesVentaActual.clear();
         IdVentaCreditoPorPagar = 0;
         VentaEjecutada = false;
     }

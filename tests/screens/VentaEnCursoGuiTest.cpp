@@ -1,8 +1,10 @@
 #include "EstacionVentas.h"
 
 #include "app/login/PaginaLogin.h"
+#include "masterdata/ModalSeleccionClientes.h"
 #include "sales/CDPedidos.h"
 #include "sales/CargaVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PanelImpuestosVenta.h"
@@ -134,12 +136,12 @@ TEST_F(VentaEnCursoGuiTest, UnaVentaPagadaSoloSeConsultaYNuevaVentaVuelveACaptur
     CargarVentaSeleccionada(1, "PAGADO");
     Pagina()->TeclasRapidasVentas(true);
 
-    EXPECT_TRUE(VentaCargada);
+    EXPECT_TRUE(VentaActiva().VentaCargada);
     EXPECT_FALSE(Pagina()->spdbtnConfirmarVenta->isEnabled());
 
     Pagina()->spdbtnNuevaVenta->click();
 
-    EXPECT_FALSE(VentaCargada);
+    EXPECT_FALSE(VentaActiva().VentaCargada);
     EXPECT_TRUE(Pagina()->CajaClienteVenta->edtClienteSeleccionado->isEnabled());
     EXPECT_TRUE(Pagina()->CajaClienteVenta->spdbtnBuscaClientesModal->isEnabled());
     EXPECT_TRUE(Pagina()->spdbtnBuscarProducto->isEnabled());
@@ -171,7 +173,7 @@ TEST_P(SerieVentaGuiTest, LaSerieEsLaQueTomaLaVentaYAvanzaTrasVender)
     EXPECT_EQ(Serie(), GetParam().antes);
     Escanear("P12");
 
-    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura({}, {})).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura(VentaActiva(), {}, {})).IdRespuesta, 0);
     ventana.tbitemMainPos->trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico
         ->click();
 
@@ -262,9 +264,44 @@ TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuTomaElClienteDeLaCaja)
     ElegirMenu(QString::fromUtf8("Venta Ágil"));
 
     EXPECT_EQ(ventana.TabControl1->currentWidget(), ventana.tbiVentaAgil);
-    EXPECT_EQ(ClienteVenta.IdCliente, 21);
+    EXPECT_EQ(ventana.tbiVentaAgil->Venta().ClienteVenta.IdCliente, 21);
     EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Mostrador");
     EXPECT_TRUE(mensajes.Textos().isEmpty()) << mensajes.Textos().join('|').toStdString();
+}
+
+// A register without a default customer, and no general-public customer on file: the agile sale
+// cannot start until the cashier chooses a customer, and the choice cannot be cancelled.
+TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuSinClienteObligaAElegirlo)
+{
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
+                "'Pesos')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = 1, IdClienteDefault = 0 "
+                "WHERE IdCaja = '1'");
+    CDConfiguracion::ObtenerSerieFolioVenta();
+    ElegirMenu("Nueva Venta");
+    ASSERT_EQ(Pagina()->Venta().IdClienteVenta, 0);
+
+    ElegirMenu(QString::fromUtf8("Venta Ágil"));
+
+    TPaginaVentaAgil* agil = ventana.tbiVentaAgil;
+    TModalSeleccionClientes* modal = Pagina()->trectSeleccionClientes;
+    ASSERT_EQ(ventana.TabControl1->currentWidget(), agil);
+    ASSERT_TRUE(modal->isVisible());
+    EXPECT_FALSE(modal->spdbtnCancelarClienteLista->isVisible());
+    EXPECT_EQ(agil->Venta().ClienteVenta.IdCliente, 0);
+    modal->edtNumeroCliente->setText("C20");
+    modal->spdbtnConsultaClientesFiltro->click();
+    ASSERT_EQ(modal->strgrdClientes->rowCount(), 1);
+    modal->strgrdClientes->selectRow(0);
+    modal->spdbtnAceptarClienteLista->click();
+
+    EXPECT_FALSE(modal->isVisible());
+    EXPECT_EQ(agil->Venta().ClienteVenta.IdCliente, 20);
+    EXPECT_EQ(agil->lblClienteVentaAgil->text(), QString::fromUtf8("Ferretería Sol"));
+    EXPECT_EQ(Pagina()->Venta().IdClienteVenta, 0);
+    EXPECT_TRUE(
+        modal->spdbtnCancelarClienteLista->isVisibleTo(modal)); // the next choice may cancel
 }
 
 TEST_F(VentaEnCursoGuiTest, CerrarSinVentaNoPregunta)

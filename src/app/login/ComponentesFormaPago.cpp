@@ -12,6 +12,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QDoubleValidator>
@@ -74,20 +75,22 @@ namespace {
     // The row's label; nullopt when the form's currency has no rate today.
     std::optional<QString> TextoEtiqueta(const QString& nombre, const QString& moneda)
     {
-        const bool ventaBase = MonedaVenta.Clave == MonedaBase.Clave;
+        const bool ventaBase = VentaActiva().MonedaVenta.Clave == MonedaBase.Clave;
         if (ventaBase && moneda == MonedaBase.Clave)
             return nombre;
         QString importe;
-        if (moneda == MonedaVenta.Clave)
+        if (moneda == VentaActiva().MonedaVenta.Clave)
             // The label carries its own "$": the mask's sign is not repeated.
-            importe = FormatFloat(MascaraMoneda, ImporteCobrarVenta).remove(' ').remove(u'$');
+            importe = FormatFloat(MascaraMoneda, VentaActiva().ImporteCobrarVenta)
+                          .remove(' ')
+                          .remove(u'$');
         else if (moneda == MonedaBase.Clave)
-            importe = Numero(ImporteCobrarVenta * ValorTipoCambioVenta);
+            importe = Numero(VentaActiva().ImporteCobrarVenta * VentaActiva().ValorTipoCambioVenta);
         else if (!LNTiposCambios::ValidarTipoCambioHoy(moneda, QStringLiteral("Pago")))
             return std::nullopt;
         else
-            importe
-                = Numero(LNTiposCambios::ConvertirImporteVentaAMoneda(moneda, ImporteCobrarVenta));
+            importe = Numero(LNTiposCambios::ConvertirImporteVentaAMoneda(
+                moneda, VentaActiva().ImporteCobrarVenta));
         return nombre + ' ' + moneda + " $" + importe;
     }
 

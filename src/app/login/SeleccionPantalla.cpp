@@ -33,6 +33,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -166,11 +167,14 @@ namespace {
     void VentaAgil()
     {
         TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
-        const bool enCurso = PedidoVentaAgil.IdPedido > 0;
-        if (enCurso ? PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
-                    : ClienteVenta.IdCliente > 0 && ClienteVenta.IdEmpresa != IdEmpresaActual) {
+        TVentaEnCurso& venta = agil->Venta();
+        venta.Activar();
+        const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
+        if (enCurso ? venta.PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
+                    : venta.ClienteVenta.IdCliente > 0
+                    && venta.ClienteVenta.IdEmpresa != IdEmpresaActual) {
             agil->LimpiarVenta();
-            ClienteVenta = TCliente();
+            venta.ClienteVenta = TCliente();
         }
         if (!CajaVentaActual.ParaVentaAgil) {
             ShowMessage(
@@ -178,13 +182,16 @@ namespace {
             return;
         }
         const TCliente cliente
-            = ClienteVenta.IdCliente > 0 ? ClienteVenta : ClienteDefaultVentaAgil();
-        if (cliente.IdCliente > 0 && PedidoVentaAgil.IdPedido <= 0
+            = venta.ClienteVenta.IdCliente > 0 ? venta.ClienteVenta : ClienteDefaultVentaAgil();
+        if (cliente.IdCliente > 0 && venta.PedidoVentaAgil.IdPedido <= 0
             && !CDClientes::EstablecerClienteVentaAgil(cliente))
             ShowMessage(QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
         Mostrar(agil);
         agil->PrepararVentaAgil();
-        RevisarCajaAntesDeVender();
+        if (venta.ClienteVenta.IdCliente < 1)
+            agil->ElegirClienteObligatorio();
+        else
+            RevisarCajaAntesDeVender();
     }
 
     // Handles one recognised caption; false for a caption that is not a menu entry.

@@ -13,6 +13,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 
@@ -210,7 +211,7 @@ void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
             return;
         QString linea
             = QStringLiteral("Se Abrió el modo gerente por el usuario: ") + UsuarioActual();
-        if (!VentaCargada)
+        if (!VentaActiva().VentaCargada)
             linea += QStringLiteral(" en ") + CaptionPaginaActiva();
         EscribirLogOperaciones(linea);
         AbrirModoGerente();
@@ -257,7 +258,7 @@ void TDialogosGerente::spdbtnCancelarClaveGerenteClick()
 void TDialogosGerente::spdbtnCerrarModoGerenteClick()
 {
     try {
-        if (!VentaCargada)
+        if (!VentaActiva().VentaCargada)
             EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla ventas"));
         QuitarModoGerente();
         Ejecutar(Ventas.Cerrar);

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
 
+#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -158,7 +159,7 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
     pasos.Desbloquear = [pagina] {
         pagina->MostrarModoGerente(true);
         pagina->TeclasRapidasVentas(true);
-        if (!VentaCargada) {
+        if (!VentaActiva().VentaCargada) {
             pagina->CajaClienteVenta->cbListaPrecios->setEnabled(true);
             pagina->edtPrecioManual->setEnabled(true);
             pagina->edtDescGlobal->setEnabled(true);
@@ -169,7 +170,7 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
     // Runs before the flag is cleared: ModoGerenteActivo still says whether the mode was open.
     pasos.Cerrar = [pagina] {
         pagina->MostrarModoGerente(false);
-        if (VentaCargada)
+        if (VentaActiva().VentaCargada)
             return;
         pagina->CajaClienteVenta->cbListaPrecios->setEnabled(false);
         if (ModoGerenteActivo)

@@ -15,6 +15,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 namespace {
@@ -87,7 +88,7 @@ void ObtenerClienteDefaultParaVenta()
             return;
         const int idCliente = registro.FieldByName("IdClienteDefault").AsInteger();
         if (idCliente <= 0) {
-            IdClienteVenta = 0;
+            VentaActiva().IdClienteVenta = 0;
             EjecutarEnHiloPrincipal([] {
                 frmTovanel->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setFocus();
             });

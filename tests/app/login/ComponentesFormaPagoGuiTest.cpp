@@ -1,6 +1,7 @@
 #include "app/login/ComponentesFormaPago.h"
 
 #include "masterdata/EstacionMonedas.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ protected:
                     "'EUR'), (1, 4, 'Tarjeta', '04'), (1, 5, 'Euro', '99'), (2, 6, 'Otra', '01')");
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (4, 'Tarjeta', -1)");
-        ImporteCobrarVenta = 100;
+        VentaActiva().ImporteCobrarVenta = 100;
         VentaDescuentoCompleto = false;
     }
 
@@ -83,9 +84,9 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
 {
     const QString mascara = MascaraMoneda;
     MascaraMoneda = "$ #,##0.00";
-    MonedaVenta = { 2, "USD", "Dólares", true, false };
-    ValorTipoCambioVenta = 20;
-    ImporteCobrarVenta = 1234.5;
+    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
+    VentaActiva().ValorTipoCambioVenta = 20;
+    VentaActiva().ImporteCobrarVenta = 1234.5;
     Tasa(1, 20, "05/03/2024 00:00:00");
 
     CDConfiguracion::GenerarComponentesFormaPago();

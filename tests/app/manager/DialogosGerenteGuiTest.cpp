@@ -7,6 +7,7 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/rtl/Reloj.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -362,7 +363,7 @@ TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
     ventana.TabControl1->setCurrentWidget(venta);
     for (const bool cargada : { false, true }) {
         SCOPED_TRACE(cargada ? "venta cargada" : "venta nueva");
-        VentaCargada = cargada;
+        VentaActiva().VentaCargada = cargada;
         for (QWidget* control : { lista, static_cast<QWidget*>(venta->edtPrecioManual),
                  static_cast<QWidget*>(venta->edtDescGlobal) })
             control->setEnabled(false);
@@ -381,7 +382,7 @@ TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
         EXPECT_FALSE(venta->edtPrecioManual->isEnabled());
         EXPECT_FALSE(venta->edtDescGlobal->isEnabled());
     }
-    VentaCargada = false;
+    VentaActiva().VentaCargada = false;
 }
 
 TEST_F(DialogosGerenteTest, VentaAgilOcultaSusAtajosHastaLaClave)

@@ -6,6 +6,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "platform/db/Consulta.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 
 #include <QBuffer>
@@ -43,8 +44,8 @@ protected:
         MonedaBase = { 1, "MXN", "PESOS" };
         EmpresaExtraActual = TEmpresaExtra();
         EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
-        ClienteActual = TCliente();
-        IdClienteVenta = -1;
+        VentaActiva().ClienteActual = TCliente();
+        VentaActiva().IdClienteVenta = -1;
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, "
                                    "TipoCaja, IdClienteDefault) VALUES (1, 'Caja 1', 1, 1, %1)")
@@ -70,10 +71,10 @@ TEST_P(ContextoVentaGuiTest, ClienteDefaultDeLaCaja)
 
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
 
-    EXPECT_EQ(IdClienteVenta, caso.idEsperado);
+    EXPECT_EQ(VentaActiva().IdClienteVenta, caso.idEsperado);
     EXPECT_EQ(Caja()->edtClienteSeleccionado->text(), QString::fromUtf8(caso.numero));
     EXPECT_EQ(Caja()->edtRazonSocialCliente->text(), QString::fromUtf8(caso.razon));
-    EXPECT_EQ(ClienteActual.RazonSocial, QString::fromUtf8(caso.razon));
+    EXPECT_EQ(VentaActiva().ClienteActual.RazonSocial, QString::fromUtf8(caso.razon));
     EXPECT_EQ(Caja()->cbListaPrecios->currentIndex(), caso.indiceLista);
     EXPECT_EQ(Caja()->lblTipoCambioPrecio->text(), QString(caso.claveLista));
     EXPECT_EQ(Caja()->edtDescCliente->text(), QString(caso.descuento));

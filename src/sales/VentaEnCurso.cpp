@@ -1,0 +1,45 @@
+#include "sales/VentaEnCurso.h"
+
+#include <stdexcept>
+
+namespace {
+
+TVentaEnCurso* activa = nullptr;
+
+} // namespace
+
+TVentaEnCurso::TVentaEnCurso()
+{
+    if (!activa)
+        activa = this;
+}
+
+TVentaEnCurso::~TVentaEnCurso()
+{
+    if (activa == this)
+        activa = nullptr;
+}
+
+void TVentaEnCurso::Activar()
+{
+    activa = this;
+}
+
+TDatosMoneda TVentaEnCurso::DatosMonedaCliente() const
+{
+    TDatosMoneda datos;
+    datos.Moneda.IdMoneda = MonedaVenta.IdMoneda;
+    datos.Moneda.Clave = MonedaVenta.Clave;
+    datos.Moneda.DescripcionPlural = MonedaVenta.DescripcionPlural;
+    datos.Moneda.ParaCobro = MonedaVenta.ParaCobro;
+    datos.Moneda.ParaCambio = MonedaVenta.ParaCambio;
+    datos.ValorTipoCambio = ValorTipoCambioVenta;
+    return datos;
+}
+
+TVentaEnCurso& VentaActiva()
+{
+    if (!activa)
+        throw std::logic_error("no sale screen holds a sale");
+    return *activa;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/EstadoAplicacion.h"
+#include "entities/ECliente.h"
+#include "entities/EFormaPago.h"
+#include "entities/EMoneda.h"
+#include "entities/EPedido.h"
+#include "entities/EPedidoDetalle.h"
+#include "sales/DesgloseImpuestos.h"
+#include "sales/VentaEnCurso.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The sale in progress of one sale screen. The general sale page and the agile sale page own one
+// each; code that prices, adds, edits, stores or clears a line is handed the sale it works on.
+// Main thread; a worker gets what it needs as a value (TVentaPorGuardar) taken before it starts.
+class TVentaEnCurso {
+public:
+    TVentaEnCurso();
+    ~TVentaEnCurso();
+    TVentaEnCurso(const TVentaEnCurso&) = delete;
+    TVentaEnCurso& operator=(const TVentaEnCurso&) = delete;
+
+    // Makes this the sale that units outside the sale screens read (VentaActiva).
+    void Activar();
+
+    // Customer, currencies and rates.
+    TCliente ClienteActual;
+    int IdClienteVenta = 0;
+    TMonedaVenta MonedaVenta; // the customer's currency
+    double ValorTipoCambioVenta = 0;
+    int IdValorTipoCambioVenta = 0; // the IdsTiposCambio row of ValorTipoCambioVenta
+    TDatosMoneda DatosMonedaProducto; // the currency of the customer's price list
+    // MonedaVenta and ValorTipoCambioVenta as one record.
+    TDatosMoneda DatosMonedaCliente() const;
+
+    // Discounts: the customer's price category and the sale's global percentage.
+    double PorcDescuentoCliente = 0;
+    double DescuentoGlobalActual = 0;
+
+    // Lines of the general sale; element i is row i of the sale grid.
+    APedidoDetalle DetallesVentaActual;
+
+    // Taxes: the panel's rows and the totals by tax key.
+    QList<TFilaDesglose> FilasDesgloseImpuestos;
+    QMap<QString, double> TotalesImpuestosVenta;
+
+    // Totals as the totals labels show them.
+    double SubTotalVenta = 0;
+    double TotalVenta = 0;
+    double IVAVenta = 0;
+    double IEPSVenta = 0;
+    double DescuentoTotalVenta = 0;
+    double ImporteCobrarVenta = 0; // what the payment window charges
+
+    // A finished sale on view (read-only) and the held sale reloaded (0 = none).
+    bool VentaCargada = false;
+    int IdVentaEnEspera = 0;
+
+    // What the price, tax and promotion engines leave while a line is priced.
+    double PrecioConImpuestosActual = 0; // unit price with the folded-in taxes
+    double PrecioPromocionActual = 0; // special price of a price-list promotion, 0 = none
+    QList<int> PromocionesContadasVenta;
+    QMap<QString, double> CantidadesPromocionVenta; // product id text to carried quantity
+
+    // The agile sale: its customer, currencies, header, lines and payment rows.
+    TCliente ClienteVenta;
+    TDatosMoneda MonedaClienteVentaAgil;
+    TDatosMoneda MonedaListaPreciosVentaAgil;
+    ADatosMonedaVenta MonedasPagoVentaAgil; // payment currencies of the agile payment drawer
+    TPedido PedidoVentaAgil;
+    APedidoDetalle DetallesVentaAgil; // in screen order, removed ones (Baja) included
+    AFormaPagoAgil FormasPagoAgil;
+};
+
+// The sale of the sale screen last brought to front (the general sale at start). Throws
+// std::logic_error when no sale screen exists.
+TVentaEnCurso& VentaActiva();
