@@ -62,6 +62,7 @@ TModalSkims::TModalSkims(QWidget* padre)
     marco->setContentsMargins(0, 0, 0, 0);
     recDatosDepositos = CrearControl<QWidget>(this, "recDatosDepositos");
     AplicarEstiloFondoBlanco(recDatosDepositos);
+    AplicarEstiloMarcoModal(recDatosDepositos);
     recDatosDepositos->setFixedSize(AnchoPanel, 300);
     marco->addWidget(recDatosDepositos);
     auto* layout = new QVBoxLayout(recDatosDepositos);

@@ -97,7 +97,8 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     btnRegresarDeImpresionDoble
         = CrearControl<QPushButton>(this, "btnRegresarDeImpresionDoble", "Regresar");
     btnRegresarDeImpresionDoble->setMinimumSize(160, 44);
-    AplicarEstiloBotonCancelar(btnRegresarDeImpresionDoble);
+    AplicarTinteAzul(btnRegresarDeImpresionDoble);
+    AplicarLeyendaBlanca(btnRegresarDeImpresionDoble);
     connect(btnRegresarDeImpresionDoble, &QPushButton::clicked, this,
         [this] { btnRegresarDeImpresionDobleClick(); });
 
