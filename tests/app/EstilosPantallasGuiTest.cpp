@@ -164,6 +164,7 @@ const CasoFondo Fondos[] = {
     { "strgrdVentasAbiertasAgil", Encabezado },
     { "strgrdVentasHistorialPantalla", Encabezado },
     { "strgrdVentasModalObtenerVentasWeb", Encabezado },
+    { "strgrdHistorialDevoluciones", Encabezado },
     // AplicarFondoComboAzul
     { "cbMonedasModuloPago", Azul },
 };
@@ -361,6 +362,9 @@ const CasoAspecto Aspectos[] = {
     { "btnCancelarBusquedaVentas", Cancelar },
     { "btnCancelarModalProductosDevolucion", Cancelar },
     { "spdbtnFondoCancelarDevolucion", Cancelar },
+    { "spdbtnConsultarDevoluciones", Aceptar },
+    { "spdbtnSincronizarDevHistorial", Aceptar },
+    { "spdbtnCancelarDevHistorial", Cancelar },
 };
 
 // The declarations the control's own rule must hold for that look.
