@@ -137,7 +137,8 @@ void AplicarEstiloBotonCancelarEnfocado(QWidget* Control)
 void AplicarLeyendaBlanca(QPushButton* Control)
 {
     FijarReglaEstilo(Control, { { "color", ColorEstilo(0xFFFFFFFF) } });
-    FijarReglaEstilo(Control, { { "color", ColorEstilo(0xFFD0D8E0) } }, QStringLiteral(":disabled"));
+    FijarReglaEstilo(
+        Control, { { "color", ColorEstilo(0xFFD0D8E0) } }, QStringLiteral(":disabled"));
 }
 
 void AplicarEstiloBotonAceptar(QPushButton* Control)
@@ -265,7 +266,8 @@ void AplicarEstilos()
     TPaginaLogin2* login = frmTovanel->tbiLogin2;
     AplicarFondoEditGris(login->edtUsr);
     AplicarFondoEditGris(login->edtContrasena);
-    for (QWidget* boton : { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
+    for (QWidget* boton :
+        { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
         AplicarEstiloBotonAceptar(boton);
     AplicarEstiloBotonCancelar(login->recLogOut);
 }

@@ -116,7 +116,8 @@ void TModalSkims::CrearChecks()
     fila->addWidget(chbxRetiro);
     // The checked box is disabled so it cannot be unchecked; it must still read as the choice.
     for (QCheckBox* caja : { chbxDeposito, chbxRetiro })
-        FijarReglaEstilo(caja, { { "color", ColorEstilo(0xFF000000) } }, QStringLiteral(":disabled"));
+        FijarReglaEstilo(
+            caja, { { "color", ColorEstilo(0xFF000000) } }, QStringLiteral(":disabled"));
     columna->addLayout(fila);
     lblMensajeMaximoCaja = CrearControl<QLabel>(layChecks, "lblMensajeMaximoCaja");
     lblMensajeMaximoCaja->setWordWrap(true);

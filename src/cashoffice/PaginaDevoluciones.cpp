@@ -84,9 +84,9 @@ void TPaginaDevoluciones::AplicarEstilosEntradas()
              btnAceptarProductosDevoluciones, spdbtnConsultaDevoluciones,
              spdbtnFondoAceptarDevolucion })
         AplicarEstiloBotonAceptar(boton);
-    for (QPushButton* boton : { btnEliminarDetalleDevolucion, btnCancelarDevolucion,
-             btnCancelarBusquedaVentas, btnCancelarModalProductosDevolucion,
-             spdbtnFondoCancelarDevolucion })
+    for (QPushButton* boton :
+        { btnEliminarDetalleDevolucion, btnCancelarDevolucion, btnCancelarBusquedaVentas,
+            btnCancelarModalProductosDevolucion, spdbtnFondoCancelarDevolucion })
         AplicarEstiloBotonCancelar(boton);
 }
 

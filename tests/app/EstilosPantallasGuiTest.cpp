@@ -208,7 +208,18 @@ TEST(EstilosPantallasGuiTest, CadaEntradaDeLaVentanaLlevaSuFondo)
     }
 }
 
-enum TAspecto { Aceptar, Cancelar, Panel, BarraAzul, Blanca, Linea, Marco, Negro, BotonGris, TinteAzul };
+enum TAspecto {
+    Aceptar,
+    Cancelar,
+    Panel,
+    BarraAzul,
+    Blanca,
+    Linea,
+    Marco,
+    Negro,
+    BotonGris,
+    TinteAzul
+};
 
 struct CasoAspecto {
     const char* control;

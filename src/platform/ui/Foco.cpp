@@ -72,10 +72,7 @@ protected:
     }
 
 private:
-    int Vuelta() const
-    {
-        return std::max(0, static_cast<int>(entradas_.indexOf(vuelta_())));
-    }
+    int Vuelta() const { return std::max(0, static_cast<int>(entradas_.indexOf(vuelta_()))); }
 
     QList<QPointer<QWidget>> entradas_;
     std::function<QWidget*()> vuelta_;
