@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -46,6 +47,12 @@ void Fondo(QWidget* control, const QString& relleno)
 void Tinte(QAbstractButton* control, quint32 color)
 {
     FijarReglaEstilo(control, { { "background", ColorEstilo(color) }, { "border", Trazo(color) } });
+}
+
+// A button drawn by its style sheet loses the room the platform gave its caption.
+void Holgura(QPushButton* control)
+{
+    FijarReglaEstilo(control, { { "padding", QStringLiteral("5px 8px") } });
 }
 
 void Mensaje(QLabel* control, quint32 color)
@@ -125,6 +132,27 @@ void AplicarEstiloBotonCancelarEnfocado(QWidget* Control)
 {
     Rectangulo(Control,
         { { "background", Degradado(0xFFED367F, 0xFF972552) }, { "border", Trazo(0xFFBD2130) } });
+}
+
+void AplicarLeyendaBlanca(QPushButton* Control)
+{
+    FijarReglaEstilo(Control, { { "color", ColorEstilo(0xFFFFFFFF) } });
+    FijarReglaEstilo(
+        Control, { { "color", ColorEstilo(0xFFD0D8E0) } }, QStringLiteral(":disabled"));
+}
+
+void AplicarEstiloBotonAceptar(QPushButton* Control)
+{
+    AplicarEstiloBotonAceptar(static_cast<QWidget*>(Control));
+    AplicarLeyendaBlanca(Control);
+    Holgura(Control);
+}
+
+void AplicarEstiloBotonCancelar(QPushButton* Control)
+{
+    AplicarEstiloBotonCancelar(static_cast<QWidget*>(Control));
+    AplicarLeyendaBlanca(Control);
+    Holgura(Control);
 }
 
 void AplicarFondoEdit(QWidget* Control)
@@ -238,7 +266,8 @@ void AplicarEstilos()
     TPaginaLogin2* login = frmTovanel->tbiLogin2;
     AplicarFondoEditGris(login->edtUsr);
     AplicarFondoEditGris(login->edtContrasena);
-    for (QWidget* boton : { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
+    for (QWidget* boton :
+        { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
         AplicarEstiloBotonAceptar(boton);
     AplicarEstiloBotonCancelar(login->recLogOut);
 }

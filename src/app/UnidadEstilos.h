@@ -8,6 +8,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -24,6 +25,11 @@ void AplicarEstiloBotonAceptar(QWidget* Control);
 void AplicarEstiloBotonAceptarEnfocado(QWidget* Control);
 void AplicarEstiloBotonCancelar(QWidget* Control);
 void AplicarEstiloBotonCancelarEnfocado(QWidget* Control);
+// The white caption of a flat button drawn over a rectangle, dimmed while disabled.
+void AplicarLeyendaBlanca(QPushButton* Control);
+// A push button that is its own rectangle: the look of its group and a white caption.
+void AplicarEstiloBotonAceptar(QPushButton* Control);
+void AplicarEstiloBotonCancelar(QPushButton* Control);
 void AplicarFondoEdit(QWidget* Control);
 void AplicarFondoEditGris(QLineEdit* Control);
 void AplicarFondoMemo(QPlainTextEdit* Control);

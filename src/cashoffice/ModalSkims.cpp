@@ -63,6 +63,7 @@ TModalSkims::TModalSkims(QWidget* padre)
     marco->setContentsMargins(0, 0, 0, 0);
     recDatosDepositos = CrearControl<QWidget>(this, "recDatosDepositos");
     AplicarEstiloFondoBlanco(recDatosDepositos);
+    AplicarEstiloMarcoModal(recDatosDepositos);
     recDatosDepositos->setFixedSize(AnchoPanel, 300);
     marco->addWidget(recDatosDepositos);
     auto* layout = new QVBoxLayout(recDatosDepositos);
@@ -116,7 +117,8 @@ void TModalSkims::CrearChecks()
     fila->addWidget(chbxRetiro);
     // The checked box is disabled so it cannot be unchecked; it must still read as the choice.
     for (QCheckBox* caja : { chbxDeposito, chbxRetiro })
-        FijarReglaEstilo(caja, { { "color", ColorEstilo(0xFF000000) } }, QStringLiteral(":disabled"));
+        FijarReglaEstilo(
+            caja, { { "color", ColorEstilo(0xFF000000) } }, QStringLiteral(":disabled"));
     columna->addLayout(fila);
     lblMensajeMaximoCaja = CrearControl<QLabel>(layChecks, "lblMensajeMaximoCaja");
     lblMensajeMaximoCaja->setWordWrap(true);

@@ -79,6 +79,16 @@ void TPaginaDevoluciones::AplicarEstilosEntradas()
     for (QTableView* grid : { strgrddevoluciones, strgrdFiltrosVentasBusqueda,
              strgrdBuscarProductoVentaDev, strgrdDevolucionesObtenidas })
         AplicarEstiloEncabezadoGrid(grid);
+    for (QPushButton* boton : { btnBuscarVentaDevolucion, spdbtnBuscarArticulosDevolucion,
+             spdbtnAgregarProductoDevolucion, btnConfirmarDevolucion, spdbtnNuevaDevolucion,
+             spdbtnMuestraDevolucionesCargar, btnConsultarVentasFiltros, btnAceptarRegistroVenta,
+             btnAceptarProductosDevoluciones, spdbtnConsultaDevoluciones,
+             spdbtnFondoAceptarDevolucion })
+        AplicarEstiloBotonAceptar(boton);
+    for (QPushButton* boton :
+        { btnEliminarDetalleDevolucion, btnCancelarDevolucion, btnCancelarBusquedaVentas,
+            btnCancelarModalProductosDevolucion, spdbtnFondoCancelarDevolucion })
+        AplicarEstiloBotonCancelar(boton);
 }
 
 void TPaginaDevoluciones::CrearCaptura()

@@ -1,7 +1,8 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 
-#include "app/Logs.h"
 #include "app/AvisoErrores.h"
+#include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/net/Internet.h"
@@ -51,6 +52,10 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
     strgrdHistorialDevoluciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strgrdHistorialDevoluciones->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     recFondoConfirmacionesDevolucion = new TPanelConfirmacionDevolucion(this);
+    AplicarEstiloEncabezadoGrid(strgrdHistorialDevoluciones);
+    AplicarEstiloBotonAceptar(spdbtnConsultarDevoluciones);
+    AplicarEstiloBotonAceptar(spdbtnSincronizarDevHistorial);
+    AplicarEstiloBotonCancelar(spdbtnCancelarDevHistorial);
 
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(deFechaInicialDevoluciones);

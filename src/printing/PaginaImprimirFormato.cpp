@@ -120,7 +120,8 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     btnRegresarDeImpresionDoble
         = CrearControl<QPushButton>(this, "btnRegresarDeImpresionDoble", "Regresar");
     btnRegresarDeImpresionDoble->setMinimumSize(160, 44);
-    AplicarEstiloBotonCancelar(btnRegresarDeImpresionDoble);
+    AplicarTinteAzul(btnRegresarDeImpresionDoble);
+    AplicarLeyendaBlanca(btnRegresarDeImpresionDoble);
     connect(btnRegresarDeImpresionDoble, &QPushButton::clicked, this,
         [this] { btnRegresarDeImpresionDobleClick(); });
 

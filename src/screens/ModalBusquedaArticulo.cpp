@@ -30,7 +30,8 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
 {
     setObjectName("trectBusquedaArticulo");
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("#trectBusquedaArticulo { background: white; border-radius: 8px; }");
+    AplicarEstiloFondoBlanco(this);
+    AplicarEstiloMarcoModal(this);
     resize(760, 540);
     auto* rejilla = new QGridLayout(this);
     lblTituloBusquedaArticulo

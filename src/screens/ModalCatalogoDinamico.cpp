@@ -364,7 +364,11 @@ void TModalCatalogoDinamico::GenerarFilas()
         return;
     QList<QWidget*> entradas { cmbTipoPagoEjecutaVenta, chbxAplicarPagoEjecutaVenta,
         deFechaPagoEfectuaVenta };
-    for (QLineEdit* edit : ComponentesFormaPago.Importes + ComponentesFormaPago.Referencias)
+    // The amounts in the order they show: the default form's row at the top.
+    QList<QLineEdit*> importes = ComponentesFormaPago.Importes;
+    if (const qsizetype arriba = importes.indexOf(PrimerImporte()); arriba > 0)
+        importes.move(arriba, 0);
+    for (QLineEdit* edit : importes + ComponentesFormaPago.Referencias)
         if (edit) {
             entradas.append(edit);
             AplicarFondoEdit(edit);
@@ -372,8 +376,11 @@ void TModalCatalogoDinamico::GenerarFilas()
         }
     entradas
         += { btnFocusAceptarEfectuarVenta, btnFocusPagoAutomatico, btnFocusCancelarEfectuarVenta };
-    // The cycle goes with the rows it names.
-    InstalarCicloFoco(desplazable, entradas);
+    // The cycle goes with the rows it names. Past the last control it comes back to the payment
+    // type while it can be changed, else to the top amount, whatever else is enabled.
+    InstalarCicloFoco(desplazable, entradas, [this]() -> QWidget* {
+        return cmbTipoPagoEjecutaVenta->isEnabled() ? cmbTipoPagoEjecutaVenta : PrimerImporte();
+    });
     MostrarRestante();
 }
 

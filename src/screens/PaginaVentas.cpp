@@ -443,11 +443,11 @@ void TPaginaVentas::AplicarEstilosVenta()
     AplicarFondoCombo(cbUnidadProducto);
     AplicarFondoCombo(cbVendedor);
     AplicarEstiloEncabezadoGrid(strgrdDatosVenta);
-    for (QWidget* boton : std::initializer_list<QWidget*> {
-             spdbtnAgregarProducto, spdbtnConfirmarVenta, trectCodigos, trectmanual })
+    for (QPushButton* boton : { spdbtnNuevaVenta, spdbtnAgregarProducto, spdbtnConfirmarVenta,
+             trectCodigos, trectmanual, DepositoRetiro.Boton, spdbtnPromociones,
+             ObservacionesEncabezado.Boton, spdbtnConsultarHistorialVentas })
         AplicarEstiloBotonAceptar(boton);
-    for (QWidget* boton : std::initializer_list<QWidget*> {
-             EliminarRegGridVentas.Boton, EliminarRegVentaCodigo.Boton })
+    for (QPushButton* boton : { EliminarRegGridVentas.Boton, EliminarRegVentaCodigo.Boton })
         AplicarEstiloBotonCancelar(boton);
     lblErrorCodigoCaptura->setStyleSheet("#lblErrorCodigoCaptura { color: #C0392B; }");
     lblInfoProductoEncontrado->setStyleSheet("#lblInfoProductoEncontrado { color: #C0392B; }");

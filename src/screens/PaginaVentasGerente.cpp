@@ -16,6 +16,9 @@ QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const c
     auto* interior = new QHBoxLayout(area);
     interior->setContentsMargins(0, 0, 0, 0);
     par = CrearBoton(area, interior, boton, etiqueta, texto);
+    par.Boton->setFlat(true);
+    AplicarLeyendaBlanca(par.Boton);
+    AplicarEstiloBotonAceptar(area);
     fila->addWidget(area);
     return area;
 }

@@ -1,6 +1,7 @@
 #include "app/unidadTovanel.h"
 
 #include "EntornoApp.h"
+#include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
@@ -74,6 +75,39 @@ TEST_F(TamanoVentanaTest, LaVentanaNoCreceMasQueLaPantallaYCadaBotonSeAlcanza)
         if (!capturas.isEmpty())
             ventana.grab().save(capturas + "/" + pagina->objectName() + ".png");
     }
+    MemoFormato().Clear();
+}
+
+// The utilities page shown after a tall page scrolled to its end takes the window's room, not
+// the tall page's, and opens at its top with nothing to scroll.
+TEST_F(TamanoVentanaTest, UtileriasTrasUnaPaginaAltaTienenElAltoDeLaVentanaDesdeArriba)
+{
+    TfrmTovanel ventana;
+    ventana.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    {
+        TLoteMemoFormato lote(MemoFormato());
+        for (int i = 0; i < 120; ++i)
+            MemoFormato().Add(QStringLiteral("Linea %1 del corte").arg(i));
+    }
+    MemoToBitmap(MemoFormato());
+    auto* desplazamiento = ventana.findChild<QScrollArea*>("scrlbxPaginas");
+    ASSERT_NE(desplazamiento, nullptr);
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemImagenImpresionTicket);
+    QTest::qWait(0);
+    QScrollBar* barra = desplazamiento->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+
+    TPaginaUtilerias* utilerias = ventana.tbItemUtilerias;
+    ventana.TabControl1->setCurrentWidget(utilerias);
+
+    EXPECT_LE(utilerias->height(), desplazamiento->viewport()->height());
+    EXPECT_LE(ventana.height(), ventana.screen()->availableGeometry().height());
+    EXPECT_EQ(barra->value(), 0);
+    EXPECT_EQ(barra->maximum(), 0);
+    EXPECT_EQ(utilerias->mapTo(&ventana, QPoint(0, 0)).y(), desplazamiento->y());
     MemoFormato().Clear();
 }
 

@@ -224,6 +224,52 @@ TEST_F(ModalCatalogoDinamicoTest, DeCreditoSinAplicarPagoAContadoSeCobraElTotal)
     ventana.hide();
 }
 
+// Tab from the dialog's last control comes back to the payment type while it can be changed,
+// else to the top amount (the default form's), past "Aplicar Pago" and the date; the next Tab
+// goes down the amounts as they show.
+TEST_F(ModalCatalogoDinamicoTest, TabDesdeElUltimoControlVuelveAlPrimeroDeLaTabla)
+{
+    struct Caso {
+        const char* nombre;
+        bool creditoParcial;
+        const char* primero;
+        const char* segundo;
+    };
+    const Caso casos[] = {
+        { "Contado", false, "cmbTipoPagoEjecutaVenta", "edtCat2MXN" },
+        { "CreditoParcialConElTipoBloqueado", true, "edtCat2MXN", "edtCat0MXN" },
+    };
+    // Card is the register's default form: its row shows first.
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '4'");
+    Modal()->Servicios.HayInternet = [] { return true; };
+    Mostrar();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Venta(1000);
+        Modal()->spdbtnConfirmarVentaClick();
+        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(caso.creditoParcial ? 2 : 1);
+        if (caso.creditoParcial) {
+            ASSERT_TRUE(Modal()->chbxAplicarPagoEjecutaVenta->isEnabled());
+            Importe("edtCat2MXN")->setText("300");
+            Aceptar();
+            ASSERT_EQ(Mensaje(), "Puede continuar registrando pagos a la venta");
+            ASSERT_FALSE(Modal()->cmbTipoPagoEjecutaVenta->isEnabled());
+        }
+        // The rows show once the event loop runs, as before any key of the cashier.
+        QTest::qWait(0);
+        Modal()->btnFocusCancelarEfectuarVenta->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.primero);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.segundo);
+
+        Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
+    }
+    ventana.hide();
+}
+
 TEST_F(ModalCatalogoDinamicoTest, ContadoPagadoSeGuardaUnaVezYCierra)
 {
     Modal()->spdbtnConfirmarVentaClick();

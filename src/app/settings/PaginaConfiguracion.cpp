@@ -51,6 +51,7 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
 
     rectGuardarConfigObligatorios = CrearControl<QFrame>(this, "rectGuardarConfigObligatorios");
     rectGuardarConfigObligatorios->setFixedHeight(50);
+    AplicarEstiloFondoPanel(rectGuardarConfigObligatorios);
     auto* franja = new QHBoxLayout(rectGuardarConfigObligatorios);
     lblMensajeObligatoriosConfig = CrearControl<QLabel>(rectGuardarConfigObligatorios,
         "lblMensajeObligatoriosConfig", QStringLiteral("Los siguientes campos son obligatorios:"));

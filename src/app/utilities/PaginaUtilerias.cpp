@@ -76,9 +76,9 @@ QWidget* TPaginaUtilerias::Fila(const TBotonRectangulo& boton, QPushButton* geme
     capa->setContentsMargins(0, 0, 0, 0);
     capa->setSpacing(16);
     boton.rectangulo->setFixedWidth(240);
-    AplicarEstiloBotonAzul(boton.rectangulo);
+    AplicarEstiloBotonAceptar(boton.rectangulo);
+    // The twin has no size: out of the row, so that it does not push the button in.
     EnlazarGemeloAceptar(gemelo, { boton.rectangulo });
-    capa->addWidget(gemelo);
     capa->addWidget(boton.rectangulo);
     if (etiqueta) {
         etiqueta->setFixedSize(240, 40);

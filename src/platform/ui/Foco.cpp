@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 class TAvisoFoco : public QObject {
@@ -36,9 +38,9 @@ bool PuedeEnfocarse(const QWidget* control)
 
 class TCicloFoco : public QObject {
 public:
-    TCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta)
+    TCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, std::function<QWidget*()> vuelta)
         : QObject(panel)
-        , vuelta_(vuelta)
+        , vuelta_(std::move(vuelta))
     {
         for (QWidget* entrada : entradas) {
             entradas_.append(entrada);
@@ -60,7 +62,7 @@ protected:
         const int total = static_cast<int>(entradas_.size());
         int i = static_cast<int>(entradas_.indexOf(static_cast<QWidget*>(objeto)));
         for (int intento = 1; intento < total; ++intento) {
-            i = i + paso >= total ? vuelta_ : (i + paso + total) % total;
+            i = i + paso >= total ? Vuelta() : (i + paso + total) % total;
             if (PuedeEnfocarse(entradas_[i])) {
                 entradas_[i]->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
                 break;
@@ -70,8 +72,10 @@ protected:
     }
 
 private:
+    int Vuelta() const { return std::max(0, static_cast<int>(entradas_.indexOf(vuelta_()))); }
+
     QList<QPointer<QWidget>> entradas_;
-    int vuelta_;
+    std::function<QWidget*()> vuelta_;
 };
 
 }
@@ -83,5 +87,12 @@ void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso)
 
 void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta)
 {
-    new TCicloFoco(panel, entradas, vuelta);
+    QWidget* primera = entradas.value(vuelta);
+    new TCicloFoco(panel, entradas, [primera] { return primera; });
+}
+
+void InstalarCicloFoco(
+    QWidget* panel, const QList<QWidget*>& entradas, std::function<QWidget*()> vuelta)
+{
+    new TCicloFoco(panel, entradas, std::move(vuelta));
 }

@@ -15,3 +15,8 @@ void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso);
 // are visited once) and from the first back to the last, skipping the inputs that cannot take
 // the focus now (hidden, disabled), and never reach a control outside the list.
 void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta = 0);
+
+// As above, but Tab from the last entry goes to the entry `vuelta()` names at that moment (the
+// first when it names none in the list), or on from it to the next one that can take the focus.
+void InstalarCicloFoco(
+    QWidget* panel, const QList<QWidget*>& entradas, std::function<QWidget*()> vuelta);
