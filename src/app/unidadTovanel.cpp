@@ -623,8 +623,7 @@ void TfrmTovanel::Ocupado(bool activo)
 
 bool TfrmTovanel::ValidarAbrirCaja()
 {
-    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
-    return TurnoActual.IdTurno > 0;
+    return ::ValidarAbrirCaja();
 }
 
 void TfrmTovanel::CerrarTurno()
