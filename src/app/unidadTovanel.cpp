@@ -28,6 +28,7 @@
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
+#include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
@@ -143,6 +144,15 @@ private:
     std::function<void()> terminar_;
 };
 
+// The company name on the tool bar: a long name (26 characters or more) in a smaller size.
+void MostrarLeyendaEmpresa(QLabel* leyenda, const QString& nombre)
+{
+    leyenda->setText(nombre);
+    QFont fuente = leyenda->font();
+    fuente.setPointSize(nombre.size() < 26 ? 22 : 18);
+    leyenda->setFont(fuente);
+}
+
 // Each page with its caption, which the operation log names, in the page control's order.
 QList<std::pair<QWidget*, const char*>> PaginasConTitulo(const TfrmTovanel& v)
 {
@@ -193,8 +203,10 @@ TfrmTovanel::~TfrmTovanel()
 {
     EstablecerManejadorExcepcionEvento({});
     EstablecerIndicadorOcupado({});
-    if (frmTovanel == this)
+    if (frmTovanel == this) {
         frmTovanel = nullptr;
+        CDEmpresas::GanchosEmpresa() = {};
+    }
 }
 
 void TfrmTovanel::CrearMarco()
@@ -207,6 +219,10 @@ void TfrmTovanel::CrearMarco()
     lytElementosToolBar = CrearControl<QWidget>(trectToolbar, "lytElementosToolBar");
     imgEmpresaLogo = CrearControl<QLabel>(trectToolbar, "imgEmpresaLogo");
     lblLeyendaEmpresa = CrearControl<QLabel>(trectToolbar, "lblLeyendaEmpresa");
+    CDEmpresas::GanchosEmpresa().MostrarLeyenda
+        = [leyenda = lblLeyendaEmpresa](const QString& nombre) {
+              MostrarLeyendaEmpresa(leyenda, nombre);
+          };
     barra->addWidget(lytElementosToolBar, 1);
     barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
@@ -607,8 +623,7 @@ void TfrmTovanel::Ocupado(bool activo)
 
 bool TfrmTovanel::ValidarAbrirCaja()
 {
-    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
-    return TurnoActual.IdTurno > 0;
+    return ::ValidarAbrirCaja();
 }
 
 void TfrmTovanel::CerrarTurno()

@@ -11,6 +11,7 @@
 #include "cashoffice/FormaSkims.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
+#include "cashoffice/PuertaSkims.h"
 #include "cashoffice/RegistroSkims.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNAlmacenes.h"
@@ -35,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -87,6 +89,10 @@ TModalSkims::TModalSkims(QWidget* padre)
             btnFocusCancelarRetiro });
     adjustSize();
     hide();
+    GanchosPuertaSkims().AbrirModalDeposito = [modal = QPointer(this)] {
+        if (modal)
+            modal->AbrirModalDeposito();
+    };
 }
 
 void TModalSkims::CrearEncabezado()

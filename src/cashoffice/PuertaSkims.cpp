@@ -3,15 +3,27 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
+#include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
+
+bool ValidarAbrirCaja()
+{
+    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    return TurnoActual.IdTurno > 0;
+}
+
+TGanchosPuertaSkims& GanchosPuertaSkims()
+{
+    static TGanchosPuertaSkims ganchos;
+    return ganchos;
+}
 
 void RevisarCajaAntesDeVender()
 {
     try {
         CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-        if (CajaExcedida || !frmTovanel->ValidarAbrirCaja())
-            frmTovanel->AbrirModalDeposito();
+        if (CajaExcedida || !ValidarAbrirCaja())
+            GanchosPuertaSkims().AbrirModalDeposito();
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             NombreClase(e) + " Error al validar el efectivo en caja: " + MensajeDe(e));

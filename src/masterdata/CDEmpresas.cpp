@@ -4,7 +4,6 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDMonedas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -13,8 +12,6 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "services/Credenciales.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -41,20 +38,15 @@ TEmpresa LeerEmpresa(const TConsulta& consulta)
     return empresa;
 }
 
-void MostrarLeyenda(const QString& Nombre)
-{
-    EjecutarEnHiloPrincipal([&] {
-        QLabel* leyenda = frmTovanel->lblLeyendaEmpresa;
-        leyenda->setText(Nombre);
-        QFont fuente = leyenda->font();
-        fuente.setPointSize(leyenda->text().size() < 26 ? 22 : 18);
-        leyenda->setFont(fuente);
-    });
-}
-
 }
 
 namespace CDEmpresas {
+
+TGanchosEmpresa& GanchosEmpresa()
+{
+    static TGanchosEmpresa ganchos;
+    return ganchos;
+}
 
 TEmpresaExtra ObtenerEmpresaExtra(int IdEmpresa)
 {
@@ -119,7 +111,8 @@ void MostrarLeyendaEmpresa(int IdEmpresa)
             MonedaBase.IdMoneda = consulta.FieldByName("IdMoneda").AsInteger();
             TipoEmpresa = TipoDeEmpresa(consulta);
         }
-        MostrarLeyenda(consulta.FieldByName("Nombre").AsString());
+        const QString nombre = consulta.FieldByName("Nombre").AsString();
+        EjecutarEnHiloPrincipal([&] { GanchosEmpresa().MostrarLeyenda(nombre); });
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error: " + MensajeDe(e));
         ShowMessage(MensajeDe(e));

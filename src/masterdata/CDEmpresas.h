@@ -3,6 +3,9 @@
 #include "entities/ECaja.h"
 #include "entities/EEmpresa.h"
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
 // The companies stored at station set-up (IdsEmpresa): the display masks that follow the
@@ -21,8 +24,15 @@ TEmpresaExtra ObtenerEmpresaExtra(int IdEmpresa);
 // the company (2 without a row or an empty value). On error both end in "0.00" (logged).
 void ObtenerCantidadDecimales(int IdEmpresa);
 
-// For the current company IdEmpresaActual: lblLeyendaEmpresa shows its name (size 22 below 26
-// characters, else 18), MonedaBase takes its base currency id, TipoEmpresa its type (1 when
+// The company legend of the main window, installed by it; until then, and once it is gone,
+// showing does nothing. Main thread.
+struct TGanchosEmpresa {
+    std::function<void(const QString& Nombre)> MostrarLeyenda = [](const QString&) {};
+};
+
+TGanchosEmpresa& GanchosEmpresa();
+
+// For the current company IdEmpresaActual: the window's legend shows its name, MonedaBase takes its base currency id, TipoEmpresa its type (1 when
 // empty) and EmpresaExtraActual the extras of `IdEmpresa`. Without a row the legend is emptied
 // and the rest keeps its values. Errors are logged and shown.
 void MostrarLeyendaEmpresa(int IdEmpresa);

@@ -2,42 +2,39 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
+#include "app/database/BaseDatosLocal.h"
 #include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
-#include "printing/DatosRemision.h"
-#include "printing/PaginaImprimirFormato.h"
-#include "printing/PaginaRemision.h"
-#include "screens/PaginaBusquedaArticulos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QFileInfo>
 
 #include <stdexcept>
+
+TGanchosRemision& GanchosRemision()
+{
+    static TGanchosRemision ganchos;
+    return ganchos;
+}
 
 namespace CDGenerales {
 
 // The sale's own currency is passed to the words, so the reprint flag needs no currency switch.
 void GenerarFormatoRemision(bool)
 {
-    TPaginaRemision* pagina = frmTovanel->templateRemision;
     ValoresReporteRemision = {};
     try {
-        pagina->memDatosClientes->clear();
-        pagina->LimpiaGridRemision();
-        pagina->strgrdRemision->setRowCount(0);
+        GanchosRemision().VaciarLayout();
         const TRemision remision = LeerRemision(IdUltimaVenta, Ahora());
-        pagina->Llenar(remision);
+        GanchosRemision().LlenarLayout(remision);
         ValoresReporteRemision = ValoresDeRemision(remision);
         dibujaRemision();
     } catch (const std::exception& e) {
-        frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(true);
+        GanchosRemision().TeclasRapidasHistorialVentas(true);
         EscribirLogExcepciones(NombreClase(e) + " Error : " + MensajeDe(e));
         ShowMessage(QStringLiteral("Ocurrió un error a generar el formato de remisión"));
     }
@@ -45,16 +42,19 @@ void GenerarFormatoRemision(bool)
 
 }
 
+QString RutaRemision()
+{
+    return QFileInfo(RutaArchivoBD()).dir().filePath(QStringLiteral("Remision.png"));
+}
+
 void dibujaRemision()
 {
-    const QImage imagen = frmTovanel->templateRemision->RenderizarRemision();
-    QLabel* destino = frmTovanel->tbitemImprimirFormato->imgFormatoRemision;
-    destino->clear();
-    destino->setPixmap(QPixmap::fromImage(imagen));
+    const QImage imagen = GanchosRemision().DibujarLayout();
+    GanchosRemision().MostrarRemision(QPixmap::fromImage(imagen));
     const QString ruta = RutaRemision();
     QFile::remove(ruta);
     if (!imagen.save(ruta, "PNG") || !HacerPrivado(ruta))
         throw std::runtime_error(("No se pudo guardar " + ruta).toStdString());
-    destino->setPixmap(QPixmap(ruta));
+    GanchosRemision().MostrarRemision(QPixmap(ruta));
     QCoreApplication::processEvents();
 }

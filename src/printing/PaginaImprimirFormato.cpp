@@ -4,6 +4,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/PuertaSkims.h"
+#include "printing/FormatoRemision.h"
 #include "printing/VistaPreviaTicket.h"
 #include "screens/PaginaVentas.h"
 
@@ -102,6 +103,11 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
     imgFormatoRemision->setScaledContents(true);
     imgFormatoRemision->setFrameShape(QFrame::Box);
     imgFormatoRemision->setStyleSheet("background: white;");
+    GanchosRemision().MostrarRemision = [imagen = QPointer<QLabel>(imgFormatoRemision)](
+                                            const QPixmap& remision) {
+        if (imagen)
+            imagen->setPixmap(remision);
+    };
 
     auto* formatos = new QHBoxLayout;
     formatos->addStretch(1);

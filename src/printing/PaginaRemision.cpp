@@ -1,17 +1,16 @@
 #include "printing/PaginaRemision.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/settings/ContextoVenta.h"
 #include "printing/DatosRemision.h"
+#include "printing/FormatoRemision.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -111,6 +110,25 @@ TPaginaRemision::TPaginaRemision(QWidget* padre)
     lblIVAResultado = Resultado(l, "lblIVAResultado", "I.V.A.", 752);
     lblIEPSResultado = Resultado(l, "lblIEPSResultado", "I.E.P.S", 782);
     lblTotalResultado = Resultado(l, "lblTotalResultado", "TOTAL", 812);
+    InstalarGanchos();
+}
+
+void TPaginaRemision::InstalarGanchos()
+{
+    TGanchosRemision& ganchos = GanchosRemision();
+    ganchos.VaciarLayout = [pagina = QPointer(this)] {
+        if (!pagina)
+            return;
+        pagina->memDatosClientes->clear();
+        pagina->LimpiaGridRemision();
+        pagina->strgrdRemision->setRowCount(0);
+    };
+    ganchos.LlenarLayout = [pagina = QPointer(this)](const TRemision& r) {
+        if (pagina)
+            pagina->Llenar(r);
+    };
+    ganchos.DibujarLayout
+        = [pagina = QPointer(this)] { return pagina ? pagina->RenderizarRemision() : QImage(); };
 }
 
 void TPaginaRemision::Llenar(const TRemision& r)
@@ -163,9 +181,4 @@ QImage TPaginaRemision::RenderizarRemision()
         double(AnchoImagen) / lytRemision->width(), double(AltoImagen) / lytRemision->height());
     lytRemision->render(&pintor);
     return imagen;
-}
-
-QString RutaRemision()
-{
-    return QFileInfo(RutaArchivoBD()).dir().filePath(QStringLiteral("Remision.png"));
 }

@@ -42,7 +42,8 @@ public:
     QLabel* lblIEPSResultado;
     QLabel* lblTotalResultado;
     QPlainTextEdit* memObservacionesRemision;
-};
 
-// "Remision.png" in the folder of the local database file.
-QString RutaRemision();
+private:
+    // Building the note empties, fills and draws this layout.
+    void InstalarGanchos();
+};

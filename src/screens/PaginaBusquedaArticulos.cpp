@@ -7,6 +7,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
+#include "printing/FormatoRemision.h"
 #include "printing/InicioFacturacion.h"
 #include "sales/LNPedidos.h"
 #include "screens/ModalReenviarVentas.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -88,6 +90,11 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
 
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
+    GanchosRemision().TeclasRapidasHistorialVentas
+        = [pagina = QPointer(this)](bool Visible) {
+              if (pagina)
+                  pagina->TeclasRapidasHistorialVentas(Visible);
+          };
 }
 
 void TPaginaBusquedaArticulos::PrepararPantallaHistorialVentas()
