@@ -9,36 +9,36 @@
 
 namespace {
 
-QString MascaraSinMiles()
-{
-    return QString(MascaraNumero).remove(u',');
-}
+// The number mask without its thousands separators and, when its text is plain rounding, its
+// places (-1 otherwise); worked out again only when the mask changes.
+struct TMascaraEmpresa {
+    QString Mascara;
+    QString SinMiles;
+    int Decimales = -1;
+};
 
-// The places of the number mask when its text is plain rounding, -1 otherwise; kept while the
-// mask stays the same.
-int DecimalesEmpresa()
+const TMascaraEmpresa& MascaraEmpresa()
 {
-    thread_local QString mascara;
-    thread_local int decimales = -1;
-    if (mascara != MascaraNumero) {
-        mascara = MascaraNumero;
-        decimales = DecimalesMascaraNumerica(MascaraSinMiles());
+    thread_local TMascaraEmpresa actual;
+    if (actual.Mascara != MascaraNumero) {
+        const QString sinMiles = QString(MascaraNumero).remove(u',');
+        actual = { MascaraNumero, sinMiles, DecimalesMascaraNumerica(sinMiles) };
     }
-    return decimales;
+    return actual;
 }
 
 }
 
 QString TextoDecimalesEmpresa(double Valor)
 {
-    return FormatFloat(MascaraSinMiles(), Valor);
+    return FormatFloat(MascaraEmpresa().SinMiles, Valor);
 }
 
 // Rounds the digits directly when the text would hold nothing but them; the same value as
 // reading the text back.
 double RedondearDecimalesEmpresa(double Valor)
 {
-    const int decimales = DecimalesEmpresa();
+    const int decimales = MascaraEmpresa().Decimales;
     if (decimales < 0 || !std::isfinite(Valor) || std::fabs(Valor) >= 1e18)
         return StrToFloat(TextoDecimalesEmpresa(Valor));
     return Redondear(Valor, decimales, ModoRedondeo::MitadAlejandoseDeCero);
