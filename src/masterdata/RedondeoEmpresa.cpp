@@ -3,13 +3,43 @@
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "platform/rtl/Redondeo.h"
+
+#include <cmath>
+
+namespace {
+
+// The number mask without its thousands separators and, when its text is plain rounding, its
+// places (-1 otherwise); worked out again only when the mask changes.
+struct TMascaraEmpresa {
+    QString Mascara;
+    QString SinMiles;
+    int Decimales = -1;
+};
+
+const TMascaraEmpresa& MascaraEmpresa()
+{
+    thread_local TMascaraEmpresa actual;
+    if (actual.Mascara != MascaraNumero) {
+        const QString sinMiles = QString(MascaraNumero).remove(u',');
+        actual = { MascaraNumero, sinMiles, DecimalesMascaraNumerica(sinMiles) };
+    }
+    return actual;
+}
+
+}
 
 QString TextoDecimalesEmpresa(double Valor)
 {
-    return FormatFloat(QString(MascaraNumero).remove(u','), Valor);
+    return FormatFloat(MascaraEmpresa().SinMiles, Valor);
 }
 
+// Rounds the digits directly when the text would hold nothing but them; the same value as
+// reading the text back.
 double RedondearDecimalesEmpresa(double Valor)
 {
-    return StrToFloat(TextoDecimalesEmpresa(Valor));
+    const int decimales = MascaraEmpresa().Decimales;
+    if (decimales < 0 || !std::isfinite(Valor) || std::fabs(Valor) >= 1e18)
+        return StrToFloat(TextoDecimalesEmpresa(Valor));
+    return Redondear(Valor, decimales, ModoRedondeo::MitadAlejandoseDeCero);
 }

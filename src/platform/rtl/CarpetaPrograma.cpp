@@ -23,7 +23,17 @@ void EstablecerCarpetaPrograma(const QString& carpeta)
     carpetaForzada = carpeta.isEmpty() ? QString() : QDir(carpeta).absolutePath();
 }
 
+// The logs ask for the same path on every line: the last one joined is kept with its parts.
 QString RutaEnCarpetaPrograma(const QString& nombre)
 {
-    return QDir(CarpetaPrograma()).filePath(nombre);
+    thread_local QString carpeta;
+    thread_local QString ultimo;
+    thread_local QString ruta;
+    const QString actual = CarpetaPrograma();
+    if (actual != carpeta || nombre != ultimo || ruta.isEmpty()) {
+        ruta = QDir(actual).filePath(nombre);
+        carpeta = actual;
+        ultimo = nombre;
+    }
+    return ruta;
 }

@@ -222,3 +222,24 @@ QString TextoDinero(const QString& mascara, double valor)
 {
     return FormatFloat(mascara, valor).remove(u' ');
 }
+
+int DecimalesMascaraNumerica(const QString& mascara)
+{
+    qsizetype i = 0;
+    while (i < mascara.size() && mascara[i] == u'#')
+        ++i;
+    const qsizetype ceros = i;
+    while (i < mascara.size() && mascara[i] == u'0')
+        ++i;
+    if (i == ceros)
+        return -1;
+    if (i == mascara.size())
+        return 0;
+    if (mascara[i] != u'.')
+        return -1;
+    int decimales = 0;
+    for (++i; i < mascara.size(); ++i, ++decimales)
+        if (mascara[i] != u'0' && mascara[i] != u'#')
+            return -1;
+    return decimales;
+}

@@ -16,3 +16,8 @@ QString FormatFloat(const QString& mascara, double valor);
 // An amount as the screens, lists and logs show it: `valor` formatted with the money mask
 // `mascara` ("$ #,##0.00") with every blank removed: "$1,234.50", "-$0.50", "$0.00".
 QString TextoDinero(const QString& mascara, double valor);
+
+// Places after the point of `mascara` when formatting with it and reading the text back is plain
+// rounding half away from zero: one section of '#'s, then '0's, an optional point and '0' or '#'
+// placeholders after it ("#0.00", "0."). -1 for any other mask.
+int DecimalesMascaraNumerica(const QString& mascara);

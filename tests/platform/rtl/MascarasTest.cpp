@@ -89,4 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Rtl, TextoDineroTest,
         CasoMascara { "TresDecimales", "$ #,##0.000", 0.0005, "$0.001" }),
     NombreCaso);
 
+
+TEST(DecimalesMascaraNumericaTest, SoloMascarasDeDigitos)
+{
+    const struct {
+        const char* mascara;
+        int decimales;
+    } casos[] = { { "#0.00", 2 }, { "#0.", 0 }, { "0", 0 }, { "##0.000", 3 }, { "0.0#", 2 },
+        { "#,##0.00", -1 }, { "$ #0.00", -1 }, { "#0.00;(#0.00)", -1 }, { "#.##", -1 },
+        { "0#.00", -1 }, { "0.00.0", -1 }, { "", -1 } };
+    for (const auto& c : casos)
+        EXPECT_EQ(DecimalesMascaraNumerica(c.mascara), c.decimales) << c.mascara;
+}
+
 }
