@@ -43,6 +43,12 @@ void EscribirVentaPagada(const TPedido& Venta)
 
 }
 
+double SaldoBaseVentaAgil()
+{
+    const TPedido& venta = VentaActiva().PedidoVentaAgil;
+    return R(venta.Saldo * venta.ValorTipoCambio);
+}
+
 double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo)
 {
     if (Efectivo.Texto.trimmed().isEmpty())
@@ -52,8 +58,7 @@ double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo)
         throw EConvertError("No hay moneda seleccionada para el efectivo");
     const TDatosMonedaVenta& m = VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
     const double tecleado = StrToFloat(Efectivo.Texto.trimmed());
-    const double efectivo = tecleado * m.ValorTipoCambio;
-    return R(tecleado) == R(m.ImporteAPagar) ? efectivo + m.DRTipoCambio : efectivo;
+    return R(tecleado) == R(m.ImporteAPagar) ? SaldoBaseVentaAgil() : tecleado * m.ValorTipoCambio;
 }
 
 namespace CDPedidos {
@@ -141,7 +146,7 @@ bool MarcarVentaComoPagada(const TPedido& Venta)
 TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
 {
     try {
-        const double saldo = VentaActiva().PedidoVentaAgil.Saldo;
+        const double saldo = SaldoBaseVentaAgil();
         const double efectivo = EfectivoVentaAgil(Efectivo);
         const TDatosMonedaVenta moneda = efectivo > 0
             ? VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda]
@@ -160,13 +165,13 @@ TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
                 "La Referencia de los pagos: " + sinReferencia.join(", ") + " es obligatoria.");
         if (negativo || R(efectivo + formas) <= 0)
             return Rechazo(QStringLiteral("El importe imgresado debe ser mayor a 0"));
-        if (formas > 0 && R(formas) > R(saldo))
+        if (formas > 0 && R(formas) > saldo)
             return Rechazo(QStringLiteral("El pago no puede ser efectuado. No se puede dar cambio "
                                           "del pago con otro método que no sea efectivo."));
-        const double resto = R(saldo - formas - efectivo);
+        const double resto = R(saldo - R(formas) - R(efectivo));
         const double cambio = resto > 0 ? 0 : -resto;
         TPedido pagada = VentaActiva().PedidoVentaAgil;
-        pagada.Saldo = resto > 0 ? resto : 0;
+        pagada.Saldo = resto > 0 ? R(resto / pagada.ValorTipoCambio) : 0;
         pagada.IdEstatus = 2;
         EnTransaccion([&] {
             EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(VentaActiva().PedidoVentaAgil));
@@ -175,7 +180,7 @@ TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
                     CDMovtos::AgregarMovtosVentaAgil(VentaActiva().PedidoVentaAgil,
                         VentaActiva().FormasPagoAgil, QStringLiteral("Efectivo"), {},
                         moneda.Moneda.Clave, R(efectivo), cambio, R(moneda.ValorTipoCambio),
-                        moneda.Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMoneda
+                        moneda.Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMonedaBase
                             ? moneda.Moneda.Descripcion
                             : QString()));
             else

@@ -12,10 +12,15 @@ struct TEfectivoVentaAgil {
     int IndiceMoneda = -1;
 };
 
-// The cash in the sale currency: 0 when the box is empty; otherwise the typed amount at its
-// currency's rate, and typing exactly the amount shown as due in that currency (compared at the
-// company's decimals) adds its rounding difference, so the balance is paid to the cent. Throws
-// EConvertError when the text is not a number or no currency is selected.
+// What is left to pay of the agile sale in the base currency, rounded to the company's decimals:
+// its balance, kept in the customer's currency, at the sale's rate. The drawer shows it due.
+double SaldoBaseVentaAgil();
+
+// The cash in the base currency, as the drawer counts it: 0 when the box is empty; otherwise the
+// typed amount at its currency's rate, and typing exactly the amount shown as due in that
+// currency (compared at the company's decimals) pays SaldoBaseVentaAgil to the cent, whatever
+// the rounding of the conversion. Throws EConvertError when the text is not a number or no
+// currency is selected.
 double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo);
 
 // The agile sale's header updates and its payment.
@@ -36,12 +41,13 @@ void ActualizarObservacionesVenta(const TPedido& Venta);
 void ActualizarReferenciaVenta(const TPedido& Venta);
 
 // One payment of PedidoVentaAgil: the cash (converted from its currency; typing exactly the
-// shown amount due pays it to the cent) and the amounts of FormasPagoAgil. Refused, with nothing
-// stored: a form with an amount and no required reference, nothing typed, or other forms above
-// the balance (only cash hands change back). Otherwise the charge (once), the payment rows and
-// the header (balance, status 2, completion time) are stored in one transaction: 0 "Éxito" with
-// the change as ValorRespuesta and PedidoVentaAgil updated; on any failure nothing stays and
-// -1 "Ocurrió un erro al procesar el pago." (logged).
+// shown amount due pays it to the cent) and the amounts of FormasPagoAgil, all in the base
+// currency and weighed against SaldoBaseVentaAgil. Refused, with nothing stored: a form with an
+// amount and no required reference, nothing typed, or other forms above the balance (only cash
+// hands change back). Otherwise the charge (once), the payment rows and the header (balance back
+// in the sale's currency, status 2, completion time) are stored in one transaction: 0 "Éxito"
+// with the change in the base currency as ValorRespuesta and PedidoVentaAgil updated; on any
+// failure nothing stays and -1 "Ocurrió un erro al procesar el pago." (logged).
 TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo);
 
 // Stores ImporteTotal, Saldo, status 2 and the completion time; false when it failed (logged).

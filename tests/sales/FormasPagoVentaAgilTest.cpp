@@ -7,12 +7,15 @@
 
 namespace {
 
+// A balance of 1,750.02 pesos, due as 100.00 dollars at 17.5.
 class FormasPagoVentaAgilTest : public VentaAgilPrueba {
 protected:
     void SetUp() override
     {
         VentaAgilPrueba::SetUp();
         venta.PedidoVentaAgil.ClaveMonedaBase = "MXN";
+        venta.PedidoVentaAgil.Saldo = 1750.02;
+        venta.PedidoVentaAgil.ValorTipoCambio = 1;
         TDatosMonedaVenta pesos;
         pesos.Moneda.Clave = "MXN";
         pesos.ValorTipoCambio = 1;

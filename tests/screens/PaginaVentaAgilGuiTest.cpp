@@ -280,7 +280,8 @@ TEST_F(PaginaVentaAgilGuiTest, VentaCompletaDeEscanearAPagar)
 
 // A customer who pays in dollars, a sale kept in pesos: after a part payment the drawer offers the
 // rest in the sale's base currency again, as when it opened. The sale is 100.00 MXN = 5.71 USD at
-// 17.5; a card payment of 2.00 leaves 3.71 USD, 3.71 x 17.5 = 64.925, shown as $64.93.
+// 17.5, due as 99.93 pesos; a card payment of 35.00 pesos leaves 64.93, 64.93 / 17.5 = 3.7103,
+// 3.71 USD, and 3.71 x 17.5 = 64.925 is shown as $64.93.
 TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaVenta)
 {
     bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
@@ -301,7 +302,7 @@ TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaV
     ASSERT_TRUE(Drawer()->isVisible());
     EXPECT_EQ(Drawer()->cbMonedasModuloPago->currentText(), "MXN");
     EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), "$99.93");
-    Drawer()->findChild<QLineEdit*>("edtFormaPago2")->setText("2");
+    Drawer()->findChild<QLineEdit*>("edtFormaPago2")->setText("35");
     Drawer()->findChild<QLineEdit*>("edtReferencia2")->setText("VOUCHER-1");
     Drawer()->edtPagoEfectivoAgil->clear();
     Drawer()->edtPagoEfectivoAgil->setFocus();

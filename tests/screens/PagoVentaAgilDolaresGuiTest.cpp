@@ -1,0 +1,128 @@
+#include "EstacionVentaAgil.h"
+
+#include "masterdata/ModalSeleccionClientes.h"
+#include "screens/PaginaVentas.h"
+#include "support/Casos.h"
+#include "support/ImpresionQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A customer who pays in dollars at 17.5 buys P11 (100.00 pesos): the sale is kept in dollars,
+// 100 / 17.5 = 5.714, 5.71 USD, and the drawer asks for it in pesos, 5.71 x 17.5 = 99.925,
+// $99.93. Dollars are due as 5.71 with a rounding difference of 99.93 - 99.925, 0.01.
+// The drawer counts cash and forms in pesos; the balance left goes back to dollars and the
+// change is handed out in pesos.
+struct CasoPagoDolares : CasoTabla {
+    const char* moneda; // the cash currency chosen in the drawer
+    const char* efectivo;
+    const char* tarjeta; // card amount in pesos, with a reference; empty: none
+    const char* mensaje; // the drawer's refusal; empty: accepted
+    const char* venta; // ID|IdEstatus|ImporteTotal|Saldo after Enter
+    const char* resta; // the drawer's "Resta" in pesos while a balance is left, else ""
+    const char* cambio; // the change shown once paid, else ""
+    QStringList movimientos; // TipoPago|ImporteMovimiento|CambioVenta|ClaveMoneda|MonedaExtranjera
+};
+
+const char* const sinPagar = "1|1|5.71|5.71";
+const char* const pagada = "1|2|5.71|0";
+
+const CasoPagoDolares casosPagoDolares[] = {
+    // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.4246, 3.42 USD; 3.42 x 17.5 = 59.85 asked next.
+    { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.42", "$59.85", "",
+        { "Efectivo|40|0|MXN|" } },
+    { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00",
+        { "Efectivo|99.93|0|MXN|" } },
+    // 200 - 99.93 = 100.07 pesos of change.
+    { { "PesosDeMasDanCambioEnPesos" }, "MXN", "200", "", "", pagada, "", "$100.07",
+        { "Efectivo|200|100.07|MXN|" } },
+    // 3 x 17.5 = 52.50 pesos; 99.93 - 52.50 = 47.43, 47.43 / 17.5 = 2.7103, 2.71 USD;
+    // 2.71 x 17.5 = 47.425, $47.43 asked next.
+    { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.71", "$47.43", "",
+        { "Efectivo|52.5|0|USD|Dólar" } },
+    // The amount shown due in dollars pays the sale to the cent: 5.71 x 17.5 + 0.01.
+    { { "DolaresExactos" }, "USD", "5.71", "", "", pagada, "", "$0.00",
+        { "Efectivo|99.93|0|USD|Dólar" } },
+    // 10 x 17.5 = 175 pesos; 175 - 99.93 = 75.07 pesos of change.
+    { { "DolaresDeMasDanCambioEnPesos" }, "USD", "10", "", "", pagada, "", "$75.07",
+        { "Efectivo|175|75.07|USD|Dólar" } },
+    // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.7103, 3.71 USD.
+    { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.71", "$64.93", "",
+        { "Tarjeta|35|0|MXN|" } },
+    // A card above the 99.93 pesos due would need change.
+    { { "TarjetaPorEncimaDelSaldo" }, "MXN", "", "100",
+        "El pago no puede ser efectuado. No se puede dar cambio del pago con otro método que no "
+        "sea efectivo.",
+        sinPagar, "$99.93", "", {} },
+    // 40 pesos in cash and 60 by card: 100 - 99.93 = 0.07 of change, from the cash.
+    { { "TarjetaYEfectivoEnPesos" }, "MXN", "40", "60", "", pagada, "", "$0.07",
+        { "Efectivo|40|0.07|MXN|", "Tarjeta|60|0|MXN|" } },
+};
+
+class PagoVentaAgilDolaresGuiTest : public EstacionVentaAgil,
+                                    public ::testing::WithParamInterface<CasoPagoDolares> {
+protected:
+    // Customer C8 in dollars is chosen in the customer modal, then P11 is scanned.
+    void VentaEnDolares()
+    {
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
+                    "(8, 8, 1, 'C8', 'Luis', 2, 1, 1, 'Activo')");
+        Pagina()->spdbtnCambiarClienteVentaAgilClick();
+        TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
+        clientes->edtNumeroCliente->setText("C8");
+        clientes->spdbtnConsultaClientesFiltro->click();
+        ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
+        clientes->strgrdClientes->selectRow(0);
+        clientes->spdbtnAceptarClienteLista->click();
+        Capturar("P11");
+        ASSERT_EQ(Ventas(), QStringList({ sinPagar }));
+    }
+
+    QStringList Pagos() const
+    {
+        return bd.Filas("SELECT TipoPago, ImporteMovimiento, CambioVenta, ClaveMoneda, "
+                        "coalesce(MonedaExtranjera, '') FROM idsMovtosVentas WHERE "
+                        "TipoMovimiento = 'A' ORDER BY rowid");
+    }
+};
+
+TEST_P(PagoVentaAgilDolaresGuiTest, ElDrawerCobraEnPesosLaVentaEnDolares)
+{
+    const CasoPagoDolares& c = GetParam();
+    VentaEnDolares();
+    Pagina()->spdbtnModuloPagoVentaAgilClick();
+    ASSERT_TRUE(Drawer()->isVisible());
+    ASSERT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), "$99.93");
+    Drawer()->cbMonedasModuloPago->setCurrentText(c.moneda);
+    ASSERT_EQ(Drawer()->cbMonedasModuloPago->currentText(), c.moneda);
+    if (*c.tarjeta) {
+        Drawer()->findChild<QLineEdit*>("edtFormaPago2")->setText(c.tarjeta);
+        Drawer()->findChild<QLineEdit*>("edtReferencia2")->setText("VOUCHER-1");
+    }
+    Drawer()->edtPagoEfectivoAgil->setText(c.efectivo);
+    Drawer()->edtPagoEfectivoAgil->setFocus();
+
+    Enter();
+
+    EXPECT_EQ(Ventas(), QStringList({ c.venta }));
+    EXPECT_EQ(Pagos(), c.movimientos);
+    EXPECT_EQ(Drawer()->lblMensajeModuloPagoAgil->isHidden(), !*c.mensaje);
+    if (*c.mensaje) {
+        EXPECT_EQ(Drawer()->lblMensajeModuloPagoAgil->text(), QString::fromUtf8(c.mensaje));
+    }
+    EXPECT_EQ(Drawer()->isVisible(), *c.resta != 0);
+    if (*c.resta) {
+        EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), c.resta);
+        EXPECT_EQ(Drawer()->lblMonedaClienteModalPago->text(), "MXN");
+    } else {
+        EXPECT_EQ(Pagina()->lblTotalCambioVentaAgil->text(), c.cambio);
+        EXPECT_FALSE(Pagina()->layCambioVentaAgil->isHidden());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PagoVentaAgilDolaresGuiTest, ::testing::ValuesIn(casosPagoDolares), NombreCaso);
+
+} // namespace
