@@ -148,7 +148,7 @@ void TModeloDatosVenta::Agregar(const TLineaVenta& Linea)
     lineas_.push_back(Linea);
     filas_ = int(lineas_.size());
     endInsertRows();
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Reemplazar(ALineaVenta Lineas)
@@ -162,7 +162,7 @@ void TModeloDatosVenta::Reemplazar(ALineaVenta Lineas)
         filas_ = int(lineas_.size());
         endResetModel();
     }
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Eliminar(int Fila)
@@ -174,7 +174,7 @@ void TModeloDatosVenta::Eliminar(int Fila)
     lineas_.erase(lineas_.begin() + Fila);
     filas_ = int(lineas_.size());
     endRemoveRows();
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Vaciar()
@@ -196,9 +196,4 @@ void TModeloDatosVenta::RefrescarFila(int Fila)
 {
     if (Fila >= 0 && Fila < std::min(filas_, int(lineas_.size())))
         emit dataChanged(index(Fila, 0), index(Fila, NumeroColumnas - 1));
-}
-
-void TModeloDatosVenta::Publicar()
-{
-    emit LineasCambiadas();
 }

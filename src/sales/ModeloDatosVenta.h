@@ -9,7 +9,7 @@ class TVentaEnCurso;
 // The sale grid strgrdDatosVenta as a table model of 22 columns over the lines of a sale (its
 // LineasVenta, whose details are DetallesVentaActual). Cells are texts formatted from the lines'
 // numbers with the display masks. The grid's changes of the lines go through here; a change
-// made beside it (a package's lines, a cleared sale) reaches the view through Sincronizar.
+// made beside it (a package's lines, a cleared sale) reaches the view at the next change.
 class TModeloDatosVenta : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,8 +59,6 @@ public:
     void Reemplazar(ALineaVenta Lineas);
     void Eliminar(int Fila);
     void Vaciar();
-    // The view is told of lines added or removed beside the model.
-    void Sincronizar();
     // The row is drawn again from its line (a refused edit shows the accepted values).
     void RefrescarFila(int Fila);
 
@@ -69,7 +67,8 @@ signals:
     void EdicionCapturada(int Fila, int Columna, const QString& Texto);
 
 private:
-    void Publicar();
+    // The view is told of lines added or removed beside the model.
+    void Sincronizar();
 
     ALineaVenta& lineas_;
     int filas_ = 0; // the row count the view was told
