@@ -148,16 +148,15 @@ APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
     return *guardados;
 }
 
-// The in-memory lines take the ids of the stored ones, which are in the same order; a different
-// count means the memory no longer matches the store, so the stored lines replace it.
+// The sale's lines take the ids of the stored rows still in the sale, which are in the same
+// order; a removed row (Baja) stays stored but is not a line of the sale.
 void TomarIdsGuardados(const APedidoDetalle& guardados)
 {
-    if (guardados.size() != VentaActiva().DetallesVentaActual.size()) {
-        VentaActiva().DetallesVentaActual = guardados;
-        return;
-    }
-    for (std::size_t i = 0; i < guardados.size(); ++i)
-        VentaActiva().DetallesVentaActual[i].IdDetalleLocal = guardados[i].IdDetalleLocal;
+    TDetallesVenta& detalles = VentaActiva().DetallesVentaActual;
+    std::size_t i = 0;
+    for (const TPedidoDetalle& g : guardados)
+        if (!g.Baja && i < detalles.size())
+            detalles[i++].IdDetalleLocal = g.IdDetalleLocal;
 }
 
 TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)

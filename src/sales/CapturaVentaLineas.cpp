@@ -324,7 +324,6 @@ void TCapturaVenta::GuardarEnEspera(int Modo)
     if (venta_.IdVentaEnEspera <= 0 || !ganchos_.ActualizarVentaEnEspera)
         return;
     ganchos_.ActualizarVentaEnEspera(Modo, VentaEnCaptura(venta_, ImpuestosDesglosados(), {}));
-    modelo_.TomarIds(venta_.DetallesVentaActual);
 }
 
 void TCapturaVenta::Publicar(ALineaVenta Lineas)

@@ -81,9 +81,16 @@ QString EtiquetaCapaCaracteristica(const TPedidoDetalle& Detalle)
     return QStringLiteral("0");
 }
 
+TModeloDatosVenta::TModeloDatosVenta(TVentaEnCurso& Venta, QObject* parent)
+    : QAbstractTableModel(parent)
+    , lineas_(Venta.LineasVenta)
+    , filas_(int(Venta.LineasVenta.size()))
+{
+}
+
 int TModeloDatosVenta::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(lineas_.size());
+    return parent.isValid() ? 0 : filas_;
 }
 
 int TModeloDatosVenta::columnCount(const QModelIndex& parent) const
@@ -135,34 +142,39 @@ void TModeloDatosVenta::EstablecerColumnasEditables(QList<int> Columnas)
 
 void TModeloDatosVenta::Agregar(const TLineaVenta& Linea)
 {
+    Sincronizar();
     const int fila = int(lineas_.size());
     beginInsertRows({}, fila, fila);
     lineas_.push_back(Linea);
+    filas_ = int(lineas_.size());
     endInsertRows();
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Reemplazar(ALineaVenta Lineas)
 {
-    if (Lineas.size() == lineas_.size() && !lineas_.empty()) {
+    if (int(Lineas.size()) == filas_ && filas_ > 0) {
         lineas_ = std::move(Lineas);
-        emit dataChanged(index(0, 0), index(rowCount() - 1, NumeroColumnas - 1));
+        emit dataChanged(index(0, 0), index(filas_ - 1, NumeroColumnas - 1));
     } else {
         beginResetModel();
         lineas_ = std::move(Lineas);
+        filas_ = int(lineas_.size());
         endResetModel();
     }
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Eliminar(int Fila)
 {
+    Sincronizar();
     if (Fila < 0 || Fila >= int(lineas_.size()))
         return;
     beginRemoveRows({}, Fila, Fila);
     lineas_.erase(lineas_.begin() + Fila);
+    filas_ = int(lineas_.size());
     endRemoveRows();
-    Publicar();
+    emit LineasCambiadas();
 }
 
 void TModeloDatosVenta::Vaciar()
@@ -170,25 +182,18 @@ void TModeloDatosVenta::Vaciar()
     Reemplazar({});
 }
 
-void TModeloDatosVenta::TomarIds(const APedidoDetalle& Guardados)
+void TModeloDatosVenta::Sincronizar()
 {
-    if (Guardados.size() != lineas_.size())
+    const int lineas = int(lineas_.size());
+    if (lineas == filas_)
         return;
-    for (std::size_t i = 0; i < lineas_.size(); ++i)
-        lineas_[i].Detalle.IdDetalleLocal = Guardados[i].IdDetalleLocal;
+    beginResetModel();
+    filas_ = lineas;
+    endResetModel();
 }
 
 void TModeloDatosVenta::RefrescarFila(int Fila)
 {
-    if (Fila >= 0 && Fila < rowCount())
+    if (Fila >= 0 && Fila < std::min(filas_, int(lineas_.size())))
         emit dataChanged(index(Fila, 0), index(Fila, NumeroColumnas - 1));
-}
-
-void TModeloDatosVenta::Publicar()
-{
-    VentaActiva().DetallesVentaActual.clear();
-    VentaActiva().DetallesVentaActual.reserve(lineas_.size());
-    for (const TLineaVenta& l : lineas_)
-        VentaActiva().DetallesVentaActual.push_back(l.Detalle);
-    emit LineasCambiadas();
 }

@@ -4,9 +4,12 @@
 
 #include <QAbstractTableModel>
 
-// The sale grid strgrdDatosVenta as a table model of 22 columns over the lines of the sale.
-// Cells are texts formatted from the lines' numbers with the display masks. Every change of the
-// lines goes through here and leaves DetallesVentaActual in step (element i = row i).
+class TVentaEnCurso;
+
+// The sale grid strgrdDatosVenta as a table model of 22 columns over the lines of a sale (its
+// LineasVenta, whose details are DetallesVentaActual). Cells are texts formatted from the lines'
+// numbers with the display masks. The grid's changes of the lines go through here; a change
+// made beside it (a package's lines, a cleared sale) reaches the view at the next change.
 class TModeloDatosVenta : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,7 +36,7 @@ public:
         NumeroColumnas = 22
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit TModeloDatosVenta(TVentaEnCurso& Venta, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,8 +59,6 @@ public:
     void Reemplazar(ALineaVenta Lineas);
     void Eliminar(int Fila);
     void Vaciar();
-    // The lines take the ids of their stored rows (same order and count; otherwise no change).
-    void TomarIds(const APedidoDetalle& Guardados);
     // The row is drawn again from its line (a refused edit shows the accepted values).
     void RefrescarFila(int Fila);
 
@@ -66,8 +67,10 @@ signals:
     void EdicionCapturada(int Fila, int Columna, const QString& Texto);
 
 private:
-    void Publicar();
+    // The view is told of lines added or removed beside the model.
+    void Sincronizar();
 
-    ALineaVenta lineas_;
+    ALineaVenta& lineas_;
+    int filas_ = 0; // the row count the view was told
     QList<int> editables_;
 };

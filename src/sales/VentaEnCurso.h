@@ -7,7 +7,8 @@
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/VentaEnCurso.h"
+#include "sales/DetallesVenta.h"
+#include "sales/LineaVenta.h"
 
 #include <QList>
 #include <QMap>
@@ -40,8 +41,10 @@ public:
     double PorcDescuentoCliente = 0;
     double DescuentoGlobalActual = 0;
 
-    // Lines of the general sale; element i is row i of the sale grid.
-    APedidoDetalle DetallesVentaActual;
+    // Lines of the general sale, row i of the sale grid each: the grid shows these rows and
+    // DetallesVentaActual is their details, so the two never disagree.
+    ALineaVenta LineasVenta;
+    TDetallesVenta DetallesVentaActual { LineasVenta };
 
     // Taxes: the panel's rows and the totals by tax key.
     QList<TFilaDesglose> FilasDesgloseImpuestos;

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ModeloDatosVentaTest, CadaColumnaSeFormateaDeLosNumerosDeLaLinea)
 {
-    TModeloDatosVenta modelo;
+    TModeloDatosVenta modelo(venta);
     modelo.Agregar(Linea());
 
     const QStringList esperado { "P-100", "Tornillo", "1234.50KG", "$116.13", "12.50", "$1,500.50",
@@ -73,7 +73,7 @@ TEST_F(ModeloDatosVentaTest, EtiquetaDeCapaCaracteristicaONinguna)
 
 TEST_F(ModeloDatosVentaTest, LasLineasQuedanEnDetallesVentaActualYAvisan)
 {
-    TModeloDatosVenta modelo;
+    TModeloDatosVenta modelo(venta);
     QSignalSpy cambios(&modelo, &TModeloDatosVenta::LineasCambiadas);
     TLineaVenta otra = Linea();
     otra.Detalle.IdProducto = 45;
@@ -95,7 +95,7 @@ TEST_F(ModeloDatosVentaTest, LasLineasQuedanEnDetallesVentaActualYAvisan)
 
 TEST_F(ModeloDatosVentaTest, UnaEdicionSeEntregaSinEscribirse)
 {
-    TModeloDatosVenta modelo;
+    TModeloDatosVenta modelo(venta);
     modelo.Agregar(Linea());
     modelo.EstablecerColumnasEditables({ 4 });
     QSignalSpy ediciones(&modelo, &TModeloDatosVenta::EdicionCapturada);

@@ -6,6 +6,7 @@
 #include "support/Casos.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -183,6 +184,40 @@ TEST_F(CargaVentaPantallaGuiTest, CapturaEnCursoSeGuardaComoVentaAbiertaAntesDeC
     EXPECT_EQ(bd.Filas("SELECT IdEstatus, IDCliente FROM IdsPedidos WHERE ID <> 50"),
         QStringList { "1|7" });
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
+}
+
+// The held sale is written back at each change from the sale's one set of lines: a line added
+// and grouped, another deleted and a discount typed in the grid leave each line stored once with
+// its last quantity and discount, and the deleted line's row gone.
+TEST_F(CargaVentaPantallaGuiTest, VentaEnEsperaGuardaCadaLineaUnaVezTrasCadaCambio)
+{
+    const char* const consulta = "SELECT IDPRoducto, IdPaquete, Cantidad, PorcDescuento, Baja "
+                                 "FROM IdsPedidosDetalle WHERE IDPEd = 50 ORDER BY ID";
+    CargarVentaSeleccionada(50, "ABIERTO");
+
+    Escanear("P12");
+    Escanear("P12");
+    ASSERT_EQ(Columna(0), QStringList({ "P11", "KIT1", "P12" }));
+    EXPECT_EQ(Columna(2), QStringList({ "3.00", "1.00", "2.00" }));
+    Pagina()->strgrdDatosVenta->selectRow(0);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+
+    Permiso("Aplicar Descuento Producto");
+    TRejillaVenta* rejilla = Pagina()->strgrdDatosVenta;
+    rejilla->setFocus();
+    rejilla->setCurrentIndex(rejilla->model()->index(1, 4));
+    rejilla->edit(rejilla->currentIndex());
+    auto* editor = rejilla->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("10");
+    emit rejilla->itemDelegate()->commitData(editor);
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Columna(0), QStringList({ "KIT1", "P12" }));
+    EXPECT_EQ(Columna(2), QStringList({ "1.00", "2.00" }));
+    EXPECT_EQ(Columna(4), QStringList({ "0.00", "10.00" }));
+    EXPECT_EQ(bd.Filas(consulta), QStringList({ "12|0|1|0|1", "0|70|1|0|0", "12|0|2|10|0" }));
+    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 2u);
+    EXPECT_GT(VentaActiva().DetallesVentaActual[1].IdDetalleLocal, 0);
 }
 
 }

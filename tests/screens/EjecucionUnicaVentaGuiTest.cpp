@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +25,8 @@
 
 namespace {
 
-// The sale of VentaPagadaPrueba paid in cash through the modal, stored and uploaded to the fake
+// A sale to customer 9 (typed in the customer box) of product 11 once and product 12 twice,
+// scanned on the sale page, paid in cash through the modal, stored and uploaded to the fake
 // central service. Storing waits until the test lets it go, so that the keys of an impatient
 // cashier arrive while the execution runs.
 class EjecucionUnicaVentaTest : public VentaPagadaPrueba {
@@ -34,10 +36,16 @@ protected:
         VentaPagadaPrueba::SetUp();
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '1', IdAlmacen = 3");
-        MascaraMoneda = "$ #,##0.00";
-        VentaActiva().DetallesVentaActual = venta.Detalles;
-        VentaActiva().ImporteCobrarVenta = venta.Total;
-        VentaActiva().IdClienteVenta = venta.IdCliente;
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        LNEmpresas::MostrarLeyendaEmpresa(1);
+        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                    "IdMoneda, PrecioProducto) VALUES (9, 1, '9', 'Ferretería Sol', 1, 1)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
+                    "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
+                    "116.05, 0, 1)");
         IdCajaActual = 1;
         IdAlmacenActual = 3;
         LoginSinConexion = false;
@@ -51,8 +59,19 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             return guardar(c, saldo);
         };
-        ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");
+        TPaginaVentas* pagina = ventana.tbitemMainPos;
+        ventana.TabControl1->setCurrentWidget(pagina);
         ventana.show();
+        QLineEdit* cliente = pagina->CajaClienteVenta->edtClienteSeleccionado;
+        cliente->setFocus();
+        cliente->setText("9");
+        QTest::keyClick(cliente, Qt::Key_Return);
+        for (const char* codigo : { "7501", "7502", "7502" }) {
+            pagina->edtCodigoEscaner->setFocus();
+            pagina->edtCodigoEscaner->setText(codigo);
+            pagina->edtCodigoEscanerExit();
+        }
+        ASSERT_EQ(pagina->lblDatoTotal->text(), "432.10");
     }
 
     void TearDown() override

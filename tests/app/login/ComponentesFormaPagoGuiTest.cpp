@@ -1,7 +1,9 @@
 #include "app/login/ComponentesFormaPago.h"
 
+#include "masterdata/CajaClienteVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSet>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -78,25 +81,45 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     EXPECT_EQ(columnas.size(), 1);
 }
 
-// A sale in dollars at 20: its own currency's form shows the total through the money mask, the
-// peso forms its amount in pesos, each with one "$".
+// A dollar customer typed in the sale page's customer box, at 20 pesos the dollar, buys one
+// product of 24,690.00 pesos from the pesos list; F5 opens the payment, where the sale's own
+// currency shows its total through the money mask and the peso forms the amount in pesos, each
+// with one "$".
 TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
 {
-    const QString mascara = MascaraMoneda;
-    MascaraMoneda = "$ #,##0.00";
-    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
-    VentaActiva().ValorTipoCambioVenta = 20;
-    VentaActiva().ImporteCobrarVenta = 1234.5;
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                "'Producto / Paquete')");
+    LNEmpresas::MostrarLeyendaEmpresa(1);
+    bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                "IdMoneda, PrecioProducto) VALUES (8, 1, 'D8', 'Importadora Norte', 2, 1)");
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
+                "'Taladro', 'PZA', 24690, 0, 1)");
     Tasa(1, 20, "05/03/2024 00:00:00");
+    IdCajaActual = 1;
+    TPaginaVentas* pagina = ventana.tbitemMainPos;
+    ventana.TabControl1->setCurrentWidget(pagina);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
 
-    CDConfiguracion::GenerarComponentesFormaPago();
+    QLineEdit* cliente = pagina->CajaClienteVenta->edtClienteSeleccionado;
+    cliente->setFocus();
+    cliente->setText("D8");
+    QTest::keyClick(cliente, Qt::Key_Return);
+    pagina->edtCodigoEscaner->setFocus();
+    pagina->edtCodigoEscaner->setText("7501");
+    pagina->edtCodigoEscanerExit();
+    ASSERT_EQ(pagina->lblDatoTotal->text(), "1,234.50");
+    QTest::keyClick(pagina->edtCodigoEscaner, Qt::Key_F5);
+    ASSERT_FALSE(pagina->trectCatalogoDinamico->isHidden());
 
     const TComponentesFormaPago& c = ComponentesFormaPago;
     EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
     EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo MXN $24690.00");
     EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $1,234.50");
     EXPECT_EQ(c.Etiquetas[2]->text(), "Tarjeta MXN $24690.00");
-    MascaraMoneda = mascara;
 }
 
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
