@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/CDFacturacion.h"
 #include "printing/PaginaFacturacion.h"
 #include "screens/PaginaBusquedaArticulos.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
+        // The window's start-up update check must not see the fake as the internet.
+        ASSERT_TRUE(EsperarTrabajadores(30000));
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
         IdEmpresaActual = 1;
         facturas = FacturacionCentral::Instalar(central);
