@@ -114,3 +114,33 @@ function(tovanel_test_folder name label)
         PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The business folders (app, masterdata, products, sales, cashoffice, printing, sync, screens) are
+# built by layer, not by folder: their data code, their screens and the program's window with its
+# menu make one library each, and each links the layers below it only, so the libraries link one
+# way. scripts/check-layers sorts the units; a new unit is picked up by glob.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB_RECURSE TOVANEL_FUENTES_NEGOCIO CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/scripts/check-layers)
+
+function(tovanel_layer_library name layer)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    execute_process(
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layers --sources ${layer}
+        OUTPUT_VARIABLE _salida OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" _fuentes "${_salida}")
+    list(TRANSFORM _fuentes PREPEND ${PROJECT_SOURCE_DIR}/src/)
+    add_library(${name} STATIC ${_fuentes})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    tovanel_build_speed(${name} tovanel_pch_biblioteca UNITY)
+endfunction()
+
+# Leaves the named files of the calling folder out of the unity batches of the layer libraries.
+function(tovanel_sin_unity)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE _archivos)
+    set_source_files_properties(${_archivos} TARGET_DIRECTORY tovanel_data
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
