@@ -5,6 +5,7 @@
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/DescuentoVentaAgil.h"
+#include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 
@@ -174,9 +175,23 @@ TEST_F(VentaAgilVentaGeneralGuiTest, LaVentaGeneralNoTocaNadaDeLaVentaAgil)
 // A general credit sale of P11 (100.00 + 16.00 IVA = 116.00) with "Aplicar Pago" is charged 16.00
 // in cash: 100.00 stay due and its payment window stays open. Meanwhile an agile sale of P12
 // (50.00) is paid in cash. The general sale's store ids and flags are its own; its second
-// payment of 100.00 lands once on its own record.
+// payment of 100.00 lands once on its own record, and each store prints the general sale's
+// ticket, once.
 TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGeneral)
 {
+    // The print hooks and the ticket method as they were, back after the test.
+    struct Restaurar {
+        TGanchosImpresionVenta ganchos = GanchosImpresionVenta();
+        ~Restaurar()
+        {
+            GanchosImpresionVenta() = ganchos;
+            ImprimeTicket = false;
+        }
+    } restaurar;
+    QStringList tickets;
+    GanchosImpresionVenta().GenerarTicketVenta
+        = [&tickets](int IdVenta, int) { tickets.append(QString::number(IdVenta)); };
+    ImprimeTicket = true;
     bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVentaCredito = 'CR', "
                 "FolioVentaCredito = '7'");
@@ -199,6 +214,7 @@ TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGen
         = bd.Filas("SELECT IdPago FROM IdsPagosCompras WHERE IdPedido = " + general).value(0);
     const QStringList guardado = Guardado(General()->Venta());
     ASSERT_EQ(guardado, QStringList({ id, idPago, id, "0", "ejecutada", id, "0" }));
+    EXPECT_EQ(tickets, QStringList { id });
 
     ventana.TabControl1->setCurrentWidget(Pagina());
     Pagina()->spdbtnModuloPagoVentaAgilClick();
@@ -210,29 +226,32 @@ TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGen
     ASSERT_EQ(bd.Filas("SELECT IdEstatus, ImporteTotal, Saldo FROM IdsPedidos WHERE NumeroOrden = "
                        "'A15'"),
         QStringList { "2|50|0" });
-    const QString pagoAgil = bd.Filas("SELECT IdPago FROM IdsPagosCompras WHERE IdPedido <> "
-                                      + general)
-                                 .value(0);
+    const QString pagoAgil
+        = bd.Filas("SELECT IdPago FROM IdsPagosCompras WHERE IdPedido <> " + general).value(0);
     ASSERT_NE(pagoAgil, idPago);
 
     EXPECT_EQ(Guardado(General()->Venta()), guardado);
-    EXPECT_EQ(Guardado(Pagina()->Venta()), QStringList({ "0", "0", "0", "0", "no ejecutada", "0", "0" }));
+    EXPECT_EQ(tickets, QStringList { id });
+    const QStringList ninguno { "0", "0", "0", "0", "no ejecutada", "0", "0" };
+    EXPECT_EQ(Guardado(Pagina()->Venta()), ninguno);
 
     ventana.TabControl1->setCurrentWidget(General());
     PagarGeneral("100");
 
     EXPECT_TRUE(pago->isHidden());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "2" });
-    EXPECT_EQ(bd.Filas("SELECT TipoMovimiento, ImporteMovimiento FROM idsMovtosVentas WHERE IdVenta "
-                       "= " + general + " ORDER BY IdMovtoVenta"),
+    const QString movimientos
+        = "SELECT TipoMovimiento, ImporteMovimiento FROM idsMovtosVentas WHERE IdVenta = ";
+    EXPECT_EQ(bd.Filas(movimientos + general + " ORDER BY IdMovtoVenta"),
         QStringList({ "C|116", "A|16", "A|100" }));
     EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras WHERE IdPago = " + idPago
                   + " ORDER BY IdDetallePagoCompra"),
         QStringList({ "16", "100" }));
     EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras WHERE IdPago = " + pagoAgil),
         QStringList { "50" });
+    EXPECT_EQ(tickets, QStringList({ id, id }));
     // The sale is left once paid: the next one starts with none of its ids.
-    EXPECT_EQ(Guardado(General()->Venta()), QStringList({ "0", "0", "0", "0", "no ejecutada", "0", "0" }));
+    EXPECT_EQ(Guardado(General()->Venta()), ninguno);
 }
 
 }
