@@ -34,7 +34,8 @@ void DejarVentaSinPantalla()
 {
     const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
     if (!VentaActiva().DetallesVentaActual.empty() && VentaActiva().IdVentaEnEspera == 0
-        && IdVentaMostrada == 0 && !VentaActiva().VentaCargada && VentaActiva().IdClienteVenta > 0)
+        && VentaActiva().IdVentaMostrada == 0 && !VentaActiva().VentaCargada
+        && VentaActiva().IdClienteVenta > 0)
         LNEstatusPedido::InsertarPedidoVentaPendiente(
             VentaEnCaptura(VentaActiva(), ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
     VentaActiva().DetallesVentaActual.clear();

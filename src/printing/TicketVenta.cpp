@@ -18,7 +18,6 @@
 #include "printing/TicketVentaImpuestos.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
@@ -39,6 +38,7 @@ struct TVentaTicket {
     APedidoDetalle Lineas;
     QString ClaveMoneda;
     QString DescripcionPlural;
+    int DiasCredito = 0; // granted by the sale's own credit check
 };
 
 TVentaTicket LeerVenta(int IdPedido)
@@ -60,10 +60,10 @@ void BloqueVenta(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPed
 }
 
 // The due date: the sale's end plus the credit days its own credit check granted.
-void Vencimiento(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPedido& venta)
+void Vencimiento(
+    TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPedido& venta, int diasCredito)
 {
-    if (!cfg.DiasCredito || DiasCreditoVenta.IdVenta != venta.IdPedido
-        || DiasCreditoVenta.Dias <= 0)
+    if (!cfg.DiasCredito || diasCredito <= 0)
         return;
     if (!venta.FechaTermino.isValid()) {
         EscribirLogExcepciones(
@@ -72,8 +72,7 @@ void Vencimiento(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPed
         return;
     }
     AgregarLineaTicket(memo,
-        "Fecha Vencimiento: "
-            + venta.FechaTermino.addDays(DiasCreditoVenta.Dias).toString("dd/MM/yyyy"));
+        "Fecha Vencimiento: " + venta.FechaTermino.addDays(diasCredito).toString("dd/MM/yyyy"));
 }
 
 struct TTotales {
@@ -226,7 +225,7 @@ void Construir(
     AgregarLugarExpedicionTicket(memo, cfg, QStringLiteral("Tel Almacén: "));
     BloqueVenta(memo, cfg, v.Venta);
     AgregarObservacionesTicket(memo, cfg, v.Venta.ObservacionesPedido);
-    Vencimiento(memo, cfg, v.Venta);
+    Vencimiento(memo, cfg, v.Venta, v.DiasCredito);
     const TTotales t = Articulos(memo, cfg, v);
     Totales(memo, cfg, v, t, reimpresion);
     if (cfg.ImporteFormaPago) {
@@ -242,12 +241,14 @@ void Construir(
 
 namespace CDGenerales {
 
-void GenerarTicketVenta(int IdPedido, bool Reimpresion, const QString&, const QString&)
+void GenerarTicketVenta(
+    int IdPedido, bool Reimpresion, const QString&, const QString&, int DiasCredito)
 {
     TMemoFormato& memo = MemoFormato();
     QString folio;
     try {
-        const TVentaTicket venta = LeerVenta(IdPedido);
+        TVentaTicket venta = LeerVenta(IdPedido);
+        venta.DiasCredito = DiasCredito;
         folio = venta.Venta.NumeroOrden;
         EscribirLogOperaciones("Se inició la impresión del ticket: " + folio);
         memo.Clear();

@@ -18,8 +18,9 @@ QString ObtenerEstatusPedidoPorIdEstatus(int IdEstatus);
 
 // Stores the sale as an open sale ("ABIERTO") in one transaction: its header numbered with the
 // register's next folio read from the register row, the folio advance, its new lines, its tax
-// breakdown rows and the completion values. On success IdVentaActual is the new header's id; on
-// any failure nothing is written, the folio stays and the failure is logged.
-void InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta);
+// breakdown rows and the completion values. Returns the new header's id (the sale's
+// IdVentaActual); on any failure nothing is written, the folio stays, the failure is logged and
+// the answer is 0.
+int InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta);
 
 }

@@ -5,11 +5,10 @@
 #include "app/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
 #include "sales/EncabezadoVenta.h"
-#include "sales/EstadoVenta.h"
 
 namespace CDEstatusPedido {
 
-void InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta)
+int InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta)
 {
     try {
         int idPedido = 0;
@@ -17,10 +16,11 @@ void InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta)
             idPedido
                 = EncabezadoVenta::GuardarEncabezado(Venta, QStringLiteral("ABIERTO"), 2).IdPedido;
         });
-        IdVentaActual = idPedido;
+        return idPedido;
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             NombreClase(e) + " Error Insertar Pedido Venta Pendiente: " + MensajeDe(e));
+        return 0;
     }
 }
 

@@ -8,7 +8,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
-#include "sales/EstadoVenta.h"
 
 #include <algorithm>
 
@@ -192,9 +191,9 @@ TRespuesta AgregarMovtosVentaAgil(const TPedido& VentaAgil, const AFormaPagoAgil
     double Importe, double CambioVenta, double ValorTipoCambio, const QString& MonedaExtranjera)
 {
     try {
+        int idPago = 0;
         EnTransaccion([&] {
-            const int idPago = ObtenerIdPagoCompraPorIdVenta(VentaAgil.IdPedido);
-            IdPagoActual = idPago;
+            idPago = ObtenerIdPagoCompraPorIdVenta(VentaAgil.IdPedido);
             TPago pago;
             pago.IdVenta = VentaAgil.IdPedido;
             pago.NumeroOrden = VentaAgil.NumeroOrden;
@@ -227,7 +226,7 @@ TRespuesta AgregarMovtosVentaAgil(const TPedido& VentaAgil, const AFormaPagoAgil
                 InsertarPago(pago);
             }
         });
-        return Exito();
+        return { 0, QStringLiteral("Éxito"), QString::number(idPago) };
     } catch (const std::exception& e) {
         return FalloMovimiento("AgregarMovtosVentaAgil", e);
     }

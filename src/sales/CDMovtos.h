@@ -29,7 +29,7 @@ int ObtenerTipoPagoMovtoVenta(int IdVenta);
 TRespuesta AgregarPrimerMovto(const TPedido& VentaAgil);
 
 // One payment of the agile sale (none when TipoPago is empty) and each payment-form entry with
-// an amount, in one transaction; IdPagoActual becomes the sale's payment header.
+// an amount, in one transaction; the answer's value is the id of the sale's payment header.
 TRespuesta AgregarMovtosVentaAgil(const TPedido& VentaAgil, const AFormaPagoAgil& Formas,
     const QString& TipoPago, const QString& ReferenciaFormaPago, const QString& ClaveMoneda,
     double Importe, double CambioVenta, double ValorTipoCambio, const QString& MonedaExtranjera);

@@ -7,7 +7,6 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Texto.h"
-#include "sales/EstadoVenta.h"
 
 namespace {
 
@@ -108,14 +107,14 @@ void EnlazarRangoFechas(TConsulta& c, const QDate& FechaInicial, const QDate& Fe
     c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(FechaFinal.addDays(1).startOfDay()));
 }
 
-// Rows of the current company's finished sales other than IdVentaActual meeting `condicion`.
-int ContarPorEnviar(const char* condicion)
+// Rows of the current company's finished sales other than `idVentaActual` meeting `condicion`.
+int ContarPorEnviar(const char* condicion, int idVentaActual)
 {
     TConsulta c(DatosBrivalaVR(),
         QStringLiteral("Select * From IdsPedidos where IdEstatus <> 1 and %1 and ID <> :PID and "
                        "IdEmpresa = :PIdEmpresa")
             .arg(QLatin1String(condicion)));
-    c.ParamByName("PID").SetAsInteger(IdVentaActual);
+    c.ParamByName("PID").SetAsInteger(idVentaActual);
     c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     c.Open();
     return c.RecordCount();
@@ -352,11 +351,12 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
     }
 }
 
-bool ValidarVentasPendientesEnviar()
+bool ValidarVentasPendientesEnviar(int IdVentaActual)
 {
     EscribirLogOperaciones(
         QStringLiteral("Se inició la validación de ventas pendientes de enviar"));
-    const int porEnviar = ContarPorEnviar("Pendiente = '1'") + ContarPorEnviar("Enviado = 0");
+    const int porEnviar = ContarPorEnviar("Pendiente = '1'", IdVentaActual)
+        + ContarPorEnviar("Enviado = 0", IdVentaActual);
     EscribirLogOperaciones(
         QStringLiteral("Se Terminó la validación de ventas pendientes de enviar"));
     return porEnviar > 0;

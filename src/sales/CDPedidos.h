@@ -16,20 +16,21 @@ namespace CDPedidos {
 // lines, the tax lines, the completion values, the payment header, the charge and, for a cash
 // sale or a credit sale with "Aplicar Pago", the payments. A kill at any moment leaves the whole
 // sale or nothing. With IdVentaCreditoPorPagar set it stores only the payments on that sale.
-// On success: IdRespuesta 0 with the sale id as ValorRespuesta, and on the main thread
-// IdVentaActual, IdPagoActual (and IdVentaCreditoPorPagar for a credit sale with "Aplicar Pago")
-// are set, VentaEjecutada is true and the promotion state is emptied; the caller shows the
-// completed screen. A sale without lines shows "No hay datos insertados"; a failure is logged
-// and shown; either way IdRespuesta -1 and nothing is written. Any thread.
-TRespuesta GeneraVenta(const TVentaPorGuardar& Venta);
+// On success: IdRespuesta 0 with the sale id as ValorRespuesta, and on the main thread the sale
+// `EnCurso` the snapshot was taken from gets IdVentaActual, IdPagoActual (and
+// IdVentaCreditoPorPagar for a credit sale with "Aplicar Pago"), VentaEjecutada true and its
+// promotion state emptied; the caller shows the completed screen. A sale without lines shows
+// "No hay datos insertados"; a failure is logged and shown; either way IdRespuesta -1 and
+// nothing is written. Any thread.
+TRespuesta GeneraVenta(const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso);
 
 // Completes the held sale Venta.IdVentaEnEspera (kind 2) like GeneraVenta: status 2, discounts,
 // seller and completion time, its own order number, no new header and no folio advance; then
 // the payment header, the charge and the payments. Kind 1 stores the lines not stored yet, kind
-// 3 the discounts, seller and stored lines; each in one transaction, after which the in-memory
-// lines (DetallesVentaActual) carry the stored ids. A failure writes nothing and answers -1 with
-// its message. Other kinds do nothing.
-TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
+// 3 the discounts, seller and stored lines; each in one transaction, after which the lines of
+// `EnCurso` (DetallesVentaActual) carry the stored ids. A failure writes nothing and answers -1
+// with its message. Other kinds do nothing.
+TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso);
 
 // A payment detail and a payment movement per payment row with an amount, for the sale and its
 // payment header, inside the caller's transaction (database errors reach it). A cash row stores
@@ -37,9 +38,9 @@ TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
 void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta);
 
 // Payments taken on the stored credit sale IdVenta: the payments and the pending mark in one
-// transaction. IdRespuesta 0 on success (IdVentaActual and IdPagoActual set on the main
-// thread); -1 logged and shown, nothing written.
-TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta);
+// transaction. IdRespuesta 0 on success (IdVentaActual and IdPagoActual of `EnCurso` set on the
+// main thread); -1 logged and shown, nothing written.
+TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso);
 
 // Sets Pendiente 1 on the sale: IdRespuesta 0 "Ëxito", or -1 with the failure (logged).
 TRespuesta MarcarPedidoPendiente(int IdVenta);
@@ -95,9 +96,9 @@ void MarcarPedidoComoEnviado(
 void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoWeb,
     double ImporteTotal, double Saldo, double ImportePagado, int IdAlmacen, int IdPedido);
 
-// Whether sales of the current company other than IdVentaActual wait to be uploaded: finished
-// ones pending or unsent. Database errors reach the caller.
-bool ValidarVentasPendientesEnviar();
+// Whether sales of the current company other than IdVentaActual (the sale just stored) wait to
+// be uploaded: finished ones pending or unsent. Database errors reach the caller.
+bool ValidarVentasPendientesEnviar(int IdVentaActual);
 
 // Upload of one sale. The central service knows a sale by register, series and folio and answers
 // a header it holds with the same id and "(Venta Duplicada)"; so a header whose reply was lost

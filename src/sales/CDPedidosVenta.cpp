@@ -15,7 +15,6 @@
 #include "sales/CDPedidosDetalle.h"
 #include "sales/CambioVenta.h"
 #include "sales/EncabezadoVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {
@@ -150,23 +149,23 @@ APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 
 // The sale's lines take the ids of the stored rows still in the sale, which are in the same
 // order; a removed row (Baja) stays stored but is not a line of the sale.
-void TomarIdsGuardados(const APedidoDetalle& guardados)
+void TomarIdsGuardados(TVentaEnCurso& enCurso, const APedidoDetalle& guardados)
 {
-    TDetallesVenta& detalles = VentaActiva().DetallesVentaActual;
+    TDetallesVenta& detalles = enCurso.DetallesVentaActual;
     std::size_t i = 0;
     for (const TPedidoDetalle& g : guardados)
         if (!g.Baja && i < detalles.size())
             detalles[i++].IdDetalleLocal = g.IdDetalleLocal;
 }
 
-TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
+TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta, TVentaEnCurso& enCurso)
 {
     EscribirLogOperaciones(
         QStringLiteral("Se inició la actualización de la venta en espera: ") + venta.Folio);
     TRespuesta respuesta { 0, QStringLiteral("Éxito"), QString::number(venta.IdVentaEnEspera) };
     try {
         const APedidoDetalle guardados = GuardarLineasEnEspera(tipo, venta);
-        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(guardados); });
+        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(enCurso, guardados); });
     } catch (const std::exception& e) {
         respuesta = { -1, NombreClase(e) + " " + MensajeDe(e), {} };
     }
@@ -175,9 +174,10 @@ TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
     return respuesta;
 }
 
-// Runs the store in one transaction and hands the stored ids to the main thread.
+// Runs the store in one transaction and hands the stored ids to the sale, on the main thread.
 template <class F>
-TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar)
+TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar,
+    TVentaEnCurso& enCurso)
 {
     EscribirLogOperaciones(inicio);
     TAvance avance;
@@ -191,13 +191,13 @@ TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool 
         return {};
     }
     EjecutarEnHiloPrincipal([&] {
-        IdVentaActual = avance.idVenta;
-        IdPagoActual = avance.idPago;
+        enCurso.IdVentaActual = avance.idVenta;
+        enCurso.IdPagoActual = avance.idPago;
         if (creditoPorPagar)
-            IdVentaCreditoPorPagar = avance.idVenta;
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
-        VentaEjecutada = true;
+            enCurso.IdVentaCreditoPorPagar = avance.idVenta;
+        enCurso.PromocionesContadasVenta.clear();
+        enCurso.CantidadesPromocionVenta.clear();
+        enCurso.VentaEjecutada = true;
     });
     EscribirLogOperaciones(fin);
     return { 0, QStringLiteral("Éxito"), QString::number(avance.idVenta) };
@@ -207,7 +207,7 @@ TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool 
 
 namespace CDPedidos {
 
-TRespuesta GeneraVenta(const TVentaPorGuardar& Venta)
+TRespuesta GeneraVenta(const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso)
 {
     const QString& folio = Venta.Folio;
     if (Venta.IdVentaCreditoPorPagar == 0 && Venta.Detalles.empty()) {
@@ -225,13 +225,14 @@ TRespuesta GeneraVenta(const TVentaPorGuardar& Venta)
     const bool creditoPorPagar
         = Venta.IdVentaCreditoPorPagar == 0 && Venta.Credito && Venta.AplicarPago;
     return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + folio,
-        QStringLiteral("Se terminó el guardado de la venta: ") + folio, trabajo, creditoPorPagar);
+        QStringLiteral("Se terminó el guardado de la venta: ") + folio, trabajo, creditoPorPagar,
+        EnCurso);
 }
 
-TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
+TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso)
 {
     if (Tipo == 1 || Tipo == 3)
-        return ActualizarLineasEnEspera(Tipo, Venta);
+        return ActualizarLineasEnEspera(Tipo, Venta, EnCurso);
     if (Tipo != 2)
         return {};
     const QString& folio = Venta.Folio;
@@ -242,7 +243,7 @@ TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
     };
     return Guardar(QStringLiteral("Se inició la actualización de la venta en espera: ") + folio,
         QStringLiteral("Se terminó la actualización de la venta en espera: ") + folio, trabajo,
-        Venta.Credito && Venta.AplicarPago);
+        Venta.Credito && Venta.AplicarPago, EnCurso);
 }
 
 void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta)
@@ -282,14 +283,15 @@ void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& V
     }
 }
 
-TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta)
+TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso)
 {
     const auto trabajo = [&](TAvance& avance) {
         GuardarSoloPagos(avance, IdVenta, Venta);
         MarcarPendiente(IdVenta);
     };
     return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + Venta.Folio,
-        QStringLiteral("Se terminó el guardado de la venta: ") + Venta.Folio, trabajo, false);
+        QStringLiteral("Se terminó el guardado de la venta: ") + Venta.Folio, trabajo, false,
+        EnCurso);
 }
 
 TRespuesta MarcarPedidoPendiente(int IdVenta)

@@ -157,8 +157,10 @@ struct TGanchosCaptura {
     // Stock given back for a deleted layer or variant line, in base units.
     std::function<void(int IdCapa, double CantidadBase)> AumentarExistenciaCapa;
     std::function<void(int IdCaracteristica, double CantidadBase)> AumentarExistenciaCaracteristica;
-    // A held sale (IdVentaEnEspera) is saved again after a change; 1 add, 3 edit.
-    std::function<void(int Modo, const TVentaPorGuardar& Venta)> ActualizarVentaEnEspera;
+    // A held sale (IdVentaEnEspera) is saved again after a change; 1 add, 3 edit. Its lines in
+    // `EnCurso` take the stored ids.
+    std::function<void(int Modo, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso)>
+        ActualizarVentaEnEspera;
 };
 
 TGanchosCaptura GanchosCaptura();

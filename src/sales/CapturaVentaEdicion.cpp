@@ -226,7 +226,7 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     codigoAlterno_ = CodigoAlternoVacio();
     esPaquete_ = false;
     venta_.IdVentaEnEspera = 0;
-    IdVentaMostrada = 0;
+    venta_.LimpiarGuardado();
     venta_.VentaCargada = false;
     venta_.DescuentoGlobalActual = 0;
     venta_.PorcDescuentoCliente = 0;

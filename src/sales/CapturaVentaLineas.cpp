@@ -323,7 +323,8 @@ void TCapturaVenta::GuardarEnEspera(int Modo)
 {
     if (venta_.IdVentaEnEspera <= 0 || !ganchos_.ActualizarVentaEnEspera)
         return;
-    ganchos_.ActualizarVentaEnEspera(Modo, VentaEnCaptura(venta_, ImpuestosDesglosados(), {}));
+    ganchos_.ActualizarVentaEnEspera(
+        Modo, VentaEnCaptura(venta_, ImpuestosDesglosados(), {}), venta_);
 }
 
 void TCapturaVenta::Publicar(ALineaVenta Lineas)

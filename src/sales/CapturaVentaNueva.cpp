@@ -3,7 +3,6 @@
 #include "app/EstadoAplicacion.h"
 #include "sales/CDEstatusPedido.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados() const
@@ -16,7 +15,7 @@ AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados() const
 
 bool TCapturaVenta::VentaPorPerder() const
 {
-    return modelo_.rowCount() > 0 && venta_.IdVentaEnEspera == 0 && IdVentaMostrada == 0
+    return modelo_.rowCount() > 0 && venta_.IdVentaEnEspera == 0 && venta_.IdVentaMostrada == 0
         && !venta_.VentaCargada;
 }
 

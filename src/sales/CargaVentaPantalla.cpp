@@ -103,7 +103,7 @@ void MostrarLineas(const TVentaCargada& v)
 // A finished sale shown read-only.
 void MostrarVentaConsultada(int IdVenta)
 {
-    IdVentaMostrada = IdVenta;
+    VentaActiva().IdVentaMostrada = IdVenta;
     const TVentaCargada v = LeerVentaCargada(IdVenta, false);
     if (v.Encabezado.IdPedido != 0) {
         const TPedido& p = v.Encabezado;

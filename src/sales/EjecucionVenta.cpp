@@ -140,7 +140,7 @@ private:
         pantalla_(imprimir);
         if (s_.SincronizarAlVender(c_.IdEmpresa) && s_.HayInternet() && !c_.LoginSinConexion) {
             s_.EnviarVenta(guardada.IdVenta);
-            if (s_.HayVentasPendientes())
+            if (s_.HayVentasPendientes(guardada.IdVenta))
                 Paso(EPasoPago::VentasPendientes);
         }
         return guardada.IdVenta;

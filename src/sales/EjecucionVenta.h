@@ -85,7 +85,8 @@ struct TServiciosPago {
     std::function<TVentaGuardada(const TCapturaPago&, double SaldoPorPagar)> AgregarPagoCredito;
     std::function<bool(int IdEmpresa)> SincronizarAlVender;
     std::function<void(int IdVenta)> EnviarVenta;
-    std::function<bool()> HayVentasPendientes;
+    // Whether sales other than the one just stored wait to be uploaded.
+    std::function<bool(int IdVenta)> HayVentasPendientes;
 };
 
 // Runs the execution on the calling thread (a worker). `Pantalla` gets every step in order and

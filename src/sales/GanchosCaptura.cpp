@@ -92,11 +92,12 @@ TGanchosCaptura GanchosCaptura()
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;
     g.AumentarExistenciaCaracteristica
         = CDExistenciaCaracteristicas::AumentarExistenciaCaracteristica;
-    g.ActualizarVentaEnEspera = [](int Modo, const TVentaPorGuardar& Venta) {
-        const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(Modo, Venta);
-        if (r.IdRespuesta != 0)
-            EscribirLogExcepciones("ActualizarVentaEnEspera: " + r.MensajeRespuesta);
-    };
+    g.ActualizarVentaEnEspera
+        = [](int Modo, const TVentaPorGuardar& Venta, TVentaEnCurso& EnCurso) {
+              const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(Modo, Venta, EnCurso);
+              if (r.IdRespuesta != 0)
+                  EscribirLogExcepciones("ActualizarVentaEnEspera: " + r.MensajeRespuesta);
+          };
     return g;
 }
 

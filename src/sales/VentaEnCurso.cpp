@@ -37,6 +37,21 @@ TDatosMoneda TVentaEnCurso::DatosMonedaCliente() const
     return datos;
 }
 
+int TVentaEnCurso::DiasCreditoDe(int IdVenta) const
+{
+    return IdVenta > 0 && DiasCreditoVenta.IdVenta == IdVenta ? DiasCreditoVenta.Dias : 0;
+}
+
+void TVentaEnCurso::LimpiarGuardado()
+{
+    IdVentaActual = 0;
+    IdPagoActual = 0;
+    IdVentaCreditoPorPagar = 0;
+    IdVentaMostrada = 0;
+    VentaEjecutada = false;
+    DiasCreditoVenta = {};
+}
+
 TVentaEnCurso& VentaActiva()
 {
     if (!activa)

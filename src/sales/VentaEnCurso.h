@@ -62,6 +62,25 @@ public:
     bool VentaCargada = false;
     int IdVentaEnEspera = 0;
 
+    // The general sale's store: the local id of the sale being stored or just stored and its
+    // IdsPagosCompras row; a credit sale whose payment is being taken (while set, the
+    // completion stores only payments); the finished sale shown, read-only while VentaCargada;
+    // whether the sale has been executed; the credit days its credit check granted the stored
+    // sale, which its ticket prints as the due date. All 0 / false when a sale starts.
+    int IdVentaActual = 0;
+    int IdPagoActual = 0;
+    int IdVentaCreditoPorPagar = 0;
+    int IdVentaMostrada = 0;
+    bool VentaEjecutada = false;
+    struct TDiasCreditoVenta {
+        int IdVenta = 0;
+        int Dias = 0;
+    } DiasCreditoVenta;
+    // The credit days to print on the ticket of the stored sale IdVenta; 0 for another sale.
+    int DiasCreditoDe(int IdVenta) const;
+    // Back to a sale not stored, not paid and not on view.
+    void LimpiarGuardado();
+
     // What the price, tax and promotion engines leave while a line is priced.
     double PrecioConImpuestosActual = 0; // unit price with the folded-in taxes
     double PrecioPromocionActual = 0; // special price of a price-list promotion, 0 = none

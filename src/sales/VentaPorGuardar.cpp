@@ -1,6 +1,6 @@
 #include "sales/VentaPorGuardar.h"
 
-#include "sales/EstadoVenta.h"
+#include "app/EstadoAplicacion.h"
 #include "sales/VentaEnCurso.h"
 
 TVentaPorGuardar VentaEnCaptura(
@@ -21,6 +21,6 @@ TVentaPorGuardar VentaEnCaptura(
     venta.PorcDescuentoGlobal = Venta.DescuentoGlobalActual;
     venta.Observaciones = Observaciones;
     venta.IdVentaEnEspera = Venta.IdVentaEnEspera;
-    venta.IdVentaCreditoPorPagar = IdVentaCreditoPorPagar;
+    venta.IdVentaCreditoPorPagar = Venta.IdVentaCreditoPorPagar;
     return venta;
 }

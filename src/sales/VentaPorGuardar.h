@@ -55,8 +55,8 @@ struct TVentaPorGuardar {
 
 class TVentaEnCurso;
 
-// The sale being captured (lines, customer, currency and discounts, the held sale; the seller,
-// register and credit sale taking payments of the application state) with the screen's tax
+// The sale being captured (lines, customer, currency and discounts, the held sale and the credit
+// sale taking payments; the seller and register of the application state) with the screen's tax
 // breakdown rows and remarks; the caller adds the payment window's values. Main thread.
 TVentaPorGuardar VentaEnCaptura(
     const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);

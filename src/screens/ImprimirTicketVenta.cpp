@@ -11,7 +11,9 @@
 TGanchosImpresionVenta& GanchosImpresionVenta()
 {
     static TGanchosImpresionVenta ganchos {
-        [](int IdVenta) { CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString()); },
+        [](int IdVenta, int DiasCredito) {
+            CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString(), DiasCredito);
+        },
         [](int IdVenta) {
             IdUltimaVenta = IdVenta;
             CDGenerales::GenerarFormatoRemision(false);
@@ -21,7 +23,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
     return ganchos;
 }
 
-void ImprimirTicketVenta(int IdVenta)
+void ImprimirTicketVenta(int IdVenta, int DiasCredito)
 {
     const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
     if (ImprimeRemision && !ImprimeTicket) {
@@ -34,5 +36,5 @@ void ImprimirTicketVenta(int IdVenta)
             ShowMessage(QStringLiteral("Ocurrió un error al mostrar el formato de remisión"));
         }
     } else if (ImprimeTicket && !ImprimeRemision && ganchos.GenerarTicketVenta)
-        ganchos.GenerarTicketVenta(IdVenta);
+        ganchos.GenerarTicketVenta(IdVenta, DiasCredito);
 }

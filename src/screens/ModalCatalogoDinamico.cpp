@@ -56,28 +56,28 @@ QHBoxLayout* Renglon(QVBoxLayout* columna, QWidget* izquierda, QWidget* derecha)
     return renglon;
 }
 
-bool DescuentoCompleto()
+bool DescuentoCompleto(const TDetallesVenta& detalles)
 {
-    const auto vigentes = std::count_if(VentaActiva().DetallesVentaActual.begin(),
-        VentaActiva().DetallesVentaActual.end(), [](const TPedidoDetalle& d) { return !d.Baja; });
+    const auto vigentes = std::count_if(
+        detalles.begin(), detalles.end(), [](const TPedidoDetalle& d) { return !d.Baja; });
     return vigentes > 0
-        && std::all_of(VentaActiva().DetallesVentaActual.begin(),
-            VentaActiva().DetallesVentaActual.end(),
+        && std::all_of(detalles.begin(), detalles.end(),
             [](const TPedidoDetalle& d) { return d.Baja || d.PorcentajeDescuento == 100; });
 }
 
-bool DetalleEnCero()
+bool DetalleEnCero(const TDetallesVenta& detalles)
 {
-    return std::any_of(VentaActiva().DetallesVentaActual.begin(),
-        VentaActiva().DetallesVentaActual.end(),
+    return std::any_of(detalles.begin(), detalles.end(),
         [](const TPedidoDetalle& d) { return !d.Baja && d.Total == 0; });
 }
 
 }
 
-TModalCatalogoDinamico::TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta* Caja)
+TModalCatalogoDinamico::TModalCatalogoDinamico(
+    QWidget* padre, TCajaClienteVenta* Caja, TVentaEnCurso& Venta)
     : QWidget(padre)
     , caja_(Caja)
+    , venta_(Venta)
 {
     setObjectName("trectCatalogoDinamico");
     setFixedSize(940, 560);
@@ -105,7 +105,7 @@ TModalCatalogoDinamico::TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta
         if (!enfocado)
             cmbTipoPagoEjecutaVentaExit();
     });
-    Servicios = ServiciosPagoVenta();
+    Servicios = ServiciosPagoVenta(venta_);
     hide();
 }
 
@@ -307,13 +307,14 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
     EscribirLogOperaciones(
         QStringLiteral("Se abrió modal para confirmar venta en pantalla ventas"));
     try {
-        if (!LNConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0() && DetalleEnCero()) {
+        if (!LNConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0()
+            && DetalleEnCero(venta_.DetallesVentaActual)) {
             ShowMessage(
                 QStringLiteral("No es posible realizar la venta con detalles en importe 0"));
             return;
         }
         idVentaCredito_ = 0;
-        IdVentaCreditoPorPagar = 0;
+        venta_.IdVentaCreditoPorPagar = 0;
         lytMensajeGeneralEjecutaVenta->hide();
         lytMensajesRestantesCredito->hide();
         ModalPagoAbierto = false;
@@ -327,17 +328,17 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
         lblTotalCambioVenta->setText("$0");
         spdbtnIrAImprimirRecibo->setEnabled(false);
         RestaurarBotones();
-        VentaDescuentoCompleto = DescuentoCompleto();
+        VentaDescuentoCompleto = DescuentoCompleto(venta_.DetallesVentaActual);
         if (VentaDescuentoCompleto) {
             Mensaje(QStringLiteral("Venta con descuento del 100%"), true);
             cmbTipoPagoEjecutaVenta->setEnabled(false);
         }
-        Label24->setText("Total " + VentaActiva().MonedaVenta.Clave + " : $");
+        Label24->setText("Total " + venta_.MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + MonedaBase.Clave + " :");
         lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
         lblDatoImporteTotalFinalizaCompra->setText(
-            FormatFloat(MascaraNumero, VentaActiva().ImporteCobrarVenta));
-        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
+            FormatFloat(MascaraNumero, venta_.ImporteCobrarVenta));
+        SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
         if (const std::optional<ETipoPago> tipo = ObtenerTipoPagoDefaultCaja())
             cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(*tipo));
         ModalPagoAbierto = true;
@@ -423,7 +424,7 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
         return;
     EscribirLogOperaciones("Se cambió tipo pago en pantalla de ventas para venta : "
         + frmTovanel->tbitemMainPos->lblFolioVenta->text());
-    SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
+    SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
     const bool credito = cmbTipoPagoEjecutaVenta->currentIndex() == 2;
     chbxAplicarPagoEjecutaVenta->setEnabled(credito);
     deFechaPagoEfectuaVenta->setEnabled(credito);
@@ -438,7 +439,7 @@ void TModalCatalogoDinamico::cmbTipoPagoEjecutaVentaExit()
 void TModalCatalogoDinamico::chbxAplicarPagoEjecutaVentaChange()
 {
     if (chbxAplicarPagoEjecutaVenta->isChecked()) {
-        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
+        SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
         chbxAplicarPagoEjecutaVenta->setText("Si");
         FilasHabilitadas(true);
     } else {
@@ -462,7 +463,7 @@ void TModalCatalogoDinamico::spdbtnCancelaEjecutaVentaCatalogoDinamicoClick()
     ComponentesFormaPago = {};
     // A credit payment from the sales list lent the screen's currencies to the modal.
     RestaurarVentaPantalla();
-    if (VentaEjecutada)
+    if (venta_.VentaEjecutada)
         ReiniciarVentaTrasPago();
 }
 

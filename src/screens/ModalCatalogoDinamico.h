@@ -15,6 +15,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class TCajaClienteVenta;
+class TVentaEnCurso;
 
 // What the payment modal needs of the sale screen around it, filled by that screen.
 struct TGanchosPagoVenta {
@@ -33,10 +34,11 @@ struct TGanchosPagoVenta {
 // "Aplicar Pago" and its date, one amount row per payment form of the register (built by
 // GenerarComponentesFormaPago into "VertCatalogoDinamico"), what stays to pay, the change and the
 // execute, cancel and automatic-payment buttons. Aceptar copies the capture and executes the sale
-// on a worker; each step comes back through AplicarPaso on the main thread.
+// on a worker; each step comes back through AplicarPaso on the main thread. It charges the sale
+// it is built with (the general sale page's) and writes that sale's store ids and flags.
 class TModalCatalogoDinamico : public QWidget {
 public:
-    TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta* Caja);
+    TModalCatalogoDinamico(QWidget* padre, TCajaClienteVenta* Caja, TVentaEnCurso& Venta);
 
     // Opens the modal for the sale being captured.
     void spdbtnConfirmarVentaClick();
@@ -140,6 +142,7 @@ private:
     void RestaurarVentaPantalla();
 
     TCajaClienteVenta* caja_;
+    TVentaEnCurso& venta_;
     QWidget* filas_; // the right-hand column the payment rows sit beside
     int idVentaCredito_ = 0;
     std::optional<TVentaPantalla> ventaPantalla_; // set while a credit payment is open

@@ -28,16 +28,16 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
         if (venta.IdPedido == 0)
             return;
-        ventaPantalla_ = TVentaPantalla { VentaActiva().MonedaVenta, MonedaBase,
-            VentaActiva().ValorTipoCambioVenta, VentaActiva().ImporteCobrarVenta, IdVentaMostrada };
-        IdVentaMostrada = IdVenta;
+        ventaPantalla_ = TVentaPantalla { venta_.MonedaVenta, MonedaBase,
+            venta_.ValorTipoCambioVenta, venta_.ImporteCobrarVenta, venta_.IdVentaMostrada };
+        venta_.IdVentaMostrada = IdVenta;
         idVentaCredito_ = IdVenta;
-        VentaActiva().ImporteCobrarVenta = LNMovtos::ValidarVentaCreditoMultimoneda(IdVenta);
-        VentaActiva().MonedaVenta.Clave = venta.ClaveMoneda;
-        VentaActiva().MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMoneda);
-        VentaActiva().MonedaVenta.DescripcionPlural
+        venta_.ImporteCobrarVenta = LNMovtos::ValidarVentaCreditoMultimoneda(IdVenta);
+        venta_.MonedaVenta.Clave = venta.ClaveMoneda;
+        venta_.MonedaVenta.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMoneda);
+        venta_.MonedaVenta.DescripcionPlural
             = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMoneda);
-        VentaActiva().ValorTipoCambioVenta = venta.ValorTipoCambio;
+        venta_.ValorTipoCambioVenta = venta.ValorTipoCambio;
         MonedaBase.Clave = venta.ClaveMonedaBase;
         MonedaBase.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMonedaBase);
         MonedaBase.DescripcionPlural
@@ -55,12 +55,12 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         lblTotalCambioVenta->setText("$0");
         RestaurarBotones();
         VentaDescuentoCompleto = false;
-        Label24->setText("Saldo " + VentaActiva().MonedaVenta.Clave + " : $");
+        Label24->setText("Saldo " + venta_.MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + MonedaBase.Clave + " :");
         lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
         lblDatoImporteTotalFinalizaCompra->setText(
-            FormatFloat(MascaraNumero, VentaActiva().ImporteCobrarVenta));
-        SaldoPorPagar = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
+            FormatFloat(MascaraNumero, venta_.ImporteCobrarVenta));
+        SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
         ModalPagoAbierto = true;
         frmTovanel->MostrarModal(this);
         GenerarFilas();
@@ -80,11 +80,11 @@ void TModalCatalogoDinamico::RestaurarVentaPantalla()
 {
     if (!ventaPantalla_)
         return;
-    VentaActiva().MonedaVenta = ventaPantalla_->Venta;
+    venta_.MonedaVenta = ventaPantalla_->Venta;
     MonedaBase = ventaPantalla_->Base;
-    VentaActiva().ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
-    VentaActiva().ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
-    IdVentaMostrada = ventaPantalla_->IdVentaMostrada;
+    venta_.ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
+    venta_.ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
+    venta_.IdVentaMostrada = ventaPantalla_->IdVentaMostrada;
     idVentaCredito_ = 0;
     ventaPantalla_.reset();
 }

@@ -35,14 +35,14 @@ int DecimalesDeMascara(const QString& mascara)
     return punto < 0 ? 0 : static_cast<int>(mascara.size() - punto - 1);
 }
 
-TCobroVenta CobroActual(bool contado)
+TCobroVenta CobroActual(const TVentaEnCurso& venta, bool contado)
 {
     TCobroVenta cobro;
-    cobro.Total = VentaActiva().ImporteCobrarVenta;
-    cobro.ValorTipoCambio = VentaActiva().MonedaVenta.Clave == MonedaBase.Clave
-            || VentaActiva().ValorTipoCambioVenta <= 0
+    cobro.Total = venta.ImporteCobrarVenta;
+    cobro.ValorTipoCambio
+        = venta.MonedaVenta.Clave == MonedaBase.Clave || venta.ValorTipoCambioVenta <= 0
         ? 1
-        : VentaActiva().ValorTipoCambioVenta;
+        : venta.ValorTipoCambioVenta;
     cobro.MonedaBase = MonedaBase.Clave;
     cobro.Decimales = DecimalesDeMascara(MascaraNumero);
     cobro.MascaraMoneda = MascaraMoneda;
@@ -93,12 +93,12 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
 {
     TCapturaPago c;
     const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    c.Venta = VentaEnCaptura(VentaActiva(), ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
+    c.Venta = VentaEnCaptura(venta_, ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
     c.TipoPago = static_cast<ETipoPago>(cmbTipoPagoEjecutaVenta->currentIndex());
-    c.Cobro = CobroActual(c.TipoPago == ETipoPago::Contado);
+    c.Cobro = CobroActual(venta_, c.TipoPago == ETipoPago::Contado);
     c.Pagos = FilasActuales(true);
     c.AplicarPago = chbxAplicarPagoEjecutaVenta->isChecked();
-    c.Venta.Total = VentaActiva().ImporteCobrarVenta;
+    c.Venta.Total = venta_.ImporteCobrarVenta;
     c.Venta.Credito = c.TipoPago == ETipoPago::Credito;
     c.Venta.AplicarPago = c.AplicarPago;
     c.Venta.Pagos = PagosPorGuardar(c.Pagos);
@@ -107,8 +107,8 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.Cliente = caja_->edtClienteSeleccionado->text();
     c.VentaDescuentoTotal = VentaDescuentoCompleto;
     c.SaldoPorPagar = SaldoPorPagar;
-    c.IdVentaEnEspera = VentaActiva().IdVentaEnEspera;
-    c.IdVentaMostrada = IdVentaMostrada;
+    c.IdVentaEnEspera = venta_.IdVentaEnEspera;
+    c.IdVentaMostrada = venta_.IdVentaMostrada;
     c.IdVentaCredito = idVentaCredito_;
     c.IdEmpresa = IdEmpresaActual;
     c.IdModoEmpresa = IdModoEmpresa;
@@ -142,8 +142,8 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
     QLineEdit* importe = ComponentesFormaPago.Importes[fila];
     const QString moneda
         = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
-    double a = RedondearDecimalesEmpresa(VentaActiva().ImporteCobrarVenta);
-    if (moneda != MonedaBase.Clave || VentaActiva().MonedaVenta.Clave != MonedaBase.Clave)
+    double a = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
+    if (moneda != MonedaBase.Clave || venta_.MonedaVenta.Clave != MonedaBase.Clave)
         a = LNTiposCambios::ConvertirImporteVentaAMoneda(moneda, a);
     importe->setText(QString::number(
         Redondear(a, DecimalesDeMascara(MascaraNumero), ModoRedondeo::MitadAlejandoseDeCero), 'f',
@@ -154,7 +154,7 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
 void TModalCatalogoDinamico::MostrarRestante()
 {
     const bool contado = cmbTipoPagoEjecutaVenta->currentIndex() != 2;
-    const TCobroVenta cobro = CobroActual(contado);
+    const TCobroVenta cobro = CobroActual(venta_, contado);
     try {
         const TSumaPagos suma = SumarPagos(cobro, SaldoPorPagar, FilasActuales(true));
         lblImporteRestante->setText(TextoDinero(MascaraMoneda, ImporteRestante(suma)));
@@ -226,8 +226,8 @@ void TModalCatalogoDinamico::AplicarPaso(const TPasoPago& Paso)
         caja_->spdbtnBuscaClientesModal->setEnabled(false);
         break;
     case EPasoPago::Imprimir:
-        DiasCreditoVenta = { Paso.IdVenta, Paso.DiasCredito };
-        ImprimirTicketVenta(IdVentaActual);
+        venta_.DiasCreditoVenta = { Paso.IdVenta, Paso.DiasCredito };
+        ImprimirTicketVenta(venta_.IdVentaActual, venta_.DiasCreditoDe(venta_.IdVentaActual));
         break;
     case EPasoPago::VentasPendientes:
         MostrarAvisoVentasPendientes();
@@ -251,22 +251,22 @@ void TModalCatalogoDinamico::AplicarPaso(const TPasoPago& Paso)
 void TModalCatalogoDinamico::Completada()
 {
     idVentaCredito_ = 0;
-    IdVentaCreditoPorPagar = 0;
+    venta_.IdVentaCreditoPorPagar = 0;
     spdbtnEejcutaVentaCatalogoDinamico->setEnabled(false);
     spdbtnEejcutaVentaCatalogoDinamico->hide();
     lblEjecutaVentaCatalogoDinamico->show();
     Ganchos.VentaCompletada();
     Mensaje(QStringLiteral("Venta ejecutada correctamente"), true);
-    VentaEjecutada = true;
+    venta_.VentaEjecutada = true;
     spdbtnIrAImprimirRecibo->setEnabled(true);
 }
 
 void TModalCatalogoDinamico::CreditoParcial(const TPasoPago& Paso)
 {
     idVentaCredito_ = Paso.IdVentaCredito;
-    IdVentaCreditoPorPagar = Paso.IdVentaCredito;
+    venta_.IdVentaCreditoPorPagar = Paso.IdVentaCredito;
     if (Paso.NuevoTotal > 0) {
-        VentaActiva().ImporteCobrarVenta = Paso.NuevoTotal;
+        venta_.ImporteCobrarVenta = Paso.NuevoTotal;
         lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, Paso.NuevoTotal));
     }
     GenerarFilas();
@@ -292,7 +292,7 @@ void TModalCatalogoDinamico::ReiniciarVentaTrasPago()
 {
     if (Ganchos.NuevaVentaTrasPago)
         Ganchos.NuevaVentaTrasPago();
-    VentaEjecutada = false;
+    venta_.VentaEjecutada = false;
     if (Ganchos.RevisarCaja)
         return Ganchos.RevisarCaja();
     try {

@@ -90,7 +90,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     trectBusquedaArticulo = new TModalBusquedaArticulo(this);
     RecComplementosImpresion = CrearPanel("RecComplementosImpresion");
     trectFondoLst = CrearPanel("trectFondoLst");
-    trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta);
+    trectCatalogoDinamico = new TModalCatalogoDinamico(this, CajaClienteVenta, venta_);
     recCapasCaracteristicas = new TModalCapasCaracteristicas(this);
     recCapasCaracteristicas->hide();
     recMostrarPromociones = new TModalPromociones(this);

@@ -7,7 +7,7 @@
 #include "printing/MemoFormato.h"
 #include "printing/PaginaImprimirFormato.h"
 #include "printing/TicketVenta.h"
-#include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 
@@ -19,12 +19,13 @@ namespace {
 
 // The executed sale's ticket, then the same buffer once more. A sale whose ticket could not
 // be composed leaves the buffer empty and gets no second copy; without a sale, nothing.
-void DosCopiasTicketVenta()
+void DosCopiasTicketVenta(const TVentaEnCurso& venta)
 {
-    if (IdVentaActual <= 0)
+    if (venta.IdVentaActual <= 0)
         return;
     MemoFormato().Clear();
-    CDGenerales::GenerarTicketVenta(IdVentaActual, false, QString(), QString());
+    CDGenerales::GenerarTicketVenta(
+        venta.IdVentaActual, false, QString(), QString(), venta.DiasCreditoDe(venta.IdVentaActual));
     if (!MemoFormato().Lines().isEmpty())
         ImprimirTicket();
 }
@@ -71,7 +72,7 @@ void TPaginaVentas::spdbtnIrAImprimirReciboClick()
         return;
     }
     if (ImprimeTicket)
-        DosCopiasTicketVenta();
+        DosCopiasTicketVenta(Venta());
     else if (ImprimeRemision)
         spdbtnImprimirRemisionClick();
     else
@@ -81,14 +82,14 @@ void TPaginaVentas::spdbtnIrAImprimirReciboClick()
 
 void TPaginaVentas::spdbtnImpresionTicketClick()
 {
-    DosCopiasTicketVenta();
+    DosCopiasTicketVenta(Venta());
 }
 
 void TPaginaVentas::spdbtnImprimirRemisionClick()
 {
     const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
     if (ganchos.MostrarFormatoRemision)
-        ganchos.MostrarFormatoRemision(IdVentaActual);
+        ganchos.MostrarFormatoRemision(Venta().IdVentaActual);
 }
 
 void TPaginaVentas::spdbtnSalirMetodosImpresionClick()

@@ -21,20 +21,23 @@ TVentaGuardada Resultado(const TRespuesta& Respuesta, int IdVenta)
     return { Respuesta.IdRespuesta == 0, IdVenta, 0 };
 }
 
-TVentaGuardada GuardarVenta(const TCapturaPago& Captura, double SaldoPorPagar)
+TVentaGuardada GuardarVenta(
+    const TCapturaPago& Captura, double SaldoPorPagar, TVentaEnCurso& EnCurso)
 {
     const TVentaPorGuardar venta = VentaConSaldo(Captura, SaldoPorPagar);
     const bool enEspera = venta.IdVentaEnEspera > 0 && venta.IdVentaCreditoPorPagar == 0;
-    const TRespuesta r
-        = enEspera ? LNPedidos::ActualizarVentaEnEspera(2, venta) : LNPedidos::GeneraVenta(venta);
+    const TRespuesta r = enEspera ? LNPedidos::ActualizarVentaEnEspera(2, venta, EnCurso)
+                                  : LNPedidos::GeneraVenta(venta, EnCurso);
     return Resultado(r, r.ValorRespuesta.toInt());
 }
 
-TVentaGuardada AgregarPagoCredito(const TCapturaPago& Captura, double SaldoPorPagar)
+TVentaGuardada AgregarPagoCredito(
+    const TCapturaPago& Captura, double SaldoPorPagar, TVentaEnCurso& EnCurso)
 {
     const int idVenta = Captura.IdVentaCredito;
     TVentaGuardada guardada = Resultado(
-        LNPedidos::AgregarPagoCredito(idVenta, VentaConSaldo(Captura, SaldoPorPagar)), idVenta);
+        LNPedidos::AgregarPagoCredito(idVenta, VentaConSaldo(Captura, SaldoPorPagar), EnCurso),
+        idVenta);
     if (guardada.Guardada)
         guardada.Saldo = LNMovtos::ValidarVentaCreditoMultimoneda(idVenta);
     return guardada;
@@ -48,13 +51,17 @@ TGanchosEnvioVenta& GanchosEnvioVenta()
     return ganchos;
 }
 
-TServiciosPago ServiciosPagoVenta()
+TServiciosPago ServiciosPagoVenta(TVentaEnCurso& Venta)
 {
     TServiciosPago s;
     s.HayInternet = [] { return CheckInternet(); };
     s.ObtenerDiasCreditoCliente = &ObtenerDiasCreditoCliente;
-    s.GuardarVenta = &GuardarVenta;
-    s.AgregarPagoCredito = &AgregarPagoCredito;
+    s.GuardarVenta = [&Venta](const TCapturaPago& Captura, double SaldoPorPagar) {
+        return GuardarVenta(Captura, SaldoPorPagar, Venta);
+    };
+    s.AgregarPagoCredito = [&Venta](const TCapturaPago& Captura, double SaldoPorPagar) {
+        return AgregarPagoCredito(Captura, SaldoPorPagar, Venta);
+    };
     s.SincronizarAlVender = &LNConfiguracion::ObtenerConfigSincVentaAuto;
     // The sale goes up, then the local sales are reconciled with the central orders.
     s.EnviarVenta = [](int IdVenta) {

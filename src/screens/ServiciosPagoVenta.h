@@ -13,6 +13,9 @@ struct TGanchosEnvioVenta {
 
 TGanchosEnvioVenta& GanchosEnvioVenta();
 
+class TVentaEnCurso;
+
 // The program's parts for the execution of a paid sale: the internet check, the customer's
-// credit, the storing of the sale records, the upload and the register's upload setting.
-TServiciosPago ServiciosPagoVenta();
+// credit, the storing of the sale records, the upload and the register's upload setting. The
+// store hands its ids to `Venta`, the sale charged, which must outlive the services.
+TServiciosPago ServiciosPagoVenta(TVentaEnCurso& Venta);

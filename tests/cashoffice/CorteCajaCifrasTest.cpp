@@ -6,6 +6,7 @@
 #include "sales/CDEstatusPedido.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
+#include "screens/PaginaVentas.h"
 
 #include "support/Casos.h"
 
@@ -175,8 +176,7 @@ protected:
 
 TEST_F(CorteVentaEnEsperaTest, SeCuentaEnElCorteSiguienteAlPagoYSoloEnEse)
 {
-    CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
-    const int id = IdVentaActual;
+    const int id = CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
     ASSERT_GT(id, 0);
 
     ASSERT_TRUE(Cortar());
@@ -187,7 +187,9 @@ TEST_F(CorteVentaEnEsperaTest, SeCuentaEnElCorteSiguienteAlPagoYSoloEnEse)
     venta.IdVentaEnEspera = id;
     venta.Pagos = { { "Efectivo", "MXN", "500", "" } };
     venta.SaldoPorPagar = -67.9;
-    ASSERT_EQ(CDPedidos::ActualizarVentaEnEspera(2, venta).IdRespuesta, 0);
+    ASSERT_EQ(
+        CDPedidos::ActualizarVentaEnEspera(2, venta, ventana.tbitemMainPos->Venta()).IdRespuesta,
+        0);
     ASSERT_TRUE(Cortar());
 
     // Its lines 200 + 232.10; 500 in cash less 67.90 of change.

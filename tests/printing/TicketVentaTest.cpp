@@ -91,11 +91,10 @@ TEST_F(TicketVentaTest, EfectivoConCambioDelPaqueteYPieDeDosParrafos)
                 "'IVA 16% $', 16)");
     Cargo(1, 2);
     Pago(1, "EFECTIVO", 200);
-    DiasCreditoVenta = { 1, 15 };
     VentaActiva().ClienteActual = {};
     VentaActiva().IdClienteVenta = 99;
 
-    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+    CDGenerales::GenerarTicketVenta(1, false, {}, {}, 15);
 
     EXPECT_EQ(Lineas(), TicketEfectivo);
     EXPECT_EQ(Spool(),
@@ -125,7 +124,6 @@ TEST_F(TicketVentaTest, ReimpresionConEncabezadoImpuestosGuardadosYDetalle)
     VentaConLineas(1);
     bd.Ejecutar("INSERT INTO IdsImpuestosDetalles (IdPedido, Nombre, Impuesto) VALUES (1, "
                 "'IVA 16% $', 16), (1, 'IEPS $', 1.5)");
-    DiasCreditoVenta = { 2, 15 };
 
     CDGenerales::GenerarTicketVenta(1, true, {}, {});
 
@@ -134,7 +132,7 @@ TEST_F(TicketVentaTest, ReimpresionConEncabezadoImpuestosGuardadosYDetalle)
     EXPECT_EQ(l.mid(0, 4),
         QStringList({ "  *** REIMPRESIÓN ***                   ", "", "",
             "Fecha Reimpresión: 05/03/2024 12:00:00  " }));
-    EXPECT_FALSE(l.join("\n").contains("Vencimiento")) << "another sale's credit days";
+    EXPECT_FALSE(l.join("\n").contains("Vencimiento")) << "no credit days granted";
     EXPECT_EQ(Tramo(l, "A-11", 5),
         QStringList({ "A-11                      2     $116.00 ",
             "Café molido/ " + QString(17, u' ') + "PZA     5.", "",

@@ -1,7 +1,6 @@
 #include "sales/CDEstatusPedido.h"
 
 #include "app/EstacionPrueba.h"
-#include "sales/EstadoVenta.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
@@ -27,7 +26,6 @@ protected:
     {
         EstacionPrueba::SetUp();
         MascaraNumero = "#,##0.00";
-        IdVentaActual = 77;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, FacturacionGlobal) VALUES (1, 1)");
@@ -59,7 +57,7 @@ protected:
 
 TEST_F(VentaAbiertaTest, GuardaEncabezadoLineasEImpuestosYAvanzaElFolio)
 {
-    CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
+    const int idVentaActual = CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
 
     const QStringList encabezado = bd.Filas(
         "SELECT ID, IdEstatus, NumeroOrden, Serie, FolioVenta, IDCliente, Enviado, Pendiente, "
@@ -70,7 +68,7 @@ TEST_F(VentaAbiertaTest, GuardaEncabezadoLineasEImpuestosYAvanzaElFolio)
     const QString id = encabezado[0].section(u'|', 0, 0);
     EXPECT_EQ(encabezado[0].section(u'|', 1),
         "1|A15| A |15|9|0|0|0|0|0|0|1|3|1|0|sin bolsa|2.5|5|4|USD|17.5|MXN");
-    EXPECT_EQ(QString::number(IdVentaActual), id);
+    EXPECT_EQ(QString::number(idVentaActual), id);
     EXPECT_EQ(Folio(), "16");
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsInformacionVendedor WHERE FolioFactura = '40'"),
         QStringList({ "1" }));
@@ -107,14 +105,14 @@ TEST_P(VentaAbiertaFallidaTest, NoDejaNadaEscritoYElFolioSigueIgual)
 {
     bd.Ejecutar(GetParam().preparacion);
 
-    CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
+    const int idVentaActual = CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
 
     EXPECT_EQ(bd.Filas("SELECT (SELECT COUNT(*) FROM IdsPedidos), (SELECT COUNT(*) FROM "
                        "IdsPedidosDetalle), (SELECT COUNT(*) FROM IdsImpuestosDetalles)"),
         QStringList({ "0|0|0" }));
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsInformacionVendedor WHERE FolioVenta <> '15'"),
         QStringList({ "0" }));
-    EXPECT_EQ(IdVentaActual, 77);
+    EXPECT_EQ(idVentaActual, 0);
     EXPECT_TRUE(bd.LogExcepciones().contains(" Error Insertar Pedido Venta Pendiente: "))
         << bd.LogExcepciones().toStdString();
 }
@@ -128,12 +126,12 @@ TEST_F(VentaAbiertaTest, OtraVentaInsertadaEntretantoNoCambiaElIdDeLaVenta)
     bd.Ejecutar("CREATE TRIGGER otra AFTER INSERT ON IdsPedidos WHEN NEW.IdEmpresa = 1 BEGIN "
                 "INSERT INTO IdsPedidos (ID, IdEmpresa) VALUES (NEW.ID + 100, 2); END");
 
-    CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
+    const int idVentaActual = CDEstatusPedido::InsertarPedidoVentaPendiente(venta);
 
     EXPECT_EQ(bd.Filas("SELECT ID FROM IdsPedidos WHERE IdEmpresa = 1"),
-        QStringList({ QString::number(IdVentaActual) }));
+        QStringList({ QString::number(idVentaActual) }));
     EXPECT_EQ(bd.Filas("SELECT DISTINCT IDPEd FROM IdsPedidosDetalle"),
-        QStringList({ QString::number(IdVentaActual) }));
+        QStringList({ QString::number(idVentaActual) }));
 }
 
 }

@@ -123,7 +123,10 @@ TEST(MovtosVentaAgilTest, CargoUnaVezYPagosConImporte)
                        "ReferenciaFormaPago, CambioVenta, EnviadoWeb FROM idsMovtosVentas ORDER "
                        "BY IdMovtoVenta"),
         QStringList({ "C|250.46||||", "A|200|Efectivo||49.54|0", "A|100|Tarjeta|V-9|0|0" }));
-    EXPECT_EQ(IdPagoActual, bd.Filas("SELECT IdPago FROM IdsPagosCompras").value(0).toInt());
+    const QString idPago = bd.Filas("SELECT IdPago FROM IdsPagosCompras").value(0);
+    EXPECT_EQ(r.ValorRespuesta, idPago);
+    EXPECT_EQ(
+        bd.Filas("SELECT DISTINCT IdPago FROM IdsDetallePagosCompras"), QStringList({ idPago }));
 }
 
 }

@@ -635,8 +635,8 @@ class UltimaVentaTest : public SubidaTest,
 TEST_P(UltimaVentaTest, LaBanderaGuardaElResultadoDeLaUltimaVenta)
 {
     const CasoUltimaVenta& caso = GetParam();
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
-    const int segunda = IdVentaActual;
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+    const int segunda = enCurso.IdVentaActual;
     Preparar(caso.subida);
     if (caso.fallaLaSegunda) {
         bd.Ejecutar("UPDATE IdsPedidosDetalle SET IDPRoducto = 13 WHERE IDPRoducto = 11 AND "
@@ -678,7 +678,7 @@ TEST_P(AvanceSubidaTest, LaBarraAvanzaUnaVentaALaVez)
 {
     const CasoAvance& caso = GetParam();
     for (int i = 1; i < caso.ventas; ++i)
-        ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
+        ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
     if (caso.ventas == 0)
         bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 1, IDPedido = 7000");
     else

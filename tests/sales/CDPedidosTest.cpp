@@ -16,7 +16,6 @@ protected:
     {
         EstacionPrueba::SetUp();
         IdEmpresaActual = 1;
-        IdVentaActual = 0;
     }
 
     // A sale with the status, sent flag, pending text, completion time and web id given.
@@ -161,15 +160,15 @@ TEST_F(CDPedidosTest, LaValidacionDePendientesIgnoraLaVentaActual)
     Venta(1, 1, 0, "1", "");
     Venta(2, 2, 0, "1", "");
     Venta(3, 2, 0, "0", "", 0, 2);
-    IdVentaActual = 2;
 
-    EXPECT_FALSE(CDPedidos::ValidarVentasPendientesEnviar());
+    EXPECT_FALSE(CDPedidos::ValidarVentasPendientesEnviar(2));
+    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar(0));
 
     Venta(4, 2, 1, "1", "");
-    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar());
+    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar(2));
     bd.Ejecutar("DELETE FROM IdsPedidos WHERE ID = 4");
     Venta(5, 3, 0, "0", "");
-    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar());
+    EXPECT_TRUE(CDPedidos::ValidarVentasPendientesEnviar(2));
     EXPECT_TRUE(
         bd.LogOperaciones().contains("-Se inició la validación de ventas pendientes de enviar"));
     EXPECT_TRUE(

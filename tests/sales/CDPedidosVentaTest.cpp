@@ -55,35 +55,35 @@ TEST_P(GeneraVentaTest, GuardaLaVentaConSuCargoYSusPagosYAvanzaElFolio)
     venta.AplicarPago = caso.aplicarPago;
     Pagar(venta, caso.pagos);
 
-    const TRespuesta r = CDPedidos::GeneraVenta(venta);
+    const TRespuesta r = CDPedidos::GeneraVenta(venta, enCurso);
 
     ASSERT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
     const QString id = bd.Filas("SELECT ID FROM IdsPedidos").value(0);
     EXPECT_EQ(r.ValorRespuesta, id);
-    EXPECT_EQ(QString::number(IdVentaActual), id);
+    EXPECT_EQ(QString::number(enCurso.IdVentaActual), id);
     EXPECT_EQ(bd.Filas("SELECT IdEstatus, NumeroOrden, Enviado, Pendiente FROM IdsPedidos"),
         QStringList({ caso.credito ? "2|CR7|0|0" : "2|A15|0|0" }));
     EXPECT_EQ(FolioCaja(), caso.credito ? "15" : "16");
     EXPECT_EQ(FolioCaja("FolioVentaCredito"), caso.credito ? "8" : "7");
     EXPECT_EQ(bd.Filas("SELECT IdPago, TotalPago, IdPedido, NumeroOrdenPedido FROM "
                        "IdsPagosCompras"),
-        QStringList({ QString::number(IdPagoActual) + "|432.1|" + id + "|"
+        QStringList({ QString::number(enCurso.IdPagoActual) + "|432.1|" + id + "|"
             + (caso.credito ? "CR7" : "A15") }));
     EXPECT_EQ(bd.Filas("SELECT DISTINCT IdVenta FROM idsMovtosVentas"), QStringList({ id }));
     EXPECT_EQ(Movimientos(), caso.movimientos);
     EXPECT_EQ(Detalles(), caso.detalles);
-    EXPECT_EQ(IdVentaCreditoPorPagar, caso.credito && caso.aplicarPago ? id.toInt() : 0);
-    EXPECT_TRUE(VentaEjecutada);
+    EXPECT_EQ(enCurso.IdVentaCreditoPorPagar, caso.credito && caso.aplicarPago ? id.toInt() : 0);
+    EXPECT_TRUE(enCurso.VentaEjecutada);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, GeneraVentaTest, ::testing::ValuesIn(casosCobro), NombreCaso);
 
 TEST_F(VentaPagadaPrueba, GuardaLineasImpuestosYLasLineasDelLogDeOperaciones)
 {
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
 
     EXPECT_EQ(Cuentas(), "1 2 1 1 2 1");
-    const QString id = QString::number(IdVentaActual);
+    const QString id = QString::number(enCurso.IdVentaActual);
     EXPECT_EQ(bd.Filas("SELECT IDPEd, IDPRoducto FROM IdsPedidosDetalle ORDER BY ID"),
         QStringList({ id + "|11", id + "|12" }));
     EXPECT_TRUE(bd.LogOperaciones().contains("Se inició el guardado de la venta: 15"));
@@ -118,17 +118,16 @@ class GeneraVentaFallidaTest : public VentaPagadaPrueba,
 
 TEST_P(GeneraVentaFallidaTest, NoDejaNadaYElFolioSigueIgual)
 {
-    IdVentaActual = 77;
-    VentaEjecutada = false;
     bd.Ejecutar(GetParam().preparacion);
 
-    const TRespuesta r = CDPedidos::GeneraVenta(venta);
+    const TRespuesta r = CDPedidos::GeneraVenta(venta, enCurso);
 
     EXPECT_EQ(r.IdRespuesta, -1);
     EXPECT_EQ(Cuentas(), "0 0 0 0 0 0");
     EXPECT_EQ(FolioCaja(), "15");
-    EXPECT_EQ(IdVentaActual, 77);
-    EXPECT_FALSE(VentaEjecutada);
+    EXPECT_EQ(enCurso.IdVentaActual, 0);
+    EXPECT_EQ(enCurso.IdPagoActual, 0);
+    EXPECT_FALSE(enCurso.VentaEjecutada);
     ASSERT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(mensajes.Textos()[0].contains(GetParam().error))
         << mensajes.Textos()[0].toStdString();
@@ -142,7 +141,7 @@ TEST_F(VentaPagadaPrueba, SinLineasAvisaYNoGuardaNada)
 {
     venta.Detalles.clear();
 
-    EXPECT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, -1);
+    EXPECT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, -1);
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ "No hay datos insertados" }));
     EXPECT_EQ(Cuentas(), "0 0 0 0 0 0");
@@ -153,12 +152,12 @@ TEST_F(VentaPagadaPrueba, ConVentaCreditoPorPagarSoloGuardaLosPagosNuevos)
     venta.Credito = true;
     venta.AplicarPago = true;
     Pagar(venta, { { "Efectivo", "MXN", "100", "" } });
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
-    venta.IdVentaCreditoPorPagar = IdVentaCreditoPorPagar;
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+    venta.IdVentaCreditoPorPagar = enCurso.IdVentaCreditoPorPagar;
     venta.Total = 332.10;
     Pagar(venta, { { "Tarjeta", "MXN", "332.10", "V-1" } });
 
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
 
     EXPECT_EQ(Cuentas(), "1 2 1 1 3 2");
     EXPECT_EQ(Movimientos().value(2), "A|332.1|Tarjeta|PAGO|CR7|V-1|0|||nulo|3|1|MXN|");
@@ -173,13 +172,13 @@ TEST_F(VentaPagadaPrueba, VentaEnEsperaSeCompletaSinEncabezadoNiFolioNuevos)
     venta.IdVendedor = 6;
     venta.DescuentoTotal = 3;
 
-    ASSERT_EQ(CDPedidos::ActualizarVentaEnEspera(2, venta).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::ActualizarVentaEnEspera(2, venta, enCurso).IdRespuesta, 0);
 
     EXPECT_EQ(bd.Filas("SELECT ID, IdEstatus, IdVendedor, DescuentoTotal, FechaTermino <> '' "
                        "FROM IdsPedidos"),
         QStringList({ "40|2|6|3|1" }));
     EXPECT_EQ(FolioCaja(), "15");
-    EXPECT_EQ(IdVentaActual, 40);
+    EXPECT_EQ(enCurso.IdVentaActual, 40);
     EXPECT_EQ(Movimientos(),
         QStringList({ "C|432.1||Monto Total Pedido Nuevo|A9|||2||nulo||1|MXN|",
             "A|500|Efectivo|PAGO|A9||67.9|||0|3|1|MXN|" }));
@@ -188,12 +187,12 @@ TEST_F(VentaPagadaPrueba, VentaEnEsperaSeCompletaSinEncabezadoNiFolioNuevos)
 TEST_F(VentaPagadaPrueba, PagoACreditoGuardaLosPagosYMarcaLaVentaPendiente)
 {
     venta.Credito = true;
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
-    const int id = IdVentaActual;
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+    const int id = enCurso.IdVentaActual;
     bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 1");
     Pagar(venta, { { "Efectivo", "MXN", "50", "" } });
 
-    ASSERT_EQ(CDPedidos::AgregarPagoCredito(id, venta).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::AgregarPagoCredito(id, venta, enCurso).IdRespuesta, 0);
 
     EXPECT_EQ(bd.Filas("SELECT Pendiente FROM IdsPedidos"), QStringList({ "1" }));
     EXPECT_EQ(Detalles(), QStringList({ "Efectivo|50|0|1" }));
@@ -202,12 +201,12 @@ TEST_F(VentaPagadaPrueba, PagoACreditoGuardaLosPagosYMarcaLaVentaPendiente)
 TEST_F(VentaPagadaPrueba, PagoACreditoFallidoNoMarcaNada)
 {
     venta.Credito = true;
-    ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
     bd.Ejecutar("CREATE TRIGGER rechazo BEFORE INSERT ON idsMovtosVentas BEGIN SELECT "
                 "RAISE(ABORT, 'pago rechazado'); END");
     Pagar(venta, { { "Efectivo", "MXN", "50", "" } });
 
-    EXPECT_EQ(CDPedidos::AgregarPagoCredito(IdVentaActual, venta).IdRespuesta, -1);
+    EXPECT_EQ(CDPedidos::AgregarPagoCredito(enCurso.IdVentaActual, venta, enCurso).IdRespuesta, -1);
 
     EXPECT_EQ(bd.Filas("SELECT Pendiente FROM IdsPedidos"), QStringList({ "0" }));
     EXPECT_EQ(Detalles(), QStringList());
@@ -255,9 +254,9 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
     venta.Detalles[0].IdDetalleLocal = 70;
     if (caso.tipo == 1)
         venta.Detalles.push_back(LineaDePrueba(12, 2, 232.10));
-    VentaActiva().DetallesVentaActual = venta.Detalles;
+    enCurso.DetallesVentaActual = venta.Detalles;
 
-    const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta);
+    const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta, enCurso);
 
     EXPECT_EQ(r.IdRespuesta, *caso.rechazo ? -1 : 0) << r.MensajeRespuesta.toStdString();
     EXPECT_EQ(bd.Filas("SELECT IdProducto, Cantidad, Total FROM IdsPedidosDetalle WHERE IDPEd = "
@@ -265,11 +264,11 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
         caso.lineas);
     EXPECT_EQ(bd.Filas("SELECT DescuentoTotal, IdVendedor FROM IdsPedidos"),
         QStringList({ caso.encabezado }));
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.front().IdDetalleLocal, 70);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.back().IdDetalleLocal,
-        caso.tipo == 1 ? caso.idNuevo : 70);
+    EXPECT_EQ(enCurso.DetallesVentaActual.front().IdDetalleLocal, 70);
+    EXPECT_EQ(
+        enCurso.DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas"), QStringList({ "0" }));
-    VentaActiva().DetallesVentaActual.clear();
+    enCurso.DetallesVentaActual.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VentaEnEsperaTest, ::testing::ValuesIn(casosEnEspera), NombreCaso);

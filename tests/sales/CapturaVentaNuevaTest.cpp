@@ -11,7 +11,6 @@ protected:
     {
         CapturaVentaPrueba::SetUp();
         IdCajaActual = 1;
-        IdVentaMostrada = 0;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "

@@ -18,6 +18,7 @@ struct Servicios {
     std::vector<int> creditosGuardados; // IdVentaCredito of each store
     std::vector<double> saldosGuardados;
     std::vector<int> enviadas;
+    std::vector<int> pendientesSin; // the stored sale each pending check leaves out
     int pagosCredito = 0;
     int siguienteId = 41;
 
@@ -37,7 +38,10 @@ struct Servicios {
         };
         s.SincronizarAlVender = [this](int) { return sincroniza; };
         s.EnviarVenta = [this](int id) { enviadas.push_back(id); };
-        s.HayVentasPendientes = [this] { return pendientes; };
+        s.HayVentasPendientes = [this](int IdVenta) {
+            pendientesSin.push_back(IdVenta);
+            return pendientes;
+        };
         return s;
     }
 };
@@ -213,6 +217,7 @@ TEST(EjecucionVentaTest, ConSincronizacionAutomaticaEnviaYAvisaPendientes)
         const Ejecucion e = Ejecutar(captura, servicios);
 
         EXPECT_EQ(servicios.enviadas.size(), caso.enviadas);
+        EXPECT_EQ(servicios.pendientesSin, servicios.enviadas);
         EXPECT_EQ(e.Buscar(P::VentasPendientes) != nullptr, caso.aviso);
         EXPECT_NE(e.Buscar(P::Completada), nullptr);
     }

@@ -22,8 +22,8 @@ protected:
         venta.ClaveMoneda = "USD";
         venta.ValorTipoCambio = 17.5;
         VentaActiva().ValorTipoCambioVenta = 1;
-        ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
-        id = IdVentaActual;
+        ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+        id = enCurso.IdVentaActual;
     }
 
     int Llamadas(const QString& operacion) const { return int(Operaciones().count(operacion)); }

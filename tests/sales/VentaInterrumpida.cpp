@@ -10,6 +10,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,5 +95,6 @@ int main(int argc, char* argv[])
     DatosBrivalaVR().Abrir(
         [real, punto] { return std::make_unique<ControladorQueMuere>(real(), punto); });
     // Reaching the end means the point was never met.
-    return CDPedidos::GeneraVenta(VentaDePrueba()).IdRespuesta == 0 ? 3 : 4;
+    TVentaEnCurso enCurso;
+    return CDPedidos::GeneraVenta(VentaDePrueba(), enCurso).IdRespuesta == 0 ? 3 : 4;
 }

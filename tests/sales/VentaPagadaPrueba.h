@@ -3,20 +3,18 @@
 #include "masterdata/EstacionMonedas.h"
 #include "sales/VentaDePrueba.h"
 #include "sales/VentaPorGuardar.h"
+#include "screens/PaginaVentas.h"
 
 // A station of EstacionMonedas with the sale statuses, register 1 (cash series "A" at folio 15,
 // credit series "CR" at folio 7), the payment forms "Efectivo", "Tarjeta" (a card that counts
-// the voucher) and "Dólar" of that register, dollars at 17.5 today, and VentaDePrueba.
+// the voucher) and "Dólar" of that register, dollars at 17.5 today, and VentaDePrueba taken
+// from the general sale of the station's window (enCurso).
 class VentaPagadaPrueba : public EstacionMonedas {
 protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
         MascaraNumero = "#,##0.00";
-        IdVentaActual = 0;
-        IdPagoActual = 0;
-        IdVentaCreditoPorPagar = 0;
-        VentaEjecutada = false;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
@@ -77,4 +75,6 @@ protected:
     }
 
     TVentaPorGuardar venta;
+    // The general sale page's sale, which a store hands its ids to.
+    TVentaEnCurso& enCurso { ventana.tbitemMainPos->Venta() };
 };

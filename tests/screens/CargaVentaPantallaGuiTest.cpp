@@ -92,7 +92,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
     CargarVentaSeleccionada(50, "ABIERTO");
 
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
-    EXPECT_EQ(IdVentaMostrada, 0);
+    EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 0);
     EXPECT_FALSE(VentaActiva().VentaCargada);
     EXPECT_EQ(VentaActiva().IdClienteVenta, 900);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C9");
@@ -123,7 +123,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
 
     CargarVentaSeleccionada(50, "PAGADO");
 
-    EXPECT_EQ(IdVentaMostrada, 50);
+    EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 50);
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
     EXPECT_TRUE(VentaActiva().VentaCargada);
     EXPECT_EQ(VentaActiva().IdClienteVenta, 9);

@@ -49,7 +49,7 @@ protected:
         IdCajaActual = 1;
         IdAlmacenActual = 3;
         LoginSinConexion = false;
-        Modal()->Servicios = ServiciosPagoVenta();
+        Modal()->Servicios = ServiciosPagoVenta(ventana.tbitemMainPos->Venta());
         Modal()->Servicios.HayInternet = [] { return true; };
         Modal()->Servicios.SincronizarAlVender = [](int) { return true; };
         const auto guardar = Modal()->Servicios.GuardarVenta;
@@ -79,7 +79,6 @@ protected:
         soltar = true;
         EsperarTrabajadores(10000);
         VentaActiva().DetallesVentaActual.clear();
-        VentaEjecutada = false;
     }
 
     TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }

@@ -41,14 +41,12 @@ protected:
         Venta(350.50);
         Modal()->Servicios = Servicios();
         Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("Mostrador");
-        VentaEjecutada = false;
     }
 
     void TearDown() override
     {
         EsperarTrabajadores(10000);
         VentaActiva().DetallesVentaActual.clear();
-        VentaEjecutada = false;
     }
 
     static void Venta(double total)
@@ -71,7 +69,7 @@ protected:
         s.AgregarPagoCredito = s.GuardarVenta;
         s.SincronizarAlVender = [](int) { return false; };
         s.EnviarVenta = [](int) {};
-        s.HayVentasPendientes = [] { return false; };
+        s.HayVentasPendientes = [](int) { return false; };
         return s;
     }
 
@@ -323,7 +321,7 @@ TEST_F(ModalCatalogoDinamicoTest, RechazosDejanElModalAbiertoYSinGuardar)
         EXPECT_FALSE(Modal()->isHidden());
         EXPECT_TRUE(Modal()->spdbtnEejcutaVentaCatalogoDinamico->isEnabled());
         EXPECT_FALSE(Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamico->isHidden());
-        EXPECT_FALSE(VentaEjecutada);
+        EXPECT_FALSE(Pagina()->Venta().VentaEjecutada);
         Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
     }
     EXPECT_TRUE(guardadas.empty());
@@ -398,14 +396,18 @@ TEST_F(ModalCatalogoDinamicoTest, ElPasoImprimirGuardaLosDiasDeCreditoDeLaVenta)
     paso.IdVenta = 77;
     paso.DiasCredito = 30;
     Modal()->AplicarPaso(paso);
-    EXPECT_EQ(DiasCreditoVenta.IdVenta, 77);
-    EXPECT_EQ(DiasCreditoVenta.Dias, 30);
+    const TVentaEnCurso& venta = Pagina()->Venta();
+    EXPECT_EQ(venta.DiasCreditoVenta.IdVenta, 77);
+    EXPECT_EQ(venta.DiasCreditoVenta.Dias, 30);
+    EXPECT_EQ(venta.DiasCreditoDe(77), 30);
+    EXPECT_EQ(venta.DiasCreditoDe(78), 0);
 
     paso.IdVenta = 78;
     paso.DiasCredito = 0;
     Modal()->AplicarPaso(paso);
-    EXPECT_EQ(DiasCreditoVenta.IdVenta, 78);
-    EXPECT_EQ(DiasCreditoVenta.Dias, 0);
+    EXPECT_EQ(venta.DiasCreditoVenta.IdVenta, 78);
+    EXPECT_EQ(venta.DiasCreditoVenta.Dias, 0);
+    EXPECT_EQ(venta.DiasCreditoDe(77), 0);
 }
 
 TEST_F(ModalCatalogoDinamicoTest, ImprimirSeHabilitaAlCompletarLaVenta)

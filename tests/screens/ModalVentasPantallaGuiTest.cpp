@@ -44,7 +44,7 @@ protected:
                     "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
                     "116.05, 0, 1)");
         Modal()->hide();
-        Pago()->Servicios = ServiciosPagoVenta();
+        Pago()->Servicios = ServiciosPagoVenta(enCurso);
         Pago()->Servicios.HayInternet = [] { return false; };
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
@@ -54,10 +54,7 @@ protected:
     {
         EsperarTrabajadores(10000);
         VentaActiva().DetallesVentaActual.clear();
-        IdVentaCreditoPorPagar = 0;
         VentaActiva().IdVentaEnEspera = 0;
-        IdVentaMostrada = 0;
-        VentaEjecutada = false;
         InvalidarCacheCaptura();
     }
 
@@ -65,28 +62,28 @@ protected:
     TModalVentasPantalla* Modal() const { return Pagina()->rectFondoVentasHistorialPantallaVentas; }
     TModalCatalogoDinamico* Pago() const { return Pagina()->trectCatalogoDinamico; }
 
-    // A sale stored paid through the sale records, dated on the clock's day; its local id.
+    // A sale stored paid through the sale records, dated on the clock's day; its local id. It
+    // is history: an earlier sale, not the one on the page.
     int Guardada(bool credito, bool aplicarPago, const QString& efectivo)
     {
         TVentaPorGuardar v = venta;
         v.Credito = credito;
         v.AplicarPago = aplicarPago;
         Pagar(v, { { "Efectivo", "MXN", efectivo, "" } });
-        const TRespuesta r = LNPedidos::GeneraVenta(v);
+        const TRespuesta r = LNPedidos::GeneraVenta(v, anterior);
         EXPECT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
-        // The store leaves the screen's state as after a payment; these sales are history.
-        IdVentaCreditoPorPagar = 0;
-        VentaEjecutada = false;
         Fechar();
         return r.ValorRespuesta.toInt();
     }
 
     int Abierta()
     {
-        LNEstatusPedido::InsertarPedidoVentaPendiente(venta);
+        const int id = LNEstatusPedido::InsertarPedidoVentaPendiente(venta);
         Fechar();
-        return IdVentaActual;
+        return id;
     }
+
+    TVentaEnCurso anterior; // the sale that stored the history
 
     void Fechar() const
     {
@@ -313,7 +310,7 @@ TEST_F(ModalVentasPantallaGuiTest, PagoDeCreditoCerradoSinPagarDevuelveLaMonedaD
     EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
     EXPECT_DOUBLE_EQ(VentaActiva().ValorTipoCambioVenta, 1);
     EXPECT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 12);
-    EXPECT_EQ(IdVentaMostrada, 0);
+    EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 0);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDetallePagosCompras"), QStringList { "0" });
 }
 

@@ -44,7 +44,6 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        VentaEjecutada = false;
         EstacionVentas::TearDown();
     }
 

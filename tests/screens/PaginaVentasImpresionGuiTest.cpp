@@ -1,7 +1,9 @@
 #include "screens/PaginaVentas.h"
 
 #include "printing/TicketVentaPrueba.h"
-#include "sales/EstadoVenta.h"
+#include "sales/CDPedidos.h"
+#include "sales/VentaDePrueba.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include <QPushButton>
@@ -9,7 +11,7 @@
 
 namespace {
 
-// Sale 1 has just been executed and paid in cash; cut and drawer strings are configured, so a
+// The payment window of the sale page is open; cut and drawer strings are configured, so a
 // printed ticket is one page and two raw jobs.
 class PaginaVentasImpresionGuiTest : public TicketVentaPrueba {
 protected:
@@ -18,12 +20,11 @@ protected:
         TicketVentaPrueba::SetUp();
         Pagina()->ValidarCajaAlIniciarVenta = nullptr;
         Configuracion();
-        Venta(1);
-        Linea(1, 11, 2, 100, 116);
-        Cargo(1, 2);
-        Pago(1, "EFECTIVO", 116);
-        IdVentaActual = 1;
-        VentaEjecutada = true;
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVentaCredito, FolioVentaCredito) VALUES ('1', 'Caja 1', 1, 1, 'CR', "
+                    "'7')");
         ventana.MostrarModal(Pagina()->trectCatalogoDinamico);
     }
 
@@ -31,8 +32,21 @@ protected:
     {
         ImprimeTicket = false;
         ImprimeRemision = false;
-        VentaEjecutada = false;
         TicketVentaPrueba::TearDown();
+    }
+
+    // The page's sale, of customer 70 in warehouse 5, stored as a credit sale by the sale
+    // records, as its execution does.
+    void Ejecutada() const
+    {
+        TVentaPorGuardar venta = VentaDePrueba();
+        venta.IdCliente = 70;
+        venta.IdAlmacen = 5;
+        venta.Credito = true;
+        ASSERT_EQ(CDPedidos::GeneraVenta(venta, Pagina()->Venta()).IdRespuesta, 0);
+        ASSERT_TRUE(Pagina()->Venta().VentaEjecutada);
+        ASSERT_EQ(Pagina()->Venta().IdVentaActual,
+            bd.Filas("SELECT ID FROM IdsPedidos").value(0).toInt());
     }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
@@ -60,27 +74,30 @@ protected:
 
 TEST_F(PaginaVentasImpresionGuiTest, SinMetodosDeImpresionNoHaceNada)
 {
+    Ejecutada();
     Imprimir(false, false);
 
     EXPECT_EQ(Spool(), QStringList());
     EXPECT_FALSE(PanelPago()->isHidden());
     EXPECT_TRUE(Eleccion()->isHidden());
-    EXPECT_TRUE(VentaEjecutada);
+    EXPECT_TRUE(Pagina()->Venta().VentaEjecutada);
 }
 
 TEST_F(PaginaVentasImpresionGuiTest, SoloTicketImprimeDosCopiasYEmpiezaOtraVenta)
 {
+    Ejecutada();
     Imprimir(true, false);
 
     EXPECT_EQ(Spool(), Tickets(2));
     EXPECT_TRUE(PanelPago()->isHidden());
     EXPECT_TRUE(Eleccion()->isHidden());
-    EXPECT_FALSE(VentaEjecutada);
+    EXPECT_FALSE(Pagina()->Venta().VentaEjecutada);
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 TEST_F(PaginaVentasImpresionGuiTest, AmbosMetodosMuestranLaEleccionQueImprimeDosCopiasHastaSalir)
 {
+    Ejecutada();
     Imprimir(true, true);
 
     EXPECT_EQ(Spool(), QStringList());
@@ -91,17 +108,16 @@ TEST_F(PaginaVentasImpresionGuiTest, AmbosMetodosMuestranLaEleccionQueImprimeDos
     Pagina()->spdbtnImpresionTicket->click();
     EXPECT_EQ(Spool(), Tickets(2));
     EXPECT_FALSE(Eleccion()->isHidden());
-    EXPECT_TRUE(VentaEjecutada);
+    EXPECT_TRUE(Pagina()->Venta().VentaEjecutada);
 
     Pagina()->spdbtnSalirMetodosImpresion->click();
     EXPECT_TRUE(Eleccion()->isHidden());
-    EXPECT_FALSE(VentaEjecutada);
+    EXPECT_FALSE(Pagina()->Venta().VentaEjecutada);
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
 }
 
 TEST_F(PaginaVentasImpresionGuiTest, SinVentaEjecutadaF7NoImprimeNada)
 {
-    IdVentaActual = 0;
     Imprimir(true, true);
 
     Pagina()->spdbtnImpresionTicket->click();
@@ -113,6 +129,7 @@ TEST_F(PaginaVentasImpresionGuiTest, SinVentaEjecutadaF7NoImprimeNada)
 
 TEST_F(PaginaVentasImpresionGuiTest, SinConfiguracionNoImprimeLaSegundaCopia)
 {
+    Ejecutada();
     bd.Ejecutar("DELETE FROM IdsConfiguracionTicket");
     MemoFormato().Add("ticket anterior");
 

@@ -29,7 +29,7 @@ protected:
         VentaActiva().IdClienteVenta = venta.IdCliente;
         IdCajaActual = 1;
         IdAlmacenActual = 3;
-        Modal()->Servicios = ServiciosPagoVenta();
+        Modal()->Servicios = ServiciosPagoVenta(enCurso);
         Modal()->Servicios.HayInternet = [] { return false; };
         ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");
     }
@@ -38,8 +38,6 @@ protected:
     {
         EsperarTrabajadores(10000);
         VentaActiva().DetallesVentaActual.clear();
-        IdVentaCreditoPorPagar = 0;
-        VentaEjecutada = false;
     }
 
     TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }
@@ -127,7 +125,8 @@ TEST_F(ServiciosPagoVentaTest, SinClienteNoSeGuardaNada)
 
     EXPECT_EQ(Cuentas(), "0 0 0 0 0 0");
     EXPECT_EQ(FolioCaja(), "15");
-    EXPECT_FALSE(VentaEjecutada);
+    EXPECT_FALSE(enCurso.VentaEjecutada);
+    EXPECT_EQ(enCurso.IdVentaActual, 0);
 }
 
 }

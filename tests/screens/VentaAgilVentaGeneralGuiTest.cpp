@@ -1,12 +1,18 @@
 #include "EstacionVentaAgil.h"
 
+#include "app/login/ComponentesFormaPago.h"
+#include "platform/ui/Trabajadores.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/DescuentoVentaAgil.h"
+#include "screens/ImprimirTicketVenta.h"
+#include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -71,6 +77,24 @@ protected:
         for (const TFilaDesglose& f : v.FilasDesgloseImpuestos)
             e << f.Titulo + " " + QString::number(f.Importe);
         return e;
+    }
+
+    // What the store and the payment window leave on one sale, one text per value.
+    static QStringList Guardado(const TVentaEnCurso& v)
+    {
+        return { QString::number(v.IdVentaActual), QString::number(v.IdPagoActual),
+            QString::number(v.IdVentaCreditoPorPagar), QString::number(v.IdVentaMostrada),
+            v.VentaEjecutada ? "ejecutada" : "no ejecutada",
+            QString::number(v.DiasCreditoVenta.IdVenta), QString::number(v.DiasCreditoVenta.Dias) };
+    }
+
+    // Types the cash amount in the general sale's payment window and accepts it.
+    void PagarGeneral(const QString& efectivo) const
+    {
+        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+        ComponentesFormaPago.Importes.at(0)->setText(efectivo);
+        General()->trectCatalogoDinamico->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
     }
 };
 
@@ -147,4 +171,87 @@ TEST_F(VentaAgilVentaGeneralGuiTest, LaVentaGeneralNoTocaNadaDeLaVentaAgil)
     EXPECT_EQ(Estado(Pagina()->Venta()), agil);
     EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, Total FROM IdsPedidosDetalle"), lineasAgil);
 }
+
+// A general credit sale of P11 (100.00 + 16.00 IVA = 116.00) with "Aplicar Pago" is charged 16.00
+// in cash: 100.00 stay due and its payment window stays open. Meanwhile an agile sale of P12
+// (50.00) is paid in cash. The general sale's store ids and flags are its own; its second
+// payment of 100.00 lands once on its own record, and each store prints the general sale's
+// ticket, once.
+TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGeneral)
+{
+    // The print hooks and the ticket method as they were, back after the test.
+    struct Restaurar {
+        TGanchosImpresionVenta ganchos = GanchosImpresionVenta();
+        ~Restaurar()
+        {
+            GanchosImpresionVenta() = ganchos;
+            ImprimeTicket = false;
+        }
+    } restaurar;
+    QStringList tickets;
+    GanchosImpresionVenta().GenerarTicketVenta
+        = [&tickets](int IdVenta, int) { tickets.append(QString::number(IdVenta)); };
+    ImprimeTicket = true;
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVentaCredito = 'CR', "
+                "FolioVentaCredito = '7'");
+    ventana.TabControl1->setCurrentWidget(Pagina());
+    Capturar("P12");
+    ventana.TabControl1->setCurrentWidget(General());
+    EscanearGeneral("P11");
+    ASSERT_EQ(General()->lblDatoTotal->text(), "116.00");
+    TModalCatalogoDinamico* pago = General()->trectCatalogoDinamico;
+    General()->spdbtnConfirmarVenta->click();
+    ASSERT_FALSE(pago->isHidden());
+    pago->Servicios.HayInternet = [] { return true; };
+    pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(2);
+    PagarGeneral("16");
+    ASSERT_EQ(pago->lblInformacionVentanaEjecutaVenta->text(),
+        "Puede continuar registrando pagos a la venta");
+    const QString general = "(SELECT ID FROM IdsPedidos WHERE NumeroOrden = 'CR7')";
+    const QString id = bd.Filas("SELECT ID FROM IdsPedidos WHERE NumeroOrden = 'CR7'").value(0);
+    const QString idPago
+        = bd.Filas("SELECT IdPago FROM IdsPagosCompras WHERE IdPedido = " + general).value(0);
+    const QStringList guardado = Guardado(General()->Venta());
+    ASSERT_EQ(guardado, QStringList({ id, idPago, id, "0", "ejecutada", id, "0" }));
+    EXPECT_EQ(tickets, QStringList { id });
+
+    ventana.TabControl1->setCurrentWidget(Pagina());
+    Pagina()->spdbtnModuloPagoVentaAgilClick();
+    ASSERT_TRUE(Drawer()->isVisible());
+    Drawer()->edtPagoEfectivoAgil->setText("50");
+    Drawer()->edtPagoEfectivoAgil->setFocus();
+    Enter();
+    ASSERT_FALSE(Drawer()->isVisible()) << Drawer()->lblMensajeModuloPagoAgil->text().toStdString();
+    ASSERT_EQ(bd.Filas("SELECT IdEstatus, ImporteTotal, Saldo FROM IdsPedidos WHERE NumeroOrden = "
+                       "'A15'"),
+        QStringList { "2|50|0" });
+    const QString pagoAgil
+        = bd.Filas("SELECT IdPago FROM IdsPagosCompras WHERE IdPedido <> " + general).value(0);
+    ASSERT_NE(pagoAgil, idPago);
+
+    EXPECT_EQ(Guardado(General()->Venta()), guardado);
+    EXPECT_EQ(tickets, QStringList { id });
+    const QStringList ninguno { "0", "0", "0", "0", "no ejecutada", "0", "0" };
+    EXPECT_EQ(Guardado(Pagina()->Venta()), ninguno);
+
+    ventana.TabControl1->setCurrentWidget(General());
+    PagarGeneral("100");
+
+    EXPECT_TRUE(pago->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList { "2" });
+    const QString movimientos
+        = "SELECT TipoMovimiento, ImporteMovimiento FROM idsMovtosVentas WHERE IdVenta = ";
+    EXPECT_EQ(bd.Filas(movimientos + general + " ORDER BY IdMovtoVenta"),
+        QStringList({ "C|116", "A|16", "A|100" }));
+    EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras WHERE IdPago = " + idPago
+                  + " ORDER BY IdDetallePagoCompra"),
+        QStringList({ "16", "100" }));
+    EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras WHERE IdPago = " + pagoAgil),
+        QStringList { "50" });
+    EXPECT_EQ(tickets, QStringList({ id, id }));
+    // The sale is left once paid: the next one starts with none of its ids.
+    EXPECT_EQ(Guardado(General()->Venta()), ninguno);
+}
+
 }

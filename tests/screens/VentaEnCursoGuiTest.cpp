@@ -173,7 +173,8 @@ TEST_P(SerieVentaGuiTest, LaSerieEsLaQueTomaLaVentaYAvanzaTrasVender)
     EXPECT_EQ(Serie(), GetParam().antes);
     Escanear("P12");
 
-    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura(VentaActiva(), {}, {})).IdRespuesta, 0);
+    TVentaEnCurso& venta = Pagina()->Venta();
+    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura(venta, {}, {}), venta).IdRespuesta, 0);
     ventana.tbitemMainPos->trectCatalogoDinamico->spdbtnCancelaEjecutaVentaCatalogoDinamico
         ->click();
 

@@ -26,8 +26,8 @@ protected:
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion, "
                     "DesglosarImpuestos) VALUES (11, 1, 'P11', 'Taza', 1), (12, 1, 'P12', "
                     "'Plato', 0)");
-        ASSERT_EQ(CDPedidos::GeneraVenta(venta).IdRespuesta, 0);
-        id = IdVentaActual;
+        ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+        id = enCurso.IdVentaActual;
         CDPedidos::EnviarVentaGenerada(id);
         ASSERT_EQ(Marcas(), "1 7001 0");
     }
