@@ -34,7 +34,7 @@ public:
     // Modal panels over the floating background.
     virtual void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr) = 0;
     virtual void OcultarModal(QWidget* panel) = 0;
-    // Every modal of the pages and the floating background hidden.
+    // The modals of the sale, cash-cut and manager screens hidden, with the floating background.
     virtual void ReiniciarModales() = 0;
     // Busy overlay: on before a worker starts, off when it ends.
     virtual void Ocupado(bool activo) = 0;
