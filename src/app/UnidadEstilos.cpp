@@ -2,9 +2,9 @@
 
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
-#include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/ReglaEstilo.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

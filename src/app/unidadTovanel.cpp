@@ -77,8 +77,6 @@
 #include <functional>
 #include <utility>
 
-TfrmTovanel* frmTovanel = nullptr;
-
 namespace {
 
 // A whole-window layer painted with one colour (the busy overlay's translucent black).
@@ -167,6 +165,11 @@ QList<std::pair<QWidget*, const char*>> PaginasConTitulo(const TfrmTovanel& v)
         { v.tbiVentaAgil, "Venta Ágil" }, { v.tbiFacturacion, "Facturación" } };
 }
 
+}
+
+TfrmTovanel* VentanaTovanel()
+{
+    return dynamic_cast<TfrmTovanel*>(frmTovanel);
 }
 
 TfrmTovanel::TfrmTovanel(TCarga carga)

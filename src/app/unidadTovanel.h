@@ -1,41 +1,16 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "screens/VentanaPrincipal.h"
 
-#include <QWidget>
-
-class QLabel;
 class QProgressBar;
-class QStackedWidget;
-class QTreeWidget;
-class TDialogosGerente;
-class TModalSkims;
 class TFondoFlotante;
-class TPagina;
-class TPaginaAgregarCliente;
+class TModalSkims;
 class TPanelActualizacion;
-class TPanelResumenSincronizacion;
-class TPanelValorTipoCambio;
-class TPaginaAltaClientes;
-class TPaginaBusquedaArticulos;
-class TPaginaConfiguracion;
-class TPaginaCorteCaja;
-class TPaginaDevoluciones;
-class TPaginaFacturacion;
-class TPaginaFormatoImpresion;
-class TPaginaHistorialDevoluciones;
-class TPaginaImagenImpresionTicket;
-class TPaginaImprimirFormato;
-class TPaginaLogin;
-class TPaginaRemision;
-class TPaginaLogin2;
-class TPaginaUtilerias;
-class TPaginaVentaAgil;
-class TPaginaVentas;
 
 // The program's one window: the page control of every screen, the toolbar and side menu, the
 // floating background of the modal panels and the busy overlay.
-class TfrmTovanel : public QWidget {
+class TfrmTovanel : public TVentanaPrincipal {
 public:
     // When the pages other than the sign-in (with their panels and wiring) are built and the
     // database opens, with the settings, printers and update check that follow it: in the
@@ -52,71 +27,34 @@ public:
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
-    void ReiniciarModales();
+    void ReiniciarModales() override;
     void ObtenerIdClienteIdAlmacen();
-    void AbrirUrl(const QString& direccion);
+    void AbrirUrl(const QString& direccion) override;
 
-    // Modal panels over the floating background.
-    void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr);
-    void OcultarModal(QWidget* panel);
-    // The update banner; without "Cancelar" when the update may not be postponed.
-    void MostrarBannerActualizacion(bool forzar);
+    void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr) override;
+    void OcultarModal(QWidget* panel) override;
+    void MostrarBannerActualizacion(bool forzar) override;
     void spdbtnAceptarActualizarClick();
     void spdbtnCancelarActualizacionClick();
 
-    // Busy overlay: on before a worker starts, off when it ends.
-    void Ocupado(bool activo);
+    void Ocupado(bool activo) override;
     // An exception escaped an event handler: logged with its class, the screen freed of the
     // busy overlay and the running-operation mark, and its message shown.
     void ExcepcionNoControlada(const QString& clase, const QString& mensaje);
 
-    // Cash office: the open shift of the current register into TurnoActual (true when there is
-    // one), closing it with its cut, and the cash modal with its opening buttons.
-    bool ValidarAbrirCaja();
+    bool ValidarAbrirCaja() override;
+    // Cash office: the open shift of the current register closed with its cut.
     void CerrarTurno();
-    void AbrirModalDeposito();
+    void AbrirModalDeposito() override;
     void spdbtnDepositoRetiroClick();
 
-    QStackedWidget* TabControl1;
-    TPaginaVentas* tbitemMainPos;
-    TPaginaCorteCaja* tbItemCorteCaja;
-    TPaginaConfiguracion* tbitemConfPrincipal;
-    TPaginaImprimirFormato* tbitemImprimirFormato;
-    TPaginaRemision* templateRemision;
-    TPaginaFormatoImpresion* Imprime;
-    TPaginaImagenImpresionTicket* tbitemImagenImpresionTicket;
-    TPaginaAltaClientes* tbItemAltaClientes;
-    TPaginaAgregarCliente* tbItemAgregarCliente;
-    TPaginaLogin* tbitemLoginPage;
-    TPaginaDevoluciones* tbDevoluciones;
-    TPaginaHistorialDevoluciones* tbHistorialDevoluciones;
-    TPaginaLogin2* tbiLogin2;
-    TPaginaUtilerias* tbItemUtilerias;
-    TPaginaBusquedaArticulos* tbitemBusquedaArticulos;
-    TPaginaVentaAgil* tbiVentaAgil;
-    TPaginaFacturacion* tbiFacturacion;
-
-    QWidget* trectToolbar;
-    QWidget* lytElementosToolBar;
-    QLabel* imgEmpresaLogo;
-    QLabel* lblLeyendaEmpresa;
     QWidget* MenuTovanel;
-    QTreeWidget* treViewMenu;
-    QWidget* trectCubreMenu;
-
     TFondoFlotante* trectFondoFlotante;
     QWidget* rectFondoProgressDialog;
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
-    TPanelResumenSincronizacion* recFondoDiferenciasCatalogos;
-    TPanelValorTipoCambio* RecValorTipoCambio;
-    TDialogosGerente* DialogosGerente;
     TModalSkims* recDepositos;
-    QWidget* rectFondoSincRapida;
-    QProgressBar* ProgressBar1;
-    QLabel* lblMensajeSinc;
-    QLabel* lblContadorActualizacion;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -143,5 +81,6 @@ private:
     QObject* entradaAnticipada_ = nullptr;
 };
 
-// The one main window, reachable from every unit.
-extern TfrmTovanel* frmTovanel;
+// The one main window with the members of its own (frmTovanel is the same window as the screens
+// see it); null while there is none.
+TfrmTovanel* VentanaTovanel();

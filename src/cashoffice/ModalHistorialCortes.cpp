@@ -3,7 +3,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/BotonCorteCaja.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/HistorialCortesCaja.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

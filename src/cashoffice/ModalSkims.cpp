@@ -7,7 +7,6 @@
 #include "app/login/LNConfiguracion.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/LNConfiguraciones.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/FormaSkims.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
@@ -28,6 +27,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/BotonCorteCaja.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/LNCorteCaja.h"
@@ -16,6 +15,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/VentanaPrincipal.h"
 #include "sync/UltimaSincronizacion.h"
 
 #include <QHBoxLayout>

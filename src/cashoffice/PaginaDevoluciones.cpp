@@ -4,7 +4,6 @@
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/LNConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
@@ -14,6 +13,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Reloj.h"
 #include "products/LNProductos.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,7 +4,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/AvisoErrores.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -21,6 +20,7 @@
 #include "printing/TicketDevolucionReimpresion.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidosDetalle.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,7 +4,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/AvisoErrores.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -28,6 +27,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "platform/ui/Controles.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/ListaSeleccion.h"
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/rtl/Errores.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/VentanaPrincipal.h"
 #include "services/wsCiudades.h"
 #include "services/wsEstados.h"
 

@@ -1,10 +1,10 @@
 #include "masterdata/PaginaAltaClientes.h"
 
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/ListaSeleccion.h"
 #include "masterdata/PaginaAgregarCliente.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

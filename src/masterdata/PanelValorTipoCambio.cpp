@@ -3,7 +3,6 @@
 #include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNTiposCambios.h"
@@ -18,6 +17,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

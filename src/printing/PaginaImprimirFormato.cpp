@@ -2,11 +2,11 @@
 
 #include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/PuertaSkims.h"
 #include "printing/FormatoRemision.h"
 #include "printing/VistaPreviaTicket.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -3,12 +3,12 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DestinoArchivo.h"
 #include "printing/ReporteA4Remision.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,7 +6,6 @@
 #include "app/UnidadEstilos.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "app/login/LNConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -22,6 +21,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
 #include "screens/TipoPagoCaja.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

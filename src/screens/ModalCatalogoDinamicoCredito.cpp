@@ -3,7 +3,6 @@
 
 #include "app/Logs.h"
 #include "app/login/ComponentesFormaPago.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -15,6 +14,7 @@
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,6 @@
 #include "app/UnidadEstilos.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNTiposCambios.h"
@@ -19,6 +18,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

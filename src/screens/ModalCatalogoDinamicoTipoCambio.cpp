@@ -1,6 +1,6 @@
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/unidadTovanel.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QPushButton>

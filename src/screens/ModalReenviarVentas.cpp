@@ -1,12 +1,12 @@
 #include "screens/ModalReenviarVentas.h"
 
-#include "app/unidadTovanel.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulos.h"
+#include "screens/VentanaPrincipal.h"
 #include "sync/ReenviarVentas.h"
 
 #include <QButtonGroup>

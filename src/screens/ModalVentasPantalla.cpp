@@ -3,7 +3,6 @@
 #include "app/BotonGemelo.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -17,6 +16,7 @@
 #include "sales/LNPedidos.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

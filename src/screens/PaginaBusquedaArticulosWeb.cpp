@@ -7,7 +7,6 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNVendedores.h"
 #include "platform/db/Consulta.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "sales/EstadoVenta.h"
 #include "screens/PaginaBusquedaArticulos.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QFormLayout>

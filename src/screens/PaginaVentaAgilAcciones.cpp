@@ -6,7 +6,6 @@
 #include "app/database/LNGenerales.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/manager/DialogosGerente.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/ModalSeleccionClientes.h"
@@ -31,6 +30,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
 #include "screens/TeclasVentaAgil.h"
+#include "screens/VentanaPrincipal.h"
 #include "screens/VentasAgilBusqueda.h"
 
 namespace {

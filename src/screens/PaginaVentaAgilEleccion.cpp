@@ -2,7 +2,6 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/ui/Mensajes.h"
 #include "products/EstadoPaquete.h"
@@ -15,6 +14,7 @@
 #include "screens/ListaVentaAgil.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 #include "screens/ModalCapasCaracteristicas.h"
+#include "screens/VentanaPrincipal.h"
 
 // The layer and variant choice and the packages of the agile entry.
 

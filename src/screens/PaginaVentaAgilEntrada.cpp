@@ -3,7 +3,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/HorarioCategoria.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNTiposCambios.h"
@@ -22,6 +21,7 @@
 #include "screens/ListaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
+#include "screens/VentanaPrincipal.h"
 
 TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto)
 {

@@ -3,7 +3,6 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNEmpresas.h"
@@ -22,6 +21,7 @@
 #include "screens/ModalPromociones.h"
 #include "screens/PaginaVentas.h"
 #include "screens/PanelObservacionesVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

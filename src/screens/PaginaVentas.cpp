@@ -2,7 +2,6 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "platform/ui/BotonEnEdit.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
@@ -13,6 +12,7 @@
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 #include "sync/UltimaSincronizacion.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
@@ -9,6 +8,7 @@
 #include "screens/BusquedaProductosVenta.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

@@ -3,12 +3,12 @@
 #include "app/Logs.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
-#include "app/unidadTovanel.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
 #include "screens/BasculaVentas.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

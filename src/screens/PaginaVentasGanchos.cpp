@@ -2,7 +2,6 @@
 
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
@@ -23,6 +22,7 @@
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
 #include "screens/ServiciosPagoVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -59,8 +59,8 @@ TGanchosCaptura TPaginaVentas::GanchosPagina()
     ganchos.ObtenerExistencia
         = [existencia = ganchos.ObtenerExistencia](int IdProducto, int IdAlmacen) {
               frmTovanel->Ocupado(true);
-              const std::unique_ptr<TfrmTovanel, void (*)(TfrmTovanel*)> apagar(
-                  frmTovanel, [](TfrmTovanel* ventana) { ventana->Ocupado(false); });
+              const std::unique_ptr<TVentanaPrincipal, void (*)(TVentanaPrincipal*)> apagar(
+                  frmTovanel, [](TVentanaPrincipal* ventana) { ventana->Ocupado(false); });
               return existencia(IdProducto, IdAlmacen);
           };
     // The product the code names, already read, tells whether it has layers or variants at

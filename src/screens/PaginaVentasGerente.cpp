@@ -4,10 +4,10 @@
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "app/manager/DialogosGerente.h"
-#include "app/unidadTovanel.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
     const char* etiqueta, const QString& texto, TBotonVenta& par)

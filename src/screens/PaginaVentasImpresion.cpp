@@ -1,7 +1,6 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
-#include "app/unidadTovanel.h"
 #include "platform/ui/Controles.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
@@ -10,6 +9,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

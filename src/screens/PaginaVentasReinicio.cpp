@@ -6,7 +6,6 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
@@ -16,6 +15,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "app/BotonGemelo.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

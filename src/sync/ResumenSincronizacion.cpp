@@ -1,11 +1,11 @@
 #include "sync/ResumenSincronizacion.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 #include "sync/LNControl.h"
 #include "sync/PanelResumenSincronizacion.h"
 
@@ -16,7 +16,7 @@
 namespace {
 
 // The record check's outcome on the summary modal of `v`.
-void MostrarResumen(TfrmTovanel& v, int modo, const std::vector<TFilaResumenSincronizacion>& filas,
+void MostrarResumen(TVentanaPrincipal& v, int modo, const std::vector<TFilaResumenSincronizacion>& filas,
     bool iguales, const QString& sello)
 {
     TPanelResumenSincronizacion* panel = v.recFondoDiferenciasCatalogos;
@@ -35,11 +35,11 @@ void MostrarResumen(TfrmTovanel& v, int modo, const std::vector<TFilaResumenSinc
 
 }
 
-void ConectarResumenSincronizacion(TfrmTovanel* Ventana)
+void ConectarResumenSincronizacion(TVentanaPrincipal* Ventana)
 {
     QObject::connect(Ventana->recFondoDiferenciasCatalogos->btnrecCancelaSincCompletaDif,
         &QPushButton::clicked, Ventana, [] { btnrecCancelaSincCompletaDifClick(); });
-    const QPointer<TfrmTovanel> v(Ventana);
+    const QPointer<TVentanaPrincipal> v(Ventana);
     TGanchosResumenSincronizacion& ganchos = GanchosResumenSincronizacion();
     ganchos.Vaciar = [v] {
         if (v)

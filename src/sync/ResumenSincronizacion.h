@@ -1,12 +1,12 @@
 #pragma once
 
-class TfrmTovanel;
+class TVentanaPrincipal;
 
 // The summary modal's own buttons and the side-menu entry "Resumen de sincronización".
 
 // Connects the summary modal's "&Aceptar" (and its keyboard twin) to
 // btnrecCancelaSincCompletaDifClick.
-void ConectarResumenSincronizacion(TfrmTovanel* Ventana);
+void ConectarResumenSincronizacion(TVentanaPrincipal* Ventana);
 
 // Closes the summary modal and gives the screen back.
 void btnrecCancelaSincCompletaDifClick();

@@ -110,6 +110,17 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
 }
 
+TEST_F(VentanaTest, SoloMientrasViveEsLaVentanaDeLasPantallasYDeLaAplicacion)
+{
+    {
+        TfrmTovanel ventana;
+        EXPECT_EQ(frmTovanel, &ventana);
+        EXPECT_EQ(VentanaTovanel(), &ventana);
+    }
+    EXPECT_EQ(frmTovanel, nullptr);
+    EXPECT_EQ(VentanaTovanel(), nullptr);
+}
+
 TEST_F(VentanaTest, AlArrancarAbreLaBaseDeDatosTrasPintarLaVentana)
 {
     const QString archivo = entorno.Archivo("TovanelDesconectado.s3db");

@@ -4,7 +4,6 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "platform/db/Consulta.h"
@@ -14,6 +13,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QDoubleValidator>
 #include <QLabel>

@@ -11,7 +11,6 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/net/Internet.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/VentanaPrincipal.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
 #include "sync/EstatusSincronizacion.h"
@@ -265,7 +265,7 @@ bool ValidarIngreso()
 
 }
 
-void ConectarLogin(TfrmTovanel* Ventana)
+void ConectarLogin(TVentanaPrincipal* Ventana)
 {
     TPaginaLogin2* pagina = Ventana->tbiLogin2;
     QObject::connect(

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class TfrmTovanel;
+class TVentanaPrincipal;
 
 // Log-in and log-out of the sign-in page (tbiLogin2): the handlers the window binds to its
 // controls, the enter-system sequence and its checks.
 
 // Binds the sign-in page's buttons, links, list and the Enter key of the password box.
-void ConectarLogin(TfrmTovanel* Ventana);
+void ConectarLogin(TVentanaPrincipal* Ventana);
 
 // "Iniciar Sesión" (main thread): with a password typed, starts the sign-in worker. Online the
 // identity service checks the user and lists his accounts on the account choice; offline only

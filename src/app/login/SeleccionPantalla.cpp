@@ -197,7 +197,7 @@ namespace {
     // Handles one recognised caption; false for a caption that is not a menu entry.
     bool Entrada(const QString& caption)
     {
-        TfrmTovanel* v = frmTovanel;
+        TfrmTovanel* v = VentanaTovanel();
         const auto es = [&caption](const char* texto) {
             return caption.compare(QString::fromUtf8(texto), Qt::CaseInsensitive) == 0;
         };
@@ -280,7 +280,7 @@ namespace {
 
 void SeleccionPantalla()
 {
-    TfrmTovanel* v = frmTovanel;
+    TfrmTovanel* v = VentanaTovanel();
     QTreeWidgetItem* item = v->treViewMenu->currentItem();
     if (!item || !item->isSelected())
         return;

@@ -5,7 +5,6 @@
 #include "app/login/UsuarioNormalizado.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/manager/PasosGerente.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/LNUsuariosGerente.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/rtl/Errores.h"
@@ -16,6 +15,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -61,7 +61,7 @@ void Teclas(const TPasosGerente& pasos, bool visible)
 }
 
 // Centred on the window each time, whatever its size now.
-void Mostrar(TfrmTovanel* ventana, TPanelClaveGerente* panel)
+void Mostrar(TVentanaPrincipal* ventana, TPanelClaveGerente* panel)
 {
     panel->move((ventana->width() - panel->width()) / 2, (ventana->height() - panel->height()) / 2);
     ventana->MostrarModal(panel, panel->PrimerCampo());
@@ -76,7 +76,7 @@ void MostrarError(const QString& contexto, const std::exception& e)
 
 }
 
-TDialogosGerente::TDialogosGerente(TfrmTovanel* ventana)
+TDialogosGerente::TDialogosGerente(TVentanaPrincipal* ventana)
     : QObject(ventana)
     , ventana_(ventana)
 {

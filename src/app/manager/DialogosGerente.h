@@ -8,8 +8,8 @@
 #include <functional>
 
 class QLabel;
-class TfrmTovanel;
 class TPanelClaveGerente;
+class TVentanaPrincipal;
 
 // The steps a screen gives manager mode: what a valid key unlocks, what closing it restores, how
 // its shortcut buttons are switched and where the focus goes back when the sale dialog closes
@@ -31,7 +31,7 @@ public:
     // Screen codes of the screen dialog.
     enum { HistorialVentas = 1, Devoluciones, CorteCaja, HistorialDevoluciones, Utilerias };
 
-    explicit TDialogosGerente(TfrmTovanel* ventana);
+    explicit TDialogosGerente(TVentanaPrincipal* ventana);
 
     // Sale dialog, on the sale screen or (Agil) on the agile-sale screen.
     void spdbtnModoGerenteClick();
@@ -80,7 +80,7 @@ private:
     bool EnVentaAgil() const;
     QString CaptionPaginaActiva() const;
 
-    TfrmTovanel* ventana_;
+    TVentanaPrincipal* ventana_;
     unsigned relleno_ = RellenoNormal;
     // Wrong keys in a row, shared by both dialogs.
     TEsperaClaveGerente espera_;

@@ -2,12 +2,12 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "screens/PaginaBusquedaArticulos.h"
+#include "screens/VentanaPrincipal.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ template <class TPagina> void Botones(TDialogosGerente& d, TPagina* pagina, int 
     pagina->CerrarModoGerente = [&d, codigo] { d.CerrarModoGerentePantalla(codigo); };
 }
 
-TPasosGerente PasosHistorialVentas(TfrmTovanel* v)
+TPasosGerente PasosHistorialVentas(TVentanaPrincipal* v)
 {
     TPaginaBusquedaArticulos* p = v->tbitemBusquedaArticulos;
     TControlesGerenteHistorialVentas c;
@@ -47,7 +47,7 @@ TPasosGerente PasosCorteCaja(TPaginaCorteCaja* p)
 
 }
 
-void EnlazarPantallasGerente(TDialogosGerente& d, TfrmTovanel* v)
+void EnlazarPantallasGerente(TDialogosGerente& d, TVentanaPrincipal* v)
 {
     d.Pantallas[TDialogosGerente::HistorialVentas] = PasosHistorialVentas(v);
     Botones(d, v->tbitemBusquedaArticulos, TDialogosGerente::HistorialVentas);

@@ -7,7 +7,7 @@ class QCheckBox;
 class QLabel;
 class TPaginaVentaAgil;
 class TPaginaVentas;
-class TfrmTovanel;
+class TVentanaPrincipal;
 
 // What manager mode unlocks on each screen and what closing it restores, built from the screen's
 // own controls. A screen passes the controls it has; a missing one (null) is left alone.
@@ -76,4 +76,4 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina);
 
 // Gives the history, returns, returns-history and cash-cut pages their manager steps and wires
 // their open and close buttons to the screen dialog.
-void EnlazarPantallasGerente(TDialogosGerente& Dialogos, TfrmTovanel* Ventana);
+void EnlazarPantallasGerente(TDialogosGerente& Dialogos, TVentanaPrincipal* Ventana);

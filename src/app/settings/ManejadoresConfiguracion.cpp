@@ -5,12 +5,12 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/CDFormasPagoCaja.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QFile>
 #include <QPixmap>

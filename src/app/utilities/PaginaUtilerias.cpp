@@ -6,7 +6,6 @@
 #include "app/UnidadEstilos.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/settings/CarpetaBaseDatos.h"
-#include "app/unidadTovanel.h"
 #include "app/utilities/LNUtilerias.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/net/Internet.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/VentanaPrincipal.h"
 #include "sync/UltimaSincronizacion.h"
 
 #include <QCheckBox>

@@ -1,0 +1,5 @@
+#include "screens/VentanaPrincipal.h"
+
+TVentanaPrincipal* frmTovanel = nullptr;
+
+TVentanaPrincipal::~TVentanaPrincipal() = default;
