@@ -32,8 +32,7 @@ TModalSincronizacionRapida* Modal(TfrmTovanel& v)
 }
 
 // A hook that runs `accion` on the window while it lives and does nothing afterwards.
-template <class Accion>
-auto EnVentana(TfrmTovanel* Ventana, Accion accion)
+template <class Accion> auto EnVentana(TfrmTovanel* Ventana, Accion accion)
 {
     return [ventana = QPointer(Ventana), accion](auto... valores) {
         if (ventana)
@@ -43,9 +42,8 @@ auto EnVentana(TfrmTovanel* Ventana, Accion accion)
 
 void InstalarModal(TGanchosSincronizacionRapida& g, TfrmTovanel* v)
 {
-    g.EstadoModal = EnVentana(v, [](TfrmTovanel& w, EEstadoSincRapida e) {
-        Modal(w)->AplicarEstado(e);
-    });
+    g.EstadoModal
+        = EnVentana(v, [](TfrmTovanel& w, EEstadoSincRapida e) { Modal(w)->AplicarEstado(e); });
     g.MostrarModal = EnVentana(v, [](TfrmTovanel& w) {
         Modal(w)->setGeometry(w.rect());
         Modal(w)->show();
@@ -87,10 +85,11 @@ void InstalarVentana(TGanchosSincronizacionRapida& g, TfrmTovanel* v)
 
 void InstalarPaginas(TGanchosSincronizacionRapida& g, TfrmTovanel* v)
 {
-    g.TeclasVentas = EnVentana(
-        v, [](TfrmTovanel& w, bool si) { w.tbitemMainPos->TeclasRapidasVentas(si); });
-    g.TeclasHistorialVentas = EnVentana(v,
-        [](TfrmTovanel& w, bool si) { w.tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(si); });
+    g.TeclasVentas
+        = EnVentana(v, [](TfrmTovanel& w, bool si) { w.tbitemMainPos->TeclasRapidasVentas(si); });
+    g.TeclasHistorialVentas = EnVentana(v, [](TfrmTovanel& w, bool si) {
+        w.tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(si);
+    });
     g.TeclasCorteCaja = EnVentana(
         v, [](TfrmTovanel& w, bool si) { w.tbItemCorteCaja->TeclasRapidasCorteCaja(si); });
     g.CubrirConfiguracion = EnVentana(

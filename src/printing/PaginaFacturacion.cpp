@@ -3,6 +3,7 @@
 #include "app/UnidadEstilos.h"
 #include "app/utilities/LNUtilerias.h"
 #include "printing/CDFacturacion.h"
+#include "printing/GanchosPaginaFacturacion.h"
 #include "printing/LNFacturacion.h"
 
 #include <QComboBox>

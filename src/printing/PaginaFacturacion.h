@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/Controles.h"
-#include "printing/GanchosPaginaFacturacion.h"
 
 class QComboBox;
 class QFrame;
@@ -10,6 +9,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+enum class EComboFactura;
+struct TFormularioFactura;
+struct TReceptorFactura;
+
+namespace ReglasFacturacion {
+struct TCombo;
+}
 
 // Invoicing page "Generar Factura de Venta": the receiver, its address, the SAT choices and the
 // buttons. Its panels follow the window's width (LNUtilerias::AjustarLayoutsPantalla): the two
