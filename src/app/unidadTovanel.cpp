@@ -4,6 +4,8 @@
 #include "app/Logs.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
+#include "app/VentanaFacturacion.h"
+#include "app/VentanaSincronizacionRapida.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/CajonMenu.h"
@@ -55,7 +57,6 @@
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
 #include "sync/ResumenSincronizacion.h"
-#include "sync/SincronizacionRapida.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -374,6 +375,7 @@ void TfrmTovanel::CompletarVentana()
         = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
     ConectarResumenSincronizacion(this);
     ConectarSincronizacionRapida(this);
+    ConectarFacturacion(this);
     PrepararPaginas();
 }
 

@@ -2,29 +2,18 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDClientes.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "printing/EstadoFacturacion.h"
-#include "printing/PaginaFacturacion.h"
+#include "printing/GanchosPaginaFacturacion.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
-#include "screens/PaginaBusquedaArticulos.h"
-#include "screens/PaginaVentaAgil.h"
-#include "screens/PaginaVentas.h"
 #include "services/wsConfiguracionCFDs.h"
 #include "services/wsFacturacionTimbrado.h"
 #include "services/wsTiposDocumento.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStackedWidget>
 
 #include <stdexcept>
 
@@ -32,9 +21,9 @@ namespace CDFacturacion {
 
 namespace {
 
-    TPaginaFacturacion* Pagina()
+    TGanchosPaginaFacturacion& Pagina()
     {
-        return frmTovanel->tbiFacturacion;
+        return GanchosPaginaFacturacion();
     }
 
     TRespuesta Exito()
@@ -42,25 +31,10 @@ namespace {
         return { 0, QStringLiteral("Éxito"), {} };
     }
 
-    void OcultarMensaje()
-    {
-        Pagina()->lblMensajeFacturacion->clear();
-        Pagina()->lblMensajeFacturacion->hide();
-    }
-
-    // The alert or message form: the blocks hidden and "Regresar" left.
-    void SoloRegresar()
-    {
-        for (QWidget* bloque : Pagina()->Bloques())
-            bloque->hide();
-        Pagina()->spdbtnCancelarFactura->setText(QStringLiteral("Regresar"));
-    }
-
     void FormaMensaje(const QString& mensaje)
     {
-        SoloRegresar();
-        Pagina()->lblMensajeFacturacion->setText(mensaje);
-        Pagina()->lblMensajeFacturacion->show();
+        Pagina().SoloRegresar();
+        Pagina().MostrarMensaje(mensaje);
     }
 
     int TipoDocumentoVenta()
@@ -98,20 +72,19 @@ namespace {
 
     void LlenarCajas(const TCliente& cliente, const TPedido& pedido)
     {
-        TPaginaFacturacion* p = Pagina();
-        p->edtRFCReceptor->setText(cliente.RFC);
-        p->edtNombreReceptor->setText(cliente.RazonSocial);
-        p->edtCorreoReceptor->setText(cliente.CorreoContacto);
-        p->memObservacionesEnc->setPlainText(pedido.ObservacionesPedido);
-        p->edtCPClienteFactura->setText(cliente.CP);
-        p->edtCalleClienteFactura->setText(cliente.Calle);
-        p->edtReferenciaDomicilioClienteFactura->setText(cliente.ReferenciaDomicilio);
-        p->edtNoExtClienteFactura->setText(cliente.NoExt);
-        p->edtNoIntClienteFactura->setText(cliente.NoInt);
-        p->edtColoniaClienteFactura->setText(cliente.Colonia);
-        p->edtMunicipioClienteFactura->setText(cliente.Municipio);
-        p->edtCiudadClienteFactura->setText(cliente.Ciudad + QStringLiteral(", ") + cliente.Estado
-            + QStringLiteral(", ") + cliente.Pais);
+        Pagina().MostrarReceptor({ .RFC = cliente.RFC,
+            .Nombre = cliente.RazonSocial,
+            .Correo = cliente.CorreoContacto,
+            .Observaciones = pedido.ObservacionesPedido,
+            .CP = cliente.CP,
+            .Calle = cliente.Calle,
+            .Referencia = cliente.ReferenciaDomicilio,
+            .NoExt = cliente.NoExt,
+            .NoInt = cliente.NoInt,
+            .Colonia = cliente.Colonia,
+            .Municipio = cliente.Municipio,
+            .Ciudad = cliente.Ciudad + QStringLiteral(", ") + cliente.Estado + QStringLiteral(", ")
+                + cliente.Pais });
         EstadoFacturacion.IdClienteFactura = cliente.IdCliente;
         EstadoFacturacion.IdCiudadFactura = cliente.IdCiudad;
     }
@@ -123,41 +96,18 @@ namespace {
             = wsFacturacionTimbrado::GetwsFacturacionTimbradoSoap()
                   .ObtenerBloqueoFacturarUsuariosPorUsuarioPorCliente(IdCliente);
         if (bloqueo.idRespuesta == 0 && ValorComoBooleano(bloqueo))
-            Pagina()->spdbtnGenerarFactura->setEnabled(false);
+            Pagina().HabilitarGenerar(false);
     }
 
     void NoFacturable(const QString& linea)
     {
-        Pagina()->memProductosFactura->appendPlainText(linea);
-        Pagina()->layProductosFactura->show();
-        Pagina()->spdbtnGenerarFactura->setEnabled(false);
+        Pagina().AgregarNoFacturable(linea);
+        Pagina().HabilitarGenerar(false);
     }
 
-    void MostrarPestana(QWidget* pagina)
+    void MostrarPantalla(EPantallaFacturacion pantalla)
     {
-        frmTovanel->TabControl1->setCurrentWidget(pagina);
-    }
-
-    void RestaurarPagina()
-    {
-        TPaginaFacturacion* p = Pagina();
-        p->recAlertaFacturacion->hide();
-        for (QWidget* bloque : p->Bloques())
-            bloque->show();
-        OcultarMensaje();
-        p->spdbtnCancelarFactura->setText(QStringLiteral("Cancelar"));
-        p->spdbtnGenerarFactura->setEnabled(true);
-        p->spdbtnGenerarFactura->show();
-        p->layProductosFactura->hide();
-        p->memProductosFactura->clear();
-        for (QLineEdit* caja : p->Cajas())
-            caja->clear();
-        for (QComboBox* combo : { p->cbMetodoPagoFactura, p->cbFormaPagoFactura,
-                 p->cbRegimenFiscalFactura, p->cbUsoCFDIFactura }) {
-            combo->clear();
-            combo->setEnabled(true);
-        }
-        p->memObservacionesEnc->clear();
+        GanchosFacturacion().MostrarPantalla(pantalla);
     }
 
 }
@@ -189,7 +139,7 @@ TRespuesta NavegarPantallaFacturar(int IdPedido, int IdEmpresa, const QString& O
         const TRespuesta carga = CargarInformacionFacturacion();
         if (carga.IdRespuesta != 0)
             return { -1, carga.MensajeRespuesta, {} };
-        MostrarPestana(Pagina());
+        MostrarPantalla(EPantallaFacturacion::Facturacion);
         return Exito();
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrio un error al validar venta para facturar "
@@ -202,12 +152,12 @@ TRespuesta NavegarPantallaFacturar(int IdPedido, int IdEmpresa, const QString& O
 TRespuesta CargarInformacionFacturacion()
 {
     EstadoFacturacion.CFDI40 = false;
-    OcultarMensaje();
+    Pagina().OcultarMensaje();
     try {
         const auto configuracion = ConfiguracionCFD();
         if (!configuracion) {
-            Pagina()->recAlertaFacturacion->show();
-            SoloRegresar();
+            Pagina().MostrarAlerta();
+            Pagina().SoloRegresar();
         } else {
             EstadoFacturacion.CFDI40 = configuracion->Version == u"4.0";
             const TPedido pedido = LNPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido);
@@ -272,12 +222,12 @@ void RegresarPantallaOrigenFactura()
     const QString origen = VentaFacturar.Origen;
     if (origen == u"HistorialVentas") {
         GanchosFacturacion().ConsultarHistorialVentas();
-        MostrarPestana(frmTovanel->tbitemBusquedaArticulos);
+        MostrarPantalla(EPantallaFacturacion::HistorialVentas);
     } else if (origen == u"VentaAgil")
-        MostrarPestana(frmTovanel->tbiVentaAgil);
+        MostrarPantalla(EPantallaFacturacion::VentaAgil);
     else if (origen == u"VentaGeneral")
-        MostrarPestana(frmTovanel->tbitemMainPos);
-    RestaurarPagina();
+        MostrarPantalla(EPantallaFacturacion::VentaGeneral);
+    Pagina().Restaurar();
     VentaFacturar = VentaFacturarVacia();
     EstadoFacturacion.Cargando = true;
     EstadoFacturacion.CFDI40 = false;

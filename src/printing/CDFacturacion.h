@@ -37,10 +37,17 @@ void edtRFCReceptorChange();
 // a sale the web already shows invoiced is marked and left without another request.
 void spdbtnGenerarFacturaClick();
 
-// What leaving the page needs from other screens.
+// The screens the invoicing brings to the front.
+enum class EPantallaFacturacion { Facturacion, HistorialVentas, VentaAgil, VentaGeneral };
+
+// What opening and leaving the page needs from other screens: the sales history installs the
+// first, the main window the second; each is reset when its screen goes. Until then, and
+// afterwards, they do nothing. Main thread.
 struct TGanchosFacturacion {
     // The sales-history list reloaded as its "&Consultar" button does.
     std::function<void()> ConsultarHistorialVentas = [] {};
+    std::function<void(EPantallaFacturacion Pantalla)> MostrarPantalla
+        = [](EPantallaFacturacion) {};
 };
 
 TGanchosFacturacion& GanchosFacturacion();

@@ -1,16 +1,11 @@
 #include "printing/CDFacturacion.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/EstadoFacturacion.h"
-#include "printing/PaginaFacturacion.h"
+#include "printing/GanchosPaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace CDFacturacion {
 
@@ -18,23 +13,9 @@ namespace {
 
     using namespace wsFacturacionTimbrado;
 
-    TPaginaFacturacion* Pagina()
+    TGanchosPaginaFacturacion& Pagina()
     {
-        return frmTovanel->tbiFacturacion;
-    }
-
-    void OcultarMensaje()
-    {
-        Pagina()->lblMensajeFacturacion->clear();
-        Pagina()->lblMensajeFacturacion->hide();
-    }
-
-    void Llenar(QComboBox* combo, const ReglasFacturacion::TCombo& datos)
-    {
-        combo->clear();
-        combo->addItems(datos.Entradas);
-        combo->setCurrentIndex(datos.Seleccion);
-        combo->setEnabled(datos.Habilitado);
+        return GanchosPaginaFacturacion();
     }
 
     // Replaces `lista` by a download that came back (logging an error status under `texto`);
@@ -55,29 +36,29 @@ namespace {
 
 void CargarCombos(const TCliente& Cliente)
 {
-    OcultarMensaje();
+    Pagina().OcultarMensaje();
     TEstadoFacturacion& estado = EstadoFacturacion;
     Descargar(estado.MetodosPago,
         QStringLiteral("Ocurrió un error al obtener los métodos pago LNFacturacion.CargarCombos: "),
         [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerMetodosPagoSAT(); });
     const ReglasFacturacion::TCombo metodos
         = ReglasFacturacion::ComboMetodos(estado.MetodosPago, Cliente.ClaveMetodoPago);
-    Llenar(Pagina()->cbMetodoPagoFactura, metodos);
+    Pagina().LlenarCombo(EComboFactura::MetodoPago, metodos);
     const bool ppd = metodos.Seleccion > 0
         && estado.MetodosPago[std::size_t(metodos.Seleccion)].c_MetodoPago == u"PPD";
     Descargar(estado.FormasPago,
         QStringLiteral("Ocurrió un error al obtener las formas pago LNFacturacion.CargarCombos: "),
         [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerFormasPagosSAT(); });
-    Llenar(Pagina()->cbFormaPagoFactura,
+    Pagina().LlenarCombo(EComboFactura::FormaPago,
         ReglasFacturacion::ComboFormas(estado.FormasPago, Cliente.ClaveFormaPago, ppd));
-    Pagina()->cbFormaPagoFactura->setFocus();
+    Pagina().EnfocarFormaPago();
     CargarComboRegimenFiscal(Cliente);
     CargarComboUsoCFDI(Cliente.RFC, Cliente.ClaveUsoCFDI, Cliente.ClaveRegimenFiscal);
 }
 
 void CargarComboRegimenFiscal(const TCliente& Cliente)
 {
-    OcultarMensaje();
+    Pagina().OcultarMensaje();
     Descargar(EstadoFacturacion.RegimenesFiscales,
         QStringLiteral("Ocurrió un error al obtener los regimenes fiscales "
                        "LNFacturacion.CargarComboRegimenFiscal: "),
@@ -85,16 +66,15 @@ void CargarComboRegimenFiscal(const TCliente& Cliente)
             return ws.ObtenerRegimenesFiscalesSAT(EstadoFacturacion.CFDI40);
         });
     const QString clave = Cliente.IdCliente > 0 ? Cliente.ClaveRegimenFiscal : QString();
-    Llenar(Pagina()->cbRegimenFiscalFactura,
+    Pagina().LlenarCombo(EComboFactura::RegimenFiscal,
         ReglasFacturacion::ComboRegimenes(EstadoFacturacion.RegimenesFiscales,
-            Pagina()->edtRFCReceptor->text(), clave, EstadoFacturacion.CFDI40));
+            Pagina().Formulario().RFC, clave, EstadoFacturacion.CFDI40));
 }
 
 void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QString& ClaveRegimen)
 {
-    QComboBox* combo = Pagina()->cbUsoCFDIFactura;
-    combo->clear();
-    OcultarMensaje();
+    Pagina().VaciarCombo(EComboFactura::UsoCFDI);
+    Pagina().OcultarMensaje();
     Descargar(EstadoFacturacion.UsosCFDI,
         QStringLiteral("Ocurrió un error al obtener los usos CFDi "
                        "LNFacturacion.CargarComboUsoCFDI: "),
@@ -110,19 +90,19 @@ void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QStri
                                    "el RFC o actualice el régimen fiscal del cliente."));
         return;
     }
-    Llenar(combo, usos);
+    Pagina().LlenarCombo(EComboFactura::UsoCFDI, usos);
 }
 
 void edtRFCReceptorChange()
 {
-    QLineEdit* caja = Pagina()->edtRFCReceptor;
-    if (EstadoFacturacion.Cargando || caja->text().isEmpty())
+    const QString rfc = Pagina().Formulario().RFC;
+    if (EstadoFacturacion.Cargando || rfc.isEmpty())
         return;
-    caja->setText(caja->text().toUpper());
+    Pagina().MostrarRFC(rfc.toUpper());
     CargarComboRegimenFiscal(TCliente());
-    const QString regimen
-        = Pagina()->cbRegimenFiscalFactura->count() == 0 ? QString() : QStringLiteral("0");
-    CargarComboUsoCFDI(caja->text(), QString(), regimen);
+    const TFormularioFactura forma = Pagina().Formulario();
+    const QString regimen = forma.RegimenesListados == 0 ? QString() : QStringLiteral("0");
+    CargarComboUsoCFDI(forma.RFC, QString(), regimen);
 }
 
 }

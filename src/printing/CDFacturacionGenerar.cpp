@@ -1,21 +1,14 @@
 #include "printing/CDFacturacion.h"
 
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/FormaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/EstadoFacturacion.h"
-#include "printing/PaginaFacturacion.h"
+#include "printing/GanchosPaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
 #include "sales/LNPedidos.h"
 #include "services/wsPedidos.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace CDFacturacion {
 
@@ -25,40 +18,37 @@ namespace {
 
     const QString Procedimiento = QStringLiteral(" LNFacturacion.spdbtnGenerarFacturaClick: ");
 
-    TPaginaFacturacion* Pagina()
+    TGanchosPaginaFacturacion& Pagina()
     {
-        return frmTovanel->tbiFacturacion;
+        return GanchosPaginaFacturacion();
     }
 
     void Mensaje(const QString& texto)
     {
-        Pagina()->lblMensajeFacturacion->setText(texto);
-        Pagina()->lblMensajeFacturacion->show();
+        Pagina().MostrarMensaje(texto);
     }
 
     // The first complaint of the five checks, empty when the page may be sent.
-    QString PrimeraFalta()
+    QString PrimeraFalta(const TFormularioFactura& f)
     {
-        const TPaginaFacturacion* p = Pagina();
         const bool cfdi40 = EstadoFacturacion.CFDI40;
-        if (cfdi40 && p->edtCPClienteFactura->text().trimmed().isEmpty())
+        if (cfdi40 && f.CP.trimmed().isEmpty())
             return QStringLiteral("Ingrese un código postal.");
-        if (p->cbFormaPagoFactura->currentIndex() <= 0)
+        if (f.FormaPago <= 0)
             return QStringLiteral("Seleccione una forma de pago.");
-        if (p->cbMetodoPagoFactura->currentIndex() <= 0)
+        if (f.MetodoPago <= 0)
             return QStringLiteral("Seleccione un método de pago.");
-        if (cfdi40 && p->cbRegimenFiscalFactura->currentIndex() <= 0)
+        if (cfdi40 && f.RegimenFiscal <= 0)
             return QStringLiteral("Seleccione el regimen fiscal.");
-        if (p->cbUsoCFDIFactura->currentIndex() <= 0)
+        if (f.UsoCFDI <= 0)
             return QStringLiteral("Seleccione un uso cfdi.");
         return {};
     }
 
-    // The key of the entry at the combo's index, read from the list the combo was filled from.
+    // The key of the entry at a combo's index `i`, read from the list the combo was filled from.
     template <class T, class Clave>
-    QString ClaveDeLista(const soap::RespuestaLista<T>& lista, const QComboBox* combo, Clave de)
+    QString ClaveDeLista(const soap::RespuestaLista<T>& lista, int i, Clave de)
     {
-        const int i = combo->currentIndex();
         return i > 0 && std::size_t(i) < lista.size() ? de(lista[std::size_t(i)]) : QString();
     }
 
@@ -85,27 +75,20 @@ namespace {
         }
     }
 
-    EResultado Facturar(const QString& RFC, const QString& Correos)
+    EResultado Facturar(const TFormularioFactura& p, const QString& RFC, const QString& Correos)
     {
-        const TPaginaFacturacion* p = Pagina();
         const TEstadoFacturacion& e = EstadoFacturacion;
-        const QString uso = p->cbUsoCFDIFactura->currentText();
         return GetwsFacturacionTimbradoSoap().Facturar(QString::number(VentaFacturar.IdPedido),
-            VentaFacturar.IdEmpresa, true, e.IdClienteFactura,
-            p->cbMetodoPagoFactura->currentText(),
-            ClaveDeLista(e.MetodosPago, p->cbMetodoPagoFactura,
+            VentaFacturar.IdEmpresa, true, e.IdClienteFactura, p.TextoMetodoPago,
+            ClaveDeLista(e.MetodosPago, p.MetodoPago,
                 [](const EMetodoPagoSAT& m) { return m.c_MetodoPago; }),
-            ClaveDeLista(e.FormasPago, p->cbFormaPagoFactura,
-                [](const EFormaPagoSAT& f) { return f.c_FormaPago; }),
-            p->cbFormaPagoFactura->currentText(), ReglasFacturacion::ClaveDeEntrada(uso), uso,
-            p->memObservacionesEnc->toPlainText(), VentaFacturar.IdTipoDocto,
-            p->edtNombreReceptor->text().trimmed(), RFC, Correos,
-            ReglasFacturacion::ClaveDeEntrada(p->cbRegimenFiscalFactura->currentText()),
-            e.IdCiudadFactura, p->edtCalleClienteFactura->text(), p->edtNoExtClienteFactura->text(),
-            p->edtNoIntClienteFactura->text(), p->edtColoniaClienteFactura->text(),
-            p->edtMunicipioClienteFactura->text(), p->edtCPClienteFactura->text(),
-            p->edtReferenciaDomicilioClienteFactura->text(), false, {}, {}, {}, {}, {}, {}, {}, {},
-            {});
+            ClaveDeLista(
+                e.FormasPago, p.FormaPago, [](const EFormaPagoSAT& f) { return f.c_FormaPago; }),
+            p.TextoFormaPago, ReglasFacturacion::ClaveDeEntrada(p.TextoUsoCFDI), p.TextoUsoCFDI,
+            p.Observaciones, VentaFacturar.IdTipoDocto, p.Nombre.trimmed(), RFC, Correos,
+            ReglasFacturacion::ClaveDeEntrada(p.TextoRegimenFiscal), e.IdCiudadFactura, p.Calle,
+            p.NoExt, p.NoInt, p.Colonia, p.Municipio, p.CP, p.Referencia, false, {}, {}, {}, {}, {},
+            {}, {}, {}, {});
     }
 
     void Facturada(const QString& mensaje)
@@ -120,25 +103,24 @@ namespace {
 
 void spdbtnGenerarFacturaClick()
 {
-    QPushButton* generar = Pagina()->spdbtnGenerarFactura;
-    if (!generar->isEnabled())
+    const TFormularioFactura forma = Pagina().Formulario();
+    if (!forma.GenerarHabilitado)
         return;
-    const QString falta = PrimeraFalta();
+    const QString falta = PrimeraFalta(forma);
     if (!falta.isEmpty())
         return Mensaje(falta);
-    const QString rfc = Pagina()->edtRFCReceptor->text().trimmed().toUpper();
+    const QString rfc = forma.RFC.trimmed().toUpper();
     if (!ReglasFacturacion::RFCConFormato(rfc))
         return Mensaje(ReglasFacturacion::MensajeFormatoRFC);
-    const std::optional<QString> correos
-        = ReglasFacturacion::CorreosLimpios(Pagina()->edtCorreoReceptor->text());
+    const std::optional<QString> correos = ReglasFacturacion::CorreosLimpios(forma.Correo);
     if (!correos)
         return Mensaje(MensajeFormatoCorreo);
     // The central side knows a stamping request only by the sale's web id: one request at most
     // until the page is opened again, and none when the web already shows the invoice.
-    generar->setEnabled(false);
+    Pagina().HabilitarGenerar(false);
     const std::optional<bool> facturada = FacturadaEnWeb(VentaFacturar.IdPedido);
     if (!facturada) {
-        generar->setEnabled(true);
+        Pagina().HabilitarGenerar(true);
         return Mensaje(QStringLiteral("No se pudo consultar la venta en web; no se envió la "
                                       "factura. Intente de nuevo."));
     }
@@ -149,7 +131,7 @@ void spdbtnGenerarFacturaClick()
     }
     EResultado resultado;
     try {
-        resultado = Facturar(rfc, *correos);
+        resultado = Facturar(forma, rfc, *correos);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió un error al generar la factura de la venta "
             + QString::number(VentaFacturar.IdPedido) + Procedimiento + MensajeDe(e));

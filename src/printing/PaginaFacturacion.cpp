@@ -3,6 +3,7 @@
 #include "app/UnidadEstilos.h"
 #include "app/utilities/LNUtilerias.h"
 #include "printing/CDFacturacion.h"
+#include "printing/GanchosPaginaFacturacion.h"
 #include "printing/LNFacturacion.h"
 
 #include <QComboBox>
@@ -75,6 +76,141 @@ TPaginaFacturacion::TPaginaFacturacion(QWidget* padre)
         [] { LNFacturacion::RegresarPantallaOrigenFactura(); });
     connect(edtRFCReceptor, &QLineEdit::editingFinished, this,
         [] { CDFacturacion::edtRFCReceptorChange(); });
+    InstalarGanchos();
+}
+
+TPaginaFacturacion::~TPaginaFacturacion()
+{
+    GanchosPaginaFacturacion() = {};
+}
+
+void TPaginaFacturacion::InstalarGanchos()
+{
+    TGanchosPaginaFacturacion& g = GanchosPaginaFacturacion();
+    g.Formulario = [this] { return Formulario(); };
+    g.MostrarMensaje = [this](const QString& texto) {
+        lblMensajeFacturacion->setText(texto);
+        lblMensajeFacturacion->show();
+    };
+    g.OcultarMensaje = [this] { OcultarMensaje(); };
+    g.MostrarAlerta = [this] { recAlertaFacturacion->show(); };
+    g.SoloRegresar = [this] { SoloRegresar(); };
+    g.MostrarReceptor = [this](const TReceptorFactura& r) { MostrarReceptor(r); };
+    g.MostrarRFC = [this](const QString& rfc) { edtRFCReceptor->setText(rfc); };
+    g.AgregarNoFacturable = [this](const QString& linea) { AgregarNoFacturable(linea); };
+    g.HabilitarGenerar = [this](bool habilitado) { spdbtnGenerarFactura->setEnabled(habilitado); };
+    g.LlenarCombo = [this](EComboFactura combo, const ReglasFacturacion::TCombo& datos) {
+        LlenarCombo(combo, datos);
+    };
+    g.VaciarCombo = [this](EComboFactura combo) { ComboDe(combo)->clear(); };
+    g.EnfocarFormaPago = [this] { cbFormaPagoFactura->setFocus(); };
+    g.Restaurar = [this] { Restaurar(); };
+}
+
+TFormularioFactura TPaginaFacturacion::Formulario() const
+{
+    return { .GenerarHabilitado = spdbtnGenerarFactura->isEnabled(),
+        .RFC = edtRFCReceptor->text(),
+        .Nombre = edtNombreReceptor->text(),
+        .Correo = edtCorreoReceptor->text(),
+        .Observaciones = memObservacionesEnc->toPlainText(),
+        .Calle = edtCalleClienteFactura->text(),
+        .NoExt = edtNoExtClienteFactura->text(),
+        .NoInt = edtNoIntClienteFactura->text(),
+        .Colonia = edtColoniaClienteFactura->text(),
+        .Municipio = edtMunicipioClienteFactura->text(),
+        .CP = edtCPClienteFactura->text(),
+        .Referencia = edtReferenciaDomicilioClienteFactura->text(),
+        .MetodoPago = cbMetodoPagoFactura->currentIndex(),
+        .TextoMetodoPago = cbMetodoPagoFactura->currentText(),
+        .FormaPago = cbFormaPagoFactura->currentIndex(),
+        .TextoFormaPago = cbFormaPagoFactura->currentText(),
+        .RegimenFiscal = cbRegimenFiscalFactura->currentIndex(),
+        .TextoRegimenFiscal = cbRegimenFiscalFactura->currentText(),
+        .UsoCFDI = cbUsoCFDIFactura->currentIndex(),
+        .TextoUsoCFDI = cbUsoCFDIFactura->currentText(),
+        .RegimenesListados = cbRegimenFiscalFactura->count() };
+}
+
+void TPaginaFacturacion::MostrarReceptor(const TReceptorFactura& r)
+{
+    edtRFCReceptor->setText(r.RFC);
+    edtNombreReceptor->setText(r.Nombre);
+    edtCorreoReceptor->setText(r.Correo);
+    memObservacionesEnc->setPlainText(r.Observaciones);
+    edtCPClienteFactura->setText(r.CP);
+    edtCalleClienteFactura->setText(r.Calle);
+    edtReferenciaDomicilioClienteFactura->setText(r.Referencia);
+    edtNoExtClienteFactura->setText(r.NoExt);
+    edtNoIntClienteFactura->setText(r.NoInt);
+    edtColoniaClienteFactura->setText(r.Colonia);
+    edtMunicipioClienteFactura->setText(r.Municipio);
+    edtCiudadClienteFactura->setText(r.Ciudad);
+}
+
+void TPaginaFacturacion::AgregarNoFacturable(const QString& Linea)
+{
+    memProductosFactura->appendPlainText(Linea);
+    layProductosFactura->show();
+}
+
+QComboBox* TPaginaFacturacion::ComboDe(EComboFactura Combo) const
+{
+    switch (Combo) {
+    case EComboFactura::MetodoPago:
+        return cbMetodoPagoFactura;
+    case EComboFactura::FormaPago:
+        return cbFormaPagoFactura;
+    case EComboFactura::RegimenFiscal:
+        return cbRegimenFiscalFactura;
+    case EComboFactura::UsoCFDI:
+        break;
+    }
+    return cbUsoCFDIFactura;
+}
+
+void TPaginaFacturacion::LlenarCombo(EComboFactura Combo, const ReglasFacturacion::TCombo& Datos)
+{
+    QComboBox* combo = ComboDe(Combo);
+    combo->clear();
+    combo->addItems(Datos.Entradas);
+    combo->setCurrentIndex(Datos.Seleccion);
+    combo->setEnabled(Datos.Habilitado);
+}
+
+void TPaginaFacturacion::OcultarMensaje()
+{
+    lblMensajeFacturacion->clear();
+    lblMensajeFacturacion->hide();
+}
+
+// The alert or message form: the blocks hidden and "Regresar" left.
+void TPaginaFacturacion::SoloRegresar()
+{
+    for (QWidget* bloque : Bloques())
+        bloque->hide();
+    spdbtnCancelarFactura->setText(QStringLiteral("Regresar"));
+}
+
+void TPaginaFacturacion::Restaurar()
+{
+    recAlertaFacturacion->hide();
+    for (QWidget* bloque : Bloques())
+        bloque->show();
+    OcultarMensaje();
+    spdbtnCancelarFactura->setText(QStringLiteral("Cancelar"));
+    spdbtnGenerarFactura->setEnabled(true);
+    spdbtnGenerarFactura->show();
+    layProductosFactura->hide();
+    memProductosFactura->clear();
+    for (QLineEdit* caja : Cajas())
+        caja->clear();
+    for (QComboBox* combo :
+        { cbMetodoPagoFactura, cbFormaPagoFactura, cbRegimenFiscalFactura, cbUsoCFDIFactura }) {
+        combo->clear();
+        combo->setEnabled(true);
+    }
+    memObservacionesEnc->clear();
 }
 
 void TPaginaFacturacion::CrearReceptor(QWidget* contenido)

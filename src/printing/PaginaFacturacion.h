@@ -9,14 +9,23 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+enum class EComboFactura;
+struct TFormularioFactura;
+struct TReceptorFactura;
+
+namespace ReglasFacturacion {
+struct TCombo;
+}
 
 // Invoicing page "Generar Factura de Venta": the receiver, its address, the SAT choices and the
 // buttons. Its panels follow the window's width (LNUtilerias::AjustarLayoutsPantalla): the two
 // halves of Layout424 (Layout425, Layout426), the centred Layout435 and Layout441, and Layout442
-// inside Layout441. The logic lives in CDFacturacion; the page only wires its buttons to it.
+// inside Layout441. The logic lives in CDFacturacion; the page wires its buttons to it and
+// installs what the logic shows and reads (GanchosPaginaFacturacion) while it lives.
 class TPaginaFacturacion : public TPagina {
 public:
     explicit TPaginaFacturacion(QWidget* padre = nullptr);
+    ~TPaginaFacturacion() override;
 
     // The blocks hidden by the alert and message forms.
     QList<QWidget*> Bloques() const;
@@ -63,6 +72,15 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    void InstalarGanchos();
+    TFormularioFactura Formulario() const;
+    void MostrarReceptor(const TReceptorFactura& Receptor);
+    void AgregarNoFacturable(const QString& Linea);
+    QComboBox* ComboDe(EComboFactura Combo) const;
+    void LlenarCombo(EComboFactura Combo, const ReglasFacturacion::TCombo& Datos);
+    void OcultarMensaje();
+    void SoloRegresar();
+    void Restaurar();
     void AjustarAnchos();
     void CrearReceptor(QWidget* contenido);
     void CrearDomicilio(QWidget* contenido);

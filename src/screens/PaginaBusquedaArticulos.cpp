@@ -97,6 +97,12 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
           };
 }
 
+TPaginaBusquedaArticulos::~TPaginaBusquedaArticulos()
+{
+    // Leaving the invoicing page after this page is gone reloads nothing.
+    CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas = [] {};
+}
+
 void TPaginaBusquedaArticulos::PrepararPantallaHistorialVentas()
 {
     deFechaInicialHistorialVentas->setDate(Hoy());

@@ -21,6 +21,7 @@ class TModalReenviarVentas;
 class TPaginaBusquedaArticulos : public TPagina {
 public:
     explicit TPaginaBusquedaArticulos(QWidget* padre = nullptr);
+    ~TPaginaBusquedaArticulos() override;
 
     // The menu entry: both dates on today, customers with sales in the combo, empty grid.
     void PrepararPantallaHistorialVentas();

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "sync/GanchosSincronizacionRapida.h"
+
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-
-// The four layouts of the quick-synchronisation modal.
-enum class EEstadoSincRapida {
-    Confirmacion, // "¿Ejecutar sincronización completa?" with both buttons enabled
-    ProgresoRapida, // the quick synchronisation runs: both buttons disabled
-    ProgresoEnvio, // a sales or returns upload runs: progress only
-    ProgresoDiferencias, // the differences repair runs: header and progress
-};
 
 // The quick-synchronisation modal (rectFondoSincRapida): a translucent black layer over the whole
 // window with the centred white panel Rectangle45 holding the header, the message area, the

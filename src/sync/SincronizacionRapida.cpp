@@ -8,14 +8,9 @@
 #include "app/settings/ConfigPrimerLogin.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/FinSincRapida.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PeriodoSincronizacion.h"
-#include "app/unidadTovanel.h"
 #include "app/utilities/LNUtilerias.h"
 #include "cashoffice/LNDevoluciones.h"
-#include "cashoffice/PaginaCorteCaja.h"
-#include "cashoffice/PaginaHistorialDevoluciones.h"
-#include "masterdata/CajaClienteVenta.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -23,23 +18,11 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/LNPedidos.h"
-#include "screens/ModalCatalogoDinamico.h"
-#include "screens/PaginaBusquedaArticulos.h"
-#include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
 #include "sync/EstatusSincronizacion.h"
+#include "sync/GanchosSincronizacionRapida.h"
 #include "sync/LNControl.h"
-#include "sync/ModalSincronizacionRapida.h"
-#include "sync/PanelResumenSincronizacion.h"
 #include "sync/SincronizacionCompleta.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTableWidget>
 
 namespace {
 
@@ -50,9 +33,9 @@ TAccionUnica& EnvioManual()
     return accion;
 }
 
-TModalSincronizacionRapida* Modal()
+TGanchosSincronizacionRapida& Pantalla()
 {
-    return static_cast<TModalSincronizacionRapida*>(frmTovanel->rectFondoSincRapida);
+    return GanchosSincronizacionRapida();
 }
 
 // The log-in credentials as typed, copied for the worker.
@@ -92,58 +75,65 @@ void Llamar(const std::function<void()>& paso)
 
 void TeclasRapidas(bool activas)
 {
-    frmTovanel->tbitemMainPos->TeclasRapidasVentas(activas);
-    frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(activas);
-    frmTovanel->tbItemCorteCaja->TeclasRapidasCorteCaja(activas);
+    Pantalla().TeclasVentas(activas);
+    Pantalla().TeclasHistorialVentas(activas);
+    Pantalla().TeclasCorteCaja(activas);
 }
 
-void MostrarModalSinc()
+void MostrarModalSinc(EEstadoSincRapida estado)
 {
-    Modal()->setGeometry(frmTovanel->rect());
-    Modal()->show();
-    Modal()->raise();
+    Pantalla().EstadoModal(estado);
+    Pantalla().MostrarModal();
 }
 
 // The settings page given back after a modal of the synchronisation covered it.
 void RestaurarPaginaConfiguracion()
 {
-    frmTovanel->tbitemConfPrincipal->CubiertaPorModal(false);
-    frmTovanel->TabControl1->setEnabled(true);
+    Pantalla().CubrirConfiguracion(false);
+    Pantalla().HabilitarPaginas(true);
     TeclasRapidas(true);
 }
 
 // The summary modal gives way to this one; the pages stay disabled.
 void CerrarResumen()
 {
-    frmTovanel->OcultarModal(frmTovanel->recFondoDiferenciasCatalogos);
-    frmTovanel->TabControl1->setEnabled(false);
+    Pantalla().OcultarResumen();
+    Pantalla().HabilitarPaginas(false);
 }
 
 void AbrirModalConfirmacion()
 {
-    Modal()->AplicarEstado(EEstadoSincRapida::Confirmacion);
-    MostrarModalSinc();
-    frmTovanel->tbitemConfPrincipal->CubiertaPorModal(true);
-    frmTovanel->TabControl1->setEnabled(false);
+    MostrarModalSinc(EEstadoSincRapida::Confirmacion);
+    Pantalla().CubrirConfiguracion(true);
+    Pantalla().HabilitarPaginas(false);
 }
 
 // The modal back in its confirmation layout and hidden, as an upload's finish leaves it.
 void CerrarModalEnvio()
 {
-    Modal()->AplicarEstado(EEstadoSincRapida::Confirmacion);
-    Modal()->hide();
+    Pantalla().EstadoModal(EEstadoSincRapida::Confirmacion);
+    Pantalla().OcultarModal();
 }
 
 void Terminada()
 {
-    Modal()->ProgressBar1->setValue(Modal()->ProgressBar1->maximum());
+    Pantalla().CompletarAvance();
     ShowMessage(QStringLiteral("Sincronización Terminada"));
+}
+
+// The modal of a finished run or repair closed and the settings page given back.
+void CerrarModalTerminada()
+{
+    Pantalla().HabilitarBotonesModal();
+    Terminada();
+    Pantalla().OcultarModal();
+    RestaurarPaginaConfiguracion();
 }
 
 // After an exception: the screen is given back whatever layout the modal had.
 void DevolverPantalla()
 {
-    frmTovanel->Ocupado(false);
+    Pantalla().Ocupado(false);
     CerrarModalEnvio();
     RestaurarPaginaConfiguracion();
 }
@@ -175,18 +165,12 @@ QString TextoSinInternet(ECadenaSincronizacion cadena)
 
 void PeriodoDeVentas()
 {
-    QString periodo;
-    QDate fechaInicial;
-    int indice = 0;
-    Principal([&] {
-        const TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
-        indice = p->cmbPeriodoSincronizacion->currentIndex();
-        periodo = p->cmbPeriodoSincronizacion->currentText();
-        fechaInicial = p->deFechaInicial->date();
-    });
-    if (indice <= 0)
+    TPeriodoElegido periodo;
+    Principal([&] { periodo = Pantalla().PeriodoElegido(); });
+    if (periodo.Indice <= 0)
         return;
-    if (const auto ventana = VentanaPeriodoSincronizacion(periodo, Ahora(), fechaInicial)) {
+    if (const auto ventana
+        = VentanaPeriodoSincronizacion(periodo.Texto, Ahora(), periodo.FechaInicial)) {
         InicioVentanaVentas = ventana->first;
         FinVentanaVentas = ventana->second;
         CDConfiguracion::ActualizarFechaInicioSincronizacion();
@@ -204,50 +188,34 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
     Paso(op.SincronizarDevolucionesAWeb);
     Paso(op.ActualizarCorteCajaPedidos);
     Paso(op.AgregarCorteCajaRetornaDatoAutomatico);
-    Principal([] {
-        Modal()->lblContadorActualizacion->clear();
-        Modal()->lblContadorActualizacion->show();
-    });
+    Principal([] { Pantalla().MostrarContador(true); });
     if (ContinuarSincronizacion && op.ActualizaBaseCompleta) {
         EscribirLogOperaciones("Se inició la sincronización de resto de los catálogos");
         op.ActualizaBaseCompleta(false);
         EscribirLogOperaciones("Se terminó la sincronización de resto de los catálogos");
     }
-    Principal([] {
-        Modal()->lblContadorActualizacion->clear();
-        Modal()->lblContadorActualizacion->hide();
-    });
+    Principal([] { Pantalla().MostrarContador(false); });
     const bool conEmpresa = IdEmpresaActual != 0;
     Llamar(op.CargarConfiguracion);
-    Principal([] { frmTovanel->TabControl1->setEnabled(true); });
+    Principal([] { Pantalla().HabilitarPaginas(true); });
     Llamar(op.ValidarRegistrosLocalVSWeb);
     Llamar(op.FinalizarSincRapida);
     if (op.ObtenerGenerarBotonesMenu)
         Principal(op.ObtenerGenerarBotonesMenu);
-    Principal([] {
-        Modal()->spdbtnIniciarSincronizacionRapida->setEnabled(true);
-        Modal()->spdbtnCancelarSincronizacionRapida->setEnabled(true);
-        Terminada();
-        Modal()->hide();
-        RestaurarPaginaConfiguracion();
-    });
+    Principal(&CerrarModalTerminada);
     usuario.Marcar(0);
     SincronizacionEnProceso = false;
     Principal([] {
-        frmTovanel->tbitemConfPrincipal->btnFocusSincronizacionCompleta->show();
-        frmTovanel->tbitemMainPos->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
-        frmTovanel->TabControl1->setEnabled(true);
+        Pantalla().MostrarSincronizacionCompleta();
+        Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
+        Pantalla().HabilitarPaginas(true);
     });
     const bool accesoVentas = LNPermisos::ValidarPermisoAccesoVentas();
     Principal([accesoVentas, conEmpresa] {
-        if (!accesoVentas) {
-            frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
-            frmTovanel->trectToolbar->hide();
-        } else if (conEmpresa && frmTovanel->trectToolbar->isHidden()) {
-            frmTovanel->trectToolbar->show();
-            frmTovanel->trectCubreMenu->hide();
-            frmTovanel->lytElementosToolBar->show();
-        }
+        if (!accesoVentas)
+            Pantalla().SoloConfiguracion();
+        else if (conEmpresa)
+            Pantalla().MostrarBarraHerramientas();
     });
 }
 
@@ -268,17 +236,14 @@ void PasosVentas(bool conLog)
 void IniciarEnvioHistorial(const TUsuarioSinc& usuario, bool teclasHistorial)
 {
     Principal([teclasHistorial] {
-        frmTovanel->Ocupado(false);
+        Pantalla().Ocupado(false);
         if (teclasHistorial)
-            frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(false);
+            Pantalla().TeclasHistorialVentas(false);
     });
     SincronizacionEnProceso = true;
     ContinuarSincronizacion = true;
     usuario.Marcar(1);
-    Principal([] {
-        Modal()->AplicarEstado(EEstadoSincRapida::ProgresoEnvio);
-        MostrarModalSinc();
-    });
+    Principal([] { MostrarModalSinc(EEstadoSincRapida::ProgresoEnvio); });
 }
 
 // The exception handling of the history variant and of the returns upload.
@@ -291,7 +256,7 @@ void FallaEnvioHistorial(const std::exception& e, const TUsuarioSinc& usuario, b
         DevolverPantalla();
         ShowMessage(texto);
         if (teclasHistorial)
-            frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(true);
+            Pantalla().TeclasHistorialVentas(true);
     });
     EscribirLogExcepciones(TextoError(e, " Error sinc. rápida : "));
 }
@@ -316,10 +281,7 @@ TOperacionesSincronizacion& OperacionesSincronizacion()
         .SincronizarCatalogosConDiferencias =
             [] {
                 QList<TDiferenciaCatalogo> filas;
-                Principal([&] {
-                    filas = LNUtilerias::FilasDiferencias(
-                        *frmTovanel->recFondoDiferenciasCatalogos->strgrdCatalogosDiferencias);
-                });
+                Principal([&] { filas = Pantalla().FilasDiferencias(); });
                 LNUtilerias::SincronizarCatalogosConDiferencias(filas);
             },
         .FinalizarSincRapida =
@@ -395,15 +357,14 @@ void btnrecSincCompletaDifLocalvsWebClick()
     }
     EscribirLogOperaciones(
         "Se abrió modal sincronización completa desde modal resumén de sincronización");
-    Modal()->AplicarEstado(EEstadoSincRapida::Confirmacion);
-    MostrarModalSinc();
+    MostrarModalSinc(EEstadoSincRapida::Confirmacion);
     CerrarResumen();
 }
 
 void spdbtnCancelarSincronizacionRapidaClick()
 {
     EscribirLogOperaciones("Se cerró modal de sincronización manual");
-    Modal()->hide();
+    Pantalla().OcultarModal();
     RestaurarPaginaConfiguracion();
 }
 
@@ -421,8 +382,8 @@ void spdbtnIniciarSincronizacionRapidaClick()
                 SincronizacionEnProceso = true;
                 ContinuarSincronizacion = true;
                 Principal([] {
-                    Modal()->AplicarEstado(EEstadoSincRapida::ProgresoRapida);
-                    frmTovanel->Ocupado(false);
+                    Pantalla().EstadoModal(EEstadoSincRapida::ProgresoRapida);
+                    Pantalla().Ocupado(false);
                 });
                 CorrerSincronizacionRapida(usuario);
             } catch (const std::exception& e) {
@@ -436,7 +397,7 @@ void spdbtnIniciarSincronizacionRapidaClick()
                 SincronizacionEnProceso = false;
             }
         }
-        Principal([] { frmTovanel->Ocupado(false); });
+        Principal([] { Pantalla().Ocupado(false); });
         EscribirLogOperaciones("Termina Proceso Sicronización Manual");
     });
 }
@@ -458,7 +419,7 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
                 Principal([TeclasHistorial, Vaciar] {
                     CerrarModalEnvio();
                     if (TeclasHistorial)
-                        frmTovanel->tbitemBusquedaArticulos->TeclasRapidasHistorialVentas(true);
+                        Pantalla().TeclasHistorialVentas(true);
                     Terminada();
                     SincronizacionEnProceso = false;
                     Vaciar();
@@ -468,8 +429,8 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
             }
         }
         Principal([] {
-            frmTovanel->Ocupado(false);
-            frmTovanel->TabControl1->setEnabled(true);
+            Pantalla().Ocupado(false);
+            Pantalla().HabilitarPaginas(true);
         });
         EscribirLogOperaciones(LogFin);
     });
@@ -484,7 +445,7 @@ void spdbtnSincronizarVentasClick()
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     EnvioDesdeHistorial(
         ECadenaSincronizacion::VentasHistorial, true, [] { PasosVentas(true); },
-        [] { frmTovanel->tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(0); },
+        [] { Pantalla().VaciarHistorialVentas(); },
         QStringLiteral("Termina Proceso Sincronización Manual"));
 }
 
@@ -497,8 +458,8 @@ void spdbtnSincronizarVentasPantallaVentasClick()
 {
     if (EnvioManual().EnCurso())
         return;
-    frmTovanel->tbitemMainPos->TeclasRapidasVentas(false);
-    frmTovanel->TabControl1->setEnabled(false);
+    Pantalla().TeclasVentas(false);
+    Pantalla().HabilitarPaginas(false);
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual Pantalla Ventas");
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
     EnvioManual().Iniciar([usuario] {
@@ -506,11 +467,11 @@ void spdbtnSincronizarVentasPantallaVentasClick()
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::VentasPantalla)) {
             try {
                 Principal([] {
-                    frmTovanel->tbitemMainPos->TeclasRapidasVentas(true);
+                    Pantalla().TeclasVentas(true);
                     SincronizacionEnProceso = true;
-                    Modal()->AplicarEstado(EEstadoSincRapida::ProgresoEnvio);
-                    frmTovanel->Ocupado(false);
-                    MostrarModalSinc();
+                    Pantalla().EstadoModal(EEstadoSincRapida::ProgresoEnvio);
+                    Pantalla().Ocupado(false);
+                    Pantalla().MostrarModal();
                     ContinuarSincronizacion = true;
                 });
                 usuario.Marcar(1);
@@ -520,8 +481,8 @@ void spdbtnSincronizarVentasPantallaVentasClick()
                     CerrarModalEnvio();
                     Terminada();
                     SincronizacionEnProceso = false;
-                    frmTovanel->tbitemMainPos->TeclasRapidasVentas(true);
-                    frmTovanel->TabControl1->setEnabled(true);
+                    Pantalla().TeclasVentas(true);
+                    Pantalla().HabilitarPaginas(true);
                 });
             } catch (const std::exception& e) {
                 EscribirLogExcepciones(
@@ -534,9 +495,9 @@ void spdbtnSincronizarVentasPantallaVentasClick()
             }
         }
         Principal([] {
-            frmTovanel->Ocupado(false);
-            frmTovanel->tbitemMainPos->TeclasRapidasVentas(true);
-            frmTovanel->TabControl1->setEnabled(true);
+            Pantalla().Ocupado(false);
+            Pantalla().TeclasVentas(true);
+            Pantalla().HabilitarPaginas(true);
         });
         EscribirLogOperaciones("Termina Proceso Sincronización Manual Pantalla Ventas");
     });
@@ -553,7 +514,7 @@ void spdbtnSincronizarDevHistorialClick()
             Paso(OperacionesSincronizacion().SincronizarDevolucionesAWeb,
                 QStringLiteral("Enviando devoluciones historial de devoluciones"));
         },
-        [] { frmTovanel->tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(0); },
+        [] { Pantalla().VaciarHistorialDevoluciones(); },
         QStringLiteral("Termina Proceso Sincronización Manual Devolucione"));
 }
 
@@ -562,32 +523,24 @@ void spdbtnSincronizarDiferenciasClick()
     if (EnvioManual().EnCurso())
         return;
     EnvioManual().Iniciar([] {
-        Principal([] { frmTovanel->Ocupado(false); });
+        Principal([] { Pantalla().Ocupado(false); });
         EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::Diferencias)) {
             TOperacionesSincronizacion& op = OperacionesSincronizacion();
             Principal([] {
-                Modal()->AplicarEstado(EEstadoSincRapida::ProgresoDiferencias);
-                MostrarModalSinc();
+                MostrarModalSinc(EEstadoSincRapida::ProgresoDiferencias);
                 CerrarResumen();
             });
             try {
                 Llamar(op.SincronizarCatalogosConDiferencias);
-                Principal([] {
-                    Modal()->lblContadorActualizacion->clear();
-                    Modal()->lblContadorActualizacion->hide();
-                });
+                Principal([] { Pantalla().MostrarContador(false); });
                 Llamar(op.CargarConfiguracion);
-                Principal([] { frmTovanel->TabControl1->setEnabled(true); });
+                Principal([] { Pantalla().HabilitarPaginas(true); });
                 Llamar(op.ValidarRegistrosLocalVSWeb);
                 Principal([] {
-                    Modal()->spdbtnIniciarSincronizacionRapida->setEnabled(true);
-                    Modal()->spdbtnCancelarSincronizacionRapida->setEnabled(true);
-                    Terminada();
-                    Modal()->hide();
-                    RestaurarPaginaConfiguracion();
-                    frmTovanel->tbitemConfPrincipal->btnFocusSincronizacionCompleta->show();
-                    frmTovanel->tbitemMainPos->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
+                    CerrarModalTerminada();
+                    Pantalla().MostrarSincronizacionCompleta();
+                    Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
                     SincronizacionEnProceso = false;
                 });
             } catch (const std::exception& e) {
@@ -597,52 +550,4 @@ void spdbtnSincronizarDiferenciasClick()
         }
         EscribirLogOperaciones("Termina Proceso Sicronización Manual");
     });
-}
-
-void spdbtnAceptarModalVentasPendientesClick()
-{
-    frmTovanel->tbitemMainPos->trectCatalogoDinamico->recVentasPendientes->hide();
-    spdbtnSincronizarVentasPantallaVentasClick();
-    spdbtnCancelarModalVentasPendientesClick();
-}
-
-void spdbtnCancelarModalVentasPendientesClick()
-{
-    TPaginaVentas* p = frmTovanel->tbitemMainPos;
-    p->trectCatalogoDinamico->recVentasPendientes->hide();
-    frmTovanel->TabControl1->setEnabled(true);
-    if (p->CajaClienteVenta->edtClienteSeleccionado->text().isEmpty())
-        p->CajaClienteVenta->edtClienteSeleccionado->setFocus();
-    else if (p->TabControl2->currentWidget() == p->tbitemManual)
-        p->edtElementoABuscar->setFocus();
-    else
-        p->edtCodigoEscaner->setFocus();
-}
-
-void ConectarSincronizacionRapida(TfrmTovanel* Ventana)
-{
-    auto enlazar = [Ventana](QPushButton* boton, void (*accion)()) {
-        QObject::connect(boton, &QPushButton::clicked, Ventana, [accion] { accion(); });
-    };
-    TPaginaConfiguracion* config = Ventana->tbitemConfPrincipal;
-    enlazar(config->spdbtnSincronizarConfig, &spdbtnSincronizarConfigClick);
-    TPanelResumenSincronizacion* resumen = Ventana->recFondoDiferenciasCatalogos;
-    enlazar(resumen->btnrecSincCompletaDifLocalvsWeb, &btnrecSincCompletaDifLocalvsWebClick);
-    enlazar(resumen->btnFocusModalSincronizacionCompleta, &btnrecSincCompletaDifLocalvsWebClick);
-    enlazar(resumen->spdbtnSincronizarDiferencias, &spdbtnSincronizarDiferenciasClick);
-    enlazar(Modal()->spdbtnIniciarSincronizacionRapida, &spdbtnIniciarSincronizacionRapidaClick);
-    enlazar(Modal()->spdbtnCancelarSincronizacionRapida, &spdbtnCancelarSincronizacionRapidaClick);
-    enlazar(
-        Ventana->tbitemBusquedaArticulos->spdbtnSincronizarVentas, &spdbtnSincronizarVentasClick);
-    enlazar(Ventana->tbitemBusquedaArticulos->SincronizarVentas.Gemelo,
-        &btnFocusSincronizarVentasHistorialClick);
-    enlazar(Ventana->tbitemMainPos->SincronizarVentas.Boton,
-        &spdbtnSincronizarVentasPantallaVentasClick);
-    enlazar(Ventana->tbitemMainPos->btnFocusSincronizarVentas,
-        &spdbtnSincronizarVentasPantallaVentasClick);
-    enlazar(Ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial,
-        &spdbtnSincronizarDevHistorialClick);
-    TModalCatalogoDinamico* pago = Ventana->tbitemMainPos->trectCatalogoDinamico;
-    enlazar(pago->spdbtnAceptarModalVentasPendientes, &spdbtnAceptarModalVentasPendientesClick);
-    enlazar(pago->spdbtnCancelarModalVentasPendientes, &spdbtnCancelarModalVentasPendientesClick);
 }

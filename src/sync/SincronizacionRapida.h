@@ -8,12 +8,10 @@
 #include <optional>
 #include <utility>
 
-class TfrmTovanel;
-
 // The manual synchronisations started from the window's buttons: the quick synchronisation
 // (uploads, master data, checks), the sales upload (sales-history and sale-screen variants), the
 // returns upload and the repair of the catalogues whose counts differ. Each runs on a worker;
-// screen changes and messages go to the main thread.
+// screen changes (GanchosSincronizacionRapida) and messages go to the main thread.
 
 enum class ECadenaSincronizacion {
     Rapida,
@@ -54,9 +52,6 @@ std::optional<std::pair<QDateTime, QDateTime>> VentanaPeriodoSincronizacion(
 // In SQL Server mode the last one claims the user's Sincronizando mark for the run.
 bool RevisarAntesDeSincronizar(ECadenaSincronizacion Cadena);
 
-// Connects the nine triggers and the pending-sales modal's buttons.
-void ConectarSincronizacionRapida(TfrmTovanel* Ventana);
-
 // Click handlers.
 void spdbtnSincronizarConfigClick();
 void btnrecSincCompletaDifLocalvsWebClick();
@@ -67,5 +62,3 @@ void btnFocusSincronizarVentasHistorialClick();
 void spdbtnSincronizarVentasPantallaVentasClick();
 void spdbtnSincronizarDevHistorialClick();
 void spdbtnSincronizarDiferenciasClick();
-void spdbtnAceptarModalVentasPendientesClick();
-void spdbtnCancelarModalVentasPendientesClick();

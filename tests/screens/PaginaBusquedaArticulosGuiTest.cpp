@@ -7,6 +7,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/CDFacturacion.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ListadoVentas.h"
 #include "screens/ModalReenviarVentas.h"
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace {
 
@@ -116,6 +119,24 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ListaPorClienteYRechazaUnRangoInvertido)
     EXPECT_EQ(
         mensajes.Textos(), QStringList({ "La fecha final no puede ser menor a la fecha inicial" }));
     EXPECT_EQ(pagina()->strgrdDetalleVentaHistorial->rowCount(), 4);
+}
+
+// Leaving the invoicing reloads the history while the page lives; once a page is gone, the
+// reload it installed does nothing.
+TEST_F(PaginaBusquedaArticulosGuiTest, LaFacturacionRecargaElHistorialSoloMientrasVive)
+{
+    pagina()->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 6));
+    pagina()->deFechaFinalHistorialVentas->setDate(QDate(2024, 3, 5));
+    CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas();
+    EXPECT_EQ(
+        mensajes.Textos(), QStringList({ "La fecha final no puede ser menor a la fecha inicial" }));
+
+    auto otra = std::make_unique<TPaginaBusquedaArticulos>();
+    otra->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 6));
+    otra->deFechaFinalHistorialVentas->setDate(QDate(2024, 3, 5));
+    otra.reset();
+    CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas();
+    EXPECT_EQ(mensajes.Textos().size(), 1);
 }
 
 struct CasoCancelar : CasoTabla {

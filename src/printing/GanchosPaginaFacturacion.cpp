@@ -1,0 +1,7 @@
+#include "printing/GanchosPaginaFacturacion.h"
+
+TGanchosPaginaFacturacion& GanchosPaginaFacturacion()
+{
+    static TGanchosPaginaFacturacion ganchos;
+    return ganchos;
+}

@@ -1,0 +1,7 @@
+#include "sync/GanchosSincronizacionRapida.h"
+
+TGanchosSincronizacionRapida& GanchosSincronizacionRapida()
+{
+    static TGanchosSincronizacionRapida ganchos;
+    return ganchos;
+}
