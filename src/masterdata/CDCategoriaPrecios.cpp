@@ -123,15 +123,15 @@ double PorcentajeDescuentoCategoria(const QString& Categoria)
     return StrToFloat(FormatFloat(MascaraDescuento, descuento));
 }
 
-QString ObtenerPorcDescCliente(const QString& Categoria)
+QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, const QString& Categoria)
 {
     try {
-        VentaActiva().PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
+        Venta.PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error " + MensajeDe(e));
         ShowMessage(MensajeDe(e));
     }
-    return FormatFloat(MascaraDescuento, VentaActiva().PorcDescuentoCliente);
+    return FormatFloat(MascaraDescuento, Venta.PorcDescuentoCliente);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // Price categories (idsCategoriaPrecios): the customer discount of each category.
 namespace CDCategoriaPrecios {
 
@@ -16,9 +18,9 @@ void ActualizarCategoriasPrecios();
 // Database errors reach the caller.
 double PorcentajeDescuentoCategoria(const QString& Categoria);
 
-// PorcDescuentoCliente takes the discount of the category named `Categoria` rounded to two
-// decimals, 0 when there is none. Returns the text the sale screen's customer discount shows
-// for it ("12.35", "0.00"). Errors are logged and shown, and leave the discount as it was.
-QString ObtenerPorcDescCliente(const QString& Categoria);
+// PorcDescuentoCliente of `Venta` takes the discount of the category named `Categoria` rounded
+// to two decimals, 0 when there is none. Returns the text the sale screen's customer discount
+// shows for it ("12.35", "0.00"). Errors are logged and shown, and leave the discount as it was.
+QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, const QString& Categoria);
 
 }

@@ -4,9 +4,8 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
-#include "app/unidadTovanel.h"
 #include "masterdata/CDTiposCambios.h"
-#include "masterdata/PanelValorTipoCambio.h"
+#include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -14,10 +13,6 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
-#include "screens/PaginaVentas.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -50,19 +45,14 @@ TMoneda LeerMoneda(const TConsulta& consulta)
         campo("DescripcionPlural").AsString() };
 }
 
-void MostrarTipoCambioVenta(bool Visible)
+// The base currency (or none): rate 1 and no sale rate box.
+TTipoCambioVentaMostrado MonedaVentaBase(TVentaEnCurso& Venta, int IdMoneda)
 {
-    EjecutarEnHiloPrincipal(
-        [Visible] { frmTovanel->tbitemMainPos->layTipoCambioVenta->setVisible(Visible); });
-}
-
-void MonedaVentaBase(int IdMoneda)
-{
-    VentaActiva().MonedaVenta.IdMoneda = IdMoneda;
-    VentaActiva().MonedaVenta.Clave = MonedaBase.Clave;
-    VentaActiva().MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
-    VentaActiva().ValorTipoCambioVenta = 1;
-    MostrarTipoCambioVenta(false);
+    Venta.MonedaVenta.IdMoneda = IdMoneda;
+    Venta.MonedaVenta.Clave = MonedaBase.Clave;
+    Venta.MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+    Venta.ValorTipoCambioVenta = 1;
+    return {};
 }
 
 }
@@ -117,40 +107,36 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
     }
 }
 
-void ObtenerDatosMonedaCliente(int IdMoneda)
+TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda)
 {
-    if (IdMoneda <= 0) {
-        MonedaVentaBase(MonedaBase.IdMoneda);
-        return;
-    }
-    if (IdMoneda == MonedaBase.IdMoneda) {
-        MonedaVentaBase(IdMoneda);
-        return;
-    }
-    MostrarTipoCambioVenta(true);
+    if (IdMoneda <= 0)
+        return MonedaVentaBase(Venta, MonedaBase.IdMoneda);
+    if (IdMoneda == MonedaBase.IdMoneda)
+        return MonedaVentaBase(Venta, IdMoneda);
+    TTipoCambioVentaMostrado mostrado;
+    mostrado.Visible = true;
     const TConsulta consulta = ConsultaMoneda(IdMoneda);
     if (!consulta.IsEmpty()) {
-        VentaActiva().MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
+        Venta.MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
             consulta.FieldByName("Clave").AsString(),
             consulta.FieldByName("DescripcionPlural").AsString(),
             consulta.FieldByName("ParaCobro").AsBoolean(),
             consulta.FieldByName("ParaCambio").AsBoolean() };
     }
-    const QString clave = VentaActiva().MonedaVenta.Clave;
+    const QString clave = Venta.MonedaVenta.Clave;
     const TValorTipoCambio tasa = CDTiposCambios::ObtenerTipoCambioHoy(clave, IdEmpresaActual,
         "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
     if (!tasa.Encontrado) {
         EjecutarEnHiloPrincipal(
-            [&] { frmTovanel->RecValorTipoCambio->Abrir("Cliente", clave, false); });
-        return;
+            [&] { GanchosTipoCambio().PedirTipoCambio("Cliente", clave, false); });
+        return mostrado;
     }
-    VentaActiva().IdValorTipoCambioVenta = tasa.IdTipoCambio;
-    VentaActiva().ValorTipoCambioVenta = tasa.Valor;
-    const QString texto = TextoDecimalesEmpresa(tasa.Valor);
-    EjecutarEnHiloPrincipal([&] {
-        frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(texto);
-        frmTovanel->tbitemMainPos->lblClaveTipoCambioVenta->setText(clave);
-    });
+    Venta.IdValorTipoCambioVenta = tasa.IdTipoCambio;
+    Venta.ValorTipoCambioVenta = tasa.Valor;
+    mostrado.ConTasa = true;
+    mostrado.Texto = TextoDecimalesEmpresa(tasa.Valor);
+    mostrado.Clave = clave;
+    return mostrado;
 }
 
 bool ExisteMonedaPorClave(const QString& Clave)

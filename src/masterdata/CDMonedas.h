@@ -5,6 +5,16 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
+// The sale rate box of the general sale page once a customer's currency took the sale.
+struct TTipoCambioVentaMostrado {
+    bool Visible = false; // layTipoCambioVenta: a currency other than the base one
+    bool ConTasa = false; // today's rate was found: the box shows Texto and Clave
+    QString Texto; // edtTipoCambioVenta, the rate with the company decimals
+    QString Clave; // lblClaveTipoCambioVenta
+};
+
 // The currencies of the companies (IdsMonedas): look-ups, the base currency, the switch of the
 // sale to a customer's currency, amount checks and the agile payment amounts.
 namespace CDMonedas {
@@ -31,10 +41,10 @@ void ActualizarMonedas();
 // ValorTipoCambioVenta goes back to 1. Otherwise nothing changes. Errors are shown and logged.
 void ObtenerDatosMonedaPorIdMoneda(int IdMoneda);
 
-// Switches the sale to a customer's currency: the base currency (or none) gives rate 1 and
-// hides the sale rate box; a foreign currency shows it with today's rate, or opens the capture
-// panel ("Cliente") and keeps the old rate. Database errors reach the caller.
-void ObtenerDatosMonedaCliente(int IdMoneda);
+// Switches `Venta` to a customer's currency: the base currency (or none) gives rate 1 without the
+// sale rate box; a foreign currency shows the box with today's rate, or asks for the rate
+// (GanchosTipoCambio, "Cliente") and keeps the old one. Database errors reach the caller.
+TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda);
 
 // Look-ups by key or description in the current company (description ones as noted).
 bool ExisteMonedaPorClave(const QString& Clave);

@@ -5,8 +5,7 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
-#include "app/unidadTovanel.h"
-#include "masterdata/PanelValorTipoCambio.h"
+#include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
-#include "screens/PaginaVentas.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -66,25 +64,7 @@ double TasaHoy(const QString& Clave, const QString& ErrorFecha = ErrorFechaTipoC
 
 void AbrirCaptura(const QString& Origen, const QString& Clave, bool Vaciar)
 {
-    EjecutarEnHiloPrincipal([&] { frmTovanel->RecValorTipoCambio->Abrir(Origen, Clave, Vaciar); });
-}
-
-// The payment dialog cannot run or cancel the sale while its currency has no rate.
-void ApagarBotonesPago()
-{
-    EjecutarEnHiloPrincipal([] {
-        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
-        ventas->trectCatalogoDinamico->setEnabled(false);
-        for (QWidget* boton : { ventas->spdbtnEejcutaVentaCatalogoDinamico,
-                 ventas->spdbtnCancelaEjecutaVentaCatalogoDinamico }) {
-            boton->setEnabled(false);
-            boton->hide();
-        }
-        ventas->lblEjecutaVentaCatalogoDinamico->show();
-        ventas->lblCancelaEjecutaVentaCatalogoDinamico->show();
-        ventas->spdbtnPagoAutomatico->show();
-        ventas->lblPagoAutomatico->hide();
-    });
+    EjecutarEnHiloPrincipal([&] { GanchosTipoCambio().PedirTipoCambio(Origen, Clave, Vaciar); });
 }
 
 // The shared shape of the look-ups that take a currency record: base or no currency count as
@@ -111,6 +91,12 @@ void EstablecerTipoCambio(TDatosMoneda& Datos, const TValorTipoCambio& TipoCambi
     Datos.ValorTipoCambio = TipoCambio.Valor;
 }
 
+}
+
+TGanchosTipoCambio& GanchosTipoCambio()
+{
+    static TGanchosTipoCambio ganchos;
+    return ganchos;
 }
 
 namespace CDTiposCambios {
@@ -206,7 +192,7 @@ bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen)
         return true;
     }
     if (Origen == "Pago")
-        ApagarBotonesPago();
+        EjecutarEnHiloPrincipal([] { GanchosTipoCambio().ApagarPago(); });
     AbrirCaptura(Origen, Clave, false);
     return false;
 }

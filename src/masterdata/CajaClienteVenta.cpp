@@ -2,7 +2,8 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
-#include "masterdata/LNClientes.h"
+#include "masterdata/CDClientes.h"
+#include "masterdata/ModalSeleccionClientesVenta.h"
 #include "platform/ui/Controles.h"
 
 #include <QComboBox>
@@ -35,8 +36,17 @@ TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
         AplicarFondoEdit(edit);
     AplicarFondoCombo(cbListaPrecios);
     connect(edtClienteSeleccionado, &QLineEdit::editingFinished, this,
-        [] { LNClientes::BuscarClientePorNumero(); });
+        [] { ClientesVenta::BuscarClientePorNumero(); });
     btnFocusBuscarCliente = AgregarGemeloTeclado(spdbtnBuscaClientesModal, "btnFocusBuscarCliente");
     connect(spdbtnBuscaClientesModal, &QPushButton::clicked, this,
-        [] { LNClientes::BuscarClienteModalVenta(); });
+        [] { ClientesVenta::BuscarClienteModalVenta(); });
+}
+
+void TCajaClienteVenta::Mostrar(const TClienteVentaMostrado& Cliente)
+{
+    edtClienteSeleccionado->setText(Cliente.NumeroCliente);
+    cbListaPrecios->setCurrentIndex(Cliente.ListaPrecios);
+    lblTipoCambioPrecio->setText(Cliente.ClaveLista);
+    edtRazonSocialCliente->setText(Cliente.RazonSocial);
+    edtDescCliente->setText(Cliente.Descuento);
 }

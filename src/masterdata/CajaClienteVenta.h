@@ -8,12 +8,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct TClienteVentaMostrado;
 
 // The customer box of the general sale screen: number, name, price list with its currency key,
 // customer discount and the search button of the customer modal.
 class TCajaClienteVenta : public QWidget {
 public:
     explicit TCajaClienteVenta(QWidget* padre = nullptr);
+
+    // The sale's customer: number, name, price list with its currency key and discount.
+    void Mostrar(const TClienteVentaMostrado& Cliente);
 
     QLineEdit* edtClienteSeleccionado;
     QPushButton* spdbtnBuscaClientesModal;

@@ -4,12 +4,8 @@
 
 namespace LNClientes {
 using CDClientes::ActualizarClientes;
-using CDClientes::BuscarClienteModalVenta;
-using CDClientes::BuscarClientePorNumero;
-using CDClientes::CancelarModalClientes;
 using CDClientes::CargarClientesConVentas;
 using CDClientes::CargarListaClientesActivos;
-using CDClientes::CerrarModalClientes;
 using CDClientes::ConsultarClientesPorFiltro;
 using CDClientes::InsertarDatosClientes;
 using CDClientes::ObtenerClientePorIdCliente;
@@ -20,5 +16,4 @@ using CDClientes::ObtenerDatosClienteParaTicket;
 using CDClientes::ObtenerNumeroClientePorIdCliente;
 using CDClientes::ObtenerPorcDescuentoCategoriaPrecio;
 using CDClientes::ObtenerRazonSocialClientePorIdCliente;
-using CDClientes::SeleccionarClienteDeLista;
 }

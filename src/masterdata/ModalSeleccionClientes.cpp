@@ -2,7 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
-#include "masterdata/LNClientes.h"
+#include "masterdata/ModalSeleccionClientesVenta.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 
@@ -80,11 +80,11 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
             btnFocusAceptarModalClientes, btnFocusCancelarModalClientes });
     hide();
     connect(spdbtnConsultaClientesFiltro, &QPushButton::clicked, this,
-        [] { LNClientes::ConsultarClientesPorFiltro(); });
+        [] { ClientesVenta::ConsultarClientesPorFiltro(); });
     connect(spdbtnAceptarClienteLista, &QPushButton::clicked, this,
-        [] { LNClientes::SeleccionarClienteDeLista(); });
+        [] { ClientesVenta::SeleccionarClienteDeLista(); });
     connect(spdbtnCancelarClienteLista, &QPushButton::clicked, this,
-        [] { LNClientes::CancelarModalClientes(); });
+        [] { ClientesVenta::CancelarModalClientes(); });
 }
 
 void TModalSeleccionClientes::hideEvent(QHideEvent* Evento)

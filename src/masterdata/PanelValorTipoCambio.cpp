@@ -28,12 +28,6 @@
 
 #include <optional>
 
-TGanchosTipoCambio& GanchosTipoCambio()
-{
-    static TGanchosTipoCambio ganchos;
-    return ganchos;
-}
-
 namespace {
 
 const QString TituloCliente = QStringLiteral("Cliente");
@@ -125,6 +119,13 @@ TPanelValorTipoCambio::TPanelValorTipoCambio(QWidget* padre)
     InstalarCicloFoco(
         this, { edtTipoCambio, btnFocusAceptarModalTipoCambio, btnFocusCancelarModalTipoCambio });
     hide();
+    GanchosTipoCambio().PedirTipoCambio = [this](const QString& Origen, const QString& Clave,
+                                              bool Vaciar) { Abrir(Origen, Clave, Vaciar); };
+}
+
+TPanelValorTipoCambio::~TPanelValorTipoCambio()
+{
+    GanchosTipoCambio().PedirTipoCambio = TGanchosTipoCambio().PedirTipoCambio;
 }
 
 QWidget* TPanelValorTipoCambio::CrearBoton(const char* rectangulo, const char* boton,

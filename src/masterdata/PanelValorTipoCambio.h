@@ -9,10 +9,12 @@ class QPushButton;
 // The rate-capture panel (RecValorTipoCambio): asks the cashier for today's rate of a currency
 // that has none. A modal panel of the main window (MostrarModal); its title names who asked
 // ("Cliente", "Producto", "Pago" or "Manejo de Efectivo") and its key label the currency. A
-// stored rate resumes the step that asked for it (GanchosTipoCambio).
+// stored rate resumes the step that asked for it (GanchosTipoCambio). While it exists, the data
+// code's requests for a rate open it (GanchosTipoCambio().PedirTipoCambio).
 class TPanelValorTipoCambio : public QWidget {
 public:
     explicit TPanelValorTipoCambio(QWidget* padre);
+    ~TPanelValorTipoCambio() override;
 
     // Shows the panel for the currency `Clave`; `Vaciar` empties the rate edit first. The rate
     // edit takes the focus.

@@ -48,5 +48,4 @@ using CDPedidos::PagarVentaAgil;
 using CDPedidos::ValidarVentasPendientesEnviar;
 using enum CDPedidos::ColumnaHistorialVenta;
 // A stored sale back on the general sale screen from the register's sales list.
-using ::CargarVentaSeleccionada;
 }

@@ -301,7 +301,7 @@ void TModalVentasPantalla::btnAceptarSelHistorialVentasPantallaClick()
     const int id = IdVentaSeleccionada();
     if (id <= 0) {
         // Refused with its message; the modal stays.
-        LNPedidos::CargarVentaSeleccionada(0, QString());
+        pagina_->CargarVentaSeleccionada(0, QString());
         return;
     }
     const QString estatus = strgrdVentasHistorialPantalla
@@ -310,7 +310,7 @@ void TModalVentasPantalla::btnAceptarSelHistorialVentasPantallaClick()
     strgrdVentasHistorialPantalla->setFocusPolicy(Qt::NoFocus);
     frmTovanel->OcultarModal(this);
     pagina_->TeclasRapidasVentas(true);
-    LNPedidos::CargarVentaSeleccionada(id, estatus);
+    pagina_->CargarVentaSeleccionada(id, estatus);
 }
 
 void TModalVentasPantalla::btnCancelarHistorialVentasPantallaClick()

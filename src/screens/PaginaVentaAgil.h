@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+struct TClienteAgilMostrado;
 struct TEntradaDetalleAgil;
 struct TLineaElegida;
 class TAyudaVentaAgil;
@@ -53,6 +54,9 @@ public:
     void PrepararVentaAgil();
     // The register gives no customer: one must be chosen (the choice has no cancel).
     void ElegirClienteObligatorio();
+    // The customer label and rate box after the sale took a customer
+    // (CDClientes::EstablecerClienteVentaAgil).
+    void MostrarClienteAgil(const TClienteAgilMostrado& Mostrado);
     // The scale panel follows the register's scale address; while it shows, the page polls the
     // scale. Leaving the page stops the polling.
     void PrepararBasculaAgil();

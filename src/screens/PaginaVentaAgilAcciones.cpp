@@ -6,6 +6,7 @@
 #include "app/database/LNGenerales.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/manager/DialogosGerente.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/ModalSeleccionClientes.h"
@@ -70,6 +71,16 @@ void TPaginaVentaAgil::PrepararVentaAgil()
     PrepararBasculaAgil();
     ConectarPaneles();
     edtProductoVentaAgil->setFocus();
+}
+
+void TPaginaVentaAgil::MostrarClienteAgil(const TClienteAgilMostrado& Mostrado)
+{
+    lblClienteVentaAgil->setText(Mostrado.RazonSocial);
+    layTipoCambioClienteAgil->setVisible(Mostrado.OtraMoneda);
+    if (Mostrado.OtraMoneda)
+        lblMonedaTipoCambioClienteAgil->setText(Mostrado.ClaveMoneda);
+    if (!Mostrado.TextoTipoCambio.isEmpty())
+        edtTIpoCambioClienteAgil->setText(Mostrado.TextoTipoCambio);
 }
 
 void TPaginaVentaAgil::LimpiarVenta()

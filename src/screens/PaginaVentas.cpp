@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
+#include "masterdata/GanchosTipoCambio.h"
 #include "platform/ui/BotonEnEdit.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
@@ -110,7 +111,10 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     LimpiarParaNuevaVenta();
 }
 
-TPaginaVentas::~TPaginaVentas() = default;
+TPaginaVentas::~TPaginaVentas()
+{
+    GanchosTipoCambio().ApagarPago = TGanchosTipoCambio().ApagarPago;
+}
 
 TBotonVenta TPaginaVentas::CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
     const char* etiqueta, const QString& texto)

@@ -35,6 +35,9 @@ class TPanelImpuestosVenta;
 class TPanelObservacionesVenta;
 class TRejillaVenta;
 struct TResultadoCaptura;
+struct TClienteVentaMostrado;
+struct TTipoCambioVentaMostrado;
+struct TVentaMostrada;
 enum class TEditCaptura;
 struct TEntradaVenta;
 struct TTotalesVenta;
@@ -83,6 +86,11 @@ public:
     void edtDescGlobalExit();
     // Resets and state.
     void spdbtnNuevaVentaClick();
+    // The sales list's accept: IdVenta is the picked row's sale id (0 when no row is picked) and
+    // Estatus its status text. "ABIERTO" reloads the held sale to go on with it; any other
+    // status shows the sale read-only (VentaCargada). Failures are shown and logged; a held sale
+    // that fails to load leaves the screen reset for a new sale.
+    void CargarVentaSeleccionada(int IdVenta, const QString& Estatus);
     // The one way out of the sale on screen: with Guardar, a captured sale with lines (not held,
     // not loaded, with a customer) is stored as a pending open sale; then the screen is cleared.
     void DejarVenta(bool Guardar);
@@ -106,6 +114,13 @@ public:
     // The sale rate box: the first click opens the rate for editing, the second stores a
     // changed rate on the sale's rate row and becomes the sale rate.
     void spdbtnEditarTipoCambioVentaClick();
+    // The sale takes a customer's currency (CDMonedas::ObtenerDatosMonedaCliente) and the sale
+    // rate box shows the answer.
+    void TomarMonedaCliente(int IdMoneda);
+    void MostrarTipoCambioVenta(const TTipoCambioVentaMostrado& Mostrado);
+    // The sale rate box and the customer box after the sale took a customer
+    // (CDClientes::MostrarClienteVenta).
+    void MostrarClienteVenta(const TClienteVentaMostrado& Mostrado);
     // Price and global-discount edits by the user's permissions; the seller's name.
     void PrepararPermisos(int IdUsuario);
     void MostrarVendedor(const QString& Nombre);
@@ -311,6 +326,12 @@ private:
     TContextoPaqueteGeneral ContextoPaquete() const;
     void CrearGemelosTeclado();
     void InstalarFoco();
+
+    // A stored sale put back on the page (CargaVentaPantalla.h).
+    void CargarVentaPorId(int IdVenta);
+    void MostrarVentaConsultada(int IdVenta);
+    void MostrarVentaCargada(const TVentaMostrada& Mostrada);
+    void HabilitarVentaAbierta();
 
     // What the page holds for the logic.
     TEntradaVenta Entrada() const;

@@ -47,7 +47,7 @@ void TPaginaVentas::cbListaPreciosChange()
 {
     try {
         CajaClienteVenta->lblTipoCambioPrecio->setText(
-            CDClientes::EstablecerMonedaListaPrecios(ListaPreciosActual()));
+            CDClientes::EstablecerMonedaListaPrecios(Venta(), ListaPreciosActual()));
         const QString numero = edtElementoABuscar->text().trimmed();
         if (TabControl2->currentWidget() != tbitemManual || numero.isEmpty())
             return;

@@ -8,7 +8,6 @@
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
-#include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
@@ -203,7 +202,7 @@ void TPaginaVentas::IniciarNuevaVenta()
     MostrarSerieFolio();
     CDConfiguracion::ObtenerClienteDefaultParaVenta();
     if (Venta().IdClienteVenta > 0)
-        LNMonedas::ObtenerDatosMonedaCliente(Venta().MonedaVenta.IdMoneda);
+        TomarMonedaCliente(Venta().MonedaVenta.IdMoneda);
     PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
 }
 

@@ -1,7 +1,9 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/GanchosTipoCambio.h"
+#include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
@@ -32,16 +34,51 @@ std::optional<double> LeerTasa(const QString& Texto)
     }
 }
 
+// The payment modal can neither run nor cancel the sale while its currency has no rate.
+void ApagarBotonesPago(TPaginaVentas* Ventas)
+{
+    Ventas->trectCatalogoDinamico->setEnabled(false);
+    for (QWidget* boton : { Ventas->spdbtnEejcutaVentaCatalogoDinamico,
+             Ventas->spdbtnCancelaEjecutaVentaCatalogoDinamico }) {
+        boton->setEnabled(false);
+        boton->hide();
+    }
+    Ventas->lblEjecutaVentaCatalogoDinamico->show();
+    Ventas->lblCancelaEjecutaVentaCatalogoDinamico->show();
+    Ventas->spdbtnPagoAutomatico->show();
+    Ventas->lblPagoAutomatico->hide();
+}
 }
 
 void TPaginaVentas::ConectarTipoCambio()
 {
     TGanchosTipoCambio& ganchos = GanchosTipoCambio();
+    ganchos.ApagarPago = [this] { ApagarBotonesPago(this); };
     ganchos.ReanudarProducto = [this] { ReanudarProductoTrasTipoCambio(); };
     ganchos.ReanudarPago = [this] { trectCatalogoDinamico->ReanudarTrasTipoCambio(); };
     ganchos.CancelarPago = [this] { trectCatalogoDinamico->CancelarTrasTipoCambio(); };
     connect(spdbtnEditarTipoCambioVenta, &QPushButton::clicked, this,
         [this] { spdbtnEditarTipoCambioVentaClick(); });
+}
+
+void TPaginaVentas::TomarMonedaCliente(int IdMoneda)
+{
+    MostrarTipoCambioVenta(LNMonedas::ObtenerDatosMonedaCliente(Venta(), IdMoneda));
+}
+
+void TPaginaVentas::MostrarTipoCambioVenta(const TTipoCambioVentaMostrado& Mostrado)
+{
+    layTipoCambioVenta->setVisible(Mostrado.Visible);
+    if (!Mostrado.ConTasa)
+        return;
+    edtTipoCambioVenta->setText(Mostrado.Texto);
+    lblClaveTipoCambioVenta->setText(Mostrado.Clave);
+}
+
+void TPaginaVentas::MostrarClienteVenta(const TClienteVentaMostrado& Mostrado)
+{
+    MostrarTipoCambioVenta(Mostrado.TipoCambio);
+    CajaClienteVenta->Mostrar(Mostrado);
 }
 
 void TPaginaVentas::ReanudarProductoTrasTipoCambio()

@@ -105,7 +105,8 @@ TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
                 "(5, 'Medio', 7.5), (6, 'Mitad', 2.675)");
     VentaActiva().PorcDescuentoCliente = 33;
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(GetParam().categoria), GetParam().texto);
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(VentaActiva(), GetParam().categoria),
+        GetParam().texto);
     EXPECT_EQ(VentaActiva().PorcDescuentoCliente, GetParam().descuento);
 }
 
@@ -118,7 +119,7 @@ TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
     bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
     VentaActiva().PorcDescuentoCliente = 5;
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente("Mayoreo"), "5.00");
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(VentaActiva(), "Mayoreo"), "5.00");
     EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 5);
     EXPECT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();

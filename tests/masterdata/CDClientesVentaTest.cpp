@@ -1,7 +1,9 @@
-#include "masterdata/LNClientes.h"
+#include "masterdata/ModalSeleccionClientesVenta.h"
 
 #include "EstacionMonedas.h"
 #include "masterdata/GanchosVentaCliente.h"
+#include "masterdata/LNClientes.h"
+#include "masterdata/LNMonedas.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
@@ -55,7 +57,7 @@ protected:
     void Teclear(const QString& numero) const
     {
         caja()->edtClienteSeleccionado->setText(numero);
-        LNClientes::BuscarClientePorNumero();
+        ClientesVenta::BuscarClientePorNumero();
     }
 
     QStringList Renglones() const
@@ -89,6 +91,54 @@ TEST_F(ClientesVentaTest, SinImportarMayusculasTomaClienteListaMonedaYDescuento)
     EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 10.5);
     EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
     EXPECT_TRUE(modal()->isHidden());
+}
+
+// The look-up fills the sale it is handed and answers what the customer box and the rate box
+// show; the page's own sale and controls stay as they were.
+TEST_F(ClientesVentaTest, TomarClienteLlenaLaVentaDadaYDiceQueMostrar)
+{
+    const struct {
+        const char* numero;
+        int id;
+        int item; // of cbListaPrecios
+        int lista; // the customer's price list
+        const char* descuento;
+        bool otraMoneda;
+        const char* tasa;
+        const char* clave;
+    } casos[] = {
+        { "c7", 7, 2, 3, "10.50", false, "", "" },
+        { "C8", 8, 0, 0, "0.00", true, "17.50", "USD" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        TVentaEnCurso venta;
+        const TClienteTomado tomado = CDClientes::TomarClienteVenta(venta, c.numero, false);
+        ASSERT_TRUE(tomado.Encontrado);
+        ASSERT_TRUE(tomado.Mostrado);
+        const TClienteVentaMostrado& m = *tomado.Mostrado;
+        EXPECT_EQ(venta.IdClienteVenta, c.id);
+        EXPECT_EQ(venta.ClienteActual.IdCliente, c.id);
+        EXPECT_EQ(m.NumeroCliente, QString(c.numero).toUpper());
+        EXPECT_EQ(m.ListaPrecios, c.item);
+        EXPECT_EQ(m.ClaveLista,
+            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).Clave);
+        EXPECT_EQ(m.Descuento, c.descuento);
+        EXPECT_EQ(m.TipoCambio.Visible, c.otraMoneda);
+        EXPECT_EQ(m.TipoCambio.ConTasa, c.otraMoneda);
+        EXPECT_EQ(m.TipoCambio.Texto, c.tasa);
+        EXPECT_EQ(m.TipoCambio.Clave, c.clave);
+
+        // The same customer again changes nothing; an unknown number is not found.
+        EXPECT_FALSE(CDClientes::TomarClienteVenta(venta, c.numero, false).Mostrado);
+        const TClienteTomado otro = CDClientes::TomarClienteVenta(venta, "ZZ", false);
+        EXPECT_FALSE(otro.Encontrado);
+        EXPECT_EQ(venta.IdClienteVenta, c.id);
+    }
+    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
+    EXPECT_TRUE(caja()->edtClienteSeleccionado->text().isEmpty());
+    EXPECT_TRUE(caja()->edtRazonSocialCliente->text().isEmpty());
+    EXPECT_FALSE(PanelAbierto());
 }
 
 TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
@@ -174,7 +224,7 @@ TEST_F(ClientesVentaTest, FiltrosSoloActivosDeLaEmpresaYElNombreGana)
         SCOPED_TRACE(c.nombre);
         modal()->edtNumeroCliente->setText(c.numero);
         modal()->edtNombreClienteFiltro->setText(c.razon);
-        LNClientes::ConsultarClientesPorFiltro();
+        ClientesVenta::ConsultarClientesPorFiltro();
         EXPECT_EQ(Renglones(), c.renglones);
         EXPECT_EQ(modal()->lblMensajeRegistrosClientes->isHidden(), !c.renglones.isEmpty());
     }
@@ -182,7 +232,7 @@ TEST_F(ClientesVentaTest, FiltrosSoloActivosDeLaEmpresaYElNombreGana)
 
 TEST_F(ClientesVentaTest, FlujoDelModalEligeElClienteDelRenglon)
 {
-    LNClientes::BuscarClienteModalVenta();
+    ClientesVenta::BuscarClienteModalVenta();
     ASSERT_FALSE(modal()->isHidden());
     QTest::keyClicks(modal()->edtNombreClienteFiltro, "sa");
     modal()->spdbtnConsultaClientesFiltro->click();
@@ -207,7 +257,7 @@ TEST_F(ClientesVentaTest, LosGemelosDelModalConsultanYEligenConEnter)
 {
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    LNClientes::BuscarClienteModalVenta();
+    ClientesVenta::BuscarClienteModalVenta();
     ASSERT_FALSE(modal()->isHidden());
     modal()->edtNombreClienteFiltro->setFocus();
     QTest::keyClicks(modal()->edtNombreClienteFiltro, "sa");
@@ -243,7 +293,7 @@ TEST_F(ClientesVentaTest, ElGemeloCancelarCierraConEspacio)
 
 TEST_F(ClientesVentaTest, AceptarSinRenglonPideElegirYElModalSigue)
 {
-    LNClientes::BuscarClienteModalVenta();
+    ClientesVenta::BuscarClienteModalVenta();
     modal()->spdbtnAceptarClienteLista->click();
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Favor de seleccionar un cliente" }));
     EXPECT_FALSE(modal()->isHidden());
@@ -255,10 +305,10 @@ TEST_F(ClientesVentaTest, VentaAgilTomaElClienteAunqueSeaElMismoYMuestraSuTasa)
     GanchosVentaCliente().LimpiarVentaAgil = [&] { ++limpiezas; };
     ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
     for (int vez = 0; vez < 2; ++vez) {
-        LNClientes::BuscarClienteModalVenta();
+        ClientesVenta::BuscarClienteModalVenta();
         modal()->edtNumeroCliente->setText("C8");
-        LNClientes::ConsultarClientesPorFiltro();
-        LNClientes::SeleccionarClienteDeLista();
+        ClientesVenta::ConsultarClientesPorFiltro();
+        ClientesVenta::SeleccionarClienteDeLista();
     }
     EXPECT_EQ(limpiezas, 2);
     EXPECT_EQ(VentaActiva().ClienteVenta.IdCliente, 8);

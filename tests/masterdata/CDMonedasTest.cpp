@@ -21,7 +21,7 @@ TEST_F(MonedasTest, UnClienteEnLaMonedaBaseVendeATasaUnoSinCuadroDeTasa)
     VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
     VentaActiva().ValorTipoCambioVenta = 17;
 
-    LNMonedas::ObtenerDatosMonedaCliente(1);
+    ventana.tbitemMainPos->TomarMonedaCliente(1);
 
     EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
     EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
@@ -34,7 +34,7 @@ TEST_F(MonedasTest, UnClienteEnDolaresTomaLaTasaDeHoy)
 {
     Tasa(6, 17.456, "05/03/2024 06:00:00");
 
-    LNMonedas::ObtenerDatosMonedaCliente(2);
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
 
     EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
     EXPECT_TRUE(VentaActiva().MonedaVenta.ParaCobro);
@@ -50,7 +50,7 @@ TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
 {
     Tasa(6, 17.4, "04/03/2024 23:59:00");
 
-    LNMonedas::ObtenerDatosMonedaCliente(2);
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
 
     EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
     EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
@@ -64,7 +64,7 @@ TEST_F(MonedasTest, UnaMonedaQueNoExisteDejaLaDeVentaYVuelveABuscarSuTasa)
     VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
     Tasa(6, 17.4, "05/03/2024 06:00:00");
 
-    LNMonedas::ObtenerDatosMonedaCliente(99);
+    ventana.tbitemMainPos->TomarMonedaCliente(99);
 
     EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 2);
     EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.4);

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
 {
-    CargarVentaSeleccionada(50, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 0);
@@ -121,7 +121,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
 {
     bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2'");
 
-    CargarVentaSeleccionada(50, "PAGADO");
+    Pagina()->CargarVentaSeleccionada(50, "PAGADO");
 
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 50);
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
@@ -141,7 +141,7 @@ TEST_F(CargaVentaPantallaGuiTest, ClienteBorradoConservaLineasYTotales)
 {
     bd.Ejecutar("DELETE FROM IdsClientes");
 
-    CargarVentaSeleccionada(50, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "");
@@ -160,14 +160,14 @@ TEST_F(CargaVentaPantallaGuiTest, ListaDePreciosFueraDeRangoTomaLaPrimera)
         { Caso { "cero", 0, 0 }, Caso { "once", 11, 0 }, Caso { "tres", 3, 2 } }) {
         SCOPED_TRACE(caso.nombre);
         Cliente(caso.precioProducto);
-        CargarVentaSeleccionada(50, "ABIERTO");
+        Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
         EXPECT_EQ(Pagina()->CajaClienteVenta->cbListaPrecios->currentIndex(), caso.indice);
     }
 }
 
 TEST_F(CargaVentaPantallaGuiTest, SinVentaElegidaNoCambiaNada)
 {
-    CargarVentaSeleccionada(0, "");
+    Pagina()->CargarVentaSeleccionada(0, "");
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar una venta" });
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
@@ -179,7 +179,7 @@ TEST_F(CargaVentaPantallaGuiTest, CapturaEnCursoSeGuardaComoVentaAbiertaAntesDeC
     Escanear("7501");
     ASSERT_EQ(Columna(0), QStringList { "P11" });
 
-    CargarVentaSeleccionada(50, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
     EXPECT_EQ(bd.Filas("SELECT IdEstatus, IDCliente FROM IdsPedidos WHERE ID <> 50"),
         QStringList { "1|7" });
@@ -193,7 +193,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaEnEsperaGuardaCadaLineaUnaVezTrasCadaCamb
 {
     const char* const consulta = "SELECT IDPRoducto, IdPaquete, Cantidad, PorcDescuento, Baja "
                                  "FROM IdsPedidosDetalle WHERE IDPEd = 50 ORDER BY ID";
-    CargarVentaSeleccionada(50, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
     Escanear("P12");
     Escanear("P12");

@@ -108,7 +108,7 @@ TEST_F(VentaEnCursoGuiTest, UnaVentaEnEsperaGuardaCadaLineaUnaVez)
     Pagina()->spdbtnNuevaVenta->click();
     ASSERT_EQ(bd.Filas("SELECT ID FROM IdsPedidos"), QStringList { "1" });
 
-    CargarVentaSeleccionada(1, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(1, "ABIERTO");
     Escanear("P12");
     Escanear("P12");
     Escanear("7501");
@@ -133,7 +133,7 @@ TEST_F(VentaEnCursoGuiTest, UnaVentaPagadaSoloSeConsultaYNuevaVentaVuelveACaptur
     Pagina()->spdbtnNuevaVenta->click();
     bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2'");
 
-    CargarVentaSeleccionada(1, "PAGADO");
+    Pagina()->CargarVentaSeleccionada(1, "PAGADO");
     Pagina()->TeclasRapidasVentas(true);
 
     EXPECT_TRUE(VentaActiva().VentaCargada);
@@ -375,7 +375,7 @@ TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
     EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
         QStringList { "IVA 16% $|24.62" });
 
-    CargarVentaSeleccionada(1, "ABIERTO");
+    Pagina()->CargarVentaSeleccionada(1, "ABIERTO");
     comprobar(PasosPaquete[4]);
     ModoGerenteActivo = true;
     Pagina()->EdicionCelda(1, 2, "3");

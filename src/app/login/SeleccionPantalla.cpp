@@ -183,9 +183,13 @@ namespace {
         }
         const TCliente cliente
             = venta.ClienteVenta.IdCliente > 0 ? venta.ClienteVenta : ClienteDefaultVentaAgil();
-        if (cliente.IdCliente > 0 && venta.PedidoVentaAgil.IdPedido <= 0
-            && !CDClientes::EstablecerClienteVentaAgil(cliente))
-            ShowMessage(QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
+        if (cliente.IdCliente > 0 && venta.PedidoVentaAgil.IdPedido <= 0) {
+            if (const auto mostrado = CDClientes::EstablecerClienteVentaAgil(venta, cliente))
+                agil->MostrarClienteAgil(*mostrado);
+            else
+                ShowMessage(
+                    QStringLiteral("No fue posible obtener los datos de moneda del cliente."));
+        }
         Mostrar(agil);
         agil->PrepararVentaAgil();
         if (venta.ClienteVenta.IdCliente < 1)

@@ -100,13 +100,16 @@ void ObtenerClienteDefaultParaVenta()
         cliente.ParamByName("CIDCliente").SetAsInteger(idCliente);
         cliente.ParamByName("IdEmpresa").SetAsInteger(IdEmpresaActual);
         cliente.Open();
-        if (!cliente.IsEmpty())
-            CDClientes::MostrarClienteVenta(idCliente,
-                cliente.FieldByName("NumeroCliente").AsString(),
+        if (!cliente.IsEmpty()) {
+            const TClienteVentaMostrado mostrado = CDClientes::MostrarClienteVenta(VentaActiva(),
+                idCliente, cliente.FieldByName("NumeroCliente").AsString(),
                 cliente.FieldByName("RazonSocial").AsString(),
                 cliente.FieldByName("PrecioProducto").AsInteger(),
                 cliente.FieldByName("CategoriaPrecio").AsString(),
                 cliente.FieldByName("IdMoneda").AsInteger());
+            EjecutarEnHiloPrincipal(
+                [&] { frmTovanel->tbitemMainPos->MostrarClienteVenta(mostrado); });
+        }
         EjecutarEnHiloPrincipal([] { frmTovanel->tbitemMainPos->edtCodigoEscaner->setFocus(); });
     } catch (const std::exception& e) {
         EjecutarEnHiloPrincipal(
