@@ -18,17 +18,17 @@ namespace CDPedidos {
 // sale or nothing. With IdVentaCreditoPorPagar set it stores only the payments on that sale.
 // On success: IdRespuesta 0 with the sale id as ValorRespuesta, and on the main thread
 // IdVentaActual, IdPagoActual (and IdVentaCreditoPorPagar for a credit sale with "Aplicar Pago")
-// are set, VentaEjecutada is true and the promotion state is emptied; the caller shows the
-// completed screen. A sale without lines shows "No hay datos insertados"; a failure is logged
-// and shown; either way IdRespuesta -1 and nothing is written. Any thread.
+// are set, VentaEjecutada is true and the promotion state of Venta.Origen is emptied; the caller
+// shows the completed screen. A sale without lines shows "No hay datos insertados"; a failure is
+// logged and shown; either way IdRespuesta -1 and nothing is written. Any thread.
 TRespuesta GeneraVenta(const TVentaPorGuardar& Venta);
 
 // Completes the held sale Venta.IdVentaEnEspera (kind 2) like GeneraVenta: status 2, discounts,
 // seller and completion time, its own order number, no new header and no folio advance; then
 // the payment header, the charge and the payments. Kind 1 stores the lines not stored yet, kind
 // 3 the discounts, seller and stored lines; each in one transaction, after which the in-memory
-// lines (DetallesVentaActual) carry the stored ids. A failure writes nothing and answers -1 with
-// its message. Other kinds do nothing.
+// lines of Venta.Origen (DetallesVentaActual) carry the stored ids. A failure writes nothing and
+// answers -1 with its message. Other kinds do nothing.
 TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta);
 
 // A payment detail and a payment movement per payment row with an amount, for the sale and its

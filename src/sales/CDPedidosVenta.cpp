@@ -150,9 +150,9 @@ APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 
 // The sale's lines take the ids of the stored rows still in the sale, which are in the same
 // order; a removed row (Baja) stays stored but is not a line of the sale.
-void TomarIdsGuardados(const APedidoDetalle& guardados)
+void TomarIdsGuardados(TVentaEnCurso& venta, const APedidoDetalle& guardados)
 {
-    TDetallesVenta& detalles = VentaActiva().DetallesVentaActual;
+    TDetallesVenta& detalles = venta.DetallesVentaActual;
     std::size_t i = 0;
     for (const TPedidoDetalle& g : guardados)
         if (!g.Baja && i < detalles.size())
@@ -166,7 +166,8 @@ TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
     TRespuesta respuesta { 0, QStringLiteral("Éxito"), QString::number(venta.IdVentaEnEspera) };
     try {
         const APedidoDetalle guardados = GuardarLineasEnEspera(tipo, venta);
-        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(guardados); });
+        if (venta.Origen)
+            EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(*venta.Origen, guardados); });
     } catch (const std::exception& e) {
         respuesta = { -1, NombreClase(e) + " " + MensajeDe(e), {} };
     }
@@ -177,7 +178,8 @@ TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 
 // Runs the store in one transaction and hands the stored ids to the main thread.
 template <class F>
-TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar)
+TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool creditoPorPagar,
+    TVentaEnCurso* origen)
 {
     EscribirLogOperaciones(inicio);
     TAvance avance;
@@ -195,8 +197,10 @@ TRespuesta Guardar(const QString& inicio, const QString& fin, F&& trabajo, bool 
         IdPagoActual = avance.idPago;
         if (creditoPorPagar)
             IdVentaCreditoPorPagar = avance.idVenta;
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
+        if (origen) {
+            origen->PromocionesContadasVenta.clear();
+            origen->CantidadesPromocionVenta.clear();
+        }
         VentaEjecutada = true;
     });
     EscribirLogOperaciones(fin);
@@ -225,7 +229,8 @@ TRespuesta GeneraVenta(const TVentaPorGuardar& Venta)
     const bool creditoPorPagar
         = Venta.IdVentaCreditoPorPagar == 0 && Venta.Credito && Venta.AplicarPago;
     return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + folio,
-        QStringLiteral("Se terminó el guardado de la venta: ") + folio, trabajo, creditoPorPagar);
+        QStringLiteral("Se terminó el guardado de la venta: ") + folio, trabajo, creditoPorPagar,
+        Venta.Origen);
 }
 
 TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
@@ -242,7 +247,7 @@ TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta)
     };
     return Guardar(QStringLiteral("Se inició la actualización de la venta en espera: ") + folio,
         QStringLiteral("Se terminó la actualización de la venta en espera: ") + folio, trabajo,
-        Venta.Credito && Venta.AplicarPago);
+        Venta.Credito && Venta.AplicarPago, Venta.Origen);
 }
 
 void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& Venta)
@@ -289,7 +294,8 @@ TRespuesta AgregarPagoCredito(int IdVenta, const TVentaPorGuardar& Venta)
         MarcarPendiente(IdVenta);
     };
     return Guardar(QStringLiteral("Se inició el guardado de la venta: ") + Venta.Folio,
-        QStringLiteral("Se terminó el guardado de la venta: ") + Venta.Folio, trabajo, false);
+        QStringLiteral("Se terminó el guardado de la venta: ") + Venta.Folio, trabajo, false,
+        Venta.Origen);
 }
 
 TRespuesta MarcarPedidoPendiente(int IdVenta)

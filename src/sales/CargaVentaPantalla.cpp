@@ -158,8 +158,8 @@ void RecuperarNuevaVenta()
 
 void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas)
 {
-    LimpiarDesgloseImpuestos();
-    CalcularImpuestosVentaCargada(Lineas);
+    LimpiarDesgloseImpuestos(venta_);
+    CalcularImpuestosVentaCargada(venta_, Lineas);
     Publicar(std::move(Lineas));
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class TVentaEnCurso;
+
 // One row of the sale screen's tax breakdown: its name as shown and its amount.
 struct TImpuestoDesglosado {
     QString Nombre;
@@ -51,12 +53,14 @@ struct TVentaPorGuardar {
     // The held sale being completed and the credit sale taking payments; 0 = none.
     int IdVentaEnEspera = 0;
     int IdVentaCreditoPorPagar = 0;
-};
 
-class TVentaEnCurso;
+    // The sale in progress this was taken from: once stored, its lines take the stored ids and
+    // its promotion bookkeeping is emptied, on the main thread. Null: no sale to update.
+    TVentaEnCurso* Origen = nullptr;
+};
 
 // The sale being captured (lines, customer, currency and discounts, the held sale; the seller,
 // register and credit sale taking payments of the application state) with the screen's tax
 // breakdown rows and remarks; the caller adds the payment window's values. Main thread.
 TVentaPorGuardar VentaEnCaptura(
-    const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);
+    TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);

@@ -255,7 +255,9 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
     venta.Detalles[0].IdDetalleLocal = 70;
     if (caso.tipo == 1)
         venta.Detalles.push_back(LineaDePrueba(12, 2, 232.10));
-    VentaActiva().DetallesVentaActual = venta.Detalles;
+    TVentaEnCurso enCurso; // the held sale on screen, whose lines take the stored ids
+    enCurso.DetallesVentaActual = venta.Detalles;
+    venta.Origen = &enCurso;
 
     const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta);
 
@@ -265,11 +267,10 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
         caso.lineas);
     EXPECT_EQ(bd.Filas("SELECT DescuentoTotal, IdVendedor FROM IdsPedidos"),
         QStringList({ caso.encabezado }));
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.front().IdDetalleLocal, 70);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.back().IdDetalleLocal,
-        caso.tipo == 1 ? caso.idNuevo : 70);
+    EXPECT_EQ(enCurso.DetallesVentaActual.front().IdDetalleLocal, 70);
+    EXPECT_EQ(
+        enCurso.DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas"), QStringList({ "0" }));
-    VentaActiva().DetallesVentaActual.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VentaEnEsperaTest, ::testing::ValuesIn(casosEnEspera), NombreCaso);
