@@ -148,7 +148,7 @@ void PrepararEstado()
     VentaActiva().ClienteActual = TCliente();
     VentaActiva().ClienteActual.IdCliente = 7;
     VentaActiva().ClienteActual.RFC = "PEAA800101AAA";
-    LimpiarDesgloseImpuestos();
+    LimpiarDesgloseImpuestos(VentaActiva());
     InvalidarCacheCaptura();
 }
 

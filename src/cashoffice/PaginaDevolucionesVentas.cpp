@@ -283,14 +283,15 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     const double factor = venta.FactorConversion > 0 ? venta.FactorConversion : 1;
     double p = importes.PrecioUnitario;
     double s = importes.SubTotal;
-    const double impuestos = LNProductosImpuestos::CalcularImpuestosDevolucion(productoElegido_,
-        clienteDevolucion_,
-        LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal, q, q / factor,
-        p, venta.PorcentajeDescuento, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
-        DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
-        venta.ValorTipoCambioPrecio, QString());
-    if (VentaActiva().PrecioConImpuestosActual != p) {
-        p = VentaActiva().PrecioConImpuestosActual;
+    const LNProductosImpuestos::TImpuestosDevolucion impuestos
+        = LNProductosImpuestos::CalcularImpuestosDevolucion(productoElegido_, clienteDevolucion_,
+            LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal, q,
+            q / factor, p, venta.PorcentajeDescuento, porcCliente,
+            ventaSeleccionada_.PorcDescuentoGlobal,
+            DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
+            venta.ValorTipoCambioPrecio, QString());
+    if (impuestos.PrecioConImpuestos != p) {
+        p = impuestos.PrecioConImpuestos;
         s = RedondearDecimalesEmpresa(p * q);
     }
     TDetalleDevolucion d;
@@ -300,7 +301,7 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     d.PorcDescuento = venta.PorcentajeDescuento;
     d.ImporteDescuento = importes.ImporteDescuento;
     d.SubTotal = s;
-    d.Importe = RedondearDecimalesEmpresa(s + impuestos);
+    d.Importe = RedondearDecimalesEmpresa(s + impuestos.Impuestos);
     d.Observaciones = edtObservacionesDetDevolucion->toPlainText();
     d.IdRazonDevolucion = cbRazonDevolucionDetalle->currentIndex() <= 0
         ? 0

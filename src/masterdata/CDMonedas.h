@@ -17,6 +17,8 @@ struct TTipoCambioVentaMostrado {
 
 // The currencies of the companies (IdsMonedas): look-ups, the base currency, the switch of the
 // sale to a customer's currency, amount checks and the agile payment amounts.
+class TVentaEnCurso;
+
 namespace CDMonedas {
 
 // The currency of the current company with that id; the empty record without a row or on error
@@ -62,8 +64,9 @@ QString ObtenerDescripcionPorClaveMoneda(const QString& Clave, int IdEmpresa);
 // The payment currencies of the company, highest id first, amounts 0.
 ADatosMonedaVenta ObtenerMonedasParaCobroPorIdEmpresa(int IdEmpresa);
 
-// What remains to pay of the agile sale in each payment currency (MonedasPagoVentaAgil), with
-// today's rate of each; false at the first currency without a rate (the panel opens).
-bool CalcularImportesMonedasPagoAgil(int IdEmpresa);
+// What remains to pay of the agile sale Venta in each of its payment currencies
+// (MonedasPagoVentaAgil), with today's rate of each; false at the first currency without a rate
+// (the panel opens).
+bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa);
 
 }

@@ -26,13 +26,13 @@ bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteB
     return RedondearDecimalesEmpresa(ImporteBase / TipoCambio) == Importe;
 }
 
-bool CalcularImportesMonedasPagoAgil(int IdEmpresa)
+bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa)
 {
-    const TPedido& venta = VentaActiva().PedidoVentaAgil;
+    const TPedido& venta = Venta.PedidoVentaAgil;
     const double pagado = venta.ImporteTotal == venta.Saldo
         ? 0
         : RedondearDecimalesEmpresa(venta.Saldo * venta.ValorTipoCambio);
-    for (TDatosMonedaVenta& entrada : VentaActiva().MonedasPagoVentaAgil) {
+    for (TDatosMonedaVenta& entrada : Venta.MonedasPagoVentaAgil) {
         const TValorTipoCambio tasa
             = CDTiposCambios::ObtenerValorTipoCambioPagoAgli(entrada.Moneda, IdEmpresa);
         if (!tasa.Encontrado)

@@ -186,8 +186,8 @@ void TPanelValorTipoCambio::AceptarGeneral(double Valor)
         GanchosVentaCliente().TeclasRapidasVentas(true);
     }
     if (titulo == TituloCliente) {
-        VentaActiva().ValorTipoCambioVenta = tasa.Valor;
-        VentaActiva().IdValorTipoCambioVenta = tasa.IdTipoCambio;
+        frmTovanel->tbitemMainPos->Venta().ValorTipoCambioVenta = tasa.Valor;
+        frmTovanel->tbitemMainPos->Venta().IdValorTipoCambioVenta = tasa.IdTipoCambio;
         frmTovanel->tbitemMainPos->edtTipoCambioVenta->setText(TextoDecimalesEmpresa(tasa.Valor));
     } else if (titulo == TituloProducto)
         GanchosTipoCambio().ReanudarProducto();
@@ -198,8 +198,8 @@ void TPanelValorTipoCambio::AceptarGeneral(double Valor)
 void TPanelValorTipoCambio::AceptarVentaAgil(double Valor)
 {
     using TPaso = TSiguienteTipoCambioAgil::TPaso;
-    const TSiguienteTipoCambioAgil siguiente
-        = GuardarTipoCambioVentaAgil(Titulo(), lblClaveMonedaTipoCambio->text(), Valor);
+    const TSiguienteTipoCambioAgil siguiente = GuardarTipoCambioVentaAgil(
+        frmTovanel->tbiVentaAgil->Venta(), Titulo(), lblClaveMonedaTipoCambio->text(), Valor);
     if (siguiente.Paso == TPaso::Rechazado)
         return;
     if (Titulo() == TituloCliente)
@@ -228,9 +228,9 @@ void TPanelValorTipoCambio::MostrarTipoCambioClienteAgil()
     if (agil->layTipoCambioClienteAgil->isHidden())
         return;
     agil->lblMonedaTipoCambioClienteAgil->setText(
-        VentaActiva().MonedaClienteVentaAgil.Moneda.Clave);
+        agil->Venta().MonedaClienteVentaAgil.Moneda.Clave);
     agil->edtTIpoCambioClienteAgil->setText(
-        FormatFloat(MascaraNumero, VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio)
+        FormatFloat(MascaraNumero, agil->Venta().MonedaClienteVentaAgil.ValorTipoCambio)
             .remove(','));
 }
 

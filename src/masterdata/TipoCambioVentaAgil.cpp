@@ -22,10 +22,10 @@ void Asignar(TDatosMoneda& Datos, const TValorTipoCambio& Tasa)
     Datos.ValorTipoCambio = Tasa.Valor;
 }
 
-bool MismaMoneda()
+bool MismaMoneda(const TVentaEnCurso& Venta)
 {
-    return VentaActiva().MonedaClienteVentaAgil.Moneda.IdMoneda
-        == VentaActiva().MonedaListaPreciosVentaAgil.Moneda.IdMoneda;
+    return Venta.MonedaClienteVentaAgil.Moneda.IdMoneda
+        == Venta.MonedaListaPreciosVentaAgil.Moneda.IdMoneda;
 }
 
 bool Existe(const TDatosMoneda& Datos)
@@ -33,41 +33,41 @@ bool Existe(const TDatosMoneda& Datos)
     return Datos.IdValorTipoCambio > -1;
 }
 
-TSiguienteTipoCambioAgil Siguiente()
+TSiguienteTipoCambioAgil Siguiente(const TVentaEnCurso& Venta)
 {
-    if (Existe(VentaActiva().MonedaClienteVentaAgil)
-        && Existe(VentaActiva().MonedaListaPreciosVentaAgil))
+    if (Existe(Venta.MonedaClienteVentaAgil) && Existe(Venta.MonedaListaPreciosVentaAgil))
         return { TPaso::Completo, {}, {} };
-    if (!Existe(VentaActiva().MonedaClienteVentaAgil))
+    if (!Existe(Venta.MonedaClienteVentaAgil))
         return { TPaso::Pedir, QStringLiteral("Cliente"),
-            VentaActiva().MonedaClienteVentaAgil.Moneda.Clave };
+            Venta.MonedaClienteVentaAgil.Moneda.Clave };
     return { TPaso::Pedir, QStringLiteral("Producto"),
-        VentaActiva().MonedaListaPreciosVentaAgil.Moneda.Clave };
+        Venta.MonedaListaPreciosVentaAgil.Moneda.Clave };
 }
 
 // The rate of one agile currency; the other follows when both are the same currency.
-TSiguienteTipoCambioAgil GuardarMoneda(TDatosMoneda& Destino, TDatosMoneda& Otra, double Valor)
+TSiguienteTipoCambioAgil GuardarMoneda(
+    TVentaEnCurso& Venta, TDatosMoneda& Destino, TDatosMoneda& Otra, double Valor)
 {
     const TValorTipoCambio tasa = Guardar(Destino.Moneda, Valor);
     if (!tasa.Encontrado)
         return {};
     Asignar(Destino, tasa);
-    if (MismaMoneda())
+    if (MismaMoneda(Venta))
         Asignar(Otra, tasa);
-    return Siguiente();
+    return Siguiente(Venta);
 }
 
 }
 
 TSiguienteTipoCambioAgil GuardarTipoCambioVentaAgil(
-    const QString& Titulo, const QString& Clave, double Valor)
+    TVentaEnCurso& Venta, const QString& Titulo, const QString& Clave, double Valor)
 {
     if (Titulo == u"Cliente")
         return GuardarMoneda(
-            VentaActiva().MonedaClienteVentaAgil, VentaActiva().MonedaListaPreciosVentaAgil, Valor);
+            Venta, Venta.MonedaClienteVentaAgil, Venta.MonedaListaPreciosVentaAgil, Valor);
     if (Titulo == u"Producto")
         return GuardarMoneda(
-            VentaActiva().MonedaListaPreciosVentaAgil, VentaActiva().MonedaClienteVentaAgil, Valor);
+            Venta, Venta.MonedaListaPreciosVentaAgil, Venta.MonedaClienteVentaAgil, Valor);
     const TMoneda moneda
         = LNMonedas::ObtenerMonedaPorIdMoneda(LNMonedas::ObtenerIdMonedaPorClave(Clave.trimmed()));
     if (moneda.IdMoneda < 1 || !Guardar(moneda, Valor).Encontrado)

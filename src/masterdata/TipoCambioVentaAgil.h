@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // What the rate panel does after a rate captured on the agile-sale screen.
 struct TSiguienteTipoCambioAgil {
     enum class TPaso {
@@ -17,7 +19,7 @@ struct TSiguienteTipoCambioAgil {
 
 // Stores `Valor` as today's rate of the currency the title names on the agile-sale screen
 // ("Cliente": the agile customer's, "Producto": the agile price list's, "Pago": the currency of
-// `Clave`) and keeps its id and value in the agile sale; a customer and price currency that are
-// the same take the same rate.
+// `Clave`) and keeps its id and value in the agile sale Venta; a customer and price currency that
+// are the same take the same rate.
 TSiguienteTipoCambioAgil GuardarTipoCambioVentaAgil(
-    const QString& Titulo, const QString& Clave, double Valor);
+    TVentaEnCurso& Venta, const QString& Titulo, const QString& Clave, double Valor);

@@ -61,7 +61,9 @@ std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoD
         linea.CantidadBase = d.CantidadBase;
         linea.TipoCambioPrecio = d.ValorTipoCambioPrecio;
         linea.TipoCambioVenta = venta.ValorTipoCambio > 0 ? venta.ValorTipoCambio : 1;
-        CalcularImpuestosLinea(ImpuestosCaptura(d.IdProducto, cliente.RFC), linea, acumular);
+        double precioConImpuestos = 0; // a stored line keeps its price
+        CalcularImpuestosLinea(
+            ImpuestosCaptura(d.IdProducto, cliente.RFC), linea, acumular, precioConImpuestos);
     }
     return filas;
 }

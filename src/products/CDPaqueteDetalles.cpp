@@ -104,18 +104,17 @@ int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles)
     return -1;
 }
 
-TImportesPaquete CalcularImportesPaqueteDetalle(int Indice, double SubTotal, double Cantidad,
-    double PrecioUnitario, double CantidadBase, double, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn)
+TImportesPaquete CalcularImportesPaqueteDetalle(TVentaEnCurso& Venta, int Indice, double SubTotal,
+    double Cantidad, double PrecioUnitario, double CantidadBase, double,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
 {
     const TPaqueteDetalle& d = DetallesPaqueteActual.at(size_t(Indice));
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-    return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { d.PorcDescuento, d.PorcDescuentoCliente, VentaActiva().DescuentoGlobalActual },
-        [&](double base) {
-            return CDProductosImpuestos::CalcularImpuestosProducto(producto,
-                VentaActiva().ClienteActual, VentaActiva().DatosMonedaCliente(), Cantidad, base,
-                PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
+    return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
+        { d.PorcDescuento, d.PorcDescuentoCliente, Venta.DescuentoGlobalActual }, [&](double base) {
+            return CDProductosImpuestos::CalcularImpuestosProducto(Venta, producto,
+                Venta.ClienteActual, Venta.DatosMonedaCliente(), Cantidad, base, PrecioUnitario,
+                CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
         });
 }
 

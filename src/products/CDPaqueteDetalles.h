@@ -18,10 +18,11 @@ APaqueteDetalle ObtenerPaqueteDetalle(const TPaquete& Paquete, int IdAlmacen);
 // -1 when every component is settled.
 int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles);
 
-// The amounts of a component line of DetallesPaqueteActual[Indice]: its discount, its customer
-// discount and the global discount cascade; taxes from the component product's lines.
-TImportesPaquete CalcularImportesPaqueteDetalle(int Indice, double SubTotal, double Cantidad,
-    double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio,
+// The amounts of a component line of DetallesPaqueteActual[Indice] on the general sale Venta: its
+// discount, its customer discount and the sale's global discount cascade; taxes from the
+// component product's lines.
+TImportesPaquete CalcularImportesPaqueteDetalle(TVentaEnCurso& Venta, int Indice, double SubTotal,
+    double Cantidad, double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
 
 }

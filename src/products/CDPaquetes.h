@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // Packages (kits) of a company and their components.
 namespace CDPaquetes {
 
@@ -21,8 +23,8 @@ void ActualizarPaquetes(int IdEmpresa);
 void ActualizarDetallesPaquete(int IdPaquete);
 
 // The package of the current company whose code, else whose description, is Texto (any letter
-// case on SQLite), for the sale customer (IdClienteVenta) or for all customers; the empty value
-// when none or on error (logged). IdCliente is not used.
+// case on SQLite), for the customer IdCliente or for all customers; the empty value when none or
+// on error (logged).
 TPaquete ObtenerPaquete(const QString& Texto, int IdCliente);
 
 // The package with that server id, any company; the empty value when none or on error (logged).
@@ -43,19 +45,19 @@ TUnidadProducto ObtenerUnidadProductoPaqueteDetalle(const TPaqueteDetalle& Detal
 TRespuesta ValidarExistenciaProductoPaquete(const TPaqueteDetalle& Detalle, int IdProductoCapa,
     int IdProductoCaracteristica, double Cantidad);
 
-// The amounts of a package line of PaqueteActual: the package's, the customer category's and
-// the global discount cascade over SubTotal (each applied when above 0 at two places); taxes on
-// what is left. When the taxes fold into the unit price, SubTotal becomes that price x Cantidad.
-TImportesPaquete CalcularImportesPaquete(int IdPaquete, const TEmpresa& Empresa,
-    const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad, double PrecioUnitario,
-    double CantidadBase, double ValorTipoCambioPrecio);
+// The amounts of a package line of PaqueteActual on the general sale Venta: the package's, its
+// customer category's and its global discount cascade over SubTotal (each applied when above 0 at
+// two places); taxes on what is left. When the taxes fold into the unit price, SubTotal becomes
+// that price x Cantidad.
+TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int IdPaquete,
+    const TEmpresa& Empresa, const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad,
+    double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio);
 
-// The same for the agile sale: the category discount applies when the sale customer has a
-// discount, the global one when the agile header has one.
-TImportesPaquete CalcularImportesPaqueteVentaAgil(int IdPaquete, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, double SubTotal, double Cantidad, double PrecioUnitario,
-    double CantidadBase);
-
+// The same for the agile sale Venta: the category discount applies when its customer has a
+// discount, the global one when its header has one; the taxes stay in Venta.
+TImportesPaquete CalcularImportesPaqueteVentaAgil(TVentaEnCurso& Venta, int IdPaquete,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double SubTotal,
+    double Cantidad, double PrecioUnitario, double CantidadBase);
 }
 
 namespace CDPaquetes {
@@ -64,23 +66,25 @@ namespace CDPaquetes {
 // Component errors are shown ("No se agregó el paquete por los siguientes errores:") and refuse
 // the whole package; a component that needs a choice leaves the package waiting for the modal;
 // otherwise the lines are added with AgregarPaqueteAVentaGeneral.
-TResultadoPaqueteCodigo AgregarPaquetePorCodigo(
-    const QString& Codigo, int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto);
+TResultadoPaqueteCodigo AgregarPaquetePorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
+    int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto);
 
-// Builds every general-sale line of PaqueteActual (the package line, or one per component,
-// chosen layer or chosen variant), then applies them together: the layer and variant stock
-// falls by each line's base quantity in one transaction, and only after it commits are the
+// Builds every line of PaqueteActual on the general sale Venta (the package line, or one per
+// component, chosen layer or chosen variant), then applies them together: the layer and variant
+// stock falls by each line's base quantity in one transaction, and only after it commits are the
 // lines appended to DetallesVentaActual and the sale sums raised. Any failure leaves the sale
 // and the stock as they were (logged and shown). Without today's rate of the price-list
 // currency nothing happens. The package is forgotten afterwards. Returns the new lines.
-std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(const TContextoPaqueteGeneral& Contexto);
+std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
+    TVentaEnCurso& Venta, const TContextoPaqueteGeneral& Contexto);
 
-// The agile sale's road: the package line is stored at once and appended to DetallesVentaAgil; each
+// The agile sale Venta's road: the package line is stored at once and appended to its
+// DetallesVentaAgil; each
 // component line goes through `AgregarProducto`, and a layer or variant line lowers its stock by
 // its base quantity in the same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar
 // el paquete:\r\n" + the refused lines' messages).
-TRespuesta AgregarPaqueteAVenta(int IdPaquete, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
-    const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto);
-
+TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
+    const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
+    const TAgregarProductoAgil& AgregarProducto);
 }

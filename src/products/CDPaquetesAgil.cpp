@@ -12,28 +12,27 @@
 #include "products/CDProductosCaracteristicas.h"
 #include "products/EstadoPaquete.h"
 #include "sales/CDPedidosDetalle.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
 namespace {
 
-    QString LineaPaqueteAgil(int IdPaquete, const QString& ClaveRegimenFiscal,
+    QString LineaPaqueteAgil(TVentaEnCurso& Venta, int IdPaquete, const QString& ClaveRegimenFiscal,
         const QString& BuscarImpuestosEn, const QString& Observaciones)
     {
         const TUnidadProducto u = ObtenerUnidadProductoPaquete(PaqueteActual);
         const double f = u.FactorConversion > 0 ? u.FactorConversion : 1;
-        const double t = VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio > 0
-            ? VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio
+        const double t = Venta.MonedaClienteVentaAgil.ValorTipoCambio > 0
+            ? Venta.MonedaClienteVentaAgil.ValorTipoCambio
             : 1;
-        const double p = RedondearDecimalesEmpresa(
-                             ObtenerPrecioPaquetePorListaPrecios(
-                                 VentaActiva().ClienteVenta.PrecioProducto, PaqueteActual)
-                             / f)
-            * VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio / t;
+        const double p
+            = RedondearDecimalesEmpresa(ObtenerPrecioPaquetePorListaPrecios(
+                                            Venta.ClienteVenta.PrecioProducto, PaqueteActual)
+                  / f)
+            * Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio / t;
         TPedidoDetalle d;
-        d.IdPedido = VentaActiva().PedidoVentaAgil.IdPedido;
+        d.IdPedido = Venta.PedidoVentaAgil.IdPedido;
         d.Cantidad = RedondearDecimalesEmpresa(PaqueteActual.CantidadSurtido);
         d.PrecioUnitarioOriginal = p;
         d.IdPaquete = PaqueteActual.IdPaquete;
@@ -43,11 +42,11 @@ namespace {
         d.ClaveUnidad = u.UnidadVenta.ClaveUnidad;
         d.ClaveUnidadBase = u.UnidadBase.ClaveUnidad;
         d.FactorConversion = f;
-        d.ValorTipoCambioPrecio = VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        d.ValorTipoCambioPrecio = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
         d.Observaciones = Observaciones;
         const double g = RedondearDecimalesEmpresa(p * d.Cantidad);
-        const TImportesPaquete a = CalcularImportesPaqueteVentaAgil(
-            IdPaquete, ClaveRegimenFiscal, BuscarImpuestosEn, g, d.Cantidad, p, d.CantidadBase);
+        const TImportesPaquete a = CalcularImportesPaqueteVentaAgil(Venta, IdPaquete,
+            ClaveRegimenFiscal, BuscarImpuestosEn, g, d.Cantidad, p, d.CantidadBase);
         d.PrecioUnitario = a.PrecioUnitario;
         d.SubTotal = a.SubTotal;
         d.Total = (g - a.ImporteDescuento) + a.Impuestos;
@@ -56,10 +55,10 @@ namespace {
         if (r.IdRespuesta != 0)
             return r.MensajeRespuesta;
         d.IdDetalleLocal = r.ValorRespuesta.toInt();
-        VentaActiva().DetallesVentaAgil.push_back(d);
-        VentaActiva().PedidoVentaAgil.ImporteTotal += d.Total;
-        VentaActiva().PedidoVentaAgil.Saldo = VentaActiva().PedidoVentaAgil.ImporteTotal;
-        VentaActiva().PedidoVentaAgil.DescuentoTotal += d.ImporteDescuento;
+        Venta.DetallesVentaAgil.push_back(d);
+        Venta.PedidoVentaAgil.ImporteTotal += d.Total;
+        Venta.PedidoVentaAgil.Saldo = Venta.PedidoVentaAgil.ImporteTotal;
+        Venta.PedidoVentaAgil.DescuentoTotal += d.ImporteDescuento;
         return {};
     }
 
@@ -129,15 +128,16 @@ namespace {
 
 }
 
-TRespuesta AgregarPaqueteAVenta(int IdPaquete, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
-    const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto)
+TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
+    const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
+    const TAgregarProductoAgil& AgregarProducto)
 {
     try {
         QStringList errores;
         if (PaqueteActual.DefinirCamposExtra) {
             const QString e = LineaPaqueteAgil(
-                IdPaquete, ClaveRegimenFiscal, BuscarImpuestosEn, ObservacionesEncabezado);
+                Venta, IdPaquete, ClaveRegimenFiscal, BuscarImpuestosEn, ObservacionesEncabezado);
             if (!e.isEmpty())
                 errores.append(e);
         } else {

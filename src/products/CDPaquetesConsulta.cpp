@@ -13,7 +13,6 @@
 #include "products/CDExistencias.h"
 #include "products/CDProductosCapas.h"
 #include "products/ExistenciaWeb.h"
-#include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
@@ -60,7 +59,7 @@ namespace {
         return p;
     }
 
-    bool BuscarPaquete(const char* columna, const QString& Texto, TPaquete& paquete)
+    bool BuscarPaquete(const char* columna, const QString& Texto, int IdCliente, TPaquete& paquete)
     {
         const QString sql
             = QStringLiteral("Select * from IdsPaquetes Where IdEmpresa = "
@@ -71,7 +70,7 @@ namespace {
         TConsulta consulta(DatosBrivalaVR(), sql);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.ParamByName("PTexto").SetAsString(Texto);
-        consulta.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
+        consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
         consulta.Open();
         if (consulta.Eof())
@@ -125,12 +124,12 @@ namespace {
 
 }
 
-TPaquete ObtenerPaquete(const QString& Texto, int)
+TPaquete ObtenerPaquete(const QString& Texto, int IdCliente)
 {
     TPaquete paquete;
     try {
-        if (!BuscarPaquete("Codigo", Texto, paquete))
-            BuscarPaquete("Descripcion", Texto, paquete);
+        if (!BuscarPaquete("Codigo", Texto, IdCliente, paquete))
+            BuscarPaquete("Descripcion", Texto, IdCliente, paquete);
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Error al obtener el paquete LNPaquetes.ObtenerPaquete: " + MensajeDe(e));

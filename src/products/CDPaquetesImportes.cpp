@@ -3,39 +3,35 @@
 #include "products/CDPaquetesImpuestos.h"
 #include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
-#include "sales/EstadoVenta.h"
-#include "sales/ResguardoCalculoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
-TImportesPaquete CalcularImportesPaquete(int, const TEmpresa& Empresa,
+TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int, const TEmpresa& Empresa,
     const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad, double PrecioUnitario,
     double CantidadBase, double)
 {
-    return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, VentaActiva().PorcDescuentoCliente,
-            VentaActiva().DescuentoGlobalActual },
+    return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
+        { PaqueteActual.PorcentajeDescuento, Venta.PorcDescuentoCliente,
+            Venta.DescuentoGlobalActual },
         [&](double base) {
-            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
-                VentaActiva().ClienteActual, VentaActiva().DatosMonedaCliente(), Cantidad, base,
-                PrecioUnitario, CantidadBase, Empresa.ClaveRegimenFiscal,
-                EmpresaExtra.BuscarImpuestosEn);
+            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta, PaqueteActual,
+                Venta.ClienteActual, Venta.DatosMonedaCliente(), Cantidad, base, PrecioUnitario,
+                CantidadBase, Empresa.ClaveRegimenFiscal, EmpresaExtra.BuscarImpuestosEn);
         });
 }
 
-TImportesPaquete CalcularImportesPaqueteVentaAgil(int, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, double SubTotal, double Cantidad, double PrecioUnitario,
-    double CantidadBase)
+TImportesPaquete CalcularImportesPaqueteVentaAgil(TVentaEnCurso& Venta, int,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double SubTotal,
+    double Cantidad, double PrecioUnitario, double CantidadBase)
 {
-    const TResguardoDesgloseVenta desgloseGeneral;
-    return CalcularImportesConDescuentos(SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, VentaActiva().ClienteVenta.DescuentoCliente,
-            VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal },
+    return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
+        { PaqueteActual.PorcentajeDescuento, Venta.ClienteVenta.DescuentoCliente,
+            Venta.PedidoVentaAgil.PorcDescuentoGlobal },
         [&](double base) {
-            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(PaqueteActual,
-                VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, Cantidad, base,
-                PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
+            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta, PaqueteActual,
+                Venta.ClienteVenta, Venta.MonedaClienteVentaAgil, Cantidad, base, PrecioUnitario,
+                CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
         });
 }
 

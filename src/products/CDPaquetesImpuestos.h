@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // Tax lines of the packages of a company (IdsPaquetesImpuestos).
 namespace CDPaquetesImpuestos {
 
@@ -23,19 +25,20 @@ AProductoImpuesto ObtenerPaquetesImpuestos(
 AProductoImpuesto ObtenerPaquetesImpuestosGeneral(int IdPaquete, int IdEmpresa,
     const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn);
 
-// The package twin of the product line's tax computation (PorcentajeDescuento in place of the
-// product discount); Importe not above 0 returns 0 leaving PrecioConImpuestosActual as it was.
-double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
+// The package twin of the product line's tax computation on the sale Venta (PorcentajeDescuento
+// in place of the product discount); Importe not above 0 returns 0 leaving its
+// PrecioConImpuestosActual as it was.
+double CalcularImpuestosPaqueteCliente(TVentaEnCurso& Venta, const TPaquete& APaquete,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn);
 
-// The package line of the sale screen: the customer's flag and RFC come from the sale customer
+// A package line of the general sale Venta: the customer's flag and RFC come from its customer
 // (IdClienteVenta), a quota is converted from ValorTipoCambioPrecio into the sale currency, and
-// the broken-down taxes go to the sale's tax breakdown (DesglosarImpuestos). Importe not above 0
-// sets PrecioConImpuestosActual to 0 and returns 0. Throws on a database error of the customer
+// the broken-down taxes go to its tax breakdown (DesglosarImpuestos). Importe not above 0 sets
+// its PrecioConImpuestosActual to 0 and returns 0. Throws on a database error of the customer
 // read or a quota line with no quantity.
-double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, double ValorTipoCambioPrecio);
-
+double CalcularImpuestosPaquete(TVentaEnCurso& Venta, const TPaquete& APaquete,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double Cantidad,
+    double Importe, double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio);
 }

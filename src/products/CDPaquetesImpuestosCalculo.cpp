@@ -17,14 +17,14 @@ namespace CDPaquetesImpuestos {
 namespace {
 
     // The sale customer's breakdown flag and RFC; no row gives false and an empty RFC.
-    TCliente ClienteDeLaVenta()
+    TCliente ClienteDeLaVenta(int IdCliente)
     {
         TConsulta consulta(DatosBrivalaVR(),
             SQLSegunMotor("SELECT IfNULL(DesglosarImpuestos,0) as DesglosarImpuestos, RFCCliente "
                           "FROM idsClientes WHERE CIDCliente = :PIdCliente",
                 "SELECT ISNULL(DesglosarImpuestos,0) as DesglosarImpuestos, RFCCliente "
                 "FROM idsClientes WHERE CIDCliente = :PIdCliente"));
-        consulta.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
+        consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         consulta.Open();
         TCliente cliente;
         cliente.DesglosarImpuestos = consulta.FieldByName("DesglosarImpuestos").AsBoolean();
@@ -32,58 +32,63 @@ namespace {
         return cliente;
     }
 
-    void DesglosarEnPanel(const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
-        const QString& Tipo, double TasaOCuota, double Importe)
+    TAcumularDesglosado DesglosarEnPanel(TVentaEnCurso& Venta)
     {
-        DesglosarImpuestos(Clave, Impuesto, Importe, TasaOCuota, Tipo, TipoFactor);
+        return [&Venta](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
+                   const QString& Tipo, double TasaOCuota, double Importe) {
+            DesglosarImpuestos(Venta, Clave, Impuesto, Importe, TasaOCuota, Tipo, TipoFactor);
+        };
     }
 
 }
 
-double CalcularImpuestosPaqueteCliente(const TPaquete& APaquete, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+double CalcularImpuestosPaqueteCliente(TVentaEnCurso& Venta, const TPaquete& APaquete,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn)
 {
     if (Importe <= 0)
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, VentaActiva().DatosMonedaProducto.ValorTipoCambio,
-        ADatosMoneda.ValorTipoCambio, {}, false };
-    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+        CantidadBase, Venta.DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
+        false };
+    Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(APaquete.IdPaquete,
         APaquete.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);
     if (lineas.empty())
         return 0;
-    return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto);
+    return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto(Venta.TotalesImpuestosVenta),
+        Venta.PrecioConImpuestosActual);
 }
 
-double CalcularImpuestosPaquete(const TPaquete& APaquete, const QString& ClaveRegimenFiscal,
-    const QString& BuscarImpuestosEn, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, double ValorTipoCambioPrecio)
+double CalcularImpuestosPaquete(TVentaEnCurso& Venta, const TPaquete& APaquete,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double Cantidad,
+    double Importe, double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio)
 {
-    VentaActiva().PrecioConImpuestosActual = 0;
+    Venta.PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
-    const TCliente cliente = ClienteDeLaVenta();
-    const QString claveMoneda = VentaActiva().MonedaVenta.Clave;
+    const TCliente cliente = ClienteDeLaVenta(Venta.IdClienteVenta);
+    const QString claveMoneda = Venta.MonedaVenta.Clave;
     const auto convertir = [claveMoneda, ValorTipoCambioPrecio](double cuota) {
         return LNTiposCambios::ConvertirImporteConTipoCambio(
             claveMoneda, cuota, ValorTipoCambioPrecio);
     };
     const TLineaImpuestos linea { cliente.DesglosarImpuestos, APaquete.DesglosarImpuestos,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
-        CantidadBase, ValorTipoCambioPrecio, VentaActiva().ValorTipoCambioVenta, convertir, false };
-    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+        CantidadBase, ValorTipoCambioPrecio, Venta.ValorTipoCambioVenta, convertir, false };
+    Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(
         APaquete.IdPaquete, APaquete.IdEmpresa, ClaveRegimenFiscal, cliente.RFC, BuscarImpuestosEn);
     if (lineas.empty())
         return 0;
-    return CalcularImpuestosLinea(lineas, linea, DesglosarEnPanel);
+    return CalcularImpuestosLinea(
+        lineas, linea, DesglosarEnPanel(Venta), Venta.PrecioConImpuestosActual);
 }
 
 }

@@ -15,7 +15,6 @@
 #include "products/CDProductosCaracteristicas.h"
 #include "products/EstadoPaquete.h"
 #include "sales/CDPedidosDetalle.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
@@ -61,7 +60,7 @@ namespace {
     }
 
     std::vector<TLineaPaquete> LineasComponentes(
-        const TContextoPaqueteGeneral& c, double x, double t)
+        TVentaEnCurso& Venta, const TContextoPaqueteGeneral& c, double x, double t)
     {
         std::vector<TLineaPaquete> lineas;
         for (size_t i = 0; i < DetallesPaqueteActual.size(); ++i) {
@@ -71,8 +70,8 @@ namespace {
             TOrigenLinea o { d.IdProducto, producto.NumeroProducto, producto.Descripcion,
                 d.PrecioUnitario, d.PorcDescuento, 0, "0", {} };
             const auto importes = [&](double g, double q, double p, double b) {
-                return CDPaqueteDetalles::CalcularImportesPaqueteDetalle(int(i), g, q, p, b, x,
-                    c.Empresa.ClaveRegimenFiscal, c.EmpresaExtra.BuscarImpuestosEn);
+                return CDPaqueteDetalles::CalcularImportesPaqueteDetalle(Venta, int(i), g, q, p, b,
+                    x, c.Empresa.ClaveRegimenFiscal, c.EmpresaExtra.BuscarImpuestosEn);
             };
             const auto agregar = [&](double cantidad, const QString& etiqueta, const QString& obs) {
                 o.Cantidad = cantidad;
@@ -99,11 +98,12 @@ namespace {
         return lineas;
     }
 
-    std::vector<TLineaPaquete> ConstruirLineas(const TContextoPaqueteGeneral& c, double x)
+    std::vector<TLineaPaquete> ConstruirLineas(
+        TVentaEnCurso& Venta, const TContextoPaqueteGeneral& c, double x)
     {
         const double t = c.TipoCambioVenta > 0 ? c.TipoCambioVenta : 1;
         if (!PaqueteActual.DefinirCamposExtra)
-            return LineasComponentes(c, x, t);
+            return LineasComponentes(Venta, c, x, t);
         const TOrigenLinea o { 0, PaqueteActual.Codigo, PaqueteActual.Descripcion,
             ObtenerPrecioPaquetePorListaPrecios(c.ListaPrecios, PaqueteActual),
             PaqueteActual.PorcentajeDescuento, PaqueteActual.CantidadSurtido, "0",
@@ -111,7 +111,7 @@ namespace {
         return { ConstruirLinea(o, ObtenerUnidadProductoPaquete(PaqueteActual), x, t,
             [&](double g, double q, double p, double b) {
                 return CalcularImportesPaquete(
-                    PaqueteActual.IdPaquete, c.Empresa, c.EmpresaExtra, g, q, p, b, x);
+                    Venta, PaqueteActual.IdPaquete, c.Empresa, c.EmpresaExtra, g, q, p, b, x);
             }) };
     }
 
@@ -125,25 +125,25 @@ namespace {
                 d.IdProdCaracteristica, d.CantidadBase);
     }
 
-    void Aplicar(const std::vector<TLineaPaquete>& lineas)
+    void Aplicar(TVentaEnCurso& Venta, const std::vector<TLineaPaquete>& lineas)
     {
         EnTransaccion([&] {
             for (const TLineaPaquete& l : lineas)
                 DisminuirExistenciaLinea(l.Detalle);
         });
         for (const TLineaPaquete& l : lineas) {
-            VentaActiva().DetallesVentaActual.push_back(l.Detalle);
-            VentaActiva().DescuentoTotalVenta += l.Detalle.ImporteDescuento;
-            VentaActiva().SubTotalVenta += l.Detalle.SubTotal;
-            VentaActiva().TotalVenta += l.Detalle.Total;
+            Venta.DetallesVentaActual.push_back(l.Detalle);
+            Venta.DescuentoTotalVenta += l.Detalle.ImporteDescuento;
+            Venta.SubTotalVenta += l.Detalle.SubTotal;
+            Venta.TotalVenta += l.Detalle.Total;
         }
-        VentaActiva().ImporteCobrarVenta = VentaActiva().TotalVenta;
+        Venta.ImporteCobrarVenta = Venta.TotalVenta;
     }
 
 }
 
-TResultadoPaqueteCodigo AgregarPaquetePorCodigo(
-    const QString& Codigo, int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto)
+TResultadoPaqueteCodigo AgregarPaquetePorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
+    int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto)
 {
     ErroresPaquete.clear();
     PaqueteActual = ObtenerPaquete(Codigo, IdCliente);
@@ -161,21 +161,22 @@ TResultadoPaqueteCodigo AgregarPaquetePorCodigo(
     }
     if (CDPaqueteDetalles::SiguienteComponentePorElegir(DetallesPaqueteActual) >= 0)
         return TResultadoPaqueteCodigo::EsperaEleccion;
-    return AgregarPaqueteAVentaGeneral(Contexto).empty() ? TResultadoPaqueteCodigo::Rechazado
-                                                         : TResultadoPaqueteCodigo::Agregado;
+    return AgregarPaqueteAVentaGeneral(Venta, Contexto).empty() ? TResultadoPaqueteCodigo::Rechazado
+                                                                : TResultadoPaqueteCodigo::Agregado;
 }
 
-std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(const TContextoPaqueteGeneral& Contexto)
+std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
+    TVentaEnCurso& Venta, const TContextoPaqueteGeneral& Contexto)
 {
     std::vector<TLineaPaquete> lineas;
     try {
-        VentaActiva().PrecioPromocionActual = 0;
+        Venta.PrecioPromocionActual = 0;
         const TValorTipoCambio x
             = CDTiposCambios::ObtenerValorTipoCambioProducto(Contexto.MonedaListaPrecios);
         if (!x.Encontrado)
             return {};
-        lineas = ConstruirLineas(Contexto, x.Valor);
-        Aplicar(lineas);
+        lineas = ConstruirLineas(Venta, Contexto, x.Valor);
+        Aplicar(Venta, lineas);
     } catch (const std::exception& e) {
         OlvidarPaqueteActual();
         const QString texto

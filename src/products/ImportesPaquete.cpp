@@ -2,11 +2,10 @@
 
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Redondeo.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
-TImportesPaquete CalcularImportesConDescuentos(double SubTotal, double Cantidad,
-    double PrecioUnitario, const std::array<double, 3>& Porcentajes,
+TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubTotal,
+    double Cantidad, double PrecioUnitario, const std::array<double, 3>& Porcentajes,
     const std::function<double(double Base)>& Impuestos)
 {
     TImportesPaquete r;
@@ -19,11 +18,11 @@ TImportesPaquete CalcularImportesConDescuentos(double SubTotal, double Cantidad,
         r.ImporteDescuento += d;
     }
     // The tax computation leaves the unit price it worked with; start it from the rounded one.
-    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     r.Impuestos = Impuestos(neto);
     r.PrecioUnitario = PrecioUnitario;
-    if (VentaActiva().PrecioConImpuestosActual != PrecioUnitario) {
-        r.PrecioUnitario = VentaActiva().PrecioConImpuestosActual;
+    if (Venta.PrecioConImpuestosActual != PrecioUnitario) {
+        r.PrecioUnitario = Venta.PrecioConImpuestosActual;
         neto = r.PrecioUnitario * Cantidad;
     }
     r.SubTotal = neto;

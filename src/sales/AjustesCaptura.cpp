@@ -14,7 +14,6 @@
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CandidatosPromocion.h"
 #include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -196,14 +195,14 @@ QSet<QString> LeerPaquetes(int IdCliente)
 
 }
 
-bool PuedeSerPaqueteCaptura(const QString& Codigo)
+bool PuedeSerPaqueteCaptura(int IdCliente, const QString& Codigo)
 {
     AjustesCaptura();
     TCache& c = Cache();
     try {
-        if (c.ClientePaquetes != VentaActiva().IdClienteVenta) {
-            c.Paquetes = LeerPaquetes(VentaActiva().IdClienteVenta);
-            c.ClientePaquetes = VentaActiva().IdClienteVenta;
+        if (c.ClientePaquetes != IdCliente) {
+            c.Paquetes = LeerPaquetes(IdCliente);
+            c.ClientePaquetes = IdCliente;
         }
     } catch (const std::exception&) {
         c.ClientePaquetes.reset();

@@ -43,9 +43,9 @@ const AProducto& ProductosNumeroOCodigoCaptura(const QString& Codigo);
 TProducto ProductoPorCodigoCaptura(const QString& Codigo);
 TProducto ProductoPorNumeroCaptura(const QString& Numero);
 
-// False when no package of the current company for the sale customer (or for all customers)
-// can have that code or description, so the package look-up may be skipped.
-bool PuedeSerPaqueteCaptura(const QString& Codigo);
+// False when no package of the current company for the sale's customer IdCliente (or for all
+// customers) can have that code or description, so the package look-up may be skipped.
+bool PuedeSerPaqueteCaptura(int IdCliente, const QString& Codigo);
 
 // False when no category has sale hours (no row of IdsCategoriasHorarios in force), so no code
 // can be refused by them and their look-up may be skipped.

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // The tax lines of the products (idsProductosImpuestos), keyed by the server's ids.
 namespace CDProductosImpuestos {
 
@@ -40,18 +42,18 @@ AProductoImpuesto ObtenerProductosImpuestos(
 AProductoImpuesto ObtenerProductosImpuestosGeneral(int IdProducto, int IdEmpresa,
     const QString& ClaveRegimenFiscal, const QString& RFC, const QString& BuscarImpuestosEn);
 
-// The net tax amount of a sale line of AProducto (Importe: the base after discounts; the price
-// rate comes from DatosMonedaProducto, the sale rate from ADatosMoneda). Leaves the unit price with
-// the taxes not broken down in PrecioConImpuestosActual and adds the broken-down ones to the
-// sale's tax totals. Throws on a quota line with no quantity or a sale rate of 0.
-double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
+// The net tax amount of a line of AProducto on the sale Venta (Importe: the base after discounts;
+// the price rate comes from its DatosMonedaProducto, the sale rate from ADatosMoneda). Leaves the
+// unit price with the taxes not broken down in its PrecioConImpuestosActual and adds the
+// broken-down ones to its tax totals. Throws on a quota line with no quantity or a sale rate of 0.
+double CalcularImpuestosProducto(TVentaEnCurso& Venta, const TProducto& AProducto,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn);
 
 // The same with the price's rate given (a line that keeps its own, like the agile sale's).
-double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
-    double TipoCambioPrecio);
-
+double CalcularImpuestosProducto(TVentaEnCurso& Venta, const TProducto& AProducto,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, double TipoCambioPrecio);
 }

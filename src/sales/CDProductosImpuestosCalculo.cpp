@@ -9,34 +9,36 @@
 
 namespace CDProductosImpuestos {
 
-double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+double CalcularImpuestosProducto(TVentaEnCurso& Venta, const TProducto& AProducto,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn)
 {
-    return CalcularImpuestosProducto(AProducto, ACliente, ADatosMoneda, Cantidad, Importe,
+    return CalcularImpuestosProducto(Venta, AProducto, ACliente, ADatosMoneda, Cantidad, Importe,
         PrecioUnitario, CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn,
-        VentaActiva().DatosMonedaProducto.ValorTipoCambio);
+        Venta.DatosMonedaProducto.ValorTipoCambio);
 }
 
-double CalcularImpuestosProducto(const TProducto& AProducto, const TCliente& ACliente,
-    const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe, double PrecioUnitario,
-    double CantidadBase, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
-    double TipoCambioPrecio)
+double CalcularImpuestosProducto(TVentaEnCurso& Venta, const TProducto& AProducto,
+    const TCliente& ACliente, const TDatosMoneda& ADatosMoneda, double Cantidad, double Importe,
+    double PrecioUnitario, double CantidadBase, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, double TipoCambioPrecio)
 {
-    VentaActiva().PrecioConImpuestosActual = 0;
+    Venta.PrecioConImpuestosActual = 0;
     if (Importe <= 0)
         return 0;
     const TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
         AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
         CantidadBase, TipoCambioPrecio, ADatosMoneda.ValorTipoCambio, {}, false };
-    VentaActiva().PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
+    Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
     if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
         return 0;
     const AProductoImpuesto lineas = ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
         AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);
     if (lineas.empty())
         return 0;
-    return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto);
+    return CalcularImpuestosLinea(lineas, linea, AcumularImpuesto(Venta.TotalesImpuestosVenta),
+        Venta.PrecioConImpuestosActual);
 }
 
 }

@@ -22,6 +22,7 @@ namespace CDPromociones {
 namespace {
 
     struct TEvaluacion {
+        TVentaEnCurso& Venta;
         bool Recalculo = false;
         IPantallaPromociones& Pantalla;
         int IdProducto;
@@ -62,8 +63,8 @@ namespace {
     // Counts the promotion; `siNoEsta`: appended to T only when T does not hold it yet.
     void Contar(TEvaluacion& e, int id, bool siNoEsta)
     {
-        if (!VentaActiva().PromocionesContadasVenta.contains(id))
-            VentaActiva().PromocionesContadasVenta.append(id);
+        if (!e.Venta.PromocionesContadasVenta.contains(id))
+            e.Venta.PromocionesContadasVenta.append(id);
         if (!siNoEsta || !Contiene(e.T, id))
             Anotar(e.T, id);
     }
@@ -105,14 +106,14 @@ namespace {
         const QString K = QString::number(e.IdProducto);
         const bool atendido = tipo == 2 ? e.Tipo2 : e.Tipo4;
         double Qc = e.Cantidad;
-        if (!VentaActiva().CantidadesPromocionVenta.contains(K))
-            VentaActiva().CantidadesPromocionVenta.insert(K, 0);
+        if (!e.Venta.CantidadesPromocionVenta.contains(K))
+            e.Venta.CantidadesPromocionVenta.insert(K, 0);
         else if (!atendido)
-            Qc = VentaActiva().CantidadesPromocionVenta.value(K) + e.Cantidad;
+            Qc = e.Venta.CantidadesPromocionVenta.value(K) + e.Cantidad;
         const double G = p.FieldByName(tipo == 2 ? "Cantidad1" : "Cantidad2").AsFloat();
         const double n = std::trunc(Dividir(Qc, G));
         if (n < 1) {
-            VentaActiva().CantidadesPromocionVenta[K] += e.Cantidad;
+            e.Venta.CantidadesPromocionVenta[K] += e.Cantidad;
             e.MarcaGrupo = false;
         } else {
             double s;
@@ -127,7 +128,7 @@ namespace {
             if (TD != u"A")
                 e.D = 0;
             e.D += n * s;
-            VentaActiva().CantidadesPromocionVenta[K] = Qc - G * n;
+            e.Venta.CantidadesPromocionVenta[K] = Qc - G * n;
             e.MarcaGrupo = true;
             Contar(e, id, !e.Recalculo);
         }
@@ -170,7 +171,7 @@ namespace {
             if (lista != 0) {
                 const TConsulta articulo = Articulo(e.IdProducto);
                 if (!articulo.IsEmpty())
-                    VentaActiva().PrecioPromocionActual = PrecioLista(
+                    e.Venta.PrecioPromocionActual = PrecioLista(
                         articulo, int(std::round(lista)), e.Pantalla.TipoCambioVenta());
             }
             if (const double porcentaje = p.FieldByName("MontoPorcentaje").AsFloat();
@@ -178,13 +179,13 @@ namespace {
                 e.D = std::min(porcentaje, 100.0);
             e.MarcaPromocion = true;
             Contar(e, id, !e.Recalculo);
-        } else if (VentaActiva().PromocionesContadasVenta.contains(id)) {
+        } else if (e.Venta.PromocionesContadasVenta.contains(id)) {
             const TConsulta articulo = Articulo(e.IdProducto);
             if (!articulo.IsEmpty())
-                VentaActiva().PrecioPromocionActual
+                e.Venta.PrecioPromocionActual
                     = articulo.FieldByName("Precio" + e.Pantalla.ListaPreciosActual().trimmed())
                           .AsFloat();
-            VentaActiva().PromocionesContadasVenta.removeAll(id);
+            e.Venta.PromocionesContadasVenta.removeAll(id);
         }
     }
 
@@ -232,7 +233,7 @@ namespace {
         const int id = candidato.IdPromocion;
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
-        if (!PromocionAdmitida(id, e.IdProducto, p))
+        if (!PromocionAdmitida(id, e.Venta.IdClienteVenta, e.IdProducto, p))
             return;
         const QString TD = p.FieldByName("TipoDescuento").AsString();
         switch (p.FieldByName("IdTipoPromocion").AsInteger()) {
@@ -267,12 +268,13 @@ namespace {
             e.Pantalla.EstablecerObservaciones(notas + " Promoción");
     }
 
-    void Calcular(bool recalculo, int IdProducto, int IdCategoria, PProductoPromocion& Resultado,
-        double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
-        IPantallaPromociones& Pantalla)
+    void Calcular(TVentaEnCurso& Venta, bool recalculo, int IdProducto, int IdCategoria,
+        PProductoPromocion& Resultado, double PrecioUnitario, double Cantidad, double Factor,
+        double TipoCambioPrecio, IPantallaPromociones& Pantalla)
     {
-        VentaActiva().PrecioPromocionActual = 0;
-        TEvaluacion e { .Recalculo = recalculo,
+        Venta.PrecioPromocionActual = 0;
+        TEvaluacion e { .Venta = Venta,
+            .Recalculo = recalculo,
             .Pantalla = Pantalla,
             .IdProducto = IdProducto,
             .PrecioUnitario = PrecioUnitario,
@@ -289,8 +291,8 @@ namespace {
         }
         if (e.IdExacto > 0 && !Contiene(e.T, e.IdExacto)) {
             Anotar(e.T, e.IdExacto);
-            if (!VentaActiva().PromocionesContadasVenta.contains(e.IdExacto))
-                VentaActiva().PromocionesContadasVenta.append(e.IdExacto);
+            if (!Venta.PromocionesContadasVenta.contains(e.IdExacto))
+                Venta.PromocionesContadasVenta.append(e.IdExacto);
         }
         Resultado.PorcDescuento = std::min(e.D, 100.0);
         Resultado.PromocionesAplicadas = e.T;
@@ -298,19 +300,19 @@ namespace {
 
 }
 
-void CalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromocion& Resultado,
-    double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
-    IPantallaPromociones& Pantalla)
+void CalcularPromocionProducto(TVentaEnCurso& Venta, int IdProducto, int IdCategoria,
+    PProductoPromocion& Resultado, double PrecioUnitario, double Cantidad, double Factor,
+    double TipoCambioPrecio, IPantallaPromociones& Pantalla)
 {
-    Calcular(false, IdProducto, IdCategoria, Resultado, PrecioUnitario, Cantidad, Factor,
+    Calcular(Venta, false, IdProducto, IdCategoria, Resultado, PrecioUnitario, Cantidad, Factor,
         TipoCambioPrecio, Pantalla);
 }
 
-void RecalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromocion& Resultado,
-    double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
-    IPantallaPromociones& Pantalla)
+void RecalcularPromocionProducto(TVentaEnCurso& Venta, int IdProducto, int IdCategoria,
+    PProductoPromocion& Resultado, double PrecioUnitario, double Cantidad, double Factor,
+    double TipoCambioPrecio, IPantallaPromociones& Pantalla)
 {
-    Calcular(true, IdProducto, IdCategoria, Resultado, PrecioUnitario, Cantidad, Factor,
+    Calcular(Venta, true, IdProducto, IdCategoria, Resultado, PrecioUnitario, Cantidad, Factor,
         TipoCambioPrecio, Pantalla);
 }
 
@@ -363,7 +365,7 @@ TConsulta AplicacionesPromocionActivas()
     return aplica;
 }
 
-bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion)
+bool PromocionAdmitida(int IdPromocion, int IdCliente, int IdProducto, TConsulta& Promocion)
 {
     using namespace CDPromociones;
     if (!ValidarVigenciaPromocion(IdPromocion))
@@ -372,7 +374,7 @@ bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion)
     Promocion.Open();
     return !Promocion.IsEmpty() && Promocion.FieldByName("IdEstatusPromocion").AsInteger() == 1
         && ValidarPromocionCliente(
-            IdPromocion, Promocion.FieldByName("AplicaTodosClientes").AsString())
+            IdPromocion, IdCliente, Promocion.FieldByName("AplicaTodosClientes").AsString())
         && ValidarPromocionProducto(
             IdPromocion, IdProducto, Promocion.FieldByName("AplicaTodosProductos").AsString());
 }

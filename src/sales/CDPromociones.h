@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TVentaEnCurso;
+
 // What the promotion engine reads from, and writes to, the sale screen that adds the line.
 class IPantallaPromociones {
 public:
@@ -28,26 +30,26 @@ public:
 namespace CDPromociones {
 
 // Fills Resultado.PorcDescuento and PromocionesAplicadas for Cantidad units (already divided by
-// the unit's Factor) of IdProducto at PrecioUnitario; sets PrecioPromocionActual for a price-list
-// promotion and keeps the sale's counted promotions and carried quantities. A failure ends the
-// evaluation with what was computed so far and is logged.
-void CalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromocion& Resultado,
-    double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
-    IPantallaPromociones& Pantalla);
+// the unit's Factor) of IdProducto at PrecioUnitario on the sale Venta (its customer); sets its
+// PrecioPromocionActual for a price-list promotion and keeps its counted promotions and carried
+// quantities. A failure ends the evaluation with what was computed so far and is logged.
+void CalcularPromocionProducto(TVentaEnCurso& Venta, int IdProducto, int IdCategoria,
+    PProductoPromocion& Resultado, double PrecioUnitario, double Cantidad, double Factor,
+    double TipoCambioPrecio, IPantallaPromociones& Pantalla);
 
 // The same for the re-pricing of every line: the grid already holds Cantidad, counted ids are
 // always appended and price lists convert with the sale rate.
-void RecalcularPromocionProducto(int IdProducto, int IdCategoria, PProductoPromocion& Resultado,
-    double PrecioUnitario, double Cantidad, double Factor, double TipoCambioPrecio,
-    IPantallaPromociones& Pantalla);
+void RecalcularPromocionProducto(TVentaEnCurso& Venta, int IdProducto, int IdCategoria,
+    PProductoPromocion& Resultado, double PrecioUnitario, double Cantidad, double Factor,
+    double TipoCambioPrecio, IPantallaPromociones& Pantalla);
 
 // The promotion's period and daily windows admit the clock's moment. Dates are stored in UTC
 // and compared as local dates. Throws on a date or time that does not parse.
 bool ValidarVigenciaPromocion(int IdPromocion);
 
-// The sale customer (IdClienteVenta) or its category is named by the promotion, or it applies to
+// The sale's customer (IdCliente) or its category is named by the promotion, or it applies to
 // all customers ("-1").
-bool ValidarPromocionCliente(int IdPromocion, const QString& AplicaTodosClientes);
+bool ValidarPromocionCliente(int IdPromocion, int IdCliente, const QString& AplicaTodosClientes);
 
 // The product or its category is named by the promotion, or it applies to all products ("-1").
 bool ValidarPromocionProducto(int IdPromocion, int IdProducto, const QString& AplicaTodosProductos);

@@ -6,7 +6,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
-#include "sales/VentaEnCurso.h"
 
 #include <QTimeZone>
 
@@ -90,14 +89,14 @@ bool ValidarVigenciaPromocion(int IdPromocion)
     return !conVentana;
 }
 
-bool ValidarPromocionCliente(int IdPromocion, const QString& AplicaTodosClientes)
+bool ValidarPromocionCliente(int IdPromocion, int IdCliente, const QString& AplicaTodosClientes)
 {
     const int categoria = Campo("Select * from IdsClientes Where CIDCliente = :PIdCliente and "
                                 "IdEmpresa = :PIdEmpresa",
-        "PIdCliente", VentaActiva().IdClienteVenta, "IdCatCliente");
+        "PIdCliente", IdCliente, "IdCatCliente");
     return Contar("Select * From IdsPromocionesAplica Where IdPromocion = :PIdPromocion and "
                   "IdCliente = :PIdCliente",
-               IdPromocion, "PIdCliente", VentaActiva().IdClienteVenta)
+               IdPromocion, "PIdCliente", IdCliente)
         > 0
         || AplicaTodosClientes == u"-1"
         || (categoria > 0

@@ -18,6 +18,7 @@
 #include "products/CDProductos.h"
 #include "sales/CDPedidos.h"
 #include "sales/CDPedidosDetalle.h"
+#include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/FotoVenta.h"
@@ -71,10 +72,10 @@ int InsertarEncabezado(const TPedido& p, const TCaja& Caja)
 }
 
 // The last line not removed that the new line N is the same as.
-int IndiceIgual(const TPedidoDetalle& n)
+int IndiceIgual(const TVentaEnCurso& Venta, const TPedidoDetalle& n)
 {
-    for (int i = int(VentaActiva().DetallesVentaAgil.size()) - 1; i >= 0; --i) {
-        const TPedidoDetalle& e = VentaActiva().DetallesVentaAgil[i];
+    for (int i = int(Venta.DetallesVentaAgil.size()) - 1; i >= 0; --i) {
+        const TPedidoDetalle& e = Venta.DetallesVentaAgil[i];
         if (!e.Baja && e.IdProducto == n.IdProducto
             && e.PrecioUnitarioOriginal == n.PrecioUnitarioOriginal && e.IdPaquete == n.IdPaquete
             && e.IdProdCaracteristica == n.IdProdCaracteristica && e.IdProdCapa == n.IdProdCapa
@@ -140,24 +141,25 @@ TPedido Agregar(int IdAlmacen, int IdCliente, int IdEstatus, const QString& Clav
     }
 }
 
-TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entrada)
+TResultadoProductoAgil AgregarProductoVentaAgil(
+    TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada)
 {
     TResultadoProductoAgil r;
-    TPedidoDetalle n = CDPedidosDetalle::AgregarDetalleAgil(Entrada);
+    TPedidoDetalle n = CDPedidosDetalle::AgregarDetalleAgil(Venta, Entrada);
     if (n.IdProducto < 1) {
         r.Respuesta.MensajeRespuesta
             = QStringLiteral("Ocurrió un error al agregar el producto a la venta");
         return r;
     }
-    n.IdPedido = VentaActiva().PedidoVentaAgil.IdPedido;
-    const int igual = IndiceIgual(n);
+    n.IdPedido = Venta.PedidoVentaAgil.IdPedido;
+    const int igual = IndiceIgual(Venta, n);
     if (igual >= 0) {
-        TPedidoDetalle e = VentaActiva().DetallesVentaAgil[igual];
+        TPedidoDetalle e = Venta.DetallesVentaAgil[igual];
         e.Cantidad += n.Cantidad;
         e.CantidadBase = e.Cantidad / Factor(e);
-        ActualizarDetalleVentaAgil(e, igual, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn,
-            Entrada.ObservacionesDetalle);
-        RecalcularTotalesVentaAgil();
+        ActualizarDetalleVentaAgil(Venta, e, igual, Entrada.ClaveRegimenFiscal,
+            Entrada.BuscarImpuestosEn, Entrada.ObservacionesDetalle);
+        RecalcularTotalesVentaAgil(Venta);
         return { Exito(), igual, true };
     }
     const TRespuesta a = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(n);
@@ -166,39 +168,39 @@ TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entra
         return r;
     }
     n.IdDetalleLocal = a.ValorRespuesta.toInt();
-    VentaActiva().DetallesVentaAgil.push_back(n);
-    RecalcularTotalesVentaAgil();
-    return { Exito(), int(VentaActiva().DetallesVentaAgil.size()) - 1, false };
+    Venta.DetallesVentaAgil.push_back(n);
+    RecalcularTotalesVentaAgil(Venta);
+    return { Exito(), int(Venta.DetallesVentaAgil.size()) - 1, false };
 }
 
-TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
+TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detalle, int Indice,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
     const QString& ObservacionesDetalle)
 {
     try {
-        if (Indice < 0 || Indice >= int(VentaActiva().DetallesVentaAgil.size()))
+        if (Indice < 0 || Indice >= int(Venta.DetallesVentaAgil.size()))
             throw std::out_of_range("índice de detalle fuera de rango");
         const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto);
         const double f = Factor(Detalle);
         double precio = Detalle.PrecioUnitarioOriginal;
         QString notas = ObservacionesDetalle;
         const PProductoPromocion promocion = PromocionDetalleAgil(
-            producto, precio, Detalle.Cantidad / f, f, Detalle.ValorTipoCambioPrecio, notas);
-        if (VentaActiva().PrecioPromocionActual > 0) {
-            precio = RedondearDecimalesEmpresa(VentaActiva().PrecioPromocionActual / f);
+            Venta, producto, precio, Detalle.Cantidad / f, f, Detalle.ValorTipoCambioPrecio, notas);
+        if (Venta.PrecioPromocionActual > 0) {
+            precio = RedondearDecimalesEmpresa(Venta.PrecioPromocionActual / f);
             Detalle.PrecioUnitarioOriginal = precio;
         }
         if (!notas.isEmpty() && !Detalle.Observaciones.contains(notas))
             Detalle.Observaciones = notas;
         if (promocion.PorcDescuento > 0)
             Detalle.PorcentajeDescuento = promocion.PorcDescuento;
-        PreciarDetalleAgil(
-            Detalle, producto, precio, Detalle.Cantidad, ClaveRegimenFiscal, BuscarImpuestosEn);
+        PreciarDetalleAgil(Venta, Detalle, producto, precio, Detalle.Cantidad, ClaveRegimenFiscal,
+            BuscarImpuestosEn);
         CDPedidosDetalle::ActualizarDatosVentaActualAgil(Detalle);
         CDPedidosDetalle::ActualizasrPrecioProductoOriginla(Detalle);
         CDPedidosDetalle::ActualizarCantidad(Detalle);
         CDPedidosDetalle::ActualizarObservacionesDetalle(Detalle);
-        VentaActiva().DetallesVentaAgil[Indice] = Detalle;
+        Venta.DetallesVentaAgil[Indice] = Detalle;
         return Exito();
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al actualizar el detalle de la venta: . "
@@ -208,38 +210,38 @@ TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
     }
 }
 
-void RecalcularTotalesVentaAgil()
+void RecalcularTotalesVentaAgil(TVentaEnCurso& Venta)
 {
     double total = 0;
     double descuento = 0;
-    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil) {
+    for (const TPedidoDetalle& d : Venta.DetallesVentaAgil) {
         if (d.Baja)
             continue;
         total += d.Total;
         descuento += d.ImporteDescuento;
     }
-    VentaActiva().PedidoVentaAgil.ImporteTotal = RedondearDecimalesEmpresa(total);
-    VentaActiva().PedidoVentaAgil.Saldo = VentaActiva().PedidoVentaAgil.ImporteTotal;
-    VentaActiva().PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
-    CDPedidos::ActualizarDatosVentaActualAgil(VentaActiva().PedidoVentaAgil);
+    Venta.PedidoVentaAgil.ImporteTotal = RedondearDecimalesEmpresa(total);
+    Venta.PedidoVentaAgil.Saldo = Venta.PedidoVentaAgil.ImporteTotal;
+    Venta.PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
+    CDPedidos::ActualizarDatosVentaActualAgil(Venta.PedidoVentaAgil);
 }
 
-TRespuesta QuitarDetalleVentaAgil(int Indice)
+TRespuesta QuitarDetalleVentaAgil(TVentaEnCurso& Venta, int Indice)
 {
-    if (Indice < 0 || Indice >= int(VentaActiva().DetallesVentaAgil.size()))
+    if (Indice < 0 || Indice >= int(Venta.DetallesVentaAgil.size()))
         return { -1, QStringLiteral("Seleccione un detalle de la venta"), {} };
     const TRespuesta r
-        = CDPedidosDetalle::BajaDetalle(VentaActiva().DetallesVentaAgil[Indice].IdDetalleLocal);
+        = CDPedidosDetalle::BajaDetalle(Venta.DetallesVentaAgil[Indice].IdDetalleLocal);
     if (r.IdRespuesta != 0)
         return r;
-    VentaActiva().DetallesVentaAgil[Indice].Baja = true;
-    RecalcularTotalesVentaAgil();
+    Venta.DetallesVentaAgil[Indice].Baja = true;
+    RecalcularTotalesVentaAgil(Venta);
     return r;
 }
 
-TCargaVentaAgil CargarVentaAgil(int IdPedido)
+TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido)
 {
-    LimpiarVentaAgil();
+    LimpiarVentaAgil(Venta);
     TCargaVentaAgil r;
     try {
         TPedido venta = CDPedidos::ObtenerPedidoPorIdPedidoLocal(IdPedido);
@@ -274,11 +276,11 @@ TCargaVentaAgil CargarVentaAgil(int IdPedido)
             venta.ImporteTotal = RedondearDecimalesEmpresa(suma);
             venta.Saldo = venta.ImporteTotal;
         }
-        VentaActiva().PedidoVentaAgil = venta;
-        VentaActiva().DetallesVentaAgil = *detalles;
-        VentaActiva().ClienteVenta = cliente;
-        VentaActiva().MonedaClienteVentaAgil = moneda;
-        VentaActiva().MonedaListaPreciosVentaAgil = lista;
+        Venta.PedidoVentaAgil = venta;
+        Venta.DetallesVentaAgil = *detalles;
+        Venta.ClienteVenta = cliente;
+        Venta.MonedaClienteVentaAgil = moneda;
+        Venta.MonedaListaPreciosVentaAgil = lista;
         r.Respuesta = Exito(QStringLiteral("Éxito!"));
         r.MonedaExtranjera = moneda.Moneda.IdMoneda != MonedaBase.IdMoneda;
         r.ClaveMoneda = moneda.Moneda.Clave;
@@ -291,19 +293,20 @@ TCargaVentaAgil CargarVentaAgil(int IdPedido)
     return r;
 }
 
-void LimpiarVentaAgil()
+void LimpiarVentaAgil(TVentaEnCurso& Venta)
 {
-    VentaActiva().DetallesVentaAgil.clear();
-    VentaActiva().PedidoVentaAgil = PedidoVacio();
-    CDFormasPago::LimpiarFormasPagoVentaAgil();
+    Venta.DetallesVentaAgil.clear();
+    Venta.PedidoVentaAgil = PedidoVacio();
+    LimpiarDesgloseImpuestos(Venta);
+    CDFormasPago::LimpiarFormasPagoVentaAgil(Venta);
 }
 
-TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
+TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil(const TVentaEnCurso& Venta)
 {
     int lineas = 0;
     double suma = 0;
     QMap<QString, double> porUnidad;
-    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil) {
+    for (const TPedidoDetalle& d : Venta.DetallesVentaAgil) {
         if (d.Baja)
             continue;
         ++lineas;
@@ -319,10 +322,10 @@ TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil()
     return r;
 }
 
-QString TextoTotalVentaAgil()
+QString TextoTotalVentaAgil(const TVentaEnCurso& Venta)
 {
-    return TextoDinero(MascaraMoneda, VentaActiva().PedidoVentaAgil.ImporteTotal) + " "
-        + VentaActiva().MonedaClienteVentaAgil.Moneda.Clave;
+    return TextoDinero(MascaraMoneda, Venta.PedidoVentaAgil.ImporteTotal) + " "
+        + Venta.MonedaClienteVentaAgil.Moneda.Clave;
 }
 
 bool ValidarComboMonedasModuloPago(bool ComboConFoco, int ElementosCombo)

@@ -8,9 +8,10 @@
 
 #include <QString>
 
-// The agile sale kept in memory (PedidoVentaAgil and DetallesVentaAgil, EstadoVenta.h) and
-// mirrored into the database. The screen copies its controls into the arguments and shows what
-// the answers say; nothing here reads or writes a widget. Main thread.
+// The agile sale kept in memory (PedidoVentaAgil and DetallesVentaAgil of the agile page's
+// TVentaEnCurso, handed to each function) and mirrored into the database. The screen copies its
+// controls into the arguments and shows what the answers say; nothing here reads or writes a
+// widget. Main thread.
 namespace CDVentaAgil {
 
 // A new open header (status IdEstatus, Pendiente "0", Enviado 0, order number Serie + Folio,
@@ -32,21 +33,22 @@ struct TResultadoProductoAgil {
 // Builds the line of the product and either adds its quantity to an equal line not removed
 // (same product, price before promotions, package, layer, variant, units, factor, rate and
 // notes) or stores it as a new line; then the header's totals are stored.
-TResultadoProductoAgil AgregarProductoVentaAgil(const TEntradaDetalleAgil& Entrada);
+TResultadoProductoAgil AgregarProductoVentaAgil(
+    TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada);
 
 // Prices the line at Indice again from its quantity, price, discount percentage and the sale's
 // discounts (the promotion evaluated again, the notes memo ObservacionesDetalle taken when not
 // empty) and stores it. The header's totals are left to the caller (RecalcularTotalesVentaAgil).
 // On failure: -1 "Error al actualizar el detalle de la venta" (logged), the line unchanged.
-TRespuesta ActualizarDetalleVentaAgil(TPedidoDetalle Detalle, int Indice,
+TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detalle, int Indice,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
     const QString& ObservacionesDetalle = {});
 
 // ImporteTotal, Saldo and DescuentoTotal of PedidoVentaAgil from its lines not removed, stored.
-void RecalcularTotalesVentaAgil();
+void RecalcularTotalesVentaAgil(TVentaEnCurso& Venta);
 
 // Marks the line at Indice removed (Baja) in the database and in memory and stores the totals.
-TRespuesta QuitarDetalleVentaAgil(int Indice);
+TRespuesta QuitarDetalleVentaAgil(TVentaEnCurso& Venta, int Indice);
 
 // What the screen shows of a loaded sale's currency.
 struct TCargaVentaAgil {
@@ -60,11 +62,11 @@ struct TCargaVentaAgil {
 // currency and price-list currency become the sale's; the header keeps its own rate. An open
 // sale stored with total 0 takes the total of its lines not removed. On failure the sale stays
 // empty (as LimpiarVentaAgil leaves it).
-TCargaVentaAgil CargarVentaAgil(int IdPedido);
+TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido);
 
 // Empties the sale, its tax totals and the payment-form rows. The customer and the currencies
 // stay.
-void LimpiarVentaAgil();
+void LimpiarVentaAgil(TVentaEnCurso& Venta);
 
 // The counters of the lines not removed.
 struct TCantidadArticulosAgil {
@@ -73,10 +75,10 @@ struct TCantidadArticulosAgil {
     // Its hint: "Cantidad Total: " + the total + "\r\n", then one line per unit key ("3.00PZA").
     QString Sugerencia;
 };
-TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil();
+TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil(const TVentaEnCurso& Venta);
 
 // lblTotalVentaAgil: the money text of the sale's total, a space and the sale currency's key.
-QString TextoTotalVentaAgil();
+QString TextoTotalVentaAgil(const TVentaEnCurso& Venta);
 
 // Enter may commit the payment drawer: the currency combo has items and not the focus.
 bool ValidarComboMonedasModuloPago(bool ComboConFoco, int ElementosCombo);

@@ -3,8 +3,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CalculoImpuestosLinea.h"
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 namespace LNProductosImpuestos {
 
@@ -13,7 +11,7 @@ namespace {
     struct TMarchaDevolucion {
         double Base; // B
         double Unitario; // U
-        double Resultado = 0;
+        TImpuestosDevolucion Resultado;
     };
 
     void AplicarDevolucion(
@@ -27,14 +25,15 @@ namespace {
         const bool trasladado = i.TIpo == u"Trasladado";
         const bool desglosada = ModoDesglose(i, linea) != u"No Desglosar";
         if (desglosada)
-            AcumularImpuesto(ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, importes.Tasa, L);
+            AcumularImpuesto(m.Resultado.Totales)(
+                ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, importes.Tasa, L);
         else
-            VentaActiva().PrecioConImpuestosActual += trasladado ? V : -V;
+            m.Resultado.PrecioConImpuestos += trasladado ? V : -V;
         if (desglosada || !afecta) {
             if (trasladado)
-                m.Resultado += L;
+                m.Resultado.Impuestos += L;
             else if (linea.PrecioUnitario > 0)
-                m.Resultado -= L;
+                m.Resultado.Impuestos -= L;
         }
         if (afecta) {
             m.Base += trasladado ? L : -L;
@@ -44,10 +43,11 @@ namespace {
 
 }
 
-double CalcularImpuestosDevolucion(const TProducto& AProducto, const TCliente& ACliente,
-    const QString& ClaveRegimenFiscal, double Cantidad, double CantidadBase, double PrecioUnitario,
-    double, double PorcentajeCategoria, double PorcentajeGlobal, double TipoCambioDevolucion,
-    double TipoCambioPrecio, const QString& BuscarImpuestosEn)
+TImpuestosDevolucion CalcularImpuestosDevolucion(const TProducto& AProducto,
+    const TCliente& ACliente, const QString& ClaveRegimenFiscal, double Cantidad,
+    double CantidadBase, double PrecioUnitario, double, double PorcentajeCategoria,
+    double PorcentajeGlobal, double TipoCambioDevolucion, double TipoCambioPrecio,
+    const QString& BuscarImpuestosEn)
 {
     const double descuentos = (1 - PorcentajeCategoria / 100) * (1 - PorcentajeGlobal / 100);
     const double base = Cantidad * PrecioUnitario * descuentos;
@@ -55,8 +55,9 @@ double CalcularImpuestosDevolucion(const TProducto& AProducto, const TCliente& A
     TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,
         AProducto.CantidadFiscal, 0, Cantidad, base, PrecioUnitario, CantidadBase, TipoCambioPrecio,
         TipoCambioDevolucion, {}, true };
-    TMarchaDevolucion m { base == 0 ? 0.000001 : base, RedondearDecimalesEmpresa(P * descuentos) };
-    VentaActiva().PrecioConImpuestosActual = P;
+    TMarchaDevolucion m { base == 0 ? 0.000001 : base, RedondearDecimalesEmpresa(P * descuentos),
+        {} };
+    m.Resultado.PrecioConImpuestos = P;
     const AProductoImpuesto lineas
         = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
             AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);

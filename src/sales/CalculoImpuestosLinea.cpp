@@ -2,8 +2,6 @@
 
 #include "app/EstadoAplicacion.h"
 #include "masterdata/RedondeoEmpresa.h"
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 #include <QLocale>
 
@@ -12,6 +10,7 @@
 namespace {
 
 struct TMarcha {
+    double& PrecioConImpuestos;
     double Base; // B
     double Unitario; // U
     double Resultado = 0;
@@ -25,7 +24,7 @@ void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool
     const auto [L, V, tasa] = ImportesImpuesto(i, linea, m.Base, m.Unitario);
     const bool trasladado = i.TIpo == u"Trasladado";
     if (ModoDesglose(i, linea) == u"No Desglosar")
-        VentaActiva().PrecioConImpuestosActual += trasladado ? V : -V;
+        m.PrecioConImpuestos += trasladado ? V : -V;
     else
         desglosar(
             ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, tasa, RedondearDecimalesEmpresa(L));
@@ -73,19 +72,22 @@ QString ClaveImpuesto(const TProductoImpuesto& linea)
     return linea.Impuesto + QString::number(linea.TasaoCuota, 'g', QLocale::FloatingPointShortest);
 }
 
-void AcumularImpuesto(const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
-    const QString& Tipo, double, double Importe)
+TAcumularDesglosado AcumularImpuesto(QMap<QString, double>& Totales)
 {
-    const QString llave = TipoFactor == u"Cuota" && Tipo == u"Trasladado" ? Impuesto : Tipo + Clave;
-    VentaActiva().TotalesImpuestosVenta[llave] += Importe;
+    return [&Totales](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
+               const QString& Tipo, double, double Importe) {
+        const QString llave
+            = TipoFactor == u"Cuota" && Tipo == u"Trasladado" ? Impuesto : Tipo + Clave;
+        Totales[llave] += Importe;
+    };
 }
 
 double CalcularImpuestosLinea(const AProductoImpuesto& lineas, const TLineaImpuestos& linea,
-    const TAcumularDesglosado& desglosar)
+    const TAcumularDesglosado& desglosar, double& PrecioConImpuestos)
 {
     const double P = RedondearDecimalesEmpresa(linea.PrecioUnitario);
-    TMarcha m { linea.Importe, P - P * linea.Descuento / 100 };
-    VentaActiva().PrecioConImpuestosActual = P;
+    TMarcha m { PrecioConImpuestos, linea.Importe, P - P * linea.Descuento / 100 };
+    PrecioConImpuestos = P;
     for (const TProductoImpuesto& i : lineas)
         if (i.AplicarEn == u"Afecta SubTotal")
             AplicarLinea(i, linea, true, m, desglosar);

@@ -2,6 +2,7 @@
 
 #include "entities/EImpuestoProducto.h"
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -54,13 +55,12 @@ using TAcumularDesglosado = std::function<void(const QString& Clave, const QStri
 // whatever the user's locale (IVA0.16).
 QString ClaveImpuesto(const TProductoImpuesto& linea);
 
-// Adds Importe to the sale's tax totals (TotalesImpuestosVenta) under Impuesto alone for a
-// charged quota, under Tipo + Clave otherwise. TasaOCuota is not used.
-void AcumularImpuesto(const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
-    const QString& Tipo, double TasaOCuota, double Importe);
+// Adds Importe to the tax totals (a sale's TotalesImpuestosVenta) under Impuesto alone for a
+// charged quota, under Tipo + Clave otherwise. The rate or quota is not used.
+TAcumularDesglosado AcumularImpuesto(QMap<QString, double>& Totales);
 
 // The line's net tax amount over `lineas`; leaves the unit price with the folded-in taxes in
-// PrecioConImpuestosActual. Throws for a quota line when Cantidad x CantidadBase or the sale rate
-// is 0.
+// PrecioConImpuestos (a sale's PrecioConImpuestosActual). Throws for a quota line when Cantidad x
+// CantidadBase or the sale rate is 0.
 double CalcularImpuestosLinea(const AProductoImpuesto& lineas, const TLineaImpuestos& linea,
-    const TAcumularDesglosado& desglosar);
+    const TAcumularDesglosado& desglosar, double& PrecioConImpuestos);

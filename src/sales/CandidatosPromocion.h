@@ -22,9 +22,9 @@ TConsulta CandidatosPromocionGenerales();
 // The product and category of each row of IdsPromocionesAplica that CandidatosPromocion may join.
 TConsulta AplicacionesPromocionActivas();
 
-// The promotion is valid now, active and admitted for the sale customer and the product.
-// `Promocion` is left on its IdsPromociones row.
-bool PromocionAdmitida(int IdPromocion, int IdProducto, TConsulta& Promocion);
+// The promotion is valid now, active and admitted for the sale's customer (IdCliente) and the
+// product. `Promocion` is left on its IdsPromociones row.
+bool PromocionAdmitida(int IdPromocion, int IdCliente, int IdProducto, TConsulta& Promocion);
 
 // The candidates of CandidatosPromocion as rows. On the main thread the day's candidates are
 // kept until InvalidarCacheCaptura (a download may change them) or the day changes: the general

@@ -74,10 +74,16 @@ TProducto PorNumeroOCodigo(const QString& Codigo)
 
 }
 
+TCapturaVenta::TCapturaVenta(TVentaEnCurso& Venta)
+    : TCapturaVenta(Venta, GanchosCaptura(Venta))
+{
+}
+
 TCapturaVenta::TCapturaVenta(TVentaEnCurso& Venta, TGanchosCaptura Ganchos)
     : venta_(Venta)
     , ganchos_(std::move(Ganchos))
     , modelo_(Venta)
+    , impuestos_(Venta)
 {
     // The sale's accumulators follow the lines; the payment reads them.
     QObject::connect(&modelo_, &TModeloDatosVenta::LineasCambiadas, &modelo_, [this] {

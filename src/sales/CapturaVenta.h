@@ -132,8 +132,9 @@ struct TTotalesVenta {
     QString SugerenciaCantidadUnidades;
 };
 
-// The services the lines need from elsewhere. GanchosCaptura() gives the real ones; a test or
-// another screen may replace any of them. An empty hook means "nothing to do there".
+// The services the lines need from elsewhere. GanchosCaptura(Venta) gives the real ones for the
+// sale Venta; a test or another screen may replace any of them. An empty hook means "nothing to
+// do there".
 struct TGanchosCaptura {
     std::function<bool()> HayInternet; // CheckInternet
     // The online stock of a product in a warehouse (wsProductos ObtenerExistencia); the page may
@@ -163,7 +164,7 @@ struct TGanchosCaptura {
         ActualizarVentaEnEspera;
 };
 
-TGanchosCaptura GanchosCaptura();
+TGanchosCaptura GanchosCaptura(TVentaEnCurso& Venta);
 
 // Settings, company data and tax lines are read once and kept until this is called (after a
 // download or a change of company or customer).
@@ -171,7 +172,8 @@ void InvalidarCacheCaptura();
 
 class TCapturaVenta {
 public:
-    explicit TCapturaVenta(TVentaEnCurso& Venta, TGanchosCaptura Ganchos = GanchosCaptura());
+    explicit TCapturaVenta(TVentaEnCurso& Venta);
+    TCapturaVenta(TVentaEnCurso& Venta, TGanchosCaptura Ganchos);
 
     // The sale whose lines this capture works on.
     TVentaEnCurso& Venta() { return venta_; }

@@ -187,7 +187,7 @@ TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccion
         venta_.PromocionesContadasVenta.clear();
         venta_.CantidadesPromocionVenta.clear();
         if (lineas.empty()) {
-            LimpiarDesgloseImpuestos();
+            LimpiarDesgloseImpuestos(venta_);
             Publicar({});
         } else
             Recalcular(std::move(lineas), true, lista_);
@@ -233,7 +233,7 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     venta_.PromocionesContadasVenta.clear();
     venta_.CantidadesPromocionVenta.clear();
     venta_.PrecioPromocionActual = 0;
-    LimpiarDesgloseImpuestos();
+    LimpiarDesgloseImpuestos(venta_);
     // Each sale starts from the settings, products and tax lines as stored now.
     InvalidarCacheCaptura();
     Publicar({});

@@ -110,7 +110,7 @@ void Preciar(TVentaEnCurso& venta_, TLineaVenta& l)
     const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
         d.PorcentajeDescuento, venta_.PorcDescuentoCliente, venta_.DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
-    l.Impuestos = CalcularDesgloseImpuestosLinea(d, neto.Importe);
+    l.Impuestos = CalcularDesgloseImpuestosLinea(venta_, d, neto.Importe);
     d.PrecioUnitario = precio;
     d.SubTotal = neto.Importe;
     if (venta_.PrecioConImpuestosActual > 0 && venta_.PrecioConImpuestosActual != precio) {
@@ -130,8 +130,9 @@ void Repromocionar(TVentaEnCurso& venta_, TLineaVenta& l, const ALineaVenta& Lin
     TPantallaCaptura pantalla(venta_, Lineas, Lista, QString());
     PProductoPromocion promocion;
     venta_.PrecioPromocionActual = 0;
-    CDPromociones::RecalcularPromocionProducto(d.IdProducto, producto.IdCategoria, promocion,
-        l.PrecioBase, d.Cantidad / Factor(d), Factor(d), d.ValorTipoCambioPrecio, pantalla);
+    CDPromociones::RecalcularPromocionProducto(venta_, d.IdProducto, producto.IdCategoria,
+        promocion, l.PrecioBase, d.Cantidad / Factor(d), Factor(d), d.ValorTipoCambioPrecio,
+        pantalla);
     d.PrecioUnitarioOriginal = venta_.PrecioPromocionActual > 0
         ? R(venta_.PrecioPromocionActual / Factor(d))
         : l.PrecioBase;
@@ -196,9 +197,9 @@ bool TCapturaVenta::Agrupar(const TNuevaLinea& Nueva, const TLineaVenta& Linea, 
     const TEstadoPromociones estado(venta_);
     TPantallaCaptura pantalla(venta_, modelo_.Lineas(), Lista, Nueva.Observaciones);
     PProductoPromocion promocion;
-    CDPromociones::CalcularPromocionProducto(Nueva.Producto.IdProducto, Nueva.Producto.IdCategoria,
-        promocion, R(Nueva.Precio), Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio,
-        pantalla);
+    CDPromociones::CalcularPromocionProducto(venta_, Nueva.Producto.IdProducto,
+        Nueva.Producto.IdCategoria, promocion, R(Nueva.Precio), Nueva.Cantidad / Nueva.Factor,
+        Nueva.Factor, Nueva.TipoCambio, pantalla);
     estado.Restaurar();
     const double porcentaje
         = promocion.PorcDescuento > 0 ? promocion.PorcDescuento : Nueva.Producto.DescuentoProducto;
@@ -281,7 +282,7 @@ void TCapturaVenta::PrecioLineaNueva(
     TPedidoDetalle& d = l.Detalle;
     if (!Nueva.PrecioDeEtiqueta) {
         PProductoPromocion promocion;
-        CDPromociones::CalcularPromocionProducto(p.IdProducto, p.IdCategoria, promocion,
+        CDPromociones::CalcularPromocionProducto(venta_, p.IdProducto, p.IdCategoria, promocion,
             l.PrecioBase, Nueva.Cantidad / Nueva.Factor, Nueva.Factor, Nueva.TipoCambio, pantalla);
         if (venta_.PrecioPromocionActual > 0)
             d.PrecioUnitarioOriginal = R(venta_.PrecioPromocionActual / Nueva.Factor);
@@ -298,7 +299,7 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
     const TPanelImpuestos panel(venta_);
     const TEstadoPromociones estado(venta_);
     try {
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(venta_);
         if (Promociones) {
             venta_.PromocionesContadasVenta.clear();
             venta_.CantidadesPromocionVenta.clear();

@@ -119,11 +119,11 @@ TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
     return venta;
 }
 
-void CalcularImpuestosVentaCargada(const ALineaVenta& Lineas)
+void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas)
 {
     for (const TLineaVenta& l : Lineas) {
         const TPedidoDetalle& d = l.Detalle;
         CalcularDesgloseImpuestosLinea(
-            d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);
+            Venta, d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);
     }
 }

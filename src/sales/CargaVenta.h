@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class TVentaEnCurso;
+
 // A stored sale read to be put back on the general sale screen (CargaVentaPantalla.h).
 
 // The sale's customer row of the current company.
@@ -38,6 +40,7 @@ struct TVentaCargada {
 // failure throws.
 TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta);
 
-// The tax panel (FilasDesgloseImpuestos) of the shown lines, each taxed on its price before
-// discounts times its quantity less its discount amount. Throws when a line cannot be taxed.
-void CalcularImpuestosVentaCargada(const ALineaVenta& Lineas);
+// The tax panel (FilasDesgloseImpuestos) of the sale Venta for the shown lines, each taxed on its
+// price before discounts times its quantity less its discount amount. Throws when a line cannot
+// be taxed.
+void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas);

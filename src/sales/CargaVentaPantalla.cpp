@@ -60,8 +60,8 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
 
 void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas)
 {
-    LimpiarDesgloseImpuestos();
-    CalcularImpuestosVentaCargada(Lineas);
+    LimpiarDesgloseImpuestos(venta_);
+    CalcularImpuestosVentaCargada(venta_, Lineas);
     Publicar(std::move(Lineas));
 }
 

@@ -9,7 +9,6 @@
 #include "sales/CDProductosImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ResguardoCalculoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -41,33 +40,32 @@ TProducto ProductoConsultado(const QString& Codigo, int IdProductoBusqueda)
 
 namespace CDProductos {
 
-TPrecioConsultado ConsultarProductoPorCodigo(const QString& Codigo, int IdProductoBusqueda,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+TPrecioConsultado ConsultarProductoPorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
+    int IdProductoBusqueda, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
 {
     TPrecioConsultado consulta;
     const TProducto producto = ProductoConsultado(Codigo, IdProductoBusqueda);
     if (producto.IdProducto < 1)
         return consulta;
-    const TResguardoCalculoVenta resguardo;
+    const TResguardoCalculoVenta resguardo(Venta);
     const double factor
         = Positivo(CDUnidadesMedida::ObtenerUnidadProducto(producto).FactorConversion);
-    const double tasaLista = Positivo(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio);
-    const double p0 = R(
-        ObtenerPrecioProductoPorListaDePrecio(producto, VentaActiva().ClienteVenta.PrecioProducto)
-        / factor);
-    const double p1
-        = p0 * tasaLista / Positivo(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio);
+    const double tasaLista = Positivo(Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio);
+    const double p0
+        = R(ObtenerPrecioProductoPorListaDePrecio(producto, Venta.ClienteVenta.PrecioProducto)
+            / factor);
+    const double p1 = p0 * tasaLista / Positivo(Venta.MonedaClienteVentaAgil.ValorTipoCambio);
     const double p2 = MenosPorcentaje(R(p1), producto.DescuentoProducto);
-    const double descuentoCliente = Redondear(
-        VentaActiva().ClienteVenta.DescuentoCliente, 2, ModoRedondeo::MitadAlejandoseDeCero);
+    const double descuentoCliente
+        = Redondear(Venta.ClienteVenta.DescuentoCliente, 2, ModoRedondeo::MitadAlejandoseDeCero);
     const double p3 = MenosPorcentaje(p2, descuentoCliente);
-    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(producto,
-        VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, 1, p3, p1, 1 / factor,
-        ClaveRegimenFiscal, BuscarImpuestosEn, tasaLista);
+    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Venta, producto,
+        Venta.ClienteVenta, Venta.MonedaClienteVentaAgil, 1, p3, p1, 1 / factor, ClaveRegimenFiscal,
+        BuscarImpuestosEn, tasaLista);
     consulta.Respuesta.IdRespuesta = 0;
     consulta.Respuesta.MensajeRespuesta = QStringLiteral("Éxito");
     consulta.Respuesta.ValorRespuesta = TextoDinero(MascaraMoneda, p3 + impuestos)
-        + CDMonedas::ObtenerMonedaPorIdMoneda(VentaActiva().ClienteVenta.IdMoneda).Clave;
+        + CDMonedas::ObtenerMonedaPorIdMoneda(Venta.ClienteVenta.IdMoneda).Clave;
     consulta.Descripcion = producto.Descripcion;
     return consulta;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // What the agile screen's price check answers for a code or a picked product.
 struct TPrecioConsultado {
     // 0 "Éxito" with the price and the customer's currency key ("$116.00MXN") as ValorRespuesta;
@@ -14,11 +16,10 @@ struct TPrecioConsultado {
 
 namespace CDProductos {
 
-// The price one unit of a product costs the agile sale's customer: its list price per sale unit
-// in the sale currency, less the product's and the customer's discounts, plus its taxes. The
-// product is IdProductoBusqueda when it is 1 or more, else the one whose number, then barcode,
+// The price one unit of a product costs the customer of the agile sale Venta: its list price per
+// sale unit in the sale currency, less the product's and the customer's discounts, plus its taxes.
+// The product is IdProductoBusqueda when it is 1 or more, else the one whose number, then barcode,
 // is Codigo. Changes nothing in the sale. Throws when the taxes cannot be computed.
-TPrecioConsultado ConsultarProductoPorCodigo(const QString& Codigo, int IdProductoBusqueda,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
-
+TPrecioConsultado ConsultarProductoPorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
+    int IdProductoBusqueda, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
 }

@@ -11,7 +11,6 @@
 #include "sales/DescuentosLinea.h"
 #include "sales/EstadoVenta.h"
 #include "sales/PrecioCostoVenta.h"
-#include "sales/ResguardoCalculoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {
@@ -24,31 +23,33 @@ double R(double Valor)
 // The agile sale as the promotion engine sees it.
 class TPantallaAgil final : public IPantallaPromociones {
 public:
-    explicit TPantallaAgil(QString& Notas)
-        : notas_(Notas)
+    TPantallaAgil(TVentaEnCurso& Venta, QString& Notas)
+        : venta_(Venta)
+        , notas_(Notas)
     {
     }
     double CantidadProductoEnVenta(int IdProducto) const override
     {
         double cantidad = 0;
-        for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil)
+        for (const TPedidoDetalle& d : venta_.DetallesVentaAgil)
             if (!d.Baja && d.IdProducto == IdProducto)
                 cantidad += d.Cantidad;
         return cantidad;
     }
     QString ListaPreciosActual() const override
     {
-        return QString::number(VentaActiva().ClienteVenta.PrecioProducto);
+        return QString::number(venta_.ClienteVenta.PrecioProducto);
     }
     double TipoCambioVenta() const override
     {
-        return VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio;
+        return venta_.MonedaClienteVentaAgil.ValorTipoCambio;
     }
     bool VentaAgilActiva() const override { return true; }
     QString Observaciones() const override { return notas_; }
     void EstablecerObservaciones(const QString& Texto) override { notas_ = Texto; }
 
 private:
+    TVentaEnCurso& venta_;
     QString& notas_;
 };
 
@@ -58,12 +59,12 @@ double Positivo(double Valor)
 }
 
 // The price of the product's list (or of the scanned label) before conversions.
-double PrecioListaAgil(const TEntradaDetalleAgil& e)
+double PrecioListaAgil(const TVentaEnCurso& Venta, const TEntradaDetalleAgil& e)
 {
     if (e.CodigoAlterno.Valido && e.CodigoAlterno.Precio > 0)
         return e.CodigoAlterno.Precio;
     return CDProductos::ObtenerPrecioProductoPorListaDePrecio(
-        e.Producto, VentaActiva().ClienteVenta.PrecioProducto);
+        e.Producto, Venta.ClienteVenta.PrecioProducto);
 }
 
 struct TUnidadesAgil {
@@ -111,33 +112,32 @@ TLecturaBasculaAgil& LecturaBasculaVentaAgil()
     return lectura;
 }
 
-PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double PrecioUnitario,
-    double CantidadBase, double Factor, double TipoCambioPrecio, QString& Notas)
+PProductoPromocion PromocionDetalleAgil(TVentaEnCurso& Venta, const TProducto& Producto,
+    double PrecioUnitario, double CantidadBase, double Factor, double TipoCambioPrecio,
+    QString& Notas)
 {
-    TPantallaAgil pantalla(Notas);
+    TPantallaAgil pantalla(Venta, Notas);
     PProductoPromocion promocion;
-    VentaActiva().PrecioPromocionActual = 0;
-    CDPromociones::CalcularPromocionProducto(Producto.IdLocal, Producto.IdCategoria, promocion,
-        PrecioUnitario, CantidadBase, Factor, TipoCambioPrecio, pantalla);
+    Venta.PrecioPromocionActual = 0;
+    CDPromociones::CalcularPromocionProducto(Venta, Producto.IdLocal, Producto.IdCategoria,
+        promocion, PrecioUnitario, CantidadBase, Factor, TipoCambioPrecio, pantalla);
     return promocion;
 }
 
-void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, double Precio,
-    double Cantidad, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TProducto& Producto,
+    double Precio, double Cantidad, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn)
 {
-    const TDescuentosLinea neto = AplicarDescuentosLinea(R(Precio * Cantidad),
-        Detalle.PorcentajeDescuento, VentaActiva().ClienteVenta.DescuentoCliente,
-        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal);
-    const TResguardoDesgloseVenta desgloseGeneral;
-    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Producto,
-        VentaActiva().ClienteVenta, VentaActiva().MonedaClienteVentaAgil, Cantidad, neto.Importe,
-        Precio, Detalle.CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn,
-        Detalle.ValorTipoCambioPrecio);
+    const TDescuentosLinea neto
+        = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
+            Venta.ClienteVenta.DescuentoCliente, Venta.PedidoVentaAgil.PorcDescuentoGlobal);
+    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Venta, Producto,
+        Venta.ClienteVenta, Venta.MonedaClienteVentaAgil, Cantidad, neto.Importe, Precio,
+        Detalle.CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);
     double subtotal = neto.Importe;
-    if (VentaActiva().PrecioConImpuestosActual > 0
-        && VentaActiva().PrecioConImpuestosActual != Precio) {
+    if (Venta.PrecioConImpuestosActual > 0 && Venta.PrecioConImpuestosActual != Precio) {
         // The taxes that are not broken down are folded into the price.
-        Precio = VentaActiva().PrecioConImpuestosActual;
+        Precio = Venta.PrecioConImpuestosActual;
         subtotal = Precio * Cantidad;
     }
     Detalle.PrecioUnitario = Precio;
@@ -148,24 +148,24 @@ void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, doub
 
 namespace CDPedidosDetalle {
 
-TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
+TPedidoDetalle AgregarDetalleAgil(TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada)
 {
     TPedidoDetalle d;
     const TProducto& p = Entrada.Producto;
     if (p.IdProducto <= 0)
         return d;
     try {
-        const double tasaLista = VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio;
-        const double lista = PrecioListaAgil(Entrada);
-        if (!PrecioSobreCosto(p, lista, VentaActiva().ClienteVenta.DescuentoCliente,
-                VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal, Positivo(tasaLista)))
+        const double tasaLista = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        const double lista = PrecioListaAgil(Venta, Entrada);
+        if (!PrecioSobreCosto(p, lista, Venta.ClienteVenta.DescuentoCliente,
+                Venta.PedidoVentaAgil.PorcDescuentoGlobal, Positivo(tasaLista)))
             return d;
-        if (VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio <= 0)
+        if (Venta.MonedaClienteVentaAgil.ValorTipoCambio <= 0)
             throw EConvertError("La moneda de la venta no tiene tipo de cambio");
         const TUnidadesAgil u = UnidadesAgil(Entrada);
         const double cantidad = CantidadAgil(Entrada, u);
-        double precio = R(lista / u.Factor) * tasaLista
-            / VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio;
+        double precio
+            = R(lista / u.Factor) * tasaLista / Venta.MonedaClienteVentaAgil.ValorTipoCambio;
         d.IdProducto = p.IdProducto;
         d.Cantidad = R(cantidad);
         d.PrecioUnitarioOriginal = precio;
@@ -182,9 +182,10 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
         QString notas = Entrada.ObservacionesDetalle;
         PProductoPromocion promocion;
         if (Entrada.CodigoAlterno.Precio == 0) {
-            promocion = PromocionDetalleAgil(p, precio, d.CantidadBase, u.Factor, tasaLista, notas);
-            if (VentaActiva().PrecioPromocionActual > 0) {
-                precio = R(VentaActiva().PrecioPromocionActual / u.Factor);
+            promocion = PromocionDetalleAgil(
+                Venta, p, precio, d.CantidadBase, u.Factor, tasaLista, notas);
+            if (Venta.PrecioPromocionActual > 0) {
+                precio = R(Venta.PrecioPromocionActual / u.Factor);
                 d.PrecioUnitarioOriginal = precio;
             }
         }
@@ -193,7 +194,7 @@ TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada)
         if (promocion.PorcDescuento > 0)
             d.PorcentajeDescuento = promocion.PorcDescuento;
         PreciarDetalleAgil(
-            d, p, precio, cantidad, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn);
+            Venta, d, p, precio, cantidad, Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn);
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Error al agregar el producto a la venta: . LNPedidosDetalle.AgregarDetalleAgil, "

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class TVentaEnCurso;
+
 // What the agile sale screen holds when a product is entered, copied before the line is built.
 struct TEntradaDetalleAgil {
     TProducto Producto;
@@ -33,24 +35,26 @@ TLecturaBasculaAgil& LecturaBasculaVentaAgil();
 
 namespace CDPedidosDetalle {
 
-// The line a product makes on the agile sale (ClienteVenta, MonedaClienteVentaAgil,
+// The line a product makes on the agile sale Venta (its ClienteVenta, MonedaClienteVentaAgil,
 // MonedaListaPreciosVentaAgil and PedidoVentaAgil give the customer, the rates and the global
 // discount): its units, its quantity rounded to the company's decimals (the amounts use the
 // quantity as given), its price in the sale currency, promotion, three discounts and taxes.
 // Stores nothing. The empty line (IdProducto 0) when the product is empty or its price falls
 // below the allowed cost, and after a failure (logged).
-TPedidoDetalle AgregarDetalleAgil(const TEntradaDetalleAgil& Entrada);
+TPedidoDetalle AgregarDetalleAgil(TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada);
 
 }
 
 // The promotion of an agile line at PrecioUnitario for CantidadBase base units; sets
-// PrecioPromocionActual for a price-list promotion. The engine's note on the applied promotion
-// lands in Notas.
-PProductoPromocion PromocionDetalleAgil(const TProducto& Producto, double PrecioUnitario,
-    double CantidadBase, double Factor, double TipoCambioPrecio, QString& Notas);
+// the sale's PrecioPromocionActual for a price-list promotion. The engine's note on the applied
+// promotion lands in Notas.
+PProductoPromocion PromocionDetalleAgil(TVentaEnCurso& Venta, const TProducto& Producto,
+    double PrecioUnitario, double CantidadBase, double Factor, double TipoCambioPrecio,
+    QString& Notas);
 
 // Prices an agile line at Precio (its price after the promotion) for Cantidad units (the quantity
 // the amounts use): the line's discount percentage, the customer's and the sale's global
 // discount, then the taxes; fills PrecioUnitario, SubTotal, Total and ImporteDescuento.
-void PreciarDetalleAgil(TPedidoDetalle& Detalle, const TProducto& Producto, double Precio,
-    double Cantidad, const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
+void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TProducto& Producto,
+    double Precio, double Cantidad, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn);

@@ -19,24 +19,24 @@ double R(double Valor)
     return RedondearDecimalesEmpresa(Valor);
 }
 
-bool EsClaveMonedaPago(const QString& ClaveSAT)
+bool EsClaveMonedaPago(const TVentaEnCurso& Agil, const QString& ClaveSAT)
 {
-    for (const TDatosMonedaVenta& m : VentaActiva().MonedasPagoVentaAgil)
+    for (const TDatosMonedaVenta& m : Agil.MonedasPagoVentaAgil)
         if (m.Moneda.Clave == ClaveSAT)
             return true;
     return false;
 }
 
-bool FilaValida(int Fila)
+bool FilaValida(const TVentaEnCurso& Agil, int Fila)
 {
-    return Fila >= 0 && Fila < int(VentaActiva().FormasPagoAgil.size());
+    return Fila >= 0 && Fila < int(Agil.FormasPagoAgil.size());
 }
 
 }
 
 namespace CDFormasPago {
 
-AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
+AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TVentaEnCurso& Agil, const TCaja& Caja)
 {
     AFormaPagoAgil formas;
     try {
@@ -48,13 +48,13 @@ AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
         c.ParamByName("PClaveSAT").SetAsString(QStringLiteral("01"));
         c.Open();
         for (; !c.Eof(); c.Next()) {
-            if (EsClaveMonedaPago(c.FieldByName("ClaveSAT").AsString()))
+            if (EsClaveMonedaPago(Agil, c.FieldByName("ClaveSAT").AsString()))
                 continue;
             TFormaPagoAgil f;
             f.IdFormaPago = c.FieldByName("IdFormaPago").AsInteger();
             f.FormaPago = c.FieldByName("FormaPago").AsString();
             f.UsaReferencia = StrToBool(c.FieldByName("UsaReferencia").AsString());
-            f.ClaveMoneda = VentaActiva().PedidoVentaAgil.ClaveMonedaBase;
+            f.ClaveMoneda = Agil.PedidoVentaAgil.ClaveMonedaBase;
             f.ValorTipoCambio = 1;
             formas.push_back(f);
         }
@@ -67,56 +67,57 @@ AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja)
     return formas;
 }
 
-std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil()
+std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil(const TVentaEnCurso& Agil)
 {
     std::vector<TFilaFormaPagoAgil> filas;
-    for (int i = 0; i < int(VentaActiva().FormasPagoAgil.size()); ++i) {
-        const TFormaPagoAgil& f = VentaActiva().FormasPagoAgil[i];
+    for (int i = 0; i < int(Agil.FormasPagoAgil.size()); ++i) {
+        const TFormaPagoAgil& f = Agil.FormasPagoAgil[i];
         filas.push_back({ i, QString::number(f.IdFormaPago), f.FormaPago, f.UsaReferencia,
             f.UsaReferencia ? 110 : 80, i == 0 ? 0 : 15 });
     }
     return filas;
 }
 
-void LimpiarFormasPagoVentaAgil()
+void LimpiarFormasPagoVentaAgil(TVentaEnCurso& Agil)
 {
-    VentaActiva().FormasPagoAgil.clear();
+    Agil.FormasPagoAgil.clear();
 }
 
-bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto)
+bool CapturarImporteFormaPagoAgil(TVentaEnCurso& Agil, int Fila, const QString& Texto)
 {
-    if (!FilaValida(Fila))
+    if (!FilaValida(Agil, Fila))
         return false;
     try {
         const QString t = Texto.trimmed();
-        VentaActiva().FormasPagoAgil[Fila].Importe = t.isEmpty() ? 0 : StrToFloat(t);
+        Agil.FormasPagoAgil[Fila].Importe = t.isEmpty() ? 0 : StrToFloat(t);
         return true;
     } catch (const EConvertError&) {
         return false;
     }
 }
 
-void CapturarReferenciaFormaPagoAgil(int Fila, const QString& Texto)
+void CapturarReferenciaFormaPagoAgil(TVentaEnCurso& Agil, int Fila, const QString& Texto)
 {
-    if (FilaValida(Fila))
-        VentaActiva().FormasPagoAgil[Fila].Referencia = Texto;
+    if (FilaValida(Agil, Fila))
+        Agil.FormasPagoAgil[Fila].Referencia = Texto;
 }
 
-TSumaFormasPagoAgil SumaFormasPago(const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda)
+TSumaFormasPagoAgil SumaFormasPago(
+    const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda)
 {
     TSumaFormasPagoAgil r;
     try {
         if (Efectivo.IndiceMoneda < 0
-            || Efectivo.IndiceMoneda >= int(VentaActiva().MonedasPagoVentaAgil.size()))
+            || Efectivo.IndiceMoneda >= int(Agil.MonedasPagoVentaAgil.size()))
             throw EConvertError("No hay moneda seleccionada");
-        const TDatosMonedaVenta& m = VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
-        const double efectivo = EfectivoVentaAgil(Efectivo);
+        const TDatosMonedaVenta& m = Agil.MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+        const double efectivo = EfectivoVentaAgil(Agil, Efectivo);
         double formas = 0;
-        for (const TFormaPagoAgil& f : VentaActiva().FormasPagoAgil)
+        for (const TFormaPagoAgil& f : Agil.FormasPagoAgil)
             formas += f.Importe;
         r.Total = R(efectivo + formas);
         r.TotalMonedaCliente = ::TextoDinero(MascaraMoneda, r.Total);
-        if (TextoMoneda != VentaActiva().PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
+        if (TextoMoneda != Agil.PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
             r.TotalMonedaExtranjera = ::TextoDinero(MascaraMoneda, r.Total / m.ValorTipoCambio);
         r.Valida = true;
     } catch (const std::exception& e) {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-// The payment-form rows of the agile payment drawer (FormasPagoAgil, EstadoVenta.h). The drawer
-// draws one row per element, in order, and reports each edit by the row's index, so two rows of
-// the same form never share an amount.
+// The payment-form rows of the agile payment drawer (FormasPagoAgil of the agile sale Agil). The
+// drawer draws one row per element, in order, and reports each edit by the row's index, so two rows
+// of the same form never share an amount.
 
 // How the drawer draws one row.
 struct TFilaFormaPagoAgil {
@@ -37,22 +37,23 @@ namespace CDFormasPago {
 // The register's payment forms that get a row: neither cash (SAT key "01") nor a form keyed
 // like one of the payment currencies (MonedasPagoVentaAgil), in the base currency of
 // PedidoVentaAgil with amount 0. Empty on failure (logged).
-AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TCaja& Caja);
+AFormaPagoAgil ObtenerFormasPagoPorCajaParaVentaAgil(const TVentaEnCurso& Agil, const TCaja& Caja);
 
 // The rows to draw for FormasPagoAgil.
-std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil();
+std::vector<TFilaFormaPagoAgil> CrearFormasPagoVentaAgil(const TVentaEnCurso& Agil);
 
 // Empties FormasPagoAgil; the drawer removes its rows.
-void LimpiarFormasPagoVentaAgil();
+void LimpiarFormasPagoVentaAgil(TVentaEnCurso& Agil);
 
 // The amount edit of row Fila changed: its number (0 when empty) becomes the row's Importe.
 // False, nothing changed, when the text is not a number or the row does not exist.
-bool CapturarImporteFormaPagoAgil(int Fila, const QString& Texto);
+bool CapturarImporteFormaPagoAgil(TVentaEnCurso& Agil, int Fila, const QString& Texto);
 // The reference edit of row Fila changed.
-void CapturarReferenciaFormaPagoAgil(int Fila, const QString& Texto);
+void CapturarReferenciaFormaPagoAgil(TVentaEnCurso& Agil, int Fila, const QString& Texto);
 
 // Cash plus rows, compared and summed at the company's decimals. TextoMoneda is the selected
 // item of cbMonedasModuloPago.
-TSumaFormasPagoAgil SumaFormasPago(const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda);
+TSumaFormasPagoAgil SumaFormasPago(
+    const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo, const QString& TextoMoneda);
 
 }

@@ -25,10 +25,10 @@ TRespuesta ExistenciaEnLinea(int IdProducto, int IdAlmacen)
     return { r.idRespuesta, r.mensajeRespuesta, r.valorRespuesta };
 }
 
-// The rate of the price list's currency; a foreign currency's rate of today is read once.
-TValorTipoCambio TipoCambioPrecio()
+// The rate of the sale's price-list currency; a foreign currency's rate of today is read once.
+TValorTipoCambio TipoCambioPrecio(const TVentaEnCurso& Venta)
 {
-    const TMoneda& moneda = VentaActiva().DatosMonedaProducto.Moneda;
+    const TMoneda& moneda = Venta.DatosMonedaProducto.Moneda;
     const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != MonedaBase.IdMoneda;
     if (guardable)
         if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
@@ -40,16 +40,17 @@ TValorTipoCambio TipoCambioPrecio()
 }
 
 // Today's rate of the sale currency becomes the sale rate; read once while it holds.
-bool ValidarTipoCambioVentaHoy()
+bool ValidarTipoCambioVentaHoy(TVentaEnCurso& Venta)
 {
-    const QString clave = VentaActiva().MonedaVenta.Clave;
+    const QString clave = Venta.MonedaVenta.Clave;
     if (const auto guardado = TipoCambioHoyCaptura(clave)) {
-        VentaActiva().ValorTipoCambioVenta = guardado->Valor;
+        Venta.ValorTipoCambioVenta = guardado->Valor;
         return true;
     }
     if (!CDTiposCambios::ValidarTipoCambioHoy(clave, "Cliente"))
         return false;
-    GuardarTipoCambioHoyCaptura(clave, { 0, true, VentaActiva().ValorTipoCambioVenta });
+    Venta.ValorTipoCambioVenta = CDTiposCambios::ObtenerValorTipoCambioPorClave(clave);
+    GuardarTipoCambioHoyCaptura(clave, { 0, true, Venta.ValorTipoCambioVenta });
     return true;
 }
 
@@ -65,27 +66,27 @@ TProducto ProductoDeTexto(const QString& Texto)
 
 }
 
-TGanchosCaptura GanchosCaptura()
+TGanchosCaptura GanchosCaptura(TVentaEnCurso& Venta)
 {
     TGanchosCaptura g;
     g.HayInternet = [] { return CheckInternet(); };
     g.ObtenerExistencia = ExistenciaEnLinea;
-    g.TipoCambioPrecio = TipoCambioPrecio;
-    g.ValidarTipoCambioHoy = ValidarTipoCambioVentaHoy;
+    g.TipoCambioPrecio = [&Venta] { return TipoCambioPrecio(Venta); };
+    g.ValidarTipoCambioHoy = [&Venta] { return ValidarTipoCambioVentaHoy(Venta); };
     g.ValidarHorario = [](const QString& Codigo) {
         if (!HayHorariosCaptura())
             return THorarioCategoria();
         return CDCategoriasHorarios::ValidarHorarioCategoria(
             Codigo, ProductoDeTexto(Codigo).IdProducto);
     };
-    g.DecodificarBascula = [](const QString& Codigo) {
+    g.DecodificarBascula = [&Venta](const QString& Codigo) {
         const AConfiguracionBascula& configuraciones
             = ConfiguracionesBasculaCaptura(IdAlmacenActual);
         // Without a scale configuration no code is a label: its look-ups are not prepared.
         if (configuraciones.empty())
             return CodigoAlternoVacio();
         return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, configuraciones,
-            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, VentaActiva().ClienteActual.RFC,
+            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, Venta.ClienteActual.RFC,
             AjustesCaptura().BuscarImpuestosEn);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;

@@ -1,11 +1,16 @@
 #include "sales/ModeloImpuestosVenta.h"
 
-#include "sales/DesgloseImpuestos.h"
 #include "sales/VentaEnCurso.h"
+
+TModeloImpuestosVenta::TModeloImpuestosVenta(const TVentaEnCurso& Venta, QObject* parent)
+    : QAbstractTableModel(parent)
+    , venta_(Venta)
+{
+}
 
 int TModeloImpuestosVenta::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(VentaActiva().FilasDesgloseImpuestos.size());
+    return parent.isValid() ? 0 : int(venta_.FilasDesgloseImpuestos.size());
 }
 
 int TModeloImpuestosVenta::columnCount(const QModelIndex& parent) const
@@ -15,9 +20,9 @@ int TModeloImpuestosVenta::columnCount(const QModelIndex& parent) const
 
 QVariant TModeloImpuestosVenta::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= VentaActiva().FilasDesgloseImpuestos.size())
+    if (!index.isValid() || index.row() >= venta_.FilasDesgloseImpuestos.size())
         return {};
-    const TFilaDesglose& fila = VentaActiva().FilasDesgloseImpuestos.at(index.row());
+    const TFilaDesglose& fila = venta_.FilasDesgloseImpuestos.at(index.row());
     if (role == Qt::UserRole && index.column() == ColImporte)
         return fila.Importe;
     if (role != Qt::DisplayRole)
@@ -36,9 +41,9 @@ QVariant TModeloImpuestosVenta::data(const QModelIndex& index, int role) const
 
 QString TModeloImpuestosVenta::NombreComponente(int Fila) const
 {
-    if (Fila < 0 || Fila >= VentaActiva().FilasDesgloseImpuestos.size())
+    if (Fila < 0 || Fila >= venta_.FilasDesgloseImpuestos.size())
         return {};
-    return QString(VentaActiva().FilasDesgloseImpuestos.at(Fila).Clave).remove(u'.');
+    return QString(venta_.FilasDesgloseImpuestos.at(Fila).Clave).remove(u'.');
 }
 
 void TModeloImpuestosVenta::Refrescar()

@@ -2,7 +2,9 @@
 
 #include <QAbstractTableModel>
 
-// The tax panel of the sale screen as a model: one row per distinct tax of the sale
+class TVentaEnCurso;
+
+// The tax panel of a sale screen as a model: one row per distinct tax of its sale
 // (FilasDesgloseImpuestos), columns key, caption and amount. The page names a row's widgets
 // "lay", "lbl" and "lblImporte" followed by NombreComponente. Refrescar after the sale changes.
 class TModeloImpuestosVenta : public QAbstractTableModel {
@@ -10,7 +12,7 @@ class TModeloImpuestosVenta : public QAbstractTableModel {
 public:
     enum TColumna { ColClave = 0, ColTitulo = 1, ColImporte = 2, NumeroColumnas = 3 };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit TModeloImpuestosVenta(const TVentaEnCurso& Venta, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,4 +23,7 @@ public:
     QString NombreComponente(int Fila) const;
 
     void Refrescar();
+
+private:
+    const TVentaEnCurso& venta_;
 };

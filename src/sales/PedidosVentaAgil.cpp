@@ -43,22 +43,22 @@ void EscribirVentaPagada(const TPedido& Venta)
 
 }
 
-double SaldoBaseVentaAgil()
+double SaldoBaseVentaAgil(const TVentaEnCurso& Agil)
 {
-    const TPedido& venta = VentaActiva().PedidoVentaAgil;
+    const TPedido& venta = Agil.PedidoVentaAgil;
     return R(venta.Saldo * venta.ValorTipoCambio);
 }
 
-double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo)
+double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo)
 {
     if (Efectivo.Texto.trimmed().isEmpty())
         return 0;
-    if (Efectivo.IndiceMoneda < 0
-        || Efectivo.IndiceMoneda >= int(VentaActiva().MonedasPagoVentaAgil.size()))
+    if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(Agil.MonedasPagoVentaAgil.size()))
         throw EConvertError("No hay moneda seleccionada para el efectivo");
-    const TDatosMonedaVenta& m = VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
+    const TDatosMonedaVenta& m = Agil.MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
     const double tecleado = StrToFloat(Efectivo.Texto.trimmed());
-    return R(tecleado) == R(m.ImporteAPagar) ? SaldoBaseVentaAgil() : tecleado * m.ValorTipoCambio;
+    return R(tecleado) == R(m.ImporteAPagar) ? SaldoBaseVentaAgil(Agil)
+                                             : tecleado * m.ValorTipoCambio;
 }
 
 namespace CDPedidos {
@@ -143,18 +143,17 @@ bool MarcarVentaComoPagada(const TPedido& Venta)
     }
 }
 
-TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
+TRespuesta PagarVentaAgil(TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo)
 {
     try {
-        const double saldo = SaldoBaseVentaAgil();
-        const double efectivo = EfectivoVentaAgil(Efectivo);
-        const TDatosMonedaVenta moneda = efectivo > 0
-            ? VentaActiva().MonedasPagoVentaAgil[Efectivo.IndiceMoneda]
-            : TDatosMonedaVenta();
+        const double saldo = SaldoBaseVentaAgil(Agil);
+        const double efectivo = EfectivoVentaAgil(Agil, Efectivo);
+        const TDatosMonedaVenta moneda
+            = efectivo > 0 ? Agil.MonedasPagoVentaAgil[Efectivo.IndiceMoneda] : TDatosMonedaVenta();
         double formas = 0;
         bool negativo = efectivo < 0;
         QStringList sinReferencia;
-        for (const TFormaPagoAgil& f : VentaActiva().FormasPagoAgil) {
+        for (const TFormaPagoAgil& f : Agil.FormasPagoAgil) {
             formas += f.Importe;
             negativo = negativo || f.Importe < 0;
             if (f.Importe > 0 && f.UsaReferencia && f.Referencia.isEmpty())
@@ -170,27 +169,25 @@ TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo)
                                           "del pago con otro método que no sea efectivo."));
         const double resto = R(saldo - R(formas) - R(efectivo));
         const double cambio = resto > 0 ? 0 : -resto;
-        TPedido pagada = VentaActiva().PedidoVentaAgil;
+        TPedido pagada = Agil.PedidoVentaAgil;
         pagada.Saldo = resto > 0 ? R(resto / pagada.ValorTipoCambio) : 0;
         pagada.IdEstatus = 2;
         EnTransaccion([&] {
-            EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(VentaActiva().PedidoVentaAgil));
+            EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(Agil.PedidoVentaAgil));
             if (efectivo > 0)
-                EncabezadoVenta::Exigir(
-                    CDMovtos::AgregarMovtosVentaAgil(VentaActiva().PedidoVentaAgil,
-                        VentaActiva().FormasPagoAgil, QStringLiteral("Efectivo"), {},
-                        moneda.Moneda.Clave, R(efectivo), cambio, R(moneda.ValorTipoCambio),
-                        moneda.Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMonedaBase
-                            ? moneda.Moneda.Descripcion
-                            : QString()));
+                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(Agil.PedidoVentaAgil,
+                    Agil.FormasPagoAgil, QStringLiteral("Efectivo"), {}, moneda.Moneda.Clave,
+                    R(efectivo), cambio, R(moneda.ValorTipoCambio),
+                    moneda.Moneda.Clave != Agil.PedidoVentaAgil.ClaveMonedaBase
+                        ? moneda.Moneda.Descripcion
+                        : QString()));
             else
-                EncabezadoVenta::Exigir(
-                    CDMovtos::AgregarMovtosVentaAgil(VentaActiva().PedidoVentaAgil,
-                        VentaActiva().FormasPagoAgil, {}, {}, {}, 0, 0, 0, {}));
+                EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(
+                    Agil.PedidoVentaAgil, Agil.FormasPagoAgil, {}, {}, {}, 0, 0, 0, {}));
             EscribirVentaPagada(pagada);
         });
-        VentaActiva().PedidoVentaAgil.Saldo = pagada.Saldo;
-        VentaActiva().PedidoVentaAgil.IdEstatus = 2;
+        Agil.PedidoVentaAgil.Saldo = pagada.Saldo;
+        Agil.PedidoVentaAgil.IdEstatus = 2;
         return { 0, QStringLiteral("Éxito"), TextoDecimalesEmpresa(cambio) };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

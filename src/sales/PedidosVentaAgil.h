@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // The cash typed in the agile payment drawer: the text of edtPagoEfectivoAgil and the index of
 // its currency in cbMonedasModuloPago (MonedasPagoVentaAgil).
 struct TEfectivoVentaAgil {
@@ -14,14 +16,14 @@ struct TEfectivoVentaAgil {
 
 // What is left to pay of the agile sale in the base currency, rounded to the company's decimals:
 // its balance, kept in the customer's currency, at the sale's rate. The drawer shows it due.
-double SaldoBaseVentaAgil();
+double SaldoBaseVentaAgil(const TVentaEnCurso& Agil);
 
 // The cash in the base currency, as the drawer counts it: 0 when the box is empty; otherwise the
 // typed amount at its currency's rate, and typing exactly the amount shown as due in that
 // currency (compared at the company's decimals) pays SaldoBaseVentaAgil to the cent, whatever
 // the rounding of the conversion. Throws EConvertError when the text is not a number or no
 // currency is selected.
-double EfectivoVentaAgil(const TEfectivoVentaAgil& Efectivo);
+double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo);
 
 // The agile sale's header updates and its payment.
 namespace CDPedidos {
@@ -48,7 +50,7 @@ void ActualizarReferenciaVenta(const TPedido& Venta);
 // in the sale's currency, status 2, completion time) are stored in one transaction: 0 "Éxito"
 // with the change in the base currency as ValorRespuesta and PedidoVentaAgil updated; on any
 // failure nothing stays and -1 "Ocurrió un erro al procesar el pago." (logged).
-TRespuesta PagarVentaAgil(const TEfectivoVentaAgil& Efectivo);
+TRespuesta PagarVentaAgil(TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo);
 
 // Stores ImporteTotal, Saldo, status 2 and the completion time; false when it failed (logged).
 bool MarcarVentaComoPagada(const TPedido& Venta);

@@ -6,7 +6,8 @@
 
 namespace CDPromociones {
 
-TPromocionesDetalle PromocionesDetalleVenta(int IdProducto, const QString& Observaciones)
+TPromocionesDetalle PromocionesDetalleVenta(
+    int IdCliente, int IdProducto, const QString& Observaciones)
 {
     TConsulta producto(DatosBrivalaVR(),
         "Select * from IdsArticulos Where CIDProducto = :PIdProd and IdEmpresa = :PIdEmpresa");
@@ -25,7 +26,8 @@ TPromocionesDetalle PromocionesDetalleVenta(int IdProducto, const QString& Obser
     for (; !candidatos.Eof(); candidatos.Next()) {
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
-        if (!PromocionAdmitida(candidatos.FieldByName("IdPromocion").AsInteger(), IdProducto, p))
+        if (!PromocionAdmitida(
+                candidatos.FieldByName("IdPromocion").AsInteger(), IdCliente, IdProducto, p))
             continue;
         detalle.Filas.append(
             { p.FieldByName("Nombre").AsString(), p.FieldByName("TipoPromocion").AsString(),

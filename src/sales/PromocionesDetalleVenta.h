@@ -24,8 +24,9 @@ struct TPromocionesDetalle {
 
 namespace CDPromociones {
 
-// The promotions that apply now to IdProducto of the current company for the sale customer.
-// An unknown product gives neither rows nor message. Throws on a database error.
-TPromocionesDetalle PromocionesDetalleVenta(int IdProducto, const QString& Observaciones);
+// The promotions that apply now to IdProducto of the current company for the sale's customer
+// (IdCliente). An unknown product gives neither rows nor message. Throws on a database error.
+TPromocionesDetalle PromocionesDetalleVenta(
+    int IdCliente, int IdProducto, const QString& Observaciones);
 
 }

@@ -10,14 +10,15 @@
 namespace {
 
 // The ids the engine applies to the line as it stands ("3, 12").
-QSet<QString> PromocionesAplicadas(const TPedidoDetalle& Linea, const TProducto& Producto)
+QSet<QString> PromocionesAplicadas(
+    TVentaEnCurso& Venta, const TPedidoDetalle& Linea, const TProducto& Producto)
 {
-    const TResguardoCalculoVenta resguardo;
+    const TResguardoCalculoVenta resguardo(Venta);
     const double factor = Linea.FactorConversion > 0 ? Linea.FactorConversion : 1;
     QString notas;
     const PProductoPromocion promocion
-        = PromocionDetalleAgil(Producto, Linea.PrecioUnitarioOriginal, Linea.Cantidad / factor,
-            factor, Linea.ValorTipoCambioPrecio, notas);
+        = PromocionDetalleAgil(Venta, Producto, Linea.PrecioUnitarioOriginal,
+            Linea.Cantidad / factor, factor, Linea.ValorTipoCambioPrecio, notas);
     QSet<QString> ids;
     for (const QString& id : promocion.PromocionesAplicadas.split(u',', Qt::SkipEmptyParts))
         ids.insert(id.trimmed());
@@ -28,12 +29,12 @@ QSet<QString> PromocionesAplicadas(const TPedidoDetalle& Linea, const TProducto&
 
 namespace CDPromociones {
 
-TPromocionesDetalle PromocionesDetalleVentaAgil(const TPedidoDetalle& Linea)
+TPromocionesDetalle PromocionesDetalleVentaAgil(TVentaEnCurso& Venta, const TPedidoDetalle& Linea)
 {
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Linea.IdProducto);
     if (producto.IdProducto < 1)
         return {};
-    const QSet<QString> aplicadas = PromocionesAplicadas(Linea, producto);
+    const QSet<QString> aplicadas = PromocionesAplicadas(Venta, Linea, producto);
     TConsulta candidatos = CandidatosPromocion(Linea.IdProducto, producto.IdCategoria);
     if (candidatos.IsEmpty())
         return { QStringLiteral("El producto seleccionado no cuenta con promociones"), {} };
@@ -42,7 +43,7 @@ TPromocionesDetalle PromocionesDetalleVentaAgil(const TPedidoDetalle& Linea)
         const int id = candidatos.FieldByName("IdPromocion").AsInteger();
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
-        if (!PromocionAdmitida(id, Linea.IdProducto, p))
+        if (!PromocionAdmitida(id, Venta.IdClienteVenta, Linea.IdProducto, p))
             continue;
         detalle.Filas.append({ p.FieldByName("Nombre").AsString(),
             p.FieldByName("TipoPromocion").AsString(),

@@ -1,45 +1,27 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
-#include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
-// Keeps the general sale's tax breakdown while the agile sale prices its lines through the same
-// tax engine: the agile sale's taxes never reach the general sale's panel or totals.
-class TResguardoDesgloseVenta {
-public:
-    TResguardoDesgloseVenta() = default;
-    ~TResguardoDesgloseVenta()
-    {
-        VentaActiva().FilasDesgloseImpuestos = filas_;
-        VentaActiva().TotalesImpuestosVenta = totales_;
-    }
-    TResguardoDesgloseVenta(const TResguardoDesgloseVenta&) = delete;
-    TResguardoDesgloseVenta& operator=(const TResguardoDesgloseVenta&) = delete;
-
-private:
-    QList<TFilaDesglose> filas_ = VentaActiva().FilasDesgloseImpuestos;
-    QMap<QString, double> totales_ = VentaActiva().TotalesImpuestosVenta;
-};
-
-// Keeps what the price, tax and promotion engines leave in the sale state (the tax breakdown,
-// the special prices, the counted promotions and carried quantities) and puts it back when it
-// goes out of scope, so that a look-up that only shows a price or a promotion changes no sale.
-// Conservar keeps the state reached instead.
+// Keeps what the price, tax and promotion engines leave in a sale (the tax breakdown, the special
+// prices, the counted promotions and carried quantities) and puts it back when it goes out of
+// scope, so that a look-up that only shows a price or a promotion changes no sale. Conservar
+// keeps the state reached instead.
 class TResguardoCalculoVenta {
 public:
-    TResguardoCalculoVenta() = default;
+    explicit TResguardoCalculoVenta(TVentaEnCurso& Venta)
+        : venta_(Venta)
+    {
+    }
     ~TResguardoCalculoVenta()
     {
         if (conservar_)
             return;
-        VentaActiva().FilasDesgloseImpuestos = filas_;
-        VentaActiva().TotalesImpuestosVenta = totales_;
-        VentaActiva().PrecioConImpuestosActual = precioConImpuestos_;
-        VentaActiva().PrecioPromocionActual = precioPromocion_;
-        VentaActiva().PromocionesContadasVenta = contadas_;
-        VentaActiva().CantidadesPromocionVenta = cantidades_;
+        venta_.FilasDesgloseImpuestos = filas_;
+        venta_.TotalesImpuestosVenta = totales_;
+        venta_.PrecioConImpuestosActual = precioConImpuestos_;
+        venta_.PrecioPromocionActual = precioPromocion_;
+        venta_.PromocionesContadasVenta = contadas_;
+        venta_.CantidadesPromocionVenta = cantidades_;
     }
     TResguardoCalculoVenta(const TResguardoCalculoVenta&) = delete;
     TResguardoCalculoVenta& operator=(const TResguardoCalculoVenta&) = delete;
@@ -47,11 +29,12 @@ public:
     void Conservar() { conservar_ = true; }
 
 private:
+    TVentaEnCurso& venta_;
     bool conservar_ = false;
-    QList<TFilaDesglose> filas_ = VentaActiva().FilasDesgloseImpuestos;
-    QMap<QString, double> totales_ = VentaActiva().TotalesImpuestosVenta;
-    double precioConImpuestos_ = VentaActiva().PrecioConImpuestosActual;
-    double precioPromocion_ = VentaActiva().PrecioPromocionActual;
-    QList<int> contadas_ = VentaActiva().PromocionesContadasVenta;
-    QMap<QString, double> cantidades_ = VentaActiva().CantidadesPromocionVenta;
+    QList<TFilaDesglose> filas_ = venta_.FilasDesgloseImpuestos;
+    QMap<QString, double> totales_ = venta_.TotalesImpuestosVenta;
+    double precioConImpuestos_ = venta_.PrecioConImpuestosActual;
+    double precioPromocion_ = venta_.PrecioPromocionActual;
+    QList<int> contadas_ = venta_.PromocionesContadasVenta;
+    QMap<QString, double> cantidades_ = venta_.CantidadesPromocionVenta;
 };

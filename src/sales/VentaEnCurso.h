@@ -6,8 +6,8 @@
 #include "entities/EMoneda.h"
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
-#include "sales/DesgloseImpuestos.h"
 #include "sales/DetallesVenta.h"
+#include "sales/FilaDesglose.h"
 #include "sales/LineaVenta.h"
 
 #include <QList>

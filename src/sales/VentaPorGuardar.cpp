@@ -4,7 +4,7 @@
 #include "sales/VentaEnCurso.h"
 
 TVentaPorGuardar VentaEnCaptura(
-    const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones)
+    TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones)
 {
     TVentaPorGuardar venta;
     venta.Detalles = Venta.DetallesVentaActual;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class TVentaEnCurso;
+
 // One row of the sale screen's tax breakdown: its name as shown and its amount.
 struct TImpuestoDesglosado {
     QString Nombre;
@@ -53,10 +55,8 @@ struct TVentaPorGuardar {
     int IdVentaCreditoPorPagar = 0;
 };
 
-class TVentaEnCurso;
-
 // The sale being captured (lines, customer, currency and discounts, the held sale and the credit
 // sale taking payments; the seller and register of the application state) with the screen's tax
 // breakdown rows and remarks; the caller adds the payment window's values. Main thread.
 TVentaPorGuardar VentaEnCaptura(
-    const TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);
+    TVentaEnCurso& Venta, const AImpuestoDesglosado& Impuestos, const QString& Observaciones);

@@ -52,16 +52,17 @@ QWidget* LineaMoneda(QWidget* padre, const char* nombre, QLabel* clave, QLabel* 
     return linea;
 }
 
-const TDatosMonedaVenta* MonedaElegida(int indice)
+const TDatosMonedaVenta* MonedaElegida(const TVentaEnCurso& Venta, int indice)
 {
-    if (indice < 0 || indice >= int(VentaActiva().MonedasPagoVentaAgil.size()))
+    if (indice < 0 || indice >= int(Venta.MonedasPagoVentaAgil.size()))
         return nullptr;
-    return &VentaActiva().MonedasPagoVentaAgil[indice];
+    return &Venta.MonedasPagoVentaAgil[indice];
 }
 
 } // namespace
 
-TModalPagoVentaAgil::TModalPagoVentaAgil()
+TModalPagoVentaAgil::TModalPagoVentaAgil(TVentaEnCurso& Venta)
+    : venta_(Venta)
 {
     setObjectName(QStringLiteral("ModalPagoVentaAgil"));
     setFixedWidth(460);
@@ -165,14 +166,13 @@ TEfectivoVentaAgil TModalPagoVentaAgil::Efectivo() const
 
 bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
 {
-    VentaActiva().MonedasPagoVentaAgil
-        = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(IdEmpresaActual);
-    if (!LNMonedas::CalcularImportesMonedasPagoAgil(IdEmpresaActual))
+    venta_.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(IdEmpresaActual);
+    if (!LNMonedas::CalcularImportesMonedasPagoAgil(venta_, IdEmpresaActual))
         return false;
-    LlenarMonedas(VentaActiva().PedidoVentaAgil.ClaveMonedaBase);
-    if (VentaActiva().FormasPagoAgil.empty())
-        VentaActiva().FormasPagoAgil
-            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
+    LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
+    if (venta_.FormasPagoAgil.empty())
+        venta_.FormasPagoAgil
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, CajaVentaActual);
     CrearFilas();
     cbMonedasModuloPago->setFocus();
     return true;
@@ -189,13 +189,13 @@ void TModalPagoVentaAgil::LlenarMonedas(const QString& Clave)
     const QSignalBlocker bloqueo(cbMonedasModuloPago);
     cbMonedasModuloPago->clear();
     int elegida = 0;
-    for (const TDatosMonedaVenta& moneda : VentaActiva().MonedasPagoVentaAgil) {
+    for (const TDatosMonedaVenta& moneda : venta_.MonedasPagoVentaAgil) {
         if (moneda.Moneda.Clave == Clave)
             elegida = cbMonedasModuloPago->count();
         cbMonedasModuloPago->addItem(moneda.Moneda.Clave);
     }
     cbMonedasModuloPago->setCurrentIndex(cbMonedasModuloPago->count() ? elegida : -1);
-    const TDatosMonedaVenta* moneda = MonedaElegida(cbMonedasModuloPago->currentIndex());
+    const TDatosMonedaVenta* moneda = MonedaElegida(venta_, cbMonedasModuloPago->currentIndex());
     const double importe = moneda ? moneda->ImporteAPagar : 0;
     lblTotalRestaMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
     lblTotalCapturadoMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
@@ -208,10 +208,10 @@ void TModalPagoVentaAgil::LlenarMonedas(const QString& Clave)
 
 void TModalPagoVentaAgil::cbMonedasModuloPagoChange()
 {
-    const TDatosMonedaVenta* moneda = MonedaElegida(cbMonedasModuloPago->currentIndex());
+    const TDatosMonedaVenta* moneda = MonedaElegida(venta_, cbMonedasModuloPago->currentIndex());
     if (!moneda)
         return;
-    const bool extranjera = moneda->Moneda.Clave != VentaActiva().PedidoVentaAgil.ClaveMonedaBase;
+    const bool extranjera = moneda->Moneda.Clave != venta_.PedidoVentaAgil.ClaveMonedaBase;
     layTotalPagoModuloPago->setFixedHeight(extranjera ? 85 : 50);
     layMonedaExtranjeraModuloPago->setVisible(extranjera);
     layCapturadoMonedaExtranjera->setVisible(extranjera);
@@ -230,7 +230,7 @@ void TModalPagoVentaAgil::cbMonedasModuloPagoChange()
 void TModalPagoVentaAgil::CrearFilas()
 {
     QuitarFilas();
-    for (const TFilaFormaPagoAgil& fila : CDFormasPago::CrearFormasPagoVentaAgil()) {
+    for (const TFilaFormaPagoAgil& fila : CDFormasPago::CrearFormasPagoVentaAgil(venta_)) {
         auto* caja = new QWidget(layContenedorFormasPagoAgil);
         caja->setObjectName(QStringLiteral("layFormaPago") + fila.Nombre);
         caja->setFixedHeight(fila.Alto);
@@ -252,7 +252,7 @@ void TModalPagoVentaAgil::CrearFilas()
         columna->addLayout(linea);
         const int indice = fila.Fila;
         QObject::connect(importe, &QLineEdit::textChanged, this, [this, indice](const QString& t) {
-            if (CDFormasPago::CapturarImporteFormaPagoAgil(indice, t))
+            if (CDFormasPago::CapturarImporteFormaPagoAgil(venta_, indice, t))
                 ActualizarCapturado();
         });
         if (fila.UsaReferencia) {
@@ -261,9 +261,10 @@ void TModalPagoVentaAgil::CrearFilas()
             referencia->setPlaceholderText(QStringLiteral("* Referencia..."));
             referencia->setFont(fuente);
             columna->addWidget(referencia);
-            QObject::connect(referencia, &QLineEdit::textChanged, this, [indice](const QString& t) {
-                CDFormasPago::CapturarReferenciaFormaPagoAgil(indice, t);
-            });
+            QObject::connect(
+                referencia, &QLineEdit::textChanged, this, [this, indice](const QString& t) {
+                    CDFormasPago::CapturarReferenciaFormaPagoAgil(venta_, indice, t);
+                });
         }
         filas_->addWidget(caja);
     }
@@ -280,7 +281,7 @@ void TModalPagoVentaAgil::QuitarFilas()
 void TModalPagoVentaAgil::ActualizarCapturado()
 {
     const TSumaFormasPagoAgil suma
-        = CDFormasPago::SumaFormasPago(Efectivo(), cbMonedasModuloPago->currentText());
+        = CDFormasPago::SumaFormasPago(venta_, Efectivo(), cbMonedasModuloPago->currentText());
     if (!suma.Valida)
         return;
     lblTotalCapturadoMonedaCliente->setText(suma.TotalMonedaCliente);
@@ -297,19 +298,19 @@ void TModalPagoVentaAgil::MostrarMensaje(const QString& Texto)
 
 TRespuesta TModalPagoVentaAgil::Pagar()
 {
-    const TRespuesta respuesta = LNPedidos::PagarVentaAgil(Efectivo());
+    const TRespuesta respuesta = LNPedidos::PagarVentaAgil(venta_, Efectivo());
     if (respuesta.IdRespuesta != 0) {
         MostrarMensaje(respuesta.MensajeRespuesta);
         return respuesta;
     }
     Layout352->setFixedHeight(80);
     lblMensajeModuloPagoAgil->hide();
-    if (VentaActiva().PedidoVentaAgil.Saldo > 0) {
-        LNMonedas::CalcularImportesMonedasPagoAgil(IdEmpresaActual);
-        CDFormasPago::LimpiarFormasPagoVentaAgil();
-        LlenarMonedas(VentaActiva().PedidoVentaAgil.ClaveMonedaBase);
-        VentaActiva().FormasPagoAgil
-            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(CajaVentaActual);
+    if (venta_.PedidoVentaAgil.Saldo > 0) {
+        LNMonedas::CalcularImportesMonedasPagoAgil(venta_, IdEmpresaActual);
+        CDFormasPago::LimpiarFormasPagoVentaAgil(venta_);
+        LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
+        venta_.FormasPagoAgil
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, CajaVentaActual);
         CrearFilas();
     }
     return respuesta;

@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+class TVentaEnCurso;
+
 // The agile sale's payment drawer ("MÓDULO DE PAGO"): what remains to pay, the cash in any
 // collectable currency of the company, one row per other payment form of the register and the
 // running captured total. The sums and the payment are the agile logic's; the drawer keeps the
 // typed values in FormasPagoAgil and the cash box.
 class TModalPagoVentaAgil : public QFrame {
 public:
-    TModalPagoVentaAgil();
+    // The drawer of the agile sale Venta.
+    explicit TModalPagoVentaAgil(TVentaEnCurso& Venta);
 
     // Prices the currencies and fills the drawer; false, nothing shown, when a currency has no
     // rate for today.
@@ -58,5 +61,6 @@ private:
     void ActualizarCapturado();
     void MostrarMensaje(const QString& Texto);
 
+    TVentaEnCurso& venta_;
     QVBoxLayout* filas_;
 };

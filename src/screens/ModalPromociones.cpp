@@ -118,14 +118,14 @@ void TModalPromociones::MostrarFilas(const QList<TPromocionActiva>& Filas)
 }
 
 bool MostrarPromocionesDetalleVenta(TModalPromociones& Modal, bool HayDetalleSeleccionado,
-    int IdProducto, const QString& Observaciones)
+    int IdCliente, int IdProducto, const QString& Observaciones)
 {
     if (!HayDetalleSeleccionado) {
         ShowMessage(TextoSinDetalleSeleccionado);
         return false;
     }
     const TPromocionesDetalle detalle
-        = CDPromociones::PromocionesDetalleVenta(IdProducto, Observaciones);
+        = CDPromociones::PromocionesDetalleVenta(IdCliente, IdProducto, Observaciones);
     if (!detalle.Mensaje.isEmpty())
         ShowMessage(detalle.Mensaje);
     if (detalle.Filas.isEmpty())

@@ -25,9 +25,10 @@ public:
     QPushButton* btnFocusAceptarPromociones; // keyboard twin of "Aceptar", focused on opening
 };
 
-// Fills the overlay for the selected line of the sale grid (its product id and notes), or shows
+// Fills the overlay for the selected line of the sale grid (its product id and notes) and the
+// sale's customer (IdCliente), or shows
 // the message box that stands for it: "Seleccione un detalle de la venta" without a selected
 // line, the no-promotions texts when nothing applies. True when the overlay is to be shown.
 // Throws on a database error.
 bool MostrarPromocionesDetalleVenta(TModalPromociones& Modal, bool HayDetalleSeleccionado,
-    int IdProducto, const QString& Observaciones);
+    int IdCliente, int IdProducto, const QString& Observaciones);

@@ -379,7 +379,7 @@ void TPaginaVentaAgil::CrearOverlays()
     QObject::connect(recFondoConsultarPrecioProducto->Cancelar, &QPushButton::clicked, this,
         [this] { spdbtnCerrarConsultarPrecioProductoClick(); });
 
-    ModalPagoVentaAgil = new TModalPagoVentaAgil;
+    ModalPagoVentaAgil = new TModalPagoVentaAgil(venta_);
     QObject::connect(ModalPagoVentaAgil->spdbtnCerrarModuloPagoAgil, &QPushButton::clicked, this,
         [this] { CerrarDrawer(); });
 }

@@ -45,7 +45,7 @@ double Dos(double valor)
 
 int TPaginaVentaAgil::EstatusVenta() const
 {
-    return VentaActiva().PedidoVentaAgil.IdEstatus;
+    return venta_.PedidoVentaAgil.IdEstatus;
 }
 
 bool TPaginaVentaAgil::DrawerVisible() const
@@ -62,9 +62,9 @@ void TPaginaVentaAgil::PrepararVentaAgil()
         venta_.MonedaClienteVentaAgil = general.DatosMonedaCliente();
         venta_.MonedaListaPreciosVentaAgil = general.DatosMonedaProducto;
     }
-    lblClienteVentaAgil->setText(VentaActiva().ClienteVenta.RazonSocial.isEmpty()
+    lblClienteVentaAgil->setText(venta_.ClienteVenta.RazonSocial.isEmpty()
             ? QStringLiteral("Publico en general")
-            : VentaActiva().ClienteVenta.RazonSocial);
+            : venta_.ClienteVenta.RazonSocial);
     GanchosVentaCliente().LimpiarVentaAgil = [this] { LimpiarVenta(); };
     if (EstatusVenta() != 1)
         LimpiarVenta();
@@ -85,7 +85,7 @@ void TPaginaVentaAgil::MostrarClienteAgil(const TClienteAgilMostrado& Mostrado)
 
 void TPaginaVentaAgil::LimpiarVenta()
 {
-    LNVentaAgil::LimpiarVentaAgil();
+    LNVentaAgil::LimpiarVentaAgil(venta_);
     lineas_->EliminarListaVentaAgil();
     lineas_->LineaSeleccionadaAgil = -1;
     ModalPagoVentaAgil->QuitarFilas();
@@ -104,12 +104,12 @@ void TPaginaVentaAgil::LimpiarVenta()
 void TPaginaVentaAgil::ActualizarTotales()
 {
     const CDVentaAgil::TCantidadArticulosAgil cantidades
-        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil();
+        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil(venta_);
     lblArticulosVentaAgil->setText(cantidades.Articulos);
     lblCantidadTotalVentaAgil->setText(cantidades.CantidadTotal);
     lblCantidadTotalVentaAgil->setToolTip(cantidades.Sugerencia);
-    lblTotalVentaAgil->setText(LNVentaAgil::TextoTotalVentaAgil());
-    const bool abierta = VentaActiva().PedidoVentaAgil.IdPedido > 0 && EstatusVenta() == 1;
+    lblTotalVentaAgil->setText(LNVentaAgil::TextoTotalVentaAgil(venta_));
+    const bool abierta = venta_.PedidoVentaAgil.IdPedido > 0 && EstatusVenta() == 1;
     recPonerVentaEnEspera->setVisible(abierta);
     recPagarVentaAgil->setVisible(abierta);
 }
@@ -117,7 +117,7 @@ void TPaginaVentaAgil::ActualizarTotales()
 void TPaginaVentaAgil::ReconstruirLineas()
 {
     lineas_->EliminarListaVentaAgil();
-    for (const TPedidoDetalle& linea : VentaActiva().DetallesVentaAgil) {
+    for (const TPedidoDetalle& linea : venta_.DetallesVentaAgil) {
         if (linea.IdProducto > 0)
             lineas_->CrearLineaProductoVentaAgil(
                 linea, LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto));
@@ -203,9 +203,8 @@ int TPaginaVentaAgil::LineaSeleccionada() const
     if (tile < 0 || tile >= lineas_->Cantidad() || lineas_->EsLineaBaja(tile))
         return -1;
     const int id = lineas_->IdDetalleLinea(tile);
-    for (int i = 0; i < int(VentaActiva().DetallesVentaAgil.size()); ++i)
-        if (VentaActiva().DetallesVentaAgil[i].IdDetalleLocal == id
-            && !VentaActiva().DetallesVentaAgil[i].Baja)
+    for (int i = 0; i < int(venta_.DetallesVentaAgil.size()); ++i)
+        if (venta_.DetallesVentaAgil[i].IdDetalleLocal == id && !venta_.DetallesVentaAgil[i].Baja)
             return i;
     return -1;
 }
@@ -251,19 +250,19 @@ void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
 void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
 {
     if (Accion == QStringLiteral("Cancelar Venta")) {
-        const TRespuesta respuesta
-            = LNPedidos::CancelarVenta(VentaActiva().PedidoVentaAgil.IdPedido);
+        const TRespuesta respuesta = LNPedidos::CancelarVenta(venta_.PedidoVentaAgil.IdPedido);
         if (respuesta.IdRespuesta != 0) {
             ShowMessage(respuesta.MensajeRespuesta);
             return;
         }
-        VentaActiva().PedidoVentaAgil.IdEstatus = 3;
+        venta_.PedidoVentaAgil.IdEstatus = 3;
         lblVentaCancelada->show();
         lblVentaCancelada->raise();
         recPonerVentaEnEspera->hide();
         recPagarVentaAgil->hide();
     } else if (Accion == QStringLiteral("Eliminar Producto")) {
-        const TRespuesta respuesta = LNVentaAgil::QuitarDetalleVentaAgil(LineaSeleccionada());
+        const TRespuesta respuesta
+            = LNVentaAgil::QuitarDetalleVentaAgil(venta_, LineaSeleccionada());
         if (respuesta.IdRespuesta != 0) {
             ShowMessage(respuesta.MensajeRespuesta);
         } else {
@@ -284,8 +283,7 @@ void TPaginaVentaAgil::spdbtnPonerVentaEnEsperaVentaAgilClick()
 void TPaginaVentaAgil::spdbtnCambiarClienteVentaAgilClick()
 {
     const int estatus = EstatusVenta();
-    if (!(estatus == 0 || estatus == 3
-            || (estatus == 2 && VentaActiva().PedidoVentaAgil.Saldo <= 0)))
+    if (!(estatus == 0 || estatus == 3 || (estatus == 2 && venta_.PedidoVentaAgil.Saldo <= 0)))
         return;
     TModalSeleccionClientes* modal = frmTovanel->tbitemMainPos->trectSeleccionClientes;
     modal->Preparar();
@@ -308,8 +306,8 @@ void TPaginaVentaAgil::spdbtnDescuentoVentaAgilClick()
 {
     if (EstatusVenta() != 1)
         return;
-    recFondoDescuentoVentaAgil->Abrir(QString::fromLatin1(TituloDescuentoGlobalAgil),
-        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal);
+    recFondoDescuentoVentaAgil->Abrir(
+        QString::fromLatin1(TituloDescuentoGlobalAgil), venta_.PedidoVentaAgil.PorcDescuentoGlobal);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
 }
 
@@ -319,16 +317,16 @@ void TPaginaVentaAgil::spdbtnDescuentoProductoVentaAgilClick()
     if (EstatusVenta() != 1 || i < 0)
         return;
     recFondoDescuentoVentaAgil->Abrir(QString::fromLatin1(TituloDescuentoProductoAgil),
-        VentaActiva().DetallesVentaAgil[i].PorcentajeDescuento);
+        venta_.DetallesVentaAgil[i].PorcentajeDescuento);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
 }
 
 void TPaginaVentaAgil::spdbtnPrecioProductoVentaAgilClick()
 {
     const int i = LineaSeleccionada();
-    if (EstatusVenta() != 1 || i < 0 || VentaActiva().DetallesVentaAgil[i].Cantidad == 0)
+    if (EstatusVenta() != 1 || i < 0 || venta_.DetallesVentaAgil[i].Cantidad == 0)
         return;
-    const TPedidoDetalle& linea = VentaActiva().DetallesVentaAgil[i];
+    const TPedidoDetalle& linea = venta_.DetallesVentaAgil[i];
     recFondoDescuentoVentaAgil->Abrir(
         QString::fromLatin1(TituloPrecioProductoAgil), linea.Total / linea.Cantidad);
     AbrirOverlay(recFondoDescuentoVentaAgil, recFondoDescuentoVentaAgil->edtDescuentoVentaAgil);
@@ -340,16 +338,16 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
     const QString buscar = EmpresaExtraActual.BuscarImpuestosEn;
     if (Titulo.contains(QStringLiteral("Descuento Global"))) {
-        VentaActiva().PedidoVentaAgil.PorcDescuentoGlobal = Valor;
-        for (int i = 0; i < int(VentaActiva().DetallesVentaAgil.size()); ++i)
-            if (!VentaActiva().DetallesVentaAgil[i].Baja)
+        venta_.PedidoVentaAgil.PorcDescuentoGlobal = Valor;
+        for (int i = 0; i < int(venta_.DetallesVentaAgil.size()); ++i)
+            if (!venta_.DetallesVentaAgil[i].Baja)
                 LNVentaAgil::ActualizarDetalleVentaAgil(
-                    VentaActiva().DetallesVentaAgil[i], i, regimen, buscar);
+                    venta_, venta_.DetallesVentaAgil[i], i, regimen, buscar);
     } else {
         const int i = LineaSeleccionada();
         if (i < 0)
             return;
-        TPedidoDetalle linea = VentaActiva().DetallesVentaAgil[i];
+        TPedidoDetalle linea = venta_.DetallesVentaAgil[i];
         if (Titulo.contains(QStringLiteral("Descuento Producto"))) {
             linea.PorcentajeDescuento = Valor;
         } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual)) {
@@ -357,19 +355,19 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         } else {
             const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto);
             const AProductoImpuesto impuestos
-                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(linea.IdProducto,
-                    IdEmpresaActual, regimen, VentaActiva().ClienteVenta.RFC, buscar);
+                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(
+                    linea.IdProducto, IdEmpresaActual, regimen, venta_.ClienteVenta.RFC, buscar);
             linea.PrecioUnitarioOriginal = FormatFloat(MascaraNumero,
                 LNProductos::CalcularPrecioUnitario(linea.IdProducto, impuestos, Valor,
                     Dos(linea.PorcentajeDescuento), producto.CantidadFiscal,
-                    Dos(VentaActiva().ClienteVenta.DescuentoCliente)))
+                    Dos(venta_.ClienteVenta.DescuentoCliente)))
                                                .remove(u',')
                                                .toDouble();
         }
-        LNVentaAgil::ActualizarDetalleVentaAgil(linea, i, regimen, buscar);
+        LNVentaAgil::ActualizarDetalleVentaAgil(venta_, linea, i, regimen, buscar);
     }
-    LNVentaAgil::RecalcularTotalesVentaAgil();
-    lineas_->ActualizarTextosLineasVentaAgil(VentaActiva().DetallesVentaAgil);
+    LNVentaAgil::RecalcularTotalesVentaAgil(venta_);
+    lineas_->ActualizarTextosLineasVentaAgil(venta_.DetallesVentaAgil);
     ActualizarTotales();
 }
 
@@ -381,7 +379,7 @@ void TPaginaVentaAgil::spdbtnBuscarVentaAgilClick()
 
 void TPaginaVentaAgil::CargarVenta(int IdPedido)
 {
-    const CDVentaAgil::TCargaVentaAgil carga = LNVentaAgil::CargarVentaAgil(IdPedido);
+    const CDVentaAgil::TCargaVentaAgil carga = LNVentaAgil::CargarVentaAgil(venta_, IdPedido);
     lineas_->EliminarListaVentaAgil();
     if (carga.Respuesta.IdRespuesta != 0) {
         ActualizarTotales();
@@ -394,7 +392,7 @@ void TPaginaVentaAgil::CargarVenta(int IdPedido)
         edtTIpoCambioClienteAgil->setText(carga.TipoCambio);
         recModificarTipoCambioClienteAgil->hide();
     }
-    lblClienteVentaAgil->setText(VentaActiva().ClienteVenta.RazonSocial);
+    lblClienteVentaAgil->setText(venta_.ClienteVenta.RazonSocial);
     lblVentaCancelada->hide();
     layCambioVentaAgil->hide();
     ReconstruirLineas();
@@ -411,7 +409,7 @@ void TPaginaVentaAgil::spdbtnReimprimirTicketVentaAgilClick()
 
 void TPaginaVentaAgil::spdbtnFacturarVentaAgilClick()
 {
-    FacturarVentaAgil(VentaActiva().PedidoVentaAgil);
+    FacturarVentaAgil(venta_.PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
@@ -428,20 +426,20 @@ void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
 
 void TPaginaVentaAgil::spdbtnAceptarReferenciaVentaAgilClick()
 {
-    if (VentaActiva().PedidoVentaAgil.IdPedido < 1 || EstatusVenta() != 1)
+    if (venta_.PedidoVentaAgil.IdPedido < 1 || EstatusVenta() != 1)
         return;
-    VentaActiva().PedidoVentaAgil.Referencia
+    venta_.PedidoVentaAgil.Referencia
         = RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed();
-    LNPedidos::ActualizarReferenciaVenta(VentaActiva().PedidoVentaAgil);
+    LNPedidos::ActualizarReferenciaVenta(venta_.PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::spdbtnReferenciaVentaAgilClick()
 {
     if (EstatusVenta() != 0 && EstatusVenta() != 1)
         return;
-    if (VentaActiva().PedidoVentaAgil.IdPedido > 0)
+    if (venta_.PedidoVentaAgil.IdPedido > 0)
         RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->setText(
-            VentaActiva().PedidoVentaAgil.Referencia);
+            venta_.PedidoVentaAgil.Referencia);
     AbrirOverlay(RecFondoReferenciaVentaAgil, RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil);
 }
 
@@ -480,10 +478,9 @@ void TPaginaVentaAgil::PagarConEnter()
     if (!pagar)
         return;
     const TRespuesta respuesta = ModalPagoVentaAgil->Pagar();
-    if (respuesta.IdRespuesta != 0 || VentaActiva().PedidoVentaAgil.Saldo > 0)
+    if (respuesta.IdRespuesta != 0 || venta_.PedidoVentaAgil.Saldo > 0)
         return;
-    LNGenerales::GenerarTicketVenta(
-        VentaActiva().PedidoVentaAgil.IdPedido, false, QString(), QString());
+    LNGenerales::GenerarTicketVenta(venta_.PedidoVentaAgil.IdPedido, false, QString(), QString());
     lblTotalCambioVentaAgil->setText(
         TextoDinero(MascaraMoneda, respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();

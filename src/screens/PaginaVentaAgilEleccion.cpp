@@ -67,8 +67,8 @@ bool TPaginaVentaAgil::OfrecerCapasCaracteristicas(const TProducto& Producto)
 TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas)
 {
     // A refusal rolls the modal's stored lines back: the sale in memory goes back with them.
-    const TPedido ventaAntes = VentaActiva().PedidoVentaAgil;
-    const APedidoDetalle lineasAntes = VentaActiva().DetallesVentaAgil;
+    const TPedido ventaAntes = venta_.PedidoVentaAgil;
+    const APedidoDetalle lineasAntes = venta_.DetallesVentaAgil;
     for (const TLineaElegida& linea : Lineas) {
         TEntradaDetalleAgil entrada = EntradaDetalle(
             LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto), linea.Cantidad);
@@ -76,10 +76,10 @@ TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegi
         entrada.IdProdCaracteristica = linea.IdCaracteristica;
         entrada.ObservacionesDetalle = linea.Texto;
         const CDVentaAgil::TResultadoProductoAgil r
-            = LNVentaAgil::AgregarProductoVentaAgil(entrada);
+            = LNVentaAgil::AgregarProductoVentaAgil(venta_, entrada);
         if (r.Respuesta.IdRespuesta != 0) {
-            VentaActiva().PedidoVentaAgil = ventaAntes;
-            VentaActiva().DetallesVentaAgil = lineasAntes;
+            venta_.PedidoVentaAgil = ventaAntes;
+            venta_.DetallesVentaAgil = lineasAntes;
             return r.Respuesta;
         }
     }
@@ -126,13 +126,13 @@ void TPaginaVentaAgil::AgregarPaqueteActual()
               entrada.IdProdCaracteristica = idCaracteristica;
               entrada.ClaveUnidadElegida.clear();
               entrada.ObservacionesDetalle = notas;
-              return LNVentaAgil::AgregarProductoVentaAgil(entrada).Respuesta;
+              return LNVentaAgil::AgregarProductoVentaAgil(venta_, entrada).Respuesta;
           };
-    const TRespuesta r = LNPaquetes::AgregarPaqueteAVenta(PaqueteActual.IdPaquete,
+    const TRespuesta r = LNPaquetes::AgregarPaqueteAVenta(venta_, PaqueteActual.IdPaquete,
         base.ClaveRegimenFiscal, base.BuscarImpuestosEn, NotasPaquete, NotasPaquete, agregar);
     if (r.IdRespuesta != 0)
         ShowMessage(r.MensajeRespuesta);
-    LNVentaAgil::RecalcularTotalesVentaAgil();
+    LNVentaAgil::RecalcularTotalesVentaAgil(venta_);
     ReconstruirLineas();
     ActualizarTotales();
     OlvidarPaqueteActual();

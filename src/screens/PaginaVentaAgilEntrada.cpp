@@ -48,9 +48,9 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     if (EstatusVenta() == 2 || EstatusVenta() == 3)
         LimpiarVenta();
     if (!LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            VentaActiva().MonedaClienteVentaAgil.Moneda, "Cliente")
+            venta_.MonedaClienteVentaAgil.Moneda, "Cliente")
         || !LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            VentaActiva().MonedaListaPreciosVentaAgil.Moneda, "Producto"))
+            venta_.MonedaListaPreciosVentaAgil.Moneda, "Producto"))
         return;
     TEntradaVentaAgil entrada = SepararEntradaVentaAgil(edtProductoVentaAgil->text());
     if (!entrada.Valida)
@@ -125,16 +125,14 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
         notasCaracteristica_ = variante.Observaciones;
     }
     if (Producto.IdProducto < 1) {
-        PaqueteActual
-            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, VentaActiva().ClienteVenta.IdCliente);
+        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
         if (PaqueteActual.IdPaquete > 0)
             return TResolucionAgil::Paquete;
     }
     if (Producto.IdProducto < 1)
         return ResolverEtiqueta(Entrada, Producto);
     if (Producto.ClaveUnidadCompra == QStringLiteral("Paquete")) {
-        PaqueteActual
-            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, VentaActiva().ClienteVenta.IdCliente);
+        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
         if (PaqueteActual.IdPaquete > 0)
             return TResolucionAgil::Paquete;
         edtProductoVentaAgil->clear();
@@ -150,7 +148,7 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
     const TCodigoAlterno etiqueta = LNConfiguracionesBascula::DecodificarCodigoBascula(
         Entrada.Codigo, IdAlmacenActual, IdEmpresaActual,
         LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal,
-        VentaActiva().ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
+        venta_.ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
     if (!etiqueta.Valido) {
         if (etiqueta.Mensaje.isEmpty())
             return TResolucionAgil::Desconocido;
@@ -194,26 +192,25 @@ void TPaginaVentaAgil::cbUnidadMedidaProductoAgilChange()
 
 bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
 {
-    if (VentaActiva().PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
+    if (venta_.PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
         return true;
     const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
     // The general sale advances the stored folio; the one kept in memory may be behind it.
     CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
-    const TPedido venta
-        = LNVentaAgil::Agregar(IdAlmacenActual, VentaActiva().ClienteVenta.IdCliente, 1,
-            MonedaBase.Clave, VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio,
-            VentaActiva().MonedaClienteVentaAgil.Moneda.Clave, false,
-            LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
-            LNCajas::ObtenerSerieVentaCaja(CajaVentaActual, empresa), CajaVentaActual, empresa,
-            CajaVentaActual.IdInfoVendedor,
-            RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed());
+    const TPedido venta = LNVentaAgil::Agregar(IdAlmacenActual, venta_.ClienteVenta.IdCliente, 1,
+        MonedaBase.Clave, venta_.MonedaClienteVentaAgil.ValorTipoCambio,
+        venta_.MonedaClienteVentaAgil.Moneda.Clave, false,
+        LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
+        LNCajas::ObtenerSerieVentaCaja(CajaVentaActual, empresa), CajaVentaActual, empresa,
+        CajaVentaActual.IdInfoVendedor,
+        RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed());
     if (venta.IdPedido < 1) {
         lblMensajeVentaAgil->setText(
             QStringLiteral("Error al registrar la venta, vuelva a intentar."));
         TerminarEntrada();
         return false;
     }
-    VentaActiva().PedidoVentaAgil = venta;
+    venta_.PedidoVentaAgil = venta;
     CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
     return true;
 }
@@ -240,14 +237,13 @@ void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantida
     entrada.IdProdCaracteristica = idCaracteristica_;
     entrada.ObservacionesDetalle = notasCaracteristica_;
     const CDVentaAgil::TResultadoProductoAgil resultado
-        = LNVentaAgil::AgregarProductoVentaAgil(entrada);
+        = LNVentaAgil::AgregarProductoVentaAgil(venta_, entrada);
     if (resultado.Respuesta.IdRespuesta != 0)
         lblMensajeVentaAgil->setText(resultado.Respuesta.MensajeRespuesta);
     else if (resultado.Agrupado)
-        lineas_->ActualizarTextosLineasVentaAgil(VentaActiva().DetallesVentaAgil);
+        lineas_->ActualizarTextosLineasVentaAgil(venta_.DetallesVentaAgil);
     else
-        lineas_->CrearLineaProductoVentaAgil(
-            VentaActiva().DetallesVentaAgil[resultado.Indice], Producto);
+        lineas_->CrearLineaProductoVentaAgil(venta_.DetallesVentaAgil[resultado.Indice], Producto);
     if (resultado.Respuesta.IdRespuesta == 0)
         ActualizarTotales();
     TerminarEntrada();

@@ -126,7 +126,7 @@ void TPaginaVentaAgil::MostrarPrecioConsultado(int IdProducto, const QString& Co
     panel->lblPrecioProductoConsultarPrecioProducto->clear();
     try {
         const TPrecioConsultado precio = CDProductos::ConsultarProductoPorCodigo(
-            Codigo, IdProducto, RegimenEmpresa(), EmpresaExtraActual.BuscarImpuestosEn);
+            venta_, Codigo, IdProducto, RegimenEmpresa(), EmpresaExtraActual.BuscarImpuestosEn);
         if (precio.Respuesta.IdRespuesta != 0) {
             ShowMessage(precio.Respuesta.MensajeRespuesta);
             panel->edtProductoPrecioProducto->clear();
@@ -156,7 +156,7 @@ void TPaginaVentaAgil::spdbtnConsultarPromocionesVentaAgilClick()
     }
     try {
         const TPromocionesDetalle detalle
-            = CDPromociones::PromocionesDetalleVentaAgil(VentaActiva().DetallesVentaAgil[i]);
+            = CDPromociones::PromocionesDetalleVentaAgil(venta_, venta_.DetallesVentaAgil[i]);
         if (detalle.Filas.isEmpty()) {
             if (!detalle.Mensaje.isEmpty())
                 ShowMessage(detalle.Mensaje);
@@ -207,7 +207,7 @@ void TPaginaVentaAgil::AbrirObservaciones(bool Producto)
     panel->Label10->setText(
         Producto ? QStringLiteral("Observaciones Producto") : QStringLiteral("Observaciones"));
     panel->memObservacionesVentaEncabezado->setPlainText(
-        Producto ? QString() : VentaActiva().PedidoVentaAgil.ObservacionesPedido);
+        Producto ? QString() : venta_.PedidoVentaAgil.ObservacionesPedido);
     recFondoAyudaVentaAgil->hide();
     layTeclasRapidasVentaAgil->hide();
     panel->Abrir(true);
@@ -219,8 +219,8 @@ void TPaginaVentaAgil::GuardarObservaciones(const QString& Texto)
         notasProducto_ = Texto;
         return;
     }
-    VentaActiva().PedidoVentaAgil.ObservacionesPedido = Texto;
-    LNPedidos::ActualizarObservacionesVenta(VentaActiva().PedidoVentaAgil);
+    venta_.PedidoVentaAgil.ObservacionesPedido = Texto;
+    LNPedidos::ActualizarObservacionesVenta(venta_.PedidoVentaAgil);
 }
 
 void TPaginaVentaAgil::RestablecerTituloObservaciones()

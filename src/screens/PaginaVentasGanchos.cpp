@@ -55,7 +55,7 @@ TUnidadCaptura UnidadDeEleccion(const TProducto& Producto)
 
 TGanchosCaptura TPaginaVentas::GanchosPagina()
 {
-    TGanchosCaptura ganchos = GanchosCaptura();
+    TGanchosCaptura ganchos = GanchosCaptura(Venta());
     ganchos.ObtenerExistencia
         = [existencia = ganchos.ObtenerExistencia](int IdProducto, int IdAlmacen) {
               frmTovanel->Ocupado(true);
@@ -78,7 +78,8 @@ TGanchosCaptura TPaginaVentas::GanchosPagina()
                 *recCapasCaracteristicas, Codigo, UnidadDeEleccion(p));
     };
     ganchos.AgregarPaquete = [this](const QString& Codigo, int IdCliente, int Cantidad) {
-        return PuedeSerPaqueteCaptura(Codigo) && AgregarPaquete(Codigo, IdCliente, Cantidad);
+        return PuedeSerPaqueteCaptura(IdCliente, Codigo)
+            && AgregarPaquete(Codigo, IdCliente, Cantidad);
     };
     return ganchos;
 }
@@ -107,7 +108,7 @@ void TPaginaVentas::ConectarGanchos()
         return AgregarLineasElegidas(lineas);
     };
     eleccion->AgregarPaquete = [this] {
-        CDPaquetes::AgregarPaqueteAVentaGeneral(ContextoPaquete());
+        CDPaquetes::AgregarPaqueteAVentaGeneral(Venta(), ContextoPaquete());
         captura_->IncorporarLineasPaquete();
         DespuesDeAgregar();
     };
@@ -128,7 +129,8 @@ void TPaginaVentas::ConectarGanchos()
 
 bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad)
 {
-    switch (CDPaquetes::AgregarPaquetePorCodigo(Codigo, IdCliente, Cantidad, ContextoPaquete())) {
+    switch (CDPaquetes::AgregarPaquetePorCodigo(
+        Venta(), Codigo, IdCliente, Cantidad, ContextoPaquete())) {
     case TResultadoPaqueteCodigo::NoEsPaquete:
         return false;
     case TResultadoPaqueteCodigo::EsperaEleccion:
@@ -148,7 +150,7 @@ TRespuesta TPaginaVentas::AgregarLineasElegidas(const std::vector<TLineaElegida>
 {
     // A refusal rolls the modal's stock movements back: the lines added before it go too.
     const ALineaVenta antes = captura_->Modelo().Lineas();
-    std::optional<TResguardoCalculoVenta> calculo(std::in_place);
+    std::optional<TResguardoCalculoVenta> calculo(std::in_place, Venta());
     for (const TLineaElegida& linea : Lineas) {
         // A variant row carries no product number: the product's own is used.
         const QString numero
@@ -202,8 +204,8 @@ void TPaginaVentas::spdbtnPromocionesClick()
     const TPedidoDetalle detalle
         = hayDetalle ? Venta().DetallesVentaActual[fila] : TPedidoDetalle {};
     try {
-        if (MostrarPromocionesDetalleVenta(
-                *recMostrarPromociones, hayDetalle, detalle.IdProducto, detalle.Observaciones)) {
+        if (MostrarPromocionesDetalleVenta(*recMostrarPromociones, hayDetalle,
+                Venta().IdClienteVenta, detalle.IdProducto, detalle.Observaciones)) {
             TeclasRapidasVentas(false);
             frmTovanel->MostrarModal(
                 recMostrarPromociones, recMostrarPromociones->spdbtnAceptarPromocionActiva);

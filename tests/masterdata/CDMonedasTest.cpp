@@ -147,34 +147,36 @@ class PagoAgilTest : public EstacionMonedas, public ::testing::WithParamInterfac
 TEST_P(PagoAgilTest, MilEnPesosSinPagosEnLaOtraMoneda)
 {
     Tasa(6, GetParam().tasa, "05/03/2024 06:00:00");
-    VentaActiva().PedidoVentaAgil.ImporteTotal = 1000;
-    VentaActiva().PedidoVentaAgil.Saldo = 1000;
-    VentaActiva().PedidoVentaAgil.ValorTipoCambio = 1;
-    VentaActiva().PedidoVentaAgil.IdEstatus = 1;
-    VentaActiva().MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+    TVentaEnCurso agil;
+    agil.PedidoVentaAgil.ImporteTotal = 1000;
+    agil.PedidoVentaAgil.Saldo = 1000;
+    agil.PedidoVentaAgil.ValorTipoCambio = 1;
+    agil.PedidoVentaAgil.IdEstatus = 1;
+    agil.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
-    ASSERT_TRUE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
+    ASSERT_TRUE(LNMonedas::CalcularImportesMonedasPagoAgil(agil, 1));
 
-    const TDatosMonedaVenta& dolar = VentaActiva().MonedasPagoVentaAgil[0];
+    const TDatosMonedaVenta& dolar = agil.MonedasPagoVentaAgil[0];
     EXPECT_EQ(dolar.IdValorTipoCambio, 6);
     EXPECT_EQ(dolar.ImporteAPagar, GetParam().aPagar);
     EXPECT_EQ(dolar.SaldoVenta, GetParam().saldo);
     EXPECT_EQ(dolar.DRTipoCambio, GetParam().diferencia);
-    EXPECT_EQ(VentaActiva().MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
+    EXPECT_EQ(agil.MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PagoAgilTest, ::testing::ValuesIn(casosPagoAgil), NombreCaso);
 
 TEST_F(MonedasTest, PagoAgilSinTasaDevuelveFalsoYAbreElPanelDelPago)
 {
-    VentaActiva().PedidoVentaAgil.ImporteTotal = 1000;
-    VentaActiva().PedidoVentaAgil.Saldo = 1000;
-    VentaActiva().PedidoVentaAgil.ValorTipoCambio = 1;
-    VentaActiva().MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
+    TVentaEnCurso agil;
+    agil.PedidoVentaAgil.ImporteTotal = 1000;
+    agil.PedidoVentaAgil.Saldo = 1000;
+    agil.PedidoVentaAgil.ValorTipoCambio = 1;
+    agil.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
-    EXPECT_FALSE(LNMonedas::CalcularImportesMonedasPagoAgil(1));
+    EXPECT_FALSE(LNMonedas::CalcularImportesMonedasPagoAgil(agil, 1));
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Pago");
-    EXPECT_EQ(VentaActiva().MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
+    EXPECT_EQ(agil.MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
 }
 
 wsMonedas::EWMoneda MonedaWeb(int id, int empresa, const char* clave, bool cobro)

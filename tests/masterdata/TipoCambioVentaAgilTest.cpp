@@ -46,21 +46,24 @@ protected:
             return { Moneda(idMoneda), 0, 1 };
         return { Moneda(idMoneda), -1, 0 };
     }
+
+    TVentaEnCurso venta; // the agile sale whose rates are captured
 };
 
 TEST_P(TipoCambioVentaAgilTest, GuardaLaTasaYDiceQueSigue)
 {
     const CasoAgil& c = GetParam();
-    VentaActiva().MonedaClienteVentaAgil = Datos(c.monedaCliente);
-    VentaActiva().MonedaListaPreciosVentaAgil = Datos(c.monedaLista);
+    venta.MonedaClienteVentaAgil = Datos(c.monedaCliente);
+    venta.MonedaListaPreciosVentaAgil = Datos(c.monedaLista);
 
-    const TSiguienteTipoCambioAgil siguiente = GuardarTipoCambioVentaAgil(c.titulo, c.clave, 18.5);
+    const TSiguienteTipoCambioAgil siguiente
+        = GuardarTipoCambioVentaAgil(venta, c.titulo, c.clave, 18.5);
 
     EXPECT_EQ(siguiente.Paso, c.paso);
     EXPECT_EQ(siguiente.Titulo, QString::fromUtf8(c.tituloSiguiente));
     EXPECT_EQ(siguiente.Clave, QString::fromUtf8(c.claveSiguiente));
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.IdValorTipoCambio, c.idCliente);
-    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, c.idLista);
+    EXPECT_EQ(venta.MonedaClienteVentaAgil.IdValorTipoCambio, c.idCliente);
+    EXPECT_EQ(venta.MonedaListaPreciosVentaAgil.IdValorTipoCambio, c.idLista);
     EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor, ClaveMoneda FROM IdsTiposCambio "
                        "WHERE IdEmpresa = 1 ORDER BY 1")
                   .join(','),
@@ -72,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TipoCambioVentaAgilTest, ElValorQuedaEnLaMonedaYEnSuGemela)
 {
-    VentaActiva().MonedaClienteVentaAgil = Datos(2);
-    VentaActiva().MonedaListaPreciosVentaAgil = Datos(2);
+    venta.MonedaClienteVentaAgil = Datos(2);
+    venta.MonedaListaPreciosVentaAgil = Datos(2);
 
-    GuardarTipoCambioVentaAgil("Producto", "USD", 17.25);
+    GuardarTipoCambioVentaAgil(venta, "Producto", "USD", 17.25);
 
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
-    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_EQ(venta.MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_EQ(venta.MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.25);
 }
 
 }

@@ -15,11 +15,10 @@ protected:
     {
         ExistenciasPrueba::SetUp();
         OlvidarPaqueteActual();
-        VentaActiva().DetallesVentaActual.clear();
-        VentaActiva().SubTotalVenta = VentaActiva().TotalVenta = VentaActiva().DescuentoTotalVenta
-            = 0;
-        VentaActiva().PorcDescuentoCliente = VentaActiva().DescuentoGlobalActual = 0;
-        VentaActiva().IdClienteVenta = 0;
+        venta.DetallesVentaActual.clear();
+        venta.SubTotalVenta = venta.TotalVenta = venta.DescuentoTotalVenta = 0;
+        venta.PorcDescuentoCliente = venta.DescuentoGlobalActual = 0;
+        venta.IdClienteVenta = 0;
         MascaraNumero = "#,##0.00";
     }
 
@@ -48,6 +47,7 @@ protected:
     }
 
     ContestadorMensajes mensajes;
+    TVentaEnCurso venta; // the general sale the packages go on
 };
 
 TEST_F(CDPaquetesVentaTest, LaExistenciaDeUnComponenteDependeDeSuClase)
@@ -134,9 +134,9 @@ TEST_F(CDPaquetesVentaTest, LosDescuentosSeEncadenanYUnPorcentajeMinimoNoSeAplic
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PaqueteActual.PorcentajeDescuento = c.paquete;
-        VentaActiva().DescuentoGlobalActual = c.global;
+        venta.DescuentoGlobalActual = c.global;
         const TImportesPaquete a
-            = CDPaquetes::CalcularImportesPaquete(0, {}, {}, 100, 1, 100, 1, 1);
+            = CDPaquetes::CalcularImportesPaquete(venta, 0, {}, {}, 100, 1, 100, 1, 1);
         EXPECT_EQ(a.ImporteDescuento, c.descuento);
         EXPECT_EQ(a.SubTotal, c.subtotal);
         EXPECT_EQ(a.Impuestos, 0.0);
@@ -147,21 +147,21 @@ TEST_F(CDPaquetesVentaTest, UnPaqueteDeUnaLineaSumaSusImportes)
 {
     Paquete(7, "KIT-1", 100, 10, true);
     TContextoPaqueteGeneral contexto;
-    EXPECT_EQ(LNPaquetes::AgregarPaquetePorCodigo("kit-1", 0, 2, contexto),
+    EXPECT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "kit-1", 0, 2, contexto),
         TResultadoPaqueteCodigo::Rechazado);
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "No se agregó el paquete por los siguientes errores:\r\n\r\nNo es posible "
                       "agregar el paquete porque no cuenta con productos registrados." }));
     Articulo(80, 0, 2);
     Componente(7, 80, 1);
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo("KIT-1", 0, 2, contexto),
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-1", 0, 2, contexto),
         TResultadoPaqueteCodigo::Agregado);
-    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].SubTotal, 180.0);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].ImporteDescuento, 20.0);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].Total, 180.0);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].IdPaquete, 7);
-    EXPECT_EQ(VentaActiva().DescuentoTotalVenta, 20.0);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].SubTotal, 180.0);
+    EXPECT_EQ(venta.DetallesVentaActual[0].ImporteDescuento, 20.0);
+    EXPECT_EQ(venta.DetallesVentaActual[0].Total, 180.0);
+    EXPECT_EQ(venta.DetallesVentaActual[0].IdPaquete, 7);
+    EXPECT_EQ(venta.DescuentoTotalVenta, 20.0);
     EXPECT_EQ(PaqueteActual.IdPaquete, 0);
 }
 
@@ -196,20 +196,21 @@ TEST_F(CDPaquetesVentaTest, LosLotesElegidosDanUnaLineaYUnMovimientoCadaUno)
         StockCapa(capa, 10);
     }
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo("KIT-3", 0, 2, contexto),
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-3", 0, 2, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion);
     ASSERT_EQ(DetallesPaqueteActual[0].Capas.size(), 3u);
     DetallesPaqueteActual[0].Capas[0].CantidadSurtida = 4;
     DetallesPaqueteActual[0].Capas[2].CantidadSurtida = 2;
     DetallesPaqueteActual[0].Procesado = true;
 
-    const std::vector<TLineaPaquete> lineas = LNPaquetes::AgregarPaqueteAVentaGeneral(contexto);
+    const std::vector<TLineaPaquete> lineas
+        = LNPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
 
     ASSERT_EQ(lineas.size(), 2u);
     EXPECT_EQ(lineas[0].Etiqueta, "IdCapa: 11");
     EXPECT_EQ(lineas[0].Detalle.Observaciones, "Lote: L11");
     EXPECT_EQ(lineas[1].Detalle.Cantidad, 2.0);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), 2u);
+    EXPECT_EQ(venta.DetallesVentaActual.size(), 2u);
     EXPECT_EQ(StockCapas(), QStringList({ "11|6", "12|10", "13|8" }));
 }
 
@@ -235,7 +236,7 @@ TEST_F(CDPaquetesVentaTest, LasLineasDeCapaNombranSerieLoteYPedimento)
         StockCapa(c.capa, 4);
     }
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo("KIT-4", 0, 1, contexto),
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-4", 0, 1, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion)
         << mensajes.Textos().join('\n').toStdString();
     ASSERT_EQ(DetallesPaqueteActual[0].Capas.size(), std::size(casos));
@@ -243,7 +244,8 @@ TEST_F(CDPaquetesVentaTest, LasLineasDeCapaNombranSerieLoteYPedimento)
         capa.CantidadSurtida = 1;
     DetallesPaqueteActual[0].Procesado = true;
 
-    const std::vector<TLineaPaquete> lineas = LNPaquetes::AgregarPaqueteAVentaGeneral(contexto);
+    const std::vector<TLineaPaquete> lineas
+        = LNPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
 
     ASSERT_EQ(lineas.size(), std::size(casos));
     for (size_t i = 0; i < lineas.size(); ++i) {

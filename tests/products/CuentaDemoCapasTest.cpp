@@ -29,11 +29,12 @@ protected:
         CDProductos::ActualizarProductos(1);
         CDGenerales::ActualizarGenerales();
         OlvidarPaqueteActual();
-        VentaActiva().DetallesVentaActual.clear();
+        venta.DetallesVentaActual.clear();
         MascaraNumero = "#,##0.00";
     }
 
     ContestadorMensajes mensajes;
+    TVentaEnCurso venta; // the general sale the packages go on
 };
 
 TEST_F(CuentaDemoCapasTest, SeriesLotesYPedimentosSeOfrecenConSuExistencia)
@@ -91,8 +92,8 @@ TEST_F(CuentaDemoCapasTest, ElBotiquinPideSuLoteYElDesayunoEsUnaLinea)
         QStringList({ "1", "2" }));
 
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(
-        LNPaquetes::AgregarPaquetePorCodigo(CuentaDemo::CodigoPaqueteComponentes, 0, 1, contexto),
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(
+                  venta, CuentaDemo::CodigoPaqueteComponentes, 0, 1, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion)
         << mensajes.Textos().join('\n').toStdString();
     ASSERT_EQ(DetallesPaqueteActual.size(), 2u);
@@ -100,15 +101,15 @@ TEST_F(CuentaDemoCapasTest, ElBotiquinPideSuLoteYElDesayunoEsUnaLinea)
     for (const TCapa& capa : DetallesPaqueteActual[0].Capas)
         lotes.append(capa.NumeroLote);
     EXPECT_EQ(lotes, QStringList({ "LT-2401", "LT-2402" }));
-    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
+    EXPECT_TRUE(venta.DetallesVentaActual.empty());
 
     OlvidarPaqueteActual();
-    ASSERT_EQ(
-        LNPaquetes::AgregarPaquetePorCodigo(CuentaDemo::CodigoPaqueteUnaLinea, 0, 1, contexto),
+    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(
+                  venta, CuentaDemo::CodigoPaqueteUnaLinea, 0, 1, contexto),
         TResultadoPaqueteCodigo::Agregado)
         << mensajes.Textos().join('\n').toStdString();
-    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].IdPaquete, 1);
+    ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(venta.DetallesVentaActual[0].IdPaquete, 1);
 }
 
 }

@@ -51,7 +51,7 @@ protected:
     // The sale rate the entry takes and the price list's rate, as the real hooks read them.
     std::pair<double, double> Tasas()
     {
-        const TGanchosCaptura g = GanchosCaptura();
+        const TGanchosCaptura g = GanchosCaptura(venta);
         venta.ValorTipoCambioVenta = 0;
         EXPECT_TRUE(g.ValidarTipoCambioHoy());
         const TValorTipoCambio precio = g.TipoCambioPrecio();
@@ -124,14 +124,14 @@ TEST_F(AjustesCapturaTest, SoloSeSaltaLaBusquedaDePaquetesQueNoEncontraria)
     };
     for (const CasoPaquete& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        EXPECT_EQ(PuedeSerPaqueteCaptura(caso.codigo), caso.puede);
+        EXPECT_EQ(PuedeSerPaqueteCaptura(venta.IdClienteVenta, caso.codigo), caso.puede);
         EXPECT_EQ(!CDPaquetes::ObtenerPaquete(caso.codigo, venta.IdClienteVenta).Codigo.isEmpty(),
             caso.puede);
     }
     bd.Ejecutar("INSERT INTO IdsPaquetes (Codigo, IdCliente, IdEmpresa, AplicaTodosClientes) "
                 "VALUES ('PAQ3', 0, 1, '-1')");
     InvalidarCacheCaptura();
-    EXPECT_TRUE(PuedeSerPaqueteCaptura("PAQ3"));
+    EXPECT_TRUE(PuedeSerPaqueteCaptura(venta.IdClienteVenta, "PAQ3"));
 }
 
 TEST_F(AjustesCapturaTest, ElProductoPorCodigoEsElDeLaConsultaDirecta)
@@ -299,7 +299,7 @@ TEST_F(AjustesCapturaTest, LosHorariosDescargadosSeRevisanEnElSiguienteEscaneo)
         { { "HorarioRetirado" }, "UPDATE IdsCategoriasHorarios SET Baja = 1", true },
     };
     const TRelojFijo reloj(Mediodia);
-    const TGanchosCaptura g = GanchosCaptura();
+    const TGanchosCaptura g = GanchosCaptura(venta);
     for (const CasoHorario& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         g.ValidarHorario("P20");

@@ -24,8 +24,8 @@ protected:
 
     double Calcular(double Cantidad, double Importe, double Precio, double CantidadBase = 1)
     {
-        return LNProductosImpuestos::CalcularImpuestosProducto(
-            producto, cliente, moneda, Cantidad, Importe, Precio, CantidadBase, "601", Propio);
+        return LNProductosImpuestos::CalcularImpuestosProducto(venta, producto, cliente, moneda,
+            Cantidad, Importe, Precio, CantidadBase, "601", Propio);
     }
 
     TProducto producto;
@@ -38,8 +38,8 @@ TEST_F(CalculoImpuestosTest, IVADesglosadoSumaAlDiccionarioYDejaElPrecio)
     LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 100);
 }
 
 TEST_F(CalculoImpuestosTest, UnIEPSQueAfectaElSubtotalSubeLaBaseDelIVA)
@@ -48,8 +48,8 @@ TEST_F(CalculoImpuestosTest, UnIEPSQueAfectaElSubtotalSubeLaBaseDelIVA)
     LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1");
 
     EXPECT_NEAR(Calcular(1, 100, 100), 25.28, 1e-9);
-    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 17.28);
-    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIEPS0.08"), 8);
+    EXPECT_DOUBLE_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 17.28);
+    EXPECT_DOUBLE_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIEPS0.08"), 8);
 }
 
 TEST_F(CalculoImpuestosTest, NoDesglosarSeDobladaEnElPrecioConDescuento)
@@ -58,8 +58,8 @@ TEST_F(CalculoImpuestosTest, NoDesglosarSeDobladaEnElPrecioConDescuento)
     producto.DescuentoProducto = 10;
 
     EXPECT_DOUBLE_EQ(Calcular(1, 45, 50), 7.2);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 57.2);
-    EXPECT_TRUE(VentaActiva().TotalesImpuestosVenta.isEmpty());
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 57.2);
+    EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());
 }
 
 TEST_F(CalculoImpuestosTest, ImporteCeroNoLeeLineas)
@@ -68,7 +68,7 @@ TEST_F(CalculoImpuestosTest, ImporteCeroNoLeeLineas)
     bd.Ejecutar("DROP TABLE idsProductosImpuestos");
 
     EXPECT_EQ(Calcular(1, 0, 100), 0);
-    EXPECT_EQ(VentaActiva().PrecioConImpuestosActual, 0);
+    EXPECT_EQ(venta.PrecioConImpuestosActual, 0);
     EXPECT_EQ(bd.LogExcepciones(), "");
 }
 
@@ -77,13 +77,13 @@ TEST_F(CalculoImpuestosTest, PeticionClienteProductoDependeDeLasBanderas)
     LineaProducto(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
 
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 116);
-    EXPECT_TRUE(VentaActiva().TotalesImpuestosVenta.isEmpty());
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());
 
     cliente.DesglosarImpuestos = true;
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 100);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
 }
 
 TEST_F(CalculoImpuestosTest, CuotasIEPSCompartenUnaClaveYCuentanPorUnidad)
@@ -94,10 +94,10 @@ TEST_F(CalculoImpuestosTest, CuotasIEPSCompartenUnaClaveYCuentanPorUnidad)
 
     // Two base units of one fiscal unit: each quota counts twice.
     EXPECT_DOUBLE_EQ(Calcular(2, 200, 100, 2), 4 + 6 + 10);
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.keys(), QStringList({ "IEPS" }));
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("IEPS"), 10);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.keys(), QStringList({ "IEPS" }));
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("IEPS"), 10);
     // The folded quota is the line's 10 over the 2 units sold.
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 105);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 105);
 }
 
 TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
@@ -106,8 +106,8 @@ TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
     LineaProducto("'Trasladado', 'IEPS', 'Tasa', 0, 'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_EQ(Calcular(1, 100, 100), 0);
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.keys(), QStringList({ "TrasladadoIVA0" }));
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.keys(), QStringList({ "TrasladadoIVA0" }));
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
 }
 
 TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
@@ -116,7 +116,7 @@ TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
     LineaProducto(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_NEAR(Calcular(1, 100, 100), -10 + 14.4, 1e-9);
-    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("RetenidoISR0.1"), 10);
+    EXPECT_DOUBLE_EQ(venta.TotalesImpuestosVenta.value("RetenidoISR0.1"), 10);
 }
 
 TEST_F(CalculoImpuestosTest, UnaCuotaSinCantidadOConTipoCambioCeroFalla)
@@ -135,7 +135,7 @@ TEST_F(CalculoImpuestosTest, TodosConIVANoLeeLineas)
                 "('TodosLosProductosEnCONTPAQiTienenIVA', '1', 1)");
 
     EXPECT_EQ(Calcular(1, 100, 100), 0);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 100);
 }
 
 TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
@@ -147,9 +147,9 @@ TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
     paquete.PorcentajeDescuento = 10;
 
     EXPECT_DOUBLE_EQ(LNPaquetesImpuestos::CalcularImpuestosPaqueteCliente(
-                         paquete, cliente, moneda, 1, 45, 50, 1, "601", Propio),
+                         venta, paquete, cliente, moneda, 1, 45, 50, 1, "601", Propio),
         7.2);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 57.2);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 57.2);
 }
 
 TEST(ClaveImpuesto, UsaPuntoDecimalSinImportarElIdioma)
@@ -175,11 +175,10 @@ protected:
     void SetUp() override
     {
         EstacionImpuestos::SetUp();
-        LimpiarDesgloseImpuestos();
-        VentaActiva().IdClienteVenta = 7;
+        venta.IdClienteVenta = 7;
         MonedaBase.Clave = "MXN";
-        VentaActiva().MonedaVenta.Clave = "MXN";
-        VentaActiva().ValorTipoCambioVenta = 1;
+        venta.MonedaVenta.Clave = "MXN";
+        venta.ValorTipoCambioVenta = 1;
         paquete.IdPaquete = 5;
         paquete.IdEmpresa = 1;
         paquete.CantidadFiscal = 1;
@@ -188,8 +187,8 @@ protected:
     double Calcular(double Cantidad, double Importe, double Precio, double CantidadBase = 1,
         double TipoCambioPrecio = 1)
     {
-        return LNPaquetesImpuestos::CalcularImpuestosPaquete(
-            paquete, "601", Propio, Cantidad, Importe, Precio, CantidadBase, TipoCambioPrecio);
+        return LNPaquetesImpuestos::CalcularImpuestosPaquete(venta, paquete, "601", Propio,
+            Cantidad, Importe, Precio, CantidadBase, TipoCambioPrecio);
     }
 
     TPaquete paquete;
@@ -200,11 +199,11 @@ TEST_F(ImpuestosPaqueteTest, DesglosadoVaAlPanelDeImpuestos)
     LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
-    ASSERT_EQ(VentaActiva().FilasDesgloseImpuestos.size(), 1);
-    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos[0].Titulo, "IVA 16% $");
-    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos[0].TextoImporte(), "16.00");
-    EXPECT_DOUBLE_EQ(VentaActiva().TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
+    ASSERT_EQ(venta.FilasDesgloseImpuestos.size(), 1);
+    EXPECT_EQ(venta.FilasDesgloseImpuestos[0].Titulo, "IVA 16% $");
+    EXPECT_EQ(venta.FilasDesgloseImpuestos[0].TextoImporte(), "16.00");
+    EXPECT_DOUBLE_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 100);
 }
 
 TEST_F(ImpuestosPaqueteTest, ElClienteDeLaVentaDecideElDesglose)
@@ -212,13 +211,13 @@ TEST_F(ImpuestosPaqueteTest, ElClienteDeLaVentaDecideElDesglose)
     LineaPaquete(IVA16 + "'Peticion Cliente/Producto', 'No Afecta SubTotal', 2");
 
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 116);
-    EXPECT_TRUE(VentaActiva().FilasDesgloseImpuestos.isEmpty());
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 116);
+    EXPECT_TRUE(venta.FilasDesgloseImpuestos.isEmpty());
 
     bd.Ejecutar("UPDATE IdsClientes SET DesglosarImpuestos = -1 WHERE CIDCliente = 7");
     Calcular(1, 100, 100);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 100);
-    EXPECT_EQ(VentaActiva().FilasDesgloseImpuestos.size(), 1);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 100);
+    EXPECT_EQ(venta.FilasDesgloseImpuestos.size(), 1);
 }
 
 TEST_F(ImpuestosPaqueteTest, LaCuotaSeConvierteConElTipoCambioDelPrecio)
@@ -227,7 +226,7 @@ TEST_F(ImpuestosPaqueteTest, LaCuotaSeConvierteConElTipoCambioDelPrecio)
 
     // Quota 2 at a price rate of 20 into the base currency: 40 per fiscal unit, 3 base units.
     EXPECT_DOUBLE_EQ(Calcular(3, 300, 100, 3, 20), 120);
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioConImpuestosActual, 140);
+    EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 140);
 }
 
 TEST_F(ImpuestosPaqueteTest, ImporteCeroDejaElAcumuladorEnCero)
@@ -235,8 +234,8 @@ TEST_F(ImpuestosPaqueteTest, ImporteCeroDejaElAcumuladorEnCero)
     LineaPaquete(IVA16 + "'Desglosar', 'No Afecta SubTotal', 2");
 
     EXPECT_EQ(Calcular(1, 0, 100), 0);
-    EXPECT_EQ(VentaActiva().PrecioConImpuestosActual, 0);
-    EXPECT_TRUE(VentaActiva().FilasDesgloseImpuestos.isEmpty());
+    EXPECT_EQ(venta.PrecioConImpuestosActual, 0);
+    EXPECT_TRUE(venta.FilasDesgloseImpuestos.isEmpty());
 }
 
 TEST_F(ImpuestosPaqueteTest, UnaCuotaSinCantidadFalla)

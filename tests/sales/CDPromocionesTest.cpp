@@ -15,13 +15,18 @@ namespace {
 
 class PantallaPrueba : public IPantallaPromociones {
 public:
+    explicit PantallaPrueba(const TVentaEnCurso& Venta)
+        : venta(Venta)
+    {
+    }
     double CantidadProductoEnVenta(int) const override { return enVenta; }
     QString ListaPreciosActual() const override { return lista; }
-    double TipoCambioVenta() const override { return VentaActiva().ValorTipoCambioVenta; }
+    double TipoCambioVenta() const override { return venta.ValorTipoCambioVenta; }
     bool VentaAgilActiva() const override { return false; }
     QString Observaciones() const override { return notas; }
     void EstablecerObservaciones(const QString& Texto) override { notas = Texto; }
 
+    const TVentaEnCurso& venta;
     double enVenta = 0;
     QString lista = " 2 ";
     QString notas;
@@ -44,21 +49,12 @@ protected:
     {
         EstacionPrueba::SetUp();
         IdEmpresaActual = 1;
-        VentaActiva().IdClienteVenta = 0;
-        VentaActiva().ValorTipoCambioVenta = 1;
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
-        VentaActiva().PrecioPromocionActual = -1;
+        venta.ValorTipoCambioVenta = 1;
+        venta.PrecioPromocionActual = -1;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1, "
                     "Precio2, Precio3, CantidadFiscal, Descuento) VALUES (11, 11, 'A', 1, 50, "
                     "45, 40, 1, 0)");
     }
-    void TearDown() override
-    {
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
-    }
-
     void Guardar(const TPromocion& p, const QString& periodo = "ABIERTO",
         const QString& inicial = "2026-01-01T06:00:00Z",
         const QString& final_ = "2026-12-31T06:00:00Z", bool ventana = false) const
@@ -84,11 +80,12 @@ protected:
     PProductoPromocion Calcular(double cantidad, double precio = 50)
     {
         PProductoPromocion r;
-        LNPromociones::CalcularPromocionProducto(11, 0, r, precio, cantidad, 1, 1, pantalla);
+        LNPromociones::CalcularPromocionProducto(venta, 11, 0, r, precio, cantidad, 1, 1, pantalla);
         return r;
     }
 
-    PantallaPrueba pantalla;
+    TVentaEnCurso venta; // the sale whose line is priced, customer 0
+    PantallaPrueba pantalla { venta };
 };
 
 TEST_F(PromocionesTest, SinCandidatosNoHayDescuento)
@@ -97,7 +94,7 @@ TEST_F(PromocionesTest, SinCandidatosNoHayDescuento)
 
     EXPECT_EQ(r.PorcDescuento, 0);
     EXPECT_EQ(r.PromocionesAplicadas, "");
-    EXPECT_EQ(VentaActiva().PrecioPromocionActual, 0);
+    EXPECT_EQ(venta.PrecioPromocionActual, 0);
     EXPECT_EQ(pantalla.notas, "");
 }
 
@@ -122,7 +119,7 @@ TEST_F(PromocionesTest, LasAcumulativasSeTopanEnCien)
 
     EXPECT_DOUBLE_EQ(r.PorcDescuento, 100);
     EXPECT_EQ(r.PromocionesAplicadas, "1, 2");
-    EXPECT_EQ(VentaActiva().PromocionesContadasVenta, QList<int>({ 1, 2 }));
+    EXPECT_EQ(venta.PromocionesContadasVenta, QList<int>({ 1, 2 }));
 }
 
 TEST_F(PromocionesTest, UnMontoPorUnidadEsSuPorcentajeDelPrecio)
@@ -137,7 +134,7 @@ TEST_F(PromocionesTest, CompraTresPagaDos)
     Guardar({ 1, 2, "A", 0, 0, 3, 2 });
 
     EXPECT_DOUBLE_EQ(Calcular(6).PorcDescuento, 33.34);
-    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 0);
+    EXPECT_EQ(venta.CantidadesPromocionVenta.value("11"), 0);
 }
 
 TEST_F(PromocionesTest, CompraTresPagaDosEnDosLineas)
@@ -145,9 +142,9 @@ TEST_F(PromocionesTest, CompraTresPagaDosEnDosLineas)
     Guardar({ 1, 2, "A", 0, 0, 3, 2 });
 
     EXPECT_EQ(Calcular(2).PorcDescuento, 0);
-    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 2);
+    EXPECT_EQ(venta.CantidadesPromocionVenta.value("11"), 2);
     EXPECT_DOUBLE_EQ(Calcular(1).PorcDescuento, 100);
-    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 0);
+    EXPECT_EQ(venta.CantidadesPromocionVenta.value("11"), 0);
 }
 
 TEST_F(PromocionesTest, UnaDeCadaGrupoConDescuento)
@@ -155,7 +152,7 @@ TEST_F(PromocionesTest, UnaDeCadaGrupoConDescuento)
     Guardar({ 1, 4, "A", 0, 10, 0, 5 });
 
     EXPECT_NEAR(Calcular(12).PorcDescuento, 1.67, 0.005);
-    EXPECT_EQ(VentaActiva().CantidadesPromocionVenta.value("11"), 2);
+    EXPECT_EQ(venta.CantidadesPromocionVenta.value("11"), 2);
 }
 
 TEST_F(PromocionesTest, ListaDePreciosFueraDeRangoUsaElPrecioUno)
@@ -163,13 +160,13 @@ TEST_F(PromocionesTest, ListaDePreciosFueraDeRangoUsaElPrecioUno)
     for (const double lista : { 1.0, 11.0 }) {
         SCOPED_TRACE(lista);
         bd.Ejecutar("DELETE FROM IdsPromociones");
-        VentaActiva().PromocionesContadasVenta.clear();
+        venta.PromocionesContadasVenta.clear();
         Guardar({ 5, 5, "A", 0, 0, 2, lista });
         pantalla.enVenta = 1;
 
         Calcular(1);
 
-        EXPECT_EQ(VentaActiva().PrecioPromocionActual, 50);
+        EXPECT_EQ(venta.PrecioPromocionActual, 50);
     }
 }
 
@@ -188,7 +185,7 @@ TEST_F(PromocionesTest, ListaDePreciosTresSeConvierteALaMonedaDeVenta)
 
     Calcular(1);
 
-    EXPECT_DOUBLE_EQ(VentaActiva().PrecioPromocionActual, 40 * 20);
+    EXPECT_DOUBLE_EQ(venta.PrecioPromocionActual, 40 * 20);
     EmpresaExtraActual = {};
     MonedaBase = {};
 }
@@ -198,13 +195,13 @@ TEST_F(PromocionesTest, BajoElUmbralVuelveALaListaDeLaPantalla)
     Guardar({ 5, 5, "A", 0, 20, 3, 1 });
     pantalla.enVenta = 2;
     EXPECT_DOUBLE_EQ(Calcular(1).PorcDescuento, 20);
-    ASSERT_EQ(VentaActiva().PromocionesContadasVenta, QList<int>({ 5 }));
+    ASSERT_EQ(venta.PromocionesContadasVenta, QList<int>({ 5 }));
 
     pantalla.enVenta = 0;
     Calcular(1);
 
-    EXPECT_EQ(VentaActiva().PrecioPromocionActual, 45);
-    EXPECT_TRUE(VentaActiva().PromocionesContadasVenta.isEmpty());
+    EXPECT_EQ(venta.PrecioPromocionActual, 45);
+    EXPECT_TRUE(venta.PromocionesContadasVenta.isEmpty());
 }
 
 TEST_F(PromocionesTest, TresPorCienConPrecioDeCuarenta)
@@ -234,7 +231,7 @@ TEST_F(PromocionesTest, ElDetalleMuestraLasVigentesYMarcaLaAplicada)
     bd.Ejecutar("UPDATE IdsPromociones SET Descripcion = 'Diez', TipoPromocion = 'Porcentaje'");
 
     const TPromocionesDetalle detalle
-        = CDPromociones::PromocionesDetalleVenta(11, "Sin azúcar Promoción");
+        = CDPromociones::PromocionesDetalleVenta(venta.IdClienteVenta, 11, "Sin azúcar Promoción");
 
     EXPECT_EQ(detalle.Mensaje, "");
     ASSERT_EQ(detalle.Filas.size(), 2);
@@ -246,12 +243,13 @@ TEST_F(PromocionesTest, ElDetalleMuestraLasVigentesYMarcaLaAplicada)
 
 TEST_F(PromocionesTest, ElDetalleExplicaPorQueNoHayFilas)
 {
-    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(11, "").Mensaje,
+    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(venta.IdClienteVenta, 11, "").Mensaje,
         "El producto seleccionado no cuenta con promociones");
     Guardar({ 1, 1, "A", 0, 10 }, "FECHA ESPECIAL", "2020-01-01T06:00:00Z");
-    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(11, "").Mensaje,
+    EXPECT_EQ(CDPromociones::PromocionesDetalleVenta(venta.IdClienteVenta, 11, "").Mensaje,
         "El producto seleccionado no cuenta con promociones activas");
-    EXPECT_TRUE(CDPromociones::PromocionesDetalleVenta(99, "").Filas.isEmpty());
+    EXPECT_TRUE(
+        CDPromociones::PromocionesDetalleVenta(venta.IdClienteVenta, 99, "").Filas.isEmpty());
 }
 
 struct CasoVigencia : CasoTabla {

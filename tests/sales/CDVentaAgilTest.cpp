@@ -11,8 +11,8 @@ protected:
     // The sale the screen starts with its first product.
     void AbrirVenta()
     {
-        VentaActiva().PedidoVentaAgil = NuevoEncabezado();
-        ASSERT_GT(VentaActiva().PedidoVentaAgil.IdPedido, 0);
+        venta.PedidoVentaAgil = NuevoEncabezado();
+        ASSERT_GT(venta.PedidoVentaAgil.IdPedido, 0);
     }
 
     QStringList LineasGuardadas() const
@@ -64,25 +64,30 @@ TEST_F(CDVentaAgilTest, ElIdEsElDeSuPropiaFilaAunqueOtraVentaTengaUnoMayor)
 
 // A product entered once, then changed as the row says and entered again.
 struct CasoAgrupa : CasoTabla {
-    void (*antes)(); // between the two entries
+    void (*antes)(TVentaEnCurso&); // between the two entries, on the sale
     void (*cambiar)(TEntradaDetalleAgil&);
     int lineas;
     double cantidadPrimera;
 };
 
 const CasoAgrupa casosAgrupa[] = {
-    { { "MismaEntradaDuplicaLaCantidad" }, [] {}, [](TEntradaDetalleAgil&) {}, 1, 4 },
-    { { "OtrasNotas" }, [] {}, [](TEntradaDetalleAgil& e) { e.ObservacionesDetalle = "x"; }, 2, 2 },
-    { { "OtraCapa" }, [] {}, [](TEntradaDetalleAgil& e) { e.IdProdCapa = 5; }, 2, 2 },
-    { { "OtraVariante" }, [] {}, [](TEntradaDetalleAgil& e) { e.IdProdCaracteristica = 6; }, 2, 2 },
+    { { "MismaEntradaDuplicaLaCantidad" }, [](TVentaEnCurso&) {}, [](TEntradaDetalleAgil&) {}, 1,
+        4 },
+    { { "OtrasNotas" }, [](TVentaEnCurso&) {},
+        [](TEntradaDetalleAgil& e) { e.ObservacionesDetalle = "x"; }, 2, 2 },
+    { { "OtraCapa" }, [](TVentaEnCurso&) {}, [](TEntradaDetalleAgil& e) { e.IdProdCapa = 5; }, 2,
+        2 },
+    { { "OtraVariante" }, [](TVentaEnCurso&) {},
+        [](TEntradaDetalleAgil& e) { e.IdProdCaracteristica = 6; }, 2, 2 },
     { { "OtroPrecioOriginal" },
-        [] {
-            TPedidoDetalle d = VentaActiva().DetallesVentaAgil[0];
+        [](TVentaEnCurso& venta) {
+            TPedidoDetalle d = venta.DetallesVentaAgil[0];
             d.PrecioUnitarioOriginal = 12;
-            CDVentaAgil::ActualizarDetalleVentaAgil(d, 0, "601", "Producto / Paquete");
+            CDVentaAgil::ActualizarDetalleVentaAgil(venta, d, 0, "601", "Producto / Paquete");
         },
         [](TEntradaDetalleAgil&) {}, 2, 2 },
-    { { "LineaQuitada" }, [] { CDVentaAgil::QuitarDetalleVentaAgil(0); },
+    { { "LineaQuitada" },
+        [](TVentaEnCurso& venta) { CDVentaAgil::QuitarDetalleVentaAgil(venta, 0); },
         [](TEntradaDetalleAgil&) {}, 2, 2 },
 };
 
@@ -93,28 +98,28 @@ TEST_P(AgrupaVentaAgilTest, AgrupaSoloLineasIguales)
 {
     AbrirVenta();
     const LNVentaAgil::TResultadoProductoAgil primera
-        = LNVentaAgil::AgregarProductoVentaAgil(Entrada(21, 2));
+        = LNVentaAgil::AgregarProductoVentaAgil(venta, Entrada(21, 2));
     ASSERT_EQ(primera.Respuesta.IdRespuesta, 0) << primera.Respuesta.MensajeRespuesta.toStdString();
-    GetParam().antes();
+    GetParam().antes(venta);
     TEntradaDetalleAgil e = Entrada(21, 2);
     GetParam().cambiar(e);
 
-    const LNVentaAgil::TResultadoProductoAgil r = LNVentaAgil::AgregarProductoVentaAgil(e);
+    const LNVentaAgil::TResultadoProductoAgil r = LNVentaAgil::AgregarProductoVentaAgil(venta, e);
 
     EXPECT_EQ(r.Respuesta.IdRespuesta, 0);
     EXPECT_EQ(r.Agrupado, GetParam().lineas == 1);
-    ASSERT_EQ(int(VentaActiva().DetallesVentaAgil.size()), GetParam().lineas);
+    ASSERT_EQ(int(venta.DetallesVentaAgil.size()), GetParam().lineas);
     EXPECT_EQ(r.Indice, GetParam().lineas - 1);
-    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Cantidad, GetParam().cantidadPrimera);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaAgil[0].Cantidad, GetParam().cantidadPrimera);
     const QStringList guardadas = LineasGuardadas();
     ASSERT_EQ(guardadas.size(), GetParam().lineas);
     EXPECT_EQ(guardadas[0].section(u'|', 2, 3),
         QString::number(GetParam().cantidadPrimera) + "|"
             + QString::number(GetParam().cantidadPrimera));
     double total = 0;
-    for (const TPedidoDetalle& d : VentaActiva().DetallesVentaAgil)
+    for (const TPedidoDetalle& d : venta.DetallesVentaAgil)
         total += d.Baja ? 0 : d.Total;
-    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, total);
+    EXPECT_DOUBLE_EQ(venta.PedidoVentaAgil.ImporteTotal, total);
     EXPECT_EQ(bd.Filas("SELECT ImporteTotal, Saldo FROM IdsPedidos"),
         QStringList({ QString::number(total) + "|" + QString::number(total) }));
 }
@@ -125,14 +130,14 @@ TEST_F(CDVentaAgilTest, UnaLineaAgrupadaSigueAgrupando)
 {
     AbrirVenta();
     for (int i = 0; i < 3; ++i)
-        LNVentaAgil::AgregarProductoVentaAgil(Entrada(20, 1));
+        LNVentaAgil::AgregarProductoVentaAgil(venta, Entrada(20, 1));
 
-    ASSERT_EQ(VentaActiva().DetallesVentaAgil.size(), 1u);
-    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Cantidad, 3);
-    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].CantidadBase, 3);
-    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].Total, 90.02);
-    EXPECT_DOUBLE_EQ(VentaActiva().DetallesVentaAgil[0].ImporteDescuento, 10);
-    EXPECT_EQ(LNVentaAgil::TextoTotalVentaAgil(), "$90.02 MXN");
+    ASSERT_EQ(venta.DetallesVentaAgil.size(), 1u);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaAgil[0].Cantidad, 3);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaAgil[0].CantidadBase, 3);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaAgil[0].Total, 90.02);
+    EXPECT_DOUBLE_EQ(venta.DetallesVentaAgil[0].ImporteDescuento, 10);
+    EXPECT_EQ(LNVentaAgil::TextoTotalVentaAgil(venta), "$90.02 MXN");
 }
 
 TEST_F(CDVentaAgilTest, UnProductoBajoElCostoNoSeAgrega)
@@ -142,11 +147,11 @@ TEST_F(CDVentaAgilTest, UnProductoBajoElCostoNoSeAgrega)
     bd.Ejecutar("UPDATE IdsArticulos SET PrecioCosto = 20 WHERE ID = 21");
 
     const LNVentaAgil::TResultadoProductoAgil r
-        = LNVentaAgil::AgregarProductoVentaAgil(Entrada(21));
+        = LNVentaAgil::AgregarProductoVentaAgil(venta, Entrada(21));
 
     EXPECT_EQ(r.Respuesta.IdRespuesta, -1);
     EXPECT_EQ(r.Respuesta.MensajeRespuesta, "Ocurrió un error al agregar el producto a la venta");
-    EXPECT_TRUE(VentaActiva().DetallesVentaAgil.empty());
+    EXPECT_TRUE(venta.DetallesVentaAgil.empty());
     EXPECT_TRUE(LineasGuardadas().isEmpty());
 }
 
@@ -160,18 +165,18 @@ TEST_F(CDVentaAgilTest, LosContadoresSumanLasLineasNoQuitadasPorUnidad)
     kg.ClaveUnidad = "KG";
     TPedidoDetalle quitada = pza;
     quitada.Baja = true;
-    VentaActiva().DetallesVentaAgil = { pza, kg, quitada };
+    venta.DetallesVentaAgil = { pza, kg, quitada };
 
     const LNVentaAgil::TCantidadArticulosAgil c
-        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil();
+        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil(venta);
 
     EXPECT_EQ(c.Articulos, "2");
     EXPECT_EQ(c.CantidadTotal, "5.00");
     EXPECT_EQ(c.Sugerencia, "Cantidad Total: 5.00\r\n2.00KG\r\n3.00PZA\r\n");
 
-    LNVentaAgil::LimpiarVentaAgil();
+    LNVentaAgil::LimpiarVentaAgil(venta);
     const LNVentaAgil::TCantidadArticulosAgil vacia
-        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil();
+        = LNVentaAgil::ActualizarCantidadArticulosVentaAgil(venta);
     EXPECT_EQ(vacia.Articulos, "0");
     EXPECT_EQ(vacia.Sugerencia, "Cantidad Total: 0.00\r\n");
 }
@@ -210,13 +215,13 @@ protected:
         AbrirVenta();
         bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET ValorTipoCambio = 17.25, ClaveMoneda = "
                                    "'USD' WHERE ID = %1")
-                        .arg(VentaActiva().PedidoVentaAgil.IdPedido));
-        LNVentaAgil::AgregarProductoVentaAgil(Entrada(21, 2));
-        LNVentaAgil::AgregarProductoVentaAgil(Entrada(20, 3));
-        LNVentaAgil::QuitarDetalleVentaAgil(0);
-        const int id = VentaActiva().PedidoVentaAgil.IdPedido;
-        LNVentaAgil::LimpiarVentaAgil();
-        VentaActiva().ClienteVenta = TCliente();
+                        .arg(venta.PedidoVentaAgil.IdPedido));
+        LNVentaAgil::AgregarProductoVentaAgil(venta, Entrada(21, 2));
+        LNVentaAgil::AgregarProductoVentaAgil(venta, Entrada(20, 3));
+        LNVentaAgil::QuitarDetalleVentaAgil(venta, 0);
+        const int id = venta.PedidoVentaAgil.IdPedido;
+        LNVentaAgil::LimpiarVentaAgil(venta);
+        venta.ClienteVenta = TCliente();
         return id;
     }
 };
@@ -226,21 +231,21 @@ TEST_F(CargaVentaAgilTest, TomaLaMonedaDelClienteDeLaVentaYElTipoDeCambioDelEnca
     const int id = VentaGuardada();
     bd.Ejecutar("UPDATE IdsPedidos SET ImporteTotal = 0");
 
-    const LNVentaAgil::TCargaVentaAgil r = LNVentaAgil::CargarVentaAgil(id);
+    const LNVentaAgil::TCargaVentaAgil r = LNVentaAgil::CargarVentaAgil(venta, id);
 
     EXPECT_EQ(r.Respuesta.IdRespuesta, 0);
     EXPECT_EQ(r.Respuesta.MensajeRespuesta, "Éxito!");
     EXPECT_TRUE(r.MonedaExtranjera);
     EXPECT_EQ(r.ClaveMoneda, "USD");
     EXPECT_EQ(r.TipoCambio, "17.25");
-    EXPECT_EQ(VentaActiva().ClienteVenta.IdCliente, 7);
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.Moneda.Clave, "USD");
-    EXPECT_DOUBLE_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
-    EXPECT_DOUBLE_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 1);
-    ASSERT_EQ(VentaActiva().DetallesVentaAgil.size(), 2u);
-    EXPECT_TRUE(VentaActiva().DetallesVentaAgil[0].Baja);
-    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, 90.02);
-    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.Saldo, 90.02);
+    EXPECT_EQ(venta.ClienteVenta.IdCliente, 7);
+    EXPECT_EQ(venta.MonedaClienteVentaAgil.Moneda.Clave, "USD");
+    EXPECT_DOUBLE_EQ(venta.MonedaClienteVentaAgil.ValorTipoCambio, 17.25);
+    EXPECT_DOUBLE_EQ(venta.MonedaListaPreciosVentaAgil.ValorTipoCambio, 1);
+    ASSERT_EQ(venta.DetallesVentaAgil.size(), 2u);
+    EXPECT_TRUE(venta.DetallesVentaAgil[0].Baja);
+    EXPECT_DOUBLE_EQ(venta.PedidoVentaAgil.ImporteTotal, 90.02);
+    EXPECT_DOUBLE_EQ(venta.PedidoVentaAgil.Saldo, 90.02);
 }
 
 TEST_F(CargaVentaAgilTest, UnaVentaPagadaConservaSuTotalYUnaInexistenteFalla)
@@ -248,14 +253,14 @@ TEST_F(CargaVentaAgilTest, UnaVentaPagadaConservaSuTotalYUnaInexistenteFalla)
     const int id = VentaGuardada();
     bd.Ejecutar("UPDATE IdsPedidos SET ImporteTotal = 0, IdEstatus = 2");
 
-    EXPECT_DOUBLE_EQ(LNVentaAgil::CargarVentaAgil(id).Respuesta.IdRespuesta, 0);
-    EXPECT_DOUBLE_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, 0);
+    EXPECT_DOUBLE_EQ(LNVentaAgil::CargarVentaAgil(venta, id).Respuesta.IdRespuesta, 0);
+    EXPECT_DOUBLE_EQ(venta.PedidoVentaAgil.ImporteTotal, 0);
 
-    const LNVentaAgil::TCargaVentaAgil falla = LNVentaAgil::CargarVentaAgil(id + 50);
+    const LNVentaAgil::TCargaVentaAgil falla = LNVentaAgil::CargarVentaAgil(venta, id + 50);
     EXPECT_EQ(falla.Respuesta.IdRespuesta, -1);
     EXPECT_EQ(falla.Respuesta.MensajeRespuesta, "Ocurrió un erro al cargar la venta");
-    EXPECT_EQ(VentaActiva().PedidoVentaAgil.IdPedido, 0);
-    EXPECT_TRUE(VentaActiva().DetallesVentaAgil.empty());
+    EXPECT_EQ(venta.PedidoVentaAgil.IdPedido, 0);
+    EXPECT_TRUE(venta.DetallesVentaAgil.empty());
 }
 
 }

@@ -47,13 +47,17 @@ TEST_P(DevolucionTest, ResultadoPrecioYTotales)
     producto.CantidadFiscal = 1;
     producto.DescuentoProducto = 50; // a product discount plays no part in a return
 
-    const double resultado = LNProductosImpuestos::CalcularImpuestosDevolucion(producto,
-        TCliente {}, "601", c.cantidad, c.cantidadBase, c.precio, 30, c.categoria, c.global,
-        c.tipoCambioDevolucion, c.tipoCambioPrecio, Propio);
+    const LNProductosImpuestos::TImpuestosDevolucion resultado
+        = LNProductosImpuestos::CalcularImpuestosDevolucion(producto, TCliente {}, "601",
+            c.cantidad, c.cantidadBase, c.precio, 30, c.categoria, c.global, c.tipoCambioDevolucion,
+            c.tipoCambioPrecio, Propio);
 
-    EXPECT_NEAR(resultado, c.resultado, 1e-9);
-    EXPECT_NEAR(VentaActiva().PrecioConImpuestosActual, c.precioConImpuestos, 1e-9);
-    EXPECT_EQ(VentaActiva().TotalesImpuestosVenta, c.totales);
+    EXPECT_NEAR(resultado.Impuestos, c.resultado, 1e-9);
+    EXPECT_NEAR(resultado.PrecioConImpuestos, c.precioConImpuestos, 1e-9);
+    EXPECT_EQ(resultado.Totales, c.totales);
+    // A return is no sale in progress: the sale's tax state is left alone.
+    EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());
+    EXPECT_EQ(venta.PrecioConImpuestosActual, -1);
 }
 
 const QString IVA16 = "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 2";

@@ -38,7 +38,7 @@ protected:
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         venta.PromocionesContadasVenta.clear();
         venta.CantidadesPromocionVenta.clear();
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(venta);
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                     "VALUES (1, 2, '601')");
@@ -47,7 +47,7 @@ protected:
         Producto(13, "P13", "7502", 60, 0);
         bd.Ejecutar("INSERT INTO IdsPaquetes (Codigo, IdCliente, IdEmpresa, AplicaTodosClientes) "
                     "VALUES ('PAQ1', 0, 1, '-1')");
-        ganchos = GanchosCaptura();
+        ganchos = GanchosCaptura(venta);
         ganchos.HayInternet = [] { return false; };
         ganchos.ValidarTipoCambioHoy = [] { return true; };
         ganchos.TipoCambioPrecio = [] { return TValorTipoCambio { 0, true, 1 }; };
@@ -57,7 +57,7 @@ protected:
     {
         captura.reset();
         venta.DetallesVentaActual.clear();
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(venta);
         InvalidarCacheCaptura();
     }
 

@@ -5,6 +5,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/LNFormasPago.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/PaginaVentaAgil.h"
 
 namespace {
 
@@ -26,12 +27,13 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
     CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja(CajaVentaDemo);
     TDatosMonedaVenta pesos;
     pesos.Moneda.Clave = "MXN";
-    VentaActiva().MonedasPagoVentaAgil = { pesos };
-    VentaActiva().PedidoVentaAgil.ClaveMonedaBase = "MXN";
+    TVentaEnCurso& agil = ventana.tbiVentaAgil->Venta();
+    agil.MonedasPagoVentaAgil = { pesos };
+    agil.PedidoVentaAgil.ClaveMonedaBase = "MXN";
     TCaja caja;
     caja.IdCaja = CajaVentaDemo;
 
-    const AFormaPagoAgil formas = LNFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(caja);
+    const AFormaPagoAgil formas = LNFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(agil, caja);
 
     QStringList filas;
     for (const TFormaPagoAgil& f : formas)
@@ -39,8 +41,6 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
             QStringLiteral("%1|%2|%3").arg(f.IdFormaPago).arg(f.FormaPago).arg(f.UsaReferencia));
     filas.sort();
     EXPECT_EQ(filas, QStringList({ "3|Transferencia electrónica|1", "4|Tarjeta de crédito|1" }));
-    VentaActiva().MonedasPagoVentaAgil.clear();
-    VentaActiva().PedidoVentaAgil = TPedido();
 }
 
 }

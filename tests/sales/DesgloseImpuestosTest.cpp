@@ -9,12 +9,7 @@ namespace {
 
 class DesgloseImpuestosTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        MascaraNumero = "#,##0.00";
-        LimpiarDesgloseImpuestos();
-    }
-    void TearDown() override { LimpiarDesgloseImpuestos(); }
+    void SetUp() override { MascaraNumero = "#,##0.00"; }
 
     QStringList Filas() const
     {
@@ -29,10 +24,10 @@ protected:
 
 TEST_F(DesgloseImpuestosTest, ClavesYTitulosPorTipoYFactor)
 {
-    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
-    DesglosarImpuestos("IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
-    DesglosarImpuestos("ISR0.0125", "ISR", 1.25, 0.0125, "Retenido", "Tasa");
-    DesglosarImpuestos("IEPS3", "IEPS", 3, 3, "Retenido", "Cuota");
+    DesglosarImpuestos(venta, "IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
+    DesglosarImpuestos(venta, "ISR0.0125", "ISR", 1.25, 0.0125, "Retenido", "Tasa");
+    DesglosarImpuestos(venta, "IEPS3", "IEPS", 3, 3, "Retenido", "Cuota");
 
     EXPECT_EQ(Filas(),
         QStringList({ "TrasladadoIVA0.16|IVA 16% $|16.00", "IEPS|IEPS $|5.00",
@@ -41,9 +36,9 @@ TEST_F(DesgloseImpuestosTest, ClavesYTitulosPorTipoYFactor)
 
 TEST_F(DesgloseImpuestosTest, UnaClaveConocidaSumaEnSuFilaYEnLosTotales)
 {
-    DesglosarImpuestos("IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
-    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
-    DesglosarImpuestos("IEPS3", "IEPS", 6, 3, "Trasladado", "Cuota");
+    DesglosarImpuestos(venta, "IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
+    DesglosarImpuestos(venta, "IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IEPS3", "IEPS", 6, 3, "Trasladado", "Cuota");
 
     EXPECT_EQ(Filas(), QStringList({ "IEPS|IEPS $|11.00", "TrasladadoIVA0.16|IVA 16% $|16.00" }));
     EXPECT_EQ(venta.TotalesImpuestosVenta.value("IEPS"), 11);
@@ -51,9 +46,9 @@ TEST_F(DesgloseImpuestosTest, UnaClaveConocidaSumaEnSuFilaYEnLosTotales)
 
 TEST_F(DesgloseImpuestosTest, LimpiarVaciaFilasYTotales)
 {
-    DesglosarImpuestos("IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IVA0.16", "IVA", 16, 0.16, "Trasladado", "Tasa");
 
-    LimpiarDesgloseImpuestos();
+    LimpiarDesgloseImpuestos(venta);
 
     EXPECT_TRUE(venta.FilasDesgloseImpuestos.isEmpty());
     EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());

@@ -52,7 +52,7 @@ TEST_P(DetalleVentaAgilTest, ConstruyeLaLinea)
     e.CodigoAlterno.Valido = c.precioEtiqueta > 0;
     e.CodigoAlterno.Precio = c.precioEtiqueta;
 
-    const TPedidoDetalle d = LNPedidosDetalle::AgregarDetalleAgil(e);
+    const TPedidoDetalle d = LNPedidosDetalle::AgregarDetalleAgil(venta, e);
 
     EXPECT_EQ(d.IdProducto, c.idProducto);
     EXPECT_DOUBLE_EQ(d.Cantidad, c.esperadaCantidad);
@@ -85,7 +85,7 @@ TEST_F(DetalleVentaAgilTest, LaPromocionSeAplicaExactaYLaEtiquetaConPrecioNoLaBu
         e.CodigoAlterno.Valido = c.precioEtiqueta > 0;
         e.CodigoAlterno.Precio = c.precioEtiqueta;
 
-        const TPedidoDetalle d = LNPedidosDetalle::AgregarDetalleAgil(e);
+        const TPedidoDetalle d = LNPedidosDetalle::AgregarDetalleAgil(venta, e);
 
         EXPECT_DOUBLE_EQ(d.PorcentajeDescuento, c.porcentaje);
         EXPECT_DOUBLE_EQ(d.Total, c.total);
@@ -98,10 +98,10 @@ TEST_F(DetalleVentaAgilTest, UnPrecioBajoElCostoDaLaLineaVacia)
     Ajuste("MasPorcentajeCostoProductoParaVenta", "10");
     bd.Ejecutar("UPDATE IdsArticulos SET PrecioCosto = 9.5 WHERE ID = 21");
 
-    EXPECT_EQ(LNPedidosDetalle::AgregarDetalleAgil(Entrada(21)).IdProducto, 0);
+    EXPECT_EQ(LNPedidosDetalle::AgregarDetalleAgil(venta, Entrada(21)).IdProducto, 0);
 
     bd.Ejecutar("UPDATE IdsArticulos SET PrecioCosto = 9 WHERE ID = 21");
-    EXPECT_EQ(LNPedidosDetalle::AgregarDetalleAgil(Entrada(21)).IdProducto, 21);
+    EXPECT_EQ(LNPedidosDetalle::AgregarDetalleAgil(venta, Entrada(21)).IdProducto, 21);
 }
 
 TEST_F(DetalleVentaAgilTest, LasNotasDeLaVentaVanAntesDeLasDeLaLinea)
@@ -110,7 +110,8 @@ TEST_F(DetalleVentaAgilTest, LasNotasDeLaVentaVanAntesDeLasDeLaLinea)
     e.ObservacionesVenta = "mostrador";
     e.ObservacionesDetalle = "sin bolsa";
 
-    EXPECT_EQ(LNPedidosDetalle::AgregarDetalleAgil(e).Observaciones, "mostrador - sin bolsa");
+    EXPECT_EQ(
+        LNPedidosDetalle::AgregarDetalleAgil(venta, e).Observaciones, "mostrador - sin bolsa");
 }
 
 }

@@ -57,7 +57,7 @@ TEST_F(FormasPagoVentaAgilTest, SumaEfectivoConSuDiferenciaYLasFilas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         const TSumaFormasPagoAgil s
-            = LNFormasPago::SumaFormasPago({ c.efectivo, c.moneda }, c.clave);
+            = LNFormasPago::SumaFormasPago(venta, { c.efectivo, c.moneda }, c.clave);
         EXPECT_TRUE(s.Valida);
         EXPECT_DOUBLE_EQ(s.Total, c.total);
         EXPECT_EQ(s.TotalMonedaCliente, c.texto);
@@ -67,8 +67,8 @@ TEST_F(FormasPagoVentaAgilTest, SumaEfectivoConSuDiferenciaYLasFilas)
 
 TEST_F(FormasPagoVentaAgilTest, SinMonedaOEfectivoNoNumericoLaSumaNoEsValida)
 {
-    EXPECT_FALSE(LNFormasPago::SumaFormasPago({ "10", -1 }, {}).Valida);
-    EXPECT_FALSE(LNFormasPago::SumaFormasPago({ "1..0", 0 }, "MXN").Valida);
+    EXPECT_FALSE(LNFormasPago::SumaFormasPago(venta, { "10", -1 }, {}).Valida);
+    EXPECT_FALSE(LNFormasPago::SumaFormasPago(venta, { "1..0", 0 }, "MXN").Valida);
     EXPECT_TRUE(bd.LogExcepciones().contains("LNFormasPago.SumaFormasPago"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(FormasPagoVentaAgilTest, LaCajaSoloDaFilaALasFormasQueNoSonEfectivoNiMone
     TCaja caja;
     caja.IdCaja = 1;
 
-    const AFormaPagoAgil formas = LNFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(caja);
+    const AFormaPagoAgil formas = LNFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta, caja);
 
     ASSERT_EQ(formas.size(), 1u);
     EXPECT_EQ(formas[0].IdFormaPago, 4);
@@ -98,7 +98,7 @@ TEST_F(FormasPagoVentaAgilTest, CadaEdicionCambiaSoloSuFila)
 {
     venta.FormasPagoAgil = { Fila(4, "Tarjeta", false), Fila(4, "Tarjeta", true) };
 
-    const std::vector<TFilaFormaPagoAgil> filas = LNFormasPago::CrearFormasPagoVentaAgil();
+    const std::vector<TFilaFormaPagoAgil> filas = LNFormasPago::CrearFormasPagoVentaAgil(venta);
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(QString("%1|%2|%3|%4")
                   .arg(filas[0].Nombre)
@@ -113,19 +113,19 @@ TEST_F(FormasPagoVentaAgilTest, CadaEdicionCambiaSoloSuFila)
                   .arg(filas[1].UsaReferencia),
         "4|110|15|1");
 
-    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(1, "30.5"));
-    LNFormasPago::CapturarReferenciaFormaPagoAgil(1, "R9");
-    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(1, "3x"));
-    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(2, "1"));
+    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(venta, 1, "30.5"));
+    LNFormasPago::CapturarReferenciaFormaPagoAgil(venta, 1, "R9");
+    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(venta, 1, "3x"));
+    EXPECT_FALSE(LNFormasPago::CapturarImporteFormaPagoAgil(venta, 2, "1"));
 
     EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[0].Importe, 0);
     EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[1].Importe, 30.5);
     EXPECT_EQ(venta.FormasPagoAgil[0].Referencia, "");
     EXPECT_EQ(venta.FormasPagoAgil[1].Referencia, "R9");
 
-    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(1, ""));
+    EXPECT_TRUE(LNFormasPago::CapturarImporteFormaPagoAgil(venta, 1, ""));
     EXPECT_DOUBLE_EQ(venta.FormasPagoAgil[1].Importe, 0);
-    LNFormasPago::LimpiarFormasPagoVentaAgil();
+    LNFormasPago::LimpiarFormasPagoVentaAgil(venta);
     EXPECT_TRUE(venta.FormasPagoAgil.empty());
 }
 

@@ -16,9 +16,8 @@ protected:
         EstacionPrueba::SetUp();
         MascaraNumero = "#,##0.00";
         IdEmpresaActual = 1;
-        VentaActiva().TotalesImpuestosVenta.clear();
-        VentaActiva().PrecioConImpuestosActual = -1;
-        VentaActiva().DatosMonedaProducto.ValorTipoCambio = 1;
+        venta.PrecioConImpuestosActual = -1;
+        venta.DatosMonedaProducto.ValorTipoCambio = 1;
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                     "VALUES (1, 2, '626')");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, IdEmpresa) VALUES (11, 11, 1)");
@@ -45,4 +44,6 @@ protected:
                     "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (1, "
             + valores + ")");
     }
+
+    TVentaEnCurso venta; // the sale whose lines are taxed
 };

@@ -108,7 +108,7 @@ TEST_P(PagoVentaAgilTest, PagaORechazaSinGuardarNada)
     const CasoPago& c = GetParam();
     venta.FormasPagoAgil = c.formas;
 
-    const TRespuesta r = LNPedidos::PagarVentaAgil({ c.efectivo, c.moneda });
+    const TRespuesta r = LNPedidos::PagarVentaAgil(venta, { c.efectivo, c.moneda });
 
     EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(c.mensaje));
     EXPECT_EQ(r.IdRespuesta, QString::fromUtf8(c.mensaje) == "Éxito" ? 0 : -1);
@@ -127,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, PagoVentaAgilTest, ::testing::ValuesIn(casosPago
 
 TEST_F(PedidosVentaAgilTest, UnSegundoPagoSaldaSinOtroCargo)
 {
-    ASSERT_EQ(LNPedidos::PagarVentaAgil({ "200", 0 }).IdRespuesta, 0);
+    ASSERT_EQ(LNPedidos::PagarVentaAgil(venta, { "200", 0 }).IdRespuesta, 0);
     venta.MonedasPagoVentaAgil[0].ImporteAPagar = venta.PedidoVentaAgil.Saldo;
 
-    const TRespuesta r = LNPedidos::PagarVentaAgil({ "232.10", 0 });
+    const TRespuesta r = LNPedidos::PagarVentaAgil(venta, { "232.10", 0 });
 
     EXPECT_EQ(r.IdRespuesta, 0);
     EXPECT_EQ(Encabezado(), QStringList({ "0|2|1" }));
@@ -144,7 +144,7 @@ TEST_F(PedidosVentaAgilTest, SiElEncabezadoNoSeActualizaNoQuedaNadaDelPago)
                 " SELECT RAISE(ABORT, 'encabezado rechazado'); END");
     venta.FormasPagoAgil = { Tarjeta(100, "R1") };
 
-    const TRespuesta r = LNPedidos::PagarVentaAgil({ "400", 0 });
+    const TRespuesta r = LNPedidos::PagarVentaAgil(venta, { "400", 0 });
 
     EXPECT_EQ(r.IdRespuesta, -1);
     EXPECT_EQ(r.MensajeRespuesta, "Ocurrió un erro al procesar el pago.");

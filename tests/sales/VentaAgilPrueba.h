@@ -24,7 +24,7 @@ protected:
         venta.MonedaClienteVentaAgil.ValorTipoCambio = 1;
         venta.MonedaListaPreciosVentaAgil = venta.MonedaClienteVentaAgil;
         venta.MonedasPagoVentaAgil.clear();
-        CDVentaAgil::LimpiarVentaAgil();
+        CDVentaAgil::LimpiarVentaAgil(venta);
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
@@ -35,7 +35,7 @@ protected:
 
     void TearDown() override
     {
-        CDVentaAgil::LimpiarVentaAgil();
+        CDVentaAgil::LimpiarVentaAgil(venta);
         venta.MonedasPagoVentaAgil.clear();
         CapturaVentaPrueba::TearDown();
     }

@@ -10,6 +10,7 @@
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
 #include "support/Esperar.h"
 
 #include <QStackedWidget>
@@ -28,7 +29,7 @@ protected:
         MascaraNumero = "#,##0.00";
         MascaraMoneda = "$ #,##0.00";
         IdAlmacenActual = 3;
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(ventana.tbitemMainPos->Venta());
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdEmpresa, "
@@ -74,7 +75,7 @@ protected:
     void TearDown() override
     {
         Pagina()->LimpiarVenta();
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(ventana.tbitemMainPos->Venta());
         EstablecerDestinoInternet("www.google.com", 80);
     }
 

@@ -36,7 +36,7 @@ protected:
         EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         CajaVentaActual = TCaja();
         CajaVentaActual.IdUsuarioVendedor = 7;
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                     "VALUES (1, 2, '601')");
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         VentaActiva().DetallesVentaActual.clear();
-        LimpiarDesgloseImpuestos();
+        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         EstablecerDestinoInternet("www.google.com", 80);
     }

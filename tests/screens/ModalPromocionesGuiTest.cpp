@@ -3,7 +3,6 @@
 #include "app/EstacionPrueba.h"
 #include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/VentaEnCurso.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@ protected:
     {
         EstacionPrueba::SetUp();
         IdEmpresaActual = 1;
-        VentaActiva().IdClienteVenta = 0;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1) "
                     "VALUES (11, 11, 'A', 1, 50)");
     }
@@ -55,13 +53,14 @@ protected:
 
     TModalPromociones modal;
     ContestadorMensajes mensajes;
+    const int cliente = 0; // the sale's customer, none
 };
 
 TEST_F(ModalPromocionesTest, SinDetalleSeleccionadoSoloAvisa)
 {
     Promocion(1, "Verano", "A");
 
-    EXPECT_FALSE(MostrarPromocionesDetalleVenta(modal, false, 11, ""));
+    EXPECT_FALSE(MostrarPromocionesDetalleVenta(modal, false, cliente, 11, ""));
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Seleccione un detalle de la venta" }));
     EXPECT_EQ(modal.strgrdPromocionesActivas->rowCount(), 0);
@@ -73,7 +72,7 @@ TEST_F(ModalPromocionesTest, LlenaLaRejillaConLasVigentes)
     Promocion(2, "Mayoreo", "A");
     Promocion(3, "Vencida", "A", "FECHA ESPECIAL");
 
-    ASSERT_TRUE(MostrarPromocionesDetalleVenta(modal, true, 11, "Sin azúcar Promoción"));
+    ASSERT_TRUE(MostrarPromocionesDetalleVenta(modal, true, cliente, 11, "Sin azúcar Promoción"));
 
     EXPECT_TRUE(mensajes.Textos().isEmpty());
     ASSERT_EQ(modal.strgrdPromocionesActivas->rowCount(), 2);
@@ -89,7 +88,7 @@ TEST_F(ModalPromocionesTest, SinPromocionesVigentesAvisaYNoSeMuestra)
 {
     Promocion(3, "Vencida", "A", "FECHA ESPECIAL");
 
-    EXPECT_FALSE(MostrarPromocionesDetalleVenta(modal, true, 11, ""));
+    EXPECT_FALSE(MostrarPromocionesDetalleVenta(modal, true, cliente, 11, ""));
 
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "El producto seleccionado no cuenta con promociones activas" }));

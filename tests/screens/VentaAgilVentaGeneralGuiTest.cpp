@@ -1,6 +1,9 @@
 #include "EstacionVentaAgil.h"
 
 #include "app/login/ComponentesFormaPago.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
@@ -8,6 +11,7 @@
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
+#include "support/Casos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -253,5 +257,70 @@ TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGen
     // The sale is left once paid: the next one starts with none of its ids.
     EXPECT_EQ(Guardado(General()->Venta()), ninguno);
 }
+
+// A change on the general page while the agile page is in front. The general sale holds one
+// line of 2 x P11 (100.00 each, 16 % IVA: 232.00); the agile sale one P11 with its own 20 %
+// discount (80.00 + 12.80 IVA = 92.80).
+struct CasoGeneralDetras : CasoTabla {
+    const char* cantidad; // typed in the quantity cell of the general line; empty: not edited
+    const char* descuento; // typed in the general global discount; empty: not changed
+    const char* iva; // lblDatoIva of the general page
+    const char* total; // lblDatoTotal
+    double totalLinea; // the general line's total
+};
+
+const CasoGeneralDetras casosGeneralDetras[] = {
+    // 3 x 100.00 = 300.00; IVA 48.00.
+    { { "Cantidad" }, "3", "", "48.00", "348.00", 348 },
+    // 200.00 - 10 % = 180.00; IVA 28.80.
+    { { "DescuentoGlobal" }, "", "10", "28.80", "208.80", 208.8 },
+    // 5 x 100.00 = 500.00 - 25 % = 375.00; IVA 60.00.
+    { { "CantidadYDescuento" }, "5", "25", "60.00", "435.00", 435 },
+};
+
+class GeneralDetrasDeLaAgilGuiTest : public VentaAgilVentaGeneralGuiTest,
+                                     public ::testing::WithParamInterface<CasoGeneralDetras> { };
+
+TEST_P(GeneralDetrasDeLaAgilGuiTest, PreciaLaVentaGeneralSinTocarLaAgil)
+{
+    const CasoGeneralDetras& c = GetParam();
+    EscanearGeneral("P11");
+    EscanearGeneral("P11");
+    ASSERT_EQ(General()->lblDatoTotal->text(), "232.00");
+    ventana.TabControl1->setCurrentWidget(Pagina());
+    Capturar("P11");
+    DescuentoAgil("20");
+    ASSERT_EQ(Pagina()->lblTotalVentaAgil->text(), "$92.80 MXN");
+    const QStringList agil = Estado(Pagina()->Venta());
+    const QStringList lineasAgil = bd.Filas("SELECT IDPRoducto, Cantidad, Total FROM "
+                                            "IdsPedidosDetalle");
+
+    // The manager key, typed on the agile page, unlocks the general grid and global discount.
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, 'Centro', '"
+        + CifrarTexto("A1") + "')");
+    ASSERT_TRUE(Pagina()->TeclaRapida('g'));
+    TPanelClaveGerente* clave = ventana.DialogosGerente->trectModoGerente;
+    clave->Clave->setText("A1");
+    QTest::keyClick(clave->Clave, Qt::Key_Return);
+    ASSERT_TRUE(ModoGerenteActivo);
+    if (*c.cantidad)
+        General()->EdicionCelda(0, 2, c.cantidad);
+    if (*c.descuento)
+        DescuentoGeneral(c.descuento);
+    Pagina()->spdbtnCerrarModoGenrenteVentaAgil->click();
+
+    ASSERT_EQ(ventana.TabControl1->currentWidget(), Pagina());
+    EXPECT_EQ(General()->lblDatoIva->text(), c.iva);
+    EXPECT_EQ(General()->lblDatoTotal->text(), c.total);
+    ASSERT_EQ(General()->Venta().DetallesVentaActual.size(), 1u);
+    EXPECT_NEAR(General()->Venta().DetallesVentaActual[0].Total, c.totalLinea, 1e-9);
+    EXPECT_NEAR(General()->Venta().TotalVenta, c.totalLinea, 1e-9);
+    EXPECT_EQ(Estado(Pagina()->Venta()), agil);
+    EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), "$92.80 MXN");
+    EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, Total FROM IdsPedidosDetalle"), lineasAgil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GeneralDetrasDeLaAgilGuiTest, ::testing::ValuesIn(casosGeneralDetras), NombreCaso);
 
 }
