@@ -12,7 +12,6 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
-        MascaraNumero = "#,##0.00";
         IdVentaActual = 0;
         IdPagoActual = 0;
         IdVentaCreditoPorPagar = 0;
