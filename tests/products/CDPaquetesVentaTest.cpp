@@ -20,7 +20,6 @@ protected:
             = 0;
         VentaActiva().PorcDescuentoCliente = VentaActiva().DescuentoGlobalActual = 0;
         VentaActiva().IdClienteVenta = 0;
-        MascaraNumero = "#,##0.00";
     }
 
     void Paquete(int id, const char* codigo, double precio, double descuento, bool unaLinea) const

@@ -30,7 +30,6 @@ protected:
         CDGenerales::ActualizarGenerales();
         OlvidarPaqueteActual();
         VentaActiva().DetallesVentaActual.clear();
-        MascaraNumero = "#,##0.00";
     }
 
     ContestadorMensajes mensajes;
