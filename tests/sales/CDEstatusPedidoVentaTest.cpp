@@ -5,6 +5,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
+        IniciarSesionPrueba(1);
         IdVentaActual = 77;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");

@@ -6,6 +6,7 @@
 #include "sales/PromocionesDetalleVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         VentaActiva().IdClienteVenta = 0;
         VentaActiva().ValorTipoCambioVenta = 1;
         VentaActiva().PromocionesContadasVenta.clear();

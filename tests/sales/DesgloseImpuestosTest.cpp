@@ -1,7 +1,9 @@
 #include "sales/DesgloseImpuestos.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,12 @@ class DesgloseImpuestosTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MascaraNumero = "#,##0.00";
+        IniciarSesionPrueba(1);
         LimpiarDesgloseImpuestos();
     }
     void TearDown() override { LimpiarDesgloseImpuestos(); }
+
+    BaseDatosTemporal bd;
 
     QStringList Filas() const
     {
