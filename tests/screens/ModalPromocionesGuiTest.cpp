@@ -4,6 +4,7 @@
 #include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         VentaActiva().IdClienteVenta = 0;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1) "
                     "VALUES (11, 11, 'A', 1, 50)");

@@ -11,6 +11,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,8 +30,10 @@ protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, IdEmpresa, "
-                    "SincVentaAuto) VALUES ('juan', 'Caja 1', 1, '1')");
+        TDatosConfiguracion configuracion;
+        configuracion.CajaVenta = "Caja 1";
+        configuracion.SincVentaAuto = true;
+        IniciarSesionPrueba(1, configuracion);
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
                     "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
