@@ -3,11 +3,10 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/SesionUsuario.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/settings/PantallaConfiguracion.h"
-#include "masterdata/LNEmpresas.h"
-#include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
@@ -21,10 +20,7 @@ void CargarConfiguracion()
         try {
             CargaImpresoras();
             SeleccionarImpresoraGuardada(UsuarioActual());
-            IdEmpresaActual = ObtenerIdEmpresa(UsuarioActual());
-            LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
-            LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
-            LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+            CargarEmpresaDelUsuario(UsuarioActual());
             ObtenerUrlServiciosWeb();
             CargarPaginaConfiguracion();
         } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -121,11 +122,11 @@ protected:
 TEST_P(FormasPagoCajaVentaTest, DaLoQueMuestraLaPaginaDeConfiguracion)
 {
     const CasoCajaVenta& caso = GetParam();
-    IdEmpresaActual = 1;
     // A company of licence type 2: type 1 always invoices globally.
     bd.Ejecutar(QStringLiteral("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia, "
                                "FacturacionGlobal) VALUES (1, 2, %1)")
                     .arg(caso.facturacionGlobal));
+    IniciarSesionPrueba(1);
     bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja VALUES (1, 1, 1, 'Caja 1', 'Efectivo', '0', "
                 "'01'), (2, 1, 4, 'Caja 1', 'Tarjeta', '0', '04'), (3, 2, 8, 'Caja 2', 'Vales', "
                 "'0', '08')");

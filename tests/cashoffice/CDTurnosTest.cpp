@@ -7,6 +7,7 @@
 #include "platform/rtl/Reloj.h"
 #include "services/Credenciales.h"
 #include "services/Respuesta.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@ class CDTurnosTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        IdCajaActual = 3;
         TurnoActual = {};
         central.Apuntar();
         EstablecerCredencialesServicio({ " Cuenta1 ", " Juan ", " secreta " });
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa) VALUES "
+                    "(3, 'Caja 3', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 3");
     }
 
     QStringList Turnos() const

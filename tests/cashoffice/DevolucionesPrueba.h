@@ -6,6 +6,7 @@
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "platform/rtl/Reloj.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,10 @@
 struct DatosDevoluciones {
     static void Sembrar(const BaseDatosTemporal& bd)
     {
-        IdEmpresaActual = 1;
-        MascaraNumero = QStringLiteral("#,##0.00");
         bd.Ejecutar(
             "INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, IdMoneda) VALUES (1, 'Tienda', "
             "1)");
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave) VALUES (1, 1, 'MXN')");
         bd.Ejecutar(
             "INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdAlmacen, "

@@ -2,6 +2,7 @@
 
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
+#include "support/SesionPrueba.h"
 
 // A station of company 1 (pesos, dollars) whose register 3 "Caja Centro Norte" sits in
 // warehouse 5, with skim concepts of both types ("Ajuste" exists for both).
@@ -10,18 +11,15 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
-        CajaVentaActual = {};
-        CajaVentaActual.IdCaja = 3;
-        CajaVentaActual.IdAlmacen = 5;
-        IdCajaActual = 3;
-        IdAlmacenActual = 5;
         TurnoActual = {};
         ProcesandoDeposito = false;
         EfectivoEnCaja = 0;
         ImporteMaximoEnCaja = 0;
         CajaExcedida = false;
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja) "
-                    "VALUES (20, 3, 'Caja Centro Norte', 1), (21, 3, 'Devoluciones', 2)");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
+                    "IdAlmacen, IdEmpresa) VALUES (20, 3, 'Caja Centro Norte', 1, 5, 1), (21, 3, "
+                    "'Devoluciones', 2, NULL, NULL)");
+        IniciarSesionPrueba(1, "Caja Centro Norte");
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Ajuste', '0', 2), (2, 'Fondo inicial', '0', 2), "
                     "(3, 'Ajuste', '0', 1), (4, 'Pago a proveedor', '0', 1)");

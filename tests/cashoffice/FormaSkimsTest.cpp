@@ -1,8 +1,10 @@
 #include "cashoffice/FormaSkims.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +111,9 @@ const CasoCaptura casosCaptura[] = {
 
 class ValidarCapturaSkimTest : public ::testing::TestWithParam<CasoCaptura> {
 protected:
-    void SetUp() override { MascaraNumero = "#,##0.00"; }
+    void SetUp() override { IniciarSesionPrueba(1); }
+
+    BaseDatosTemporal bd;
 };
 
 TEST_P(ValidarCapturaSkimTest, PrimerError)

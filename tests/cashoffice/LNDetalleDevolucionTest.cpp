@@ -2,6 +2,7 @@
 
 #include "DevolucionesPrueba.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ const CasoImportes CasosImportes[] = {
 
 class ImportesDetalleTest : public ::testing::TestWithParam<CasoImportes> {
 protected:
-    void SetUp() override { MascaraNumero = QStringLiteral("#,##0.00"); }
+    void SetUp() override { IniciarSesionPrueba(1); }
+
+    BaseDatosTemporal bd;
 };
 
 TEST_P(ImportesDetalleTest, LosDescuentosSeAplicanUnoTrasOtro)

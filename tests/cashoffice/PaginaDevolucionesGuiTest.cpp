@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/ui/Mensajes.h"
+#include "support/SesionPrueba.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -24,8 +25,9 @@ protected:
     {
         EstacionPrueba::SetUp();
         Sembrar(bd);
-        IdCajaActual = 1;
-        MascaraMoneda = QStringLiteral("$ #,##0.00");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa) VALUES "
+                    "('1', 'Caja 1', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
                     "(3, 'CANCELADA')");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "

@@ -24,7 +24,6 @@ protected:
         Sembrar(bd);
         bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
                     "(3, 'CANCELADA')");
-        MascaraMoneda = QStringLiteral("$ #,##0.00");
         pagina->LimpiarPantallaHistorialDevoluciones();
     }
 

@@ -5,6 +5,7 @@
 
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 
@@ -27,7 +28,7 @@ protected:
             "(8, 8, 'C8', 'Luis', 'LUIS800101AAA', '', 'Hidalgo', 1, NULL, 2, '0', 1, '', ''), "
             "(9, 9, 'C9', 'Eva Ana', 'EVAA800101AAA', '', '', 1, NULL, 1, NULL, 2, '', '')");
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10.5)");
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
     }
 
     BaseDatosTemporal bd;
@@ -122,7 +123,7 @@ protected:
 
 TEST_P(ClientesTicketTest, ArmaElBloqueDelCliente)
 {
-    IdEmpresaActual = GetParam().empresa;
+    IniciarSesionPrueba(GetParam().empresa);
     venta.IdClienteVenta = GetParam().cliente;
     EXPECT_EQ(LNClientes::ObtenerDatosClienteParaTicket(GetParam().claves, GetParam().descuento),
         GetParam().datos);

@@ -8,6 +8,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,7 +43,7 @@ protected:
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
         Tasa(1, 17.5, "05/03/2024 08:00:00");
-        IdCajaActual = 1;
+        IniciarSesionPrueba(1, "Caja 1");
         VentaActiva().IdClienteVenta = 0;
         VentaActiva().IdVentaEnEspera = 0;
         VentaActiva().DetallesVentaActual.clear();

@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,18 @@ TEST_P(CantidadDecimalesTest, LasMascarasSiguenLosDecimalesDeLaEmpresa)
     EXPECT_EQ(MascaraMoneda, GetParam().moneda);
 }
 
-TEST(RedondeoEmpresaTest, RedondeaALosDecimalesDeLaMascara)
+TEST(RedondeoEmpresaTest, RedondeaALosDecimalesDeLaEmpresa)
 {
+    const BaseDatosTemporal bd;
+    bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 0), (2, 2), "
+                "(3, 3)");
     const struct {
-        const char* mascara;
+        int empresa;
         double esperado;
-    } casos[] = { { "#,##0.", 1235 }, { "#,##0.00", 1234.57 }, { "#,##0.000", 1234.567 } };
+    } casos[] = { { 1, 1235 }, { 2, 1234.57 }, { 3, 1234.567 } };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.mascara);
-        MascaraNumero = c.mascara;
+        SCOPED_TRACE(c.empresa);
+        IniciarSesionPrueba(c.empresa);
         EXPECT_EQ(RedondearDecimalesEmpresa(1234.5665), c.esperado);
     }
 }
@@ -85,7 +89,7 @@ protected:
 
 TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio)
 {
-    IdEmpresaActual = 1;
+    CDConfiguracion::ElegirEmpresa(1);
     LNEmpresas::MostrarLeyendaEmpresa(1);
     EXPECT_EQ(MonedaBase.IdMoneda, 3);
     EXPECT_EQ(TipoEmpresa, 1);
@@ -102,7 +106,7 @@ TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio
 
 TEST_F(EmpresaActualTest, SinFilaNadaCambia)
 {
-    IdEmpresaActual = 8;
+    CDConfiguracion::ElegirEmpresa(8);
     LNEmpresas::MostrarLeyendaEmpresa(8);
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(7);
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(0);
@@ -149,7 +153,7 @@ TEST_F(EmpresaActualTest, UnNombreLargoSeMuestraMasChicoYLasMonedasDeLasListasSe
     bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                 "IdMonedaPrecioProducto1, IdMonedaPrecioProducto2, IdMonedaPrecioProducto10, "
                 "BuscarImpuestosEn) VALUES (4, 3, 8, 9, 77, 'Producto')");
-    IdEmpresaActual = 3;
+    CDConfiguracion::ElegirEmpresa(3);
 
     LNEmpresas::MostrarLeyendaEmpresa(3);
 

@@ -7,6 +7,7 @@
 #include "services/wsMonedas.h"
 
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +126,9 @@ TEST(ImporteCapturado, UnRestoQueNoEsNumeroLlegaAlLlamador)
 
 TEST(ImporteConvertido, ComparaElImporteBaseConvertidoYRedondeado)
 {
-    MascaraNumero = "#,##0.00";
+    const BaseDatosTemporal bd;
+    bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 2)");
+    IniciarSesionPrueba(1);
     EXPECT_TRUE(LNMonedas::ValidarImporteConvertido(17.3, 57.8, 1000));
     EXPECT_FALSE(LNMonedas::ValidarImporteConvertido(17.3, 57.81, 1000));
 }

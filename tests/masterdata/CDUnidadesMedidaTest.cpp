@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/settings/ContextoVenta.h"
 #include "services/wsUnidadesDeMedida.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja'), (3, 1, "
                     "'KG', 'Kilo'), (2, 2, 'BOX', 'Box')");

@@ -8,6 +8,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 // A station whose current company 1 works in pesos (MXN, id 1, two decimals) and also takes
 // dollars (USD, id 2) and euros (EUR, id 3); company 2 has its own dollar (id 4). The clock
@@ -24,10 +25,7 @@ protected:
                     "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
                     "'Pesos'), (2, 1, 'USD', 'Dólar', '-1', '0', 'Dólares'), (3, 1, 'EUR', "
                     "'Euro', '0', '0', 'Euros'), (4, 2, 'USD', 'Dólar', '-1', '-1', 'Dólares')");
-        IdEmpresaActual = 1;
-        LNEmpresas::ObtenerCantidadDecimales(1);
-        LNEmpresas::MostrarLeyendaEmpresa(1);
-        LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+        IniciarSesionPrueba(1);
         VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
         VentaActiva().ValorTipoCambioVenta = 1;
         VentaActiva().IdValorTipoCambioVenta = 0;

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO idsZonas (idZona, Nombre) VALUES (5, 'Norte')");
         bd.Ejecutar("INSERT INTO idsCategoriaClientes (IdsCategoriaCliente, CategoriaCliente) "
                     "VALUES (6, 'General')");

@@ -4,6 +4,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, IdCategoria) "
                     "VALUES (1, 11, 'CERVEZA', 1, 3), (2, 12, 'PAN', 1, 0)");
         // Saturdays only: 08:00-10:00 and 18:00-22:00, window 2 disabled.

@@ -7,6 +7,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ protected:
         CuentaDemo::Cargar(central);
         EstablecerCredencialesServicio(
             { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO idsEstatusClientes (IdEstatusCliente, EstatusCliente) VALUES (1, "
                     "'Activo'), (2, 'Baja'), (3, 'Bloqueado')");
         bd.Ejecutar("INSERT INTO idsZonas (idZona, Nombre) VALUES (1, 'Centro'), (2, 'Norte')");

@@ -1,8 +1,10 @@
 #include "masterdata/RedondeoEmpresa.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +43,18 @@ std::vector<double> Valores()
     return valores;
 }
 
-TEST(RedondeoEmpresaTest, DaLoMismoQueLeerElTextoDeLaMascara)
-{
-    const std::vector<double> valores = Valores();
-    for (const char* mascara : { "#,##0.", "#,##0.00", "#,##0.000", "#,##0.0000", "0.00", "#,##0.##" }) {
-        SCOPED_TRACE(mascara);
-        MascaraNumero = mascara;
+// Companies 1 to 4 round to 0, 2, 3 and 4 decimals.
+class RedondeoPorEmpresaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 0), (2, 2), "
+                    "(3, 3), (4, 4)");
+    }
+
+    // Every value rounded as the text of the current mask gives it.
+    static void CompararConElTexto(const std::vector<double>& valores)
+    {
         int distintos = 0;
         for (const double v : valores) {
             const bool igual = std::bit_cast<std::uint64_t>(RedondearDecimalesEmpresa(v))
@@ -56,13 +64,31 @@ TEST(RedondeoEmpresaTest, DaLoMismoQueLeerElTextoDeLaMascara)
         }
         EXPECT_EQ(distintos, 0);
     }
+
+    BaseDatosTemporal bd;
+};
+
+TEST_F(RedondeoPorEmpresaTest, DaLoMismoQueLeerElTextoDeLaMascara)
+{
+    const std::vector<double> valores = Valores();
+    for (const int empresa : { 1, 2, 3, 4 }) {
+        SCOPED_TRACE(empresa);
+        IniciarSesionPrueba(empresa);
+        CompararConElTexto(valores);
+    }
+    // Masks of no company's load: the text round trip itself.
+    for (const char* mascara : { "0.00", "#,##0.##" }) {
+        SCOPED_TRACE(mascara);
+        MascaraNumero = mascara;
+        CompararConElTexto(valores);
+    }
 }
 
-TEST(RedondeoEmpresaTest, SigueElCambioDeMascara)
+TEST_F(RedondeoPorEmpresaTest, SigueElCambioDeEmpresa)
 {
-    MascaraNumero = "#,##0.00";
+    IniciarSesionPrueba(2);
     EXPECT_EQ(RedondearDecimalesEmpresa(8.345), 8.35);
-    MascaraNumero = "#,##0.";
+    IniciarSesionPrueba(1);
     EXPECT_EQ(RedondearDecimalesEmpresa(8.5), 9);
     EXPECT_EQ(RedondearDecimalesEmpresa(-8.5), -9);
 }

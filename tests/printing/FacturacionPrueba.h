@@ -13,6 +13,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsFacturacionTimbrado.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
         // The window's start-up update check must not see the fake as the internet.
         ASSERT_TRUE(EsperarTrabajadores(30000));
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         facturas = FacturacionCentral::Instalar(central);
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, RazonSocial, RFCCliente, "
                     "CP, Calle, NoExt, CorreoContacto, Ciudad, Estado, Pais, IdCiudad, "

@@ -6,6 +6,7 @@
 #include "printing/MemoFormato.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>
@@ -77,10 +78,10 @@ protected:
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
         impresoras->setCurrentIndex(impresoras->count() - 1);
-        IdCajaActual = 3;
-        IdAlmacenActual = 5;
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja) "
-                    "VALUES (21, 3, 'Devoluciones', 2), (20, 3, 'Caja Centro Norte', 1)");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
+                    "IdAlmacen, IdEmpresa) VALUES (21, 3, 'Devoluciones', 2, NULL, NULL), (20, 3, "
+                    "'Caja Centro Norte', 1, 5, 1)");
+        IniciarSesionPrueba(1, "Caja Centro Norte");
         bd.Ejecutar("UPDATE IdsEmpresa SET RazonSocial = 'Tienda Uno SA de CV', RFC = "
                     "'TUN & 010101AAA', CorreoContacto = 'ventas@tiendauno.mx', RegimenFiscal = "
                     "'General', CP = '72000', Calle = 'Reforma 1', NoExt = '5', Colonia = "

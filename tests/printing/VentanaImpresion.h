@@ -13,15 +13,14 @@
 
 #include <gtest/gtest.h>
 
-// The main window on a fresh database, the file spool on, the user "ana" signed in on company 7,
-// the ticket buffer empty.
+// The main window on a fresh database, the file spool on, the user "ana" typed on the log-in
+// page, the ticket buffer empty.
 class VentanaImpresionTest : public ::testing::Test {
 protected:
     VentanaImpresionTest()
     {
         EstablecerCarpetaSpool(spool.path());
         EstablecerCredencialesServicio({ "cuenta", "  Ana ", "clave" });
-        IdEmpresaActual = 7;
     }
     ~VentanaImpresionTest() override
     {

@@ -19,7 +19,6 @@ protected:
         venta.SubTotalVenta = venta.TotalVenta = venta.DescuentoTotalVenta = 0;
         venta.PorcDescuentoCliente = venta.DescuentoGlobalActual = 0;
         venta.IdClienteVenta = 0;
-        MascaraNumero = "#,##0.00";
     }
 
     void Paquete(int id, const char* codigo, double precio, double descuento, bool unaLinea) const

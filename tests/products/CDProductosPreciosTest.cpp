@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(CalcularPrecioUnitarioTest, DescuentoDeCienODenominadorCeroDanCeroYLog)
 
 TEST_F(CalcularPrecioUnitarioTest, TotalDeImpuestosCuentaCadaFilaDistintaUnaVez)
 {
-    MascaraNumero = "#,##0.00";
+    IniciarSesionPrueba(1);
     bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
                 "TasaOCuota, Desglosar) VALUES (11, 'Trasladado', 'IVA', 'tAsA', 0.16, 'D'), "
                 "(11, 'Trasladado', 'IVA', 'tAsA', 0.16, 'D'), (11, 'Trasladado', 'IEPS', "

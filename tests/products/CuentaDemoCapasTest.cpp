@@ -30,7 +30,6 @@ protected:
         CDGenerales::ActualizarGenerales();
         OlvidarPaqueteActual();
         venta.DetallesVentaActual.clear();
-        MascaraNumero = "#,##0.00";
     }
 
     ContestadorMensajes mensajes;

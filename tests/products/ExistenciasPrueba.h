@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
+#include "support/SesionPrueba.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         IdAlmacenActual = 3;
     }
 

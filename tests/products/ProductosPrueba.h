@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsComercial.h"
+#include "support/SesionPrueba.h"
 
 #include <vector>
 
@@ -61,8 +62,8 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia) VALUES (1, 1)");
+        IniciarSesionPrueba(1);
     }
 
     void ResponderProductos(

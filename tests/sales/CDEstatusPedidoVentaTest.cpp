@@ -4,6 +4,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, FacturacionGlobal) VALUES (1, 1)");

@@ -4,6 +4,7 @@
 #include "printing/MemoFormato.h"
 
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
+        IniciarSesionPrueba(1);
         MemoFormato().Clear();
     }
 };

@@ -6,6 +6,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ const CasoAdeudo casosAdeudo[] = {
 
 class AdeudoTest : public ::testing::TestWithParam<CasoAdeudo> {
 protected:
-    void SetUp() override { MascaraNumero = "#,##0.00"; }
+    void SetUp() override { IniciarSesionPrueba(1); }
 
     void Movimiento(const char* tipo, double importe, int tipoPago, const QString& clave,
         const QString& extranjera, double tipoCambio) const
@@ -100,7 +101,7 @@ TEST(MovtosSinVentaTest, UnFalloSeRegistraYDaCero)
 TEST(MovtosVentaAgilTest, CargoUnaVezYPagosConImporte)
 {
     BaseDatosTemporal bd;
-    MascaraNumero = "#,##0.00";
+    IniciarSesionPrueba(1);
     TPedido agil;
     agil.IdPedido = 8;
     agil.NumeroOrden = "B3";

@@ -5,6 +5,7 @@
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <functional>
 
@@ -18,13 +19,12 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
         ContinuarSincronizacion = true;
         EnvioCorteCorrecto = false;
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 5')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, "
-                    "IdUsuarioVendedor, TipoCaja) VALUES (5, 'Caja 5', 2, '50', 1), (7, 'Caja "
-                    "7', 3, '70', 1)");
+                    "IdUsuarioVendedor, TipoCaja, IdEmpresa) VALUES (5, 'Caja 5', 2, '50', 1, 1), "
+                    "(7, 'Caja 7', 3, '70', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 5");
         bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago) VALUES "
                     "(7, 1, 'Efectivo'), (7, 2, 'Tarjeta')");
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, IDPedido, NumeroOrden, IdCaja, IdAlmacen, "

@@ -5,6 +5,7 @@
 #include "printing/MemoFormato.h"
 
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
-        IdCajaActual = 1;
-        IdAlmacenActual = 3;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "IdAlmacen) VALUES (1, 'Caja 1', 1, 1, 3)");
+        IniciarSesionPrueba(1, "Caja 1");
         MemoFormato().Clear();
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, Codigo, Descripcion) VALUES (11, "
                     "'CODIGO-MUY-LARGO-12345', 'UNA DESCRIPCION QUE PASA DE LAS CUARENTA COLUMNAS "

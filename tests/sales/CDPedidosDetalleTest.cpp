@@ -5,6 +5,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
     }
 
     QStringList Lineas() const

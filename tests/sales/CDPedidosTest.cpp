@@ -4,6 +4,7 @@
 #include "sales/EstadoVenta.h"
 
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
     }
 
     // A sale with the status, sent flag, pending text, completion time and web id given.

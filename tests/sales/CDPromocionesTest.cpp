@@ -6,6 +6,7 @@
 #include "sales/PromocionesDetalleVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         venta.ValorTipoCambioVenta = 1;
         venta.PrecioPromocionActual = -1;
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1, "

@@ -2,6 +2,7 @@
 #include "sales/LNProductosImpuestos.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ struct CasoDevolucion : CasoTabla {
     double resultado;
     double precioConImpuestos;
     QMap<QString, double> totales;
-    const char* mascara = "#,##0.00";
+    int decimales = 2; // of the company
 };
 
 class DevolucionTest : public EstacionImpuestos,
@@ -35,7 +36,8 @@ class DevolucionTest : public EstacionImpuestos,
 TEST_P(DevolucionTest, ResultadoPrecioYTotales)
 {
     const CasoDevolucion& c = GetParam();
-    MascaraNumero = c.mascara;
+    bd.Ejecutar(QStringLiteral("UPDATE IdsEmpresa SET NumeroDecimales = %1").arg(c.decimales));
+    IniciarSesionPrueba(1);
     for (const QString& valores : c.lineas)
         LineaProducto(valores);
     // Returns read their tax lines whatever this setting says.
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionTest,
         // A fully discounted line is taxed on 0.000001.
         CasoDevolucion { { "BaseCeroSeVuelveUnMillonesimo" },
             { "'Trasladado', 'IVA', 'Tasa', 1, 'Desglosar', 'No Afecta SubTotal', 1" }, 1, 1, 10, 0,
-            100, 1, 1, 0.000001, 10, { { "TrasladadoIVA1", 0.000001 } }, "#,##0.000000" },
+            100, 1, 1, 0.000001, 10, { { "TrasladadoIVA1", 0.000001 } }, 6 },
         // Quota 3 converted by 1 / 2 over 2 base units: 3; without quantity its unit is 1.
         CasoDevolucion { { "CuotaSinCantidadCuentaComoUna" },
             { "'Trasladado', 'IEPS', 'Cuota', 3, 'No Desglosar', 'No Afecta SubTotal', 1" }, 0, 2,

@@ -1,9 +1,11 @@
 #include "sales/CambioVenta.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,9 @@ const CasoCambio casosCambio[] = {
 
 class RepartirCambioTest : public ::testing::TestWithParam<CasoCambio> {
 protected:
-    void SetUp() override { MascaraNumero = "#,##0.00"; }
+    void SetUp() override { IniciarSesionPrueba(1); }
+
+    BaseDatosTemporal bd;
 };
 
 TEST_P(RepartirCambioTest, ElCambioSeDaUnaSolaVez)
@@ -74,7 +78,8 @@ TEST(ImporteFilaTest, SoloImportesPositivos)
 
 TEST(RestaCantidadeDeCambioTest, ElImporteMenosSuCambio)
 {
-    MascaraNumero = "#,##0.00";
+    const BaseDatosTemporal bd;
+    IniciarSesionPrueba(1);
     EXPECT_EQ(RestaCantidadeDeCambio(500, 67.9), 432.1);
     EXPECT_EQ(RestaCantidadeDeCambio(300, 0), 300);
     // 92.90 pesos at 17.50 are 5.308... dollars: 30 - 5.31 kept.

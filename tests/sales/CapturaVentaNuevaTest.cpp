@@ -1,6 +1,7 @@
 #include "CapturaVentaPrueba.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ protected:
     void SetUp() override
     {
         CapturaVentaPrueba::SetUp();
-        IdCajaActual = 1;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
-                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+                    "SerieVenta, FolioVenta, IdAlmacen) VALUES ('1', 'Caja 1', 1, 1, 'A', '15', "
+                    "3)");
+        IniciarSesionPrueba(1, "Caja 1");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <optional>
 
@@ -21,9 +22,11 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
-        IdEmpresaActual = 1;
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
+                    "VALUES (1, 2, '601')");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, BuscarImpuestosEn) "
+                    "VALUES (1, 1, 'Producto / Paquete')");
+        IniciarSesionPrueba(1);
         IdAlmacenActual = 3;
         venta.Activar();
         venta.IdClienteVenta = 7;
@@ -35,13 +38,10 @@ protected:
         venta.DatosMonedaProducto.ValorTipoCambio = 1;
         venta.PorcDescuentoCliente = 0;
         venta.DescuentoGlobalActual = 0;
-        EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         venta.PromocionesContadasVenta.clear();
         venta.CantidadesPromocionVenta.clear();
         LimpiarDesgloseImpuestos(venta);
         InvalidarCacheCaptura();
-        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
-                    "VALUES (1, 2, '601')");
         Producto(11, "P11", "7501", 100, 10);
         Producto(12, "7502", "B12", 50, 0);
         Producto(13, "P13", "7502", 60, 0);

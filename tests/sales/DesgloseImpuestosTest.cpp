@@ -1,7 +1,9 @@
 #include "sales/DesgloseImpuestos.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,9 @@ namespace {
 
 class DesgloseImpuestosTest : public ::testing::Test {
 protected:
-    void SetUp() override { MascaraNumero = "#,##0.00"; }
+    void SetUp() override { IniciarSesionPrueba(1); }
+
+    BaseDatosTemporal bd;
 
     QStringList Filas() const
     {

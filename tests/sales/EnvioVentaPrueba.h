@@ -5,6 +5,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
+#include "support/SesionPrueba.h"
 
 // A paid sale of two lines (products 11 and 12) and a cash payment of 500, stored in dollars
 // at 17.5 while the screen's rate is 1, and a central service that keeps sales. Juan is signed
@@ -14,9 +15,8 @@ protected:
     void SetUp() override
     {
         VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', "
-                    "'Caja 1')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
                     "('ConexionCONTPAQi', '1', 1)");
         venta.ClaveMoneda = "USD";

@@ -4,6 +4,7 @@
 #include "app/EstadoAplicacion.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <QString>
 
@@ -14,12 +15,11 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MascaraNumero = "#,##0.00";
-        IdEmpresaActual = 1;
         venta.PrecioConImpuestosActual = -1;
         venta.DatosMonedaProducto.ValorTipoCambio = 1;
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                     "VALUES (1, 2, '626')");
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, IdEmpresa) VALUES (11, 11, 1)");
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa) VALUES (7, 1)");
         bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaquete, IdCliente) VALUES (5, 7)");

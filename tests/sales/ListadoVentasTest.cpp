@@ -4,6 +4,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -16,11 +17,9 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdAlmacen = 3;
-        MascaraMoneda = QStringLiteral("$ #,##0.00");
-        MascaraNumero = QStringLiteral("#,##0.00");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "IdAlmacen) VALUES (1, 'Caja 1', 1, 1, 3)");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, NumeroCliente, RazonSocial, IdEmpresa) VALUES "

@@ -1,8 +1,10 @@
 #include "sales/ModeloDatosVenta.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <QSignalSpy>
 
@@ -14,10 +16,11 @@ class ModeloDatosVentaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
+        IniciarSesionPrueba(1);
         venta.DetallesVentaActual.clear();
     }
+
+    BaseDatosTemporal bd;
 
     TVentaEnCurso venta;
 

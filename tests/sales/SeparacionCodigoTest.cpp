@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Barcode, IdEmpresa) VALUES "
                     "(1, 1, 'ABC1', 1), (2, 2, 'OTRA', 2)");
     }

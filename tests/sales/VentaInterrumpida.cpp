@@ -11,6 +11,7 @@
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
 #include "sales/VentaEnCurso.h"
+#include "support/SesionPrueba.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,10 +89,15 @@ int main(int argc, char* argv[])
     const TPunto punto = Punto(QString::fromLocal8Bit(argv[2]));
     EstablecerCarpetaPrograma(carpeta);
     MotorBaseDatos = 1;
-    MascaraNumero = "#,##0.00";
-    IdEmpresaActual = 1;
     const TAbridorControlador real
         = AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" });
+    // The session starts on the plain connection: only the sale's own store may meet the point.
+    // Its currency load resets the rate of the sale screen's sale.
+    TVentaEnCurso pantalla;
+    pantalla.Activar();
+    DatosBrivalaVR().Abrir(real);
+    IniciarSesionPrueba(1);
+    DatosBrivalaVR().Cerrar();
     DatosBrivalaVR().Abrir(
         [real, punto] { return std::make_unique<ControladorQueMuere>(real(), punto); });
     // Reaching the end means the point was never met.

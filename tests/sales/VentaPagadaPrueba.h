@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
-        MascaraNumero = "#,##0.00";
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "

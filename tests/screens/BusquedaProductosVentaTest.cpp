@@ -3,6 +3,7 @@
 #include "app/BaseDatosTemporal.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
             "AplicaTodosClientes) VALUES (1, 'PAQ-CLA', 'Kit de clavos', 1, 0, '-1'), "
             "(2, 'PAQ-MAR', 'Kit martillo', 1, 7, '0'), (3, 'PAQ-SIE', 'Kit sierra', 1, "
             "8, '0')");
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         venta.IdClienteVenta = 7;
     }
 

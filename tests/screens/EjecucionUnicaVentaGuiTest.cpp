@@ -10,6 +10,7 @@
 #include "screens/ServiciosPagoVenta.h"
 
 #include "support/Esperar.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,20 +35,17 @@ protected:
     void SetUp() override
     {
         VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '1', IdAlmacen = 3");
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
-        LNEmpresas::MostrarLeyendaEmpresa(1);
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
                     "IdMoneda, PrecioProducto) VALUES (9, 1, '9', 'Ferretería Sol', 1, 1)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
                     "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
                     "116.05, 0, 1)");
-        IdCajaActual = 1;
-        IdAlmacenActual = 3;
         LoginSinConexion = false;
         Modal()->Servicios = ServiciosPagoVenta(ventana.tbitemMainPos->Venta());
         Modal()->Servicios.HayInternet = [] { return true; };

@@ -3,6 +3,7 @@
 #include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
+#include "masterdata/ModalSeleccionClientes.h"
 #include "platform/net/Internet.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -12,6 +13,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Esperar.h"
+#include "support/SesionPrueba.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -26,15 +28,12 @@ protected:
     {
         EstacionMonedas::SetUp();
         EstablecerDestinoInternet("127.0.0.1", 1);
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
-        IdAlmacenActual = 3;
         LimpiarDesgloseImpuestos(ventana.tbitemMainPos->Venta());
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdEmpresa, "
-                    "TipoCaja, SerieVenta, FolioVenta, IdUsuarioVendedor) VALUES (20, '1', "
-                    "'Caja 1', 1, 1, 'A', '15', '7')");
+                    "TipoCaja, SerieVenta, FolioVenta, IdUsuarioVendedor, IdAlmacen) VALUES (20, "
+                    "'1', 'Caja 1', 1, 1, 'A', '15', '7', 3)");
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (2, 'Tarjeta', 1)");
         bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
@@ -52,10 +51,11 @@ protected:
                     "1, 2, 12)");
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
                     "IdMoneda, PrecioProducto) VALUES (7, 1, 'C7', 'Ana Pérez', 1, 1)");
-        EmpresaExtraActual = TEmpresaExtra();
-        EmpresaExtraActual.IdEmpresa = 1;
-        EmpresaExtraActual.MonedaPrecioProducto1 = Moneda(1);
-        EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1);
+        IdAlmacenActual = 3;
         Tasa(1, 17.5, "05/03/2024 00:00:00");
         CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(1, 1);
         Pagina()->Venta().ClienteVenta = TCliente();
@@ -77,6 +77,21 @@ protected:
         Pagina()->LimpiarVenta();
         LimpiarDesgloseImpuestos(ventana.tbitemMainPos->Venta());
         EstablecerDestinoInternet("www.google.com", 80);
+    }
+
+    // Customer C8 "Luis", who pays in dollars, chosen in the customer modal.
+    void ElegirClienteDolares() const
+    {
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
+                    "(8, 8, 1, 'C8', 'Luis', 2, 1, 1, 'Activo')");
+        Pagina()->spdbtnCambiarClienteVentaAgilClick();
+        TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
+        clientes->edtNumeroCliente->setText("C8");
+        clientes->spdbtnConsultaClientesFiltro->click();
+        ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
+        clientes->strgrdClientes->selectRow(0);
+        clientes->spdbtnAceptarClienteLista->click();
     }
 
     TPaginaVentaAgil* Pagina() const { return ventana.tbiVentaAgil; }

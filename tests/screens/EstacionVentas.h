@@ -11,35 +11,38 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
+#include "support/SesionPrueba.h"
 
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 
 // The general sale page of a station of company 1 (two decimals) selling in pesos to customer
 // C7, offline (the internet check meets a closed port): product 11 "P11" (barcode 7501, 100.00,
 // 16 % IVA), product 12 "P12" (barcode 7502, 50.00, no tax) and product 13 "P13" whose barcode is
-// also "7502". The seller user 7 owns the register.
+// also "7502". Juan signed in on register 1 "Caja 1" of warehouse 3, which the seller user 7
+// owns.
 class EstacionVentas : public EstacionPrueba {
 protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
         EstablecerDestinoInternet("127.0.0.1", 1);
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal, "
+                    "IdMoneda) VALUES (1, 2, '601', 1)");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, BuscarImpuestosEn) "
+                    "VALUES (1, 1, 'Producto / Paquete')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "SerieVenta, FolioVenta, IdAlmacen, IdUsuarioVendedor) VALUES ('1', 'Caja 1', "
+                    "1, 1, 'A', '15', 3, 7)");
+        IniciarSesionPrueba(1, "Caja 1");
         MonedaBase = { 1, "MXN", "PESOS" };
         VentaActiva().MonedaVenta = { 1, "MXN", "PESOS", true, true };
-        IdEmpresaActual = 1;
-        IdAlmacenActual = 3;
         ModoGerenteActivo = false;
         VentaActiva().ValorTipoCambioVenta = 1;
         VentaActiva().DatosMonedaProducto = TDatosMoneda();
-        EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
-        CajaVentaActual = TCaja();
-        CajaVentaActual.IdUsuarioVendedor = 7;
         LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
-        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
-                    "VALUES (1, 2, '601')");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES "
                     "(11, 11, 'P11', '7501', 'Martillo', 'PZA', 100, 0, 1), "
@@ -50,12 +53,11 @@ protected:
                     "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
-                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
-        IdCajaActual = 1;
+        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                    "IdMoneda, PrecioProducto) VALUES (7, 1, 'C7', 'Ana Pérez', 1, 1)");
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
-        Cliente();
+        TomarCliente("C7");
     }
 
     void TearDown() override
@@ -68,14 +70,13 @@ protected:
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
 
-    // Customer C7 of the sale, as the customer box shows it once taken.
-    void Cliente() const
+    // The customer number typed in the customer box and confirmed with Enter.
+    void TomarCliente(const QString& numero) const
     {
-        VentaActiva().IdClienteVenta = 7;
-        VentaActiva().ClienteActual = TCliente();
-        VentaActiva().ClienteActual.IdCliente = 7;
-        Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
-        Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
+        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
+        caja->setFocus();
+        caja->setText(numero);
+        QTest::keyClick(caja, Qt::Key_Return);
     }
 
     // A code typed into the scanner edit and committed with Enter.

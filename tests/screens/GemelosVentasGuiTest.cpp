@@ -105,9 +105,12 @@ const std::vector<CasoGemeloVenta>& GemelosVentasGuiTest::Casos()
                 EXPECT_EQ(t.mensajes.Textos(), QStringList({ TextoSinDetalleSeleccionado }));
                 EXPECT_FALSE(t.Pagina()->recMostrarPromociones->isVisible());
             } },
+        // With the customer box emptied the search opens the customer list.
         { { "btnFocusBuscarCliente" },
             [](TPaginaVentas* p) { return p->CajaClienteVenta->spdbtnBuscaClientesModal; },
-            [](GemelosVentasGuiTest&) {},
+            [](GemelosVentasGuiTest& t) {
+                t.Pagina()->CajaClienteVenta->edtClienteSeleccionado->clear();
+            },
             [](GemelosVentasGuiTest& t) {
                 EXPECT_TRUE(t.Pagina()->trectSeleccionClientes->isVisible());
             } },

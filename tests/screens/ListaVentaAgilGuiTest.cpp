@@ -1,6 +1,8 @@
 #include "screens/ListaVentaAgil.h"
 
+#include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,7 @@ class ListaVentaAgilTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MascaraNumero = QStringLiteral("#,##0.00");
-        MascaraMoneda = QStringLiteral("$ #,##0.00");
+        IniciarSesionPrueba(1);
         area.resize(926, 400);
         new QVBoxLayout(&area);
     }
@@ -48,6 +49,7 @@ protected:
         return lista.RectangulosLineaAgil[indice]->parentWidget()->maximumHeight();
     }
 
+    BaseDatosTemporal bd;
     QWidget area;
     TListaVentaAgil lista { &area };
 };

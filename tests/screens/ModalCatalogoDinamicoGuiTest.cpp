@@ -7,6 +7,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,18 +27,16 @@ protected:
         EstacionMonedas::SetUp();
         // The cash gate after a sale is the page's; here the modal alone.
         Pagina()->ValidarCajaAlIniciarVenta = nullptr;
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         // Cash is the register's default form; the register sells for cash by default.
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, PagoDefault, IdTipoPagoDef) "
-                    "VALUES ('1', 'Caja 1', '1', '2')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
+                    "PagoDefault, IdTipoPagoDef) VALUES ('1', 'Caja 1', 1, 1, '1', '2')");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago, ClaveSAT) "
                     "VALUES (1, 1, 'Efectivo', '01'), (1, 2, 'Dólares', 'USD'), (1, 4, "
                     "'Tarjeta', '04')");
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (4, 'Tarjeta', -1)");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
-        MascaraMoneda = "$ #,##0.00";
-        MascaraNumero = "#,##0.00";
         Venta(350.50);
         Modal()->Servicios = Servicios();
         Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("Mostrador");

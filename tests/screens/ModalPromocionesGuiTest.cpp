@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        IniciarSesionPrueba(1);
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa, Precio1) "
                     "VALUES (11, 11, 'A', 1, 50)");
     }

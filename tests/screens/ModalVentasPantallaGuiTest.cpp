@@ -12,6 +12,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 #include "screens/ServiciosPagoVenta.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,13 +31,8 @@ protected:
     void SetUp() override
     {
         VentaPagadaPrueba::SetUp();
-        MascaraMoneda = "$ #,##0.00";
-        IdCajaActual = 1;
-        IdAlmacenActual = 3;
-        CajaVentaActual = TCaja();
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdAlmacen = 3;
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
                     "IdEmpresa) VALUES (9, 900, 'C9', 'Ferretería Sol', 1)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "

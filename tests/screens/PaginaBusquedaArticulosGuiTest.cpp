@@ -15,6 +15,7 @@
 #include "services/wsComercial.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,11 +37,8 @@ protected:
     {
         EstacionPrueba::SetUp();
         JuanConVendedor();
-        IdEmpresaActual = 1;
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdAlmacen = 3;
-        MascaraMoneda = QStringLiteral("$ #,##0.00");
-        MascaraNumero = QStringLiteral("#,##0.00");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdEmpresa = 1, IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "

@@ -8,6 +8,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/TeclasVentaAgil.h"
 #include "screens/VentasAgilBusqueda.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ namespace {
 
 TEST(SepararEntradaVentaAgilTest, CantidadAntesDelAsterisco)
 {
-    MascaraNumero = "#,##0.00";
+    const BaseDatosTemporal bd;
+    IniciarSesionPrueba(1);
     struct Caso {
         const char* nombre;
         const char* texto;
@@ -284,16 +286,7 @@ TEST_F(PaginaVentaAgilGuiTest, VentaCompletaDeEscanearAPagar)
 // 3.71 USD, and 3.71 x 17.5 = 64.925 is shown as $64.93.
 TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaVenta)
 {
-    bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
-                "IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES (8, 8, 1, 'C8', "
-                "'Luis', 2, 1, 1, 'Activo')");
-    Pagina()->spdbtnCambiarClienteVentaAgilClick();
-    TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
-    clientes->edtNumeroCliente->setText("C8");
-    clientes->spdbtnConsultaClientesFiltro->click();
-    ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
-    clientes->strgrdClientes->selectRow(0);
-    clientes->spdbtnAceptarClienteLista->click();
+    ASSERT_NO_FATAL_FAILURE(ElegirClienteDolares());
     ASSERT_EQ(Pagina()->Venta().MonedaClienteVentaAgil.Moneda.Clave, "USD");
     Capturar("P11");
     ASSERT_EQ(Ventas(), QStringList({ "1|1|5.71|5.71" }));

@@ -13,6 +13,7 @@
 #include "screens/ModalPromociones.h"
 #include "screens/PaginaVentas.h"
 #include "screens/PanelObservacionesVenta.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST_F(PaginaVentaAgilPanelesGuiTest, PromocionesDeLaLineaSeleccionadaSinCambiar
 
 TEST_F(PaginaVentaAgilPanelesGuiTest, RetirosDeEfectivoAbrenElModalDeCaja)
 {
-    IdCajaActual = 1;
+    IniciarSesionPrueba(1, "Caja 1");
     bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
                 "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 20, '05/03/2024 "
                 "08:00:00', 0, 1, 0)");
@@ -245,7 +246,6 @@ TEST_F(PaginaVentaAgilPanelesGuiTest, RetirosDeEfectivoAbrenElModalDeCaja)
     caja->spdbtnCancelarDeposito->click();
     EXPECT_FALSE(caja->isVisible());
     EsperarRegresoAlaEntrada();
-    IdCajaActual = 0;
 }
 
 TEST_F(PaginaVentaAgilPanelesGuiTest, ModoGerenteMuestraSuBotonDeCierre)

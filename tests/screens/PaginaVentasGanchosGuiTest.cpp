@@ -11,6 +11,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,8 +30,10 @@ protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, IdEmpresa, "
-                    "SincVentaAuto) VALUES ('juan', 'Caja 1', 1, '1')");
+        TDatosConfiguracion configuracion;
+        configuracion.CajaVenta = "Caja 1";
+        configuracion.SincVentaAuto = true;
+        IniciarSesionPrueba(1, configuracion);
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
                     "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
@@ -241,22 +244,33 @@ const CasoEleccion CasosEleccion[] = {
 class EleccionGuiTest : public EstacionVentas,
                         public ::testing::WithParamInterface<CasoEleccion> { };
 
+// Product 21 "P-21" "Cable" of company 1 at 10.00, in a category of type 1, with the case's stock
+// control and its layer or variant row; `columnas` and `valores` go on with the product's row
+// and `validar` is the company's ValidarExistencia (none when null).
+void Cable(const BaseDatosTemporal& bd, const CasoEleccion& caso, const char* validar,
+    const QString& columnas = {}, const QString& valores = {})
+{
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa%1) "
+                               "VALUES (21, 21, 'P-21', 'Cable', 'PZA', 10, %2, 21, 1%3)")
+                    .arg(columnas, QString::number(caso.control), valores));
+    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
+                "IdTipoCategoriaProducto) VALUES (21, 1)");
+    bd.Ejecutar(caso.fila);
+    bd.Ejecutar(caso.existencia);
+    if (validar)
+        bd.Ejecutar(QStringLiteral("INSERT INTO Configuraciones (Configuracion, Valor, "
+                                   "IdEmpresa) VALUES ('ValidarExistencia', '%1', 1)")
+                        .arg(QLatin1String(validar)));
+}
+
 // A scanned product sold by lots or variants opens the choice modal; the chosen quantity goes
 // on the grid and out of that stock, a quantity edit moves it by the difference, and deleting
 // the line gives it back.
 TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
 {
     const CasoEleccion& caso = GetParam();
-    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
-                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa) VALUES "
-                               "(21, 21, 'P-21', 'Cable', 'PZA', 10, %1, 21, 1)")
-                    .arg(caso.control));
-    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
-                "IdTipoCategoriaProducto) VALUES (21, 1)");
-    bd.Ejecutar(caso.fila);
-    bd.Ejecutar(caso.existencia);
-    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
-                "('ValidarExistencia', 'True', 1)");
+    Cable(bd, caso, "True");
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 
     Escanear("P-21");
@@ -294,21 +308,11 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
 TEST_P(EleccionGuiTest, LaCajaElegidaTomaYDevuelveSusPiezas)
 {
     const CasoEleccion& caso = GetParam();
-    bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
-                               "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa, "
-                               "UsaUnidades, ClaveUnidadVenta) VALUES (21, 21, 'P-21', 'Cable', "
-                               "'PZA', 10, %1, 21, 1, 1, 'CJA')")
-                    .arg(caso.control));
+    Cable(bd, caso, "True", ", UsaUnidades, ClaveUnidadVenta", ", 1, 'CJA'");
     bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                 "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
     bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, IdEmpresa, "
                 "IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, 1.0 / 12)");
-    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
-                "IdTipoCategoriaProducto) VALUES (21, 1)");
-    bd.Ejecutar(caso.fila);
-    bd.Ejecutar(caso.existencia);
-    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
-                "('ValidarExistencia', 'True', 1)");
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 
     Escanear("P-21");
@@ -337,13 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, EleccionGuiTest, ::testing::ValuesIn(CasosElecci
 // 2 chosen, 10.
 TEST_F(PaginaVentasGanchosGuiTest, LaCantidadConCodigoDeBarrasAbreLaEleccionDeLote)
 {
-    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
-                "UnidadMedida, Precio1, Existencia, IdCategoria, IdEmpresa) VALUES (21, 21, "
-                "'P-21', '7521', 'Cable', 'PZA', 10, 4, 21, 1)");
-    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
-                "IdTipoCategoriaProducto) VALUES (21, 1)");
-    bd.Ejecutar(CasosEleccion[0].fila);
-    bd.Ejecutar(CasosEleccion[0].existencia);
+    Cable(bd, CasosEleccion[0], nullptr, ", Barcode", ", '7521'");
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 
     Escanear("2*7521");
@@ -360,15 +358,7 @@ TEST_F(PaginaVentasGanchosGuiTest, LaCantidadConCodigoDeBarrasAbreLaEleccionDeLo
 // 3 chosen 9, edited to 5 7, deleted 12.
 TEST_F(PaginaVentasGanchosGuiTest, SinValidarExistenciaLaVarianteDevuelveLoQueTomo)
 {
-    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, UnidadMedida, "
-                "Precio1, Existencia, IdCategoria, IdEmpresa) VALUES (21, 21, 'P-21', 'Cable', "
-                "'PZA', 10, 2, 21, 1)");
-    bd.Ejecutar("INSERT INTO IdsCategoriasProductos (IdCategoriaServidor, "
-                "IdTipoCategoriaProducto) VALUES (21, 1)");
-    bd.Ejecutar(CasosEleccion[1].fila);
-    bd.Ejecutar(CasosEleccion[1].existencia);
-    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
-                "('ValidarExistencia', 'False', 1)");
+    Cable(bd, CasosEleccion[1], "False");
     const char* stock = CasosEleccion[1].stock;
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 

@@ -1,6 +1,5 @@
 #include "EstacionVentaAgil.h"
 
-#include "masterdata/ModalSeleccionClientes.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
@@ -66,16 +65,7 @@ protected:
     // Customer C8 in dollars is chosen in the customer modal, then P11 is scanned.
     void VentaEnDolares()
     {
-        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
-                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
-                    "(8, 8, 1, 'C8', 'Luis', 2, 1, 1, 'Activo')");
-        Pagina()->spdbtnCambiarClienteVentaAgilClick();
-        TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
-        clientes->edtNumeroCliente->setText("C8");
-        clientes->spdbtnConsultaClientesFiltro->click();
-        ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
-        clientes->strgrdClientes->selectRow(0);
-        clientes->spdbtnAceptarClienteLista->click();
+        ASSERT_NO_FATAL_FAILURE(ElegirClienteDolares());
         Capturar("P11");
         ASSERT_EQ(Ventas(), QStringList({ sinPagar }));
     }

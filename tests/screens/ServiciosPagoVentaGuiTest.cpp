@@ -9,6 +9,7 @@
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,13 +23,11 @@ protected:
     void SetUp() override
     {
         VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-        MascaraMoneda = "$ #,##0.00";
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
         VentaActiva().DetallesVentaActual = venta.Detalles;
         VentaActiva().ImporteCobrarVenta = venta.Total;
         VentaActiva().IdClienteVenta = venta.IdCliente;
-        IdCajaActual = 1;
-        IdAlmacenActual = 3;
         Modal()->Servicios = ServiciosPagoVenta(enCurso);
         Modal()->Servicios.HayInternet = [] { return false; };
         ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");

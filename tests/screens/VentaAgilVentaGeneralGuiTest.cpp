@@ -12,6 +12,7 @@
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ protected:
         bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
                     "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (11, 'Trasladado', 'IVA', "
                     "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
-        IdCajaActual = 1;
+        IniciarSesionPrueba(1, "Caja 1");
         ventana.TabControl1->setCurrentWidget(General());
         General()->DejarVenta(false);
         QLineEdit* cliente = General()->CajaClienteVenta->edtClienteSeleccionado;

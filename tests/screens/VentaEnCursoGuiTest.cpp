@@ -12,6 +12,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
+#include "support/SesionPrueba.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,8 +38,7 @@ protected:
                     "IdClienteDefault = 21, SerieFactura = 'F', FolioFactura = '3'");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "SerieVenta, FolioVenta) VALUES ('2', 'Dev 1', 1, 2, 'D', '4')");
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, NumeroCajaDevolucion) "
-                    "VALUES ('juan', 'Caja 1', 'Dev 1')");
+        IniciarSesionPrueba(1, "Caja 1", "Dev 1");
         bd.Ejecutar("INSERT INTO IdsTurnos (IdCaja, FechaHoraAperturaCaja) VALUES "
                     "(1, '05/03/2024 08:00:00')");
         Facturacion(true);
@@ -52,15 +52,6 @@ protected:
         bd.Ejecutar(QStringLiteral("UPDATE IdsEmpresa SET FacturacionGlobal = %1, "
                                    "IdTipoLicencia = 2")
                         .arg(global ? -1 : 0));
-    }
-
-    // The customer number typed in the customer box and confirmed with Enter.
-    void TomarCliente(const QString& numero) const
-    {
-        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
-        caja->setFocus();
-        caja->setText(numero);
-        QTest::keyClick(caja, Qt::Key_Return);
     }
 
     void ElegirMenu(const QString& caption) const

@@ -14,6 +14,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -49,7 +50,7 @@ protected:
 
 TEST_P(VentasPendientesTest, EscribeLaClaveDelArchivoDeConfiguracion)
 {
-    IdEmpresaActual = 5;
+    IniciarSesionPrueba(5);
     if (GetParam().ventas)
         bd.Ejecutar(QString("INSERT INTO IdsPedidos (IdEstatus, Pendiente, Enviado, IdEmpresa) "
                             "VALUES %1")

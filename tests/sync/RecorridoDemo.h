@@ -63,7 +63,6 @@ protected:
         demo = CuentaDemo::Cargar(central);
         EstablecerCarpetaSpool(entorno.Archivo("spool"));
         LoginSinConexion = false;
-        IdEmpresaActual = 0;
     }
 
     void TearDown() override

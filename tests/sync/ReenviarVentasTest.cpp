@@ -8,6 +8,7 @@
 #include "services/Respuesta.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ protected:
     void SetUp() override
     {
         VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', "
-                    "'Caja 1')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion, "
                     "DesglosarImpuestos) VALUES (11, 1, 'P11', 'Taza', 1), (12, 1, 'P12', "
                     "'Plato', 0)");

@@ -17,6 +17,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -135,7 +136,7 @@ TEST_F(SincronizacionCompletaTest, CadaPasoRecibeSoloSusArgumentosYElVacioSeSalt
 
 TEST_F(SincronizacionCompletaTest, LaVentaLeeDeNuevoLosProductosDescargados)
 {
-    IdEmpresaActual = 1;
+    IniciarSesionPrueba(1);
     InvalidarCacheCaptura();
     bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Precio1, IdEmpresa) VALUES "
                 "(11, 11, 'P11', 100, 1)");
@@ -311,8 +312,8 @@ protected:
     {
         EstacionPrueba::SetUp();
         FijarReloj(Inicio);
-        IdEmpresaActual = 1;
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia) VALUES (1, 1)");
+        IniciarSesionPrueba(1);
         CDControl::AgregarUltimaFechaHoraSincronizacion(
             CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
         bd.Ejecutar("CREATE TRIGGER FilaRota BEFORE INSERT ON IdsArticulos "

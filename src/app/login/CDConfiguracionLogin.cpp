@@ -4,6 +4,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
@@ -122,7 +123,7 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
             QStringLiteral("El usuario no cuenta con serie y folios asignados para ventas"));
         return;
     }
-    CDConfiguracion::ObtenerSerieFolioVenta();
+    CDConfiguracion::CargarCajaDelUsuario();
     const bool facturacionGlobal
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
     if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal)) {

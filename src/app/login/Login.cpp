@@ -3,6 +3,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/SesionUsuario.h"
 #include "app/database/LNGenerales.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/EstadoLogin.h"
@@ -11,8 +12,6 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "masterdata/LNEmpresas.h"
-#include "masterdata/LNMonedas.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -210,10 +209,7 @@ void CargarEmpresaUsuario(const QString& usuario, const CredencialesServicio& cr
 {
     CambiaEstatusControl(
         credenciales.EditUsuario, credenciales.EditLicencia, 0, credenciales.EditPass);
-    IdEmpresaActual = LNConfiguracion::ObtenerIdEmpresa(usuario);
-    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
-    LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
-    LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+    CDConfiguracion::CargarEmpresaDelUsuario(usuario);
 }
 
 // Steps that run once the checks passed and the user is marked as signed in.

@@ -3,6 +3,7 @@
 #include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/LNPermisos.h"
@@ -318,8 +319,7 @@ void ObtenerAlmacenes()
     const int i = p->cbAlmacenSucursal->currentIndex();
     const TAlmacen almacen
         = i >= 0 && i < int(p->Almacenes.size()) ? p->Almacenes[size_t(i)] : TAlmacen();
-    IdEmpresaActual = almacen.IdEmpresa;
-    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    CDConfiguracion::ElegirEmpresa(almacen.IdEmpresa);
     p->CajasVenta = CDCajas::ObtenerCajasPorAlmacen(almacen);
     p->CajasDevolucion = CDCajas::ObtenerCajasDevPorAlmacen(almacen);
     LlenarCajas(p->cbNumeroCaja, p->CajasVenta);

@@ -5,6 +5,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -23,9 +24,9 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, PagoDefault) VALUES ('1', "
-                    "'Caja 1', '4')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
+                    "PagoDefault) VALUES ('1', 'Caja 1', 1, 1, '4')");
+        IniciarSesionPrueba(1, "Caja 1");
         // Cash, dollars, euros not taken, a card needing a reference (the default) and a form
         // named as a foreign currency without being one.
         bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCaja, IdFormaPago, FormaPago, ClaveSAT) "
@@ -97,7 +98,6 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
                 "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
                 "'Taladro', 'PZA', 24690, 0, 1)");
     Tasa(1, 20, "05/03/2024 00:00:00");
-    IdCajaActual = 1;
     TPaginaVentas* pagina = ventana.tbitemMainPos;
     ventana.TabControl1->setCurrentWidget(pagina);
     ventana.show();

@@ -79,7 +79,6 @@ protected:
     {
         CuentaDemo::Cargar(central);
         LoginSinConexion = false;
-        IdEmpresaActual = 0;
     }
 
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,6 +53,15 @@ protected:
 
     QWidget* Pagina() const { return ventana.TabControl1->currentWidget(); }
 
+    // Juan's session on company 1's sale register "Caja 1" (invoice pair A 1), with that
+    // return register.
+    void SesionConCaja(const QString& cajaDevolucion = {}) const
+    {
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
+                    "SerieFactura, FolioFactura) VALUES (1, 'Caja 1', 1, 1, 'A', '1')");
+        IniciarSesionPrueba(1, "Caja 1", cajaDevolucion);
+    }
+
     ContestadorMensajes mensajes;
 };
 
@@ -79,7 +89,7 @@ TEST_F(SeleccionPantallaTest, LasEntradasAbrenSuPaginaSinImportarMayusculas)
 
 TEST_F(SeleccionPantallaTest, LasEntradasDeClientesEmpiezanSinElClienteAbierto)
 {
-    IdEmpresaActual = 1;
+    SesionConCaja();
     bd.Ejecutar("INSERT INTO IdsClientes (ID, NumeroCliente, RFCCliente, RazonSocial, Estatus, "
                 "PrecioProducto, IdEmpresa) VALUES (7, 'C007', 'XAXX010101000', 'Lupita', "
                 "'Activo', 3, 1)");
@@ -179,9 +189,7 @@ TEST_F(SeleccionPantallaTest, DevolucionSinCajaDeDevolucionesSeRehusa)
 
 TEST_F(SeleccionPantallaTest, NuevaDevolucionListaLosAlmacenesConElDeLaCajaElegido)
 {
-    IdEmpresaActual = 1;
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja, NumeroCajaDevolucion) VALUES "
-                "('juan', 'Caja 1', 'Dev 1')");
+    SesionConCaja("Dev 1");
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdAlmacen, Almacen, "
                 "UsaSerieFolio, IdEmpresa, SerieVenta, FolioVenta) VALUES (5, 'Dev 1', 2, 4, "
                 "'Norte', '-1', 1, 'DV', '7')");

@@ -9,6 +9,7 @@
 #include "services/wsEmpresas.h"
 
 #include "support/ImpresionQt.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 
@@ -174,7 +175,7 @@ TEST_F(DescargaCajasTest, LlamadaFallidaSeRegistraYMarcaElError)
 
 TEST_F(DescargaCajasTest, CajaDeVentaPorNombreYSuBascula)
 {
-    IdEmpresaActual = 1;
+    IniciarSesionPrueba(1);
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
                 "UrlBascula) VALUES ('5', 'Caja 5', 1, 1, 'http://a/'), ('6', 'Caja 5', 2, 1, "
                 "'http://d/')");
@@ -192,13 +193,11 @@ TEST_F(DescargaCajasTest, CajaDeVentaPorNombreYSuBascula)
 
 TEST_F(DescargaCajasTest, FolioDeVentaGeneralAvanzaElParQueLeeLaVenta)
 {
-    IdEmpresaActual = 1;
     bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia, FacturacionGlobal) VALUES "
                 "(1, 3, 0)");
-    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, FolioVenta, "
-                "FolioFactura) VALUES ('5', 'Caja 5', 1, '10', '20')");
-    CajaVentaActual.IdCaja = 5;
-    CajaVentaActual.FolioFactura = "20";
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
+                "FolioVenta, FolioFactura) VALUES ('5', 'Caja 5', 1, 1, '10', '20')");
+    IniciarSesionPrueba(1, "Caja 5");
     LNInformacionVendedor::ActualizarFolioParaVentas();
     EXPECT_EQ(bd.Filas("SELECT FolioVenta, FolioFactura FROM idsInformacionVendedor"),
         QStringList { "10|21" });

@@ -6,6 +6,7 @@
 #include "platform/rtl/Errores.h"
 
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ const CasoAjuste casos[] = {
 
 class AjustesEmpresaTest : public ::testing::TestWithParam<CasoAjuste> {
 protected:
-    void SetUp() override { IdEmpresaActual = Empresa; }
+    void SetUp() override { IniciarSesionPrueba(Empresa); }
 
     BaseDatosTemporal bd;
 };
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AjustesEmpresaTest, ::testing::ValuesIn(casos), 
 
 class ExistenciaCaracteristicaTest : public ::testing::Test {
 protected:
-    void SetUp() override { IdEmpresaActual = Empresa; }
+    void SetUp() override { IniciarSesionPrueba(Empresa); }
 
     void Validar(const char* valor) const
     {

@@ -8,6 +8,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -40,16 +41,15 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdEmpresaActual = 1;
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, "
+                                   "TipoCaja, IdClienteDefault) VALUES (1, 'Caja 1', 1, 1, %1)")
+                        .arg(GetParam().idDefault));
+        IniciarSesionPrueba(1, "Caja 1");
         MonedaBase = { 1, "MXN", "PESOS" };
         EmpresaExtraActual = TEmpresaExtra();
         EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
         VentaActiva().ClienteActual = TCliente();
         VentaActiva().IdClienteVenta = -1;
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-        bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, "
-                                   "TipoCaja, IdClienteDefault) VALUES (1, 'Caja 1', 1, 1, %1)")
-                        .arg(GetParam().idDefault));
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.5)");
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, NumeroCliente, "
                                    "RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda, "
@@ -194,10 +194,11 @@ class VendedoresGuiTest : public EstacionPrueba { };
 
 TEST_F(VendedoresGuiTest, ElComboListaLosVendedoresYLaEleccionCambiaElDeLaVenta)
 {
-    IdEmpresaActual = 1;
-    CajaVentaActual = TCaja();
-    CajaVentaActual.IdInfoVendedor = 6;
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, IdVendedorAsociado) VALUES ('juan', 8)");
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, IdInfoVendedor, Caja, IdEmpresa, "
+                "TipoCaja) VALUES (1, 6, 'Caja 1', 1, 1)");
+    IniciarSesionPrueba(1, "Caja 1");
+    // The seller download links Juan's row to his own seller.
+    bd.Ejecutar("UPDATE IdsConfiguracion SET IdVendedorAsociado = 8 WHERE Usuario = 'juan'");
     bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) VALUES "
                 "(5, 1, 'Ana'), (6, 1, 'Luis'), (7, 2, 'Otra empresa')");
     QComboBox* combo = ventana.tbitemMainPos->cbVendedor;

@@ -2,6 +2,7 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
+#include "app/SesionUsuario.h"
 #include "platform/rtl/Reloj.h"
 #include "services/Credenciales.h"
 
@@ -23,7 +24,7 @@ protected:
                     "Caja, UrlBascula) VALUES (3, 21, 'Caja 1', 'http://vieja'), "
                     "(8, 22, 'Caja 2', 'http://otra')");
         EstablecerCredencialesServicio({ "cuenta", "  D'Angelo ", "clave" });
-        IdEmpresaActual = 5;
+        CDConfiguracion::ElegirEmpresa(5);
         caja.IdInfoUsuarioVendedor = 3;
         caja.IdInfoVendedor = 21;
         caja.Caja = "Caja 1";

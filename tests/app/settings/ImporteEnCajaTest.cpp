@@ -3,6 +3,7 @@
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Reloj.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('3', 'PAGADO'), ('4', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdCaja, FechaCierre) VALUES "
                     "(1, 1, '09/05/2026 20:00:00'), (2, 1, NULL), (3, 7, NULL)");
-        IdEmpresaActual = 5;
+        IniciarSesionPrueba(5);
         CajaVentaActual = TCaja();
         CajaVentaActual.IdCaja = 1;
         CajaVentaActual.IdAlmacen = 2;

@@ -5,6 +5,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "platform/ui/Mensajes.h"
+#include "support/SesionPrueba.h"
 
 #include <QFile>
 #include <QImage>
@@ -114,11 +115,11 @@ class CajaDevolucionesGuiTest : public ManejadoresConfiguracionGuiTest,
 
 TEST_P(CajaDevolucionesGuiTest, SerieFolioYMarcas)
 {
-    IdEmpresaActual = 1;
     CajaDevolucionActual = TCaja();
     bd.Ejecutar(QStringLiteral("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia, "
                                "FacturacionGlobal) VALUES (1, %1, 0)")
                     .arg(GetParam().tipoLicencia));
+    IniciarSesionPrueba(1);
     TCaja conSerie;
     conSerie.Caja = "Dev 1";
     conSerie.IdInfoUsuarioVendedor = 5;

@@ -1,7 +1,9 @@
 #include "app/settings/PantallaConfiguracion.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/SesionUsuario.h"
 #include "app/login/LNConfiguracion.h"
+#include "app/login/UsuarioNormalizado.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/EstadoDevoluciones.h"
@@ -35,8 +37,9 @@ protected:
                     "(20, 2, 'Caja 2', 3, 'Centro', 'B', '40', 1, '-1', 1, 'juan'), "
                     "(20, 5, 'Dev 1', 3, 'Centro', 'DV', '7', 2, '-1', 1, 'juan'), "
                     "(20, 6, 'Caja N', 4, 'Norte', 'N', '3', 1, '-1', 1, 'juan')");
-        IdEmpresaActual = 1;
-        CDConfiguracion::ObtenerSerieFolioVenta();
+        // The sign-in's loading of the stored row.
+        CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
+        CDConfiguracion::CargarCajaDelUsuario();
         ASSERT_EQ(CajaVentaActual.IdCaja, 2);
         p = ventana.tbitemConfPrincipal;
     }

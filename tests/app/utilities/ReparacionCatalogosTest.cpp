@@ -6,6 +6,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
+#include "support/SesionPrueba.h"
 
 #include <QTableWidget>
 
@@ -84,7 +85,7 @@ TEST_F(ReparacionCatalogosTest, ConteoQueNoEsEnteroSeRegistra)
 
 TEST_F(ReparacionCatalogosTest, LaVentaLeeDeNuevoLosProductosTrasReparar)
 {
-    IdEmpresaActual = 1;
+    IniciarSesionPrueba(1);
     InvalidarCacheCaptura();
     bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Precio1, IdEmpresa) VALUES "
                 "(11, 11, 'P11', 100, 1)");
