@@ -5,7 +5,7 @@
 #include "app/Logs.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/PantallaConfiguracion.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Errores.h"
@@ -26,7 +26,7 @@ void CargarConfiguracion()
             LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
             LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
             ObtenerUrlServiciosWeb();
-            CargarPaginaConfiguracion();
+            GanchosConfiguracion().CargarPagina();
         } catch (const std::exception& e) {
             const QString texto = NombreClase(e) + " Error Cargar Configuración : " + MensajeDe(e);
             ShowMessage(texto);

@@ -4,6 +4,7 @@
 #include "app/Logs.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
+#include "app/VentanaGanchos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/CajonMenu.h"
@@ -17,6 +18,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
 #include "app/utilities/LNUtilerias.h"
+#include "app/utilities/PaginaFacturacionLayouts.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "cashoffice/GanchosCorteCaja.h"
@@ -185,6 +187,7 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
     new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
+    InstalarGanchosVentana(this);
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit :
         { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })
@@ -357,7 +360,7 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     AjustarCapas();
     if (completa_)
-        LNUtilerias::AjustarLayoutsPantalla();
+        LNUtilerias::AjustarLayoutsPantalla(*tbiFacturacion);
 }
 
 void TfrmTovanel::CompletarVentana()
@@ -458,7 +461,7 @@ void TfrmTovanel::TerminarArranque()
     entradaAnticipada_ = nullptr;
     CompletarVentana();
     // The window has its size already: the pages that follow it are fitted now.
-    LNUtilerias::AjustarLayoutsPantalla();
+    LNUtilerias::AjustarLayoutsPantalla(*tbiFacturacion);
     CargarDatosIniciales();
     FormShow();
 }

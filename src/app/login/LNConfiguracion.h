@@ -2,8 +2,6 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/login/CDConfiguracion.h"
-#include "app/login/ComponentesFormaPago.h"
-#include "app/login/SeleccionPantalla.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 
 namespace LNConfiguracion {
@@ -13,7 +11,6 @@ using CDConfiguracion::CambiarUsuarioSeleccionSistema;
 using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
 using CDConfiguracion::EliminarConfigUsuario;
-using CDConfiguracion::GenerarComponentesFormaPago;
 using CDConfiguracion::ObtenerCambioPrecioProductoUnitario;
 using CDConfiguracion::ObtenerConfigSincVentaAuto;
 using CDConfiguracion::ObtenerContadorCantidadRegistros;
@@ -24,7 +21,6 @@ using CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb;
 using CDConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0;
 using CDConfiguracion::ObtenerSerieFolioDevolucion;
 using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
-using CDConfiguracion::SeleccionPantalla;
 using CDConfiguracion::ObtenerValidacionCostoProductoParaVenta;
 using CDConfiguracion::ValidaConfiguracion;
 using CDConfiguracion::ValidarAccesoUsuario;
