@@ -10,116 +10,112 @@
 #include "screens/PaginaVentas.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
 namespace {
 
-using TVentana = QPointer<TfrmTovanel>;
-
-void InstalarSincronizacion(TGanchosVentana& g, const TVentana& v)
+void InstalarSincronizacion(TGanchosVentana& g)
 {
-    g.MostrarMensajeSincronizacion = [v](const QString& mensaje) {
-        if (v)
-            v->lblMensajeSinc->setText(mensaje);
+    g.MostrarMensajeSincronizacion = [](const QString& mensaje) {
+        if (frmTovanel)
+            frmTovanel->lblMensajeSinc->setText(mensaje);
     };
-    g.IniciarBarraSincronizacion = [v](int maximo) {
-        if (!v)
+    g.IniciarBarraSincronizacion = [](int maximo) {
+        if (!frmTovanel)
             return;
-        v->ProgressBar1->setMaximum(maximo);
-        v->ProgressBar1->setValue(0);
+        frmTovanel->ProgressBar1->setMaximum(maximo);
+        frmTovanel->ProgressBar1->setValue(0);
     };
-    g.MoverBarraSincronizacion = [v](int valor) {
-        if (v)
-            v->ProgressBar1->setValue(valor);
+    g.MoverBarraSincronizacion = [](int valor) {
+        if (frmTovanel)
+            frmTovanel->ProgressBar1->setValue(valor);
     };
-    g.MostrarContadorSincronizacion = [v](bool visible, const QString& texto) {
-        if (!v)
+    g.MostrarContadorSincronizacion = [](bool visible, const QString& texto) {
+        if (!frmTovanel)
             return;
-        v->lblContadorActualizacion->setVisible(visible);
-        v->lblContadorActualizacion->setText(texto);
+        frmTovanel->lblContadorActualizacion->setVisible(visible);
+        frmTovanel->lblContadorActualizacion->setText(texto);
     };
 }
 
-void InstalarMarco(TGanchosVentana& g, const TVentana& v)
+void InstalarMarco(TGanchosVentana& g)
 {
-    g.MostrarConfiguracion = [v] {
-        if (v)
-            v->TabControl1->setCurrentWidget(v->tbitemConfPrincipal);
+    g.MostrarConfiguracion = [] {
+        if (frmTovanel)
+            frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
     };
-    g.MostrarVentas = [v] {
-        if (v)
-            v->TabControl1->setCurrentWidget(v->tbitemMainPos);
+    g.MostrarVentas = [] {
+        if (frmTovanel)
+            frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
     };
-    g.OcultarBarraHerramientas = [v] {
-        if (v)
-            v->trectToolbar->hide();
+    g.OcultarBarraHerramientas = [] {
+        if (frmTovanel)
+            frmTovanel->trectToolbar->hide();
     };
-    g.HabilitarMenu = [v] {
-        if (!v)
+    g.HabilitarMenu = [] {
+        if (!frmTovanel)
             return;
-        v->trectCubreMenu->hide();
-        v->lytElementosToolBar->show();
+        frmTovanel->trectCubreMenu->hide();
+        frmTovanel->lytElementosToolBar->show();
     };
-    g.MostrarMenu = [v](const AEntradaMenu& entradas) {
-        if (v)
-            LlenarMenu(v->treViewMenu, entradas);
+    g.MostrarMenu = [](const AEntradaMenu& entradas) {
+        if (frmTovanel)
+            LlenarMenu(frmTovanel->treViewMenu, entradas);
     };
-    g.HabilitarCredenciales = [v] {
-        if (v)
+    g.HabilitarCredenciales = [] {
+        if (frmTovanel)
             HabilitarCredenciales();
     };
-    g.MostrarBannerActualizacion = [v](bool forzar) {
-        if (v)
-            v->MostrarBannerActualizacion(forzar);
+    g.MostrarBannerActualizacion = [](bool forzar) {
+        if (frmTovanel)
+            frmTovanel->MostrarBannerActualizacion(forzar);
     };
 }
 
-void InstalarPaginas(TGanchosVentana& g, const TVentana& v)
+void InstalarPaginas(TGanchosVentana& g)
 {
-    g.NuevaVenta = [v] {
-        if (!v)
+    g.NuevaVenta = [] {
+        if (!frmTovanel)
             return;
-        v->tbitemMainPos->DejarVenta(false);
-        v->tbitemMainPos->IniciarNuevaVenta();
+        frmTovanel->tbitemMainPos->DejarVenta(false);
+        frmTovanel->tbitemMainPos->IniciarNuevaVenta();
     };
-    g.MostrarVendedores = [v](const QStringList& nombres, int seleccionado) {
-        if (v)
-            v->tbitemMainPos->LlenarVendedores(nombres, seleccionado);
+    g.MostrarVendedores = [](const QStringList& nombres, int seleccionado) {
+        if (frmTovanel)
+            frmTovanel->tbitemMainPos->LlenarVendedores(nombres, seleccionado);
     };
-    g.MostrarVendedor = [v](const QString& nombre) {
-        if (v)
-            v->tbitemMainPos->MostrarVendedor(nombre);
+    g.MostrarVendedor = [](const QString& nombre) {
+        if (frmTovanel)
+            frmTovanel->tbitemMainPos->MostrarVendedor(nombre);
     };
-    g.EnfocarCliente = [v] {
-        if (v)
-            v->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setFocus();
+    g.EnfocarCliente = [] {
+        if (frmTovanel)
+            frmTovanel->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setFocus();
     };
-    g.EnfocarEscaner = [v] {
-        if (v)
-            v->tbitemMainPos->edtCodigoEscaner->setFocus();
+    g.EnfocarEscaner = [] {
+        if (frmTovanel)
+            frmTovanel->tbitemMainPos->edtCodigoEscaner->setFocus();
     };
-    g.MostrarSerieFolioDevolucion = [v](const QString& serie, const QString& folio) {
-        if (!v)
+    g.MostrarSerieFolioDevolucion = [](const QString& serie, const QString& folio) {
+        if (!frmTovanel)
             return;
-        v->tbDevoluciones->lblSerieDevolucion->setText(serie);
-        v->tbDevoluciones->lblFolioDevolucion->setText(folio);
+        frmTovanel->tbDevoluciones->lblSerieDevolucion->setText(serie);
+        frmTovanel->tbDevoluciones->lblFolioDevolucion->setText(folio);
     };
-    g.MostrarConfirmarCorteCaja = [v](bool visible) {
-        if (v)
-            v->tbItemCorteCaja->trectbtnConfirmaCorteDeCaja->setVisible(visible);
+    g.MostrarConfirmarCorteCaja = [](bool visible) {
+        if (frmTovanel)
+            frmTovanel->tbItemCorteCaja->trectbtnConfirmaCorteDeCaja->setVisible(visible);
     };
 }
 
 }
 
-void InstalarGanchosVentana(TfrmTovanel* Ventana)
+void InstalarGanchosVentana()
 {
-    const TVentana v(Ventana);
     TGanchosVentana& g = GanchosVentana();
-    InstalarSincronizacion(g, v);
-    InstalarMarco(g, v);
-    InstalarPaginas(g, v);
+    InstalarSincronizacion(g);
+    InstalarMarco(g);
+    InstalarPaginas(g);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-class TfrmTovanel;
-
 // Installs what the application's data code asks of the main window and its pages
-// (GanchosVentana). A hook called once the window is gone does nothing; the pages are reached
-// when the hook runs, so the window may build them after this.
-void InstalarGanchosVentana(TfrmTovanel* Ventana);
+// (GanchosVentana): each hook works on frmTovanel when it runs, so the window may build its pages
+// after this, and does nothing while there is no window.
+void InstalarGanchosVentana();

@@ -187,7 +187,7 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
     new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
-    InstalarGanchosVentana(this);
+    InstalarGanchosVentana();
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit :
         { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })

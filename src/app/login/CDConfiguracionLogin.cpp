@@ -92,8 +92,10 @@ void PrepararPantallaVenta()
     EjecutarEnHiloPrincipal([] { GanchosVentana().NuevaVenta(); });
     CDConfiguracion::CargarComboVendedores();
     const QString vendedor = NombreVendedorVenta();
-    EjecutarEnHiloPrincipal([vendedor] { GanchosVentana().MostrarVendedor(vendedor); });
-    EjecutarEnHiloPrincipal([] { GanchosVentana().MostrarVentas(); });
+    EjecutarEnHiloPrincipal([vendedor] {
+        GanchosVentana().MostrarVendedor(vendedor);
+        GanchosVentana().MostrarVentas();
+    });
     EjecutarEnHiloPrincipal([] { RevisarCajaAntesDeVender(); });
 }
 
