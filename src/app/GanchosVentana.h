@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/login/EntradasMenu.h"
+#include "app/login/EntradaMenu.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,20 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <vector>
+#include "app/login/EntradaMenu.h"
 
 // The entries of the side menu: a seller user's access permissions.
-
-struct TEntradaMenu {
-    QString Texto;
-    QStringList Hijos;
-
-    bool operator==(const TEntradaMenu&) const = default;
-};
-
-using AEntradaMenu = std::vector<TEntradaMenu>;
 
 // One entry per granted top-level row (TienePermiso 1) other than "Clientes", ordered by
 // IdPermiso and then Orden; its children are all rows based on it, granted or not, by Orden,

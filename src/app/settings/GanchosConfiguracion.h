@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/ConfigPrimerLogin.h"
+#include "app/settings/EleccionesPrimerLogin.h"
 #include "entities/ECaja.h"
 
 #include <QDate>
