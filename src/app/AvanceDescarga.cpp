@@ -1,12 +1,9 @@
 #include "app/AvanceDescarga.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/database/CDGenerales.h"
-#include "app/unidadTovanel.h"
 #include "platform/ui/HiloPrincipal.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 #include <atomic>
 #include <mutex>
@@ -39,7 +36,7 @@ void MostrarPendiente()
     const QString tabla = p.tabla;
     p.enCamino = false;
     cerrojo.unlock();
-    frmTovanel->ProgressBar1->setValue(indice);
+    GanchosVentana().MoverBarraSincronizacion(indice);
     CDGenerales::MostrarAvanceSincronizacion(indice, tabla, total);
 }
 
@@ -69,15 +66,14 @@ int FallasDescarga()
 void IniciarAvanceDescarga(const QString& Mensaje, int Maximo)
 {
     EjecutarEnHiloPrincipal([&] {
-        frmTovanel->lblMensajeSinc->setText(Mensaje);
-        frmTovanel->ProgressBar1->setMaximum(Maximo);
-        frmTovanel->ProgressBar1->setValue(0);
+        GanchosVentana().MostrarMensajeSincronizacion(Mensaje);
+        GanchosVentana().IniciarBarraSincronizacion(Maximo);
     });
 }
 
 void MoverAvanceDescarga(int Valor)
 {
-    EjecutarEnHiloPrincipal([&] { frmTovanel->ProgressBar1->setValue(Valor); });
+    EjecutarEnHiloPrincipal([&] { GanchosVentana().MoverBarraSincronizacion(Valor); });
 }
 
 void AvisarAvanceDescarga(int Indice, const QString& Tabla, int Total)

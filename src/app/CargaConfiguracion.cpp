@@ -6,7 +6,7 @@
 #include "app/SesionUsuario.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/PantallaConfiguracion.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
@@ -22,7 +22,7 @@ void CargarConfiguracion()
             SeleccionarImpresoraGuardada(UsuarioActual());
             CargarEmpresaDelUsuario(UsuarioActual());
             ObtenerUrlServiciosWeb();
-            CargarPaginaConfiguracion();
+            GanchosConfiguracion().CargarPagina();
         } catch (const std::exception& e) {
             const QString texto = NombreClase(e) + " Error Cargar Configuración : " + MensajeDe(e);
             ShowMessage(texto);

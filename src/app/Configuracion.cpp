@@ -2,8 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/CorreoSmtp.h"
 #include "platform/net/Internet.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/Mensajes.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 namespace {
 
@@ -71,10 +69,7 @@ void ObtenerUrlServiciosWeb()
     soap::EstablecerDireccionBase(soap::Base::WSDL, UrlServicios);
     soap::EstablecerDireccionBase(soap::Base::WSDLIdentidades, UrlServiciosIdentidad);
     soap::EstablecerDireccionBase(soap::Base::WSDLEnvioCorreos, UrlServiciosCorreo);
-    EjecutarEnHiloPrincipal([] {
-        if (frmTovanel)
-            frmTovanel->tbitemConfPrincipal->edtURLServicioWeb->setText(UrlServicios);
-    });
+    EjecutarEnHiloPrincipal([] { GanchosConfiguracion().MostrarUrlServicio(UrlServicios); });
 }
 
 void ObtenerDestinoInternet()

@@ -6,6 +6,7 @@
 #include "app/UnidadEstilos.h"
 #include "app/VentanaFacturacion.h"
 #include "app/VentanaSincronizacionRapida.h"
+#include "app/VentanaGanchos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/CajonMenu.h"
@@ -19,6 +20,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
 #include "app/utilities/LNUtilerias.h"
+#include "app/utilities/PaginaFacturacionLayouts.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
 #include "cashoffice/GanchosCorteCaja.h"
@@ -189,6 +191,7 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
     new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
+    InstalarGanchosVentana();
     // Service calls on workers read the credentials from a locked copy, never from the edits.
     for (QLineEdit* edit :
         { tbitemLoginPage->EditLicencia, tbitemLoginPage->EditUsuario, tbitemLoginPage->EditPass })
@@ -361,7 +364,7 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     AjustarCapas();
     if (completa_)
-        LNUtilerias::AjustarLayoutsPantalla();
+        LNUtilerias::AjustarLayoutsPantalla(*tbiFacturacion);
 }
 
 void TfrmTovanel::CompletarVentana()
@@ -463,7 +466,7 @@ void TfrmTovanel::TerminarArranque()
     entradaAnticipada_ = nullptr;
     CompletarVentana();
     // The window has its size already: the pages that follow it are fitted now.
-    LNUtilerias::AjustarLayoutsPantalla();
+    LNUtilerias::AjustarLayoutsPantalla(*tbiFacturacion);
     CargarDatosIniciales();
     FormShow();
 }

@@ -1,7 +1,7 @@
 #include "printing/PaginaFacturacion.h"
 
 #include "app/UnidadEstilos.h"
-#include "app/utilities/LNUtilerias.h"
+#include "app/utilities/PaginaFacturacionLayouts.h"
 #include "printing/CDFacturacion.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "printing/LNFacturacion.h"
@@ -355,7 +355,7 @@ void TPaginaFacturacion::resizeEvent(QResizeEvent* evento)
 
 void TPaginaFacturacion::AjustarAnchos()
 {
-    QTimer::singleShot(0, this, [] { LNUtilerias::AjustarLayoutsPantalla(); });
+    QTimer::singleShot(0, this, [this] { LNUtilerias::AjustarLayoutsPantalla(*this); });
 }
 
 QList<QWidget*> TPaginaFacturacion::Bloques() const

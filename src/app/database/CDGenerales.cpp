@@ -1,21 +1,18 @@
 #include "app/database/CDGenerales.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/unidadTovanel.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -148,8 +145,7 @@ void IDENTITY_INSERT_OFF(const QString& Tabla)
 void CDGenerales::MostrarAvanceSincronizacion(int Indice, const QString& Tabla, int Total)
 {
     if (Indice == 0)
-        frmTovanel->ProgressBar1->setValue(0);
-    frmTovanel->lblContadorActualizacion->setVisible(Total != 0);
-    frmTovanel->lblContadorActualizacion->setText(
-        QString("Sincronizando %1/%2 %3").arg(Indice).arg(Total).arg(Tabla));
+        GanchosVentana().MoverBarraSincronizacion(0);
+    GanchosVentana().MostrarContadorSincronizacion(
+        Total != 0, QString("Sincronizando %1/%2 %3").arg(Indice).arg(Total).arg(Tabla));
 }

@@ -1,20 +1,19 @@
 #include "app/login/CDConfiguracion.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
-#include "app/login/PaginaLogin.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
-#include "cashoffice/PaginaDevoluciones.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "services/Credenciales.h"
 
 namespace {
 
@@ -196,11 +195,10 @@ void ObtenerSerieFolioDevolucion()
             "SELECT SerieVenta, FolioVenta FROM IdsInformacionVendedor WHERE Caja = :PCaja");
         consulta.ParamByName("PCaja").SetAsString(caja);
         consulta.Open();
-        TPaginaDevoluciones* pagina = frmTovanel->tbDevoluciones;
-        for (; !consulta.Eof(); consulta.Next()) {
-            pagina->lblSerieDevolucion->setText(consulta.FieldByName("SerieVenta").AsString());
-            pagina->lblFolioDevolucion->setText(consulta.FieldByName("FolioVenta").AsString());
-        }
+        for (; !consulta.Eof(); consulta.Next())
+            GanchosVentana().MostrarSerieFolioDevolucion(
+                consulta.FieldByName("SerieVenta").AsString(),
+                consulta.FieldByName("FolioVenta").AsString());
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error al obtener serie y folio devolución : " + MensajeDe(e);
@@ -219,12 +217,12 @@ void CargarDatosUsuarioServicioWeb()
     const QString password = consulta.FieldByName("Password").AsString();
     const QString url = consulta.FieldByName("URLWebService").AsString();
     EjecutarEnHiloPrincipal([&] {
-        const TPaginaLogin* login = frmTovanel->tbitemLoginPage;
-        UsuarioSesion = NormalizarUsuario(login->EditUsuario->text());
+        const CredencialesServicio login = CredencialesServicioTalCual();
+        UsuarioSesion = NormalizarUsuario(login.EditUsuario);
         ClaveSesion = NormalizarPassword(password);
-        CuentaSesion = NormalizarLicencia(login->EditLicencia->text());
+        CuentaSesion = NormalizarLicencia(login.EditLicencia);
         if (!url.isEmpty())
-            frmTovanel->tbitemConfPrincipal->edtURLServicioWeb->setText(url);
+            GanchosConfiguracion().MostrarUrlServicio(url);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/CargaConfiguracion.h"
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
@@ -10,13 +11,10 @@
 #include "app/database/TransaccionBD.h"
 #include "app/login/EstadoLogin.h"
 #include "app/login/LNPermisos.h"
-#include "app/login/Login.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/settings/PantallaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
@@ -26,11 +24,8 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
 #include "services/wsSeguridad.h"
-
-#include <QStackedWidget>
 
 namespace {
 
@@ -47,18 +42,13 @@ void DevolverUltimoLogin()
     consulta.ExecSQL();
 }
 
-void MostrarPagina(QWidget* pagina)
-{
-    EjecutarEnHiloPrincipal([pagina] { frmTovanel->TabControl1->setCurrentWidget(pagina); });
-}
-
 // The settings page, freshly loaded, without the toolbar.
 void IrAConfiguracion()
 {
     CDConfiguracion::CargarConfiguracion();
     EjecutarEnHiloPrincipal([] {
-        frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
-        frmTovanel->trectToolbar->hide();
+        GanchosVentana().MostrarConfiguracion();
+        GanchosVentana().OcultarBarraHerramientas();
     });
 }
 
@@ -84,7 +74,7 @@ bool ValidarPermisosAcceso()
     if (HayPermisosAcceso())
         return true;
     ShowMessage(QStringLiteral("El usuario no cuenta con permisos de acceso al sistema"));
-    HabilitarCredenciales();
+    EjecutarEnHiloPrincipal([] { GanchosVentana().HabilitarCredenciales(); });
     return false;
 }
 
@@ -100,15 +90,13 @@ QString NombreVendedorVenta()
 void PrepararPantallaVenta()
 {
     // A sale left on screen belongs to no one now: the new user starts his own.
-    EjecutarEnHiloPrincipal([] {
-        TPaginaVentas* ventas = frmTovanel->tbitemMainPos;
-        ventas->DejarVenta(false);
-        ventas->IniciarNuevaVenta();
-    });
+    EjecutarEnHiloPrincipal([] { GanchosVentana().NuevaVenta(); });
     CDConfiguracion::CargarComboVendedores();
     const QString vendedor = NombreVendedorVenta();
-    EjecutarEnHiloPrincipal([vendedor] { frmTovanel->tbitemMainPos->MostrarVendedor(vendedor); });
-    MostrarPagina(frmTovanel->tbitemMainPos);
+    EjecutarEnHiloPrincipal([vendedor] {
+        GanchosVentana().MostrarVendedor(vendedor);
+        GanchosVentana().MostrarVentas();
+    });
     EjecutarEnHiloPrincipal([] { RevisarCajaAntesDeVender(); });
 }
 
@@ -118,7 +106,7 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
     if (numeroCaja.isEmpty())
         return;
     if (!CDConfiguracion::ValidarUsaSerieFolio(1)) {
-        MostrarPagina(frmTovanel->tbitemConfPrincipal);
+        EjecutarEnHiloPrincipal([] { GanchosVentana().MostrarConfiguracion(); });
         ShowMessage(
             QStringLiteral("El usuario no cuenta con serie y folios asignados para ventas"));
         return;
@@ -131,8 +119,8 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
         return;
     }
     EjecutarEnHiloPrincipal([] {
-        ValidaDatosConfiguracion();
-        frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemConfPrincipal);
+        GanchosConfiguracion().RevisarDatos();
+        GanchosVentana().MostrarConfiguracion();
     });
 }
 
@@ -144,11 +132,9 @@ void MostrarSincronizacionYServicio(const TConsulta& fila)
     const bool activa = fila.FieldByName("ActivaSincAut").AsString() == "Si";
     const QString url = fila.FieldByName("URLWebService").AsString();
     EjecutarEnHiloPrincipal([activa, url] {
-        TPaginaConfiguracion* pagina = frmTovanel->tbitemConfPrincipal;
-        pagina->chbxActivarDesactivarSincAuto->setChecked(activa);
-        pagina->chbxActivarDesactivarSincAuto->setText(activa ? "Si" : "No");
+        GanchosConfiguracion().MostrarSincronizacionAutomatica(activa);
         if (!url.isEmpty())
-            pagina->edtURLServicioWeb->setText(url);
+            GanchosConfiguracion().MostrarUrlServicio(url);
     });
 }
 
@@ -210,10 +196,7 @@ void ValidaConfiguracion()
         if (!ValidarPermisosAcceso())
             return;
         ElegirPantallaPorCaja(FilaUsuario("NumeroCaja").FieldByName("NumeroCaja").AsString());
-        EjecutarEnHiloPrincipal([] {
-            frmTovanel->trectCubreMenu->hide();
-            frmTovanel->lytElementosToolBar->show();
-        });
+        EjecutarEnHiloPrincipal([] { GanchosVentana().HabilitarMenu(); });
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error al iniciar la configuración del usuario : " + MensajeDe(e);

@@ -1,26 +1,24 @@
 #include "app/login/CDConfiguracion.h"
 
-#include "app/login/CDPermisos.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
-#include "app/login/MenuPermisos.h"
-#include "app/unidadTovanel.h"
+#include "app/login/CDPermisos.h"
+#include "app/login/EntradasMenu.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-
-#include <QTreeWidget>
 
 namespace CDConfiguracion {
 
 void ObtenerGenerarBotonesMenu()
 {
-    EjecutarEnHiloPrincipal([] { frmTovanel->treViewMenu->clear(); });
+    EjecutarEnHiloPrincipal([] { GanchosVentana().MostrarMenu({}); });
     try {
         const std::optional<int> idUsuarioVendedor = CDPermisos::ObtenerIdUsuarioVendedor();
         if (!idUsuarioVendedor)
             return;
         const AEntradaMenu entradas = ObtenerEntradasMenu(*idUsuarioVendedor);
-        EjecutarEnHiloPrincipal([&] { LlenarMenu(frmTovanel->treViewMenu, entradas); });
+        EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarMenu(entradas); });
     } catch (const std::exception& e) {
         ShowMessage(NombreClase(e) + " Error generar menú : " + MensajeDe(e));
         EscribirLogExcepciones(NombreClase(e)

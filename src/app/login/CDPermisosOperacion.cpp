@@ -1,10 +1,9 @@
 #include "app/login/CDPermisosOperacion.h"
 
 #include "app/database/BaseDatosLocal.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/unidadTovanel.h"
-#include "cashoffice/PaginaCorteCaja.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
@@ -95,9 +94,7 @@ bool ValidarPermisoCorteCaja()
     try {
         const std::optional<bool> permiso = PermisoCorteCaja();
         if (permiso)
-            EjecutarEnHiloPrincipal([&] {
-                frmTovanel->tbItemCorteCaja->trectbtnConfirmaCorteDeCaja->setVisible(*permiso);
-            });
+            EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarConfirmarCorteCaja(*permiso); });
         return permiso.value_or(false);
     } catch (const std::exception& e) {
         const QString texto

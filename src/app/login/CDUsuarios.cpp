@@ -8,9 +8,8 @@
 #include "app/registers/DescargaEmpresas.h"
 #include "app/registers/FilaCajaVendedor.h"
 #include "app/Logs.h"
-#include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/unidadTovanel.h"
 #include "cashoffice/LNFormasPagoCaja.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -18,8 +17,6 @@
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
-
-#include <QComboBox>
 
 #include <optional>
 #include <vector>
@@ -60,18 +57,13 @@ void VincularVendedor(const QString& usuario, int idVendedor)
     consulta.ExecSQL();
 }
 
-QComboBox* Sucursales()
-{
-    return frmTovanel->tbitemConfPrincipal->cbAlmacenSucursal;
-}
-
 // The register's row (once per seller), its payment forms and its place in the branch combo.
 void GuardarCaja(const QString& usuario, const clCajaComercial& caja)
 {
     VincularVendedor(usuario, caja.IdVendedor);
     if (!ExisteCajaVendedor(caja.IdVendedor, caja.IdCaja))
         InsertarCajaVendedor(caja);
-    EjecutarEnHiloPrincipal([&] { Sucursales()->addItem(caja.Almacen); });
+    EjecutarEnHiloPrincipal([&] { GanchosConfiguracion().AgregarSucursal(caja.Almacen); });
     LNFormasPagoCaja::InsertarDatosFormasPagoPorCaja(caja.IdCaja);
 }
 
@@ -113,7 +105,7 @@ bool GuardarEmpresas(const clCajaComercial& caja, QString& ultimoEstado)
 // False when a refused company answer ends the set-up.
 bool GuardarCajas(const QString& usuario, const ACajaComercial& cajas)
 {
-    EjecutarEnHiloPrincipal([] { Sucursales()->clear(); });
+    EjecutarEnHiloPrincipal([] { GanchosConfiguracion().LimpiarSucursales(); });
     QString ultimoEstado;
     for (const clCajaComercial& caja : cajas) {
         try {

@@ -6,8 +6,7 @@
 #include "app/registers/CDCajas.h"
 #include "app/registers/DescargaEmpresas.h"
 #include "app/registers/FilaCajaVendedor.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "cashoffice/LNFormasPagoCaja.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -15,8 +14,6 @@
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
-
-#include <QComboBox>
 
 namespace {
 
@@ -31,11 +28,6 @@ struct EFinDescarga {
 [[noreturn]] void Terminar(const QString& log, const QString& mensaje)
 {
     throw EFinDescarga { log, mensaje };
-}
-
-QComboBox* Sucursales()
-{
-    return frmTovanel->tbitemConfPrincipal->cbAlmacenSucursal;
 }
 
 // The newest configuration row takes a seller that no row names.
@@ -84,7 +76,7 @@ void GuardarCaja(const clCajaComercial& caja, bool primeraCarga)
         VincularVendedor(caja.IdVendedor);
         if (!CajaGuardada(caja.IdCaja))
             InsertarCajaVendedor(caja);
-        EjecutarEnHiloPrincipal([&] { Sucursales()->addItem(caja.Almacen); });
+        EjecutarEnHiloPrincipal([&] { GanchosConfiguracion().AgregarSucursal(caja.Almacen); });
         LNFormasPagoCaja::InsertarDatosFormasPagoPorCaja(caja.IdCaja);
     } else if (CajaGuardada(caja.IdCaja)) {
         // By id: a register renamed centrally keeps its row.
@@ -123,7 +115,7 @@ void GuardarEmpresasDeCaja(const clCajaComercial& caja, bool primeraCarga)
 void GuardarCajas(const soap::RespuestaLista<clCajaComercial>& cajas, bool primeraCarga)
 {
     if (primeraCarga)
-        EjecutarEnHiloPrincipal([] { Sucursales()->clear(); });
+        EjecutarEnHiloPrincipal([] { GanchosConfiguracion().LimpiarSucursales(); });
     for (const clCajaComercial& caja : cajas.Filas()) {
         try {
             if (caja.TipoSistema != "Desconectado") {

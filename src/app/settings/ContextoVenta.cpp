@@ -2,21 +2,21 @@
 
 #include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDVendedores.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/GanchosImpresion.h"
 #include "sales/VentaEnCurso.h"
-#include "screens/PaginaVentas.h"
 
 namespace {
 
@@ -89,9 +89,7 @@ void ObtenerClienteDefaultParaVenta()
         const int idCliente = registro.FieldByName("IdClienteDefault").AsInteger();
         if (idCliente <= 0) {
             VentaActiva().IdClienteVenta = 0;
-            EjecutarEnHiloPrincipal([] {
-                frmTovanel->tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setFocus();
-            });
+            EjecutarEnHiloPrincipal([] { GanchosVentana().EnfocarCliente(); });
             return;
         }
         TConsulta cliente(DatosBrivalaVR(),
@@ -107,10 +105,9 @@ void ObtenerClienteDefaultParaVenta()
                 cliente.FieldByName("PrecioProducto").AsInteger(),
                 cliente.FieldByName("CategoriaPrecio").AsString(),
                 cliente.FieldByName("IdMoneda").AsInteger());
-            EjecutarEnHiloPrincipal(
-                [&] { frmTovanel->tbitemMainPos->MostrarClienteVenta(mostrado); });
+            EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarClienteVenta(mostrado); });
         }
-        EjecutarEnHiloPrincipal([] { frmTovanel->tbitemMainPos->edtCodigoEscaner->setFocus(); });
+        EjecutarEnHiloPrincipal([] { GanchosVentana().EnfocarEscaner(); });
     } catch (const std::exception& e) {
         EjecutarEnHiloPrincipal(
             [&] { Informar(NombreClase(e) + " Error Obtener Cliente Default : " + MensajeDe(e)); });
@@ -136,8 +133,7 @@ void CargarComboVendedores()
             seleccionado = int(nombres.size());
         nombres.append(v.NombreUsuario);
     }
-    EjecutarEnHiloPrincipal(
-        [&] { frmTovanel->tbitemMainPos->LlenarVendedores(nombres, seleccionado); });
+    EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarVendedores(nombres, seleccionado); });
 }
 
 void CargaMetodosDeImpresion()
@@ -162,13 +158,11 @@ void CargaMetodosDeImpresion()
         const bool detalles = fila.FieldByName("DetallesCorteCaja").AsString() == "true";
         const QString tiempo = fila.FieldByName("TiempoSincronizacion").AsString();
         EjecutarEnHiloPrincipal([&] {
-            TPaginaConfiguracion* pagina = frmTovanel->tbitemConfPrincipal;
-            const int indice = pagina->cbTicketImpresora->findText(impresora);
-            if (indice >= 0 && impresora != "NA")
-                pagina->cbTicketImpresora->setCurrentIndex(indice);
-            pagina->chbxIncluirDetallesVentaCc->setChecked(detalles);
+            if (impresora != "NA" && GanchosImpresion().Impresoras().contains(impresora))
+                GanchosImpresion().ElegirImpresora(impresora);
+            GanchosConfiguracion().MostrarDetallesCorteCaja(detalles);
             IntervaloSincronizacionMs = tiempo.isEmpty()
-                ? pagina->TimeEdit1->time().msecsSinceStartOfDay()
+                ? GanchosConfiguracion().IntervaloSincronizacion()
                 : tiempo.toLongLong();
         });
     } catch (const std::exception& e) {

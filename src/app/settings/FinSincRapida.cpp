@@ -3,21 +3,11 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/HiloPrincipal.h"
 
 namespace {
-
-// One register combo of the page with its records, series and folio edits.
-struct TComboCajas {
-    QComboBox* combo;
-    ACaja* cajas;
-    QLineEdit* serie;
-    QLineEdit* folio;
-    int tipo;
-};
 
 int VendedorDelUsuario()
 {
@@ -55,25 +45,16 @@ ACaja CajasDelAlmacen(const QString& almacen, int tipo, int vendedor)
     return cajas;
 }
 
-void Actualizar(const TComboCajas& c, const QString& almacen, int vendedor)
+// The register combo of that type after the synchronisation.
+void Actualizar(int tipo, const QString& almacen, int vendedor)
 {
     QString elegida;
-    EjecutarEnHiloPrincipal([&] { elegida = TextoElegido(c.combo); });
-    if (!elegida.isEmpty() && SigueLaCaja(elegida, c.tipo, vendedor))
+    EjecutarEnHiloPrincipal([&] { elegida = GanchosConfiguracion().CajaElegida(tipo); });
+    if (!elegida.isEmpty() && SigueLaCaja(elegida, tipo, vendedor))
         return;
-    const ACaja cajas = CajasDelAlmacen(almacen, c.tipo, vendedor);
-    EjecutarEnHiloPrincipal([&] {
-        if (!elegida.isEmpty()) {
-            c.serie->clear();
-            c.folio->clear();
-        }
-        const QSignalBlocker bloqueo(c.combo);
-        c.combo->clear();
-        *c.cajas = cajas;
-        for (const TCaja& caja : cajas)
-            c.combo->addItem(caja.Caja);
-        c.combo->setCurrentIndex(-1);
-    });
+    const ACaja cajas = CajasDelAlmacen(almacen, tipo, vendedor);
+    EjecutarEnHiloPrincipal(
+        [&] { GanchosConfiguracion().MostrarCajas(tipo, cajas, !elegida.isEmpty()); });
 }
 
 }
@@ -94,26 +75,19 @@ QStringList FormasPagoDeCaja(const QString& NombreCaja)
 
 void FinalizarSincRapida()
 {
-    TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
     const int vendedor = VendedorDelUsuario();
     QString almacen;
-    EjecutarEnHiloPrincipal([&] { almacen = TextoElegido(p->cbAlmacenSucursal); });
+    EjecutarEnHiloPrincipal([&] { almacen = GanchosConfiguracion().SucursalElegida(); });
     if (!almacen.isEmpty()) {
-        Actualizar({ p->cbNumeroCaja, &p->CajasVenta, p->edtSerieVentas, p->edtFolioVentas, 1 },
-            almacen, vendedor);
-        Actualizar({ p->cmbCajaDevoluciones, &p->CajasDevolucion, p->edtSerieDevConfig,
-                       p->edtFolioDevolucionesConfig, 2 },
-            almacen, vendedor);
+        Actualizar(1, almacen, vendedor);
+        Actualizar(2, almacen, vendedor);
     }
     QString caja;
-    EjecutarEnHiloPrincipal([&] { caja = TextoElegido(p->cbNumeroCaja); });
+    EjecutarEnHiloPrincipal([&] { caja = GanchosConfiguracion().CajaElegida(1); });
     if (caja.isEmpty())
         return;
     const QStringList formas = FormasPagoDeCaja(caja);
-    EjecutarEnHiloPrincipal([&] {
-        p->lstbxMetodosPago->clear();
-        p->lstbxMetodosPago->addItems(formas);
-    });
+    EjecutarEnHiloPrincipal([&] { GanchosConfiguracion().MostrarFormasPago(formas); });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "app/settings/PaginaConfiguracionGanchos.h"
 
 #include "app/settings/PaginaConfiguracion.h"
+#include "app/settings/PaginaConfiguracionElecciones.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "printing/GanchosImpresion.h"
 #include "sync/CDTablasASincronizar.h"
@@ -11,6 +12,7 @@
 
 void InstalarGanchosPaginaConfiguracion(TPaginaConfiguracion* Pagina)
 {
+    InstalarGanchosConfiguracion(Pagina);
     const QPointer<TPaginaConfiguracion> p(Pagina);
     GanchosCorteCaja().IncluirDetallesVenta
         = [p] { return p && p->chbxIncluirDetallesVentaCc->isChecked(); };

@@ -3,6 +3,7 @@
 class TPaginaConfiguracion;
 
 // Installs what the layers below ask of the settings page: the cut ticket's product-detail
-// switch, the ticket-printer choice and the automatic-synchronisation switches. A hook called
-// after the page is gone answers as if the page had none of them.
+// switch, the ticket-printer choice, the automatic-synchronisation switches and the hooks of
+// GanchosConfiguracion. A hook called after the page is gone answers as if the page had none of
+// them.
 void InstalarGanchosPaginaConfiguracion(TPaginaConfiguracion* Pagina);

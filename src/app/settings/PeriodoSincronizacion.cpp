@@ -2,16 +2,12 @@
 
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "app/settings/GanchosConfiguracion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-
-#include <QComboBox>
-#include <QDateEdit>
 
 namespace CDConfiguracion {
 
@@ -30,12 +26,10 @@ void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const 
 
 void PeriodoInicialSincronizacion()
 {
-    TPaginaConfiguracion* p = frmTovanel->tbitemConfPrincipal;
     const QDateTime ahora = Ahora();
-    p->cmbPeriodoSincronizacion->setCurrentIndex(1);
-    p->deFechaInicial->setDateTime(ahora.addDays(-7));
+    GanchosConfiguracion().MostrarPeriodoInicial(ahora.addDays(-7));
     EscribirPeriodoSincronizacion(
-        ahora.date().addDays(-7), ahora.date(), p->cmbPeriodoSincronizacion->currentText());
+        ahora.date().addDays(-7), ahora.date(), GanchosConfiguracion().PeriodoElegido());
 }
 
 void ActualizarFechaInicioSincronizacion()
@@ -43,9 +37,9 @@ void ActualizarFechaInicioSincronizacion()
     QString periodo;
     QDate inicio = InicioVentanaVentas.date();
     EjecutarEnHiloPrincipal([&] {
-        periodo = frmTovanel->tbitemConfPrincipal->cmbPeriodoSincronizacion->currentText();
+        periodo = GanchosConfiguracion().PeriodoElegido();
         if (Trim(periodo) == QStringLiteral("Personalizado"))
-            inicio = frmTovanel->tbitemConfPrincipal->deFechaInicial->date();
+            inicio = GanchosConfiguracion().FechaInicialElegida();
     });
     if (inicio > FinVentanaVentas.date()) {
         EjecutarEnHiloPrincipal([] {

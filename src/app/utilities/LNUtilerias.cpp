@@ -1,9 +1,8 @@
 #include "app/utilities/LNUtilerias.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/GanchosVentana.h"
 #include "app/Logs.h"
-#include "app/unidadTovanel.h"
-#include "app/utilities/PanelActualizacion.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "services/wsSeguridad.h"
@@ -52,6 +51,6 @@ void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
         return;
     EjecutarEnHiloPrincipal([respuesta] {
         UrlDescargaActualizacion = respuesta.UrlDescarga;
-        frmTovanel->MostrarBannerActualizacion(respuesta.ForzarActualizacion);
+        GanchosVentana().MostrarBannerActualizacion(respuesta.ForzarActualizacion);
     });
 }

@@ -36,9 +36,6 @@ void SincronizarCatalogosConDiferencias(const QList<TDiferenciaCatalogo>& Filas)
 // The rows of the catalogue-difference grid (name, local count, central count).
 QList<TDiferenciaCatalogo> FilasDiferencias(const QTableWidget& grid);
 
-// Fits the invoicing page's panels to the window's width: called on every resize.
-void AjustarLayoutsPantalla();
-
 // The person type of an RFC, trimmed and upper-cased: IdRespuesta 0 with "FÍSICA" for 13
 // characters and "MORAL" for 12; -1 with the format message for any other length or an RFC that
 // begins with a word of the forbidden list. An empty RFC gives the empty result.

@@ -1,6 +1,5 @@
-#include "app/utilities/LNUtilerias.h"
+#include "app/utilities/PaginaFacturacionLayouts.h"
 
-#include "app/unidadTovanel.h"
 #include "printing/PaginaFacturacion.h"
 
 #include <QScrollArea>
@@ -17,15 +16,14 @@ void MargenesLaterales(QWidget* panel, int margen)
 
 // The blocks span the scroll box's visible width. Widths come from that width, not from the
 // blocks' own, which the fixed widths set here would otherwise push past the page at each resize.
-void LNUtilerias::AjustarLayoutsPantalla()
+void LNUtilerias::AjustarLayoutsPantalla(TPaginaFacturacion& Pagina)
 {
-    TPaginaFacturacion* pagina = frmTovanel->tbiFacturacion;
-    const int ancho = pagina->scrollFacturacion->viewport()->width();
+    const int ancho = Pagina.scrollFacturacion->viewport()->width();
     const int mitad = ancho / 2 - 5;
-    pagina->Layout425->setFixedWidth(mitad);
-    pagina->Layout426->setFixedWidth(mitad);
+    Pagina.Layout425->setFixedWidth(mitad);
+    Pagina.Layout426->setFixedWidth(mitad);
     const int margen = ancho / 4;
-    MargenesLaterales(pagina->Layout435, margen);
-    MargenesLaterales(pagina->Layout441, margen);
-    pagina->Layout442->setFixedWidth(mitad);
+    MargenesLaterales(Pagina.Layout435, margen);
+    MargenesLaterales(Pagina.Layout441, margen);
+    Pagina.Layout442->setFixedWidth(mitad);
 }
