@@ -19,6 +19,7 @@ TGanchosVentana SinVentana()
         .NuevaVenta = [] {},
         .MostrarVendedores = [](const QStringList&, int) {},
         .MostrarVendedor = [](const QString&) {},
+        .MostrarClienteVenta = [](const TClienteVentaMostrado&) {},
         .EnfocarCliente = [] {},
         .EnfocarEscaner = [] {},
         .MostrarSerieFolioDevolucion = [](const QString&, const QString&) {},
