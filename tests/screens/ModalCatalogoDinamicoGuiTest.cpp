@@ -37,23 +37,30 @@ protected:
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (4, 'Tarjeta', -1)");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
-        Venta(350.50);
         Modal()->Servicios = Servicios();
+        Venta(350.50);
+    }
+
+    void TearDown() override { EsperarTrabajadores(10000); }
+
+    // A new sale of one untaxed product priced at the total, scanned on the page by the cashier
+    // for the counter customer.
+    void Venta(double total)
+    {
+        if (!Pagina()->Venta().DetallesVentaActual.empty())
+            Pagina()->spdbtnNuevaVenta->click();
+        const int id = ++ultimoProducto;
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
+                                   "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa) "
+                                   "VALUES (%1, %1, 'P%1', '750%1', 'Producto %1', 'PZA', %2, 0, "
+                                   "1)")
+                        .arg(id)
+                        .arg(total, 0, 'f', 2));
+        Pagina()->edtCodigoEscaner->setFocus();
         Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("Mostrador");
-    }
-
-    void TearDown() override
-    {
-        EsperarTrabajadores(10000);
-        VentaActiva().DetallesVentaActual.clear();
-    }
-
-    static void Venta(double total)
-    {
-        TPedidoDetalle linea;
-        linea.Total = total;
-        VentaActiva().DetallesVentaActual = { linea };
-        VentaActiva().ImporteCobrarVenta = total;
+        Pagina()->edtCodigoEscaner->setText(QStringLiteral("750%1").arg(id));
+        Pagina()->edtCodigoEscanerExit();
+        ASSERT_EQ(Pagina()->Venta().DetallesVentaActual.size(), 1u);
     }
 
     TServiciosPago Servicios()
@@ -110,6 +117,7 @@ protected:
         double saldo;
     };
     std::vector<Guardada> guardadas;
+    int ultimoProducto = 10;
 };
 
 TEST_F(ModalCatalogoDinamicoTest, PagarAbreConElTotalElTipoDeLaCajaYLasFilas)
