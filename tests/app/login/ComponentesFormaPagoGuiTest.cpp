@@ -34,11 +34,23 @@ protected:
                     "'EUR'), (1, 4, 'Tarjeta', '04'), (1, 5, 'Euro', '99'), (2, 6, 'Otra', '01')");
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (4, 'Tarjeta', -1)");
-        VentaActiva().ImporteCobrarVenta = 100;
         VentaDescuentoCompleto = false;
     }
 
     void TearDown() override { VentaDescuentoCompleto = false; }
+
+    // A sale of 100.00: one untaxed product scanned on the page for the counter customer.
+    void VentaDeCien() const
+    {
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
+                    "'Martillo', 'PZA', 100, 0, 1)");
+        TPaginaVentas* pagina = ventana.tbitemMainPos;
+        pagina->CajaClienteVenta->edtClienteSeleccionado->setText("Mostrador");
+        pagina->edtCodigoEscaner->setText("7501");
+        pagina->edtCodigoEscanerExit();
+        ASSERT_DOUBLE_EQ(pagina->Venta().ImporteCobrarVenta, 100);
+    }
 
     QStringList NombresImportes() const
     {
@@ -51,6 +63,7 @@ protected:
 
 TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
 {
+    VentaDeCien();
     Tasa(1, 20, "05/03/2024 00:00:00");
 
     CDConfiguracion::GenerarComponentesFormaPago();
@@ -124,6 +137,7 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
 
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
 {
+    VentaDeCien();
     CDConfiguracion::GenerarComponentesFormaPago();
 
     EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "", "", "", "" }));
@@ -133,6 +147,7 @@ TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
 
 TEST_F(ComponentesFormaPagoTest, VentaConDescuentoCompletoDeshabilitaLosImportes)
 {
+    VentaDeCien();
     Tasa(1, 20, "05/03/2024 00:00:00");
     VentaDescuentoCompleto = true;
 
