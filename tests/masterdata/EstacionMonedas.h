@@ -28,11 +28,6 @@ protected:
         IniciarSesionPrueba(1);
         VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
         VentaActiva().ValorTipoCambioVenta = 1;
-        VentaActiva().IdValorTipoCambioVenta = 0;
-        VentaActiva().MonedaClienteVentaAgil = {};
-        VentaActiva().MonedaListaPreciosVentaAgil = {};
-        VentaActiva().MonedasPagoVentaAgil.clear();
-        VentaActiva().PedidoVentaAgil = {};
     }
 
     // A rate row as it is stored: "dd/mm/yyyy hh:mm:ss" dates, web id 0 for a captured one.
