@@ -3,8 +3,8 @@
 #include "EstacionCaja.h"
 #include "app/manager/ModoGerente.h"
 #include "cashoffice/PuertaSkims.h"
+#include "masterdata/ModalSeleccionClientes.h"
 #include "printing/MemoFormato.h"
-#include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -55,6 +56,25 @@ protected:
     {
         Modal()->cbConcepto->setCurrentIndex(Modal()->cbConcepto->findText(concepto));
         Modal()->edtImporteDeposito->setText(importe);
+    }
+
+    // Customer C8 "Luis", who pays in dollars and buys from price list 1 (pesos), chosen in the
+    // agile sale's customer modal.
+    void ElegirClienteDolares()
+    {
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1) VALUES (1, 1, 1)");
+        IniciarSesionPrueba(1, "Caja Centro Norte");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
+                    "(8, 8, 1, 'C8', 'Luis', 2, 1, 1, 'Activo')");
+        ventana.tbiVentaAgil->spdbtnCambiarClienteVentaAgilClick();
+        TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
+        clientes->edtNumeroCliente->setText("C8");
+        clientes->spdbtnConsultaClientesFiltro->click();
+        ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
+        clientes->strgrdClientes->selectRow(0);
+        clientes->spdbtnAceptarClienteLista->click();
     }
 
     QStringList Conceptos() const
@@ -225,8 +245,9 @@ TEST_F(ModalSkimsGuiTest, MonedaSinTipoDeCambioPideCapturarlo)
         QStringList { "USD|17.25" });
 }
 
-// A withdrawal made from the agile sale, whose customer buys in dollars: back on the agile
-// sale, a dollar without today's rate opens its capture for the customer instead of the entry.
+// A withdrawal made from the agile sale, whose customer C8 buys in dollars from the price list
+// in pesos: back on the agile sale, a dollar without today's rate opens its capture for the
+// customer instead of the entry.
 struct CasoSkimAgil : CasoTabla {
     bool tasaHoy; // the dollar has a rate for today
 };
@@ -247,8 +268,7 @@ TEST_P(SkimVentaAgilTest, TrasElRetiroSeRevisanLosTiposDeCambioDeLaVentaAgil)
     TPaginaVentaAgil* agil = ventana.tbiVentaAgil;
     ventana.TabControl1->setCurrentWidget(agil);
     agil->PrepararVentaAgil();
-    VentaActiva().MonedaClienteVentaAgil = { Moneda(2), 0, 1 };
-    VentaActiva().MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
+    ElegirClienteDolares();
     agil->spdbtnRetiroEfectivoVentaAgilClick();
     ASSERT_FALSE(Modal()->isHidden());
 

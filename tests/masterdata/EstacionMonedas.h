@@ -8,6 +8,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
 // A station whose current company 1 works in pesos (MXN, id 1, two decimals) and also takes
@@ -26,13 +27,7 @@ protected:
                     "'Pesos'), (2, 1, 'USD', 'Dólar', '-1', '0', 'Dólares'), (3, 1, 'EUR', "
                     "'Euro', '0', '0', 'Euros'), (4, 2, 'USD', 'Dólar', '-1', '-1', 'Dólares')");
         IniciarSesionPrueba(1);
-        VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
-        VentaActiva().ValorTipoCambioVenta = 1;
-        VentaActiva().IdValorTipoCambioVenta = 0;
-        VentaActiva().MonedaClienteVentaAgil = {};
-        VentaActiva().MonedaListaPreciosVentaAgil = {};
-        VentaActiva().MonedasPagoVentaAgil.clear();
-        VentaActiva().PedidoVentaAgil = {};
+        ventana.tbitemMainPos->TomarMonedaCliente(MonedaBase.IdMoneda);
     }
 
     // A rate row as it is stored: "dd/mm/yyyy hh:mm:ss" dates, web id 0 for a captured one.

@@ -7,7 +7,6 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/rtl/Reloj.h"
-#include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -355,15 +354,20 @@ TEST_F(DialogosGerenteTest, DialogoDeVentaAbreElModoConLaClaveDelAlmacenActual)
 }
 
 // On a new sale the key opens the price list, the manual price and the global discount, and
-// closing gives them back to the seller's permissions; on a loaded sale nothing opens.
+// closing gives them back to the seller's permissions; on a paid sale 50 opened from the sales
+// list nothing opens.
 TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
 {
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, Serie, FolioVenta, IdEmpresa, "
+                "ClaveMoneda, ValorTipoCambio, Pendiente) VALUES (50, '2', 'A', '8', 1, 'MXN', "
+                "1, '0')");
     TPaginaVentas* venta = ventana.tbitemMainPos;
     QWidget* lista = venta->CajaClienteVenta->cbListaPrecios;
     ventana.TabControl1->setCurrentWidget(venta);
     for (const bool cargada : { false, true }) {
         SCOPED_TRACE(cargada ? "venta cargada" : "venta nueva");
-        VentaActiva().VentaCargada = cargada;
+        if (cargada)
+            venta->CargarVentaSeleccionada(50, "PAGADO");
         for (QWidget* control : { lista, static_cast<QWidget*>(venta->edtPrecioManual),
                  static_cast<QWidget*>(venta->edtDescGlobal) })
             control->setEnabled(false);
@@ -382,7 +386,7 @@ TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
         EXPECT_FALSE(venta->edtPrecioManual->isEnabled());
         EXPECT_FALSE(venta->edtDescGlobal->isEnabled());
     }
-    VentaActiva().VentaCargada = false;
+    venta->spdbtnNuevaVentaClick();
 }
 
 TEST_F(DialogosGerenteTest, VentaAgilOcultaSusAtajosHastaLaClave)

@@ -48,7 +48,6 @@ protected:
         MonedaBase = { 1, "MXN", "PESOS" };
         EmpresaExtraActual = TEmpresaExtra();
         EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
-        VentaActiva().ClienteActual = TCliente();
         VentaActiva().IdClienteVenta = -1;
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.5)");
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, NumeroCliente, "
