@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         ModoGerenteActivo = false;
-        VentaActiva().VentaCargada = false;
         EstacionVentas::TearDown();
     }
 
@@ -104,9 +103,14 @@ TEST_F(PaginaVentasGerenteGuiTest, ElGemeloAbreOCierraSegunElBotonVisible)
     EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
 }
 
+// Paid sale 50 opened from the sales list.
 TEST_F(PaginaVentasGerenteGuiTest, EnUnaVentaCargadaLaFranjaDeSincronizarCedeYVuelve)
 {
-    VentaActiva().VentaCargada = true;
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, Serie, FolioVenta, IdEmpresa, "
+                "ClaveMoneda, ValorTipoCambio, Pendiente) VALUES (50, '2', 'A', '8', 1, 'MXN', "
+                "1, '0')");
+    Pagina()->CargarVentaSeleccionada(50, "PAGADO");
+    ASSERT_TRUE(Pagina()->Venta().VentaCargada);
     AbrirModo();
     EXPECT_TRUE(Pagina()->lytSincronizarVentaPantallaVentas->isHidden());
     EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
