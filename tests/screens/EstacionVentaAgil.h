@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "masterdata/ModalSeleccionClientes.h"
@@ -54,10 +53,8 @@ protected:
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
-        IniciarSesionPrueba(1);
-        IdAlmacenActual = 3;
+        IniciarSesionPrueba(1, "Caja 1");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
-        CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(1, 1);
         Pagina()->Venta().ClienteVenta = TCliente();
         Pagina()->Venta().ClienteVenta.IdCliente = 7;
         Pagina()->Venta().ClienteVenta.IdMoneda = 1;

@@ -4,6 +4,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"
+#include "app/settings/ContextoVenta.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
@@ -184,19 +185,19 @@ TEST_F(VentaAgilVentaGeneralGuiTest, LaVentaGeneralNoTocaNadaDeLaVentaAgil)
 // ticket, once.
 TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGeneral)
 {
-    // The print hooks and the ticket method as they were, back after the test.
+    // The print hooks as they were, back after the test.
     struct Restaurar {
         TGanchosImpresionVenta ganchos = GanchosImpresionVenta();
-        ~Restaurar()
-        {
-            GanchosImpresionVenta() = ganchos;
-            ImprimeTicket = false;
-        }
+        ~Restaurar() { GanchosImpresionVenta() = ganchos; }
     } restaurar;
     QStringList tickets;
     GanchosImpresionVenta().GenerarTicketVenta
         = [&tickets](int IdVenta, int) { tickets.append(QString::number(IdVenta)); };
-    ImprimeTicket = true;
+    // The station prints tickets, as its saved settings say and the sale context loads them.
+    bd.Ejecutar("UPDATE IdsConfiguracion SET TipoImpresion = '"
+        + CDConfiguracion::TextoTipoImpresion(true, false) + "'");
+    CDConfiguracion::CargaMetodosDeImpresion();
+    ASSERT_TRUE(ImprimeTicket);
     bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVentaCredito = 'CR', "
                 "FolioVentaCredito = '7'");
