@@ -147,7 +147,6 @@ TEST_F(ModalCatalogoDinamicoTest, ElTotalConservaSuTamanoConElColorBlanco)
     total->ensurePolished();
     EXPECT_EQ(total->font().pixelSize(), 34);
     EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(Qt::white));
-    Modal()->grab().save(QStringLiteral("/tmp/f3wire-modal.png"));
 }
 
 TEST_F(ModalCatalogoDinamicoTest, RestaYCambioAlTeclear)
