@@ -457,10 +457,11 @@ bool TModalSkims::AgilConTiposCambio()
 {
     if (frmTovanel->TabControl1->currentWidget() != frmTovanel->tbiVentaAgil)
         return true;
+    TVentaEnCurso& agil = frmTovanel->tbiVentaAgil->Venta();
     return LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-               VentaActiva().MonedaClienteVentaAgil.Moneda, "Cliente")
+               agil, agil.MonedaClienteVentaAgil.Moneda, "Cliente")
         && LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            VentaActiva().MonedaListaPreciosVentaAgil.Moneda, "Producto");
+            agil, agil.MonedaListaPreciosVentaAgil.Moneda, "Producto");
 }
 
 void TModalSkims::RestaurarPantalla()

@@ -131,13 +131,13 @@ TValorTipoCambio ObtenerTipoCambioHoy(
     return { id, true, consulta.FieldByName("Valor").AsFloat() };
 }
 
-TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda)
+TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda)
 {
     if (Moneda.IdMoneda <= 0) {
-        VentaActiva().MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
-        VentaActiva().MonedaVenta.Clave = MonedaBase.Clave;
-        VentaActiva().MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
-        VentaActiva().ValorTipoCambioVenta = 1;
+        Venta.MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
+        Venta.MonedaVenta.Clave = MonedaBase.Clave;
+        Venta.MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+        Venta.ValorTipoCambioVenta = 1;
         return TipoCambioBase();
     }
     if (EsMonedaBase(Moneda))
@@ -172,23 +172,24 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
     }
 }
 
-double ConvertirImporteVentaAMoneda(const QString& Clave, double Importe)
+double ConvertirImporteVentaAMoneda(
+    const TVentaEnCurso& Venta, const QString& Clave, double Importe)
 {
-    if (!EsClaveBase(Clave) && Clave == VentaActiva().MonedaVenta.Clave)
+    if (!EsClaveBase(Clave) && Clave == Venta.MonedaVenta.Clave)
         return RedondearDecimalesEmpresa(Importe);
     const double destino = TasaHoy(Clave);
     return RedondearDecimalesEmpresa(
-        destino > 0 ? Importe * VentaActiva().ValorTipoCambioVenta / destino : 0);
+        destino > 0 ? Importe * Venta.ValorTipoCambioVenta / destino : 0);
 }
 
-bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen)
+bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen)
 {
     TValorTipoCambio tasa = TipoCambioBase();
     if (!EsClaveBase(Clave))
         tasa = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
     if (tasa.Encontrado) {
         if (Origen == "Cliente")
-            VentaActiva().ValorTipoCambioVenta = tasa.Valor;
+            Venta.ValorTipoCambioVenta = tasa.Valor;
         return true;
     }
     if (Origen == "Pago")
@@ -279,13 +280,14 @@ TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor
     return resultado;
 }
 
-bool ConsultarTipoCambioHoyVentaAgil(const TMoneda& Moneda, const QString& Origen)
+bool ConsultarTipoCambioHoyVentaAgil(
+    TVentaEnCurso& Venta, const TMoneda& Moneda, const QString& Origen)
 {
     const QString error = QStringLiteral(
         "Error al validar el tipo cambio actual. LNTiposCambio.ConsultarTipoCambioHoyVentaAgil: ");
     try {
-        TDatosMoneda* destino = Origen == "Cliente" ? &VentaActiva().MonedaClienteVentaAgil
-            : Origen == "Producto"                  ? &VentaActiva().MonedaListaPreciosVentaAgil
+        TDatosMoneda* destino = Origen == "Cliente" ? &Venta.MonedaClienteVentaAgil
+            : Origen == "Producto"                  ? &Venta.MonedaListaPreciosVentaAgil
                                                     : nullptr;
         if (EsMonedaBase(Moneda)) {
             if (destino)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TVentaEnCurso;
+
 // The exchange rates of the companies (IdsTiposCambio) and every conversion between the base
 // currency, the sale currency and other currencies. The valid-rate rule: the rate of a currency
 // is the row with the greatest IdTipoCambio of the company and key, and only when it applies
@@ -18,9 +20,9 @@ namespace CDTiposCambios {
 TValorTipoCambio ObtenerTipoCambioHoy(
     const QString& Clave, int IdEmpresa, const QString& ErrorFecha);
 
-// Rate of a price-list currency. Without a currency the sale switches back to the base
-// currency with rate 1. A missing rate opens the capture panel ("Producto").
-TValorTipoCambio ObtenerValorTipoCambioProducto(const TMoneda& Moneda);
+// Rate of a price-list currency. Without a currency `Venta` switches back to the base currency
+// with rate 1. A missing rate opens the capture panel ("Producto").
+TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda);
 
 // Counts the rate writes of this run (capture, edit, download): a rate read earlier holds while
 // the count has not moved.
@@ -34,12 +36,14 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor);
 // moves to a fresh id above both first, so neither is lost and it stays the newer one.
 void ActualizarTiposCambio();
 
-// `Importe` of the sale currency in the currency `Clave`, rounded; 0 without a rate of today.
-double ConvertirImporteVentaAMoneda(const QString& Clave, double Importe);
+// `Importe` of the currency of `Venta` in the currency `Clave`, rounded; 0 without a rate of
+// today.
+double ConvertirImporteVentaAMoneda(
+    const TVentaEnCurso& Venta, const QString& Clave, double Importe);
 
-// True when `Clave` has a rate today; for "Cliente" it becomes the sale rate. A missing rate
-// opens the capture panel (for "Pago" with the payment dialog's buttons off).
-bool ValidarTipoCambioHoy(const QString& Clave, const QString& Origen);
+// True when `Clave` has a rate today; for "Cliente" it becomes the rate of `Venta`. A missing
+// rate opens the capture panel (for "Pago" with the payment dialog's buttons off).
+bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen);
 
 // `Importe` of the currency `Clave` in the base currency, rounded; 0 without a rate of today.
 double ConversionMonedaBase(const QString& Clave, double Importe);
@@ -63,8 +67,10 @@ TValorTipoCambio ObtenerValorTipoCambioListaPreciosAgil(const TMoneda& Moneda);
 TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor);
 
 // True when the currency has a rate today; it goes into the agile customer currency ("Cliente")
-// or price-list currency ("Producto"). A missing rate opens the capture panel, emptied.
-bool ConsultarTipoCambioHoyVentaAgil(const TMoneda& Moneda, const QString& Origen);
+// or price-list currency ("Producto") of `Venta`. A missing rate opens the capture panel,
+// emptied.
+bool ConsultarTipoCambioHoyVentaAgil(
+    TVentaEnCurso& Venta, const TMoneda& Moneda, const QString& Origen);
 
 // Rate of a payment currency in `IdEmpresa`; a missing rate opens the capture panel ("Pago").
 TValorTipoCambio ObtenerValorTipoCambioPagoAgli(const TMoneda& Moneda, int IdEmpresa);

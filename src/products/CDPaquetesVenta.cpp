@@ -172,7 +172,7 @@ std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
     try {
         Venta.PrecioPromocionActual = 0;
         const TValorTipoCambio x
-            = CDTiposCambios::ObtenerValorTipoCambioProducto(Contexto.MonedaListaPrecios);
+            = CDTiposCambios::ObtenerValorTipoCambioProducto(Venta, Contexto.MonedaListaPrecios);
         if (!x.Encontrado)
             return {};
         lineas = ConstruirLineas(Venta, Contexto, x.Valor);

@@ -26,14 +26,14 @@ TRespuesta ExistenciaEnLinea(int IdProducto, int IdAlmacen)
 }
 
 // The rate of the sale's price-list currency; a foreign currency's rate of today is read once.
-TValorTipoCambio TipoCambioPrecio(const TVentaEnCurso& Venta)
+TValorTipoCambio TipoCambioPrecio(TVentaEnCurso& Venta)
 {
     const TMoneda& moneda = Venta.DatosMonedaProducto.Moneda;
     const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != MonedaBase.IdMoneda;
     if (guardable)
         if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
             return *guardado;
-    const TValorTipoCambio tasa = CDTiposCambios::ObtenerValorTipoCambioProducto(moneda);
+    const TValorTipoCambio tasa = CDTiposCambios::ObtenerValorTipoCambioProducto(Venta, moneda);
     if (guardable)
         GuardarTipoCambioHoyCaptura(moneda.Clave, tasa);
     return tasa;
@@ -47,7 +47,7 @@ bool ValidarTipoCambioVentaHoy(TVentaEnCurso& Venta)
         Venta.ValorTipoCambioVenta = guardado->Valor;
         return true;
     }
-    if (!CDTiposCambios::ValidarTipoCambioHoy(clave, "Cliente"))
+    if (!CDTiposCambios::ValidarTipoCambioHoy(Venta, clave, "Cliente"))
         return false;
     Venta.ValorTipoCambioVenta = CDTiposCambios::ObtenerValorTipoCambioPorClave(clave);
     GuardarTipoCambioHoyCaptura(clave, { 0, true, Venta.ValorTipoCambioVenta });

@@ -359,7 +359,7 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
 
 void TModalCatalogoDinamico::GenerarFilas()
 {
-    CDConfiguracion::GenerarComponentesFormaPago();
+    CDConfiguracion::GenerarComponentesFormaPago(venta_);
     auto* desplazable = findChild<QScrollArea*>("VertCatalogoDinamico");
     if (!desplazable)
         return;

@@ -144,7 +144,7 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
         = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
     double a = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
     if (moneda != MonedaBase.Clave || venta_.MonedaVenta.Clave != MonedaBase.Clave)
-        a = LNTiposCambios::ConvertirImporteVentaAMoneda(moneda, a);
+        a = LNTiposCambios::ConvertirImporteVentaAMoneda(venta_, moneda, a);
     importe->setText(QString::number(
         Redondear(a, DecimalesDeMascara(MascaraNumero), ModoRedondeo::MitadAlejandoseDeCero), 'f',
         DecimalesDeMascara(MascaraNumero)));

@@ -48,9 +48,9 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     if (EstatusVenta() == 2 || EstatusVenta() == 3)
         LimpiarVenta();
     if (!LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            venta_.MonedaClienteVentaAgil.Moneda, "Cliente")
+            venta_, venta_.MonedaClienteVentaAgil.Moneda, "Cliente")
         || !LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
-            venta_.MonedaListaPreciosVentaAgil.Moneda, "Producto"))
+            venta_, venta_.MonedaListaPreciosVentaAgil.Moneda, "Producto"))
         return;
     TEntradaVentaAgil entrada = SepararEntradaVentaAgil(edtProductoVentaAgil->text());
     if (!entrada.Valida)

@@ -68,12 +68,14 @@ TEST_P(ReglaTipoCambioTest, CadaConsultaSigueLaRegla)
     EXPECT_EQ(cliente.IdTipoCambio, c.id);
     EXPECT_EQ(cliente.Valor, c.valor);
     EXPECT_EQ(PanelAbierto(), !c.encontrado);
-    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioProducto(dolar).Encontrado, c.encontrado);
+    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioProducto(General(), dolar).Encontrado,
+        c.encontrado);
     EXPECT_EQ(
         LNTiposCambios::ObtenerValorTipoCambioListaPreciosAgil(dolar).Encontrado, c.encontrado);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPagoAgli(dolar, 1).Encontrado, c.encontrado);
-    EXPECT_EQ(LNTiposCambios::ValidarTipoCambioHoy("USD", "Producto"), c.encontrado);
-    EXPECT_EQ(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(dolar, "Cliente"), c.encontrado);
+    EXPECT_EQ(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Producto"), c.encontrado);
+    EXPECT_EQ(
+        LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), dolar, "Cliente"), c.encontrado);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), c.encontrado ? c.valor : 1);
     EXPECT_EQ(
         LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(dolar, 1), c.encontrado ? c.valor : 1);
@@ -92,15 +94,15 @@ TEST_F(TiposCambioTest, LaMonedaBaseTieneTasaUnoSinConsultarNiAbrirElPanel)
     const TMoneda peso = Moneda(1);
     const TValorTipoCambio esperado { 0, true, 1 };
     for (const TValorTipoCambio& t : { LNTiposCambios::ObtenreValorTipoCambioCliente(peso),
-             LNTiposCambios::ObtenerValorTipoCambioProducto(peso),
+             LNTiposCambios::ObtenerValorTipoCambioProducto(General(), peso),
              LNTiposCambios::ObtenerValorTipoCambioListaPreciosAgil(peso),
              LNTiposCambios::ObtenerValorTipoCambioPagoAgli(peso, 1) }) {
         EXPECT_EQ(t.IdTipoCambio, esperado.IdTipoCambio);
         EXPECT_EQ(t.Encontrado, esperado.Encontrado);
         EXPECT_EQ(t.Valor, esperado.Valor);
     }
-    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy("MXN", "Cliente"));
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy(General(), "MXN", "Cliente"));
+    EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(peso, 1), 1.0);
     EXPECT_EQ(LNTiposCambios::ConversionMonedaBase("MXN", 12.345), 12.35);
     EXPECT_FALSE(PanelAbierto());
@@ -108,17 +110,16 @@ TEST_F(TiposCambioTest, LaMonedaBaseTieneTasaUnoSinConsultarNiAbrirElPanel)
 
 TEST_F(TiposCambioTest, ProductoSinMonedaVuelveLaVentaALaMonedaBase)
 {
-    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
-    VentaActiva().ValorTipoCambioVenta = 17.5;
+    EnDolares();
 
-    const TValorTipoCambio t = LNTiposCambios::ObtenerValorTipoCambioProducto(TMoneda());
+    const TValorTipoCambio t = LNTiposCambios::ObtenerValorTipoCambioProducto(General(), TMoneda());
 
     EXPECT_EQ(t.IdTipoCambio, 0);
     EXPECT_TRUE(t.Encontrado);
-    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(General().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(General().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(General().MonedaVenta.DescripcionPlural, "Pesos");
+    EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
 }
 
 struct CasoConversion : CasoTabla {
@@ -140,12 +141,10 @@ class VentaAMonedaTest : public EstacionMonedas,
 
 TEST_P(VentaAMonedaTest, ConvierteElImporteDeLaVenta)
 {
-    Tasa(4, 17.5, "05/03/2024 07:00:00");
     Tasa(5, 19.25, "05/03/2024 07:00:00", "EUR");
-    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
-    VentaActiva().ValorTipoCambioVenta = 17.5;
-    EXPECT_DOUBLE_EQ(
-        LNTiposCambios::ConvertirImporteVentaAMoneda(GetParam().clave, GetParam().importe),
+    EnDolares();
+    EXPECT_DOUBLE_EQ(LNTiposCambios::ConvertirImporteVentaAMoneda(
+                         General(), GetParam().clave, GetParam().importe),
         GetParam().esperado);
 }
 
@@ -155,15 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TiposCambioTest, ValidarHoyParaElClienteFijaLaTasaDeVenta)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
-    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy("USD", "Cliente"));
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.5);
+    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Cliente"));
+    EXPECT_EQ(General().ValorTipoCambioVenta, 17.5);
 }
 
 TEST_F(TiposCambioTest, ValidarHoyParaElPagoSinTasaApagaLosBotonesDelPago)
 {
     TPaginaVentas* ventas = ventana.tbitemMainPos;
 
-    EXPECT_FALSE(LNTiposCambios::ValidarTipoCambioHoy("USD", "Pago"));
+    EXPECT_FALSE(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Pago"));
 
     EXPECT_FALSE(ventas->trectCatalogoDinamico->isEnabled());
     EXPECT_FALSE(ventas->spdbtnEejcutaVentaCatalogoDinamico->isEnabled());
@@ -189,7 +188,7 @@ TEST_F(TiposCambioTest, ElPanelDelPagoYDeLaVentaAgilSeAbrenVacios)
     EXPECT_EQ(ventana.RecValorTipoCambio->edtTipoCambio->text(), "");
 
     ventana.RecValorTipoCambio->edtTipoCambio->setText("18");
-    LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Moneda(2), "Producto");
+    LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto");
     EXPECT_EQ(ventana.RecValorTipoCambio->edtTipoCambio->text(), "");
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Producto");
 }
@@ -197,13 +196,14 @@ TEST_F(TiposCambioTest, ElPanelDelPagoYDeLaVentaAgilSeAbrenVacios)
 TEST_F(TiposCambioTest, LaVentaAgilTomaLaTasaDeHoyEnSuMoneda)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
-    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Moneda(2), "Producto"));
-    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 4);
-    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.5);
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.IdValorTipoCambio, -1);
+    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto"));
+    EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 4);
+    EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.5);
+    EXPECT_EQ(Agil().MonedaClienteVentaAgil.IdValorTipoCambio, -1);
+    EXPECT_EQ(General().MonedaListaPreciosVentaAgil.IdValorTipoCambio, -1);
 
-    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Moneda(1), "Cliente"));
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 1.0);
+    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(1), "Cliente"));
+    EXPECT_EQ(Agil().MonedaClienteVentaAgil.ValorTipoCambio, 1.0);
 }
 
 TEST_F(TiposCambioTest, ModificarRedondeaALosDecimalesDeLaEmpresaActual)

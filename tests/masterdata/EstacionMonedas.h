@@ -8,6 +8,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
@@ -55,6 +56,18 @@ protected:
     }
 
     bool PanelAbierto() const { return !ventana.RecValorTipoCambio->isHidden(); }
+
+    TVentaEnCurso& General() const { return ventana.tbitemMainPos->Venta(); }
+    TVentaEnCurso& Agil() const { return ventana.tbiVentaAgil->Venta(); }
+
+    // The general sale's customer pays in dollars, at today's 17.5 (rate row 4).
+    void EnDolares() const
+    {
+        Tasa(4, 17.5, "05/03/2024 07:00:00");
+        ventana.tbitemMainPos->TomarMonedaCliente(2);
+        ASSERT_EQ(General().MonedaVenta.Clave, "USD");
+        ASSERT_EQ(General().ValorTipoCambioVenta, 17.5);
+    }
 
     TRelojFijo reloj { QDateTime(QDate(2024, 3, 5), QTime(12, 0)) };
     ContestadorMensajes mensajes;

@@ -10,7 +10,6 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
@@ -73,24 +72,25 @@ namespace {
     }
 
     // The row's label; nullopt when the form's currency has no rate today.
-    std::optional<QString> TextoEtiqueta(const QString& nombre, const QString& moneda)
+    std::optional<QString> TextoEtiqueta(
+        TVentaEnCurso& venta, const QString& nombre, const QString& moneda)
     {
-        const bool ventaBase = VentaActiva().MonedaVenta.Clave == MonedaBase.Clave;
+        const bool ventaBase = venta.MonedaVenta.Clave == MonedaBase.Clave;
         if (ventaBase && moneda == MonedaBase.Clave)
             return nombre;
         QString importe;
-        if (moneda == VentaActiva().MonedaVenta.Clave)
+        if (moneda == venta.MonedaVenta.Clave)
             // The label carries its own "$": the mask's sign is not repeated.
-            importe = FormatFloat(MascaraMoneda, VentaActiva().ImporteCobrarVenta)
+            importe = FormatFloat(MascaraMoneda, venta.ImporteCobrarVenta)
                           .remove(' ')
                           .remove(u'$');
         else if (moneda == MonedaBase.Clave)
-            importe = Numero(VentaActiva().ImporteCobrarVenta * VentaActiva().ValorTipoCambioVenta);
-        else if (!LNTiposCambios::ValidarTipoCambioHoy(moneda, QStringLiteral("Pago")))
+            importe = Numero(venta.ImporteCobrarVenta * venta.ValorTipoCambioVenta);
+        else if (!LNTiposCambios::ValidarTipoCambioHoy(venta, moneda, QStringLiteral("Pago")))
             return std::nullopt;
         else
-            importe = Numero(LNTiposCambios::ConvertirImporteVentaAMoneda(
-                moneda, VentaActiva().ImporteCobrarVenta));
+            importe = Numero(
+                LNTiposCambios::ConvertirImporteVentaAMoneda(venta, moneda, venta.ImporteCobrarVenta));
         return nombre + ' ' + moneda + " $" + importe;
     }
 
@@ -123,7 +123,7 @@ namespace {
 
 }
 
-void GenerarComponentesFormaPago()
+void GenerarComponentesFormaPago(TVentaEnCurso& Venta)
 {
     TComponentesFormaPago& c = ComponentesFormaPago;
     c = {};
@@ -161,7 +161,7 @@ void GenerarComponentesFormaPago()
                 = MonedaDeForma(formas.FieldByName("ClaveSAT").AsString().trimmed(), nombre);
             if (moneda.isEmpty())
                 continue;
-            const std::optional<QString> texto = TextoEtiqueta(nombre, moneda);
+            const std::optional<QString> texto = TextoEtiqueta(Venta, nombre, moneda);
             if (!texto)
                 break;
             auto* importe = new QLineEdit(lista);

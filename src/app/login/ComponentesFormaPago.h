@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class TVentaEnCurso;
 
 // The payment-form rows of the payment window, built at run time. Each list has one entry per
 // payment form of the register, filled from index 0 in the order the rows are built; entries
@@ -26,10 +27,11 @@ inline bool VentaDescuentoCompleto = false;
 namespace CDConfiguracion {
 
 // Rebuilds the scroll box "VertCatalogoDinamico" in trectCatalogoDinamico: one row per shown
-// payment form of the user's register (the default form first), with an amount edit
+// payment form of the user's register (the default form first), labelled with what is left to
+// charge of `Venta` in the form's currency, with an amount edit
 // "edtCat<n><currency key>" and a reference row "edtCatRef<n>" for forms that need one. A form
 // in a currency without today's rate stops the building there. Errors are shown and logged; the
 // rows built so far remain.
-void GenerarComponentesFormaPago();
+void GenerarComponentesFormaPago(TVentaEnCurso& Venta);
 
 }

@@ -66,7 +66,7 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     VentaDeCien();
     Tasa(1, 20, "05/03/2024 00:00:00");
 
-    CDConfiguracion::GenerarComponentesFormaPago();
+    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
 
     const TComponentesFormaPago& c = ComponentesFormaPago;
     EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
@@ -138,7 +138,7 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
 {
     VentaDeCien();
-    CDConfiguracion::GenerarComponentesFormaPago();
+    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
 
     EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "", "", "", "" }));
     EXPECT_EQ(ComponentesFormaPago.IndiceFormaPagoDefault, -1);
@@ -151,8 +151,8 @@ TEST_F(ComponentesFormaPagoTest, VentaConDescuentoCompletoDeshabilitaLosImportes
     Tasa(1, 20, "05/03/2024 00:00:00");
     VentaDescuentoCompleto = true;
 
-    CDConfiguracion::GenerarComponentesFormaPago();
-    CDConfiguracion::GenerarComponentesFormaPago();
+    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
+    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
 
     EXPECT_EQ(ventana.findChildren<QScrollArea*>("VertCatalogoDinamico").size(), 1);
     for (QLineEdit* edit :
