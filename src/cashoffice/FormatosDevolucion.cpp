@@ -14,7 +14,8 @@ QString FormatoNumeroDevolucion(double Valor)
 
 QString ImporteLetraDevolucion(double Importe)
 {
-    return NumeroALetraVenta(RedondearDecimalesEmpresa(Importe));
+    return NumeroALetraVenta({ MonedaBase.IdMoneda, MonedaBase.Clave, MonedaBase.DescripcionPlural },
+        RedondearDecimalesEmpresa(Importe));
 }
 
 void SoloDecimales(QLineEdit* Edit)

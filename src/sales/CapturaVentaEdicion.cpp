@@ -265,7 +265,7 @@ TTotalesVenta TCapturaVenta::Totales() const
     t.TextoDescuento = FormatFloat(MascaraNumero, t.Descuento);
     t.MostrarDescuento = t.Descuento > 0;
     if (t.Total > 0)
-        t.ImporteConLetra = NumeroALetraVenta(RedondearDecimalesEmpresa(t.Total));
+        t.ImporteConLetra = NumeroALetraVenta(venta_.MonedaVenta, RedondearDecimalesEmpresa(t.Total));
     t.CantidadProductos = FormatFloat(MascaraNumero, double(modelo_.rowCount()));
     double cantidad = 0;
     QMap<QString, double> porUnidad;

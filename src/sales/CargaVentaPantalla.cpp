@@ -52,7 +52,8 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
     totales.TextoTotal = FormatFloat(MascaraNumero, v.Total);
     if (v.Total > 0)
         totales.ImporteConLetra
-            = NumeroALetraVenta(v.Abierta ? RedondearDecimalesEmpresa(v.Total) : v.Total);
+            = NumeroALetraVenta(Captura.Venta().MonedaVenta,
+                v.Abierta ? RedondearDecimalesEmpresa(v.Total) : v.Total);
     return totales;
 }
 

@@ -1,8 +1,6 @@
 #include "sales/ImporteConLetraVenta.h"
 
 #include "printing/NumeroALetra.h"
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 #include <bit>
 #include <cstdint>
@@ -21,10 +19,10 @@ struct TUltimaLetra {
 
 }
 
-QString NumeroALetraVenta(double Importe)
+QString NumeroALetraVenta(const TMonedaVenta& Moneda, double Importe)
 {
     thread_local TUltimaLetra ultima;
-    const auto& moneda = VentaActiva().MonedaVenta;
+    const auto& moneda = Moneda;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(Importe);
     if (!ultima.Valida || ultima.Importe != bits
         || ultima.DescripcionPlural != moneda.DescripcionPlural || ultima.Clave != moneda.Clave)

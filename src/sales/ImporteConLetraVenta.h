@@ -2,5 +2,7 @@
 
 #include <QString>
 
-// The amount in words in the sale currency (MonedaVenta): its plural and its key.
-QString NumeroALetraVenta(double Importe);
+#include "app/EstadoAplicacion.h"
+
+// The amount in words in a sale's currency: its plural and its key.
+QString NumeroALetraVenta(const TMonedaVenta& Moneda, double Importe);

@@ -1,7 +1,5 @@
 #include "sales/ImporteConLetraVenta.h"
 
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +24,10 @@ TEST(ImporteConLetraVentaTest, SigueAlImporteYALaMoneda)
         { "MXN", "Pesos", -0.0, "CERO Pesos 00/100 MXN" },
         { "MXN", "Pesos", -1, "-1" },
     };
-    TVentaEnCurso venta;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
-        venta.MonedaVenta = { 1, QString::fromUtf8(c.clave), QString::fromUtf8(c.plural) };
-        EXPECT_EQ(NumeroALetraVenta(c.importe), QString::fromUtf8(c.esperado));
+        const TMonedaVenta moneda { 1, QString::fromUtf8(c.clave), QString::fromUtf8(c.plural) };
+        EXPECT_EQ(NumeroALetraVenta(moneda, c.importe), QString::fromUtf8(c.esperado));
     }
 }
 
