@@ -74,11 +74,9 @@ QString ObtenerRazonSocialClientePorIdCliente(int IdCliente, int IdEmpresa);
 // The discount percentage of the customer's price category; 0 when there is none.
 double ObtenerPorcDescuentoCategoriaPrecio(int IdCliente);
 
-// The customer block of the ticket for the sale's customer: the values of the comma-separated
-// `Claves` joined by ", ". `DescuentoCliente` is the text the sale screen shows as the customer
+// The customer block of the ticket for the customer `IdCliente`: the values of the
+// comma-separated `Claves` joined by ", ". `DescuentoCliente` is the text shown as the customer
 // discount; the key "PorcDescuento" prints it when it reads as a number above 0.
-QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& DescuentoCliente);
-// The same for the customer `IdCliente` (a stored sale's), leaving the sale's customer alone.
 QString ObtenerDatosClienteParaTicket(
     int IdCliente, const QString& Claves, const QString& DescuentoCliente);
 

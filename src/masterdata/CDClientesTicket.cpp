@@ -6,7 +6,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Numeros.h"
-#include "sales/VentaEnCurso.h"
 
 #include <QStringList>
 
@@ -87,11 +86,6 @@ QString DatosTicket(int idCliente, const QStringList& claves, const QString& Des
 }
 
 namespace CDClientes {
-
-QString ObtenerDatosClienteParaTicket(const QString& Claves, const QString& DescuentoCliente)
-{
-    return ObtenerDatosClienteParaTicket(VentaActiva().IdClienteVenta, Claves, DescuentoCliente);
-}
 
 QString ObtenerDatosClienteParaTicket(
     int IdCliente, const QString& Claves, const QString& DescuentoCliente)

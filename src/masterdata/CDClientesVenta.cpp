@@ -10,21 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
 #include "sales/EstadoVenta.h"
-#include "sales/LNEstatusPedido.h"
 #include "sales/VentaEnCurso.h"
-
-void DejarVentaSinPantalla()
-{
-    const TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    if (!VentaActiva().DetallesVentaActual.empty() && VentaActiva().IdVentaEnEspera == 0
-        && VentaActiva().IdVentaMostrada == 0 && !VentaActiva().VentaCargada
-        && VentaActiva().IdClienteVenta > 0)
-        LNEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(VentaActiva(), ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta()));
-    VentaActiva().DetallesVentaActual.clear();
-    VentaActiva().IdVentaEnEspera = 0;
-    VentaActiva().DescuentoGlobalActual = 0;
-}
 
 TGanchosVentaCliente& GanchosVentaCliente()
 {

@@ -99,7 +99,6 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
         MonedaBase = { consulta.FieldByName("IdMoneda").AsInteger(),
             consulta.FieldByName("Clave").AsString(),
             consulta.FieldByName("DescripcionPlural").AsString() };
-        VentaActiva().ValorTipoCambioVenta = 1;
     } catch (const std::exception& e) {
         const QString texto = "Error CDMonedas.ObtenerDatosMonedaPorIdMoneda: " + MensajeDe(e);
         ShowMessage(texto);

@@ -39,8 +39,9 @@ bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteB
 // Downloads the currencies of every company, replacing the table after a usable answer.
 void ActualizarMonedas();
 
-// For an id above 0 with a row: MonedaBase takes its id, key and plural, and the sale rate
-// ValorTipoCambioVenta goes back to 1. Otherwise nothing changes. Errors are shown and logged.
+// For an id above 0 with a row: MonedaBase takes its id, key and plural. Otherwise nothing
+// changes. The sale on screen keeps its currency and rate until the new sale that follows a
+// sign-in or a settings save takes its customer's. Errors are shown and logged.
 void ObtenerDatosMonedaPorIdMoneda(int IdMoneda);
 
 // Switches `Venta` to a customer's currency: the base currency (or none) gives rate 1 without the

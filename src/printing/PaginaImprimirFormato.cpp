@@ -141,7 +141,7 @@ TPaginaImprimirFormato::TPaginaImprimirFormato(QWidget* padre)
 void TPaginaImprimirFormato::btnRegresarDeImpresionDobleClick()
 {
     frmTovanel->TabControl1->setCurrentWidget(frmTovanel->tbitemMainPos);
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    CDConfiguracion::ObtenerClienteDefaultParaVenta(frmTovanel->tbitemMainPos->Venta());
     frmTovanel->trectToolbar->show();
     RevisarCajaAntesDeVender();
 }

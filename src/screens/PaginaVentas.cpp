@@ -3,6 +3,7 @@
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "masterdata/GanchosTipoCambio.h"
+#include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/BotonEnEdit.h"
 #include "platform/ui/Foco.h"
 #include "sales/CapturaVenta.h"
@@ -114,6 +115,14 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
 TPaginaVentas::~TPaginaVentas()
 {
     GanchosTipoCambio().ApagarPago = TGanchosTipoCambio().ApagarPago;
+    TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+    const TGanchosVentaCliente sinPagina;
+    ganchos.ImpuestosVenta = sinPagina.ImpuestosVenta;
+    ganchos.ObservacionesVenta = sinPagina.ObservacionesVenta;
+    ganchos.LimpiarParaNuevaVenta = sinPagina.LimpiarParaNuevaVenta;
+    ganchos.DejarVenta = sinPagina.DejarVenta;
+    ganchos.TeclasRapidasVentas = sinPagina.TeclasRapidasVentas;
+    ganchos.EnfocarCaptura = sinPagina.EnfocarCaptura;
 }
 
 TBotonVenta TPaginaVentas::CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,

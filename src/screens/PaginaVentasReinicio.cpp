@@ -200,9 +200,9 @@ void TPaginaVentas::IniciarNuevaVenta()
 {
     frmTovanel->DialogosGerente->ReiniciarModoGerente();
     MostrarSerieFolio();
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
-    if (Venta().IdClienteVenta > 0)
-        TomarMonedaCliente(Venta().MonedaVenta.IdMoneda);
+    CDConfiguracion::ObtenerClienteDefaultParaVenta(Venta());
+    // Without a default customer the sale goes back to the base currency.
+    TomarMonedaCliente(Venta().IdClienteVenta > 0 ? Venta().MonedaVenta.IdMoneda : 0);
     PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
 }
 

@@ -4,6 +4,7 @@
 #include "app/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/PaginaVentas.h"
 #include "services/wsCategoriasPrecios.h"
 
 #include "support/Casos.h"
@@ -29,6 +30,8 @@ const QString Operacion = "ObtenerCategoriasPrecios";
 
 class CategoriaPreciosTest : public EstacionPrueba {
 protected:
+    TVentaEnCurso& Venta() const { return ventana.tbitemMainPos->Venta(); }
+
     QStringList Categorias() const
     {
         return bd.Filas("SELECT IdCategoriaPrecios, CategoriaPrecio, PorcentajeDescuento FROM "
@@ -101,13 +104,14 @@ class DescuentoClienteTest : public CategoriaPreciosTest,
 
 TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
 {
-    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.3456), "
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (3, 'Alto', 33), (4, 'Mayoreo', 12.3456), "
                 "(5, 'Medio', 7.5), (6, 'Mitad', 2.675)");
-    VentaActiva().PorcDescuentoCliente = 33;
+    // The customer before had a discount of its own.
+    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Alto"), "33.00");
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(VentaActiva(), GetParam().categoria),
-        GetParam().texto);
-    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, GetParam().descuento);
+    EXPECT_EQ(
+        LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().categoria), GetParam().texto);
+    EXPECT_EQ(Venta().PorcDescuentoCliente, GetParam().descuento);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,11 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
 {
     ContestadorMensajes mensajes;
+    bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (5, 'Medio', 5)");
+    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Medio"), "5.00");
     bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
-    VentaActiva().PorcDescuentoCliente = 5;
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(VentaActiva(), "Mayoreo"), "5.00");
-    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 5);
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Mayoreo"), "5.00");
+    EXPECT_EQ(Venta().PorcDescuentoCliente, 5);
     EXPECT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();
 }

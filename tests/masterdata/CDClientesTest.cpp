@@ -3,7 +3,6 @@
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
 
-#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
 
@@ -117,15 +116,13 @@ const CasoTicket casosTicket[] = {
 };
 
 class ClientesTicketTest : public ClientesTest, public ::testing::WithParamInterface<CasoTicket> {
-protected:
-    TVentaEnCurso venta; // the sale whose ticket is printed
 };
 
 TEST_P(ClientesTicketTest, ArmaElBloqueDelCliente)
 {
     IniciarSesionPrueba(GetParam().empresa);
-    venta.IdClienteVenta = GetParam().cliente;
-    EXPECT_EQ(LNClientes::ObtenerDatosClienteParaTicket(GetParam().claves, GetParam().descuento),
+    EXPECT_EQ(LNClientes::ObtenerDatosClienteParaTicket(
+                  GetParam().cliente, GetParam().claves, GetParam().descuento),
         GetParam().datos);
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 // Customers of company 1: C7 Ana (list 3, category Mayoreo 10.5 %, pesos), C8 Luis (list 0,
 // dollars), C9 Eva (list 11, blocked), c10 "Ro/sa" (list 2); C7 of company 2 is someone else.
-// The sale register numbers open sales at folio 15.
+// The sale register numbers open sales at folio 15. Product P5 (barcode 7505) costs 10.00 on
+// every list.
 class ClientesVentaTest : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -42,12 +43,11 @@ protected:
                     "('3', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Precio2, Precio3, Descuento, IdEmpresa) VALUES "
+                    "(5, 5, 'P5', '7505', 'Taza', 'PZA', 10, 10, 10, 0, 1)");
         Tasa(1, 17.5, "05/03/2024 08:00:00");
         IniciarSesionPrueba(1, "Caja 1");
-        VentaActiva().IdClienteVenta = 0;
-        VentaActiva().IdVentaEnEspera = 0;
-        VentaActiva().DetallesVentaActual.clear();
-        GanchosVentaCliente() = {};
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
     }
@@ -70,13 +70,13 @@ protected:
         return renglones;
     }
 
-    static TPedidoDetalle Linea()
+    // P5 scanned onto the general sale.
+    void Escanear() const
     {
-        TPedidoDetalle d;
-        d.IdProducto = 5;
-        d.Cantidad = 1;
-        d.Total = 10;
-        return d;
+        TPaginaVentas* pagina = ventana.tbitemMainPos;
+        pagina->edtCodigoEscaner->setText("7505");
+        pagina->edtCodigoEscanerExit();
+        ASSERT_EQ(pagina->Venta().DetallesVentaActual.size(), 1u);
     }
 };
 
@@ -145,7 +145,7 @@ TEST_F(ClientesVentaTest, TomarClienteLlenaLaVentaDadaYDiceQueMostrar)
 TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
 {
     Teclear("C7");
-    VentaActiva().DetallesVentaActual = { Linea() };
+    Escanear();
     caja()->cbListaPrecios->setCurrentIndex(5);
 
     Teclear("C7");
@@ -158,25 +158,32 @@ TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
 TEST_F(ClientesVentaTest, OtroClienteConLineasGuardaLaVentaAbiertaDelAnteriorYEmpiezaOtra)
 {
     Teclear("C7");
-    VentaActiva().DetallesVentaActual = { Linea() };
+    Escanear();
 
     Teclear("C8");
 
     EXPECT_EQ(bd.Filas("SELECT IDCliente, IdEstatus, FolioVenta FROM IdsPedidos"),
         QStringList({ "7|1|15" }));
+    // 10.00 less Ana's category discount of 10.5 %.
+    EXPECT_EQ(bd.Filas("SELECT IDPEd, IDPRoducto, Cantidad, Total FROM IdsPedidosDetalle"),
+        QStringList({ "1|5|1|8.95" }));
     EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
     EXPECT_EQ(VentaActiva().IdClienteVenta, 8);
 }
 
+// The held sale is stored already: leaving it for another customer stores no second one.
 TEST_F(ClientesVentaTest, ConVentaEnEsperaNoGuardaOtraVentaAbierta)
 {
     Teclear("C7");
-    VentaActiva().DetallesVentaActual = { Linea() };
-    VentaActiva().IdVentaEnEspera = 3;
+    Escanear();
+    ventana.tbitemMainPos->spdbtnNuevaVenta->click();
+    ASSERT_EQ(bd.Filas("SELECT ID FROM IdsPedidos"), QStringList({ "1" }));
+    ventana.tbitemMainPos->CargarVentaSeleccionada(1, "ABIERTO");
+    ASSERT_EQ(VentaActiva().IdVentaEnEspera, 1);
 
     Teclear("C8");
 
-    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "1" }));
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
 }
 
@@ -335,7 +342,7 @@ TEST_F(ClientesVentaTest, CancelarDevuelveElNumeroDelClienteDeLaVenta)
     } casos[] = { { "ConCliente", "C7", "C7" }, { "SinCliente", "", "" } };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        VentaActiva().IdClienteVenta = 0;
+        ventana.tbitemMainPos->spdbtnNuevaVenta->click();
         if (*c.previo)
             Teclear(c.previo);
         Teclear("ZZ");

@@ -79,9 +79,7 @@ protected:
                     "ParaCambio) VALUES (3, 'MXN', 'Pesos', '-1', '0'), (4, 'USD', 'Dólares', "
                     "'-1', '-1')");
         MonedaBase = {};
-        VentaActiva().MonedaVenta = {};
         TipoEmpresa = 9;
-        VentaActiva().ValorTipoCambioVenta = 0;
     }
 
     ContestadorMensajes mensajes;
@@ -100,7 +98,6 @@ TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
     EXPECT_EQ(MonedaBase.Clave, "MXN");
     EXPECT_EQ(MonedaBase.DescripcionPlural, "Pesos");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -113,7 +110,6 @@ TEST_F(EmpresaActualTest, SinFilaNadaCambia)
     EXPECT_EQ(MonedaBase.IdMoneda, 0);
     EXPECT_EQ(MonedaBase.Clave, "");
     EXPECT_EQ(TipoEmpresa, 9);
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 0.0);
 }
 
 struct CasoFacturacion : CasoTabla {

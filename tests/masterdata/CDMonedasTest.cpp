@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -18,9 +19,10 @@ using MonedasTest = EstacionMonedas;
 
 TEST_F(MonedasTest, UnClienteEnLaMonedaBaseVendeATasaUnoSinCuadroDeTasa)
 {
-    ventana.tbitemMainPos->layTipoCambioVenta->show();
-    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
-    VentaActiva().ValorTipoCambioVenta = 17;
+    Tasa(6, 17, "05/03/2024 06:00:00");
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
+    ASSERT_EQ(VentaActiva().ValorTipoCambioVenta, 17.0);
+    ASSERT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 
     ventana.tbitemMainPos->TomarMonedaCliente(1);
 
@@ -62,14 +64,31 @@ TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
 
 TEST_F(MonedasTest, UnaMonedaQueNoExisteDejaLaDeVentaYVuelveABuscarSuTasa)
 {
-    VentaActiva().MonedaVenta = { 2, "USD", "Dólares", true, false };
     Tasa(6, 17.4, "05/03/2024 06:00:00");
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
+    Tasa(7, 17.9, "05/03/2024 07:00:00");
 
     ventana.tbitemMainPos->TomarMonedaCliente(99);
 
     EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 2);
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.4);
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.9);
     EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
+}
+
+// The register has no default customer: the next sale has none, so it is in pesos again.
+TEST_F(MonedasTest, LaVentaNuevaSinClienteDefaultVuelveALaMonedaBase)
+{
+    Tasa(6, 17.4, "05/03/2024 06:00:00");
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
+    ASSERT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
+
+    ventana.tbitemMainPos->spdbtnNuevaVenta->click();
+
+    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
+    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_TRUE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 }
 
 TEST_F(MonedasTest, LasConsultasPorClaveYDescripcion)

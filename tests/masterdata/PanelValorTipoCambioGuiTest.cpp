@@ -3,6 +3,7 @@
 #include "EstacionMonedas.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/LNTiposCambios.h"
+#include "masterdata/ModalSeleccionClientesVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -102,12 +103,27 @@ TEST_F(PanelValorTipoCambioTest, ElTabaNoSaleDelPanelYResaltaLosGemelos)
 
 namespace {
 
+// Customer C8 pays in dollars and buys from price list 2, which is in euros; neither has a rate
+// today.
 TEST_F(PanelValorTipoCambioTest, EnLaVentaAgilLaTasaDelClientePideLuegoLaDeLaLista)
 {
+    panel()->btnFocusCancelarModalTipoCambio->setFocus();
+    QTest::keyClick(panel()->btnFocusCancelarModalTipoCambio, Qt::Key_Return);
+    ASSERT_FALSE(PanelAbierto());
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto2) VALUES (1, 1, 3)");
+    bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                "PrecioProducto, IdMoneda, IdEmpresa, IdEstatusCliente, Estatus) VALUES "
+                "(8, 8, 'C8', 'Luis', 2, 2, 1, 1, 'Activo')");
+    IniciarSesionPrueba(1);
     ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
-    ventana.tbiVentaAgil->layTipoCambioClienteAgil->show();
-    VentaActiva().MonedaClienteVentaAgil = { Moneda(2), -1, 0 };
-    VentaActiva().MonedaListaPreciosVentaAgil = { Moneda(3), -1, 0 };
+    ClientesVenta::BuscarClienteModalVenta();
+    ventana.tbitemMainPos->trectSeleccionClientes->edtNumeroCliente->setText("C8");
+    ClientesVenta::ConsultarClientesPorFiltro();
+    ClientesVenta::SeleccionarClienteDeLista();
+    ASSERT_TRUE(PanelAbierto());
+    ASSERT_EQ(panel()->lblTituloTipoCambio->text(), "Cliente");
+    ASSERT_EQ(panel()->lblClaveMonedaTipoCambio->text(), "USD");
 
     panel()->edtTipoCambio->setText("18.25");
     panel()->spdbtnAceptarTipoCambio->click();

@@ -1,7 +1,6 @@
 #include "printing/DatosRemision.h"
 
 #include "RemisionPrueba.h"
-#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 
@@ -149,19 +148,16 @@ TEST_F(DatosRemisionTest, CadaArticuloUnaVez)
     EXPECT_DOUBLE_EQ(30, r.Total);
 }
 
-// The words follow the sale's own currency, and no state of the sale being captured changes.
+// The words follow the stored sale's own currency.
 TEST_F(DatosRemisionTest, ImporteConLetraEnLaMonedaDeLaVenta)
 {
     Venta(1, "USD");
     Producto(40, "P-40");
     LineaRemision(1, 40, 1, 10, 0, 10);
-    const double descuentoCliente = VentaActiva().PorcDescuentoCliente = 7;
 
     const TRemision r = LeerRemision(1, Momento);
 
     EXPECT_EQ("DIEZ Dólares 00/100 USD", r.ImporteLetra);
-    EXPECT_EQ("MXN", VentaActiva().MonedaVenta.Clave);
-    EXPECT_EQ(descuentoCliente, VentaActiva().PorcDescuentoCliente);
 }
 
 struct CasoTexto : CasoTabla {

@@ -1,7 +1,6 @@
 #include "printing/TicketReimpresion.h"
 
 #include "TicketVentaPrueba.h"
-#include "sales/VentaEnCurso.h"
 
 #include <ctime>
 
@@ -66,7 +65,6 @@ TEST_F(TicketReimpresionTest, ElementoDeLaFilaMasUnoConFechaLocalYCambio)
 {
     Configuracion("LugarExpedicion = '0', RazonSocial = '0', NombreEmpresa = '0', RFC = '0', "
                   "RegimenFiscal = '0', Telefono = '0', CorreoContacto = '0', MensajePie = ''");
-    VentaActiva().IdClienteVenta = 99;
 
     CDConfiguracionTicket::GenerarTicketReimpresion(Lista(), 0 + 1);
 
@@ -110,8 +108,6 @@ TEST_F(TicketReimpresionTest, ElementoDeLaFilaMasUnoConFechaLocalYCambio)
         ".",
     };
     EXPECT_EQ(MemoFormato().Lines().join("\n").toStdString(), esperado.join("\n").toStdString());
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 99);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
     EXPECT_EQ(Spool(),
         QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw", "0003-Printer Test.raw" }));
 }

@@ -4,7 +4,6 @@
 #include "masterdata/EstacionMonedas.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
-#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
 #include "support/TempDir.h"
@@ -125,13 +124,10 @@ TEST_F(TicketSkimTest, DepositoConLugarDeLaEmpresaYImporteConLetra)
                 "ImporteConLetra, MensajePie, CortarPapel, AbrirCajon) VALUES (2, 1, '0', '', "
                 "'', '0', '0', '', '0', '0'), (1, 1, '-1', 'E', "
                 "'Calle,Colonia,Municipio,Estado', '-1', '-1', '<br/><br/> ', '0', '0')");
-    VentaActiva().MonedaVenta = { 1, "MXN", "Pesos", true, true };
 
     GenerarTicketSkim(9, 1, 2, "USD", "Fondo inicial", 150);
 
     EXPECT_EQ(MemoFormato().Lines(), TicketDeposito);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
     EXPECT_EQ(Spool(), QStringList { "0001-pagina.pdf" });
 }
 

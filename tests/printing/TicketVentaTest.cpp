@@ -2,7 +2,6 @@
 
 #include "TicketVentaPrueba.h"
 #include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -91,16 +90,12 @@ TEST_F(TicketVentaTest, EfectivoConCambioDelPaqueteYPieDeDosParrafos)
                 "'IVA 16% $', 16)");
     Cargo(1, 2);
     Pago(1, "EFECTIVO", 200);
-    VentaActiva().ClienteActual = {};
-    VentaActiva().IdClienteVenta = 99;
 
     CDGenerales::GenerarTicketVenta(1, false, {}, {}, 15);
 
     EXPECT_EQ(Lineas(), TicketEfectivo);
     EXPECT_EQ(Spool(),
         QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw", "0003-Printer Test.raw" }));
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 99);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 

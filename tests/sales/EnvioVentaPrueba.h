@@ -8,7 +8,7 @@
 #include "support/SesionPrueba.h"
 
 // A paid sale of two lines (products 11 and 12) and a cash payment of 500, stored in dollars
-// at 17.5 while the screen's rate is 1, and a central service that keeps sales. Juan is signed
+// at 17.5 while the screen's sale is in pesos at rate 1, and a central service that keeps sales. Juan is signed
 // in on register 1 of warehouse 3.
 class EnvioVentaTest : public VentaPagadaPrueba {
 protected:
@@ -21,7 +21,8 @@ protected:
                     "('ConexionCONTPAQi', '1', 1)");
         venta.ClaveMoneda = "USD";
         venta.ValorTipoCambio = 17.5;
-        VentaActiva().ValorTipoCambioVenta = 1;
+        ventana.tbitemMainPos->TomarMonedaCliente(0);
+        ASSERT_EQ(enCurso.ValorTipoCambioVenta, 1.0);
         ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
         id = enCurso.IdVentaActual;
     }

@@ -79,7 +79,7 @@ bool ValidarUsaSerieFolio(int Tipo)
     return RegistroCaja("UsaSerieFolio", caja).FieldByName("UsaSerieFolio").AsString() != "0";
 }
 
-void ObtenerClienteDefaultParaVenta()
+void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
 {
     try {
         const QString caja = ColumnaDelUsuario("NumeroCaja");
@@ -88,7 +88,7 @@ void ObtenerClienteDefaultParaVenta()
             return;
         const int idCliente = registro.FieldByName("IdClienteDefault").AsInteger();
         if (idCliente <= 0) {
-            VentaActiva().IdClienteVenta = 0;
+            Venta.IdClienteVenta = 0;
             EjecutarEnHiloPrincipal([] { GanchosVentana().EnfocarCliente(); });
             return;
         }
@@ -99,7 +99,7 @@ void ObtenerClienteDefaultParaVenta()
         cliente.ParamByName("IdEmpresa").SetAsInteger(IdEmpresaActual);
         cliente.Open();
         if (!cliente.IsEmpty()) {
-            const TClienteVentaMostrado mostrado = CDClientes::MostrarClienteVenta(VentaActiva(),
+            const TClienteVentaMostrado mostrado = CDClientes::MostrarClienteVenta(Venta,
                 idCliente, cliente.FieldByName("NumeroCliente").AsString(),
                 cliente.FieldByName("RazonSocial").AsString(),
                 cliente.FieldByName("PrecioProducto").AsInteger(),

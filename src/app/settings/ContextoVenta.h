@@ -23,6 +23,8 @@ inline TEncabezadoRemision EncabezadoRemision;
 // The automatic synchronisation interval, loaded by CargaMetodosDeImpresion.
 inline qint64 IntervaloSincronizacionMs = 0;
 
+class TVentaEnCurso;
+
 namespace CDConfiguracion {
 
 // The user's sale register (NumeroCaja of his row) in the current company becomes
@@ -34,11 +36,12 @@ void ObtenerSerieFolioVenta();
 // caller.
 bool ValidarUsaSerieFolio(int Tipo);
 
-// The default customer of the user's sale register becomes the sale's customer with its
-// currency, price list, name and discount in the sale page's customer box, and the focus goes to
-// the scanner box; a register without one clears IdClienteVenta and focuses the customer box. A
-// customer missing from the current company changes nothing. Errors are shown and logged.
-void ObtenerClienteDefaultParaVenta();
+// The default customer of the user's sale register becomes the customer of `Venta` (the general
+// sale) with its currency, price list, name and discount in the sale page's customer box, and the
+// focus goes to the scanner box; a register without one clears IdClienteVenta and focuses the
+// customer box. A customer missing from the current company changes nothing. Errors are shown
+// and logged.
+void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta);
 
 // The cash in the current register's drawer (EfectivoEnCaja): today's paid sales of the register
 // and warehouse not yet in a cut, cash received less change, plus the deposits and less the

@@ -20,8 +20,9 @@
 
 namespace {
 
-// Juan's register "Caja 1" of company 1 with default customer `idDefault`; customer 9 of
-// company 1 is "C9" "Ana Pérez" of category Mayoreo (12.5 %) with price list `lista`.
+// Juan's register "Caja 1" of company 1 (in pesos, its price list 3 in dollars) with default
+// customer `idDefault`; customer 9 of company 1 is "C9" "Ana Pérez" of category Mayoreo (12.5 %)
+// with price list `lista`. The sale on screen has no customer yet.
 struct CasoClienteDefault {
     const char* nombre;
     int idDefault;
@@ -44,11 +45,12 @@ protected:
         bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, "
                                    "TipoCaja, IdClienteDefault) VALUES (1, 'Caja 1', 1, 1, %1)")
                         .arg(GetParam().idDefault));
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdMoneda, NumeroDecimales) VALUES (1, 1, 2)");
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, DescripcionPlural) "
+                    "VALUES (1, 1, 'MXN', 'PESOS'), (2, 1, 'USD', 'DOLARES')");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto3) VALUES (1, 1, 2)");
         IniciarSesionPrueba(1, "Caja 1");
-        MonedaBase = { 1, "MXN", "PESOS" };
-        EmpresaExtraActual = TEmpresaExtra();
-        EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
-        VentaActiva().IdClienteVenta = -1;
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.5)");
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, NumeroCliente, "
                                    "RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda, "
@@ -68,7 +70,7 @@ TEST_P(ContextoVentaGuiTest, ClienteDefaultDeLaCaja)
 {
     const CasoClienteDefault& caso = GetParam();
 
-    CDConfiguracion::ObtenerClienteDefaultParaVenta();
+    CDConfiguracion::ObtenerClienteDefaultParaVenta(ventana.tbitemMainPos->Venta());
 
     EXPECT_EQ(VentaActiva().IdClienteVenta, caso.idEsperado);
     EXPECT_EQ(Caja()->edtClienteSeleccionado->text(), QString::fromUtf8(caso.numero));
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Configuracion, ContextoVentaGuiTest,
         CasoClienteDefault { "ListaTres", 9, 3, 9, "C9", "Ana Pérez", 2, "USD", "12.50", true },
         CasoClienteDefault { "ListaCero", 9, 0, 9, "C9", "Ana Pérez", 0, "", "12.50", true },
         CasoClienteDefault { "ListaOnce", 9, 11, 9, "C9", "Ana Pérez", 0, "", "12.50", true },
-        CasoClienteDefault { "AusenteEnLaEmpresa", 8, 2, -1, "", "", 5, "", "", true },
+        CasoClienteDefault { "AusenteEnLaEmpresa", 8, 2, 0, "", "", 5, "", "", true },
         CasoClienteDefault { "SinClienteDefault", 0, 2, 0, "", "", 5, "", "", false }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
