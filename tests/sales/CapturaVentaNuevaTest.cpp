@@ -13,9 +13,7 @@ protected:
         CapturaVentaPrueba::SetUp();
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
-                    "SerieVenta, FolioVenta, IdAlmacen) VALUES ('1', 'Caja 1', 1, 1, 'A', '15', "
-                    "3)");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVenta = 'A', FolioVenta = '15'");
         IniciarSesionPrueba(1, "Caja 1");
     }
 };

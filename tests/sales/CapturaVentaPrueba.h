@@ -12,11 +12,11 @@
 
 #include <optional>
 
-// A station of company 1 (two decimals, regime 601) selling to customer 7 in pesos at rate 1,
-// with product 11 ("P11", barcode "7501", 100.00, own discount 10 %), product 12 ("7502") and
-// product 13 whose barcode is "7502", and a package "PAQ1" for all customers. The capture runs
-// with the real look-ups and services; only the internet check, today's rate and the price
-// currency's rate are answered here.
+// A station of company 1 (two decimals, regime 601) whose session opened on register 1 "Caja 1"
+// of warehouse 3, selling to customer 7 in pesos at rate 1, with product 11 ("P11", barcode
+// "7501", 100.00, own discount 10 %), product 12 ("7502") and product 13 whose barcode is "7502",
+// and a package "PAQ1" for all customers. The capture runs with the real look-ups and services;
+// only the internet check, today's rate and the price currency's rate are answered here.
 class CapturaVentaPrueba : public EstacionPrueba {
 protected:
     void SetUp() override
@@ -26,8 +26,9 @@ protected:
                     "VALUES (1, 2, '601')");
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, BuscarImpuestosEn) "
                     "VALUES (1, 1, 'Producto / Paquete')");
-        IniciarSesionPrueba(1);
-        IdAlmacenActual = 3;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
+                    "IdAlmacen) VALUES ('1', 'Caja 1', 1, 1, 3)");
+        IniciarSesionPrueba(1, "Caja 1");
         venta.Activar();
         venta.IdClienteVenta = 7;
         venta.IdVentaEnEspera = 0;

@@ -27,8 +27,7 @@ protected:
         CDVentaAgil::LimpiarVentaAgil(venta);
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
-                    "SerieVenta, FolioVenta) VALUES ('1', 'Caja 1', 1, 1, 'A', '15')");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVenta = 'A', FolioVenta = '15'");
         Producto(20, "P20", "7520", 33.34, 10);
         Producto(21, "P21", "7521", 10, 0);
     }

@@ -18,9 +18,10 @@
 #include <QTest>
 
 // The agile-sale page of register 1 ("A" at folio 15, open for agile sales) of EstacionMonedas,
-// offline, selling in pesos to customer C7 "Ana Pérez": product P11 "Martillo" 100.00 and P12
-// "Clavos" 50.00 without taxes, and P13 "Tornillo" 2.00 per piece that is sold in pieces or
-// boxes of 12. The register takes cash (SAT "01") and a card that needs a reference ("04").
+// offline, selling in pesos to customer C7 "Ana Pérez" (price list 1, chosen in the page's
+// customer modal): product P11 "Martillo" 100.00 and P12 "Clavos" 50.00 without taxes, and P13
+// "Tornillo" 2.00 per piece that is sold in pieces or boxes of 12. The register takes cash (SAT
+// "01") and a card that needs a reference ("04").
 class EstacionVentaAgil : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -48,25 +49,18 @@ protected:
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
                     "1, 2, 12)");
-        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
-                    "IdMoneda, PrecioProducto) VALUES (7, 1, 'C7', 'Ana Pérez', 1, 1)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
+                    "(7, 7, 1, 'C7', 'Ana Pérez', 1, 1, 1, 'Activo')");
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
         IniciarSesionPrueba(1, "Caja 1");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
-        Pagina()->Venta().ClienteVenta = TCliente();
-        Pagina()->Venta().ClienteVenta.IdCliente = 7;
-        Pagina()->Venta().ClienteVenta.IdMoneda = 1;
-        Pagina()->Venta().ClienteVenta.PrecioProducto = 1;
-        Pagina()->Venta().ClienteVenta.RazonSocial = "Ana Pérez";
-        Pagina()->Venta().MonedaClienteVentaAgil = { Moneda(1), 0, 1 };
-        Pagina()->Venta().MonedaListaPreciosVentaAgil = { Moneda(1), 0, 1 };
-        Pagina()->Venta().DetallesVentaAgil.clear();
-        Pagina()->Venta().FormasPagoAgil.clear();
         ventana.show();
         ventana.TabControl1->setCurrentWidget(Pagina());
         Pagina()->PrepararVentaAgil();
+        ElegirCliente("C7");
     }
 
     void TearDown() override
@@ -82,9 +76,15 @@ protected:
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
                     "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
                     "(8, 8, 1, 'C8', 'Luis', 2, 1, 1, 'Activo')");
+        ElegirCliente("C8");
+    }
+
+    // The customer of that number looked up and accepted in the page's customer modal.
+    void ElegirCliente(const QString& numero) const
+    {
         Pagina()->spdbtnCambiarClienteVentaAgilClick();
         TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
-        clientes->edtNumeroCliente->setText("C8");
+        clientes->edtNumeroCliente->setText(numero);
         clientes->spdbtnConsultaClientesFiltro->click();
         ASSERT_EQ(clientes->strgrdClientes->rowCount(), 1);
         clientes->strgrdClientes->selectRow(0);

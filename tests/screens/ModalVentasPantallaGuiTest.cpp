@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -49,14 +50,29 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        VentaActiva().DetallesVentaActual.clear();
-        VentaActiva().IdVentaEnEspera = 0;
         InvalidarCacheCaptura();
     }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
     TModalVentasPantalla* Modal() const { return Pagina()->rectFondoVentasHistorialPantallaVentas; }
     TModalCatalogoDinamico* Pago() const { return Pagina()->trectCatalogoDinamico; }
+
+    // The customer number typed in the customer box and confirmed with Enter.
+    void TomarCliente(const QString& numero) const
+    {
+        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
+        caja->setFocus();
+        caja->setText(numero);
+        QTest::keyClick(caja, Qt::Key_Return);
+    }
+
+    // A code typed into the scanner edit and committed with Enter.
+    void Escanear(const QString& codigo) const
+    {
+        Pagina()->edtCodigoEscaner->setFocus();
+        Pagina()->edtCodigoEscaner->setText(codigo);
+        Pagina()->edtCodigoEscanerExit();
+    }
 
     // A sale stored paid through the sale records, dated on the clock's day; its local id. It
     // is history: an earlier sale, not the one on the page.
@@ -293,7 +309,13 @@ TEST_F(ModalVentasPantallaGuiTest, PagoDeCreditoCerradoSinPagarDevuelveLaMonedaD
 {
     const int id = Guardada(true, false, "");
     bd.Ejecutar("UPDATE IdsPedidos SET ClaveMoneda = 'USD', ValorTipoCambio = 17.5");
-    VentaActiva().ImporteCobrarVenta = 12;
+    // The page charges 12.00 for the sale it holds.
+    bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (13, 13, 'P13', '7513', "
+                "'Tornillo', 'PZA', 12, 0, 1)");
+    TomarCliente("C9");
+    Escanear("7513");
+    ASSERT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 12);
     Consultar();
     Modal()->strgrdVentasHistorialPantalla->setCurrentCell(Fila(id), 0);
     Modal()->spdbtnAplicarPagoCredito->click();

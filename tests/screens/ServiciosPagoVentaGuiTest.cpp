@@ -14,10 +14,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
-// Paying the sale of VentaPagadaPrueba through the modal into the sale records, offline.
+// Paying the sale of VentaPagadaPrueba through the modal into the sale records, offline: the
+// cashier takes customer 9 in the customer box and scans P11 (200.00) and 2 x P12 (116.05),
+// 432.10 without taxes.
 class ServiciosPagoVentaTest : public VentaPagadaPrueba {
 protected:
     void SetUp() override
@@ -25,18 +28,42 @@ protected:
         VentaPagadaPrueba::SetUp();
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
         IniciarSesionPrueba(1, "Caja 1");
-        VentaActiva().DetallesVentaActual = venta.Detalles;
-        VentaActiva().ImporteCobrarVenta = venta.Total;
-        VentaActiva().IdClienteVenta = venta.IdCliente;
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                    "IdEmpresa, IdMoneda, PrecioProducto) VALUES (9, 9, '9', 'Ferretería Sol', "
+                    "1, 1, 1)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
+                    "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
+                    "116.05, 0, 1)");
         Modal()->Servicios = ServiciosPagoVenta(enCurso);
         Modal()->Servicios.HayInternet = [] { return false; };
-        ventana.tbitemMainPos->CajaClienteVenta->edtClienteSeleccionado->setText("9");
+        TomarCliente("9");
+        Escanear("7501");
+        Escanear("2*7502");
+        ASSERT_EQ(enCurso.IdClienteVenta, venta.IdCliente);
+        ASSERT_EQ(enCurso.DetallesVentaActual.size(), venta.Detalles.size());
+        ASSERT_DOUBLE_EQ(enCurso.ImporteCobrarVenta, venta.Total);
     }
 
-    void TearDown() override
+    void TearDown() override { EsperarTrabajadores(10000); }
+
+    TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
+
+    // The customer number typed in the customer box and confirmed with Enter.
+    void TomarCliente(const QString& numero) const
     {
-        EsperarTrabajadores(10000);
-        VentaActiva().DetallesVentaActual.clear();
+        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
+        caja->setFocus();
+        caja->setText(numero);
+        QTest::keyClick(caja, Qt::Key_Return);
+    }
+
+    // A code typed into the scanner edit and committed with Enter.
+    void Escanear(const QString& codigo) const
+    {
+        Pagina()->edtCodigoEscaner->setFocus();
+        Pagina()->edtCodigoEscaner->setText(codigo);
+        Pagina()->edtCodigoEscanerExit();
     }
 
     TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }
@@ -58,7 +85,7 @@ TEST_F(ServiciosPagoVentaTest, ContadoSeGuardaConElCambioUnaVezYAvanzaElFolio)
     Pagar("500");
 
     // Header, both lines, payment header, charge and payment, one detail; no tax rows, as the
-    // sale page that hands them over is not filled here.
+    // products carry no taxes.
     EXPECT_EQ(Cuentas(), "1 2 0 1 2 1");
     EXPECT_EQ(FolioCaja(), "16");
     EXPECT_EQ(bd.Filas("SELECT Detalle, Importe FROM IdsDetallePagosCompras"),
