@@ -5,7 +5,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
-#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void Leer(TConsulta& consulta, const char* id, bool paquete, AProducto& lista)
 }
 
 AProducto ObtenerProductosPorNumeroPorDescripcionLike(
-    const QString& Numero, const QString& Descripcion)
+    const QString& Numero, const QString& Descripcion, int IdCliente)
 {
     AProducto lista;
     try {
@@ -76,7 +75,7 @@ AProducto ObtenerProductosPorNumeroPorDescripcionLike(
         paquetes.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         if (!filtro.Columna.isEmpty())
             paquetes.ParamByName("PFiltro").SetAsString(filtro.Patron);
-        paquetes.ParamByName("PIdCliente").SetAsInteger(VentaActiva().IdClienteVenta);
+        paquetes.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         paquetes.ParamByName("PAplicaTodosClientes").SetAsString("-1");
         Leer(paquetes, "IdPaquete", true, lista);
     } catch (const std::exception& e) {

@@ -62,7 +62,7 @@ void TPaginaVentas::spdbtnConsultaProductoLikeClick()
         EscribirLogOperaciones("Se consultaron productos en pantalla de ventas");
         trectBusquedaArticulo->MostrarResultados(ObtenerProductosPorNumeroPorDescripcionLike(
             trectBusquedaArticulo->edtNoProductoBusqueda->text(),
-            trectBusquedaArticulo->edtDescripProductoBusqueda->text()));
+            trectBusquedaArticulo->edtDescripProductoBusqueda->text(), Venta().IdClienteVenta));
     } catch (const std::exception& e) {
         MostrarFalla(e, " Error al obtener el artículo : ");
     }

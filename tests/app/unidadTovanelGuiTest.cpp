@@ -103,7 +103,7 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(MotorBaseDatos, 1);
     EXPECT_EQ(IdDispositivo, "WINDOWS");
     EXPECT_EQ(TipoEmpresa, 1);
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
+    EXPECT_EQ(ventana.tbitemMainPos->Venta().IdClienteVenta, 0);
     EXPECT_FALSE(ErrorDescarga);
     EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));

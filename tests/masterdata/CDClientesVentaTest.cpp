@@ -84,13 +84,13 @@ TEST_F(ClientesVentaTest, SinImportarMayusculasTomaClienteListaMonedaYDescuento)
 {
     Teclear("c7");
 
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 7);
+    EXPECT_EQ(General().IdClienteVenta, 7);
     EXPECT_EQ(caja()->edtClienteSeleccionado->text(), "C7");
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ana Pérez");
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 2);
     EXPECT_EQ(caja()->edtDescCliente->text(), "10.50");
-    EXPECT_EQ(VentaActiva().PorcDescuentoCliente, 10.5);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(General().PorcDescuentoCliente, 10.5);
+    EXPECT_EQ(General().MonedaVenta.Clave, "MXN");
     EXPECT_TRUE(modal()->isHidden());
 }
 
@@ -136,7 +136,7 @@ TEST_F(ClientesVentaTest, TomarClienteLlenaLaVentaDadaYDiceQueMostrar)
         EXPECT_FALSE(otro.Encontrado);
         EXPECT_EQ(venta.IdClienteVenta, c.id);
     }
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
+    EXPECT_EQ(General().IdClienteVenta, 0);
     EXPECT_TRUE(caja()->edtClienteSeleccionado->text().isEmpty());
     EXPECT_TRUE(caja()->edtRazonSocialCliente->text().isEmpty());
     EXPECT_FALSE(PanelAbierto());
@@ -150,7 +150,7 @@ TEST_F(ClientesVentaTest, ElMismoClienteNoCambiaNada)
 
     Teclear("C7");
 
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(General().DetallesVentaActual.size(), 1u);
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 5);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
 }
@@ -167,8 +167,8 @@ TEST_F(ClientesVentaTest, OtroClienteConLineasGuardaLaVentaAbiertaDelAnteriorYEm
     // 10.00 less Ana's category discount of 10.5 %.
     EXPECT_EQ(bd.Filas("SELECT IDPEd, IDPRoducto, Cantidad, Total FROM IdsPedidosDetalle"),
         QStringList({ "1|5|1|8.95" }));
-    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 8);
+    EXPECT_TRUE(General().DetallesVentaActual.empty());
+    EXPECT_EQ(General().IdClienteVenta, 8);
 }
 
 // The held sale is stored already: leaving it for another customer stores no second one.
@@ -179,12 +179,12 @@ TEST_F(ClientesVentaTest, ConVentaEnEsperaNoGuardaOtraVentaAbierta)
     ventana.tbitemMainPos->spdbtnNuevaVenta->click();
     ASSERT_EQ(bd.Filas("SELECT ID FROM IdsPedidos"), QStringList({ "1" }));
     ventana.tbitemMainPos->CargarVentaSeleccionada(1, "ABIERTO");
-    ASSERT_EQ(VentaActiva().IdVentaEnEspera, 1);
+    ASSERT_EQ(General().IdVentaEnEspera, 1);
 
     Teclear("C8");
 
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "1" }));
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
+    EXPECT_EQ(General().IdVentaEnEspera, 0);
 }
 
 TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaLaMoneda)
@@ -199,7 +199,7 @@ TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaL
         caja()->cbListaPrecios->setCurrentIndex(4);
         Teclear(c.numero);
         EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 0);
-        EXPECT_EQ(VentaActiva().DatosMonedaProducto.Moneda.IdMoneda,
+        EXPECT_EQ(General().DatosMonedaProducto.Moneda.IdMoneda,
             LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).IdMoneda);
     }
 }
@@ -208,7 +208,7 @@ TEST_F(ClientesVentaTest, NumeroDesconocidoAbreElModalConSuMensaje)
 {
     Teclear("X' OR '1'='1");
 
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
+    EXPECT_EQ(General().IdClienteVenta, 0);
     EXPECT_FALSE(modal()->isHidden());
     EXPECT_EQ(modal()->lblMensajeErrorModalCliente->text(), "No se encontró el cliente");
     EXPECT_TRUE(caja()->edtClienteSeleccionado->text().isEmpty());
@@ -254,7 +254,7 @@ TEST_F(ClientesVentaTest, FlujoDelModalEligeElClienteDelRenglon)
 
     EXPECT_TRUE(modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 10);
+    EXPECT_EQ(General().IdClienteVenta, 10);
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
     EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 1);
 }
@@ -278,7 +278,7 @@ TEST_F(ClientesVentaTest, LosGemelosDelModalConsultanYEligenConEnter)
     QTest::keyClick(modal()->btnFocusAceptarModalClientes, Qt::Key_Return);
 
     EXPECT_TRUE(modal()->isHidden());
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 10);
+    EXPECT_EQ(General().IdClienteVenta, 10);
     EXPECT_EQ(caja()->edtRazonSocialCliente->text(), "Ro/sa");
 }
 
@@ -319,12 +319,12 @@ TEST_F(ClientesVentaTest, VentaAgilTomaElClienteAunqueSeaElMismoYMuestraSuTasa)
         ClientesVenta::SeleccionarClienteDeLista();
     }
     EXPECT_EQ(limpiezas, 2);
-    EXPECT_EQ(VentaActiva().ClienteVenta.IdCliente, 8);
+    EXPECT_EQ(Agil().ClienteVenta.IdCliente, 8);
     EXPECT_EQ(ventana.tbiVentaAgil->lblClienteVentaAgil->text(), "Luis");
     EXPECT_FALSE(ventana.tbiVentaAgil->layTipoCambioClienteAgil->isHidden());
     EXPECT_EQ(ventana.tbiVentaAgil->lblMonedaTipoCambioClienteAgil->text(), "USD");
-    EXPECT_EQ(VentaActiva().MonedaClienteVentaAgil.ValorTipoCambio, 17.5);
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 0);
+    EXPECT_EQ(Agil().MonedaClienteVentaAgil.ValorTipoCambio, 17.5);
+    EXPECT_EQ(General().IdClienteVenta, 0);
 }
 
 }

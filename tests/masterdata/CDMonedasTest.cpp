@@ -21,14 +21,14 @@ TEST_F(MonedasTest, UnClienteEnLaMonedaBaseVendeATasaUnoSinCuadroDeTasa)
 {
     Tasa(6, 17, "05/03/2024 06:00:00");
     ventana.tbitemMainPos->TomarMonedaCliente(2);
-    ASSERT_EQ(VentaActiva().ValorTipoCambioVenta, 17.0);
+    ASSERT_EQ(General().ValorTipoCambioVenta, 17.0);
     ASSERT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 
     ventana.tbitemMainPos->TomarMonedaCliente(1);
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(General().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(General().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
     EXPECT_TRUE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
     EXPECT_FALSE(PanelAbierto());
 }
@@ -39,11 +39,11 @@ TEST_F(MonedasTest, UnClienteEnDolaresTomaLaTasaDeHoy)
 
     ventana.tbitemMainPos->TomarMonedaCliente(2);
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
-    EXPECT_TRUE(VentaActiva().MonedaVenta.ParaCobro);
-    EXPECT_FALSE(VentaActiva().MonedaVenta.ParaCambio);
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.456);
-    EXPECT_EQ(VentaActiva().IdValorTipoCambioVenta, 6);
+    EXPECT_EQ(General().MonedaVenta.Clave, "USD");
+    EXPECT_TRUE(General().MonedaVenta.ParaCobro);
+    EXPECT_FALSE(General().MonedaVenta.ParaCambio);
+    EXPECT_EQ(General().ValorTipoCambioVenta, 17.456);
+    EXPECT_EQ(General().IdValorTipoCambioVenta, 6);
     EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "17.46");
     EXPECT_EQ(ventana.tbitemMainPos->lblClaveTipoCambioVenta->text(), "USD");
     EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
@@ -55,8 +55,8 @@ TEST_F(MonedasTest, UnClienteSinTasaDeHoyAbreElPanelYConservaLaTasa)
 
     ventana.tbitemMainPos->TomarMonedaCliente(2);
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(General().MonedaVenta.Clave, "USD");
+    EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
     EXPECT_TRUE(PanelAbierto());
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Cliente");
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
@@ -70,8 +70,8 @@ TEST_F(MonedasTest, UnaMonedaQueNoExisteDejaLaDeVentaYVuelveABuscarSuTasa)
 
     ventana.tbitemMainPos->TomarMonedaCliente(99);
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 2);
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 17.9);
+    EXPECT_EQ(General().MonedaVenta.IdMoneda, 2);
+    EXPECT_EQ(General().ValorTipoCambioVenta, 17.9);
     EXPECT_FALSE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 }
 
@@ -80,14 +80,14 @@ TEST_F(MonedasTest, LaVentaNuevaSinClienteDefaultVuelveALaMonedaBase)
 {
     Tasa(6, 17.4, "05/03/2024 06:00:00");
     ventana.tbitemMainPos->TomarMonedaCliente(2);
-    ASSERT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
+    ASSERT_EQ(General().MonedaVenta.Clave, "USD");
 
     ventana.tbitemMainPos->spdbtnNuevaVenta->click();
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.IdMoneda, 1);
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
-    EXPECT_EQ(VentaActiva().MonedaVenta.DescripcionPlural, "Pesos");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 1.0);
+    EXPECT_EQ(General().MonedaVenta.IdMoneda, 1);
+    EXPECT_EQ(General().MonedaVenta.Clave, "MXN");
+    EXPECT_EQ(General().MonedaVenta.DescripcionPlural, "Pesos");
+    EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
     EXPECT_TRUE(ventana.tbitemMainPos->layTipoCambioVenta->isHidden());
 }
 

@@ -50,8 +50,8 @@ TEST_F(PanelValorTipoCambioTest, EnterGuardaLaTasaQueLaReglaEncuentraYEsLaDeVent
 
     EXPECT_FALSE(PanelAbierto());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 18.25);
-    EXPECT_EQ(VentaActiva().IdValorTipoCambioVenta, 1);
+    EXPECT_EQ(General().ValorTipoCambioVenta, 18.25);
+    EXPECT_EQ(General().IdValorTipoCambioVenta, 1);
     EXPECT_EQ(ventana.tbitemMainPos->edtTipoCambioVenta->text(), "18.25");
     const TValorTipoCambio t = LNTiposCambios::ObtenreValorTipoCambioCliente(Moneda(2));
     EXPECT_TRUE(t.Encontrado);
@@ -142,7 +142,7 @@ TEST_F(PanelValorTipoCambioTest, EnLaVentaAgilLaTasaDelClientePideLuegoLaDeLaLis
 
     EXPECT_FALSE(PanelAbierto());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(VentaActiva().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 2);
+    EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 2);
     EXPECT_EQ(Tasas(),
         QStringList({ "1|18.25|05/03/2024 12:00:00|1|USD|0", "2|20|05/03/2024 12:00:00|1|EUR|0" }));
 

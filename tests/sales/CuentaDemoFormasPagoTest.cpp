@@ -27,7 +27,7 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
     CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja(CajaVentaDemo);
     TDatosMonedaVenta pesos;
     pesos.Moneda.Clave = "MXN";
-    TVentaEnCurso& agil = ventana.tbiVentaAgil->Venta();
+    TVentaEnCurso agil; // the agile sale whose payment drawer lists the forms
     agil.MonedasPagoVentaAgil = { pesos };
     agil.PedidoVentaAgil.ClaveMonedaBase = "MXN";
     TCaja caja;

@@ -1,7 +1,6 @@
 #include "screens/BusquedaProductosVenta.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
 
@@ -11,6 +10,7 @@ namespace {
 
 // Company 1 sells a hammer, two nails (one whose number holds "%") and an "O'Brien" saw; company
 // 2 has its own hammer. Packages: one for every customer, one for customer 7, one for customer 8.
+// The sale's customer is 7.
 class BusquedaProductosVentaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,10 +25,7 @@ protected:
             "(2, 'PAQ-MAR', 'Kit martillo', 1, 7, '0'), (3, 'PAQ-SIE', 'Kit sierra', 1, "
             "8, '0')");
         IniciarSesionPrueba(1);
-        venta.IdClienteVenta = 7;
     }
-
-    TVentaEnCurso venta; // the sale whose customer the search filters by
 
     static QStringList Renglones(const AProducto& productos)
     {
@@ -68,7 +65,7 @@ class BusquedaProductosVentaCasos : public BusquedaProductosVentaTest,
 TEST_P(BusquedaProductosVentaCasos, FiltraProductosYPaquetesDelCliente)
 {
     EXPECT_EQ(Renglones(ObtenerProductosPorNumeroPorDescripcionLike(
-                            GetParam().numero, GetParam().descripcion))
+                            GetParam().numero, GetParam().descripcion, 7))
                   .join(", ")
                   .toStdString(),
         GetParam().esperados.join(", ").toStdString());
@@ -81,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BusquedaProductosVentaTest, FalloDeConsultaDaListaVaciaYQuedaEnLog)
 {
     bd.Ejecutar("DROP TABLE IdsPaquetes");
-    EXPECT_TRUE(ObtenerProductosPorNumeroPorDescripcionLike("", "").empty());
+    EXPECT_TRUE(ObtenerProductosPorNumeroPorDescripcionLike("", "", 7).empty());
     EXPECT_NE(
         bd.LogExcepciones().indexOf("Error al obtener Productos "
                                     "LNProductos.ObtenerProductosPorNumeroPorDescripcionLike: "),

@@ -81,7 +81,7 @@ protected:
     QStringList Impuestos() const
     {
         QStringList filas;
-        for (const TFilaDesglose& f : VentaActiva().FilasDesgloseImpuestos)
+        for (const TFilaDesglose& f : Pagina()->Venta().FilasDesgloseImpuestos)
             filas.append(f.Titulo + "=" + f.TextoImporte());
         return filas;
     }
@@ -91,16 +91,16 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
 {
     Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 50);
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 0);
-    EXPECT_FALSE(VentaActiva().VentaCargada);
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 900);
+    EXPECT_FALSE(Pagina()->Venta().VentaCargada);
+    EXPECT_EQ(Pagina()->Venta().IdClienteVenta, 900);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C9");
     EXPECT_EQ(Pagina()->lblNombreVendedor->text(), "Luis");
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "ABIERTO");
     EXPECT_EQ(Pagina()->memObservacionesVentaEncabezado->toPlainText(), "Entregar en bodega");
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.50");
-    EXPECT_DOUBLE_EQ(VentaActiva().DescuentoGlobalActual, 12.5);
+    EXPECT_DOUBLE_EQ(Pagina()->Venta().DescuentoGlobalActual, 12.5);
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
     EXPECT_EQ(Columna(1), QStringList({ "Martillo", "Kit de jardín" }));
     EXPECT_EQ(Columna(19), QStringList({ "False", "True" }));
@@ -110,7 +110,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2.00");
     EXPECT_EQ(Pagina()->lblDatoSubTotal->text(), "350.00");
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "393.20");
-    EXPECT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 393.2);
+    EXPECT_DOUBLE_EQ(Pagina()->Venta().ImporteCobrarVenta, 393.2);
     EXPECT_FALSE(Pagina()->layDescuento->isHidden());
     EXPECT_EQ(Pagina()->lblTotalDescuento->text(), "30.00");
     EXPECT_TRUE(Pagina()->spdbtnConfirmarVenta->isEnabled());
@@ -124,9 +124,9 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
     Pagina()->CargarVentaSeleccionada(50, "PAGADO");
 
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 50);
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
-    EXPECT_TRUE(VentaActiva().VentaCargada);
-    EXPECT_EQ(VentaActiva().IdClienteVenta, 9);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 0);
+    EXPECT_TRUE(Pagina()->Venta().VentaCargada);
+    EXPECT_EQ(Pagina()->Venta().IdClienteVenta, 9);
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.5");
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2");
     EXPECT_EQ(Impuestos(), QStringList { "IVA 16% $=43.20" });
@@ -143,7 +143,7 @@ TEST_F(CargaVentaPantallaGuiTest, ClienteBorradoConservaLineasYTotales)
 
     Pagina()->CargarVentaSeleccionada(50, "ABIERTO");
 
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 50);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 50);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "");
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "393.20");
@@ -170,7 +170,7 @@ TEST_F(CargaVentaPantallaGuiTest, SinVentaElegidaNoCambiaNada)
     Pagina()->CargarVentaSeleccionada(0, "");
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar una venta" });
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 0);
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "C7");
 }
 
@@ -216,8 +216,8 @@ TEST_F(CargaVentaPantallaGuiTest, VentaEnEsperaGuardaCadaLineaUnaVezTrasCadaCamb
     EXPECT_EQ(Columna(2), QStringList({ "1.00", "2.00" }));
     EXPECT_EQ(Columna(4), QStringList({ "0.00", "10.00" }));
     EXPECT_EQ(bd.Filas(consulta), QStringList({ "12|0|1|0|1", "0|70|1|0|0", "12|0|2|10|0" }));
-    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 2u);
-    EXPECT_GT(VentaActiva().DetallesVentaActual[1].IdDetalleLocal, 0);
+    ASSERT_EQ(Pagina()->Venta().DetallesVentaActual.size(), 2u);
+    EXPECT_GT(Pagina()->Venta().DetallesVentaActual[1].IdDetalleLocal, 0);
 }
 
 }

@@ -76,7 +76,6 @@ protected:
     {
         soltar = true;
         EsperarTrabajadores(10000);
-        VentaActiva().DetallesVentaActual.clear();
     }
 
     TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }

@@ -217,7 +217,7 @@ TEST_F(ModalVentasPantallaGuiTest, AceptarRecargaLaVentaAbiertaYCierra)
 
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, abierta);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, abierta);
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "ABIERTO");
     EXPECT_EQ(Pagina()->strgrdDatosVenta->model()->rowCount(), 2);
     EXPECT_TRUE(Pagina()->spdbtnNuevaVenta->isVisible());
@@ -233,7 +233,7 @@ TEST_F(ModalVentasPantallaGuiTest, AceptarSinFilaPideUnaVentaYSigueAbierto)
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar una venta" });
     EXPECT_TRUE(Modal()->isVisible());
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 0);
 }
 
 TEST_F(ModalVentasPantallaGuiTest, FacturarVentaRechazaSinFilaOConSaldoYSigueAbierto)
@@ -315,19 +315,19 @@ TEST_F(ModalVentasPantallaGuiTest, PagoDeCreditoCerradoSinPagarDevuelveLaMonedaD
                 "'Tornillo', 'PZA', 12, 0, 1)");
     TomarCliente("C9");
     Escanear("7513");
-    ASSERT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 12);
+    ASSERT_DOUBLE_EQ(Pagina()->Venta().ImporteCobrarVenta, 12);
     Consultar();
     Modal()->strgrdVentasHistorialPantalla->setCurrentCell(Fila(id), 0);
     Modal()->spdbtnAplicarPagoCredito->click();
-    ASSERT_EQ(VentaActiva().MonedaVenta.Clave, "USD");
+    ASSERT_EQ(Pagina()->Venta().MonedaVenta.Clave, "USD");
 
     EXPECT_EQ(Pago()->Label24->text(), "Saldo USD : $");
 
     Pago()->spdbtnCancelaEjecutaVentaCatalogoDinamico->click();
 
-    EXPECT_EQ(VentaActiva().MonedaVenta.Clave, "MXN");
-    EXPECT_DOUBLE_EQ(VentaActiva().ValorTipoCambioVenta, 1);
-    EXPECT_DOUBLE_EQ(VentaActiva().ImporteCobrarVenta, 12);
+    EXPECT_EQ(Pagina()->Venta().MonedaVenta.Clave, "MXN");
+    EXPECT_DOUBLE_EQ(Pagina()->Venta().ValorTipoCambioVenta, 1);
+    EXPECT_DOUBLE_EQ(Pagina()->Venta().ImporteCobrarVenta, 12);
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 0);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsDetallePagosCompras"), QStringList { "0" });
 }

@@ -85,7 +85,7 @@ TEST_P(EntradaVentaAgilTest, CadaCodigoLlegaASusLineas)
 
     const QStringList esperadas = QString::fromUtf8(c.lineas).split(';');
     EXPECT_EQ(LineasGuardadas(), esperadas);
-    EXPECT_EQ(VentaActiva().DetallesVentaAgil.size(), std::size_t(esperadas.size()));
+    EXPECT_EQ(Pagina()->Venta().DetallesVentaAgil.size(), std::size_t(esperadas.size()));
     EXPECT_EQ(TextosLineas().size(), esperadas.size());
     EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), QString::fromUtf8(c.total));
     EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "");
@@ -153,7 +153,7 @@ TEST_F(EntradaVentaAgilGuiTest, UnaEleccionRechazadaNoDejaLineasEnMemoria)
 {
     Capturar("P11");
     ASSERT_EQ(TextosLineas().size(), 1);
-    const double totalAntes = VentaActiva().PedidoVentaAgil.ImporteTotal;
+    const double totalAntes = Pagina()->Venta().PedidoVentaAgil.ImporteTotal;
 
     // The second choice names a product that no longer exists: the whole choice is refused.
     std::vector<TLineaElegida> elegidas(2);
@@ -165,9 +165,9 @@ TEST_F(EntradaVentaAgilGuiTest, UnaEleccionRechazadaNoDejaLineasEnMemoria)
     const TRespuesta r = Pagina()->recCapasCaracteristicas->AgregarLineas(elegidas);
 
     EXPECT_EQ(r.IdRespuesta, -1);
-    ASSERT_EQ(VentaActiva().DetallesVentaAgil.size(), 1u);
-    EXPECT_EQ(VentaActiva().DetallesVentaAgil[0].IdProducto, 11);
-    EXPECT_EQ(VentaActiva().PedidoVentaAgil.ImporteTotal, totalAntes);
+    ASSERT_EQ(Pagina()->Venta().DetallesVentaAgil.size(), 1u);
+    EXPECT_EQ(Pagina()->Venta().DetallesVentaAgil[0].IdProducto, 11);
+    EXPECT_EQ(Pagina()->Venta().PedidoVentaAgil.ImporteTotal, totalAntes);
 }
 
 }

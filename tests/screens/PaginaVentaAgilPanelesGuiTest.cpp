@@ -224,7 +224,7 @@ TEST_F(PaginaVentaAgilPanelesGuiTest, PromocionesDeLaLineaSeleccionadaSinCambiar
     // Looking changed nothing: the line was priced before the promotions existed.
     EXPECT_EQ(TextosLineas(), QStringList({ "recContainer1 $50.00" }));
     EXPECT_EQ(Ventas(), QStringList({ "1|1|50|50" }));
-    EXPECT_TRUE(VentaActiva().PromocionesContadasVenta.isEmpty());
+    EXPECT_TRUE(Pagina()->Venta().PromocionesContadasVenta.isEmpty());
 }
 
 TEST_F(PaginaVentaAgilPanelesGuiTest, RetirosDeEfectivoAbrenElModalDeCaja)

@@ -34,7 +34,7 @@ TEST_P(ReferenciaVentaAgilTest, LaReferenciaAceptadaQuedaEnLaVenta)
 
     EXPECT_TRUE(referencia->isHidden());
     EXPECT_EQ(bd.Filas("SELECT Referencia FROM IdsPedidos"), QStringList({ "OC-77" }));
-    EXPECT_EQ(VentaActiva().PedidoVentaAgil.Referencia, "OC-77");
+    EXPECT_EQ(Pagina()->Venta().PedidoVentaAgil.Referencia, "OC-77");
 }
 
 INSTANTIATE_TEST_SUITE_P(

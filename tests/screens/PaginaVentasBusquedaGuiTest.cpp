@@ -77,7 +77,7 @@ TEST_P(BusquedaAgilGuiTest, ElegirEnLaVentaAgilLlenaSuEntradaOSuPrecio)
     EXPECT_EQ(busqueda->strgrdBusquedaArticulo->rowCount(), 0);
     EXPECT_EQ(ventana.TabControl1->isEnabled(), c.paginasHabilitadas);
     EXPECT_EQ(enfoques, c.enfoques);
-    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
+    EXPECT_TRUE(Pagina()->Venta().DetallesVentaActual.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BusquedaAgilGuiTest, ::testing::ValuesIn(CasosAgil), NombreCaso);

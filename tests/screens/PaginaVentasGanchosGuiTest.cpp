@@ -398,8 +398,8 @@ TEST_F(PaginaVentasGanchosGuiTest, UnaEleccionRechazadaNoDejaLineasEnLaVenta)
     EXPECT_EQ(r.IdRespuesta, -1);
     EXPECT_EQ(Columna(0), QStringList { "P14" });
     EXPECT_EQ(Columna(2), QStringList { "1.00" });
-    ASSERT_EQ(VentaActiva().DetallesVentaActual.size(), 1u);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual[0].Cantidad, 1);
+    ASSERT_EQ(Pagina()->Venta().DetallesVentaActual.size(), 1u);
+    EXPECT_EQ(Pagina()->Venta().DetallesVentaActual[0].Cantidad, 1);
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), total);
 }
 

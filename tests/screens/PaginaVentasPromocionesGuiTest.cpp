@@ -36,8 +36,6 @@ protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
         const CasoPromocion& c = GetParam();
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
@@ -63,13 +61,6 @@ protected:
                                    "'Promo', 'ACTIVA', 'Promo', 'A', %1, %2, 0)")
                         .arg(c.tipo)
                         .arg(c.cantidad1));
-    }
-
-    void TearDown() override
-    {
-        VentaActiva().PromocionesContadasVenta.clear();
-        VentaActiva().CantidadesPromocionVenta.clear();
-        EstacionVentas::TearDown();
     }
 
     TRelojFijo reloj { QDateTime(QDate(2026, 6, 15), QTime(10, 0)) };

@@ -127,12 +127,12 @@ TEST_F(VentaEnCursoGuiTest, UnaVentaPagadaSoloSeConsultaYNuevaVentaVuelveACaptur
     Pagina()->CargarVentaSeleccionada(1, "PAGADO");
     Pagina()->TeclasRapidasVentas(true);
 
-    EXPECT_TRUE(VentaActiva().VentaCargada);
+    EXPECT_TRUE(Pagina()->Venta().VentaCargada);
     EXPECT_FALSE(Pagina()->spdbtnConfirmarVenta->isEnabled());
 
     Pagina()->spdbtnNuevaVenta->click();
 
-    EXPECT_FALSE(VentaActiva().VentaCargada);
+    EXPECT_FALSE(Pagina()->Venta().VentaCargada);
     EXPECT_TRUE(Pagina()->CajaClienteVenta->edtClienteSeleccionado->isEnabled());
     EXPECT_TRUE(Pagina()->CajaClienteVenta->spdbtnBuscaClientesModal->isEnabled());
     EXPECT_TRUE(Pagina()->spdbtnBuscarProducto->isEnabled());

@@ -15,6 +15,7 @@
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
@@ -122,6 +123,13 @@ bool TDialogosGerente::EnVentaAgil() const
     return ventana_->TabControl1->currentWidget() == ventana_->tbiVentaAgil;
 }
 
+bool TDialogosGerente::VentaEnFrenteCargada() const
+{
+    const TVentaEnCurso& venta
+        = EnVentaAgil() ? ventana_->tbiVentaAgil->Venta() : ventana_->tbitemMainPos->Venta();
+    return venta.VentaCargada;
+}
+
 QString TDialogosGerente::CaptionPaginaActiva() const
 {
     const QWidget* pagina = ventana_->TabControl1->currentWidget();
@@ -211,7 +219,7 @@ void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
             return;
         QString linea
             = QStringLiteral("Se Abrió el modo gerente por el usuario: ") + UsuarioActual();
-        if (!VentaActiva().VentaCargada)
+        if (!VentaEnFrenteCargada())
             linea += QStringLiteral(" en ") + CaptionPaginaActiva();
         EscribirLogOperaciones(linea);
         AbrirModoGerente();
@@ -258,7 +266,7 @@ void TDialogosGerente::spdbtnCancelarClaveGerenteClick()
 void TDialogosGerente::spdbtnCerrarModoGerenteClick()
 {
     try {
-        if (!VentaActiva().VentaCargada)
+        if (!VentaEnFrenteCargada())
             EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla ventas"));
         QuitarModoGerente();
         Ejecutar(Ventas.Cerrar);

@@ -78,6 +78,8 @@ private:
     void CerrarDialogoVenta();
     void PintarToolbar(unsigned argb);
     bool EnVentaAgil() const;
+    // The sale of the sale page in front was loaded to be looked at.
+    bool VentaEnFrenteCargada() const;
     QString CaptionPaginaActiva() const;
 
     TVentanaPrincipal* ventana_;

@@ -159,7 +159,7 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
     pasos.Desbloquear = [pagina] {
         pagina->MostrarModoGerente(true);
         pagina->TeclasRapidasVentas(true);
-        if (!VentaActiva().VentaCargada) {
+        if (!pagina->Venta().VentaCargada) {
             pagina->CajaClienteVenta->cbListaPrecios->setEnabled(true);
             pagina->edtPrecioManual->setEnabled(true);
             pagina->edtDescGlobal->setEnabled(true);
@@ -170,7 +170,7 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
     // Runs before the flag is cleared: ModoGerenteActivo still says whether the mode was open.
     pasos.Cerrar = [pagina] {
         pagina->MostrarModoGerente(false);
-        if (VentaActiva().VentaCargada)
+        if (pagina->Venta().VentaCargada)
             return;
         pagina->CajaClienteVenta->cbListaPrecios->setEnabled(false);
         if (ModoGerenteActivo)

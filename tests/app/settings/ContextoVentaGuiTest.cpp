@@ -72,10 +72,10 @@ TEST_P(ContextoVentaGuiTest, ClienteDefaultDeLaCaja)
 
     CDConfiguracion::ObtenerClienteDefaultParaVenta(ventana.tbitemMainPos->Venta());
 
-    EXPECT_EQ(VentaActiva().IdClienteVenta, caso.idEsperado);
+    EXPECT_EQ(ventana.tbitemMainPos->Venta().IdClienteVenta, caso.idEsperado);
     EXPECT_EQ(Caja()->edtClienteSeleccionado->text(), QString::fromUtf8(caso.numero));
     EXPECT_EQ(Caja()->edtRazonSocialCliente->text(), QString::fromUtf8(caso.razon));
-    EXPECT_EQ(VentaActiva().ClienteActual.RazonSocial, QString::fromUtf8(caso.razon));
+    EXPECT_EQ(ventana.tbitemMainPos->Venta().ClienteActual.RazonSocial, QString::fromUtf8(caso.razon));
     EXPECT_EQ(Caja()->cbListaPrecios->currentIndex(), caso.indiceLista);
     EXPECT_EQ(Caja()->lblTipoCambioPrecio->text(), QString(caso.claveLista));
     EXPECT_EQ(Caja()->edtDescCliente->text(), QString(caso.descuento));
