@@ -19,8 +19,8 @@ class TVentaEnCurso;
 
 // Sales-history page: the register's sales of a date range and customer, cancelling one never
 // uploaded, looking one up on the web, resending or recalculating an uploaded one.
-// `VentaGeneral` is the general sale page's sale, which outlives the page: its credit check's
-// days are the due date of its stored sale's reprinted ticket.
+// `VentaGeneral` is the general sale page's sale, read only by a ticket reprint: the credit days
+// its credit check granted its stored sale are that sale's due date.
 class TPaginaBusquedaArticulos : public TPagina {
 public:
     explicit TPaginaBusquedaArticulos(const TVentaEnCurso& VentaGeneral, QWidget* padre = nullptr);
