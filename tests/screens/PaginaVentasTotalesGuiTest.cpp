@@ -4,7 +4,6 @@
 #include "app/login/ComponentesFormaPago.h"
 #include "fakes/FakeBascula.h"
 #include "platform/ui/Trabajadores.h"
-#include "printing/LecturaBascula.h"
 #include "screens/BasculaVentas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentaAgil.h"
