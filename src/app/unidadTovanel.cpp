@@ -282,7 +282,7 @@ void TfrmTovanel::CrearPaginas()
     tbDevoluciones = new TPaginaDevoluciones;
     tbHistorialDevoluciones = new TPaginaHistorialDevoluciones;
     tbItemUtilerias = new TPaginaUtilerias;
-    tbitemBusquedaArticulos = new TPaginaBusquedaArticulos;
+    tbitemBusquedaArticulos = new TPaginaBusquedaArticulos(tbitemMainPos->Venta());
     tbiVentaAgil = new TPaginaVentaAgil;
     tbiFacturacion = new TPaginaFacturacion;
     // Each in its place around the sign-in pages, which are already there.

@@ -118,7 +118,9 @@ void Preciar(TVentaEnCurso& venta_, TLineaVenta& l)
         d.SubTotal = R(venta_.PrecioConImpuestosActual * d.Cantidad);
     }
     d.ImporteDescuento = neto.Descuento;
-    d.Total = neto.Importe + l.Impuestos;
+    // The line's amount as shown: the sale total sums these, so its taxes' fractions of a cent
+    // never add up to a cent that no line, subtotal or tax label shows.
+    d.Total = R(neto.Importe + l.Impuestos);
 }
 
 // Evaluates the line's promotions again (the notes lose the word of the last evaluation).

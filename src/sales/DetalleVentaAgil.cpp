@@ -142,7 +142,8 @@ void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TPr
     }
     Detalle.PrecioUnitario = Precio;
     Detalle.SubTotal = subtotal;
-    Detalle.Total = neto.Importe + impuestos;
+    // The amount the line shows, so that the sale's total adds no cent of the taxes' fractions.
+    Detalle.Total = R(neto.Importe + impuestos);
     Detalle.ImporteDescuento = neto.Descuento;
 }
 

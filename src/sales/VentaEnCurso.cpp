@@ -49,7 +49,6 @@ void TVentaEnCurso::LimpiarGuardado()
     IdVentaCreditoPorPagar = 0;
     IdVentaMostrada = 0;
     VentaEjecutada = false;
-    DiasCreditoVenta = {};
 }
 
 TVentaEnCurso& VentaActiva()

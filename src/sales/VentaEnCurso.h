@@ -65,8 +65,9 @@ public:
     // The general sale's store: the local id of the sale being stored or just stored and its
     // IdsPagosCompras row; a credit sale whose payment is being taken (while set, the
     // completion stores only payments); the finished sale shown, read-only while VentaCargada;
-    // whether the sale has been executed; the credit days its credit check granted the stored
-    // sale, which its ticket prints as the due date. All 0 / false when a sale starts.
+    // whether the sale has been executed. All 0 / false when a sale starts. Then the credit days
+    // the last credit check granted the stored sale IdVenta, which its ticket and its reprint
+    // from the sales history print as the due date: they outlive the sale until the next store.
     int IdVentaActual = 0;
     int IdPagoActual = 0;
     int IdVentaCreditoPorPagar = 0;
@@ -78,7 +79,7 @@ public:
     } DiasCreditoVenta;
     // The credit days to print on the ticket of the stored sale IdVenta; 0 for another sale.
     int DiasCreditoDe(int IdVenta) const;
-    // Back to a sale not stored, not paid and not on view.
+    // Back to a sale not stored, not paid and not on view; DiasCreditoVenta stays.
     void LimpiarGuardado();
 
     // What the price, tax and promotion engines leave while a line is priced.

@@ -48,8 +48,10 @@ QWidget* Campo(const char* titulo, QWidget* control)
 
 }
 
-TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(QWidget* padre)
+TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(
+    const TVentaEnCurso& VentaGeneral, QWidget* padre)
     : TPagina("tbitemBusquedaArticulos", padre)
+    , ventaGeneral_(VentaGeneral)
 {
     lblFechaUltimaSincHistorialVentas
         = CrearControl<QLabel>(this, "lblFechaUltimaSincHistorialVentas");

@@ -15,12 +15,15 @@ class QPushButton;
 class QTableWidget;
 class TModalObtenerVentaWeb;
 class TModalReenviarVentas;
+class TVentaEnCurso;
 
 // Sales-history page: the register's sales of a date range and customer, cancelling one never
 // uploaded, looking one up on the web, resending or recalculating an uploaded one.
+// `VentaGeneral` is the general sale page's sale, read only by a ticket reprint: the credit days
+// its credit check granted its stored sale are that sale's due date.
 class TPaginaBusquedaArticulos : public TPagina {
 public:
-    explicit TPaginaBusquedaArticulos(QWidget* padre = nullptr);
+    explicit TPaginaBusquedaArticulos(const TVentaEnCurso& VentaGeneral, QWidget* padre = nullptr);
     ~TPaginaBusquedaArticulos() override;
 
     // The menu entry: both dates on today, customers with sales in the combo, empty grid.
@@ -33,7 +36,8 @@ public:
     // Cancels the selected sale after its checks and, for a sale in a cash cut, a confirmation.
     void CancelarVentaLocal();
     void spdbtnReenviarVentaHistorialClick();
-    // Reprints the ticket of the selected sale unless it is open or cancelled.
+    // Reprints the ticket of the selected sale unless it is open or cancelled; the due date of a
+    // credit sale prints while the general sale still holds the credit days granted to it.
     void spdbtnImprimirTicketHistorialClick();
     // Draws the delivery note of the selected sale and opens its report, unless the sale is open
     // or cancelled.
@@ -94,5 +98,6 @@ private:
     // The shortcut buttons, their strips and their actions.
     QLayout* CrearBotones();
 
+    const TVentaEnCurso& ventaGeneral_;
     std::vector<QStringList> filas_;
 };

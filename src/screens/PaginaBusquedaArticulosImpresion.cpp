@@ -10,6 +10,7 @@
 #include "printing/TicketVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
+#include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
 #include <QPushButton>
@@ -43,9 +44,11 @@ void TPaginaBusquedaArticulos::spdbtnImprimirTicketHistorialClick()
         const QString rechazo = RechazoReimpresion(!filas_.empty(), fila, "el ticket");
         if (!rechazo.isEmpty())
             ShowMessage(rechazo);
-        else
+        else {
+            const int id = fila->value(LNPedidos::HvId).toInt();
             CDGenerales::GenerarTicketVenta(
-                fila->value(LNPedidos::HvId).toInt(), true, QString(), QString());
+                id, true, QString(), QString(), ventaGeneral_.DiasCreditoDe(id));
+        }
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             NombreClase(e) + " Ocurrió un error al reimprimir el ticket " + MensajeDe(e));

@@ -12,6 +12,7 @@
 #include "sales/ListadoVentas.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "screens/PaginaVentas.h"
 #include "services/wsComercial.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
@@ -129,7 +130,7 @@ TEST_F(PaginaBusquedaArticulosGuiTest, LaFacturacionRecargaElHistorialSoloMientr
     EXPECT_EQ(
         mensajes.Textos(), QStringList({ "La fecha final no puede ser menor a la fecha inicial" }));
 
-    auto otra = std::make_unique<TPaginaBusquedaArticulos>();
+    auto otra = std::make_unique<TPaginaBusquedaArticulos>(ventana.tbitemMainPos->Venta());
     otra->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 6));
     otra->deFechaFinalHistorialVentas->setDate(QDate(2024, 3, 5));
     otra.reset();

@@ -256,8 +256,10 @@ TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGen
     EXPECT_EQ(bd.Filas("SELECT Importe FROM IdsDetallePagosCompras WHERE IdPago = " + pagoAgil),
         QStringList { "50" });
     EXPECT_EQ(tickets, QStringList({ id, id }));
-    // The sale is left once paid: the next one starts with none of its ids.
-    EXPECT_EQ(Guardado(General()->Venta()), ninguno);
+    // The sale is left once paid: the next one starts with none of its ids; only the credit
+    // days granted to it stay with its id, for a reprint of its ticket.
+    EXPECT_EQ(
+        Guardado(General()->Venta()), QStringList({ "0", "0", "0", "0", "no ejecutada", id, "0" }));
 }
 
 // A change on the general page while the agile page is in front. The general sale holds one

@@ -359,10 +359,10 @@ TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
     Pagina()->edtDescGlobalExit();
     comprobar(PasosPaquete[3]);
     Pagina()->spdbtnNuevaVenta->click();
-    // 18.00 + 8.10 off; the line's total keeps the unrounded IVA, 153.90 + 24.624.
+    // 18.00 + 8.10 off; the line's total is the amount it shows, 153.90 + 24.624 = 178.52.
     EXPECT_EQ(bd.Filas("SELECT ImporteDescuento, SubTotal, Total FROM IdsPedidosDetalle WHERE "
                        "IdPaquete = 3"),
-        QStringList { "26.1|153.9|178.524" });
+        QStringList { "26.1|153.9|178.52" });
     EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
         QStringList { "IVA 16% $|24.62" });
 
