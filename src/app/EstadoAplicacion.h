@@ -43,7 +43,6 @@ inline int IdAlmacenActual = 0;
 inline int IdVendedorActual = 0;
 inline TMonedaBase MonedaBase;
 inline int TipoEmpresa = 1;
-inline int IdModoEmpresa = 1; // 2: credit sales need the customer's credit checked online
 inline QString MascaraMoneda;
 inline QString MascaraNumero;
 inline bool ErrorDescarga = false;

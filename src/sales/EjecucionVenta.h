@@ -30,7 +30,7 @@ struct TCapturaPago {
     int IdVentaMostrada = 0;
     int IdVentaCredito = 0;
     int IdEmpresa = 0;
-    int IdModoEmpresa = 1;
+    int IdModoEmpresa = 1; // the company type (TipoEmpresa): 2 checks credit online
     bool LoginSinConexion = false;
 };
 

@@ -111,7 +111,7 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.IdVentaMostrada = venta_.IdVentaMostrada;
     c.IdVentaCredito = idVentaCredito_;
     c.IdEmpresa = IdEmpresaActual;
-    c.IdModoEmpresa = IdModoEmpresa;
+    c.IdModoEmpresa = TipoEmpresa;
     c.LoginSinConexion = LoginSinConexion;
     return c;
 }

@@ -49,17 +49,17 @@ protected:
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
+        // A company of type 2, invoicing globally: its credit sales are checked online.
+        bd.Ejecutar("UPDATE IdsEmpresa SET IdTipoLicencia = 2, FacturacionGlobal = -1 WHERE "
+                    "IdEmpresa = 1");
         IniciarSesionPrueba(1, "Caja 1");
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
-        // A company whose credit sales are checked online; no stored setting carries the mode.
-        IdModoEmpresa = 2;
         ventas->DiasCredito(70, 30);
         ventana.show();
     }
 
     void TearDown() override
     {
-        IdModoEmpresa = 1;
         EstablecerDestinoInternet("www.google.com", 80);
         TicketVentaPrueba::TearDown();
     }
