@@ -38,6 +38,7 @@ protected:
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "SerieVenta, FolioVenta, IdAlmacen, IdUsuarioVendedor) VALUES ('1', 'Caja 1', "
                     "1, 1, 'A', '15', 3, 7)");
+        DescargaEmpresa();
         IniciarSesionPrueba(1, "Caja 1");
         ModoGerenteActivo = false;
         LimpiarDesgloseImpuestos(Pagina()->Venta());
@@ -66,6 +67,9 @@ protected:
         InvalidarCacheCaptura();
         EstablecerDestinoInternet("www.google.com", 80);
     }
+
+    // Further company rows the download brings before the sign-in loads the session.
+    virtual void DescargaEmpresa() const { }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
 
