@@ -53,8 +53,9 @@ protected:
                     "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
-                    "IdMoneda, PrecioProducto) VALUES (7, 1, 'C7', 'Ana Pérez', 1, 1)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto) VALUES (7, 7, 1, 'C7', 'Ana Pérez', 1, "
+                    "1)");
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
         TomarCliente("C7");

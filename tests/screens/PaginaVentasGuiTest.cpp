@@ -388,14 +388,22 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaGuardaLasLineasComoVentaAbiertaYLimpia)
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "0.00");
 }
 
+// The sale of P11 kept open by "Nueva Venta" and taken back from the sales list is the held sale.
 TEST_F(PaginaVentasGuiTest, NuevaVentaDeUnaVentaEnEsperaNoCreaOtra)
 {
     Escanear("7501");
-    VentaActiva().IdVentaEnEspera = 40;
+    Pagina()->spdbtnNuevaVenta->click();
+    const QStringList guardadas = bd.Filas("SELECT ID FROM IdsPedidos");
+    ASSERT_EQ(guardadas.size(), 1);
+    Pagina()->CargarVentaSeleccionada(guardadas.first().toInt(), "ABIERTO");
+    ASSERT_EQ(VentaActiva().IdVentaEnEspera, guardadas.first().toInt());
+    ASSERT_EQ(VentaActiva().IdClienteVenta, 7);
+    ASSERT_EQ(Columna(0), QStringList({ "P11" }));
 
     Pagina()->spdbtnNuevaVenta->click();
 
-    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos WHERE ID <> " + guardadas.first()),
+        QStringList({ "0" }));
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
     EXPECT_EQ(Columna(0), QStringList());
 }
