@@ -15,15 +15,16 @@
 
 namespace {
 
-// The sale's price list is in dollars (USD, id 2), which has no rate today: the first product
+// Price list 1, C7's, is in dollars (USD, id 2), which has no rate today: the first product
 // entry opens the rate capture titled "Producto".
 class TipoCambioProductoGuiTest : public EstacionVentas {
 protected:
-    void SetUp() override
+    void DescargaEmpresa() const override
     {
-        EstacionVentas::SetUp();
-        VentaActiva().DatosMonedaProducto.Moneda
-            = TMoneda { 2, 1, "USD", "Dólar", true, false, "Dólares" };
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (2, 1, 'USD', 'Dólar', '-1', '0', "
+                    "'Dólares')");
+        bd.Ejecutar("UPDATE IdsEmpresasExtras SET IdMonedaPrecioProducto1 = 2");
     }
 
     TPanelValorTipoCambio* Panel() const { return ventana.RecValorTipoCambio; }
