@@ -40,8 +40,6 @@ protected:
                     "1, 1, 'A', '15', 3, 7)");
         DescargaEmpresa();
         IniciarSesionPrueba(1, "Caja 1");
-        ModoGerenteActivo = false;
-        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES "
@@ -63,8 +61,6 @@ protected:
 
     void TearDown() override
     {
-        VentaActiva().DetallesVentaActual.clear();
-        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         EstablecerDestinoInternet("www.google.com", 80);
     }
