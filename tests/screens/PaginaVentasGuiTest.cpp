@@ -1,5 +1,9 @@
 #include "EstacionVentas.h"
 
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+
 #include "sales/VentaEnCurso.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/RejillaVenta.h"
@@ -194,10 +198,20 @@ const CasoEdicion CasosEdicion[] = {
 
 class EdicionGuiTest : public EstacionVentas, public ::testing::WithParamInterface<CasoEdicion> {
 protected:
-    void TearDown() override
+    // Manager mode opened on the toolbar with warehouse 3's manager key "A1".
+    void AbrirModoGerente()
     {
-        ModoGerenteActivo = false;
-        EstacionVentas::TearDown();
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
+                    "'Centro', '"
+            + CifrarTexto("A1") + "')");
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+        Pagina()->spdbtnModoGerente->click();
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, "A1");
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+        ASSERT_TRUE(ModoGerenteActivo);
     }
 
     bool Abre(int columna) const
@@ -218,7 +232,8 @@ TEST_P(EdicionGuiTest, LasCeldasAbrenSegunModoGerenteYPermiso)
     Escanear("7501");
     if (c.permiso)
         Permiso("Aplicar Descuento Producto");
-    ModoGerenteActivo = c.gerente;
+    if (c.gerente)
+        AbrirModoGerente();
 
     EXPECT_EQ(Abre(0), false);
     EXPECT_EQ(Abre(2), c.cantidad);
