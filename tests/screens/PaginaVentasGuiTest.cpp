@@ -40,8 +40,6 @@ TEST_F(PaginaVentasGuiTest, EscanearUnCodigoMuestraLaFilaLosTotalesYLaLetra)
         = Pagina()->PanelImpuestos->findChild<QLabel*>("lblImporteTrasladadoIVA016");
     ASSERT_NE(importe, nullptr);
     EXPECT_EQ(importe->text(), "48.00");
-    QCoreApplication::sendPostedEvents();
-    Pagina()->grab().save(QStringLiteral("/tmp/f3b-pagina.png"));
 }
 
 // An exempt IVA line adds nothing to the total but shows its row with 0; an exempt IEPS line and
@@ -277,8 +275,6 @@ TEST_F(PaginaVentasGuiTest, UnCodigoDeDosProductosAbreLaListaYLaEleccionSeAgrega
     EXPECT_EQ(modal->strgrdBusquedaArticulo->rowCount(), 2);
     EXPECT_EQ(Columna(0), QStringList());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
-    QCoreApplication::sendPostedEvents();
-    ventana.grab().save(QStringLiteral("/tmp/f3b-mismo-codigo.png"));
     const int pinzas = modal->strgrdBusquedaArticulo->item(0, 0)->text().startsWith("P13") ? 0 : 1;
     modal->strgrdBusquedaArticulo->selectRow(pinzas);
 
