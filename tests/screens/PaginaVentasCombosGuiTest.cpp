@@ -125,8 +125,8 @@ TEST_F(PaginaVentasCombosGuiTest, ElVendedorElegidoEsElDeLaVenta)
 {
     bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) VALUES "
                 "(41, 1, 'Ana'), (42, 1, 'Luis')");
-    IdVendedorActual = 0;
-    Pagina()->LlenarVendedores({ "Ana", "Luis" }, 0);
+    CDConfiguracion::CargarComboVendedores();
+    ASSERT_EQ(Pagina()->cbVendedor->count(), 2);
     EXPECT_EQ(IdVendedorActual, 0);
 
     Pagina()->cbVendedor->setCurrentIndex(1);
