@@ -17,11 +17,11 @@
 #include <QStackedWidget>
 #include <QTest>
 
-// The general sale page of a station of company 1 (two decimals) selling in pesos to customer
-// C7, offline (the internet check meets a closed port): product 11 "P11" (barcode 7501, 100.00,
-// 16 % IVA), product 12 "P12" (barcode 7502, 50.00, no tax) and product 13 "P13" whose barcode is
-// also "7502". Juan signed in on register 1 "Caja 1" of warehouse 3, which the seller user 7
-// owns.
+// The general sale page of a station of company 1 (two decimals, base currency pesos "MXN" id 1,
+// no price-list currencies) selling in pesos to customer C7, offline (the internet check meets a
+// closed port): product 11 "P11" (barcode 7501, 100.00, 16 % IVA), product 12 "P12" (barcode
+// 7502, 50.00, no tax) and product 13 "P13" whose barcode is also "7502". Juan signed in on
+// register 1 "Caja 1" of warehouse 3, which the seller user 7 owns.
 class EstacionVentas : public EstacionPrueba {
 protected:
     void SetUp() override
@@ -30,18 +30,16 @@ protected:
         EstablecerDestinoInternet("127.0.0.1", 1);
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal, "
                     "IdMoneda) VALUES (1, 2, '601', 1)");
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
+                    "'PESOS')");
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, BuscarImpuestosEn) "
                     "VALUES (1, 1, 'Producto / Paquete')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "SerieVenta, FolioVenta, IdAlmacen, IdUsuarioVendedor) VALUES ('1', 'Caja 1', "
                     "1, 1, 'A', '15', 3, 7)");
+        DescargaEmpresa();
         IniciarSesionPrueba(1, "Caja 1");
-        MonedaBase = { 1, "MXN", "PESOS" };
-        VentaActiva().MonedaVenta = { 1, "MXN", "PESOS", true, true };
-        ModoGerenteActivo = false;
-        VentaActiva().ValorTipoCambioVenta = 1;
-        VentaActiva().DatosMonedaProducto = TDatosMoneda();
-        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES "
@@ -53,8 +51,9 @@ protected:
                     "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
-                    "IdMoneda, PrecioProducto) VALUES (7, 1, 'C7', 'Ana Pérez', 1, 1)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto) VALUES (7, 7, 1, 'C7', 'Ana Pérez', 1, "
+                    "1)");
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
         TomarCliente("C7");
@@ -62,11 +61,12 @@ protected:
 
     void TearDown() override
     {
-        VentaActiva().DetallesVentaActual.clear();
-        LimpiarDesgloseImpuestos(Pagina()->Venta());
         InvalidarCacheCaptura();
         EstablecerDestinoInternet("www.google.com", 80);
     }
+
+    // Further company rows the download brings before the sign-in loads the session.
+    virtual void DescargaEmpresa() const { }
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
 

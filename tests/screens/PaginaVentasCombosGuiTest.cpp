@@ -27,22 +27,17 @@ protected:
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
                     "1, 2, 12)");
-        TMoneda dolar;
-        dolar.IdMoneda = 2;
-        dolar.IdEmpresa = 1;
-        dolar.Clave = "USD";
-        EmpresaExtraActual.MonedaPrecioProducto2 = dolar;
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, "
                                    "IdEmpresa, ClaveMoneda) VALUES (1, 17.5, '%1', 1, 'USD')")
                         .arg(Hoy().toString("dd/MM/yyyy")));
     }
 
-    void TearDown() override
+    void DescargaEmpresa() const override
     {
-        EmpresaExtraActual.MonedaPrecioProducto2 = TMoneda();
-        VentaActiva().DatosMonedaProducto = TDatosMoneda();
-        CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
-        EstacionVentas::TearDown();
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (2, 1, 'USD', 'Dólar', '-1', '0', "
+                    "'Dólares')");
+        bd.Ejecutar("UPDATE IdsEmpresasExtras SET IdMonedaPrecioProducto2 = 2");
     }
 
     // The manual tab with a product number typed and left.
@@ -130,8 +125,8 @@ TEST_F(PaginaVentasCombosGuiTest, ElVendedorElegidoEsElDeLaVenta)
 {
     bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) VALUES "
                 "(41, 1, 'Ana'), (42, 1, 'Luis')");
-    IdVendedorActual = 0;
-    Pagina()->LlenarVendedores({ "Ana", "Luis" }, 0);
+    CDConfiguracion::CargarComboVendedores();
+    ASSERT_EQ(Pagina()->cbVendedor->count(), 2);
     EXPECT_EQ(IdVendedorActual, 0);
 
     Pagina()->cbVendedor->setCurrentIndex(1);

@@ -1,5 +1,9 @@
 #include "EstacionVentas.h"
 
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+
 #include "sales/VentaEnCurso.h"
 #include "screens/PanelImpuestosVenta.h"
 #include "screens/RejillaVenta.h"
@@ -36,8 +40,6 @@ TEST_F(PaginaVentasGuiTest, EscanearUnCodigoMuestraLaFilaLosTotalesYLaLetra)
         = Pagina()->PanelImpuestos->findChild<QLabel*>("lblImporteTrasladadoIVA016");
     ASSERT_NE(importe, nullptr);
     EXPECT_EQ(importe->text(), "48.00");
-    QCoreApplication::sendPostedEvents();
-    Pagina()->grab().save(QStringLiteral("/tmp/f3b-pagina.png"));
 }
 
 // An exempt IVA line adds nothing to the total but shows its row with 0; an exempt IEPS line and
@@ -194,10 +196,20 @@ const CasoEdicion CasosEdicion[] = {
 
 class EdicionGuiTest : public EstacionVentas, public ::testing::WithParamInterface<CasoEdicion> {
 protected:
-    void TearDown() override
+    // Manager mode opened on the toolbar with warehouse 3's manager key "A1".
+    void AbrirModoGerente()
     {
-        ModoGerenteActivo = false;
-        EstacionVentas::TearDown();
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
+                    "'Centro', '"
+            + CifrarTexto("A1") + "')");
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+        Pagina()->spdbtnModoGerente->click();
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, "A1");
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+        ASSERT_TRUE(ModoGerenteActivo);
     }
 
     bool Abre(int columna) const
@@ -218,7 +230,8 @@ TEST_P(EdicionGuiTest, LasCeldasAbrenSegunModoGerenteYPermiso)
     Escanear("7501");
     if (c.permiso)
         Permiso("Aplicar Descuento Producto");
-    ModoGerenteActivo = c.gerente;
+    if (c.gerente)
+        AbrirModoGerente();
 
     EXPECT_EQ(Abre(0), false);
     EXPECT_EQ(Abre(2), c.cantidad);
@@ -262,8 +275,6 @@ TEST_F(PaginaVentasGuiTest, UnCodigoDeDosProductosAbreLaListaYLaEleccionSeAgrega
     EXPECT_EQ(modal->strgrdBusquedaArticulo->rowCount(), 2);
     EXPECT_EQ(Columna(0), QStringList());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
-    QCoreApplication::sendPostedEvents();
-    ventana.grab().save(QStringLiteral("/tmp/f3b-mismo-codigo.png"));
     const int pinzas = modal->strgrdBusquedaArticulo->item(0, 0)->text().startsWith("P13") ? 0 : 1;
     modal->strgrdBusquedaArticulo->selectRow(pinzas);
 
@@ -388,14 +399,22 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaGuardaLasLineasComoVentaAbiertaYLimpia)
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "0.00");
 }
 
+// The sale of P11 kept open by "Nueva Venta" and taken back from the sales list is the held sale.
 TEST_F(PaginaVentasGuiTest, NuevaVentaDeUnaVentaEnEsperaNoCreaOtra)
 {
     Escanear("7501");
-    VentaActiva().IdVentaEnEspera = 40;
+    Pagina()->spdbtnNuevaVenta->click();
+    const QStringList guardadas = bd.Filas("SELECT ID FROM IdsPedidos");
+    ASSERT_EQ(guardadas.size(), 1);
+    Pagina()->CargarVentaSeleccionada(guardadas.first().toInt(), "ABIERTO");
+    ASSERT_EQ(VentaActiva().IdVentaEnEspera, guardadas.first().toInt());
+    ASSERT_EQ(VentaActiva().IdClienteVenta, 7);
+    ASSERT_EQ(Columna(0), QStringList({ "P11" }));
 
     Pagina()->spdbtnNuevaVenta->click();
 
-    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos"), QStringList({ "0" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos WHERE ID <> " + guardadas.first()),
+        QStringList({ "0" }));
     EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
     EXPECT_EQ(Columna(0), QStringList());
 }

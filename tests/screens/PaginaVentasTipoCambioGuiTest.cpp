@@ -2,6 +2,7 @@
 
 #include "app/unidadTovanel.h"
 #include "masterdata/PanelValorTipoCambio.h"
+#include "platform/rtl/Reloj.h"
 
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
@@ -14,15 +15,16 @@
 
 namespace {
 
-// The sale's price list is in dollars (USD, id 2), which has no rate today: the first product
+// Price list 1, C7's, is in dollars (USD, id 2), which has no rate today: the first product
 // entry opens the rate capture titled "Producto".
 class TipoCambioProductoGuiTest : public EstacionVentas {
 protected:
-    void SetUp() override
+    void DescargaEmpresa() const override
     {
-        EstacionVentas::SetUp();
-        VentaActiva().DatosMonedaProducto.Moneda
-            = TMoneda { 2, 1, "USD", "Dólar", true, false, "Dólares" };
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (2, 1, 'USD', 'Dólar', '-1', '0', "
+                    "'Dólares')");
+        bd.Ejecutar("UPDATE IdsEmpresasExtras SET IdMonedaPrecioProducto1 = 2");
     }
 
     TPanelValorTipoCambio* Panel() const { return ventana.RecValorTipoCambio; }
@@ -121,18 +123,25 @@ TEST_F(TipoCambioProductoGuiTest, LaTasaNuevaSigueALaMayorDeCualquierMoneda)
 
 namespace {
 
-// The sale is in dollars at 18.00 (row 5); the stored row reads 17 so that a write shows.
+// Customer C8 buys in dollars (USD, id 2): the sale takes today's rate 18.00 of row 5, which a
+// later download revises to 17 so that a write shows.
 class EditorTipoCambioGuiTest : public EstacionVentas {
 protected:
     void SetUp() override
     {
         EstacionVentas::SetUp();
-        bd.Ejecutar(
-            "INSERT INTO IdsTiposCambio VALUES (5, 17, '01/01/2024 00:00:00', 1, 'USD', 5)");
-        VentaActiva().ValorTipoCambioVenta = 18;
-        VentaActiva().IdValorTipoCambioVenta = 5;
-        Pagina()->layTipoCambioVenta->show();
-        Pagina()->edtTipoCambioVenta->setText("18.00");
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (2, 1, 'USD', 'Dólar', '-1', '0', "
+                    "'Dólares')");
+        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                    "IdMoneda, PrecioProducto) VALUES (8, 1, 'C8', 'Bob Smith', 2, 1)");
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsTiposCambio VALUES (5, 18, '%1 00:00:00', 1, "
+                                   "'USD', 5)")
+                        .arg(Hoy().toString("dd/MM/yyyy")));
+        TomarCliente("C8");
+        ASSERT_FALSE(Pagina()->layTipoCambioVenta->isHidden());
+        ASSERT_EQ(Pagina()->edtTipoCambioVenta->text(), "18.00");
+        bd.Ejecutar("UPDATE IdsTiposCambio SET Valor = 17 WHERE IdTipoCambio = 5");
     }
 
     QString Fila() const { return bd.Filas("SELECT Valor FROM IdsTiposCambio").join(','); }

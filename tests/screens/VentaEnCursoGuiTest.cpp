@@ -247,9 +247,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, CierreVentaGuiTest, ::testing::ValuesIn(CasosCie
 // "Venta Ágil" from the menu starts the agile sale with the register's default customer.
 TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuTomaElClienteDeLaCaja)
 {
-    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
-                "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
-                "'Pesos')");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = 1 WHERE IdCaja = '1'");
     CDConfiguracion::ObtenerSerieFolioVenta();
 
@@ -265,9 +262,6 @@ TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuTomaElClienteDeLaCaja)
 // cannot start until the cashier chooses a customer, and the choice cannot be cancelled.
 TEST_F(VentaEnCursoGuiTest, VentaAgilDelMenuSinClienteObligaAElegirlo)
 {
-    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
-                "ParaCambio, DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', '-1', '-1', "
-                "'Pesos')");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = 1, IdClienteDefault = 0 "
                 "WHERE IdCaja = '1'");
     CDConfiguracion::ObtenerSerieFolioVenta();
