@@ -129,30 +129,31 @@ void CrearBase()
     bd.Commit();
 }
 
+TfrmTovanel* ventana = nullptr;
+
 // The state a signed-in station selling in pesos to customer C7 holds.
 void PrepararEstado()
 {
+    TVentaEnCurso& venta = ventana->tbitemMainPos->Venta();
     EstablecerDestinoInternet("127.0.0.1", 1);
     MascaraNumero = "#,##0.00";
     MascaraMoneda = "$ #,##0.00";
     MonedaBase = { 1, "MXN", "PESOS" };
-    VentaActiva().MonedaVenta = { 1, "MXN", "PESOS", true, true };
+    venta.MonedaVenta = { 1, "MXN", "PESOS", true, true };
     IdEmpresaActual = 1;
     IdAlmacenActual = 1;
     IdCajaActual = 1;
-    VentaActiva().ValorTipoCambioVenta = 1;
+    venta.ValorTipoCambioVenta = 1;
     EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
     CajaVentaActual = TCaja();
     CajaVentaActual.IdUsuarioVendedor = 7;
-    VentaActiva().IdClienteVenta = 7;
-    VentaActiva().ClienteActual = TCliente();
-    VentaActiva().ClienteActual.IdCliente = 7;
-    VentaActiva().ClienteActual.RFC = "PEAA800101AAA";
-    LimpiarDesgloseImpuestos(VentaActiva());
+    venta.IdClienteVenta = 7;
+    venta.ClienteActual = TCliente();
+    venta.ClienteActual.IdCliente = 7;
+    venta.ClienteActual.RFC = "PEAA800101AAA";
+    LimpiarDesgloseImpuestos(venta);
     InvalidarCacheCaptura();
 }
-
-TfrmTovanel* ventana = nullptr;
 
 TPaginaVentas* Pagina()
 {

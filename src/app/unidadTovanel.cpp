@@ -294,13 +294,6 @@ void TfrmTovanel::CrearPaginas()
         }
         ++indice;
     }
-    tbitemMainPos->Venta().Activar();
-    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
-        if (TabControl1->currentWidget() == tbiVentaAgil)
-            tbiVentaAgil->Venta().Activar();
-        else if (TabControl1->currentWidget() == tbitemMainPos)
-            tbitemMainPos->Venta().Activar();
-    });
 }
 
 // The floating background and the busy overlay, which the sign-in uses.

@@ -1,30 +1,5 @@
 #include "sales/VentaEnCurso.h"
 
-#include <stdexcept>
-
-namespace {
-
-TVentaEnCurso* activa = nullptr;
-
-} // namespace
-
-TVentaEnCurso::TVentaEnCurso()
-{
-    if (!activa)
-        activa = this;
-}
-
-TVentaEnCurso::~TVentaEnCurso()
-{
-    if (activa == this)
-        activa = nullptr;
-}
-
-void TVentaEnCurso::Activar()
-{
-    activa = this;
-}
-
 TDatosMoneda TVentaEnCurso::DatosMonedaCliente() const
 {
     TDatosMoneda datos;
@@ -49,11 +24,4 @@ void TVentaEnCurso::LimpiarGuardado()
     IdVentaCreditoPorPagar = 0;
     IdVentaMostrada = 0;
     VentaEjecutada = false;
-}
-
-TVentaEnCurso& VentaActiva()
-{
-    if (!activa)
-        throw std::logic_error("no sale screen holds a sale");
-    return *activa;
 }

@@ -19,13 +19,9 @@
 // Main thread; a worker gets what it needs as a value (TVentaPorGuardar) taken before it starts.
 class TVentaEnCurso {
 public:
-    TVentaEnCurso();
-    ~TVentaEnCurso();
+    TVentaEnCurso() = default;
     TVentaEnCurso(const TVentaEnCurso&) = delete;
     TVentaEnCurso& operator=(const TVentaEnCurso&) = delete;
-
-    // Makes this the sale that units outside the sale screens read (VentaActiva).
-    void Activar();
 
     // Customer, currencies and rates.
     TCliente ClienteActual;
@@ -97,7 +93,3 @@ public:
     APedidoDetalle DetallesVentaAgil; // in screen order, removed ones (Baja) included
     AFormaPagoAgil FormasPagoAgil;
 };
-
-// The sale of the sale screen last brought to front (the general sale at start). Throws
-// std::logic_error when no sale screen exists.
-TVentaEnCurso& VentaActiva();

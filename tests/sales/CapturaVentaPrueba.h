@@ -29,7 +29,6 @@ protected:
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
                     "IdAlmacen) VALUES ('1', 'Caja 1', 1, 1, 3)");
         IniciarSesionPrueba(1, "Caja 1");
-        venta.Activar();
         venta.IdClienteVenta = 7;
         venta.IdVentaEnEspera = 0;
         venta.ClienteActual = TCliente();

@@ -92,9 +92,6 @@ int main(int argc, char* argv[])
     const TAbridorControlador real
         = AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" });
     // The session starts on the plain connection: only the sale's own store may meet the point.
-    // Its currency load resets the rate of the sale screen's sale.
-    TVentaEnCurso pantalla;
-    pantalla.Activar();
     DatosBrivalaVR().Abrir(real);
     IniciarSesionPrueba(1);
     DatosBrivalaVR().Cerrar();

@@ -83,8 +83,8 @@ TEST_F(PaginaVentasCombosGuiTest, LaListaElegidaMuestraSuMonedaYProponeSuPrecio)
         Elegir(listas, 1);
 
         EXPECT_EQ(Pagina()->CajaClienteVenta->lblTipoCambioPrecio->text(), "USD");
-        EXPECT_EQ(VentaActiva().DatosMonedaProducto.Moneda.IdMoneda, 2);
-        EXPECT_EQ(VentaActiva().DatosMonedaProducto.ValorTipoCambio, 17.5);
+        EXPECT_EQ(Pagina()->Venta().DatosMonedaProducto.Moneda.IdMoneda, 2);
+        EXPECT_EQ(Pagina()->Venta().DatosMonedaProducto.ValorTipoCambio, 17.5);
         EXPECT_EQ(Pagina()->edtPrecioManual->text(), caso.precio);
         EXPECT_EQ(Pagina()->edtPrecioManual->isModified(), QString(caso.precio).isEmpty());
     }

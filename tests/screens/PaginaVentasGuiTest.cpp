@@ -156,7 +156,7 @@ TEST_P(EliminarGuiTest, ElBotonEliminarQuitaLaLineaElegida)
 
     EXPECT_EQ(mensajes.Textos().join('|'), QString::fromUtf8(c.mensaje));
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), c.total);
-    EXPECT_EQ(VentaActiva().DetallesVentaActual.size(), std::size_t(Columna(0).size()));
+    EXPECT_EQ(Pagina()->Venta().DetallesVentaActual.size(), std::size_t(Columna(0).size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EliminarGuiTest, ::testing::ValuesIn(CasosEliminar), NombreCaso);
@@ -169,7 +169,7 @@ TEST_F(PaginaVentasGuiTest, EliminarLaUltimaLineaDejaLaVentaVacia)
     Pagina()->EliminarRegGridVentas.Boton->click();
 
     EXPECT_EQ(Columna(0), QStringList());
-    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
+    EXPECT_TRUE(Pagina()->Venta().DetallesVentaActual.empty());
     for (const QLabel* etiqueta : { Pagina()->lblDatoSubTotal, Pagina()->lblDatoIva,
              Pagina()->lblDatoIeps, Pagina()->lblDatoTotal })
         EXPECT_EQ(etiqueta->text(), "$0") << etiqueta->objectName().toStdString();
@@ -392,7 +392,7 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaGuardaLasLineasComoVentaAbiertaYLimpia)
     EXPECT_EQ(bd.Filas("SELECT Cantidad, PrecioUnitario FROM IdsPedidosDetalle"),
         QStringList({ "2|100" }));
     EXPECT_EQ(Columna(0), QStringList());
-    EXPECT_TRUE(VentaActiva().DetallesVentaActual.empty());
+    EXPECT_TRUE(Pagina()->Venta().DetallesVentaActual.empty());
     EXPECT_EQ(Pagina()->lblEstatusVenta->text(), "No Aplica");
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
     EXPECT_EQ(Pagina()->CajaClienteVenta->edtClienteSeleccionado->text(), "");
@@ -407,15 +407,15 @@ TEST_F(PaginaVentasGuiTest, NuevaVentaDeUnaVentaEnEsperaNoCreaOtra)
     const QStringList guardadas = bd.Filas("SELECT ID FROM IdsPedidos");
     ASSERT_EQ(guardadas.size(), 1);
     Pagina()->CargarVentaSeleccionada(guardadas.first().toInt(), "ABIERTO");
-    ASSERT_EQ(VentaActiva().IdVentaEnEspera, guardadas.first().toInt());
-    ASSERT_EQ(VentaActiva().IdClienteVenta, 7);
+    ASSERT_EQ(Pagina()->Venta().IdVentaEnEspera, guardadas.first().toInt());
+    ASSERT_EQ(Pagina()->Venta().IdClienteVenta, 7);
     ASSERT_EQ(Columna(0), QStringList({ "P11" }));
 
     Pagina()->spdbtnNuevaVenta->click();
 
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPedidos WHERE ID <> " + guardadas.first()),
         QStringList({ "0" }));
-    EXPECT_EQ(VentaActiva().IdVentaEnEspera, 0);
+    EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 0);
     EXPECT_EQ(Columna(0), QStringList());
 }
 

@@ -184,7 +184,7 @@ TEST_P(EditorCasosGuiTest, ElSegundoClicGuardaSoloUnaTasaNueva)
     EXPECT_EQ(Pagina()->edtTipoCambioVenta->isEnabled(), c.editando);
     EXPECT_EQ(Pagina()->imgEditarTipoCambioVenta->isHidden(), c.editando);
     EXPECT_EQ(Pagina()->imgGuardarTipoCambioVenta->isHidden(), !c.editando);
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, c.tasaVenta);
+    EXPECT_EQ(Pagina()->Venta().ValorTipoCambioVenta, c.tasaVenta);
     EXPECT_EQ(Fila(), QString::fromUtf8(c.fila));
 }
 
@@ -200,7 +200,7 @@ TEST_F(EditorTipoCambioGuiTest, UnFalloAlGuardarDevuelveLaTasaAnterior)
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Error al modificar el valor tipo cambio" }));
     EXPECT_EQ(Pagina()->edtTipoCambioVenta->text(), "18.00");
-    EXPECT_EQ(VentaActiva().ValorTipoCambioVenta, 18);
+    EXPECT_EQ(Pagina()->Venta().ValorTipoCambioVenta, 18);
     EXPECT_FALSE(Pagina()->edtTipoCambioVenta->isEnabled());
 }
 

@@ -168,7 +168,6 @@ namespace {
     {
         TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
         TVentaEnCurso& venta = agil->Venta();
-        venta.Activar();
         const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
         if (enCurso ? venta.PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
                     : venta.ClienteVenta.IdCliente > 0
