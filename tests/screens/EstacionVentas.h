@@ -9,6 +9,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajeroVentas.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 #include "support/SesionPrueba.h"
@@ -70,22 +71,8 @@ protected:
 
     TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
 
-    // The customer number typed in the customer box and confirmed with Enter.
-    void TomarCliente(const QString& numero) const
-    {
-        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
-        caja->setFocus();
-        caja->setText(numero);
-        QTest::keyClick(caja, Qt::Key_Return);
-    }
-
-    // A code typed into the scanner edit and committed with Enter.
-    void Escanear(const QString& codigo) const
-    {
-        Pagina()->edtCodigoEscaner->setFocus();
-        Pagina()->edtCodigoEscaner->setText(codigo);
-        Pagina()->edtCodigoEscanerExit();
-    }
+    void TomarCliente(const QString& numero) const { CajeroVentas::TomarCliente(Pagina(), numero); }
+    void Escanear(const QString& codigo) const { CajeroVentas::Escanear(Pagina(), codigo); }
 
     // The texts of one grid column, row by row.
     QStringList Columna(int columna) const

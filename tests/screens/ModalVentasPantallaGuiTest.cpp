@@ -8,6 +8,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
+#include "screens/CajeroVentas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
@@ -57,22 +58,8 @@ protected:
     TModalVentasPantalla* Modal() const { return Pagina()->rectFondoVentasHistorialPantallaVentas; }
     TModalCatalogoDinamico* Pago() const { return Pagina()->trectCatalogoDinamico; }
 
-    // The customer number typed in the customer box and confirmed with Enter.
-    void TomarCliente(const QString& numero) const
-    {
-        QLineEdit* caja = Pagina()->CajaClienteVenta->edtClienteSeleccionado;
-        caja->setFocus();
-        caja->setText(numero);
-        QTest::keyClick(caja, Qt::Key_Return);
-    }
-
-    // A code typed into the scanner edit and committed with Enter.
-    void Escanear(const QString& codigo) const
-    {
-        Pagina()->edtCodigoEscaner->setFocus();
-        Pagina()->edtCodigoEscaner->setText(codigo);
-        Pagina()->edtCodigoEscanerExit();
-    }
+    void TomarCliente(const QString& numero) const { CajeroVentas::TomarCliente(Pagina(), numero); }
+    void Escanear(const QString& codigo) const { CajeroVentas::Escanear(Pagina(), codigo); }
 
     // A sale stored paid through the sale records, dated on the clock's day; its local id. It
     // is history: an earlier sale, not the one on the page.
