@@ -1,10 +1,19 @@
 #pragma once
 
+#include "app/EstadoAplicacion.h"
+#include "app/login/ComponentesFormaPago.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "platform/ui/Trabajadores.h"
 #include "screens/PaginaVentas.h"
+#include "screens/VentanaPrincipal.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 // What a cashier does on the general sale page.
 namespace CajeroVentas {
@@ -24,6 +33,29 @@ inline void Escanear(TPaginaVentas* Pagina, const QString& Codigo)
     Pagina->edtCodigoEscaner->setFocus();
     Pagina->edtCodigoEscaner->setText(Codigo);
     Pagina->edtCodigoEscanerExit();
+}
+
+// The sale confirmed and paid in cash with that amount in the payment window.
+inline void PagarEnEfectivo(TPaginaVentas* Pagina, const QString& Importe)
+{
+    TModalCatalogoDinamico* pago = Pagina->trectCatalogoDinamico;
+    Pagina->spdbtnConfirmarVenta->click();
+    pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+    ComponentesFormaPago.Importes.at(0)->setText(Importe);
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+}
+
+// Manager mode opened from the page's button with that manager key.
+inline void AbrirModoGerente(TVentanaPrincipal& Ventana, const QString& Clave)
+{
+    TPanelClaveGerente* panel = Ventana.DialogosGerente->trectModoGerente;
+    Ventana.tbitemMainPos->spdbtnModoGerente->click();
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClicks(panel->Clave, Clave);
+    QTest::keyClick(panel->Clave, Qt::Key_Return);
+    ASSERT_TRUE(ModoGerenteActivo);
 }
 
 }

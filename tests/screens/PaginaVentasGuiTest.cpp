@@ -204,12 +204,7 @@ protected:
             + CifrarTexto("A1") + "')");
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
-        Pagina()->spdbtnModoGerente->click();
-        ASSERT_TRUE(panel->isVisible());
-        QTest::keyClicks(panel->Clave, "A1");
-        QTest::keyClick(panel->Clave, Qt::Key_Return);
-        ASSERT_TRUE(ModoGerenteActivo);
+        CajeroVentas::AbrirModoGerente(ventana, "A1");
     }
 
     bool Abre(int columna) const

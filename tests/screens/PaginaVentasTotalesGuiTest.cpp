@@ -101,12 +101,7 @@ protected:
 
     void PagarEnEfectivo(const QString& importe) const
     {
-        Pagina()->spdbtnConfirmarVenta->click();
-        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-        ComponentesFormaPago.Importes.at(0)->setText(importe);
-        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
-        ASSERT_TRUE(EsperarTrabajadores(10000));
+        CajeroVentas::PagarEnEfectivo(Pagina(), importe);
     }
 
     FakeBascula bascula { ProtocoloBascula::Https };
