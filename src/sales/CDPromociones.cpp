@@ -228,12 +228,19 @@ namespace {
         e.MarcaPromocion = true;
     }
 
+    // The customer the sale is made to: the agile sale keeps its own.
+    int ClienteDeLaVenta(const TEvaluacion& e)
+    {
+        return e.Pantalla.VentaAgilActiva() ? e.Venta.ClienteVenta.IdCliente
+                                            : e.Venta.IdClienteVenta;
+    }
+
     void AplicarCandidato(TEvaluacion& e, const TCandidatoPromocion& candidato)
     {
         const int id = candidato.IdPromocion;
         TConsulta p(DatosBrivalaVR(),
             "Select * from IdsPromociones Where IdPromocionServidor = :PIdPromocion");
-        if (!PromocionAdmitida(id, e.Venta.IdClienteVenta, e.IdProducto, p))
+        if (!PromocionAdmitida(id, ClienteDeLaVenta(e), e.IdProducto, p))
             return;
         const QString TD = p.FieldByName("TipoDescuento").AsString();
         switch (p.FieldByName("IdTipoPromocion").AsInteger()) {
