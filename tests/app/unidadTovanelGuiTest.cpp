@@ -1,5 +1,6 @@
 #include "app/unidadTovanel.h"
 
+#include "BaseDatosTemporal.h"
 #include "EntornoApp.h"
 #include "FilasBD.h"
 #include "app/database/LNGenerales.h"
@@ -18,6 +19,7 @@
 #include "sync/PanelResumenSincronizacion.h"
 
 #include "support/Esperar.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -326,15 +328,26 @@ TEST_F(VentanaTest, AvanceDeSincronizacionMuestraElContadorYLoOcultaSinTotal)
 
 namespace {
 
+// The session is on "Caja 1" (register 1, warehouse 2); a later download changes the register and
+// a reload of the sale register (as after a payment) takes it, then the register goes away.
 TEST_F(VentanaTest, RegistroYAlmacenActualesSalenDeLaCajaDeVenta)
 {
+    BaseDatosTemporal bd;
     TfrmTovanel ventana;
-    CajaVentaActual.IdCaja = 4;
-    CajaVentaActual.IdAlmacen = 9;
+    bd.Abrir();
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, IdEmpresa) "
+                "VALUES (1, 'Caja 1', 2, 1, 1)");
+    IniciarSesionPrueba(1, "Caja 1");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdCaja = 4, IdAlmacen = 9");
+    CDConfiguracion::ObtenerSerieFolioVenta();
+    ASSERT_EQ(IdCajaActual, 1);
+    ASSERT_EQ(IdAlmacenActual, 2);
+
     ventana.ObtenerIdClienteIdAlmacen();
     EXPECT_EQ(IdCajaActual, 4);
     EXPECT_EQ(IdAlmacenActual, 9);
-    CajaVentaActual = TCaja();
+    bd.Ejecutar("DELETE FROM idsInformacionVendedor");
+    CDConfiguracion::ObtenerSerieFolioVenta();
     ventana.ObtenerIdClienteIdAlmacen();
     EXPECT_EQ(IdCajaActual, 0);
     EXPECT_EQ(IdAlmacenActual, 0);

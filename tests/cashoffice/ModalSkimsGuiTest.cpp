@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         EstacionCaja::SetUp();
-        IdVendedorActual = 20;
+        // The sign-in makes the register's seller, 20, the seller of the station.
+        CDConfiguracion::CargarComboVendedores();
         bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa) "
                     "VALUES (1, 1)");
         ventana.resize(1190, 680);

@@ -6,6 +6,7 @@
 #include "services/wsAlmacenes.h"
 
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QComboBox>
 
@@ -87,7 +88,8 @@ struct CasoClave : CasoTabla {
     bool valida;
 };
 
-// Warehouse 1 keeps the hash of "Gerente1", warehouse 2 an empty key, 3 a NULL key.
+// Warehouse 1 keeps the hash of "Gerente1", warehouse 2 an empty key, 3 a NULL key; the session
+// is on a register of the current warehouse.
 const CasoClave casosClave[] = {
     { { "Correcta" }, 1, "Gerente1", true },
     { { "OtraMayuscula" }, 1, "gerente1", false },
@@ -104,7 +106,10 @@ TEST_P(ClaveGerenteTest, ComparaElCifradoConLaClaveDelAlmacenActual)
 {
     bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, ClaveGerente) VALUES (1, '"
         + CifrarTexto("Gerente1") + "'), (2, ''), (3, NULL)");
-    IdAlmacenActual = GetParam().almacen;
+    bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, "
+                               "TipoCaja, IdEmpresa) VALUES (1, 'Caja 1', %1, 1, 1)")
+                    .arg(GetParam().almacen));
+    IniciarSesionPrueba(1, "Caja 1");
     EXPECT_EQ(LNAlmacenes::ValidarClaveGerenteAlmacen(GetParam().tecleada), GetParam().valida);
 }
 

@@ -13,12 +13,15 @@
 
 namespace {
 
+// Signed in on register 1 of seller user 7.
 class CDUnidadesMedidaTest : public EstacionPrueba {
 protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IniciarSesionPrueba(1);
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdUsuarioVendedor, "
+                    "TipoCaja, IdEmpresa) VALUES (1, 'Caja 1', '7', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja'), (3, 1, "
                     "'KG', 'Kilo'), (2, 2, 'BOX', 'Box')");
@@ -45,7 +48,6 @@ TEST_F(CDUnidadesMedidaTest, ElFactorEsElDeLaPrimeraConversionOUno)
 
 TEST_F(CDUnidadesMedidaTest, LaEleccionDeUnidadListaLaBaseYSusConversiones)
 {
-    CajaVentaActual.IdUsuarioVendedor = 7;
     bd.Ejecutar("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, Descripcion, TienePermiso) "
                 "VALUES (7, 'Capturar productos con Unidad de Venta', 'Capturar productos con "
                 "Unidad de Venta', 1)");

@@ -2,12 +2,15 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
+#include "app/settings/ContextoVenta.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// "ana" sells for companies 1 and 2; company 1 has two rows named "luis".
+// "ana" sells for companies 1 and 2; company 1 has two rows named "luis". The user signed in on
+// the register of seller 99, who becomes the sale's seller.
 class VendedoresTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -15,7 +18,10 @@ protected:
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa, "
                     "IdAlmacen) VALUES (10, 'ana', 1, 3), (11, 'luis', 1, 3), (12, 'luis', 1, 4), "
                     "(20, 'ana', 2, 5)");
-        IdVendedorActual = 99;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
+                    "IdEmpresa) VALUES (99, 1, 'Caja 1', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
+        CDConfiguracion::CargarComboVendedores();
     }
 
     BaseDatosTemporal bd;

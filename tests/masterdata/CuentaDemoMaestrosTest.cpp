@@ -8,6 +8,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "fakes/CuentaDemo.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,9 @@ TEST_F(CuentaDemoMaestrosTest, LaPrimeraSincronizacionTraeLosCatalogos)
     EXPECT_EQ(
         bd.Filas("SELECT COUNT(DISTINCT PrecioProducto) FROM IdsClientes"), QStringList({ "10" }));
     EXPECT_EQ(LNClientes::ObtenerPorcDescuentoCategoriaPrecio(11), 10);
-    IdAlmacenActual = 1;
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, IdEmpresa) "
+                "VALUES (1, 'Caja 1', 1, 1, 1)");
+    IniciarSesionPrueba(1, "Caja 1");
     EXPECT_TRUE(LNAlmacenes::ValidarClaveGerenteAlmacen("Gerente1"));
     EXPECT_FALSE(LNCategoriasProductos::ObtenerValorProductoInventariable(2));
     EXPECT_EQ(LNEstatusDevolucion::ObtenerEstatusDevolucionPorId(1), "ABIERTA");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "masterdata/EstacionMonedas.h"
 #include "printing/DestinoImpresion.h"
@@ -10,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 
-// One seeded station for the sale and reprint tickets: company 1 "Tienda Uno" in pesos, the
-// register's warehouse 5, sellers 4 (Luis) and 7 (Ana, the cashier), two products (11 with a
-// broken-down IVA of 16 %), package 30 and customer 70; the spool is the ticket printer.
+// One seeded station for the sale and reprint tickets: company 1 "Tienda Uno" in pesos, looking
+// for taxes by product or package with price list 1 in pesos, signed in on register 2 "Caja
+// Centro" of warehouse 5 whose seller is 7, sellers 4 (Luis) and 7 (Ana, the cashier), two
+// products (11 with a broken-down IVA of 16 %), package 30 and customer 70; the spool is the
+// ticket printer.
 class TicketVentaPrueba : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -22,9 +25,6 @@ protected:
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
         impresoras->setCurrentIndex(impresoras->count() - 1);
-        IdAlmacenActual = 5;
-        IdVendedorActual = 7;
-        EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
         bd.Ejecutar("UPDATE IdsEmpresa SET RazonSocial = 'Tienda Uno SA de CV', RFC = "
                     "'TUN & 010101AAA', CorreoContacto = 'ventas@tiendauno.mx', RegimenFiscal = "
                     "'General de Ley', CP = '72000', Calle = 'Reforma 1', NoExt = '5', Colonia = "
@@ -36,6 +36,13 @@ protected:
                     "'72000', '222 555 0101')");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (4, 'Luis', 1), (7, 'Ana', 1)");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdAlmacen, "
+                    "TipoCaja, IdEmpresa) VALUES (7, 2, 'Caja Centro', 5, 1, 1)");
+        IniciarSesionPrueba(1, "Caja Centro");
+        CDConfiguracion::CargarComboVendedores();
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, IdEmpresa) "
                     "VALUES (11, 11, 'A-11', 'Café molido', 1), (12, 12, 'B-12', 'Azúcar', 1)");
         bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "

@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "services/wsProductosCapas.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QTimeZone>
 
@@ -28,7 +29,9 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IdAlmacenActual = 3;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
+                    "IdEmpresa) VALUES (1, 'Caja 1', 3, 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, IdEmpresa, "
                     "IdAlmacen) VALUES (50, 2, 1, 3), (51, 4, 1, 4), (60, 7, 2, 3)");
     }

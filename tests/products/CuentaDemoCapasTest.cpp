@@ -15,13 +15,17 @@
 namespace {
 
 // The demo account's layered, variant and package products, stored by the same downloads the
-// synchronisation runs, in the demo warehouse.
+// synchronisation runs, on a register of the demo warehouse.
 class CuentaDemoCapasTest : public ExistenciasPrueba {
 protected:
+    CuentaDemoCapasTest()
+        : ExistenciasPrueba(1)
+    {
+    }
+
     void SetUp() override
     {
         ExistenciasPrueba::SetUp();
-        IdAlmacenActual = 1;
         CuentaDemo::Cargar(central);
         EstablecerCredencialesServicio(
             { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });

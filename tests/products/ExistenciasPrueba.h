@@ -5,15 +5,22 @@
 
 #include <QString>
 
-// A station of company 1 in warehouse 3 with helpers for products, layers, variants and their
-// stock rows.
+// A station of company 1 signed in on "Caja 1" of warehouse 3 (or the one given) with helpers for
+// products, layers, variants and their stock rows.
 class ExistenciasPrueba : public EstacionPrueba {
 protected:
+    explicit ExistenciasPrueba(int almacen = 3)
+        : almacenCaja(almacen)
+    {
+    }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        IniciarSesionPrueba(1);
-        IdAlmacenActual = 3;
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, "
+                                   "TipoCaja, IdEmpresa) VALUES (1, 'Caja 1', %1, 1, 1)")
+                        .arg(almacenCaja));
+        IniciarSesionPrueba(1, "Caja 1");
     }
 
     void Configurar(const QString& valor) const
@@ -93,4 +100,7 @@ protected:
     }
 
     void EnLinea() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
+
+private:
+    int almacenCaja;
 };

@@ -12,15 +12,13 @@
 
 namespace {
 
-// The history lists sales 1 (paid) and 2 (in the status under test) of register 1; the web
+// The history lists sales 1 (paid) and 2 (in the status under test) of register 2; the web
 // look-up holds an answer of two sales.
 class PaginaBusquedaArticulosImpresionGuiTest : public TicketVentaPrueba {
 protected:
     void SetUp() override
     {
         TicketVentaPrueba::SetUp();
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdAlmacen = 5;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO'), ('4', 'FACTURADO')");
         Configuracion("CortarPapel = '0', AbrirCajon = '0'");
@@ -28,7 +26,7 @@ protected:
             Venta(id);
             Linea(id, 11, 1, 100, 116);
         }
-        bd.Ejecutar("UPDATE IdsPedidos SET Fecha = '2024-03-05 11:00:00', IdCaja = 1");
+        bd.Ejecutar("UPDATE IdsPedidos SET Fecha = '2024-03-05 11:00:00', IdCaja = 2");
         pagina()->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 5));
         pagina()->deFechaFinalHistorialVentas->setDate(QDate(2024, 3, 5));
     }

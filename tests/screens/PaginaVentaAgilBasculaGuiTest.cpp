@@ -44,10 +44,20 @@ protected:
 
     void TearDown() override
     {
-        CajaVentaActual.UrlBascula.clear();
+        BasculaDeLaCaja({});
         Pagina()->PrepararBasculaAgil();
         EstacionVentaAgil::TearDown();
     }
+
+    // The register downloaded again with the scale at `url`, loaded by the session start.
+    void BasculaDeLaCaja(const QString& url) const
+    {
+        bd.Ejecutar(
+            "UPDATE idsInformacionVendedor SET UrlBascula = '" + url + "' WHERE Caja = 'Caja 1'");
+        CDConfiguracion::CargarCajaDelUsuario();
+    }
+
+    QString UrlFake() const { return QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto()); }
 
     FakeBascula bascula { ProtocoloBascula::Https };
 };
@@ -56,7 +66,7 @@ TEST_P(PesoVentaAgilTest, ObtenerPesoDaLaCantidadDeLaLinea)
 {
     const CasoPeso& c = GetParam();
     if (c.direccion != Direccion::Ninguna)
-        CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+        BasculaDeLaCaja(UrlFake());
     if (c.direccion == Direccion::Caida)
         bascula.Detener();
     Pagina()->PrepararBasculaAgil();
@@ -81,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PesoVentaAgilTest, ::testing::ValuesIn(CasosPeso
 // Without "Obtener Peso": the polling fills the panel while the agile page shows.
 TEST_F(PesoVentaAgilTest, ElSondeoDaLaCantidad)
 {
-    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    BasculaDeLaCaja(UrlFake());
     Pagina()->PrepararBasculaAgil();
     Pagina()->LectorBasculaAgil->Certificado = FakeBascula::Certificado();
     ASSERT_TRUE(EsperarHasta([&] { return Pagina()->edtBasculaAgil->text() == "1.25"; }));
@@ -104,7 +114,7 @@ TEST_F(PesoVentaAgilTest, ConvertirPasaElPesoALaUnidadDeVenta)
                 "Precio1, IdEmpresa, UsaUnidades, ClaveUnidadVenta) VALUES (19, 19, 'JMN', "
                 "'Jamón', 'KG', 200, 1, -1, 'MK')");
     bascula.Pesar(2.5, "kg");
-    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    BasculaDeLaCaja(UrlFake());
     Pagina()->PrepararBasculaAgil();
     Pagina()->LectorBasculaAgil->Certificado = FakeBascula::Certificado();
     ASSERT_TRUE(EsperarHasta([&] { return Pagina()->edtBasculaAgil->text() == "2.5"; }));
@@ -117,7 +127,7 @@ TEST_F(PesoVentaAgilTest, ConvertirPasaElPesoALaUnidadDeVenta)
 
 TEST_F(PesoVentaAgilTest, ConvertirSinLecturaNoCambiaNada)
 {
-    CajaVentaActual.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
+    BasculaDeLaCaja(UrlFake());
     bascula.Detener();
     Pagina()->PrepararBasculaAgil();
     Pagina()->edtProductoVentaAgil->setText("QSO");

@@ -2,6 +2,7 @@
 
 #include "EstacionVentaAgil.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/GuardadoConfiguracion.h"
 #include "printing/TicketVentaPrueba.h"
 #include "screens/VentasAgilBusqueda.h"
 #include "support/Casos.h"
@@ -22,6 +23,17 @@ struct CasoMetodo : CasoTabla {
     bool remision;
 };
 
+// The user's settings row keeps those methods and the station loads them (it starts with neither).
+void CargarMetodos(const BaseDatosTemporal& bd, const CasoMetodo& caso)
+{
+    bd.Ejecutar("UPDATE IdsConfiguracion SET TipoImpresion = '"
+        + CDConfiguracion::TextoTipoImpresion(caso.ticket, caso.remision) + "' WHERE Usuario = '"
+        + UsuarioActual() + "'");
+    CDConfiguracion::CargaMetodosDeImpresion();
+    ASSERT_EQ(ImprimeTicket, caso.ticket);
+    ASSERT_EQ(ImprimeRemision, caso.remision);
+}
+
 const CasoMetodo CasosMetodo[] = {
     { { "Ticket" }, true, false },
     { { "Remision" }, false, true },
@@ -29,28 +41,20 @@ const CasoMetodo CasosMetodo[] = {
     { { "Ninguno" }, false, false },
 };
 
-// Register 1 holds the paid sale 1 of 05/03/2024 (one line of 116.00).
+// Register 2 holds the paid sale 1 of 05/03/2024 (one line of 116.00).
 class ReimpresionVentaAgilTest : public TicketVentaPrueba,
                                  public ::testing::WithParamInterface<CasoMetodo> {
 protected:
     void SetUp() override
     {
         TicketVentaPrueba::SetUp();
-        CajaVentaActual.IdCaja = 1;
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
         Configuracion("CortarPapel = '0', AbrirCajon = '0'");
         Venta(1);
         Linea(1, 11, 1, 100, 116);
-        bd.Ejecutar("UPDATE IdsPedidos SET Fecha = '2024-03-05 11:00:00', IdCaja = 1, "
+        bd.Ejecutar("UPDATE IdsPedidos SET Fecha = '2024-03-05 11:00:00', IdCaja = 2, "
                     "ImporteTotal = 116");
-    }
-
-    void TearDown() override
-    {
-        ImprimeTicket = false;
-        ImprimeRemision = false;
-        TicketVentaPrueba::TearDown();
     }
 
     TPaginaVentaAgil* Pagina() const { return ventana.tbiVentaAgil; }
@@ -58,8 +62,7 @@ protected:
 
 TEST_P(ReimpresionVentaAgilTest, SiempreSaleElTicketConElEncabezadoDeReimpresion)
 {
-    ImprimeTicket = GetParam().ticket;
-    ImprimeRemision = GetParam().remision;
+    CargarMetodos(bd, GetParam());
     TVentasAgilBusqueda* lista = Pagina()->recFondoReimprimirTicketVentaAgil;
     const int trabajos = int(Spool().size());
 
@@ -103,8 +106,6 @@ protected:
 
     void TearDown() override
     {
-        ImprimeTicket = false;
-        ImprimeRemision = false;
         EstablecerCarpetaSpool(QString());
         MemoFormato().Clear();
         EstacionVentaAgil::TearDown();
@@ -117,8 +118,7 @@ protected:
 
 TEST_P(TicketPagoVentaAgilTest, PagarImprimeElTicketDeLaVenta)
 {
-    ImprimeTicket = GetParam().ticket;
-    ImprimeRemision = GetParam().remision;
+    CargarMetodos(bd, GetParam());
     Capturar("P12");
     Pagina()->spdbtnModuloPagoVentaAgilClick();
     ASSERT_TRUE(Drawer()->isVisible());

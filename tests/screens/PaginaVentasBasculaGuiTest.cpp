@@ -36,17 +36,26 @@ protected:
 
     void TearDown() override
     {
-        CajaVentaActual.UrlBascula.clear();
+        BasculaDeLaCaja({});
         Bascula()->PrepararBascula();
         EstacionVentas::TearDown();
     }
 
+    // The register downloaded again with the scale at `url`, loaded by the session start.
+    void BasculaDeLaCaja(const QString& url) const
+    {
+        bd.Ejecutar(
+            "UPDATE idsInformacionVendedor SET UrlBascula = '" + url + "' WHERE Caja = 'Caja 1'");
+        CDConfiguracion::CargarCajaDelUsuario();
+    }
+
     TBasculaVentas* Bascula() const { return Pagina()->Bascula; }
 
-    // The register takes the fake's address; the sale page is shown again, as after log-in.
+    // The register takes the fake's address, with blanks; the sale page is shown again, as after
+    // log-in.
     void AbrirConBascula()
     {
-        CajaVentaActual.UrlBascula = QStringLiteral(" https://127.0.0.1:%1 ").arg(bascula.Puerto());
+        BasculaDeLaCaja(QStringLiteral(" https://127.0.0.1:%1 ").arg(bascula.Puerto()));
         ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
     }

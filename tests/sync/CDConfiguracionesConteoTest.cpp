@@ -1,9 +1,8 @@
 #include "sync/CDConfiguracionesConteo.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/settings/ContextoVenta.h"
-
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,8 @@ struct CasoConteo : CasoTabla {
     int esperado;
 };
 
-// Companies 1 and 2 belong to the registers of seller user 7; company 3 to another user's.
+// The session is on register 1 of seller user 7, whose registers belong to companies 1 and 2;
+// company 3 to another user's.
 const CasoConteo casosConteo[] = {
     { { "PorEmpresaSumaLasEmpresasDeLasCajas" }, "clientes", 3 },
     { { "NombreConBlancosYMayusculas" }, " \tClientes \n", 3 },
@@ -29,9 +29,9 @@ class ConteoRegistrosTest : public ::testing::TestWithParam<CasoConteo> {
 protected:
     void SetUp() override
     {
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, "
-                    "IdUsuarioVendedor, IdEmpresa) VALUES (1, 1, '7', 1), (2, 2, '7', 2), "
-                    "(3, 3, '8', 3)");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
+                    "IdUsuarioVendedor, IdEmpresa) VALUES (1, 1, 'Caja 1', 1, '7', 1), "
+                    "(2, 2, 'Caja 2', 1, '7', 2), (3, 3, 'Caja 3', 1, '8', 3)");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa) VALUES (1, 1, 1), "
                     "(2, 2, 1), (3, 3, 2), (4, 4, 3), (5, 5, 3)");
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa) VALUES (10, 1), (20, 3)");
@@ -39,11 +39,8 @@ protected:
         bd.Ejecutar("INSERT INTO idsPaises (IdPais, Nombre) VALUES (1, 'a'), (2, 'b'), (3, 'c'), "
                     "(4, 'd')");
         bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (IdEmpresa) VALUES (2), (3)");
-        CajaVentaActual = {};
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdUsuarioVendedor = 7;
+        IniciarSesionPrueba(1, "Caja 1");
     }
-    void TearDown() override { CajaVentaActual = {}; }
 
     BaseDatosTemporal bd;
 };

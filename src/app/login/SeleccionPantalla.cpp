@@ -42,6 +42,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -136,8 +137,12 @@ namespace {
         frmTovanel->imgEmpresaLogo->hide();
         frmTovanel->lblLeyendaEmpresa->clear();
         QTreeWidget* menu = frmTovanel->treViewMenu;
-        for (int i = menu->topLevelItemCount() - 1; i >= 0; --i)
-            delete menu->takeTopLevelItem(i);
+        {
+            // Emptying the menu moves its current item: no entry may open on the way out.
+            const QSignalBlocker bloqueo(menu);
+            for (int i = menu->topLevelItemCount() - 1; i >= 0; --i)
+                delete menu->takeTopLevelItem(i);
+        }
         Mostrar(frmTovanel->tbiLogin2);
         LNControl::ActualizarDatoVentasPendientesSincronizar();
     }

@@ -5,6 +5,8 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
@@ -32,16 +34,28 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        CajaVentaActual = {};
-        CajaVentaActual.SerieFactura = "A";
-        CajaVentaActual.FolioFactura = "1";
+        // A company of type 2 without global invoicing: its sales take the invoice pair.
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, Nombre, IdTipoLicencia, FacturacionGlobal) "
+                    "VALUES (1, 'Uno', 2, 0)");
+        bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, IdEmpresa, ClaveGerente) VALUES "
+                    "(3, 'Centro', 1, '"
+            + CifrarTexto("A1") + "')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
+                    "IdAlmacen, Almacen, Usuario, SerieFactura, FolioFactura) VALUES (1, 'Caja "
+                    "1', 1, 1, 3, 'Centro', 'juan', 'A', '1')");
+        Sesion();
         ventana.MenuTovanel->show();
     }
 
-    void TearDown() override
+    // Juan's session on company 1's sale register "Caja 1" of warehouse 3 "Centro" (invoice pair
+    // A 1), with that return register.
+    void Sesion(const QString& cajaDevolucion = {}) const
     {
-        CajaVentaActual = {};
-        ModoGerenteActivo = false;
+        TDatosConfiguracion pagina;
+        pagina.Almacen = "Centro";
+        pagina.CajaVenta = "Caja 1";
+        pagina.CajaDevolucion = cajaDevolucion;
+        IniciarSesionPrueba(1, pagina);
     }
 
     // Adds the entry to the menu and chooses it, as a click in the tree does.
@@ -53,13 +67,15 @@ protected:
 
     QWidget* Pagina() const { return ventana.TabControl1->currentWidget(); }
 
-    // Juan's session on company 1's sale register "Caja 1" (invoice pair A 1), with that
-    // return register.
-    void SesionConCaja(const QString& cajaDevolucion = {}) const
+    // The manager key of warehouse 3, where "Caja 1" is, typed in the manager dialog of the cash
+    // cut opens the manager mode.
+    void AbrirModoGerente() const
     {
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
-                    "SerieFactura, FolioFactura) VALUES (1, 'Caja 1', 1, 1, 'A', '1')");
-        IniciarSesionPrueba(1, "Caja 1", cajaDevolucion);
+        ventana.DialogosGerente->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
+        TPanelClaveGerente* panel = ventana.DialogosGerente->recfondoModoGerente;
+        panel->Clave->setText("A1");
+        panel->Aceptar->click();
+        ASSERT_TRUE(ModoGerenteActivo);
     }
 
     ContestadorMensajes mensajes;
@@ -89,7 +105,6 @@ TEST_F(SeleccionPantallaTest, LasEntradasAbrenSuPaginaSinImportarMayusculas)
 
 TEST_F(SeleccionPantallaTest, LasEntradasDeClientesEmpiezanSinElClienteAbierto)
 {
-    SesionConCaja();
     bd.Ejecutar("INSERT INTO IdsClientes (ID, NumeroCliente, RFCCliente, RazonSocial, Estatus, "
                 "PrecioProducto, IdEmpresa) VALUES (7, 'C007', 'XAXX010101000', 'Lupita', "
                 "'Activo', 3, 1)");
@@ -117,7 +132,8 @@ TEST_F(SeleccionPantallaTest, LasEntradasDeClientesEmpiezanSinElClienteAbierto)
 
 TEST_F(SeleccionPantallaTest, SinSerieYFolioDeVentaSoloCierraSesion)
 {
-    CajaVentaActual = {};
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieFactura = NULL, FolioFactura = NULL");
+    Sesion();
     for (const char* caption : { "Inicio", "Configuración", "Utilerías", "Corte de Caja",
              "Venta Ágil", "Nueva Devolución" }) {
         SCOPED_TRACE(caption);
@@ -152,9 +168,7 @@ TEST_F(SeleccionPantallaTest, InicioSinCajaDeVentaSeRehusaYNoCambiaDePagina)
 
 TEST_F(SeleccionPantallaTest, NuevaVentaSinSerieFolioDeLaCajaSeRehusa)
 {
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, UsaSerieFolio) VALUES ('1', "
-                "'Caja 1', '0')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET UsaSerieFolio = '0' WHERE Caja = 'Caja 1'");
 
     Elegir(QStringLiteral("Nueva Venta"));
 
@@ -165,9 +179,7 @@ TEST_F(SeleccionPantallaTest, NuevaVentaSinSerieFolioDeLaCajaSeRehusa)
 
 TEST_F(SeleccionPantallaTest, InicioConCajaMuestraLaVenta)
 {
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, UsaSerieFolio) VALUES ('1', "
-                "'Caja 1', '1')");
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET UsaSerieFolio = '1' WHERE Caja = 'Caja 1'");
 
     Elegir(QStringLiteral("Inicio"));
 
@@ -176,8 +188,6 @@ TEST_F(SeleccionPantallaTest, InicioConCajaMuestraLaVenta)
 
 TEST_F(SeleccionPantallaTest, DevolucionSinCajaDeDevolucionesSeRehusa)
 {
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-
     Elegir(QStringLiteral("Nueva Devolución"));
     Elegir(QStringLiteral("Historial de Devoluciones"));
 
@@ -189,12 +199,11 @@ TEST_F(SeleccionPantallaTest, DevolucionSinCajaDeDevolucionesSeRehusa)
 
 TEST_F(SeleccionPantallaTest, NuevaDevolucionListaLosAlmacenesConElDeLaCajaElegido)
 {
-    SesionConCaja("Dev 1");
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdAlmacen, Almacen, "
                 "UsaSerieFolio, IdEmpresa, SerieVenta, FolioVenta) VALUES (5, 'Dev 1', 2, 4, "
                 "'Norte', '-1', 1, 'DV', '7')");
-    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, IdEmpresa) VALUES (3, 'Centro', 1), "
-                "(4, 'Norte', 1)");
+    Sesion("Dev 1");
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, IdEmpresa) VALUES (4, 'Norte', 1)");
     ventana.tbDevoluciones->cmbAlmacenesDevolucion->addItem("Viejo");
 
     Elegir(QStringLiteral("Nueva Devolución"));
@@ -218,14 +227,14 @@ TEST_F(SeleccionPantallaTest, VentaAgilEnCajaQueNoEsAgilSeRehusa)
 
 TEST_F(SeleccionPantallaTest, CerrarSesionMarcaLaFilaYVuelveAlLogin)
 {
-    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Activo, CierreNormal) VALUES ('juan', 1, "
-                "0), ('ana', 1, 0)");
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Activo, CierreNormal) VALUES ('ana', 1, "
+                "0)");
     ventana.tbitemLoginPage->EditUsuario->setText(" Juan ");
     ventana.tbitemLoginPage->EditPass->setText("secreta");
     ventana.tbitemLoginPage->EditUsuario->setEnabled(false);
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
-    ModoGerenteActivo = true;
-    CodigoPantallaGerente = 3;
+    AbrirModoGerente();
+    ASSERT_EQ(CodigoPantallaGerente, 3);
     new QTreeWidgetItem(ventana.treViewMenu, { QStringLiteral("Inicio") });
 
     Elegir(QStringLiteral("Cerrar Sesión"));
@@ -236,6 +245,9 @@ TEST_F(SeleccionPantallaTest, CerrarSesionMarcaLaFilaYVuelveAlLogin)
     EXPECT_EQ(ventana.treViewMenu->topLevelItemCount(), 0);
     EXPECT_EQ(ventana.tbitemLoginPage->EditPass->text(), "");
     EXPECT_TRUE(ventana.tbitemLoginPage->EditUsuario->isEnabled());
+    // The emptied menu opened no entry: "Inicio" would start a sale behind the log-in page.
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_FALSE(ModoGerenteActivo);
     EXPECT_EQ(CodigoPantallaGerente, 0);
     EXPECT_TRUE(ventana.trectToolbar->isHidden());
@@ -262,7 +274,7 @@ TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)
 {
     int cierres = 0;
     ventana.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Cerrar = [&] { ++cierres; };
-    ModoGerenteActivo = true;
+    AbrirModoGerente();
 
     Elegir(QStringLiteral("Corte de Caja"));
 

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/manager/ModoGerente.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -55,13 +56,10 @@ protected:
         bd.Ejecutar("INSERT INTO IdsUsuariosGerente (Usuario, Clave) VALUES ('luis', '"
             + CifrarTexto("G1") + "')");
         // Juan's sale register belongs to warehouse 3, also the current warehouse.
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen) VALUES "
-                    "('1', 'Caja 1', '3')");
-        IdAlmacenActual = 3;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
+                    "IdEmpresa) VALUES ('1', 'Caja 1', '3', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
     }
-
-    void TearDown() override { IdAlmacenActual = 0; }
 
     void Almacen(const QString& clave) const
     {
@@ -88,7 +86,11 @@ TEST_F(ClaveGerenteTest, LaPantallaUsaElAlmacenDeLaCajaDelUsuarioNoElActual)
     Almacen(CifrarTexto("A1"));
     bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, ClaveGerente) VALUES (4, '"
         + CifrarTexto("B2") + "')");
-    IdAlmacenActual = 4;
+    // Company 2's register of the same name is in warehouse 4: the session there makes it current.
+    bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, IdEmpresa) "
+                "VALUES ('2', 'Caja 1', '4', 1, 2)");
+    IniciarSesionPrueba(2, "Caja 1");
+    ASSERT_EQ(IdAlmacenActual, 4);
 
     EXPECT_EQ(ValidarClaveGerente(Pantalla, { false, {}, "A1" }), "");
     EXPECT_EQ(ValidarClaveGerente(Venta, { false, {}, "B2" }), "");

@@ -11,6 +11,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
+#include "support/SesionPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,23 +31,15 @@ protected:
     {
         EstacionPrueba::SetUp();
         MotorBaseDatos = 1;
-        bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen) VALUES "
-                    "('1', 'Caja 1', '3')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
+                    "IdEmpresa) VALUES ('1', 'Caja 1', '3', 1, 1)");
         bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "
                     "'Centro', '"
             + CifrarTexto("A1") + "')");
-        IdAlmacenActual = 3;
+        IniciarSesionPrueba(1, "Caja 1");
         ventana.show();
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    }
-
-    void TearDown() override
-    {
-        IdAlmacenActual = 0;
-        ModoGerenteActivo = false;
-        CodigoPantallaGerente = 0;
     }
 
     TDialogosGerente* Gerente() const { return ventana.DialogosGerente; }

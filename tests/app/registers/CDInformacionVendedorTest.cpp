@@ -207,7 +207,6 @@ TEST_F(DescargaCajasTest, FolioDeVentaGeneralAvanzaElParQueLeeLaVenta)
     EXPECT_TRUE(mensajes.Textos()[0].startsWith("EConvertError Error Actualizar Serie y Folio "
                                                 "Venta : "))
         << mensajes.Textos()[0].toStdString();
-    CajaVentaActual = TCaja();
 }
 
 }

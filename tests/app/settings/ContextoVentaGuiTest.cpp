@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Configuracion, ContextoVentaGuiTest,
         CasoClienteDefault { "SinClienteDefault", 0, 2, 0, "", "", 5, "", "", false }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// Juan's printing methods `tipo` with the flags set beforehand as `antes`.
+// Juan's printing methods `tipo`; when `antes`, his earlier methods, both, were loaded first (the
+// window starts with neither).
 struct CasoMetodos {
     const char* nombre;
     const char* tipo;
@@ -108,10 +109,15 @@ class MetodosImpresionGuiTest : public EstacionPrueba,
 
 TEST_P(MetodosImpresionGuiTest, Banderas)
 {
-    bd.Ejecutar(QStringLiteral("INSERT INTO IdsConfiguracion (Usuario, TipoImpresion) VALUES "
-                               "('juan', '%1')")
+    bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, TipoImpresion) VALUES ('juan', "
+                "'Ticket,Remisión')");
+    if (GetParam().antes)
+        CDConfiguracion::CargaMetodosDeImpresion();
+    ASSERT_EQ(ImprimeTicket, GetParam().antes);
+    ASSERT_EQ(ImprimeRemision, GetParam().antes);
+    bd.Ejecutar(QStringLiteral("UPDATE IdsConfiguracion SET TipoImpresion = '%1' WHERE Usuario = "
+                               "'juan'")
                     .arg(QString::fromUtf8(GetParam().tipo)));
-    ImprimeTicket = ImprimeRemision = GetParam().antes;
 
     CDConfiguracion::CargaMetodosDeImpresion();
 
@@ -216,7 +222,9 @@ TEST_F(VendedoresGuiTest, ElComboListaLosVendedoresYLaEleccionCambiaElDeLaVenta)
     combo->setCurrentIndex(0);
     EXPECT_EQ(IdVendedorActual, 5);
 
-    CajaVentaActual.IdInfoVendedor = 0;
+    // The register, downloaded again without a seller, is loaded by the next session start.
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdInfoVendedor = 0 WHERE Caja = 'Caja 1'");
+    CDConfiguracion::CargarCajaDelUsuario();
     CDConfiguracion::CargarComboVendedores();
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(IdVendedorActual, 8);

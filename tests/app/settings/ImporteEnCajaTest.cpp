@@ -31,10 +31,9 @@ protected:
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('3', 'PAGADO'), ('4', 'CANCELADO')");
         bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdCaja, FechaCierre) VALUES "
                     "(1, 1, '09/05/2026 20:00:00'), (2, 1, NULL), (3, 7, NULL)");
-        IniciarSesionPrueba(5);
-        CajaVentaActual = TCaja();
-        CajaVentaActual.IdCaja = 1;
-        CajaVentaActual.IdAlmacen = 2;
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
+                    "IdEmpresa) VALUES (1, 'Caja 1', 2, 1, 5)");
+        IniciarSesionPrueba(5, "Caja 1");
     }
 
     BaseDatosTemporal bd;
