@@ -227,6 +227,9 @@ void TPaginaVentaAgil::CrearBascula(QWidget* Entrada, QHBoxLayout* Fila)
     edtBasculaAgil->setMinimumHeight(48);
     edtBasculaAgil->setText(QStringLiteral("Error..."));
     Tamano(edtBasculaAgil, 20);
+    // Wide enough for a reading or the failure text, however the row is squeezed.
+    edtBasculaAgil->setMinimumWidth(
+        edtBasculaAgil->fontMetrics().horizontalAdvance(QStringLiteral("Error...")) + 16);
     bascula->addWidget(edtBasculaAgil, 1);
     imgBasculaAgil = CrearControl<QPushButton>(layBasculaAgil, "imgBasculaAgil");
     imgBasculaAgil->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));

@@ -79,6 +79,11 @@ TEST_P(PesoVentaAgilTest, ObtenerPesoDaLaCantidadDeLaLinea)
     }
     EXPECT_EQ(Pagina()->edtBasculaAgil->text(), QString::fromUtf8(c.lectura));
     EXPECT_EQ(!bascula.Peticiones().empty(), c.leida);
+    if (c.panel) {
+        // The whole reading shows, not its last digits.
+        const QLineEdit* peso = Pagina()->edtBasculaAgil;
+        EXPECT_GE(peso->width(), peso->fontMetrics().horizontalAdvance(peso->text()));
+    }
 
     Capturar("QSO");
     Capturar("QSO");
