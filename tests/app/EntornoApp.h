@@ -22,7 +22,6 @@ public:
         MSSQLClaveActual.clear();
         MSSQLServidorActual.clear();
         RutaBaseDatos.clear();
-        OperacionEnCurso = false;
         UsuarioUltimoLoginAnterior.clear();
         // Offline unless a test points the internet check at one of its own listeners.
         EstablecerDestinoInternet("127.0.0.1", 9);

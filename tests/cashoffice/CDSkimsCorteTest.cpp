@@ -1,6 +1,7 @@
 #include "cashoffice/CDSkimsCorte.h"
 
 #include "VentasCorte.h"
+#include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
 
 namespace {
@@ -20,10 +21,14 @@ TEST_F(CDSkimsCorteTest, EntregaVentasMasDepositosConvertidosMenosRetiros)
     EXPECT_NEAR(775 + EfectivoVentas - 200, EfectivoAEntregarCorte, 1e-9);
 }
 
+// Once the shift is closed the gate finds none, and the skims counted before are dropped.
 TEST_F(CDSkimsCorteTest, SinTurnoSoloCuentanLasVentas)
 {
-    TurnoActual = {};
-    TotalDepositosCorte = 99;
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    ASSERT_EQ(5, CantidadSkimsCorte);
+    ASSERT_TRUE(LNTurnos::CerrarTurno(TurnoActual));
+    ASSERT_FALSE(ValidarAbrirCaja());
+
     CDSkims::CalcularEfectivoEnCaja(Ventana());
     EXPECT_EQ(0, CantidadSkimsCorte);
     EXPECT_EQ(0, TotalDepositosCorte);

@@ -19,7 +19,6 @@ class CDTurnosTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TurnoActual = {};
         central.Apuntar();
         EstablecerCredencialesServicio({ " Cuenta1 ", " Juan ", " secreta " });
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa) VALUES "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/ContextoVenta.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/EstacionMonedas.h"
 #include "support/SesionPrueba.h"
 
@@ -11,15 +12,13 @@ protected:
     void SetUp() override
     {
         EstacionMonedas::SetUp();
-        TurnoActual = {};
-        ProcesandoDeposito = false;
-        EfectivoEnCaja = 0;
-        ImporteMaximoEnCaja = 0;
-        CajaExcedida = false;
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
                     "IdAlmacen, IdEmpresa) VALUES (20, 3, 'Caja Centro Norte', 1, 5, 1), (21, 3, "
                     "'Devoluciones', 2, NULL, NULL)");
         IniciarSesionPrueba(1, "Caja Centro Norte");
+        // The cash checks the sign-in runs before selling: no open shift, an empty drawer.
+        ValidarAbrirCaja();
+        CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Ajuste', '0', 2), (2, 'Fondo inicial', '0', 2), "
                     "(3, 'Ajuste', '0', 1), (4, 'Pago a proveedor', '0', 1)");

@@ -14,8 +14,9 @@
 //   11 at the last cut's second;     12 at the cut instant, card only;
 //   14 credit "SI" 300 paid 100 in cash; 15 credit without "SI" 400, paid 50 by card;
 //   16 credit "SI" 100 paid 5.88 dollars at 17, the charge converted exactly.
-// Skims of shift 1: deposits 500 and 10 dollars at 17.5, a withdrawal of 200, a deposit of 100
-// at the last cut's second, one without amount, and one before the last cut.
+// Skims of shift 1, open on register 3 since 08:00 and loaded as the cash gate does: deposits 500
+// and 10 dollars at 17.5, a withdrawal of 200, a deposit of 100 at the last cut's second, one
+// without amount, and one before the last cut.
 class VentasCorte : public EstacionCaja {
 protected:
     void SetUp() override
@@ -74,7 +75,10 @@ protected:
                     "(1, 1, 3, '05/03/2024 10:30:00', NULL, 'MXN', 1), "
                     "(1, 2, 3, '04/03/2024 17:59:59', 1000, 'MXN', 1), "
                     "(2, 2, 3, '05/03/2024 09:00:00', 3000, 'MXN', 1)");
-        TurnoActual.IdTurno = 1;
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdTurnoServidor, IdVendedor, "
+                    "FechaHoraAperturaCaja, IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES "
+                    "(1, 0, 20, '05/03/2024 08:00:00', 0, 3, 0)");
+        ASSERT_TRUE(ValidarAbrirCaja());
     }
 
     // A sale with its lines; status 1 open, 3 cancelled.

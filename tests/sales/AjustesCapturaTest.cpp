@@ -25,7 +25,12 @@ protected:
     void SetUp() override
     {
         CapturaVentaPrueba::SetUp();
-        MonedaBase = { 1, "MXN", "PESOS" };
+        // The company's base currency, the peso, as the sign-in loads it.
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, "
+                    "DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', 'PESOS')");
+        bd.Ejecutar("UPDATE IdsEmpresa SET IdMoneda = 1 WHERE IdEmpresa = 1");
+        CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
+        ASSERT_EQ(MonedaBase.Clave, "MXN");
         venta.MonedaVenta.Clave = "USD";
         venta.DatosMonedaProducto = TDatosMoneda();
         venta.DatosMonedaProducto.Moneda.IdMoneda = 2;

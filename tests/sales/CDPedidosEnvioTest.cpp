@@ -42,7 +42,9 @@ TEST_F(EnvioVentaTest, ConIvaIncluidoEnContpaqiElPrecioVaSinImpuestos)
                 "'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1)");
     bd.Ejecutar("UPDATE IdsPedidosDetalle SET PrecioUnitarioOriginal = 116, "
                 "ValorTipoCambioPrecio = 1 WHERE IDPRoducto = 11");
-    EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, BuscarImpuestosEn) "
+                "VALUES (1, 1, 'Producto / Paquete')");
+    CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
 
     CDPedidos::EnviarVentaGenerada(id);
 

@@ -176,7 +176,10 @@ protected:
     {
         EstacionImpuestos::SetUp();
         venta.IdClienteVenta = 7;
-        MonedaBase.Clave = "MXN";
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion) VALUES (1, "
+                    "1, 'MXN', 'Peso')");
+        bd.Ejecutar("UPDATE IdsEmpresa SET IdMoneda = 1 WHERE IdEmpresa = 1");
+        CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
         venta.MonedaVenta.Clave = "MXN";
         venta.ValorTipoCambioVenta = 1;
         paquete.IdPaquete = 5;

@@ -49,6 +49,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
+        bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, IdMoneda) VALUES (1, 1)");
         IniciarSesionPrueba(1);
         venta.ValorTipoCambioVenta = 1;
         venta.PrecioPromocionActual = -1;
@@ -175,10 +176,11 @@ TEST_F(PromocionesTest, ListaDePreciosTresSeConvierteALaMonedaDeVenta)
 {
     // List 3 is priced in dollars at 20 pesos today; the sale runs in pesos at rate 1.
     const TRelojFijo reloj(QDateTime::fromString("2026-06-15T10:00:00", Qt::ISODate));
-    MonedaBase.IdMoneda = 1;
-    MonedaBase.Clave = "MXN";
-    EmpresaExtraActual.MonedaPrecioProducto3.IdMoneda = 2;
-    EmpresaExtraActual.MonedaPrecioProducto3.Clave = "USD";
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion) VALUES (1, 1, "
+                "'MXN', 'Peso'), (2, 1, 'USD', 'Dólar')");
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto3) VALUES (1, 1, 2)");
+    CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
     bd.Ejecutar("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, IdEmpresa, "
                 "ClaveMoneda, IdTipoCambioWeb) VALUES (1, 20, '15/06/2026 09:00:00', 1, 'USD', 1)");
     Guardar({ 5, 5, "A", 0, 0, 2, 3 });
@@ -187,8 +189,6 @@ TEST_F(PromocionesTest, ListaDePreciosTresSeConvierteALaMonedaDeVenta)
     Calcular(1);
 
     EXPECT_DOUBLE_EQ(venta.PrecioPromocionActual, 40 * 20);
-    EmpresaExtraActual = {};
-    MonedaBase = {};
 }
 
 TEST_F(PromocionesTest, BajoElUmbralVuelveALaListaDeLaPantalla)

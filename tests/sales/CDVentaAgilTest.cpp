@@ -199,14 +199,14 @@ protected:
     void SetUp() override
     {
         CDVentaAgilTest::SetUp();
-        MonedaBase.IdMoneda = 1;
-        MonedaBase.Clave = "MXN";
         bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion) VALUES (1, "
                     "1, 'MXN', 'Pesos'), (2, 1, 'USD', 'Dolares')");
         bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, PrecioProducto, IdMoneda) "
                     "VALUES (7, 1, 1, 2), (8, 1, 1, 1)");
-        EmpresaExtraActual.MonedaPrecioProducto1.IdMoneda = 1;
-        EmpresaExtraActual.MonedaPrecioProducto1.Clave = "MXN";
+        // Pesos are the base currency and the currency of list 1, as the sign-in loads them.
+        bd.Ejecutar("UPDATE IdsEmpresa SET IdMoneda = 1 WHERE IdEmpresa = 1");
+        bd.Ejecutar("UPDATE IdsEmpresasExtras SET IdMonedaPrecioProducto1 = 1 WHERE IdEmpresa = 1");
+        CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
     }
 
     // An open sale of customer 7 at rate 17.25 with two lines, the first removed.

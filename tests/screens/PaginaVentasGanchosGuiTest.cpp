@@ -1,6 +1,9 @@
 #include "EstacionVentas.h"
 
 #include "app/login/ComponentesFormaPago.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "cashoffice/ModalSkims.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/ui/Trabajadores.h"
@@ -241,6 +244,25 @@ const CasoEleccion CasosEleccion[] = {
         "SELECT Existencia FROM IdsExistenciaCaracteristicas", 5 },
 };
 
+// Manager mode opened from the sale page with the key "A1" of the register's warehouse 3.
+void AbrirModoGerente(const BaseDatosTemporal& bd, const TfrmTovanel& ventana)
+{
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, 'Centro', '"
+        + CifrarTexto("A1") + "')");
+    ventana.tbitemMainPos->spdbtnModoGerente->click();
+    TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClicks(panel->Clave, "A1");
+    QTest::keyClick(panel->Clave, Qt::Key_Return);
+    ASSERT_TRUE(ModoGerenteActivo);
+}
+
+void CerrarModoGerente(const TfrmTovanel& ventana)
+{
+    ventana.tbitemMainPos->spdbtnCerrarModoGerente->click();
+    ASSERT_FALSE(ModoGerenteActivo);
+}
+
 class EleccionGuiTest : public EstacionVentas,
                         public ::testing::WithParamInterface<CasoEleccion> { };
 
@@ -286,7 +308,7 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
     EXPECT_EQ(bd.Filas(caso.stock), QStringList { "9" });
 
     // A quantity edit moves the stock by the difference, and is refused beyond it.
-    ModoGerenteActivo = true;
+    AbrirModoGerente(bd, ventana);
     Pagina()->EdicionCelda(0, 2, "5");
     EXPECT_EQ(Columna(2), QStringList { "5.00" });
     EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
@@ -294,7 +316,7 @@ TEST_P(EleccionGuiTest, LaEleccionAgregaLaLineaYEliminarlaDevuelveLaExistencia)
     EXPECT_EQ(Columna(2), QStringList { "5.00" });
     EXPECT_EQ(bd.Filas(caso.stock), QStringList { "7" });
     EXPECT_EQ(mensajes.Textos(), QStringList { "El producto no cuenta con existencia suficiente" });
-    ModoGerenteActivo = false;
+    CerrarModoGerente(ventana);
 
     Pagina()->strgrdDatosVenta->selectRow(0);
     Pagina()->spdbtnEliminarRegGridVentasClick();
@@ -369,9 +391,9 @@ TEST_F(PaginaVentasGanchosGuiTest, SinValidarExistenciaLaVarianteDevuelveLoQueTo
     ASSERT_EQ(Columna(2), QStringList { "3.00" });
     EXPECT_EQ(bd.Filas(stock), QStringList { "9" });
 
-    ModoGerenteActivo = true;
+    AbrirModoGerente(bd, ventana);
     Pagina()->EdicionCelda(0, 2, "5");
-    ModoGerenteActivo = false;
+    CerrarModoGerente(ventana);
     EXPECT_EQ(Columna(2), QStringList { "5.00" });
     EXPECT_EQ(bd.Filas(stock), QStringList { "7" });
 

@@ -33,12 +33,6 @@ protected:
         ASSERT_EQ(Columna(TModeloDatosVenta::ColPrecioU), QStringList({ "$100.00" }));
     }
 
-    void TearDown() override
-    {
-        ModoGerenteActivo = false;
-        EstacionVentas::TearDown();
-    }
-
     void AbrirModo() const
     {
         TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
@@ -160,12 +154,6 @@ protected:
                         "('SolicitarAutorizacionEliminarProductoDeVenta', 'True', 1)");
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    }
-
-    void TearDown() override
-    {
-        ModoGerenteActivo = false;
-        EstacionVentas::TearDown();
     }
 };
 

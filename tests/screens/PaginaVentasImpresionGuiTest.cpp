@@ -1,10 +1,12 @@
 #include "screens/PaginaVentas.h"
 
+#include "app/settings/ContextoVenta.h"
 #include "printing/TicketVentaPrueba.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "support/SesionPrueba.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -28,13 +30,6 @@ protected:
         ventana.MostrarModal(Pagina()->trectCatalogoDinamico);
     }
 
-    void TearDown() override
-    {
-        ImprimeTicket = false;
-        ImprimeRemision = false;
-        TicketVentaPrueba::TearDown();
-    }
-
     // The page's sale, of customer 70 in warehouse 5, stored as a credit sale by the sale
     // records, as its execution does.
     void Ejecutada() const
@@ -53,10 +48,17 @@ protected:
     QWidget* PanelPago() const { return Pagina()->trectCatalogoDinamico; }
     QWidget* Eleccion() const { return Pagina()->trectImprimeRemisionTicket; }
 
+    // The printing methods saved on the settings page and loaded as the sign-in does, then the
+    // payment window's print button.
     void Imprimir(bool ticket, bool remision) const
     {
-        ImprimeTicket = ticket;
-        ImprimeRemision = remision;
+        TDatosConfiguracion configuracion;
+        configuracion.Ticket = ticket;
+        configuracion.Remision = remision;
+        IniciarSesionPrueba(1, configuracion);
+        CDConfiguracion::CargaMetodosDeImpresion();
+        ASSERT_EQ(ImprimeTicket, ticket);
+        ASSERT_EQ(ImprimeRemision, remision);
         Pagina()->trectCatalogoDinamico->spdbtnIrAImprimirRecibo->click();
     }
 

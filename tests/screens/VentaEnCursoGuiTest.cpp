@@ -1,6 +1,9 @@
 #include "EstacionVentas.h"
 
 #include "app/login/PaginaLogin.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "sales/CDPedidos.h"
 #include "sales/CargaVenta.h"
@@ -70,6 +73,17 @@ protected:
     QString Serie() const
     {
         return Pagina()->lblSerieVentaValor->text() + Pagina()->lblFolioVenta->text();
+    }
+
+    // Manager mode opened from the sale page with the key "A1" of the register's warehouse 3.
+    void AbrirModoGerente() const
+    {
+        Pagina()->spdbtnModoGerente->click();
+        TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, "A1");
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+        ASSERT_TRUE(ModoGerenteActivo);
     }
 };
 
@@ -329,6 +343,8 @@ TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
                 "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
     bd.Ejecutar("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, IdPaqueteServidor, "
                 "IdProducto, Cantidad, PrecioUnitario) VALUES (311, 3, 12, 1, 180)");
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, 'Centro', '"
+        + CifrarTexto("A1") + "')");
     InvalidarCacheCaptura();
     const auto comprobar = [this](const FigurasPaquete& f) {
         SCOPED_TRACE(f.paso);
@@ -346,7 +362,7 @@ TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
     comprobar(PasosPaquete[0]);
     Escanear("P12");
     comprobar(PasosPaquete[1]);
-    ModoGerenteActivo = true;
+    AbrirModoGerente();
     Pagina()->EdicionCelda(1, 2, "2");
     comprobar(PasosPaquete[2]);
     Pagina()->edtDescGlobal->setText("5");
@@ -362,10 +378,9 @@ TEST_F(VentaEnCursoGuiTest, ElPaqueteConservaSuDescuentoYSuIvaAlRecalcular)
 
     Pagina()->CargarVentaSeleccionada(1, "ABIERTO");
     comprobar(PasosPaquete[4]);
-    ModoGerenteActivo = true;
+    AbrirModoGerente();
     Pagina()->EdicionCelda(1, 2, "3");
     comprobar(PasosPaquete[5]);
-    ModoGerenteActivo = false;
     EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
         QStringList { "IVA 16% $|24.62" });
 }

@@ -31,7 +31,8 @@ namespace {
 const QDateTime Inicio(QDate(2024, 3, 1), QTime(10, 30, 0));
 
 // A run with its clock fixed at Inicio, a stamp of 01/03/2024 10:00:00 and a log of what every
-// download received.
+// download received. The fixture stands in for the first sign-in, the caller that raises
+// OperacionEnCurso around the run and lowers it after.
 class SincronizacionCompletaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,10 +41,13 @@ protected:
         FijarReloj(Inicio);
         CDControl::AgregarUltimaFechaHoraSincronizacion(
             CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
-        ErrorDescarga = false;
         OperacionEnCurso = true;
     }
-    void TearDown() override { RestablecerReloj(); }
+    void TearDown() override
+    {
+        OperacionEnCurso = false;
+        RestablecerReloj();
+    }
 
     QString Sello() const
     {
@@ -160,7 +164,11 @@ TEST_F(SincronizacionCompletaTest, ElSelloEsLaHoraDeInicioYLasEtiquetasLoMuestra
     const std::vector<TPasoSincronizacion> pasos = {
         PasoDesde("Productos", Grabar("Productos", [] { FijarReloj(Inicio.addSecs(600)); })),
     };
-    ErrorDescarga = true;
+    // An earlier run whose download failed left the error mark and the stamp.
+    ActualizaBaseCompletaCon(
+        false, { PasoDesde("Paises", [](bool, const QDateTime&) { MarcarErrorDescarga(); }) });
+    ASSERT_TRUE(ErrorDescarga);
+    ASSERT_EQ(Sello(), "01/03/2024 10:00:00");
 
     ActualizaBaseCompletaCon(false, pasos);
 

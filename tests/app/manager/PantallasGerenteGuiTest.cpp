@@ -47,12 +47,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     }
 
-    void TearDown() override
-    {
-        ModoGerenteActivo = false;
-        CodigoPantallaGerente = 0;
-    }
-
     TPanelClaveGerente* Dialogo() const { return ventana.DialogosGerente->recfondoModoGerente; }
 
     void Clave(const QString& texto) const
