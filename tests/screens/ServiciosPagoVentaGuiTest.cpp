@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/PuertaSkims.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaEnCurso.h"
@@ -105,7 +106,8 @@ TEST_F(ServiciosPagoVentaTest, CreditoParcialYLuegoElRestoEsUnaSolaVenta)
 TEST_F(ServiciosPagoVentaTest, DolaresDanElCambioEnPesosYElCorteLoDescuenta)
 {
     bd.Ejecutar("UPDATE idsFormasPagoPorCaja SET ClaveSAT = 'USD' WHERE FormaPago = 'Dólar'");
-    TurnoActual = {};
+    // The register has no open shift: the cash gate finds none.
+    ASSERT_FALSE(ValidarAbrirCaja());
     Modal()->spdbtnConfirmarVentaClick();
     Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
     const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf("Dólar");
