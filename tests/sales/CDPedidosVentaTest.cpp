@@ -254,9 +254,10 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
     venta.Detalles[0].IdDetalleLocal = 70;
     if (caso.tipo == 1)
         venta.Detalles.push_back(LineaDePrueba(12, 2, 232.10));
-    enCurso.DetallesVentaActual = venta.Detalles;
+    TVentaEnCurso enEspera; // the held sale handed to the store, with the lines it holds
+    enEspera.DetallesVentaActual = venta.Detalles;
 
-    const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta, enCurso);
+    const TRespuesta r = CDPedidos::ActualizarVentaEnEspera(caso.tipo, venta, enEspera);
 
     EXPECT_EQ(r.IdRespuesta, *caso.rechazo ? -1 : 0) << r.MensajeRespuesta.toStdString();
     EXPECT_EQ(bd.Filas("SELECT IdProducto, Cantidad, Total FROM IdsPedidosDetalle WHERE IDPEd = "
@@ -264,11 +265,10 @@ TEST_P(VentaEnEsperaTest, LasLineasYDescuentosSeGuardanJuntosONada)
         caso.lineas);
     EXPECT_EQ(bd.Filas("SELECT DescuentoTotal, IdVendedor FROM IdsPedidos"),
         QStringList({ caso.encabezado }));
-    EXPECT_EQ(enCurso.DetallesVentaActual.front().IdDetalleLocal, 70);
+    EXPECT_EQ(enEspera.DetallesVentaActual.front().IdDetalleLocal, 70);
     EXPECT_EQ(
-        enCurso.DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
+        enEspera.DetallesVentaActual.back().IdDetalleLocal, caso.tipo == 1 ? caso.idNuevo : 70);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas"), QStringList({ "0" }));
-    enCurso.DetallesVentaActual.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VentaEnEsperaTest, ::testing::ValuesIn(casosEnEspera), NombreCaso);
