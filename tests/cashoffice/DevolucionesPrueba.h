@@ -19,8 +19,9 @@ struct DatosDevoluciones {
         bd.Ejecutar(
             "INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, IdMoneda) VALUES (1, 'Tienda', "
             "1)");
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, DescripcionPlural) VALUES "
+                    "(1, 1, 'MXN', 'Pesos')");
         IniciarSesionPrueba(1);
-        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave) VALUES (1, 1, 'MXN')");
         bd.Ejecutar(
             "INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdAlmacen, "
             "SerieVenta, FolioVenta, TipoCaja, UsaSerieFolio, IdUsuarioVendedor, IdEmpresa, "

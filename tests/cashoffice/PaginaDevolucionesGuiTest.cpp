@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
 #include <QDateEdit>
@@ -212,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, CantidadDevolucionGuiTest,
         CasoCantidad { "NadaQueda", "5", "1", "No quedan unidades por devolver" },
         CasoCantidad { "SinCantidad", "", "", "Ingrese la cantidad" }),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A return is in the base currency, whatever the currency of the sale on the sale page.
+TEST_F(PaginaDevolucionesGuiTest, LaLetraEsEnLaMonedaBaseAunqueLaVentaEsteEnDolares)
+{
+    bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, DescripcionPlural) VALUES "
+                "(2, 1, 'USD', 'Dólares')");
+    bd.Ejecutar("INSERT INTO IdsTiposCambio VALUES (1, 17.5, '15/05/2026 08:00:00', 1, 'USD', 0)");
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
+    ASSERT_EQ(ventana.tbitemMainPos->Venta().MonedaVenta.Clave, "USD");
+
+    Tomar(QStringLiteral("1"));
+    Devolver(QStringLiteral("1"));
+
+    const QString letra = pagina->lblImporteLetraDevolucion->text();
+    EXPECT_TRUE(letra.contains(" Pesos ") && letra.endsWith("/100 MXN")) << letra.toStdString();
+}
 
 TEST_F(PaginaDevolucionesGuiTest, ConfirmarSinLineasLoPideYCancelarDejaCerosYLaLetra)
 {
