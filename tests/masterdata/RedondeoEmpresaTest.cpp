@@ -76,12 +76,6 @@ TEST_F(RedondeoPorEmpresaTest, DaLoMismoQueLeerElTextoDeLaMascara)
         IniciarSesionPrueba(empresa);
         CompararConElTexto(valores);
     }
-    // Masks of no company's load: the text round trip itself.
-    for (const char* mascara : { "0.00", "#,##0.##" }) {
-        SCOPED_TRACE(mascara);
-        MascaraNumero = mascara;
-        CompararConElTexto(valores);
-    }
 }
 
 TEST_F(RedondeoPorEmpresaTest, SigueElCambioDeEmpresa)

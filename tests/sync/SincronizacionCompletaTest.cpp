@@ -3,6 +3,7 @@
 #include "app/AvanceDescarga.h"
 #include "app/BaseDatosTemporal.h"
 #include "app/EstacionPrueba.h"
+#include "app/login/Login.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
@@ -31,8 +32,8 @@ namespace {
 const QDateTime Inicio(QDate(2024, 3, 1), QTime(10, 30, 0));
 
 // A run with its clock fixed at Inicio, a stamp of 01/03/2024 10:00:00 and a log of what every
-// download received. The fixture stands in for the first sign-in, the caller that raises
-// OperacionEnCurso around the run and lowers it after.
+// download received. As the first sign-in does, the synchronisation panel is shown around the
+// run (raising OperacionEnCurso) and hidden after it.
 class SincronizacionCompletaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,11 +42,11 @@ protected:
         FijarReloj(Inicio);
         CDControl::AgregarUltimaFechaHoraSincronizacion(
             CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
-        OperacionEnCurso = true;
+        MostrarPanelSincronizacion(true);
     }
     void TearDown() override
     {
-        OperacionEnCurso = false;
+        MostrarPanelSincronizacion(false);
         RestablecerReloj();
     }
 

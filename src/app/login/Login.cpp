@@ -165,21 +165,6 @@ void HabilitarControlesCredenciales(bool habilitar)
     });
 }
 
-// The synchronisation panel during the first full download, and back.
-void MostrarPanelSincronizacion(bool mostrar)
-{
-    EjecutarEnHiloPrincipal([mostrar] {
-        OperacionEnCurso = mostrar;
-        frmTovanel->lblContadorActualizacion->clear();
-        frmTovanel->lblContadorActualizacion->setVisible(mostrar);
-        frmTovanel->ProgressBar1->setRange(0, 100);
-        frmTovanel->ProgressBar1->setValue(0);
-        frmTovanel->rectFondoSincRapida->setVisible(mostrar);
-        if (mostrar)
-            frmTovanel->rectFondoSincRapida->raise();
-    });
-}
-
 // A failed first download leaves nothing of this user behind, so that the next sign-in runs it
 // again: his configuration row and the synchronisation stamp go together.
 void DeshacerPrimerIngreso(const QString& usuario)
@@ -259,6 +244,20 @@ bool ValidarIngreso()
             NormalizarLicencia(CredencialesServicioTalCual().EditLicencia), CargarDatosUsuario);
 }
 
+}
+
+void MostrarPanelSincronizacion(bool mostrar)
+{
+    EjecutarEnHiloPrincipal([mostrar] {
+        OperacionEnCurso = mostrar;
+        frmTovanel->lblContadorActualizacion->clear();
+        frmTovanel->lblContadorActualizacion->setVisible(mostrar);
+        frmTovanel->ProgressBar1->setRange(0, 100);
+        frmTovanel->ProgressBar1->setValue(0);
+        frmTovanel->rectFondoSincRapida->setVisible(mostrar);
+        if (mostrar)
+            frmTovanel->rectFondoSincRapida->raise();
+    });
 }
 
 void ConectarLogin(TVentanaPrincipal* Ventana)

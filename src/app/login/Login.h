@@ -47,6 +47,10 @@ void HabilitarCredenciales();
 // sign-in page, so that Enter cannot sign the previous user in again. Main thread.
 void LimpiarInicioSesion();
 
+// The synchronisation panel shown over the window while the first sign-in's full download runs
+// (OperacionEnCurso raised), or hidden again (lowered). Main thread work.
+void MostrarPanelSincronizacion(bool mostrar);
+
 // The station's stored user data after the database is open: the cached credentials and
 // service address, the automatic-synchronisation switches and the last-synchronisation date.
 void CargarDatosUsuario();
