@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/settings/EleccionesPrimerLogin.h"
+#include "app/settings/DatosConfiguracion.h"
 
 // The choices kept by AlmacenarConfigPrimerLogin.
-inline TConfigPrimerLogin ConfigPrimerLogin;
+inline TDatosConfiguracion ConfigPrimerLogin;
 
 namespace CDConfiguracion {
 

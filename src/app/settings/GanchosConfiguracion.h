@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/EleccionesPrimerLogin.h"
+#include "app/settings/DatosConfiguracion.h"
 #include "entities/ECaja.h"
 
 #include <QDate>
@@ -40,9 +40,11 @@ struct TGanchosConfiguracion {
     // lstbxMetodosPago.
     std::function<void(const QStringList& Formas)> MostrarFormasPago;
 
-    // The station choices kept across the quick synchronisation (TConfigPrimerLogin).
-    std::function<TConfigPrimerLogin()> LeerElecciones;
-    std::function<void(const TConfigPrimerLogin& Elecciones)> MostrarElecciones;
+    // The page's choices kept across the quick synchronisation, which reloads the page's lists;
+    // putting them back restores the station choices: branch, registers, series and folios,
+    // printing and the sale upload switch.
+    std::function<TDatosConfiguracion()> LeerElecciones;
+    std::function<void(const TDatosConfiguracion& Elecciones)> MostrarElecciones;
 
     // cmbPeriodoSincronizacion's text and deFechaInicial.
     std::function<QString()> PeriodoElegido;

@@ -25,27 +25,7 @@ void SerieFolio(QLineEdit* serie, QLineEdit* folio, bool hay, const QString& s, 
     folio->setText(hay ? f : QString());
 }
 
-TConfigPrimerLogin LeerElecciones(const TPaginaConfiguracion& p)
-{
-    TConfigPrimerLogin c;
-    c.Almacen = TextoElegido(p.cbAlmacenSucursal);
-    c.CajaVenta = TextoElegido(p.cbNumeroCaja);
-    c.SerieVenta = p.edtSerieVentas->text();
-    c.FolioVenta = p.edtFolioVentas->text();
-    c.CajaDevolucion = TextoElegido(p.cmbCajaDevoluciones);
-    c.SerieDevolucion = p.edtSerieDevConfig->text();
-    c.FolioDevolucion = p.edtFolioDevolucionesConfig->text();
-    c.DetallesCorteCaja = p.chbxIncluirDetallesVentaCc->isChecked();
-    c.Remision = p.chbxRemisionConf->isChecked();
-    c.Ticket = p.chbxTicketConf->isChecked();
-    c.Impresora = TextoElegido(p.cbTicketImpresora);
-    c.Fuente = TextoElegido(p.cbTipoFuenteTicket);
-    c.TamanoFuente = p.edtTamañoFuenteTicket->text();
-    c.SincVentaAuto = p.chbxSincronizarVenta->isChecked();
-    return c;
-}
-
-void MostrarElecciones(TPaginaConfiguracion& p, const TConfigPrimerLogin& c)
+void MostrarElecciones(TPaginaConfiguracion& p, const TDatosConfiguracion& c)
 {
     SeleccionarTexto(p.cbAlmacenSucursal, c.Almacen);
     const bool venta = SeleccionarTexto(p.cbNumeroCaja, c.CajaVenta);
@@ -132,8 +112,8 @@ void InstalarGanchosConfiguracion(TPaginaConfiguracion* Pagina)
         p->lstbxMetodosPago->clear();
         p->lstbxMetodosPago->addItems(formas);
     };
-    g.LeerElecciones = [p] { return p ? LeerElecciones(*p) : TConfigPrimerLogin(); };
-    g.MostrarElecciones = [p](const TConfigPrimerLogin& elecciones) {
+    g.LeerElecciones = [p] { return p ? DatosDePagina(*p) : TDatosConfiguracion(); };
+    g.MostrarElecciones = [p](const TDatosConfiguracion& elecciones) {
         if (p)
             MostrarElecciones(*p, elecciones);
     };
