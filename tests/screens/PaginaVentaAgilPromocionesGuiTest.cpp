@@ -1,4 +1,5 @@
 #include "EstacionVentaAgil.h"
+#include "PromocionPrueba.h"
 
 #include "support/Casos.h"
 
@@ -27,21 +28,7 @@ protected:
     void SetUp() override
     {
         EstacionVentaAgil::SetUp();
-        bd.Ejecutar(
-            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
-            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
-            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
-            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
-            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
-            "IdEmpresa) VALUES (4, 'Promo', 1, 5, 0, 0, 0, 1, '0', '0', 'A', 'ABIERTO', "
-            "'2024-01-01T06:00:00Z', '2024-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
-            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)");
-        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, IdProducto, "
-                                   "IdCategoria, IdCliente, IdCategoriaCliente, NombrePromocion, "
-                                   "EstatusPromocion, TipoPromocion, TipoDescuento, "
-                                   "IdTipoPromocion, Cantidad1, Baja) VALUES (4, 11, -1, %1, -1, "
-                                   "'Promo', 'ACTIVA', 'Promo', 'A', 1, 0, 0)")
-                        .arg(GetParam().cliente));
+        PromocionDeClienteYProducto(bd, 1, 5, 0, 11, GetParam().cliente, 2024);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "EstacionVentas.h"
+#include "PromocionPrueba.h"
 
 #include "platform/rtl/Reloj.h"
 #include "sales/ModeloDatosVenta.h"
@@ -42,25 +43,7 @@ protected:
                                    "CantidadFiscal) VALUES (20, 20, 'P20', '7520', 'Refresco', "
                                    "'PZA', %1, 0, 1, 1)")
                         .arg(c.precio));
-        bd.Ejecutar(QStringLiteral(
-            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
-            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
-            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
-            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
-            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
-            "IdEmpresa) VALUES (4, 'Promo', %1, %2, 0, %3, 0, 1, '0', '0', 'A', 'ABIERTO', "
-            "'2026-01-01T06:00:00Z', '2026-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
-            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
-                        .arg(c.tipo)
-                        .arg(c.monto)
-                        .arg(c.cantidad1));
-        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, IdProducto, "
-                                   "IdCategoria, IdCliente, IdCategoriaCliente, NombrePromocion, "
-                                   "EstatusPromocion, TipoPromocion, TipoDescuento, "
-                                   "IdTipoPromocion, Cantidad1, Baja) VALUES (4, 20, -1, 7, -1, "
-                                   "'Promo', 'ACTIVA', 'Promo', 'A', %1, %2, 0)")
-                        .arg(c.tipo)
-                        .arg(c.cantidad1));
+        PromocionDeClienteYProducto(bd, c.tipo, c.monto, c.cantidad1, 20, 7, 2026);
     }
 
     TRelojFijo reloj { QDateTime(QDate(2026, 6, 15), QTime(10, 0)) };
