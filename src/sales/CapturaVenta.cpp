@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
+#include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
@@ -50,6 +51,20 @@ std::optional<double> PesoLeido(const QString& Lectura)
     }
 }
 
+// The scale's weight in the sale unit of that key, when that unit is weighed: the weight over
+// the unit's own factor (the weight per unit), rounded to the company's decimals.
+std::optional<double> CantidadPesada(const QString& ClaveUnidad, const TEntradaVenta& Entrada)
+{
+    const TUnidadMedida unidad = CDUnidadesMedida::ObtenerUnidadMedidaConClave(ClaveUnidad);
+    if (!unidad.UsaBascula)
+        return std::nullopt;
+    const std::optional<double> peso = PesoLeido(Entrada.LecturaBascula);
+    if (!peso)
+        return std::nullopt;
+    const double factor = unidad.FactorConversion > 0 ? unidad.FactorConversion : 1;
+    return RedondearDecimalesEmpresa(*peso / factor);
+}
+
 double Factor(const QString& Clave, const QString& Unidad)
 {
     const double f = CDConversionesUnidadesMedida::ObtenerFactorConversion(Clave, Unidad);
@@ -64,6 +79,13 @@ double TipoCambioVenta(const TVentaEnCurso& Venta)
 double PrecioLista(const TProducto& p, int Lista)
 {
     return CDProductos::ObtenerPrecioProductoPorListaDePrecio(p, ListaPreciosValida(Lista));
+}
+
+// A product without a price to sell it at does not go on the sale at 0.00.
+QString SinPrecio(int Lista)
+{
+    return "El producto no tiene precio en la lista de precios "
+        + QString::number(ListaPreciosValida(Lista));
 }
 
 TProducto PorNumeroOCodigo(const QString& Codigo)
@@ -138,12 +160,18 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         if (ganchos_.DecodificarBascula)
             codigoAlterno_ = ganchos_.DecodificarBascula(Texto);
         if (codigoAlterno_.Valido) {
+            // The hours are those of the label's product, which the raw label does not name.
+            if (ganchos_.ValidarHorario) {
+                const THorarioCategoria h = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto);
+                if (!h.Permitido)
+                    return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+            }
             const TProducto p = PorNumeroOCodigo(codigoAlterno_.CodigoProducto);
             if (p.IdProducto < 1)
                 return Aviso(
                     QStringLiteral("No se encontró el producto"), TDestinoMensaje::InfoProducto);
             const double peso = codigoAlterno_.Peso > 0 ? codigoAlterno_.Peso : 1;
-            return AgregarEscaneado(p, codigoAlterno_.CodigoProducto, peso, Entrada);
+            return AgregarEscaneado(p, codigoAlterno_.CodigoProducto, peso, true, Entrada);
         }
         if (!codigoAlterno_.Mensaje.isEmpty())
             return Aviso(codigoAlterno_.Mensaje, TDestinoMensaje::Caja);
@@ -154,7 +182,8 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
             r.VaciarCodigo = separado.VaciarCodigo;
             return r;
         }
-        return AgregarEscaneado(productoActual_, separado.Codigo, separado.Cantidad, Entrada);
+        return AgregarEscaneado(productoActual_, separado.Codigo, separado.Cantidad,
+            separado.CantidadIndicada, Entrada);
     } catch (const std::exception& e) {
         productoActual_ = ProductoVacio();
         const QString texto = NombreClase(e) + " Error al agregar producto : " + MensajeDe(e);
@@ -179,8 +208,8 @@ TResultadoCaptura TCapturaVenta::ElegirProducto(
     return r;
 }
 
-TResultadoCaptura TCapturaVenta::AgregarEscaneado(
-    TProducto Producto, const QString& Codigo, double Cantidad, const TEntradaVenta& Entrada)
+TResultadoCaptura TCapturaVenta::AgregarEscaneado(TProducto Producto, const QString& Codigo,
+    double Cantidad, bool CantidadIndicada, const TEntradaVenta& Entrada)
 {
     productoActual_ = ProductoVacio();
     if (Producto.IdProducto < 1)
@@ -211,14 +240,19 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(
     const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
     const double precio
         = precioEtiqueta ? codigoAlterno_.Precio : PrecioLista(Producto, Entrada.ListaPrecios);
+    if (!(precio > 0)) {
+        TResultadoCaptura r = Aviso(SinPrecio(Entrada.ListaPrecios), TDestinoMensaje::ErrorEInfo);
+        r.VaciarCodigo = true;
+        return r;
+    }
     n.Precio
         = RedondearDecimalesEmpresa(precio / n.Factor) * n.TipoCambio / TipoCambioVenta(venta_);
     n.PrecioDeEtiqueta = precioEtiqueta;
     n.PrecioEtiqueta = precioEtiqueta ? codigoAlterno_.Precio : 0;
     n.Cantidad = Cantidad;
-    if (Producto.UsaUnidades && Entrada.UsarBascula && !codigoAlterno_.Valido)
-        if (const std::optional<double> peso = PesoLeido(Entrada.LecturaBascula))
-            n.Cantidad = *peso / n.Factor;
+    if (Producto.UsaUnidades && Entrada.UsarBascula && !CantidadIndicada)
+        if (const std::optional<double> pesada = CantidadPesada(n.ClaveUnidad, Entrada))
+            n.Cantidad = *pesada;
     n.Observaciones = Entrada.Observaciones;
     n.IdCapa = eleccion_.IdCapa;
     n.IdCaracteristica = eleccion_.IdCaracteristica;
@@ -236,7 +270,7 @@ TResultadoCaptura TCapturaVenta::AgregarConEleccion(const QString& Codigo, doubl
     codigoAlterno_ = CodigoAlternoVacio();
     try {
         const TResultadoCaptura r
-            = AgregarEscaneado(PorNumeroOCodigo(Codigo), Codigo, Cantidad, Entrada);
+            = AgregarEscaneado(PorNumeroOCodigo(Codigo), Codigo, Cantidad, true, Entrada);
         eleccion_ = TEleccionCapa();
         return r;
     } catch (const std::exception& e) {
@@ -400,6 +434,8 @@ TResultadoCaptura TCapturaVenta::AgregarManual(const TEntradaManual& Entrada, do
         ? 0
         : StrToFloat(QString(Entrada.Precio).remove(u'$').remove(u','));
     const bool precioEtiqueta = codigoAlterno_.Valido && codigoAlterno_.Precio > 0;
+    if (!(tecleado > 0) && !precioEtiqueta)
+        return Aviso(SinPrecio(Entrada.ListaPrecios), TDestinoMensaje::Caja);
     n.Precio = tecleado * n.TipoCambio / TipoCambioVenta(venta_);
     if (!AjustesCaptura().CambioPrecioProductoUnitario && Entrada.PrecioEditado
         && !precioEtiqueta) {

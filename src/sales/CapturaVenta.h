@@ -84,7 +84,8 @@ struct TEntradaVenta {
     bool HayCliente = false; // edtClienteSeleccionado is not empty
     int ListaPrecios = 1; // the item of cbListaPrecios, 1 to 10
     QString Observaciones; // memObservacionesDetalleVenta
-    bool UsarBascula = false; // a scanned unit product takes its quantity from the scale
+    // A scanned product sold in a weighed unit takes its quantity from the scale.
+    bool UsarBascula = false;
     QString LecturaBascula; // edtBascula, "Error..." when the reading failed
     QString Folio; // lblFolioVenta, for the operation log
 };
@@ -253,8 +254,10 @@ private:
         QString TextoSeleccion; // its text, added to the notes
     };
 
-    TResultadoCaptura AgregarEscaneado(
-        TProducto Producto, const QString& Codigo, double Cantidad, const TEntradaVenta& Entrada);
+    // CantidadIndicada: the cashier gave the quantity (a "3*" prefix, the choice modal), which
+    // the scale's reading never replaces.
+    TResultadoCaptura AgregarEscaneado(TProducto Producto, const QString& Codigo, double Cantidad,
+        bool CantidadIndicada, const TEntradaVenta& Entrada);
     TResultadoCaptura AgregarManual(const TEntradaManual& Entrada, double Cantidad);
     TResultadoCaptura AgregarLinea(const TNuevaLinea& Nueva, TDestinoMensaje Destino, int Lista);
     // The promotion, notes, price and taxes of a line not yet on the grid.

@@ -97,8 +97,8 @@ TUnidadesAgil UnidadesAgil(const TEntradaDetalleAgil& e)
 
 double CantidadAgil(const TEntradaDetalleAgil& e, const TUnidadesAgil& u)
 {
-    if (!e.Producto.UsaUnidades || !u.UsaBascula || e.CodigoAlterno.Valido
-        || !LecturaBasculaVentaAgil())
+    if (!e.CantidadDeBascula || !e.Producto.UsaUnidades || !u.UsaBascula
+        || e.CodigoAlterno.Valido || !LecturaBasculaVentaAgil())
         return e.Cantidad;
     const std::optional<double> peso = LecturaBasculaVentaAgil()();
     return peso ? *peso / u.FactorUnidad : e.Cantidad;

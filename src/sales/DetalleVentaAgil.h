@@ -18,6 +18,9 @@ struct TEntradaDetalleAgil {
     int IdPaquete = 0; // 0 for a product sold alone
     int IdProdCapa = 0; // the layer, 0 when none
     double Cantidad = 1; // in the sale unit
+    // The cashier gave no quantity (a code without "n*"): a line in a weighed sale unit takes
+    // the scale's reading instead.
+    bool CantidadDeBascula = false;
     int IdProdCaracteristica = 0; // the variant, 0 when none
     QString ClaveRegimenFiscal; // the company's regime key, for the taxes
     QString BuscarImpuestosEn; // the company's tax search mode

@@ -46,7 +46,8 @@ TCodigoSeparado SepararCodigoProducto(const QString& Texto)
         if (r.Cantidad == 0 || r.Codigo.isEmpty()) {
             r.Cantidad = 1;
             r.Codigo = Texto;
-        }
+        } else
+            r.CantidadIndicada = true;
         r.Valido = true;
     } catch (const std::exception& e) {
         r.Mensaje = NombreClase(e) + " Error al separar codigo producto : " + MensajeDe(e);

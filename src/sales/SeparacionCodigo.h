@@ -6,6 +6,7 @@
 struct TCodigoSeparado {
     bool Valido = false;
     double Cantidad = 0;
+    bool CantidadIndicada = false; // the text carried the quantity ("3*...")
     QString Codigo;
     bool VaciarCodigo = false; // a quantity with a barcode that no product has
     QString Mensaje; // the failure text for the message box, already logged

@@ -36,6 +36,7 @@ class TVentasAgilBusqueda;
 // `Valida` is false when the part before "*" is not a quantity above 0 or no code follows it.
 struct TEntradaVentaAgil {
     double Cantidad = 1;
+    bool CantidadIndicada = false; // the text began with "n*"
     QString Codigo;
     bool Valida = true;
 };
@@ -214,7 +215,8 @@ private:
     void MostrarPrecioConsultado(int IdProducto, const QString& Codigo);
     bool ElegirUnidad(const TProducto& Producto);
     bool CrearEncabezadoSiFalta();
-    void AgregarProducto(const TProducto& Producto, double Cantidad);
+    // CantidadIndicada: the cashier gave the quantity, which the scale's reading never replaces.
+    void AgregarProducto(const TProducto& Producto, double Cantidad, bool CantidadIndicada);
     void TerminarEntrada();
 
 public:

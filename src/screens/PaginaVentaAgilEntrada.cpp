@@ -35,6 +35,7 @@ TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto)
     bool ok = false;
     const double leida = partes[0].trimmed().toDouble(&ok);
     entrada.Codigo = partes[1].trimmed();
+    entrada.CantidadIndicada = true;
     entrada.Cantidad = ok ? FormatFloat(MascaraNumero, leida).remove(u',').toDouble() : 0;
     entrada.Valida = ok && entrada.Cantidad > 0 && !entrada.Codigo.isEmpty();
     return entrada;
@@ -70,7 +71,7 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
         return;
     if (resolucion == TResolucionAgil::Desconocido) {
         // The agile logic refuses the empty product with its own message.
-        AgregarProducto(producto, entrada.Cantidad);
+        AgregarProducto(producto, entrada.Cantidad, entrada.CantidadIndicada);
         edtProductoVentaAgil->setFocus();
         return;
     }
@@ -93,7 +94,7 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
         AgregarPaquete(entrada.Cantidad);
     else if (codigoAlterno_.Valido || idCaracteristica_ > 0
         || !OfrecerCapasCaracteristicas(producto))
-        AgregarProducto(producto, entrada.Cantidad);
+        AgregarProducto(producto, entrada.Cantidad, entrada.CantidadIndicada);
 }
 
 TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
@@ -231,9 +232,11 @@ TEntradaDetalleAgil TPaginaVentaAgil::EntradaDetalle(
     return entrada;
 }
 
-void TPaginaVentaAgil::AgregarProducto(const TProducto& Producto, double Cantidad)
+void TPaginaVentaAgil::AgregarProducto(
+    const TProducto& Producto, double Cantidad, bool CantidadIndicada)
 {
     TEntradaDetalleAgil entrada = EntradaDetalle(Producto, Cantidad);
+    entrada.CantidadDeBascula = !CantidadIndicada;
     entrada.IdProdCaracteristica = idCaracteristica_;
     entrada.ObservacionesDetalle = notasCaracteristica_;
     const CDVentaAgil::TResultadoProductoAgil resultado

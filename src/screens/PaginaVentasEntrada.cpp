@@ -23,6 +23,7 @@ TEntradaVenta TPaginaVentas::Entrada() const
     entrada.Observaciones = memObservacionesDetalleVenta->toPlainText();
     entrada.UsarBascula = Bascula->UsarBascula();
     entrada.LecturaBascula = Bascula->edtBascula->text().trimmed();
+    entrada.Folio = lblFolioVenta->text();
     return entrada;
 }
 

@@ -7,7 +7,8 @@ namespace {
 using Col = TModeloDatosVenta;
 
 // Warehouse 3 reads "EAN-13" labels of prefix 20, mask CCCCCCWWWWWWD, 3 weight decimals, through
-// the real decoder; product 200012 is sold by weight and product 14 ("7514") by the scale flag.
+// the real decoder; product 200012 is sold by weight and product 14 ("7514") in kilograms, a
+// unit weighed on the scale.
 class CapturaVentaBasculaTest : public CapturaVentaPrueba {
 protected:
     void SetUp() override
@@ -20,7 +21,10 @@ protected:
                     "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
         Producto(
             200012, "200012", "B200012", 120, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
-        Producto(14, "P14", "7514", 30, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
+        Producto(14, "P14", "7514", 30, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'KG'");
+        bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                    "Descripcion, UsaBascula, FactorConversion) VALUES (3, 1, 'KG', "
+                    "'Kilogramo', 1, 1)");
     }
 
     TEntradaVenta ConBascula(const QString& lectura) const
@@ -99,6 +103,36 @@ TEST_P(BanderaBasculaTest, SoloUnPesoMayorQueCeroEsLaCantidad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BanderaBasculaTest, ::testing::ValuesIn(CasosLectura), NombreCaso);
+
+struct CasoUnidad : CasoTabla {
+    const char* codigo; // scanned while the scale reads 1.25
+    const char* cantidad;
+};
+
+// Product 15 ("7515") is sold in pieces, a unit that is not weighed.
+const CasoUnidad CasosUnidad[] = {
+    { { "KilosSinCantidad" }, "7514", "1.25" },
+    { { "KilosConCantidad" }, "3*7514", "3.00" },
+    { { "PiezaSinCantidad" }, "7515", "1.00" },
+    { { "PiezasConCantidad" }, "3*7515", "3.00" },
+};
+
+class UnidadPesadaTest : public CapturaVentaBasculaTest,
+                         public ::testing::WithParamInterface<CasoUnidad> { };
+
+TEST_P(UnidadPesadaTest, ElPesoEsDeLaUnidadPesadaSinCantidadTecleada)
+{
+    Producto(15, "P15", "7515", 14.5, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                "Descripcion, UsaBascula, FactorConversion) VALUES (1, 1, 'PZA', 'Pieza', 0, 1)");
+
+    const TResultadoCaptura r = Captura().EntradaCodigo(GetParam().codigo, ConBascula("1.25"));
+
+    EXPECT_EQ(r.Accion, TAccionCaptura::Agregada) << r.Mensaje.toStdString();
+    EXPECT_EQ(Columna(Col::ColCantidadAceptada).join('|'), QString::fromUtf8(GetParam().cantidad));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, UnidadPesadaTest, ::testing::ValuesIn(CasosUnidad), NombreCaso);
 
 TEST_F(CapturaVentaBasculaTest, LaBanderaNoCambiaLaCantidadDeUnaEtiqueta)
 {

@@ -109,6 +109,22 @@ TEST_F(PesoVentaAgilTest, ElSondeoDaLaCantidad)
         bd.Filas("SELECT Cantidad, Total FROM IdsPedidosDetalle"), QStringList({ "1.25|150" }));
 }
 
+// A quantity typed before the code is the quantity: 2 kg at 120.00 is 240.00, the 1.25 kg on the
+// scale notwithstanding.
+TEST_F(PesoVentaAgilTest, UnaCantidadTecleadaNoTomaElPeso)
+{
+    BasculaDeLaCaja(UrlFake());
+    Pagina()->PrepararBasculaAgil();
+    Pagina()->LectorBasculaAgil->Certificado = FakeBascula::Certificado();
+    ASSERT_TRUE(EsperarHasta([&] { return Pagina()->edtBasculaAgil->text() == "1.25"; }));
+
+    Capturar("2*QSO");
+    Capturar("2*QSO");
+
+    EXPECT_EQ(
+        bd.Filas("SELECT Cantidad, Total FROM IdsPedidosDetalle"), QStringList({ "2|240" }));
+}
+
 // 2.5 kg on the scale of a product sold by the half kilogram: 5 of its unit.
 TEST_F(PesoVentaAgilTest, ConvertirPasaElPesoALaUnidadDeVenta)
 {

@@ -9,6 +9,7 @@
 #include "support/Esperar.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 using Col = TModeloDatosVenta;
 
 // The general sale page of a register whose scale is the fake over HTTPS weighing 1.25 kg, its
-// certificate named in the configuration file; "QSO" (cheese, 120.00 per kg) is sold in
-// kilograms and "P11" in plain pieces.
+// certificate named in the configuration file; "QSO" (cheese, barcode 7518, 120.00 per kg) is
+// sold in kilograms, a weighed unit; "CAF" (coffee, barcode 7519, 14.50 a jar) in pieces, a unit
+// that is not weighed; "P11" without units.
 class PaginaVentasBasculaTest : public EstacionVentas {
 protected:
     void SetUp() override
@@ -25,10 +27,11 @@ protected:
         EstacionVentas::SetUp();
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                     "Descripcion, UsaBascula, FactorConversion) VALUES (3, 1, 'KG', "
-                    "'Kilogramo', 1, 1)");
-        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                    "'Kilogramo', 1, 1), (1, 1, 'PZA', 'Pieza', 0, 1)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, IdEmpresa, UsaUnidades, ClaveUnidadVenta) VALUES "
-                    "(18, 18, 'QSO', 'Queso', 'KG', 120, 1, -1, 'KG')");
+                    "(18, 18, 'QSO', '7518', 'Queso', 'KG', 120, 1, -1, 'KG'), "
+                    "(19, 19, 'CAF', '7519', 'Café soluble', 'PZA', 14.5, 1, -1, 'PZA')");
         EscribirValorConfiguracion(
             QStringLiteral("CertificadoBascula"), FakeBascula::Certificado());
         bascula.Pesar(1.25, "kg");
@@ -110,21 +113,63 @@ TEST_F(PaginaVentasBasculaTest, UnEscaneoNoEsperaALaLecturaEnCurso)
     EXPECT_EQ(Columna(Col::ColCodigo), QStringList({ "P11" }));
 }
 
-TEST_F(PaginaVentasBasculaTest, SinDireccionNoSeLlamaALaBascula)
+// A register without a scale has no weight box to show an error in, and nothing polls.
+TEST_F(PaginaVentasBasculaTest, SinDireccionNoHayBasculaNiSondeo)
 {
     ventana.TabControl1->setCurrentWidget(ventana.tbiVentaAgil);
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
-    ASSERT_TRUE(Bascula()->Lector->ComprobarBascula.isActive());
 
-    Bascula()->Lector->CompruebaBascula(); // one tick
-
+    EXPECT_FALSE(Bascula()->Lector->ComprobarBascula.isActive());
     EXPECT_FALSE(Bascula()->Lector->LecturaEnCurso());
-    EXPECT_TRUE(Bascula()->Lector->ComprobarBascula.isActive());
-    EXPECT_EQ(Bascula()->edtBascula->text(), "Error...");
+    EXPECT_FALSE(Bascula()->edtBascula->isVisible());
+    EXPECT_FALSE(Bascula()->btnBascula->isVisible());
     EXPECT_TRUE(bascula.Peticiones().empty());
     Escanear("QSO");
     EXPECT_EQ(Columna(Col::ColCantidadAceptada), QStringList({ "1.00" }));
+
+    // The register takes a scale: the box shows and the polling starts.
+    AbrirConBascula();
+    EXPECT_TRUE(Bascula()->edtBascula->isVisible());
+    EXPECT_TRUE(Muestra("1.25"));
 }
+
+struct CasoPesado : CasoTabla {
+    const char* codigo; // scanned while the scale reads 1.25 kg
+    const char* cantidad; // column 11
+    const char* importe; // column 6
+};
+
+// Worked by hand: a jar is 14.50 and 3 jars 43.50 whatever the scale weighs; 1.25 kg of cheese
+// at 120.00 is 150.00; a typed 2 kg is 240.00.
+const CasoPesado CasosPesado[] = {
+    { { "FrascoEscaneado" }, "7519", "1.00", "$14.50" },
+    { { "TresFrascos" }, "3*7519", "3.00", "$43.50" },
+    { { "QuesoPesado" }, "7518", "1.25", "$150.00" },
+    { { "DosKilosTecleados" }, "2*7518", "2.00", "$240.00" },
+};
+
+class CantidadPesadaTest : public PaginaVentasBasculaTest,
+                           public ::testing::WithParamInterface<CasoPesado> { };
+
+TEST_P(CantidadPesadaTest, SoloUnaUnidadPesadaSinCantidadTomaElPeso)
+{
+    AbrirConBascula();
+    ASSERT_TRUE(Muestra("1.25"));
+
+    Escanear(QString::fromUtf8(GetParam().codigo));
+
+    EXPECT_EQ(Columna(Col::ColCantidadAceptada), QStringList({ GetParam().cantidad }));
+    EXPECT_EQ(Columna(Col::ColImporte), QStringList({ GetParam().importe }));
+    // The operation log names the sale the scan went into.
+    const QString folio = Pagina()->lblFolioVenta->text();
+    ASSERT_FALSE(folio.isEmpty());
+    EXPECT_TRUE(bd.LogOperaciones().contains(QRegularExpression(
+        "Se agregó producto por código a la venta : " + QRegularExpression::escape(folio) + "\\s*$",
+        QRegularExpression::MultilineOption)))
+        << bd.LogOperaciones().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CantidadPesadaTest, ::testing::ValuesIn(CasosPesado), NombreCaso);
 
 TEST_F(PaginaVentasBasculaTest, ElSondeoSigueALaPagina)
 {
