@@ -54,8 +54,14 @@ void TBasculaVentas::PrepararBascula()
 {
     Lector->UrlBascula = CajaVentaActual.UrlBascula.trimmed();
     Lector->Certificado = CertificadoBascula();
-    Lector->TabControl1Change(
-        pagina_.isVisible() ? TPestanaBascula::VentaGeneral : TPestanaBascula::Otra, false);
+    // A register without a scale shows no weight box and is never polled.
+    const bool conBascula = UsarBascula();
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { edtBascula, imgBascula, btnBascula })
+        control->setVisible(conBascula);
+    Lector->TabControl1Change(pagina_.isVisible() && conBascula ? TPestanaBascula::VentaGeneral
+                                                                : TPestanaBascula::Otra,
+        false);
 }
 
 bool TBasculaVentas::UsarBascula() const

@@ -158,6 +158,10 @@ QWidget* TPaginaConfiguracion::CrearPruebaBascula(QWidget* bloque)
     controles.spdbtnBascula = spdbtnBascula;
     LectorBascula = new TLectorBascula(controles, this);
     connect(spdbtnBascula, &QPushButton::clicked, this, [this] { spdbtnBasculaClick(); });
+    // A reading belongs to the address it was taken from: another register's address, or none,
+    // is tested anew.
+    connect(edtUrlBascula, &QLineEdit::textChanged, this,
+        [this] { edtPesoBasculaConfig->setText(QStringLiteral("Click para probar")); });
     return fila;
 }
 
