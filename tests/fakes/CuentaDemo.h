@@ -2,6 +2,7 @@
 
 #include "FakeCentral.h"
 #include "ListaDemo.h"
+#include "platform/soap/Decimal.h"
 #include "services/wsComercial.h"
 
 #include <QString>
@@ -35,6 +36,11 @@ struct TCentralDemo {
     std::shared_ptr<VentasCentrales> Ventas;
     std::shared_ptr<CortesCentrales> Cortes;
 };
+
+// Today's dollar rate of the demo (pesos per dollar).
+inline constexpr double TasaDolar = 17.25;
+// Price list 10 is in dollars: a peso price at the day's rate, in whole cents.
+soap::Decimal PrecioDolares(double pesos);
 
 // Scripts every operation the log-in and the new-user set-up call. Calls with other credentials
 // are refused the way the central service refuses them. The register names UrlBascula as its

@@ -44,6 +44,7 @@ wsComercial::clProductoComercial CuentaDemo::ProductoBascula()
     p.UnidadMedida = QStringLiteral("KG");
     p.Precio1 = soap::Decimal(120.0);
     p.Precio2 = soap::Decimal(115.0);
+    p.Precio10 = PrecioDolares(120.0);
     p.EstatusProducto = QStringLiteral("ACTIVO");
     p.IdEmpresa = IdEmpresa;
     p.CantidadFiscal = soap::Decimal(1.0);

@@ -3,6 +3,7 @@
 
 #include "FakeCentral.h"
 #include "ListaDemo.h"
+#include "platform/rtl/Reloj.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
 #include "services/wsProductosCapas.h"
@@ -47,6 +48,7 @@ wsComercial::clProductoComercial Producto(
     p.CodigoProducto = QStringLiteral("7502000%1").arg(id, 6, 10, QLatin1Char('0'));
     p.UnidadMedida = QStringLiteral("PZA");
     p.Precio1 = p.Precio2 = Dec(precio);
+    p.Precio10 = PrecioDolares(precio);
     p.EstatusProducto = QStringLiteral("ACTIVO");
     p.IdEmpresa = IdEmpresa;
     p.CantidadFiscal = Dec(1);
@@ -77,14 +79,21 @@ wsProductosCapas::clProductoCapa Serie(int id, const char* serie)
     return c;
 }
 
-wsProductosCapas::clProductoCapa Lote(
-    int id, int producto, const QString& numero, const char* lote, int mes)
+// A lot made on the 10th of `mes` of 2024 that expires on `caducidad`.
+wsProductosCapas::clProductoCapa Lote(int id, int producto, const QString& numero,
+    const char* lote, int mes, const QDate& caducidad)
 {
     wsProductosCapas::clProductoCapa c = Capa(id, producto, numero);
     c.NumeroLote = QString::fromLatin1(lote);
     c.FechaHoraFabricacion = Fecha(2024, mes, 10);
-    c.FechaHoraCaducidad = Fecha(2026, mes, 10);
+    c.FechaHoraCaducidad = QDateTime(caducidad, QTime(0, 0), QTimeZone::utc());
     return c;
+}
+
+// The 10th of `mes` two years from now: a lot still good whenever the demo runs.
+QDate Vigente(int mes)
+{
+    return QDate(Hoy().year() + 2, mes, 10);
 }
 
 wsProductosCapas::clProductoCapa Pedimento()
@@ -98,14 +107,15 @@ wsProductosCapas::clProductoCapa Pedimento()
     return c;
 }
 
-// Series SN-0003 is sold out: only the other two are offered.
+// Series SN-0003 is sold out: only the other two are offered. Lot LT-2401 of the medicine has
+// expired; LT-2402 is good.
 void Capas(FakeCentral& central)
 {
     Lista(central, "wsProductosCapas.asmx", "ObtenerCapasProductosPorEmpresa",
-        std::vector { Lote(1, IdAgua, QStringLiteral("P0002"), "L-2024-01", 1),
+        std::vector { Lote(1, IdAgua, QStringLiteral("P0002"), "L-2024-01", 1, Vigente(1)),
             Serie(4011, "SN-0001"), Serie(4012, "SN-0002"), Serie(4013, "SN-0003"),
-            Lote(4021, IdLote, NumeroProductoLote, "LT-2401", 1),
-            Lote(4022, IdLote, NumeroProductoLote, "LT-2402", 2), Pedimento() });
+            Lote(4021, IdLote, NumeroProductoLote, "LT-2401", 1, LoteCaducado),
+            Lote(4022, IdLote, NumeroProductoLote, "LT-2402", 2, Vigente(2)), Pedimento() });
     wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa existencias;
     const std::pair<int, double> stock[] = { { 1, 25 }, { 4011, 1 }, { 4012, 1 }, { 4013, 0 },
         { 4021, 10 }, { 4022, 5 }, { 4031, 8 } };

@@ -2,6 +2,7 @@
 
 #include "services/wsComercial.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -17,6 +18,9 @@ inline const QString NumeroProductoPedimento = QStringLiteral("LLA-01");
 inline const QString NumeroProductoVariantes = QStringLiteral("PLA-01");
 inline const QString CodigoPaqueteComponentes = QStringLiteral("KIT-BOTIQUIN");
 inline const QString CodigoPaqueteUnaLinea = QStringLiteral("KIT-DESAYUNO");
+
+// MED-01's lot LT-2401 expired on this day; its lot LT-2402 expires two years from now.
+inline const QDate LoteCaducado { 2026, 1, 10 };
 
 // The catalogue rows of the four products above.
 std::vector<wsComercial::clProductoComercial> ProductosCapas();

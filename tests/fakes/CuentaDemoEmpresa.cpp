@@ -1,4 +1,5 @@
 #include "CuentaDemoEmpresa.h"
+#include "CuentaDemo.h"
 
 #include "FakeCentral.h"
 #include "platform/rtl/Reloj.h"
@@ -79,7 +80,7 @@ wsTiposCambio::EWTipoCambio TasaDolar()
 {
     wsTiposCambio::EWTipoCambio tasa;
     tasa.IdTipoCambio = 1;
-    tasa.Valor = soap::Decimal::DesdeTexto(QStringLiteral("17.25"));
+    tasa.Valor = soap::Decimal(CuentaDemo::TasaDolar);
     tasa.FechaAplica = QDateTime(Hoy(), QTime(0, 0), Qt::UTC);
     tasa.ClaveMoneda = QStringLiteral("USD");
     tasa.IdEmpresa = IdEmpresa;

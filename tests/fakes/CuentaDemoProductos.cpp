@@ -31,6 +31,7 @@ wsComercial::clProductoComercial Producto(int i)
     p.UnidadMedida = QStringLiteral("PZA");
     p.Precio1 = soap::Decimal(9.5 + i % 50);
     p.Precio2 = soap::Decimal(9.0 + i % 50);
+    p.Precio10 = CuentaDemo::PrecioDolares(9.5 + i % 50);
     p.EstatusProducto = QStringLiteral("ACTIVO");
     p.IdEmpresa = IdEmpresa;
     p.CantidadFiscal = soap::Decimal(1.0);
@@ -49,6 +50,11 @@ wsComercial::clProductoComercial Producto(int i)
     return p;
 }
 
+}
+
+soap::Decimal CuentaDemo::PrecioDolares(double pesos)
+{
+    return soap::Decimal::DesdeTexto(QString::number(pesos / TasaDolar, 'f', 2));
 }
 
 std::vector<wsComercial::clProductoComercial> CuentaDemo::ProductosCatalogo()
@@ -127,7 +133,10 @@ void Unidades(FakeCentral& central)
     caja.IdEmpresa = IdEmpresa;
     caja.IdUnidadMedida1 = 1;
     caja.IdUnidadMedida2 = 2;
-    caja.FactorConversion = soap::Decimal(12.0);
+    // A piece is a twelfth of a box: the factor takes a price per piece to a price per box
+    // (price / factor) and boxes to pieces (quantity / factor). Written with every digit the
+    // double needs, so that one box is exactly twelve pieces.
+    caja.FactorConversion = soap::Decimal::DesdeTexto(QStringLiteral("0.083333333333333329"));
     central.Responder("wsConversionesUnidadesMedida.asmx",
         "ObtenerConversionesUnidadesDeMedidaPorEmpresa", ConEstado(std::vector { caja }));
 }

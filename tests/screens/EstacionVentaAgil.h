@@ -48,7 +48,7 @@ protected:
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
-                    "1, 2, 12)");
+                    "1, 2, 1.0 / 12)");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
                     "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
                     "(7, 7, 1, 'C7', 'Ana Pérez', 1, 1, 1, 'Activo')");

@@ -26,7 +26,7 @@ protected:
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
-                    "1, 2, 12)");
+                    "1, 2, 1.0 / 12)");
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsTiposCambio (IdTipoCambio, Valor, FechaAplica, "
                                    "IdEmpresa, ClaveMoneda) VALUES (1, 17.5, '%1', 1, 'USD')")
                         .arg(Hoy().toString("dd/MM/yyyy")));
@@ -100,8 +100,9 @@ TEST_F(PaginaVentasCombosGuiTest, LaUnidadElegidaCambiaSuClaveYElPrecioPorSuFact
     Elegir(Pagina()->cbUnidadProducto, Pagina()->cbUnidadProducto->findText("Caja"));
 
     EXPECT_EQ(Pagina()->lblClaveUnidadProducto->text(), "CJA");
-    EXPECT_EQ(CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion, 12);
-    EXPECT_EQ(Pagina()->edtPrecioManual->text(), "$10.00");
+    // A piece is a twelfth of a box: 120.00 a piece is 12 x 120.00 = 1,440.00 a box.
+    EXPECT_EQ(CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion, 1.0 / 12);
+    EXPECT_EQ(Pagina()->edtPrecioManual->text(), "$1,440.00");
     EXPECT_FALSE(Pagina()->edtPrecioManual->isModified());
 
     Elegir(Pagina()->cbUnidadProducto, Pagina()->cbUnidadProducto->findText("Pieza"));

@@ -31,7 +31,7 @@ protected:
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
-                    "1, 2, 12)");
+                    "1, 2, 1.0 / 12)");
         bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
                     "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
                     "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "

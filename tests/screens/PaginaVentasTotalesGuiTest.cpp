@@ -25,31 +25,30 @@ struct CasoTotales : CasoTabla {
     const char* total;
     const char* guardado; // the stored sale's charge
     QStringList detalles; // stored lines: product, subtotal, total
-    const char* cambio; // change of a 200.00 cash payment
+    const char* cambio; // change of a 400.00 cash payment
 };
 
 // Worked by hand, two decimals, the scale reading 1.25 kg:
-// - P15 (12.50 per piece, 16 % IVA, weighed): 12.50 x 1.25 = 15.625 -> 15.63; IVA 15.63 x 0.16 =
-//   2.5008 -> 2.50; line 18.1308 -> 18.13.
-// - P16 (10.50 per piece, 16 % IVA, sold in boxes of 12): 1.25 / 12 = 0.1041666 CJA ("0.10CJA")
-//   at 10.50 / 12 = 0.875 -> 0.88; 0.88 x 0.1041666 = 0.0916 -> 0.09; IVA 0.09 x 0.16 = 0.0144 ->
-//   0.01; line 0.1044 -> 0.10.
+// - P15 (12.50 per kilogram, 16 % IVA, weighed): 12.50 x 1.25 = 15.625 -> 15.63; IVA 15.63 x
+//   0.16 = 2.5008 -> 2.50; line 18.1308 -> 18.13.
+// - P16 (10.50 per piece, 16 % IVA, sold in boxes of 12, not weighed): one box "1.00CJA" at
+//   12 x 10.50 = 126.00; IVA 126.00 x 0.16 = 20.16; line 146.16.
 // - P11 (100.00, 16 % IVA, not weighed): 100.00 + 16.00 = 116.00. P12 (50.00, no tax): 50.00.
 // The sale total is the sum of the line amounts and also the subtotal plus the IVA: the fractions
-// of a cent of the taxes (0.0008 + 0.0044) never show up as one more cent.
+// of a cent of the taxes (0.0008) never show up as one more cent.
 const CasoTotales CasosTotales[] = {
-    { { "GalletasYTornillos" }, { "P15", "P16" }, { "$18.13", "$0.10" }, "15.72", "2.51", "18.23",
-        "18.23", { "15|15.63|18.13", "16|0.09|0.1" }, "181.77" },
-    { { "SoloLaCaja" }, { "P16" }, { "$0.10" }, "0.09", "0.01", "0.10", "0.1", { "16|0.09|0.1" },
-        "199.9" },
+    { { "GalletasYTornillos" }, { "P15", "P16" }, { "$18.13", "$146.16" }, "141.63", "22.66",
+        "164.29", "164.29", { "15|15.63|18.13", "16|126|146.16" }, "235.71" },
+    { { "SoloLaCaja" }, { "P16" }, { "$146.16" }, "126.00", "20.16", "146.16", "146.16",
+        { "16|126|146.16" }, "253.84" },
     { { "ConPiezasEnteras" }, { "P11", "P15", "P16", "P12" },
-        { "$116.00", "$18.13", "$0.10", "$50.00" }, "165.72", "18.51", "184.23", "184.23",
-        { "11|100|116", "15|15.63|18.13", "16|0.09|0.1", "12|50|50" }, "15.77" },
+        { "$116.00", "$18.13", "$146.16", "$50.00" }, "291.63", "38.66", "330.29", "330.29",
+        { "11|100|116", "15|15.63|18.13", "16|126|146.16", "12|50|50" }, "69.71" },
 };
 
 // The sale page of EstacionVentas with the cash payment form of register 1, whose scale (the fake
-// over HTTPS) weighs 1.25 kg. P15 "Galletas" is sold by the piece and weighed; P16 "Tornillo" is
-// priced per piece and sold in boxes "CJA" of 12.
+// over HTTPS) weighs 1.25 kg. P15 "Galletas" is sold by the kilogram, a weighed unit; P16
+// "Tornillo" is priced per piece and sold in boxes "CJA" of 12 (a piece is a twelfth of a box).
 class PaginaVentasTotalesGuiTest : public EstacionVentas,
                                    public ::testing::WithParamInterface<CasoTotales> {
 protected:
@@ -57,13 +56,14 @@ protected:
     {
         EstacionVentas::SetUp();
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
-                    "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
+                    "Descripcion, UsaBascula, FactorConversion) VALUES (1, 1, 'PZA', 'Pieza', 0, "
+                    "1), (2, 1, 'CJA', 'Caja', 0, 1), (3, 1, 'KG', 'Kilogramo', 1, 1)");
         bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, "
                     "IdEmpresa, IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, "
-                    "1, 2, 12)");
+                    "1, 2, 1.0 / 12)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa, UsaUnidades, ClaveUnidadVenta) "
-                    "VALUES (15, 15, 'P15', 'Galletas', 'PZA', 12.5, 0, 1, -1, 'PZA'), "
+                    "VALUES (15, 15, 'P15', 'Galletas', 'KG', 12.5, 0, 1, -1, 'KG'), "
                     "(16, 16, 'P16', 'Tornillo', 'PZA', 10.5, 0, 1, -1, 'CJA')");
         bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
                     "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (15, 'Trasladado', 'IVA', "
@@ -116,8 +116,8 @@ TEST_P(PaginaVentasTotalesGuiTest, ElTotalEsLaSumaDeLosImportesQueSeVen)
     ASSERT_EQ(Columna(Col::ColCodigo), caso.codigos);
     if (caso.codigos.contains("P16")) {
         const qsizetype caja = caso.codigos.indexOf("P16");
-        EXPECT_EQ(Columna(Col::ColCantidad).value(caja), "0.10CJA");
-        EXPECT_EQ(Columna(Col::ColPrecioU).value(caja), "$0.88");
+        EXPECT_EQ(Columna(Col::ColCantidad).value(caja), "1.00CJA");
+        EXPECT_EQ(Columna(Col::ColPrecioU).value(caja), "$126.00");
     }
 
     EXPECT_EQ(Columna(Col::ColImporte), caso.importes);
@@ -125,13 +125,19 @@ TEST_P(PaginaVentasTotalesGuiTest, ElTotalEsLaSumaDeLosImportesQueSeVen)
     EXPECT_EQ(Pagina()->lblDatoIva->text(), caso.iva);
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), caso.total);
 
-    PagarEnEfectivo("200");
+    PagarEnEfectivo("400");
 
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento FROM idsMovtosVentas WHERE TipoMovimiento = 'C'"),
         QStringList { caso.guardado });
     EXPECT_EQ(bd.Filas("SELECT IDPRoducto, SubTotal, Total FROM IdsPedidosDetalle ORDER BY ID"),
         caso.detalles);
+    if (caso.codigos.contains("P16")) {
+        // The box takes twelve pieces of stock.
+        EXPECT_EQ(bd.Filas("SELECT Cantidad, ClaveUnidad, CantidadBase, ClaveUnidadBase FROM "
+                           "IdsPedidosDetalle WHERE IDPRoducto = 16"),
+            QStringList { "1|CJA|12|PZA" });
+    }
     EXPECT_EQ(bd.Filas("SELECT Impuesto FROM IdsImpuestosDetalles"), QStringList { caso.iva });
     EXPECT_EQ(bd.Filas("SELECT CambioVenta FROM idsMovtosVentas WHERE TipoMovimiento = 'A'"),
         QStringList { caso.cambio });
