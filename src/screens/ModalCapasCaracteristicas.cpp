@@ -7,6 +7,7 @@
 #include "app/settings/CDConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
@@ -360,6 +361,14 @@ std::vector<TLineaElegida> TModalCapasCaracteristicas::LineasElegidas(bool serie
     return lineas;
 }
 
+bool TModalCapasCaracteristicas::LotesCaducadosAceptados(bool serie) const
+{
+    if (MuestraCaracteristicas())
+        return true;
+    const QString pregunta = PreguntaLotesCaducados(capas_, Filas(), serie, Hoy());
+    return pregunta.isEmpty() || Confirmar(pregunta);
+}
+
 void TModalCapasCaracteristicas::AceptarLineas()
 {
     const bool serie = ModoSerie();
@@ -372,6 +381,8 @@ void TModalCapasCaracteristicas::AceptarLineas()
         ShowMessage(MensajeSinFilas(serie));
         return;
     }
+    if (!LotesCaducadosAceptados(serie))
+        return;
     try {
         // The stock falls with the lines or not at all.
         EnTransaccion([&] {
@@ -415,6 +426,8 @@ void TModalCapasCaracteristicas::AceptarComponente()
         ShowMessage(r.Mensaje);
         return;
     }
+    if (!LotesCaducadosAceptados(serie))
+        return;
     d.Procesado = true;
     if (MostrarSiguienteComponente())
         return;

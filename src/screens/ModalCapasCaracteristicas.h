@@ -100,6 +100,8 @@ private:
     std::vector<TFilaSeleccion> Filas() const;
     std::vector<TLineaElegida> LineasElegidas(bool serie) const;
     bool ExistenciaSuficiente(const std::vector<TFilaSeleccion>& filas, bool serie) const;
+    // False when lots taken are past their expiry date and the cashier does not confirm.
+    bool LotesCaducadosAceptados(bool serie) const;
     void AceptarLineas();
     void AceptarComponente();
     void Cerrar(bool aceptado);

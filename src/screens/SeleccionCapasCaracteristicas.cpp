@@ -1,5 +1,6 @@
 #include "screens/SeleccionCapasCaracteristicas.h"
 
+#include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
 #include "products/CDProductosCaracteristicas.h"
 
@@ -14,6 +15,19 @@ bool Iguales(double a, double b)
     return std::fabs(a - b) < 1e-9;
 }
 
+// The lot's expiry date as stored ("dd/mm/yyyy hh:nn:ss"); none when empty or unreadable.
+QDate FechaCaducidad(const TCapa& Capa)
+{
+    const QString texto = Capa.FechaHotaCaducidad.trimmed();
+    if (texto.isEmpty())
+        return {};
+    try {
+        return StrToDateTimeSqlLite(texto).date();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }
 
 bool FilaTomada(const TFilaSeleccion& Fila, bool ModoSerie)
@@ -26,6 +40,24 @@ bool ValidarExistenciasCapasSeleccion(const std::vector<TFilaSeleccion>& Filas, 
     return std::none_of(Filas.begin(), Filas.end(), [&](const TFilaSeleccion& f) {
         return FilaTomada(f, ModoSerie) && f.Existencia < f.Cantidad;
     });
+}
+
+QString PreguntaLotesCaducados(
+    const ACapa& Capas, const std::vector<TFilaSeleccion>& Filas, bool ModoSerie, QDate Hoy)
+{
+    QStringList lotes;
+    for (size_t i = 0; i < Capas.size() && i < Filas.size(); ++i) {
+        const TCapa& c = Capas[i];
+        if (!FilaTomada(Filas[i], ModoSerie) || c.NumeroLote.trimmed().isEmpty())
+            continue;
+        const QDate caducidad = FechaCaducidad(c);
+        if (caducidad.isValid() && caducidad < Hoy)
+            lotes << "El lote " + c.NumeroLote.trimmed() + " caducó el "
+                    + caducidad.toString(QStringLiteral("dd/MM/yyyy")) + ".";
+    }
+    if (lotes.isEmpty())
+        return {};
+    return lotes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n¿Desea venderlo de todos modos?");
 }
 
 QString MensajeSinFilas(bool ModoSerie)

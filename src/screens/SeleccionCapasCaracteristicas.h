@@ -3,6 +3,7 @@
 #include "entities/ECapa.h"
 #include "entities/ECaracteristica.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,11 @@ bool FilaTomada(const TFilaSeleccion& Fila, bool ModoSerie);
 
 // True when no row taken asks for more than its stock.
 bool ValidarExistenciasCapasSeleccion(const std::vector<TFilaSeleccion>& Filas, bool ModoSerie);
+
+// The question asked before lots past their expiry date are sold: one line per lot of Capas
+// (row for row with Filas) that is taken and expired before Hoy; empty when there is none.
+QString PreguntaLotesCaducados(
+    const ACapa& Capas, const std::vector<TFilaSeleccion>& Filas, bool ModoSerie, QDate Hoy);
 
 // The refusal when no row was taken.
 QString MensajeSinFilas(bool ModoSerie);

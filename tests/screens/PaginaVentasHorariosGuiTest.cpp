@@ -7,7 +7,9 @@
 
 namespace {
 
-// P11 (barcode 7501) is of category 4, sold every day only from 08:00:00 to 10:00:00.
+// P11 (barcode 7501) is of category 4, sold every day only from 08:00:00 to 10:00:00. Warehouse 3
+// reads labels of 10 characters: the product number, 6 weight digits (3 decimals) and one more,
+// so "P110012505" is 1.25 of P11.
 struct CasoHorario : CasoTabla {
     QTime hora;
     bool manual; // typed on the "Manual" tab, else scanned
@@ -22,6 +24,8 @@ const CasoHorario casosHorario[] = {
     { { "NumeroTecleadoFueraDeHorario" }, QTime(12, 0), true, "P11", false },
     { { "CodigoDeBarrasEnHorario" }, QTime(9, 0), false, "7501", true },
     { { "NumeroTecleadoEnHorario" }, QTime(9, 0), true, "P11", true },
+    { { "EtiquetaEscaneadaFueraDeHorario" }, QTime(12, 0), false, "P110012505", false },
+    { { "EtiquetaEscaneadaEnHorario" }, QTime(9, 0), false, "P110012505", true },
 };
 
 class PaginaVentasHorariosTest : public EstacionVentas,
@@ -36,6 +40,11 @@ protected:
                     "Horario3, Mensaje, Baja) VALUES (4, '-1', '-1', '-1', '-1', '-1', '-1', "
                     "'-1', 'True', '08:00:00', '10:00:00', 'False', 'False', 'Venta de alcohol "
                     "de 8 a 10', 0)");
+        bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
+                    "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
+                    "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
+                    "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
+                    "'', 'Desconocido', 0, 1, 0, '', 'CCCWWWWWWD', 0, 3, 0, '', 1, 1)");
         InvalidarCacheCaptura();
     }
 };

@@ -175,3 +175,44 @@ TEST(NotasTest, TextosDeUnidadYPaquete)
 }
 
 }
+
+namespace {
+
+struct CasoCaducidad : CasoTabla {
+    const char* caducidad; // the lot's expiry date as stored
+    double cantidad; // typed in its row
+    const char* pregunta; // empty: none asked
+};
+
+// Today is 10/03/2024: a lot that expired the day before is asked about; one expiring today, one
+// not taken and one without a readable date are not.
+const CasoCaducidad CasosCaducidad[] = {
+    { { "CaducoAyer" }, "09/03/2024 00:00:00", 2,
+        "El lote L-1 caducó el 09/03/2024.\r\n¿Desea venderlo de todos modos?" },
+    { { "CaducaHoy" }, "10/03/2024 00:00:00", 2, "" },
+    { { "CaducadoSinCantidad" }, "09/03/2024 00:00:00", 0, "" },
+    { { "SinFecha" }, "", 2, "" },
+    { { "FechaIlegible" }, "pronto", 2, "" },
+};
+
+class LotesCaducadosTest : public ::testing::TestWithParam<CasoCaducidad> { };
+
+TEST_P(LotesCaducadosTest, SoloUnLoteTomadoYaCaducadoSePregunta)
+{
+    const CasoCaducidad& c = GetParam();
+    TCapa lote;
+    lote.NumeroLote = "L-1";
+    lote.FechaHotaCaducidad = QString::fromUtf8(c.caducidad);
+    TCapa serie;
+    serie.NumeroSerie = "S-1";
+    serie.FechaHotaCaducidad = "01/01/2020 00:00:00"; // a series carries no expiry to ask about
+
+    EXPECT_EQ(PreguntaLotesCaducados(
+                  { lote, serie }, { { 10, c.cantidad }, { 1, 1 } }, false, QDate(2024, 3, 10)),
+        QString::fromUtf8(c.pregunta));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LotesCaducadosTest, ::testing::ValuesIn(CasosCaducidad), NombreCaso);
+
+}
