@@ -120,12 +120,18 @@ TEST_F(RecorridoDemoUnidadesTest, LaBasculaPesaSoloLoPesadoYLaCajaValeDocePiezas
     EXPECT_EQ(caja, QStringList({ "1|12" }));
 }
 
-// C010 buys from list 10, in dollars: the coffee's 0.84 dollars at 17.25 pesos is 14.49 pesos,
-// plus 16 % IVA 2.3184 -> 2.32, 16.81. List 3 has no prices: the product is refused with a
-// warning instead of going on the sale at 0.00.
-TEST_F(RecorridoDemoUnidadesTest, ListaEnDolaresYListaSinPrecios)
+// List 3 has no prices: the product is refused with a warning instead of going on the sale at
+// 0.00. C010 buys from list 10, in dollars: the coffee's 0.84 dollars at 17.25 pesos is 14.49
+// pesos, plus 16 % IVA 2.3184 -> 2.32, 16.81.
+TEST_F(RecorridoDemoUnidadesTest, ListaSinPreciosYListaEnDolares)
 {
     PrepararConBascula();
+
+    Cliente("C003");
+    Escanear("7501000000005");
+    EXPECT_EQ(Ventas()->lblErrorCodigoCaptura->text(),
+        "El producto no tiene precio en la lista de precios 3");
+    EXPECT_EQ(Ventas()->strgrdDatosVenta->model()->rowCount(), 0);
 
     Cliente("C010");
     Escanear("7501000000005");
@@ -135,14 +141,6 @@ TEST_F(RecorridoDemoUnidadesTest, ListaEnDolaresYListaSinPrecios)
     EXPECT_EQ(FilasBD("SELECT Cantidad, PrecioUnitario, Total, ValorTipoCambioPrecio FROM "
                       "IdsPedidosDetalle"),
         QStringList({ "1|14.49|16.81|17.25" }));
-
-    Ventas()->spdbtnNuevaVenta->click();
-    ASSERT_TRUE(EsperarTrabajadores(20000));
-    Cliente("C003");
-    Escanear("7501000000005");
-    EXPECT_EQ(Ventas()->lblErrorCodigoCaptura->text(),
-        "El producto no tiene precio en la lista de precios 3");
-    EXPECT_EQ(Ventas()->strgrdDatosVenta->model()->rowCount(), 0);
 }
 
 // MED-01's lot LT-2401 expired: choosing it asks first, and a "No" adds nothing; its good lot
