@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CuentaDemoEmpresa.h"
 #include "FakeCentral.h"
 #include "ListaDemo.h"
 #include "platform/soap/Decimal.h"
@@ -37,9 +38,7 @@ struct TCentralDemo {
     std::shared_ptr<CortesCentrales> Cortes;
 };
 
-// Today's dollar rate of the demo (pesos per dollar).
-inline constexpr double TasaDolar = 17.25;
-// Price list 10 is in dollars: a peso price at the day's rate, in whole cents.
+// Price list 10 is in dollars: a peso price at the day's rate (TasaDolarDemo), in whole cents.
 soap::Decimal PrecioDolares(double pesos);
 
 // Scripts every operation the log-in and the new-user set-up call. Calls with other credentials

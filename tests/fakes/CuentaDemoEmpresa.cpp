@@ -1,5 +1,4 @@
 #include "CuentaDemoEmpresa.h"
-#include "CuentaDemo.h"
 
 #include "FakeCentral.h"
 #include "platform/rtl/Reloj.h"
@@ -80,7 +79,7 @@ wsTiposCambio::EWTipoCambio TasaDolar()
 {
     wsTiposCambio::EWTipoCambio tasa;
     tasa.IdTipoCambio = 1;
-    tasa.Valor = soap::Decimal(CuentaDemo::TasaDolar);
+    tasa.Valor = soap::Decimal(CuentaDemo::TasaDolarDemo);
     tasa.FechaAplica = QDateTime(Hoy(), QTime(0, 0), Qt::UTC);
     tasa.ClaveMoneda = QStringLiteral("USD");
     tasa.IdEmpresa = IdEmpresa;

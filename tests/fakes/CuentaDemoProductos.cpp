@@ -54,7 +54,7 @@ wsComercial::clProductoComercial Producto(int i)
 
 soap::Decimal CuentaDemo::PrecioDolares(double pesos)
 {
-    return soap::Decimal::DesdeTexto(QString::number(pesos / TasaDolar, 'f', 2));
+    return soap::Decimal::DesdeTexto(QString::number(pesos / TasaDolarDemo, 'f', 2));
 }
 
 std::vector<wsComercial::clProductoComercial> CuentaDemo::ProductosCatalogo()

@@ -7,8 +7,10 @@
 #include "fakes/CuentaDemoBascula.h"
 #include "fakes/CuentaDemoCapas.h"
 #include "fakes/FakeBascula.h"
+#include "sales/ModeloDatosVenta.h"
 #include "screens/BasculaVentas.h"
 #include "screens/ModalCapasCaracteristicas.h"
+#include "screens/RejillaVenta.h"
 
 #include <gtest/gtest.h>
 
