@@ -289,7 +289,7 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
             q / factor, p, venta.PorcentajeDescuento, porcCliente,
             ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
-            venta.ValorTipoCambioPrecio, QString());
+            venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
     if (impuestos.PrecioConImpuestos != p) {
         p = impuestos.PrecioConImpuestos;
         s = RedondearDecimalesEmpresa(p * q);
