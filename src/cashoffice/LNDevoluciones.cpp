@@ -5,6 +5,7 @@
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/ExistenciasDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
 #include "masterdata/LNEmpresas.h"
@@ -214,6 +215,10 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
     const QString error = QStringLiteral("Ocurrió un error al cancelar la devolución");
     return Atomico(
         [&] {
+            // The goods of a confirmed return had come back; they leave again.
+            if (CDDevoluciones::ObtenerDevolucionPorId(IdDevolucion).IdEstatusDevolucion == 2)
+                RetirarExistenciasDevolucion(
+                    LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(IdDevolucion));
             Exigir(
                 LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);
             Exigir(LNDetalleDevolucion::EliminarDetallesPorIdDevolucion(IdDevolucion), error);
@@ -240,7 +245,17 @@ TRespuesta PreguntaCierreDevolucion(bool Confirmar)
 
 TRespuesta ConfirmarDevolucionActual()
 {
-    const TRespuesta r = ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal);
+    const int id = DevolucionActual.IdDevolucionLocal;
+    const TRespuesta r = Atomico(
+        [&] {
+            // Only an open return is confirmed, so its goods come back once.
+            Exigir(CDDevoluciones::ObtenerDevolucionPorId(id).IdEstatusDevolucion == 1,
+                QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"));
+            Exigir(ConfirmarDevolucion(id));
+            RegresarExistenciasDevolucion(
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(id));
+        },
+        QStringLiteral("Ocurrió un error al confirmar la devolución"));
     if (r.IdRespuesta == 0)
         ReleerDevolucionActual();
     return r;
