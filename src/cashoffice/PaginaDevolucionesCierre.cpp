@@ -9,6 +9,7 @@
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "cashoffice/TicketDevolucionLocal.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNEstatusDevolucion.h"
 #include "masterdata/LNRazonDevoluciones.h"
@@ -100,6 +101,9 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
         IdUltimaDevolucion = DevolucionActual.IdDevolucionLocal;
         HabilitarCapturaDevolucion();
+        recFondoConfirmacionesDevolucion->Ocultar();
+        ImprimirTicketDevolucionLocal(IdUltimaDevolucion);
+        return;
     } else if (titulo == TituloCancelar) {
         const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
         if (r.IdRespuesta != 0)
