@@ -5,7 +5,6 @@
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
-#include "cashoffice/ExistenciasDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
 #include "masterdata/LNEmpresas.h"
@@ -13,6 +12,10 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "products/CDExistenciaCapas.h"
+#include "products/CDExistenciaCaracteristicas.h"
+#include "sales/LNPedidos.h"
+#include "sales/LNPedidosDetalle.h"
 
 #include <stdexcept>
 
@@ -90,6 +93,31 @@ namespace {
             = CDDevoluciones::ObtenerDevolucionPorId(DevolucionActual.IdDevolucionLocal);
         DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
             DevolucionActual.IdDevolucionLocal);
+    }
+
+    // The warehouse the sale was made in; the current one for a sale that names none.
+    int AlmacenDeVenta(int idPedido)
+    {
+        const int almacen = LNPedidos::ObtenerPedidoPorIdPedidoLocal(idPedido).IdAlmacen;
+        return almacen > 0 ? almacen : IdAlmacenActual;
+    }
+
+    // Moves each returned line's base quantity (`signo` 1 back in, -1 out again) to the layer
+    // (series, lot, customs paper) or variant its sale line was sold from, in that sale's
+    // warehouse; a product kept by neither moves nothing. Inside the caller's transaction.
+    void MoverExistenciasDevueltas(const ADetalleDevolucion& detalles, double signo)
+    {
+        for (const TDetalleDevolucion& d : detalles) {
+            const TPedidoDetalle venta
+                = LNPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(d.IdDetallePedido);
+            if (venta.IdProdCapa > 0)
+                CDExistenciaCapas::MoverExistenciaCapa(
+                    venta.IdProdCapa, signo * d.CantidadBase, AlmacenDeVenta(venta.IdPedido));
+            else if (venta.IdProdCaracteristica > 0)
+                CDExistenciaCaracteristicas::MoverExistenciaCaracteristica(
+                    venta.IdProdCaracteristica, signo * d.CantidadBase,
+                    AlmacenDeVenta(venta.IdPedido));
+        }
     }
 
     QString ClaveMonedaBaseEmpresa(int idEmpresa)
@@ -217,8 +245,9 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
         [&] {
             // The goods of a confirmed return had come back; they leave again.
             if (CDDevoluciones::ObtenerDevolucionPorId(IdDevolucion).IdEstatusDevolucion == 2)
-                RetirarExistenciasDevolucion(
-                    LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(IdDevolucion));
+                MoverExistenciasDevueltas(
+                    LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(IdDevolucion),
+                    -1);
             Exigir(
                 LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);
             Exigir(LNDetalleDevolucion::EliminarDetallesPorIdDevolucion(IdDevolucion), error);
@@ -252,8 +281,8 @@ TRespuesta ConfirmarDevolucionActual()
             Exigir(CDDevoluciones::ObtenerDevolucionPorId(id).IdEstatusDevolucion == 1,
                 QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"));
             Exigir(ConfirmarDevolucion(id));
-            RegresarExistenciasDevolucion(
-                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(id));
+            MoverExistenciasDevueltas(
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(id), 1);
         },
         QStringLiteral("Ocurrió un error al confirmar la devolución"));
     if (r.IdRespuesta == 0)

@@ -9,7 +9,6 @@
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
-#include "cashoffice/TicketDevolucionLocal.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNEstatusDevolucion.h"
 #include "masterdata/LNRazonDevoluciones.h"
