@@ -33,8 +33,9 @@ protected:
         LNDevoluciones::TAperturaDevolucion a = Apertura(credito ? 1 : 2);
         a.Venta.IdPedido = credito ? 8 : 1;
         EXPECT_EQ(LNDevoluciones::AgregarDetalleDevolucion(a, l, 5, "PZA").IdRespuesta, 0);
-        if (confirmar)
+        if (confirmar) {
             EXPECT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+        }
         return DevolucionActual.IdDevolucionLocal;
     }
 
