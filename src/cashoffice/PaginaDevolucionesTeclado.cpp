@@ -48,11 +48,11 @@ private:
 
 void TPaginaDevoluciones::InstalarTeclado()
 {
-    const auto alEnter = [this](std::initializer_list<QWidget*> controles,
-                             void (TPaginaDevoluciones::*accion)()) {
-        for (QWidget* control : controles)
-            new TEnterDevolucion(control, [this, accion] { (this->*accion)(); });
-    };
+    const auto alEnter
+        = [this](std::initializer_list<QWidget*> controles, void (TPaginaDevoluciones::*accion)()) {
+              for (QWidget* control : controles)
+                  new TEnterDevolucion(control, [this, accion] { (this->*accion)(); });
+          };
     alEnter({ edtSerieVentaDevolucion, edtFolioVentaDevolucion },
         &TPaginaDevoluciones::btnBuscarVentaDevolucionClick);
     alEnter({ edtNoClienteFiltroBusqueda, edtRazonSocialClienteFiltroBusqueda, deFechaInicialVentas,

@@ -1,9 +1,9 @@
 // The returns page: taking a sale, choosing its line and adding the return line.
 #include "cashoffice/PaginaDevoluciones.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/AvisoErrores.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"

@@ -79,10 +79,11 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
 void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
 {
     try {
-        const TDevolucionCentral devolucion = DevolucionLocalComoCentral(IdDevolucionLocal, Ahora());
+        const TDevolucionCentral devolucion
+            = DevolucionLocalComoCentral(IdDevolucionLocal, Ahora());
         if (devolucion.Encabezado.empty()
-            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
-                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente))
+            || !ComponerTicketDevolucion(
+                MemoFormato(), devolucion, LeerDevolucionGuardada(IdDevolucionLocal).IdCliente))
             return;
     } catch (const std::exception& e) {
         const QString texto

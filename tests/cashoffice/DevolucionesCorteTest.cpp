@@ -43,8 +43,8 @@ protected:
     {
         QStringList filas;
         for (const TDevolucion& d : LNDevoluciones::ObtenerDevolucionesContadoSinCorte())
-            filas.append(d.Serie + QString::number(d.Folio) + '|'
-                + QString::number(d.ImporteTotal, 'f', 2));
+            filas.append(
+                d.Serie + QString::number(d.Folio) + '|' + QString::number(d.ImporteTotal, 'f', 2));
         return filas;
     }
 };

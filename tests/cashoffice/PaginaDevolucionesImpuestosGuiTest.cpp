@@ -24,12 +24,13 @@ protected:
         ASSERT_EQ(EmpresaExtraActual.BuscarImpuestosEn, "Producto / Paquete");
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
                     "VALUES (8, 1, 'L1', 'Leche'), (9, 1, 'R1', 'Refresco cola')");
-        bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
-                                   "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
-                                   "(8, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', 'Afecta SubTotal', "
-                                   "1), (9, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', 'Afecta "
-                                   "SubTotal', 1)")
-                        .arg(QString::fromLatin1(GetParam().desglosar)));
+        bd.Ejecutar(
+            QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
+                           "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
+                           "(8, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', 'Afecta SubTotal', "
+                           "1), (9, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', 'Afecta "
+                           "SubTotal', 1)")
+                .arg(QString::fromLatin1(GetParam().desglosar)));
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
                     "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
                     "Pendiente) VALUES (6, '2', 3, 'B-6', 'B', '6', 1, '', 1, "

@@ -104,8 +104,10 @@ TEST_P(ConfirmacionVisibleGuiTest, SeVeLaPreguntaYSeContesta)
     // One ticket (a drawing, no raw cut or drawer job) of return DC 20: 2 x 100 less 2 % = 196.
     EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf" }));
     const QStringList ticket = MemoFormato().Lines();
-    EXPECT_TRUE(ticket.contains("Serie: DC                     Folio: 20 ")) << ticket.join('\n').toStdString();
-    EXPECT_TRUE(ticket.contains("     Total:                     $ 196.00")) << ticket.join('\n').toStdString();
+    EXPECT_TRUE(ticket.contains("Serie: DC                     Folio: 20 "))
+        << ticket.join('\n').toStdString();
+    EXPECT_TRUE(ticket.contains("     Total:                     $ 196.00"))
+        << ticket.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ConfirmacionVisibleGuiTest,
