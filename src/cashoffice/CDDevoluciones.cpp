@@ -276,4 +276,32 @@ TDevolucion ObtenerDevolucionPorId(int IdDevolucion)
     return {};
 }
 
+ADevolucion ObtenerDevolucionesContadoSinCorte()
+{
+    // A return's lines all come from sales of one payment type; a credit sale's charge says 1.
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select * From IdsDevoluciones WHERE IdEstatusDevolucion = 2 and COALESCE(CorteCaja, 0) "
+        "= 0 and IdEmpresa = :PIdEmpresa and IdCaja = :PIdCaja and NOT EXISTS (Select 1 From "
+        "IdsDevolucionesDetalle d JOIN IdsPedidosDetalle p ON p.ID = d.IdDetallePedido JOIN "
+        "idsMovtosVentas m ON m.IdVenta = p.IDPEd and m.TipoMovimiento = 'C' and m.Referencia = "
+        "'Monto Total Pedido Nuevo' WHERE d.IdDevolucion = IdsDevoluciones.IdDevolucionLocal and "
+        "m.TipoPagoCreCon = 1) Order By IdDevolucionLocal");
+    return LeerLista(consulta, QStringLiteral("ObtenerDevolucionesContadoSinCorte"));
+}
+
+void MarcarDevolucionEnCorte(int IdDevolucion)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Update IdsDevoluciones Set CorteCaja = 1 where IdDevolucionLocal = :PIdDevolucion");
+        consulta.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucion);
+        consulta.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió un error al marcar la devolucion en el corte de caja "
+                               "LNDevoluciones.MarcarDevolucionEnCorte: "
+            + MensajeDe(e));
+        throw;
+    }
+}
+
 }

@@ -39,6 +39,15 @@ ADevolucion ObtenerDevolucionesConDetallesNoEnviados();
 
 void MarcarDevolucionEnviadaWeb(int IdDevolucion, int IdWeb);
 
+// The cash refunds a cash cut has still to count: the confirmed returns of the returns register
+// that no cut has counted yet (CorteCaja 0) whose sales were not credit sales, in the order they
+// were made. Each one's ImporteTotal, taxes included, left the drawer.
+ADevolucion ObtenerDevolucionesContadoSinCorte();
+
+// The cut that counted the return marks it (CorteCaja 1), inside its own transaction: the error
+// is logged and reaches the caller, so the cut is not stored without its marks.
+void MarcarDevolucionEnCorte(int IdDevolucion);
+
 // The return of that local id; empty when missing or on error.
 TDevolucion ObtenerDevolucionPorId(int IdDevolucion);
 

@@ -12,6 +12,10 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "products/CDExistenciaCapas.h"
+#include "products/CDExistenciaCaracteristicas.h"
+#include "sales/LNPedidos.h"
+#include "sales/LNPedidosDetalle.h"
 
 #include <stdexcept>
 
@@ -89,6 +93,31 @@ namespace {
             = CDDevoluciones::ObtenerDevolucionPorId(DevolucionActual.IdDevolucionLocal);
         DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
             DevolucionActual.IdDevolucionLocal);
+    }
+
+    // The warehouse the sale was made in; the current one for a sale that names none.
+    int AlmacenDeVenta(int idPedido)
+    {
+        const int almacen = LNPedidos::ObtenerPedidoPorIdPedidoLocal(idPedido).IdAlmacen;
+        return almacen > 0 ? almacen : IdAlmacenActual;
+    }
+
+    // Moves each returned line's base quantity (`signo` 1 back in, -1 out again) to the layer
+    // (series, lot, customs paper) or variant its sale line was sold from, in that sale's
+    // warehouse; a product kept by neither moves nothing. Inside the caller's transaction.
+    void MoverExistenciasDevueltas(const ADetalleDevolucion& detalles, double signo)
+    {
+        for (const TDetalleDevolucion& d : detalles) {
+            const TPedidoDetalle venta
+                = LNPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(d.IdDetallePedido);
+            if (venta.IdProdCapa > 0)
+                CDExistenciaCapas::MoverExistenciaCapa(
+                    venta.IdProdCapa, signo * d.CantidadBase, AlmacenDeVenta(venta.IdPedido));
+            else if (venta.IdProdCaracteristica > 0)
+                CDExistenciaCaracteristicas::MoverExistenciaCaracteristica(
+                    venta.IdProdCaracteristica, signo * d.CantidadBase,
+                    AlmacenDeVenta(venta.IdPedido));
+        }
     }
 
     QString ClaveMonedaBaseEmpresa(int idEmpresa)
@@ -214,6 +243,11 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
     const QString error = QStringLiteral("Ocurrió un error al cancelar la devolución");
     return Atomico(
         [&] {
+            // The goods of a confirmed return had come back; they leave again.
+            if (CDDevoluciones::ObtenerDevolucionPorId(IdDevolucion).IdEstatusDevolucion == 2)
+                MoverExistenciasDevueltas(
+                    LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(IdDevolucion),
+                    -1);
             Exigir(
                 LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);
             Exigir(LNDetalleDevolucion::EliminarDetallesPorIdDevolucion(IdDevolucion), error);
@@ -240,7 +274,17 @@ TRespuesta PreguntaCierreDevolucion(bool Confirmar)
 
 TRespuesta ConfirmarDevolucionActual()
 {
-    const TRespuesta r = ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal);
+    const int id = DevolucionActual.IdDevolucionLocal;
+    const TRespuesta r = Atomico(
+        [&] {
+            // Only an open return is confirmed, so its goods come back once.
+            Exigir(CDDevoluciones::ObtenerDevolucionPorId(id).IdEstatusDevolucion == 1,
+                QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"));
+            Exigir(ConfirmarDevolucion(id));
+            MoverExistenciasDevueltas(
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(id), 1);
+        },
+        QStringLiteral("Ocurrió un error al confirmar la devolución"));
     if (r.IdRespuesta == 0)
         ReleerDevolucionActual();
     return r;

@@ -10,8 +10,10 @@ using CDDevoluciones::AgregarDevolucionRetornaId;
 using CDDevoluciones::CambiarEstatusDevolucion;
 using CDDevoluciones::ConfirmarDevolucion;
 using CDDevoluciones::ConsultarDevolucionesPorRangoFechas;
+using CDDevoluciones::MarcarDevolucionEnCorte;
 using CDDevoluciones::MarcarDevolucionEnviadaWeb;
 using CDDevoluciones::ObtenerDevolucionesConDetallesNoEnviados;
+using CDDevoluciones::ObtenerDevolucionesContadoSinCorte;
 using CDDevoluciones::ObtenerDevolucionesNoEnviadas;
 using CDDevoluciones::ValidarVentaParaDevolucion;
 
@@ -61,16 +63,17 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetall
 // follows.
 TRespuesta EliminarDetalleDevolucion(int IdDetalle);
 
-// Status 3, lines deleted and zero totals, in one transaction; "Ocurrió un error al cancelar la
-// devolución" when any of it fails (nothing changed).
+// Status 3, lines deleted and zero totals, in one transaction; a confirmed return takes its goods
+// out of stock again first. "Ocurrió un error al cancelar la devolución" when any of it fails
+// (nothing changed).
 TRespuesta CancelarDevolucion(int IdDevolucion);
 
 // Whether DevolucionActual may be confirmed (`Confirmar`) or cancelled: only while open, and a
 // confirmation only with a line. IdRespuesta 0 with the question to ask, else -1 with why not.
 TRespuesta PreguntaCierreDevolucion(bool Confirmar);
 
-// Confirms (status 2) or cancels (status 3, no lines, zero totals) DevolucionActual; the state
-// follows on success.
+// Confirms DevolucionActual while it is open (status 2, its goods back in stock) or cancels it
+// (status 3, no lines, zero totals), each in one transaction; the state follows on success.
 TRespuesta ConfirmarDevolucionActual();
 TRespuesta CancelarDevolucionActual();
 

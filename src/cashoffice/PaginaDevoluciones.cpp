@@ -38,6 +38,8 @@ QTableWidget* CrearGrid(QWidget* padre, const char* nombre, const QStringList& c
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The figures take what they need and the product or customer name the rest.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return grid;
 }
@@ -61,6 +63,7 @@ TPaginaDevoluciones::TPaginaDevoluciones(QWidget* padre)
     recFondoConfirmacionesDevolucion = new TPanelConfirmacionDevolucion(this);
     AplicarEstilosEntradas();
     Conectar();
+    InstalarTeclado();
     LimpiarCamposDevoluciones();
 }
 
@@ -284,7 +287,7 @@ void TPaginaDevoluciones::CrearLineasVenta()
     layout->addWidget(Titulo(p, QStringLiteral("Productos de la venta")));
     layout->addWidget(strgrdBuscarProductoVentaDev);
     layout->addLayout(botones);
-    p->setMinimumSize(760, 360);
+    p->setMinimumSize(1100, 520);
     p->hide();
 }
 

@@ -140,6 +140,7 @@ private:
     void CrearLineasVenta();
     void CrearCargaDevolucion();
     void Conectar();
+    void InstalarTeclado();
 
     void AbrirBusquedaVentas();
     void OlvidarVenta();

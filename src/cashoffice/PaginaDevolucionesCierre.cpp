@@ -1,9 +1,9 @@
 // The returns page: deleting a line, confirming or cancelling, loading a stored return.
 #include "cashoffice/PaginaDevoluciones.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/AvisoErrores.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -100,6 +100,9 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
         IdUltimaDevolucion = DevolucionActual.IdDevolucionLocal;
         HabilitarCapturaDevolucion();
+        recFondoConfirmacionesDevolucion->Ocultar();
+        ImprimirTicketDevolucionLocal(IdUltimaDevolucion);
+        return;
     } else if (titulo == TituloCancelar) {
         const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
         if (r.IdRespuesta != 0)

@@ -1,9 +1,9 @@
 // The returns page: taking a sale, choosing its line and adding the return line.
 #include "cashoffice/PaginaDevoluciones.h"
 
+#include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
-#include "app/AvisoErrores.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -289,7 +289,7 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
             q / factor, p, venta.PorcentajeDescuento, porcCliente,
             ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
-            venta.ValorTipoCambioPrecio, QString());
+            venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
     if (impuestos.PrecioConImpuestos != p) {
         p = impuestos.PrecioConImpuestos;
         s = RedondearDecimalesEmpresa(p * q);

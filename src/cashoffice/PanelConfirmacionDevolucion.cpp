@@ -1,7 +1,10 @@
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 
+#include "app/BotonGemelo.h"
 #include "app/Logs.h"
+#include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Foco.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
@@ -13,21 +16,52 @@ TPanelConfirmacionDevolucion::TPanelConfirmacionDevolucion(QWidget* padre)
     : QWidget(padre)
 {
     setObjectName(QStringLiteral("recFondoConfirmacionesDevolucion"));
-    lblTituloConfirmacionesDev = CrearControl<QLabel>(this, "lblTituloConfirmacionesDev");
+    // A floating panel keeps its own size: nothing lays it out over the window.
+    setFixedSize(560, 240);
+    AplicarEstiloFondoBlanco(this);
+    AplicarEstiloMarcoModal(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setSpacing(12);
+
+    auto* encabezado = CrearControl<QWidget>(this, "RecEncabezadoConfirmacionesDev");
+    encabezado->setMinimumHeight(44);
+    AplicarEstiloBotonAzul(encabezado);
+    auto* fila = new QHBoxLayout(encabezado);
+    lblTituloConfirmacionesDev = CrearControl<QLabel>(encabezado, "lblTituloConfirmacionesDev");
+    QFont titulo = lblTituloConfirmacionesDev->font();
+    titulo.setPixelSize(20);
+    titulo.setBold(true);
+    lblTituloConfirmacionesDev->setFont(titulo);
+    AplicarEstiloEtiquetaBlanca(lblTituloConfirmacionesDev);
+    fila->addWidget(lblTituloConfirmacionesDev);
+    layout->addWidget(encabezado);
+
     lblConfirmacionDev = CrearControl<QLabel>(this, "lblConfirmacionDev");
     lblConfirmacionDev->setWordWrap(true);
+    lblConfirmacionDev->setAlignment(Qt::AlignCenter);
+    QFont pregunta = lblConfirmacionDev->font();
+    pregunta.setPixelSize(18);
+    lblConfirmacionDev->setFont(pregunta);
+    layout->addWidget(lblConfirmacionDev, 1);
+
     spdbtnAceptarConfirmacionesDev = CrearControl<QPushButton>(
         this, "spdbtnAceptarConfirmacionesDev", QStringLiteral("Aceptar"));
     spdbtnCancelarConfirmacionesDev = CrearControl<QPushButton>(
         this, "spdbtnCancelarConfirmacionesDev", QStringLiteral("Cancelar"));
+    AplicarEstiloBotonAceptar(spdbtnAceptarConfirmacionesDev);
+    AplicarEstiloBotonCancelar(spdbtnCancelarConfirmacionesDev);
     auto* botones = new QHBoxLayout;
-    botones->addWidget(spdbtnAceptarConfirmacionesDev);
-    botones->addWidget(spdbtnCancelarConfirmacionesDev);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTituloConfirmacionesDev);
-    layout->addWidget(lblConfirmacionDev);
+    botones->setContentsMargins(24, 0, 24, 0);
+    botones->setSpacing(16);
+    for (QPushButton* boton : { spdbtnCancelarConfirmacionesDev, spdbtnAceptarConfirmacionesDev }) {
+        boton->setMinimumHeight(44);
+        // Enter presses the button that has the focus once, as Space does.
+        ClicConEnter(boton);
+        botones->addWidget(boton);
+    }
     layout->addLayout(botones);
-    setMinimumWidth(420);
+    InstalarCicloFoco(this, { spdbtnAceptarConfirmacionesDev, spdbtnCancelarConfirmacionesDev });
     hide();
     connect(spdbtnCancelarConfirmacionesDev, &QPushButton::clicked, this, [this] {
         Ocultar();

@@ -1,12 +1,25 @@
 #include "printing/TicketDevolucionReimpresion.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
-#include "printing/TicketDevolucion.h"
+#include "printing/VistaPreviaTicket.h"
 
-void ReimprimirTicketDevolucion(int IdDevolucionLocal)
+namespace {
+
+// The return's central id and its customer's local ID.
+struct TDevolucionGuardada {
+    int IdWeb = 0;
+    int IdCliente = 0;
+};
+
+TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
 {
     TConsulta devolucion(DatosBrivalaVR(),
         "SELECT d.IdDevolucionWeb, c.ID FROM IdsDevoluciones d LEFT JOIN IdsClientes c ON "
@@ -15,9 +28,74 @@ void ReimprimirTicketDevolucion(int IdDevolucionLocal)
     devolucion.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     devolucion.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     devolucion.Open();
-    const int idWeb = devolucion.FieldByName("IdDevolucionWeb").AsInteger();
-    if (idWeb <= 0)
+    return { devolucion.FieldByName("IdDevolucionWeb").AsInteger(),
+        devolucion.FieldByName("ID").AsInteger() };
+}
+
+}
+
+void ReimprimirTicketDevolucion(int IdDevolucionLocal)
+{
+    const TDevolucionGuardada guardada = LeerDevolucionGuardada(IdDevolucionLocal);
+    if (guardada.IdWeb <= 0)
         return;
     MemoFormato().Clear();
-    GenerarTicketDevolucion(idWeb, devolucion.FieldByName("ID").AsInteger());
+    GenerarTicketDevolucion(guardada.IdWeb, guardada.IdCliente);
+}
+
+TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision)
+{
+    TConsulta encabezado(DatosBrivalaVR(),
+        "SELECT Serie, Folio FROM IdsDevoluciones WHERE IdDevolucionLocal = :PIdDevolucion");
+    encabezado.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    encabezado.Open();
+    if (encabezado.IsEmpty())
+        return {};
+    wsDevoluciones::clDevoluciones d;
+    d.Serie = encabezado.FieldByName("Serie").AsString();
+    d.Folio = encabezado.FieldByName("Folio").AsInteger();
+    d.FechaHoraAlta = Emision;
+    TDevolucionCentral devolucion { { wsDevoluciones::clDevoluciones(), d },
+        { wsDetalleDevolucion::clDetalleDevolucion() } };
+    TConsulta lineas(DatosBrivalaVR(),
+        "SELECT a.Codigo, a.Descripcion, l.Cantidad, l.SubTotal, l.Importe FROM "
+        "IdsDevolucionesDetalle l LEFT JOIN IdsArticulos a ON a.CIDProducto = l.IdProducto AND "
+        "a.IdEmpresa = :PIdEmpresa WHERE l.IdDevolucion = :PIdDevolucion ORDER BY "
+        "l.IdDevolucionDetalleLocal");
+    lineas.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    lineas.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
+        wsDetalleDevolucion::clDetalleDevolucion l;
+        l.NumeroProducto = lineas.FieldByName("Codigo").AsString();
+        l.Producto = lineas.FieldByName("Descripcion").AsString();
+        l.Cantidad = soap::Decimal(lineas.FieldByName("Cantidad").AsFloat());
+        l.SubTotal = soap::Decimal(lineas.FieldByName("SubTotal").AsFloat());
+        l.Importe = soap::Decimal(lineas.FieldByName("Importe").AsFloat());
+        devolucion.Lineas.push_back(l);
+    }
+    return devolucion;
+}
+
+void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
+{
+    try {
+        const TDevolucionCentral devolucion
+            = DevolucionLocalComoCentral(IdDevolucionLocal, Ahora());
+        if (devolucion.Encabezado.empty()
+            || !ComponerTicketDevolucion(
+                MemoFormato(), devolucion, LeerDevolucionGuardada(IdDevolucionLocal).IdCliente))
+            return;
+    } catch (const std::exception& e) {
+        const QString texto
+            = NombreClase(e) + " Error al generar ticket devolución : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        return;
+    }
+    try {
+        MemoToBitmap(MemoFormato());
+        ImprimirTicket();
+    } catch (const std::exception&) {
+        // Drawing and printing report their own failures.
+    }
 }

@@ -11,17 +11,17 @@ namespace {
 
     using wsProductosCapas::EExistenciasProductoCapa;
 
-    void MoverExistencia(int IdProductoCapa, double Cambio)
-    {
-        TConsulta consulta(DatosBrivalaVR(),
-            "Update IdsExistenciaCapas Set Existencia = COALESCE(Existencia, 0) + :PCambio Where "
-            "IdProductoCapa = :PIdProdCapa and IdAlmacen = :PIdAlmacen");
-        consulta.ParamByName("PCambio").SetAsFloat(Cambio);
-        consulta.ParamByName("PIdProdCapa").SetAsInteger(IdProductoCapa);
-        consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
-        consulta.ExecSQL();
-    }
+}
 
+void MoverExistenciaCapa(int IdProductoCapa, double Cambio, int IdAlmacen)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Update IdsExistenciaCapas Set Existencia = COALESCE(Existencia, 0) + :PCambio Where "
+        "IdProductoCapa = :PIdProdCapa and IdAlmacen = :PIdAlmacen");
+    consulta.ParamByName("PCambio").SetAsFloat(Cambio);
+    consulta.ParamByName("PIdProdCapa").SetAsInteger(IdProductoCapa);
+    consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacen);
+    consulta.ExecSQL();
 }
 
 TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
@@ -72,12 +72,12 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
 
 void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad)
 {
-    MoverExistencia(IdProductoCapa, -Cantidad);
+    MoverExistenciaCapa(IdProductoCapa, -Cantidad, IdAlmacenActual);
 }
 
 void AumentarExistenciaCapa(int IdProductoCapa, double Cantidad)
 {
-    MoverExistencia(IdProductoCapa, Cantidad);
+    MoverExistenciaCapa(IdProductoCapa, Cantidad, IdAlmacenActual);
 }
 
 }

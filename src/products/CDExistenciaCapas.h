@@ -14,4 +14,7 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa);
 void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad);
 void AumentarExistenciaCapa(int IdProductoCapa, double Cantidad);
 
+// The same move by `Cambio` (negative lowers it) in the warehouse `IdAlmacen`.
+void MoverExistenciaCapa(int IdProductoCapa, double Cambio, int IdAlmacen);
+
 }

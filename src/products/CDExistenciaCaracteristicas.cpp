@@ -20,23 +20,23 @@ namespace {
     const char* const Donde
         = " Where IdProductoCaracteristica = :PIdProdCar and IdAlmacen = :PIdAlmacen";
 
-    void EnlazarVariante(TConsulta& consulta, int IdProdCar)
+    void EnlazarVariante(TConsulta& consulta, int IdProdCar, int IdAlmacen = IdAlmacenActual)
     {
         consulta.ParamByName("PIdProdCar").SetAsInteger(IdProdCar);
-        consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+        consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacen);
     }
 
-    void MoverExistencia(int IdProdCar, double Cambio)
-    {
-        TConsulta consulta(DatosBrivalaVR(),
-            QStringLiteral("Update IdsExistenciaCaracteristicas Set Existencia = "
-                           "COALESCE(Existencia, 0) + :PCambio")
-                + Donde);
-        EnlazarVariante(consulta, IdProdCar);
-        consulta.ParamByName("PCambio").SetAsFloat(Cambio);
-        consulta.ExecSQL();
-    }
+}
 
+void MoverExistenciaCaracteristica(int IdProdCar, double Cambio, int IdAlmacen)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        QStringLiteral("Update IdsExistenciaCaracteristicas Set Existencia = "
+                       "COALESCE(Existencia, 0) + :PCambio")
+            + Donde);
+    EnlazarVariante(consulta, IdProdCar, IdAlmacen);
+    consulta.ParamByName("PCambio").SetAsFloat(Cambio);
+    consulta.ExecSQL();
 }
 
 void ActualizarExistenciaCaracteristicas(int IdEmpresa)
@@ -87,12 +87,12 @@ double ObtenerExistenciaCaracteristica(int IdProdCar)
 
 void DisminuirExistenciaCaracteristica(int IdProdCar, double Cantidad)
 {
-    MoverExistencia(IdProdCar, -Cantidad);
+    MoverExistenciaCaracteristica(IdProdCar, -Cantidad, IdAlmacenActual);
 }
 
 void AumentarExistenciaCaracteristica(int IdProdCar, double Cantidad)
 {
-    MoverExistencia(IdProdCar, Cantidad);
+    MoverExistenciaCaracteristica(IdProdCar, Cantidad, IdAlmacenActual);
 }
 
 }

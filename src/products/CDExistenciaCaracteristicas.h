@@ -20,4 +20,7 @@ double ObtenerExistenciaCaracteristica(int IdProdCar);
 void DisminuirExistenciaCaracteristica(int IdProdCar, double Cantidad);
 void AumentarExistenciaCaracteristica(int IdProdCar, double Cantidad);
 
+// The same move by `Cambio` (negative lowers it) in the warehouse `IdAlmacen`.
+void MoverExistenciaCaracteristica(int IdProdCar, double Cambio, int IdAlmacen);
+
 }

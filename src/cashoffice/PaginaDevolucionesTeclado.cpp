@@ -1,0 +1,94 @@
+// The returns page from the keyboard: Enter runs the action of the field or grid it is pressed
+// in, every button answers Enter as it answers Space, and Tab goes round the page and round each
+// of its dialogs without leaving them.
+#include "cashoffice/PaginaDevoluciones.h"
+
+#include "app/BotonGemelo.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "platform/ui/Foco.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Enter in `control` runs its action once per press; a held key repeats nothing.
+class TEnterDevolucion : public QObject {
+public:
+    TEnterDevolucion(QWidget* control, std::function<void()> accion)
+        : QObject(control)
+        , accion_(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+            return false;
+        if (!tecla->isAutoRepeat())
+            accion_();
+        return true;
+    }
+
+private:
+    std::function<void()> accion_;
+};
+
+}
+
+void TPaginaDevoluciones::InstalarTeclado()
+{
+    const auto alEnter
+        = [this](std::initializer_list<QWidget*> controles, void (TPaginaDevoluciones::*accion)()) {
+              for (QWidget* control : controles)
+                  new TEnterDevolucion(control, [this, accion] { (this->*accion)(); });
+          };
+    alEnter({ edtSerieVentaDevolucion, edtFolioVentaDevolucion },
+        &TPaginaDevoluciones::btnBuscarVentaDevolucionClick);
+    alEnter({ edtNoClienteFiltroBusqueda, edtRazonSocialClienteFiltroBusqueda, deFechaInicialVentas,
+                deFechaFinalVentas },
+        &TPaginaDevoluciones::btnConsultarVentasFiltrosClick);
+    alEnter({ strgrdFiltrosVentasBusqueda }, &TPaginaDevoluciones::btnAceptarRegistroVentaClick);
+    alEnter({ strgrdBuscarProductoVentaDev },
+        &TPaginaDevoluciones::btnAceptarProductosDevolucionesClick);
+    alEnter({ deFIConcultaDevoluciones, deFFConcultaDevoluciones },
+        &TPaginaDevoluciones::spdbtnConsultaDevolucionesClick);
+    alEnter(
+        { strgrdDevolucionesObtenidas }, &TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick);
+    // Built as children of the page, the dialogs' buttons are among these; the confirmation
+    // panel's own buttons answer Enter already.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        if (boton->focusPolicy() != Qt::NoFocus
+            && !recFondoConfirmacionesDevolucion->isAncestorOf(boton))
+            ClicConEnter(boton);
+
+    InstalarCicloFoco(this,
+        { edtSerieVentaDevolucion, edtFolioVentaDevolucion, clearBtnNoVentaDev,
+            btnBuscarVentaDevolucion, edtReferenciaDevolucion, edtObservacionesDevolucion,
+            cbRazonDevolucionEncabezado, cmbAlmacenesDevolucion, spdbtnBuscarArticulosDevolucion,
+            edtCantidadProductoDevoluciones, cbRazonDevolucionDetalle,
+            edtObservacionesDetDevolucion, spdbtnAgregarProductoDevolucion, strgrddevoluciones,
+            btnEliminarDetalleDevolucion, spdbtnNuevaDevolucion, spdbtnMuestraDevolucionesCargar,
+            btnCancelarDevolucion, btnConfirmarDevolucion });
+    InstalarCicloFoco(rectFondoVentasDevolucion,
+        { edtNoClienteFiltroBusqueda, edtRazonSocialClienteFiltroBusqueda, deFechaInicialVentas,
+            deFechaFinalVentas, btnConsultarVentasFiltros, strgrdFiltrosVentasBusqueda,
+            btnCancelarBusquedaVentas, btnAceptarRegistroVenta });
+    InstalarCicloFoco(recFondoBusquedaProductosDev,
+        { strgrdBuscarProductoVentaDev, btnCancelarModalProductosDevolucion,
+            btnAceptarProductosDevoluciones });
+    InstalarCicloFoco(recfondoDevoluciones,
+        { deFIConcultaDevoluciones, deFFConcultaDevoluciones, spdbtnConsultaDevoluciones,
+            strgrdDevolucionesObtenidas, spdbtnFondoCancelarDevolucion,
+            spdbtnFondoAceptarDevolucion });
+}
