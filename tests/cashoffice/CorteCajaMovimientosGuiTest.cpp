@@ -176,7 +176,6 @@ protected:
         leche.Cantidad = 1;
         leche.PrecioUnitario = 13.5;
         leche.SubTotal = 13.5;
-        leche.ImporteImpuestos = 2.16;
         leche.Importe = 15.66;
         leche.IdDetallePedido = 31;
         leche.PrecioUnitarioOriginal = 13.5;
