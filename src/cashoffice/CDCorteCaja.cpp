@@ -3,9 +3,25 @@
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
+#include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
+
+namespace {
+
+// The returns register the signed-in user works with (his NumeroCajaDevolucion); 0 without one.
+int IdCajaDevolucionUsuario()
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT IdCaja FROM IdsInformacionVendedor WHERE TipoCaja = 2 AND Caja = (SELECT "
+        "NumeroCajaDevolucion FROM IdsConfiguracion WHERE Usuario = :PUsuario)");
+    consulta.ParamByName("PUsuario").SetAsString(UsuarioActual());
+    consulta.Open();
+    return consulta.IsEmpty() ? 0 : consulta.FieldByName("IdCaja").AsInteger();
+}
+
+}
 
 namespace CDCorteCaja {
 
@@ -29,6 +45,7 @@ TVentanaCorte VentanaCorteActual()
     ventana.IdCaja = IdCajaActual;
     ventana.IdAlmacen = IdAlmacenActual;
     ventana.Desde = ObtenerFechaUltimoCorte();
+    ventana.IdCajaDevolucion = IdCajaDevolucionUsuario();
     // Stored sale times keep whole seconds; so does the cut instant.
     const QDateTime ahora = Ahora();
     ventana.Hasta = ahora.addMSecs(-ahora.time().msec());

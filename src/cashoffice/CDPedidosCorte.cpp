@@ -180,14 +180,27 @@ int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana)
 
 double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana)
 {
-    TConsulta pagos = ConsultaVentana(Ventana, "m.CambioVenta, COUNT(*) AS Veces",
-        "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID",
-        NoCancelada + " AND m.TipoMovimiento = 'A' AND m.TipoPago = 'Efectivo'",
-        " GROUP BY m.CambioVenta");
+    TConsulta pagos(DatosBrivalaVR(),
+        "SELECT m.CambioVenta, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN IdsPedidos p "
+        "ON m.IdVenta = p.ID WHERE m.TipoMovimiento = 'A' AND m.TipoPago = 'Efectivo' AND (("
+            + CondicionPagosCorte + ") OR (p.IdEstatus = 1 AND " + CondicionVentanaCorte
+            + ")) GROUP BY m.CambioVenta");
+    EnlazarPagosCorte(pagos, Ventana);
     double suma = 0;
     for (pagos.Open(); !pagos.Eof(); pagos.Next())
         suma += Veces(pagos) * Redondeado(pagos, "CambioVenta");
     return suma;
+}
+
+int ContarPagosPosterioresCorte(const TVentanaCorte& Ventana)
+{
+    TConsulta pagos(DatosBrivalaVR(),
+        "SELECT COUNT(*) AS Cantidad FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON "
+        "m.IdVenta = p.ID WHERE m.TipoMovimiento = 'A' AND p.CorteCajaRealizado = 1 AND "
+            + CondicionPagosCorte);
+    EnlazarPagosCorte(pagos, Ventana);
+    pagos.Open();
+    return pagos.FieldByName("Cantidad").AsInteger();
 }
 
 double SumarVentasCreditoCorte(const TVentanaCorte& Ventana)

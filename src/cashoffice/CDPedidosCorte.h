@@ -25,9 +25,12 @@ double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana);
 
-// Change given on the cash payments of every sale of the window that is not cancelled (open
-// sales included).
+// Change given on the cash payments the cut counts (CondicionPagosCorte) and on those of the
+// window's open sales.
 double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana);
+
+// Payments of any form made within the cut's span on completed sales an earlier cut took.
+int ContarPagosPosterioresCorte(const TVentanaCorte& Ventana);
 
 // Credit still pending on the completed sales that carry a credit charge: their converted lines
 // less, when the charge carries "SI", their payments (a payment equal to the charge converted

@@ -2,33 +2,34 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/DevolucionesCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 
 namespace {
 
-// Cash received net of change on the window's completed sales, in the base currency. A payment
-// equal to the sale's charge converted into its currency counts as the charge. Equal payments
-// against equal charges come grouped, "Veces" of them, so each value is rounded once.
+// Cash received net of change on the cut's payments (CondicionPagosCorte), in the base currency:
+// each row at the rate it was taken at, the change out of the base currency. A payment that
+// gives no change and equals its sale's charge converted into its currency counts as the charge
+// (the conversion's rounding left out). Equal payments against equal charges come grouped,
+// "Veces" of them, so each value is rounded once.
 double EfectivoVentas(const TVentanaCorte& ventana)
 {
-    const QString ventas = CondicionVentanaCorte + " AND p.IdEstatus <> 3 AND p.IdEstatus <> 1";
     TConsulta pagos(DatosBrivalaVR(),
         "WITH Cargos AS (SELECT c.IdVenta, MIN(c.IdMovtoVenta) AS IdCargo FROM idsMovtosVentas c "
-        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE "
-            + ventas
-            + " AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia GROUP BY c.IdVenta) "
-              "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, cg.ImporteMovimiento "
-              "AS Cargo, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON "
-              "m.IdVenta = p.ID LEFT JOIN Cargos f ON f.IdVenta = p.ID LEFT JOIN idsMovtosVentas "
-              "cg ON cg.IdMovtoVenta = f.IdCargo WHERE m.TipoMovimiento = 'A' AND m.TipoPago = "
-              "'Efectivo' AND "
-            + ventas
+        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE p.IdCaja = :PIdCaja AND p.IdAlmacen = "
+        ":PIdAlmacen AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia GROUP BY "
+        "c.IdVenta) SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
+        "cg.ImporteMovimiento AS Cargo, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN "
+        "IdsPedidos p ON m.IdVenta = p.ID LEFT JOIN Cargos f ON f.IdVenta = p.ID LEFT JOIN "
+        "idsMovtosVentas cg ON cg.IdMovtoVenta = f.IdCargo WHERE m.TipoMovimiento = 'A' AND "
+        "m.TipoPago = 'Efectivo' AND "
+            + CondicionPagosCorte
             + " GROUP BY m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
               "cg.ImporteMovimiento");
     pagos.ParamByName("PReferencia").SetAsString("Monto Total Pedido Nuevo");
-    EnlazarVentanaCorte(pagos, ventana);
+    EnlazarPagosCorte(pagos, ventana);
     double suma = 0;
     for (pagos.Open(); !pagos.Eof(); pagos.Next()) {
         const double cargo = pagos.FieldByName("Cargo").AsFloat();
@@ -38,7 +39,7 @@ double EfectivoVentas(const TVentanaCorte& ventana)
         const double tipo
             = RedondearDecimalesEmpresa(pagos.FieldByName("ValorTipoCambio").AsFloat());
         const double veces = pagos.FieldByName("Veces").AsFloat();
-        if (tipo != 0 && importe == RedondearDecimalesEmpresa(cargo / tipo))
+        if (cambio == 0 && tipo != 0 && importe == RedondearDecimalesEmpresa(cargo / tipo))
             suma += veces * cargo;
         else
             suma += veces * (importe * tipo - cambio);
@@ -87,8 +88,9 @@ void CalcularEfectivoEnCaja(const TVentanaCorte& Ventana)
     EfectivoAEntregarCorte = 0;
     CantidadSkimsCorte = 0;
     const double ventas = EfectivoVentas(Ventana);
+    const double devoluciones = CDCorteCaja::SumarDevolucionesEfectivoCorte(Ventana);
     SkimsTurno(Ventana);
-    EfectivoAEntregarCorte = TotalDepositosCorte + ventas - TotalRetirosCorte;
+    EfectivoAEntregarCorte = TotalDepositosCorte + ventas - TotalRetirosCorte - devoluciones;
 }
 
 }

@@ -47,9 +47,9 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
     memo.Add("Almacén: " + Izq(n.Almacen, 31));
     memo.Add("Total Ventas: " + Izq(Dinero(v.ImporteVentas), 26));
     memo.Add("Importe Crédito Pendiente: " + Izq(Dinero(v.CreditoPendiente), 13));
-    memo.Add("Número de Ventas: " + Izq(Numero(v.VentasCompletadas), 22));
+    memo.Add("Número de Ventas: " + Izq(QString::number(qRound(v.VentasCompletadas)), 22));
     memo.Add("Importe Cancelado: " + Izq(Dinero(v.ImporteCancelado), 21));
-    memo.Add("Ventas Canceladas: " + Izq(Numero(v.VentasCanceladas), 21));
+    memo.Add("Ventas Canceladas: " + Izq(QString::number(qRound(v.VentasCanceladas)), 21));
     memo.Add("Depósitos: " + Izq(Dinero(v.Depositos), 29));
     memo.Add("Retiros: " + Izq(Dinero(v.Retiros), 31));
     memo.Add("Total a Entregar: " + Izq(Dinero(v.EfectivoAEntregar), 22));
@@ -65,6 +65,8 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add("");
     memo.Add(Regla());
     ObtenerSkimsparaCorte(idCorte, turno);
+    if (idCorte == 0)
+        EscribirDevolucionesCorte(ventana);
     memo.Add("");
     memo.Add(Regla());
     memo.Add("");

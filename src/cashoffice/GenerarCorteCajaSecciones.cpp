@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNTurnos.h"
@@ -116,6 +117,15 @@ void EscribirSkims(const char* titulo, const QMap<QString, double>& grupos)
     }
 }
 
+// A sale as the other sale lists show it, "A-15"; its order number when it has no folio.
+QString FolioVentaCorte(const TConsulta& venta)
+{
+    const QString folio = venta.FieldByName("FolioVenta").AsString().trimmed();
+    if (folio.isEmpty())
+        return venta.FieldByName("NumeroOrden").AsString();
+    return venta.FieldByName("Serie").AsString().trimmed() + "-" + folio;
+}
+
 TTurno TurnoDelCorte(int idCorte, const TTurno& abierto)
 {
     return idCorte < 1 ? abierto : LNTurnos::ObtenerTurnoPorIdCorteCaja(idCorte);
@@ -130,9 +140,16 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
     try {
         TDescripciones descripcion(Pagos.Ventana().IdEmpresa);
         QMap<QString, double> totales;
-        for (const TPagoCorte& p : Pagos.Efectivo())
-            totales[descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda]
-                += p.Importe - p.Cambio / p.TipoCambio;
+        const QString base = descripcion(MonedaBase.Clave) + "/" + MonedaBase.Clave;
+        // Each payment stays in its currency; its change was handed out in the base currency.
+        for (const TPagoCorte& p : Pagos.Efectivo()) {
+            totales[descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda] += p.Importe;
+            if (p.Cambio != 0)
+                totales[base] -= p.Cambio;
+        }
+        if (Pagos.IdCorte() == 0)
+            for (const TDevolucionCorte& d : ObtenerDevolucionesEfectivoCorte(Pagos.Ventana()))
+                totales[base] -= d.Importe;
         const TTurno turno = TurnoDelCorte(Pagos.IdCorte(), Turno);
         for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
             const QString clave = descripcion(s.ClaveMoneda) + "/" + s.ClaveMoneda;
@@ -247,9 +264,9 @@ void ObtenerTotalVentasEfectivoPorVendedor(TPagosCorte& Pagos)
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 {
     try {
-        const QString suma = "SELECT p.NumeroOrden, SUM(CASE WHEN COALESCE(d.Baja, 0) = 0 THEN "
-                             "d.Total END) AS Total FROM IdsPedidos p LEFT JOIN IdsPedidosDetalle "
-                             "d ON d.IDPEd = p.ID WHERE ";
+        const QString suma = "SELECT p.Serie, p.FolioVenta, p.NumeroOrden, SUM(CASE WHEN "
+                             "COALESCE(d.Baja, 0) = 0 THEN d.Total END) AS Total FROM IdsPedidos "
+                             "p LEFT JOIN IdsPedidosDetalle d ON d.IDPEd = p.ID WHERE ";
         TConsulta ventas(DatosBrivalaVR(),
             suma
                 + (IdCorte == 0
@@ -257,7 +274,7 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
                         : QStringLiteral("p.ID IN (SELECT IdPedido FROM "
                                          "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = "
                                          ":PIdCorte)"))
-                + " GROUP BY p.ID, p.NumeroOrden ORDER BY p.ID");
+                + " GROUP BY p.ID, p.Serie, p.FolioVenta, p.NumeroOrden ORDER BY p.ID");
         if (IdCorte == 0) {
             EnlazarVentanaCorte(ventas, Ventana);
         } else {
@@ -269,8 +286,8 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
         memo.Add(Centro("== VENTAS ==", 40));
         memo.Add("");
         for (; !ventas.Eof(); ventas.Next())
-            memo.Add(Izq(Izq(ventas.Fields(0).AsString(), 20) + " "
-                    + Der(TextoDinero(MascaraMoneda, ventas.Fields(1).AsFloat()), 18),
+            memo.Add(Izq(Izq(FolioVentaCorte(ventas), 20) + " "
+                    + Der(TextoDinero(MascaraMoneda, ventas.FieldByName("Total").AsFloat()), 18),
                 40));
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener ventas para corte caja "
@@ -279,6 +296,21 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
     }
 }
 
+}
+
+void EscribirDevolucionesCorte(const TVentanaCorte& Ventana)
+{
+    const std::vector<CDCorteCaja::TDevolucionCorte> devoluciones
+        = CDCorteCaja::ObtenerDevolucionesEfectivoCorte(Ventana);
+    if (devoluciones.empty())
+        return;
+    TMemoFormato& memo = MemoFormato();
+    memo.Add("");
+    memo.Add(Centro("== DEVOLUCIONES ==", 24));
+    memo.Add("");
+    for (const CDCorteCaja::TDevolucionCorte& d : devoluciones)
+        memo.Add(
+            Izq(Izq(d.Folio, 20) + " " + Der(TextoDinero(MascaraMoneda, d.Importe), 18), 40));
 }
 
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)

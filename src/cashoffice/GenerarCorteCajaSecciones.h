@@ -5,15 +5,15 @@
 #include "entities/ETurno.h"
 
 // The sections of the cash-cut ticket, each appended to MemoFormato. A cut id of 0 reads the
-// window of a new cut (payments dated within it, of uncut completed sales of its register; the
-// window's company names the currencies and sellers); any other id reads the sales stored for
-// that cut. The payment sections share the cut's payments (TPagosCorte), read once per ticket.
+// window of a new cut (the payments it counts, CondicionPagosCorte; the window's company names
+// the currencies and sellers); any other id reads the sales stored for that cut. The payment sections share the cut's payments (TPagosCorte), read once per ticket.
 // Each writer logs its own error and leaves the lines already written; the ticket goes on.
 namespace CDCorteCaja {
 
-// Cash to deliver per currency: cash kept (amount less the change converted back with the
-// payment's rate) plus the deposits and less the withdrawals of the shift, in each currency.
-// `Turno` is the open shift of a new cut; a stored cut reads the shift it closed.
+// Cash to deliver per currency: the cash received in each currency, the change it took out of
+// the base currency (and, for a new cut, its cash refunds), plus the deposits and less the
+// withdrawals of the shift, in each currency. `Turno` is the open shift of a new cut; a stored
+// cut reads the shift it closed.
 void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno);
 
 // Per seller, the payments of each form in the base currency net of change, and the change.
@@ -25,7 +25,8 @@ void ObtenerTotalVentasEfectivo(TPagosCorte& Pagos);
 // The same per seller, under a heading printed even without cash sales.
 void ObtenerTotalVentasEfectivoPorVendedor(TPagosCorte& Pagos);
 
-// Every sale of the cut (a stored cut's cancelled ones included) with the total of its lines.
+// Every sale of the cut (a stored cut's cancelled ones included) by series and folio ("A-15", as
+// the sale lists show it) with the total of its lines.
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 
 }
@@ -33,3 +34,6 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 // Deposits, then withdrawals, of the cut's shift (`TurnoAbierto` for a new cut) grouped by
 // concept, currency and rate. Errors leave the section as far as it got, silently.
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto);
+
+// The cash refunds of a new cut's window, one line each, when it has any.
+void EscribirDevolucionesCorte(const TVentanaCorte& Ventana);

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/UltimoIdInsertado.h"
+#include "cashoffice/DevolucionesCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
@@ -89,6 +90,7 @@ int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValores
     const int idCorte = InsertarEncabezado(Caja, Almacen, Valores, IdTurno, Ventana);
     CopiarPagos(idCorte, Ventana);
     const int ventas = AgregarDetallesCorteCaja(idCorte, Ventana);
+    MarcarDevolucionesCorte(Ventana);
     const int contadas = int(Valores.VentasCompletadas + Valores.VentasCanceladas);
     if (ventas != contadas)
         throw EDatabaseError(

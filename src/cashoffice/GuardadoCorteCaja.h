@@ -27,7 +27,8 @@ struct TValoresCorte {
 namespace CDCorteCaja {
 
 // Writes the cut header of the window's instant, the snapshot of the window's sale payments
-// (IdsCortePagosCompras, IdsDetalleCortePagoCompras) and the cut's sales; returns the header's
+// (IdsCortePagosCompras, IdsDetalleCortePagoCompras), the cut's sales and its cash refunds
+// marked as cut; returns the header's
 // id as the database assigned it. Throws EDatabaseError, for the caller to roll back, when the
 // window holds other sales than the completed and cancelled ones `Valores` counts (figures read
 // before a sale was stored).

@@ -3,6 +3,7 @@
 #include "cashoffice/CDCorteCaja.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/GenerarCorteCajaSecciones.h"
 
@@ -12,6 +13,7 @@ namespace LNCorteCaja {
 using CDCorteCaja::AgregarDetallesCorteCaja;
 using CDCorteCaja::GenerarCorteCaja;
 using CDCorteCaja::GuardarCorteCaja;
+using CDCorteCaja::ObtenerDevolucionesEfectivoCorte;
 using CDCorteCaja::ObtenerFechaUltimoCorte;
 using CDCorteCaja::ObtenerFormasdePagoPorVendedor;
 using CDCorteCaja::ObtenerTotalAEntregarPorMoneda;
@@ -19,6 +21,7 @@ using CDCorteCaja::ObtenerTotalVentasEfectivo;
 using CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor;
 using CDCorteCaja::ObtenerVentasParaCorteCaja;
 using CDCorteCaja::VentanaCorteActual;
+using CDPedidos::ContarPagosPosterioresCorte;
 using CDPedidos::ContarVentasCanceladasCorte;
 using CDPedidos::ContarVentasCompletadasCorte;
 using CDPedidos::ContarVentasCorte;

@@ -310,7 +310,9 @@ void TPaginaCorteCaja::AceptarCorte()
     const double entregado = texto.isEmpty() ? 0 : StrToFloat(texto);
     const TVentanaCorte ventana = LNCorteCaja::VentanaCorteActual();
     LNCorteCaja::CalcularEfectivoEnCaja(ventana);
-    if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && CantidadSkimsCorte == 0) {
+    if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && CantidadSkimsCorte == 0
+        && LNCorteCaja::ContarPagosPosterioresCorte(ventana) == 0
+        && LNCorteCaja::ObtenerDevolucionesEfectivoCorte(ventana).empty()) {
         ShowMessage("No se encontraron registros de ventas o movimientos de efectivo para aplicar "
                     "corte");
         return;

@@ -14,8 +14,8 @@ QString Sentencia(int idCorte)
     if (idCorte == 0)
         return columnas
             + "FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
-              "m.TipoMovimiento = :PTipoMovimiento AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND "
-            + CondicionVentanaCorte + " GROUP BY " + Grupo;
+              "m.TipoMovimiento = :PTipoMovimiento AND "
+            + CondicionPagosCorte + " GROUP BY " + Grupo;
     return columnas
         + "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
           "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = :PTipoMovimiento "
@@ -28,7 +28,7 @@ APagosCorte Leer(int idCorte, const TVentanaCorte& ventana)
     TConsulta consulta(DatosBrivalaVR(), Sentencia(idCorte));
     consulta.ParamByName("PTipoMovimiento").SetAsString("A");
     if (idCorte == 0) {
-        EnlazarVentanaCorte(consulta, ventana);
+        EnlazarPagosCorte(consulta, ventana);
     } else {
         consulta.ParamByName("PIdCorte").SetAsInteger(idCorte);
     }

@@ -23,8 +23,8 @@ struct TPagoCorte {
 using APagosCorte = std::vector<TPagoCorte>;
 
 // The payments of one cut, read once for all the sections of its ticket. A cut id of 0 reads the
-// payments of the window's completed sales, whenever they were paid; any other id those of the
-// non-cancelled sales stored for that cut. The read happens on first use; a failed one throws
+// payments the cut counts (CondicionPagosCorte); any other id those of the non-cancelled sales
+// stored for that cut. The read happens on first use; a failed one throws
 // the database error and is tried again on the next use.
 class TPagosCorte {
 public:

@@ -13,3 +13,14 @@ void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
     Consulta.ParamByName("PIdAlmacen").SetAsInteger(Ventana.IdAlmacen);
     Consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
 }
+
+const QString CondicionPagosCorte = QStringLiteral(
+    "p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 "
+    "AND ((p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR (p.CorteCajaRealizado = 1 AND "
+    "m.FechaMovto > :PFechaInicia AND m.FechaMovto <= :PFechaFin))");
+
+void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
+{
+    EnlazarVentanaCorte(Consulta, Ventana);
+    Consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
+}

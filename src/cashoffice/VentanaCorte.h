@@ -9,12 +9,17 @@
 // the save of a cut read the same window, so a sale stored while the cut is being made falls
 // into the next cut instead of being marked without being counted. The last cut's date bounds
 // only the skims of the cut and the open sales that may hold it back.
+// Money that moves after a sale was cut moves in the cut of its own moment: a payment on a sale
+// an earlier cut took (a credit sale paid later) falls into the cut whose span, from the last
+// cut's date (excluded) to the cut instant, holds the payment's date. Confirmed cash refunds of
+// the station's returns register enter the first cut made after them, which marks them.
 struct TVentanaCorte {
     int IdEmpresa = 0;
     int IdCaja = 0;
     int IdAlmacen = 0;
     QDateTime Desde; // the last cut's date (01/01/1900 for a register never cut)
     QDateTime Hasta; // the cut instant
+    int IdCajaDevolucion = 0; // the station's returns register; 0: none
 };
 
 class TConsulta;
@@ -24,3 +29,10 @@ class TConsulta;
 // "YYYY-MM-DD hh:nn:ss", the stored form).
 extern const QString CondicionVentanaCorte;
 void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);
+
+// The condition that keeps the payment rows (`idsMovtosVentas` aliased as m, of the sale p) a cut
+// counts: those of the window's completed sales, and those made within the cut's span on
+// completed sales of the register and warehouse that an earlier cut took. Its binding adds
+// :PFechaInicia (the last cut's date) to those of the window.
+extern const QString CondicionPagosCorte;
+void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);

@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 
 #include <algorithm>
 
@@ -17,9 +18,9 @@ const QString Cargo = QStringLiteral("C");
 const QString Abono = QStringLiteral("A");
 const QString ReferenciaCargo = QStringLiteral("Monto Total Pedido Nuevo");
 
-QString Ahora()
+QString MarcaAhora()
 {
-    return MarcaTiempoATexto(QDateTime::currentDateTime());
+    return MarcaTiempoATexto(::Ahora());
 }
 
 // The sale's charge rows; credit ones only when `soloCredito`.
@@ -257,7 +258,7 @@ void InsertarCargo(const TCargo& Cargo)
     c.ParamByName("PIdVenta").SetAsInteger(Cargo.IdVenta);
     c.ParamByName("PTipoPago").SetAsString(QString());
     c.ParamByName("PReferencia").SetAsString(ReferenciaCargo);
-    c.ParamByName("PFechaMovto").SetAsString(Ahora());
+    c.ParamByName("PFechaMovto").SetAsString(MarcaAhora());
     c.ParamByName("PNumeroOrdenPedido").SetAsString(Cargo.NumeroOrden);
     c.ParamByName("PTipoPagoCreCon").SetAsInteger(Cargo.TipoPagoCreCon);
     c.ParamByName("PContienePagoVentaCredito").SetAsString(Cargo.ContienePagoVentaCredito);
@@ -295,7 +296,7 @@ void InsertarPago(const TPago& Pago)
     c.ParamByName("PTipoPago").SetAsString(Pago.TipoPago);
     c.ParamByName("PReferencia").SetAsString(QStringLiteral("PAGO"));
     c.ParamByName("PNumeroOrdenPedido").SetAsString(Pago.NumeroOrden);
-    c.ParamByName("PFechaMovto").SetAsString(Ahora());
+    c.ParamByName("PFechaMovto").SetAsString(MarcaAhora());
     c.ParamByName("PReferenciaFormaPago").SetAsString(Pago.ReferenciaFormaPago);
     c.ParamByName("PCambioVenta").SetAsFloat(Pago.CambioVenta);
     if (Pago.SinMarcaEnvio)

@@ -9,6 +9,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CDMovtos.h"
@@ -106,7 +107,7 @@ void CompletarEnEspera(int idVenta, const TVentaPorGuardar& venta)
     c.ParamByName("PDescuentoTotal").SetAsFloat(venta.DescuentoTotal);
     c.ParamByName("PPorcDescuentoGlobal").SetAsFloat(venta.PorcDescuentoGlobal);
     c.ParamByName("PIdVendedor").SetAsInteger(venta.IdVendedor);
-    c.ParamByName("PFechaTermino").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PFechaTermino").SetAsString(DateTimeToTexto(::Ahora()));
     c.ParamByName("PID").SetAsInteger(idVenta);
     if (c.ExecSQL() == 0)
         throw EConvertError("No existe la venta " + QString::number(idVenta));
@@ -260,8 +261,11 @@ void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& V
         if (!importe)
             continue;
         const QString forma = fila.FormaPago.trimmed();
-        // A form named after a currency is stored as cash under that currency's name.
+        // A form named after a currency is stored as cash; under that currency's name only when
+        // the row is taken in a currency other than the base one, so that a row in the base
+        // currency never reads as foreign cash.
         const bool moneda = !EsFormaEfectivo(forma) && CDMonedas::ExisteMonedaPorDescripcion(forma);
+        const bool extranjera = moneda && fila.ClaveMoneda != Venta.ClaveMonedaBase;
         const bool efectivo
             = moneda || EsFilaEfectivo(forma, fila.ClaveMoneda, Venta.ClaveMonedaBase);
         CDMovtos::InsertarDetallePago(fila.FormaPago,
@@ -278,7 +282,7 @@ void GuardaDetallePagoCompras(int IdVenta, int IdPago, const TVentaPorGuardar& V
         pago.IdAlmacen = Venta.IdAlmacen;
         pago.ValorTipoCambio = tasas[i];
         pago.ClaveMoneda = fila.ClaveMoneda;
-        pago.MonedaExtranjera = moneda ? forma : QString();
+        pago.MonedaExtranjera = extranjera ? forma : QString();
         CDMovtos::InsertarPago(pago);
     }
 }

@@ -37,13 +37,18 @@ std::vector<double> RepartirCambio(const APagoCapturado& Pagos, const std::vecto
 {
     std::vector<double> cambios(Pagos.size(), 0);
     double porDar = Cambio;
-    for (std::size_t i = Pagos.size(); i-- > 0 && porDar > 0;) {
-        if (!EsFilaEfectivo(Pagos[i].FormaPago, Pagos[i].ClaveMoneda, ClaveMonedaBase))
-            continue;
-        const double importe = ImporteFila(Pagos[i]).value_or(0) * Tasas.at(i);
-        cambios[i] = RedondearDecimalesEmpresa(std::min(importe, porDar));
-        porDar = RedondearDecimalesEmpresa(porDar - cambios[i]);
-    }
+    // Change is handed out in the base currency: from the base-currency cash first, and from
+    // cash in another currency only for what the base-currency cash does not cover.
+    for (const bool base : { true, false })
+        for (std::size_t i = Pagos.size(); i-- > 0 && porDar > 0;) {
+            const TPagoCapturado& pago = Pagos[i];
+            if ((pago.ClaveMoneda == ClaveMonedaBase) != base
+                || !EsFilaEfectivo(pago.FormaPago, pago.ClaveMoneda, ClaveMonedaBase))
+                continue;
+            const double importe = ImporteFila(pago).value_or(0) * Tasas.at(i);
+            cambios[i] = RedondearDecimalesEmpresa(std::min(importe, porDar));
+            porDar = RedondearDecimalesEmpresa(porDar - cambios[i]);
+        }
     return cambios;
 }
 

@@ -24,8 +24,9 @@ bool EsFilaEfectivo(
 double CambioDeSaldo(double SaldoPorPagar);
 
 // The change each row hands back, in the base currency: the sale's change (base currency) taken
-// once, from the last cash row with an amount backwards, never more than a row's amount at its
-// rate (`Tasas`, one per row); 0 for every other row.
+// once, from the base-currency cash rows with an amount, last first, then from the cash rows in
+// other currencies the same way, never more than a row's amount at its rate (`Tasas`, one per
+// row); 0 for every other row.
 std::vector<double> RepartirCambio(const APagoCapturado& Pagos, const std::vector<double>& Tasas,
     const QString& ClaveMonedaBase, double Cambio);
 

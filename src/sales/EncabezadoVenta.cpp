@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/Reloj.h"
 #include "sales/CDImpuestosDetalles.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/FotoVenta.h"
@@ -26,7 +27,7 @@ int InsertarEncabezado(const TVentaPorGuardar& venta, const QString& estatus,
         ":FotoAntes, :LatA, :LonA, :NumeroOrden, :serie, :fventa, :idcaja, :corterealizado, "
         ":observacion, :pendiente, :almac, :PIdEmpresa, :PDescuentoTotal, :PIdVendedor, "
         ":PClaveMoneda, :PValorTipoCambio, :PClaveMonedaBase)");
-    insercion.ParamByName("Fecha").SetAsString(MarcaTiempoATexto(QDateTime::currentDateTime()));
+    insercion.ParamByName("Fecha").SetAsString(MarcaTiempoATexto(::Ahora()));
     insercion.ParamByName("IDCliente").SetAsInteger(venta.IdCliente);
     insercion.ParamByName("IdEstatus").SetAsString(estatus);
     insercion.ParamByName("Enviado").SetAsInteger(0);
@@ -60,7 +61,7 @@ void Finalizar(int idPedido, double porcDescuentoGlobal)
     finaliza.ParamByName("FotoAntes").SetAsBytes(FotoSinFoto());
     finaliza.ParamByName("LatD").SetAsFloat(0);
     finaliza.ParamByName("LonD").SetAsFloat(0);
-    finaliza.ParamByName("FechaTermino").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    finaliza.ParamByName("FechaTermino").SetAsString(DateTimeToTexto(::Ahora()));
     finaliza.ParamByName("PorcDescuentoGlobal").SetAsFloat(porcDescuentoGlobal);
     finaliza.ParamByName("ID").SetAsInteger(idPedido);
     finaliza.ExecSQL();

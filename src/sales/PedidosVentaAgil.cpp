@@ -56,9 +56,15 @@ double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Ef
     if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(Agil.MonedasPagoVentaAgil.size()))
         throw EConvertError("No hay moneda seleccionada para el efectivo");
     const TDatosMonedaVenta& m = Agil.MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
-    const double tecleado = StrToFloat(Efectivo.Texto.trimmed());
-    return R(tecleado) == R(m.ImporteAPagar) ? SaldoBaseVentaAgil(Agil)
-                                             : tecleado * m.ValorTipoCambio;
+    const double tecleado = EfectivoTecleadoVentaAgil(Efectivo);
+    return tecleado == R(m.ImporteAPagar) ? SaldoBaseVentaAgil(Agil)
+                                          : tecleado * m.ValorTipoCambio;
+}
+
+double EfectivoTecleadoVentaAgil(const TEfectivoVentaAgil& Efectivo)
+{
+    const QString texto = Efectivo.Texto.trimmed();
+    return texto.isEmpty() ? 0 : R(StrToFloat(texto));
 }
 
 namespace CDPedidos {
@@ -170,14 +176,15 @@ TRespuesta PagarVentaAgil(TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectiv
         const double resto = R(saldo - R(formas) - R(efectivo));
         const double cambio = resto > 0 ? 0 : -resto;
         TPedido pagada = Agil.PedidoVentaAgil;
-        pagada.Saldo = resto > 0 ? R(resto / pagada.ValorTipoCambio) : 0;
+        // Unrounded, so that the next payment is asked for exactly the base amount left.
+        pagada.Saldo = resto > 0 ? resto / pagada.ValorTipoCambio : 0;
         pagada.IdEstatus = 2;
         EnTransaccion([&] {
             EncabezadoVenta::Exigir(CDMovtos::AgregarPrimerMovto(Agil.PedidoVentaAgil));
             if (efectivo > 0)
                 EncabezadoVenta::Exigir(CDMovtos::AgregarMovtosVentaAgil(Agil.PedidoVentaAgil,
                     Agil.FormasPagoAgil, QStringLiteral("Efectivo"), {}, moneda.Moneda.Clave,
-                    R(efectivo), cambio, R(moneda.ValorTipoCambio),
+                    EfectivoTecleadoVentaAgil(Efectivo), cambio, R(moneda.ValorTipoCambio),
                     moneda.Moneda.Clave != Agil.PedidoVentaAgil.ClaveMonedaBase
                         ? moneda.Moneda.Descripcion
                         : QString()));

@@ -25,6 +25,10 @@ double SaldoBaseVentaAgil(const TVentaEnCurso& Agil);
 // currency is selected.
 double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo);
 
+// The cash as typed, in its own currency, rounded to the company's decimals; 0 when the box is
+// empty. Throws EConvertError when the text is not a number.
+double EfectivoTecleadoVentaAgil(const TEfectivoVentaAgil& Efectivo);
+
 // The agile sale's header updates and its payment.
 namespace CDPedidos {
 
@@ -47,9 +51,11 @@ void ActualizarReferenciaVenta(const TPedido& Venta);
 // currency and weighed against SaldoBaseVentaAgil. Refused, with nothing stored: a form with an
 // amount and no required reference, nothing typed, or other forms above the balance (only cash
 // hands change back). Otherwise the charge (once), the payment rows and the header (balance back
-// in the sale's currency, status 2, completion time) are stored in one transaction: 0 "Éxito"
-// with the change in the base currency as ValorRespuesta and PedidoVentaAgil updated; on any
-// failure nothing stays and -1 "Ocurrió un erro al procesar el pago." (logged).
+// in the sale's currency, unrounded, status 2, completion time) are stored in one transaction:
+// the cash row holds the amount typed in the currency it names, at that currency's rate, with the
+// change in the base currency. 0 "Éxito" with the change in the base currency as ValorRespuesta
+// and PedidoVentaAgil updated; on any failure nothing stays and -1 "Ocurrió un erro al procesar
+// el pago." (logged).
 TRespuesta PagarVentaAgil(TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo);
 
 // Stores ImporteTotal, Saldo, status 2 and the completion time; false when it failed (logged).

@@ -23,6 +23,7 @@
 #include "screens/TipoPagoCaja.h"
 #include "screens/VentanaPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -101,8 +102,9 @@ TModalCatalogoDinamico::TModalCatalogoDinamico(
         [this] { cmbTipoPagoEjecutaVentaChange(); });
     connect(chbxAplicarPagoEjecutaVenta, &QCheckBox::clicked, this,
         [this] { chbxAplicarPagoEjecutaVentaChange(); });
+    // Opening the combo's own list moves the focus to it without leaving the payment type.
     AlCambiarFoco(cmbTipoPagoEjecutaVenta, [this](bool enfocado) {
-        if (!enfocado)
+        if (!enfocado && !cmbTipoPagoEjecutaVenta->view()->isVisible())
             cmbTipoPagoEjecutaVentaExit();
     });
     Servicios = ServiciosPagoVenta(venta_);

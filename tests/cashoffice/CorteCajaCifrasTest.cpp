@@ -200,7 +200,8 @@ TEST_F(CorteVentaEnEsperaTest, SeCuentaEnElCorteSiguienteAlPagoYSoloEnEse)
     const QStringList t = MemoFormato().Lines();
     const QStringList ventas = Seccion(t, "              == VENTAS ==              ").filter("$");
     ASSERT_EQ(ventas.size(), 1);
-    EXPECT_TRUE(ventas[0].startsWith("E1 ")) << ventas[0].toStdString();
+    // Named by series and folio as the sale lists name it.
+    EXPECT_TRUE(ventas[0].startsWith("E-1 ")) << ventas[0].toStdString();
     EXPECT_NEAR(Importe(ventas[0]), 432.10, 0.001);
     EXPECT_NEAR(Suma(Seccion(t, "  == FORMA DE PAGO ==  "), "Efectivo"), 432.10, 0.001);
 

@@ -9,7 +9,10 @@
 namespace {
 
 // The noon cut of the shift with 900 handed in and the sale detail on. The line of 40 removed
-// from A-3 is in no figure: Total Ventas 150 + 340 + 500 = 990, the sum of "== VENTAS ==".
+// from A-3 is in no figure: Total Ventas 150 + 340 + 500 = 990, the sum of "== VENTAS ==". Counts
+// print whole. In the drawer: 20 dollars received and 10 deposited, 30.00 USD; pesos 200 + 250
+// received less the change 50 + 50 + 10 (A-2's change left in pesos), plus 100 deposited less
+// 50 withdrawn, 390.00 MXN; 390 + 30 x 17.50 = 915, the cash to deliver.
 const QStringList TicketNuevo {
     "    == CORTE CAJA ==    ",
     "",
@@ -20,9 +23,9 @@ const QStringList TicketNuevo {
     "Almacén: Centro                         ",
     "Total Ventas: $ 990.00                  ",
     "Importe Crédito Pendiente: $ 0.00       ",
-    "Número de Ventas: 3.00                  ",
+    "Número de Ventas: 3                     ",
     "Importe Cancelado: $ 80.00              ",
-    "Ventas Canceladas: 1.00                 ",
+    "Ventas Canceladas: 1                    ",
     "Depósitos: $ 275.00                     ",
     "Retiros: $ 50.00                        ",
     "Total a Entregar: $ 915.00              ",
@@ -33,9 +36,9 @@ const QStringList TicketNuevo {
     "",
     " == TOTAL A ENTREGAR == ",
     "",
-    "Dólar                         $29.43USD ",
+    "Dólar                         $30.00USD ",
     "",
-    "Peso                         $400.00MXN ",
+    "Peso                         $390.00MXN ",
     "(Moneda Base)                           ",
     "",
     "",
@@ -208,8 +211,8 @@ TEST_F(GenerarCorteCajaTest, ReimpresionDeUnCorteInexistenteImprimeCeros)
         QStringList({ "Fecha Corte:                            ",
             "Usuario: Juan                           ", "Caja: Caja Centro Norte                 ",
             "Almacén: Centro                         ", "Total Ventas: $ 0.00                    ",
-            "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 0.00                  ",
-            "Importe Cancelado: $ 0.00               ", "Ventas Canceladas: 0.00                 ",
+            "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 0                     ",
+            "Importe Cancelado: $ 0.00               ", "Ventas Canceladas: 0                    ",
             "Depósitos: $ 0.00                       ", "Retiros: $ 0.00                         ",
             "Total a Entregar: $ 0.00                ", "Efectivo Entregado: $ 0.00              ",
             "Faltante: $ 0.00                        " }));

@@ -37,6 +37,10 @@ const CasoCobro casosCobro[] = {
         { CargoContado, "A|20|Efectivo|PAGO|A15||0|||0|3|17.5|USD|Dólar",
             "A|100|Efectivo|PAGO|A15||17.9|||0|3|1|MXN|" },
         { "Dólar|20|0|9", "Efectivo|82.1|0|1" } },
+    // A form named "Dólar" whose row the register keys in pesos: 432.10 pesos of cash, not
+    // pesos filed as dollars.
+    { { "FormaDolarEnPesosEsEfectivoEnPesos" }, false, false, { { "Dólar", "MXN", "432.10", "" } },
+        { CargoContado, "A|432.1|Efectivo|PAGO|A15||0|||0|3|1|MXN|" }, { "Dólar|432.1|0|9" } },
     { { "CreditoSinPago" }, true, false, { { "Efectivo", "MXN", "100", "" } },
         { "C|432.1||Monto Total Pedido Nuevo|CR7|||1||nulo||1|MXN|" }, {} },
     { { "CreditoConPagoAplicado" }, true, true, { { "Efectivo", "MXN", "100", "" } },

@@ -45,6 +45,16 @@ const CasoCambio casosCambio[] = {
     { { "CambioMayorQueElEfectivoSigueEnDolares" },
         { { "Dólar", "USD", "10", "" }, { "Efectivo", "MXN", "20", "" } }, -100, { 80, 20 },
         { 17.5, 1 } },
+    // 100 pesos + 5 x 17.50 = 187.50 for 100.00: the 87.50 back in pesos comes out of the
+    // pesos, though the dollars were typed after them.
+    { { "PesosAntesQueDolaresDanElCambio" },
+        { { "Efectivo", "MXN", "100", "" }, { "Dólar", "USD", "5", "" } }, -87.5, { 87.5, 0 },
+        { 1, 17.5 } },
+    // 50 pesos + 5 x 17.50 = 137.50 for 30.00: 107.50 back, 50 of it from the pesos and the
+    // other 57.50 from the dollars.
+    { { "PesosNoAlcanzanElRestoDeLosDolares" },
+        { { "Efectivo", "MXN", "50", "" }, { "Dólar", "USD", "5", "" } }, -107.5, { 50, 57.5 },
+        { 1, 17.5 } },
     { { "TarjetaEnPesosNoDaCambio" },
         { { "Dólar", "USD", "10", "" }, { "Tarjeta", "MXN", "200", "" } }, -30, { 30, 0 },
         { 17.5, 1 } },

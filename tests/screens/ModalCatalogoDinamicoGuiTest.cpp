@@ -9,6 +9,7 @@
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,6 +226,28 @@ TEST_F(ModalCatalogoDinamicoTest, DeCreditoSinAplicarPagoAContadoSeCobraElTotal)
         + Pagina()->lblFolioVenta->text();
     EXPECT_EQ(bd.LogOperaciones().count(linea), 2) << bd.LogOperaciones().toStdString();
     // The new sale focuses the customer box; it is left while the window still lives.
+    ventana.hide();
+}
+
+// Opening the payment type's list and picking from it is no leaving of the combo: the change is
+// written once, when the focus goes on to the amounts.
+TEST_F(ModalCatalogoDinamicoTest, AbrirLaListaDelTipoDePagoNoLoDaPorDejado)
+{
+    Mostrar();
+    Modal()->spdbtnConfirmarVentaClick();
+    QComboBox* tipo = Modal()->cmbTipoPagoEjecutaVenta;
+    tipo->setFocus();
+    const QString linea = "Se cambió tipo pago en pantalla de ventas para venta : "
+        + Pagina()->lblFolioVenta->text();
+    const qsizetype antes = bd.LogOperaciones().count(linea);
+
+    tipo->showPopup();
+    ASSERT_TRUE(tipo->view()->isVisible());
+    tipo->hidePopup();
+    tipo->setFocus();
+    Importe("edtCat0MXN")->setFocus();
+
+    EXPECT_EQ(bd.LogOperaciones().count(linea), antes + 1) << bd.LogOperaciones().toStdString();
     ventana.hide();
 }
 

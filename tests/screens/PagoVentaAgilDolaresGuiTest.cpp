@@ -11,14 +11,15 @@ namespace {
 // A customer who pays in dollars at 17.5 buys P11 (100.00 pesos): the sale is kept in dollars,
 // 100 / 17.5 = 5.714, 5.71 USD, and the drawer asks for it in pesos, 5.71 x 17.5 = 99.925,
 // $99.93. Dollars are due as 5.71 with a rounding difference of 99.93 - 99.925, 0.01.
-// The drawer counts cash and forms in pesos; the balance left goes back to dollars and the
-// change is handed out in pesos.
+// The drawer counts cash and forms in pesos; the balance left goes back to dollars unrounded (to
+// six places here), so the next payment is asked for exactly the pesos left, and the change is
+// handed out in pesos. A cash row holds the amount typed in the currency it names.
 struct CasoPagoDolares : CasoTabla {
     const char* moneda; // the cash currency chosen in the drawer
     const char* efectivo;
     const char* tarjeta; // card amount in pesos, with a reference; empty: none
     const char* mensaje; // the drawer's refusal; empty: accepted
-    const char* venta; // ID|IdEstatus|ImporteTotal|Saldo after Enter
+    const char* venta; // ID|IdEstatus|ImporteTotal|Saldo (to six places) after Enter
     const char* resta; // the drawer's "Resta" in pesos while a balance is left, else ""
     const char* cambio; // the change shown once paid, else ""
     QStringList movimientos; // TipoPago|ImporteMovimiento|CambioVenta|ClaveMoneda|MonedaExtranjera
@@ -28,26 +29,28 @@ const char* const sinPagar = "1|1|5.71|5.71";
 const char* const pagada = "1|2|5.71|0";
 
 const CasoPagoDolares casosPagoDolares[] = {
-    // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.4246, 3.42 USD; 3.42 x 17.5 = 59.85 asked next.
-    { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.42", "$59.85", "",
+    // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.424571 USD; 59.93 asked next, not a cent lost.
+    { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.424571", "$59.93",
+        "",
         { "Efectivo|40|0|MXN|" } },
     { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00",
         { "Efectivo|99.93|0|MXN|" } },
     // 200 - 99.93 = 100.07 pesos of change.
     { { "PesosDeMasDanCambioEnPesos" }, "MXN", "200", "", "", pagada, "", "$100.07",
         { "Efectivo|200|100.07|MXN|" } },
-    // 3 x 17.5 = 52.50 pesos; 99.93 - 52.50 = 47.43, 47.43 / 17.5 = 2.7103, 2.71 USD;
-    // 2.71 x 17.5 = 47.425, $47.43 asked next.
-    { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.71", "$47.43", "",
-        { "Efectivo|52.5|0|USD|Dólar" } },
+    // 3 x 17.5 = 52.50 pesos; 99.93 - 52.50 = 47.43, 47.43 / 17.5 = 2.710286 USD; $47.43 asked
+    // next. The row keeps the 3 dollars received.
+    { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.710286", "$47.43", "",
+        { "Efectivo|3|0|USD|Dólar" } },
     // The amount shown due in dollars pays the sale to the cent: 5.71 x 17.5 + 0.01.
     { { "DolaresExactos" }, "USD", "5.71", "", "", pagada, "", "$0.00",
-        { "Efectivo|99.93|0|USD|Dólar" } },
+        { "Efectivo|5.71|0|USD|Dólar" } },
     // 10 x 17.5 = 175 pesos; 175 - 99.93 = 75.07 pesos of change.
     { { "DolaresDeMasDanCambioEnPesos" }, "USD", "10", "", "", pagada, "", "$75.07",
-        { "Efectivo|175|75.07|USD|Dólar" } },
-    // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.7103, 3.71 USD.
-    { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.71", "$64.93", "",
+        { "Efectivo|10|75.07|USD|Dólar" } },
+    // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.710286 USD.
+    { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.710286", "$64.93",
+        "",
         { "Tarjeta|35|0|MXN|" } },
     // A card above the 99.93 pesos due would need change.
     { { "TarjetaPorEncimaDelSaldo" }, "MXN", "", "100",
@@ -68,6 +71,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ElegirClienteDolares());
         Capturar("P11");
         ASSERT_EQ(Ventas(), QStringList({ sinPagar }));
+    }
+
+    // The sale as EstacionVentaAgil lists it, the balance to six places.
+    QStringList Ventas() const
+    {
+        return bd.Filas("SELECT ID, IdEstatus, ImporteTotal, ROUND(Saldo, 6) FROM IdsPedidos "
+                        "ORDER BY ID");
     }
 
     QStringList Pagos() const

@@ -1,0 +1,232 @@
+#include "GenerarCorteCajaPrueba.h"
+#include "app/registers/LNCajas.h"
+#include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/LNCorteCaja.h"
+#include "cashoffice/LNDevoluciones.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "printing/MemoFormato.h"
+#include "sales/CDPedidos.h"
+#include "sales/VentaDePrueba.h"
+#include "support/ImpresionQt.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// Register 3's day of EstacionCorteTicket cut at noon through the cut page, then money that moves
+// after that cut: a payment on a credit sale the noon cut took, and the refund of a milk sold for
+// cash. The user's returns register is 8 "Dev Centro" (series D at folio 10).
+class CorteCajaMovimientosGuiTest : public EstacionCorteTicket {
+protected:
+    void SetUp() override
+    {
+        EstacionCorteTicket::SetUp();
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdEmpresa = 1, SerieVenta = 'E', "
+                    "FolioVenta = '1', SerieVentaCredito = 'CR', FolioVentaCredito = '7' WHERE "
+                    "IdInfoVendedor = 20");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, TipoCaja, "
+                    "IdAlmacen, IdEmpresa, SerieVenta, FolioVenta, UsaSerieFolio) VALUES (22, 8, "
+                    "'Dev Centro', 2, 5, 1, 'D', '10', '1')");
+        IniciarSesionPrueba(1, "Caja Centro Norte", "Dev Centro");
+        ventana.tbItemCorteCaja->PrepararPagina();
+    }
+
+    // The cut page at `hora` of 05/03/2024: Confirmar, nothing handed in, Aceptar. The messages it
+    // showed.
+    QStringList Cortar(int hora)
+    {
+        FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(hora, 0)));
+        const qsizetype antes = mensajes.Textos().size();
+        ventana.tbItemCorteCaja->spdbtnConfirmaCorteDeCaja->click();
+        ventana.tbItemCorteCaja->edtEfectivoEntregado->setText("0");
+        ventana.tbItemCorteCaja->spdbtnAceptarCorteCaja->click();
+        return mensajes.Textos().mid(antes);
+    }
+
+    // A head line of the ticket: its label and the amount left-aligned in the rest of the 40
+    // columns.
+    static QString Cabecera(const QString& etiqueta, const QString& importe)
+    {
+        return etiqueta + importe.leftJustified(40 - etiqueta.size());
+    }
+
+    // The cash to deliver stored by the newest cut.
+    QString UltimoEfectivoFinal() const
+    {
+        return bd.Filas("SELECT EfectivoFinal FROM IdsCortesEncabezado ORDER BY ID DESC LIMIT 1")
+            .value(0);
+    }
+
+    int Cortes() const { return bd.Filas("SELECT ID FROM IdsCortesEncabezado").size(); }
+
+    QStringList LineasTicket(const QString& inicio) const
+    {
+        return MemoFormato().Lines().filter(QRegularExpression("^" + inicio));
+    }
+
+    // A sale of register 3 stored by the store at the clock's moment.
+    int GuardarVenta(TVentaPorGuardar venta) const
+    {
+        venta.IdCaja = 3;
+        venta.IdAlmacen = 5;
+        venta.IdVendedor = 20;
+        const TRespuesta r = CDPedidos::GeneraVenta(venta, ventana.tbitemMainPos->Venta());
+        EXPECT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
+        return r.ValorRespuesta.toInt();
+    }
+};
+
+TEST_F(CorteCajaMovimientosGuiTest, ElPagoPosteriorDeUnaVentaACreditoEntraEnElCorteSiguiente)
+{
+    TVentaPorGuardar credito = VentaDePrueba();
+    credito.Credito = true;
+    credito.AplicarPago = false;
+    credito.Pagos.clear();
+    credito.SaldoPorPagar = credito.Total;
+    const int id = GuardarVenta(credito);
+    ASSERT_GT(id, 0);
+    Cortar(12);
+    ASSERT_EQ(Cortes(), 1);
+    ASSERT_EQ(bd.Filas(QString("SELECT CorteCajaRealizado FROM IdsPedidos WHERE ID = %1").arg(id)),
+        QStringList { "1" });
+
+    // At one o'clock the customer pays 50.00 of it in cash.
+    FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(13, 0)));
+    TVentaPorGuardar pago = credito;
+    pago.Pagos = { { "Efectivo", "MXN", "50", "" } };
+    pago.SaldoPorPagar = credito.Total - 50;
+    ASSERT_EQ(
+        CDPedidos::AgregarPagoCredito(id, pago, ventana.tbitemMainPos->Venta()).IdRespuesta, 0);
+    // Both dated by the program's clock, the clock the cut reads its span with.
+    EXPECT_EQ(bd.Filas(QString("SELECT p.Fecha, m.FechaMovto FROM IdsPedidos p INNER JOIN "
+                               "idsMovtosVentas m ON m.IdVenta = p.ID WHERE p.ID = %1 AND "
+                               "m.TipoMovimiento = 'A'")
+                           .arg(id)),
+        QStringList { "2024-03-05 12:00:00|2024-03-05 13:00:00" });
+
+    // The two o'clock cut is made of that payment alone: 50.00 to deliver.
+    EXPECT_EQ(Cortar(14), QStringList { "Corte realizado correctamente." });
+    ASSERT_EQ(Cortes(), 2);
+    EXPECT_EQ(UltimoEfectivoFinal(), "50");
+    EXPECT_EQ(LineasTicket("Total a Entregar: "),
+        QStringList { Cabecera("Total a Entregar: ", "$ 50.00") });
+
+    // The three o'clock cut has nothing left: the payment is not counted twice.
+    EXPECT_EQ(Cortar(15),
+        QStringList {
+            "No se encontraron registros de ventas o movimientos de efectivo para aplicar corte" });
+    EXPECT_EQ(Cortes(), 2);
+}
+
+// A litre of milk, 13.50 plus 16 % IVA = 15.66, sold for cash on register 3 at 12:30 and paid
+// with 20.00 (4.34 of change).
+class CorteDevolucionLecheGuiTest : public CorteCajaMovimientosGuiTest {
+protected:
+    void SetUp() override
+    {
+        CorteCajaMovimientosGuiTest::SetUp();
+        Cortar(12);
+        ASSERT_EQ(Cortes(), 1);
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, IdEmpresa) "
+                    "VALUES (7, 7, 'LECHE-1L', 'Leche 1 l', 1)");
+        bd.Ejecutar("INSERT INTO IdsPedidos (ID, NumeroOrden, Serie, FolioVenta, Fecha, IdEstatus, "
+                    "IdCaja, IdAlmacen, CorteCajaRealizado, IdVendedor, ValorTipoCambio, IdEmpresa, "
+                    "IDCliente, ClaveMonedaBase) VALUES (30, 'E30', 'E', '30', '2024-03-05 "
+                    "12:30:00', 2, 3, 5, 0, 20, 1, 1, 9, 'MXN')");
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
+                    "PrecioUnitario, Total, Baja, ClaveUnidad, ClaveUnidadBase, "
+                    "PrecioUnitarioOriginal, ValorTipoCambioPrecio) VALUES (31, 30, 7, 1, 13.5, "
+                    "15.66, 0, 'PZA', 'PZA', 13.5, 1)");
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, ImporteMovimiento, IdVenta, "
+                    "TipoPago, Referencia, FechaMovto, CambioVenta, ValorTipoCambio, ClaveMoneda, "
+                    "TipoPagoCreCon) VALUES ('C', 15.66, 30, '', 'Monto Total Pedido Nuevo', "
+                    "'2024-03-05 12:30:00', 0, 1, 'MXN', 2), ('A', 20, 30, 'Efectivo', 'PAGO', "
+                    "'2024-03-05 12:30:00', 4.34, 1, 'MXN', 0)");
+        FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(13, 0)));
+    }
+
+    // What a cut made now would have to deliver.
+    double EfectivoAEntregarAhora() const
+    {
+        CDSkims::CalcularEfectivoEnCaja(LNCorteCaja::VentanaCorteActual());
+        return EfectivoAEntregarCorte;
+    }
+
+    // The milk comes back at 13:00 through the returns store: one litre, 15.66 with its IVA,
+    // confirmed.
+    void DevolverLeche() const
+    {
+        CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(8, 1);
+        DevolucionActual = {};
+        DetallesDevolucionActual.clear();
+        TipoPagoDevolucion = 0;
+        LNDevoluciones::TAperturaDevolucion apertura;
+        apertura.Venta.IdPedido = 30;
+        apertura.Venta.IdCliente = 9;
+        apertura.Venta.IdEmpresa = 1;
+        apertura.Venta.ClaveMonedaBase = "MXN";
+        apertura.TipoPago = 2;
+        TDetalleDevolucion leche;
+        leche.IdProducto = 7;
+        leche.Cantidad = 1;
+        leche.PrecioUnitario = 13.5;
+        leche.SubTotal = 13.5;
+        leche.Importe = 15.66;
+        leche.IdDetallePedido = 31;
+        leche.PrecioUnitarioOriginal = 13.5;
+        leche.ClaveUnidad = "PZA";
+        leche.CantidadBase = 1;
+        leche.ClaveUnidadBase = "PZA";
+        leche.FechaHoraAlta = Ahora();
+        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura, leche, 1, "PZA");
+        ASSERT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
+        ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+        ASSERT_EQ(bd.Filas("SELECT Serie, Folio, IdEstatusDevolucion, ImporteTotal, CorteCaja FROM "
+                           "IdsDevoluciones"),
+            QStringList { "D|10|2|15.66|0" });
+    }
+};
+
+TEST_F(CorteDevolucionLecheGuiTest, ElReembolsoBajaElEfectivoAEntregar)
+{
+    // 20.00 received less 4.34 of change.
+    const double antes = EfectivoAEntregarAhora();
+    ASSERT_NEAR(antes, 15.66, 1e-9);
+
+    DevolverLeche();
+
+    EXPECT_NEAR(EfectivoAEntregarAhora(), antes - 15.66, 1e-9);
+    EXPECT_EQ(Cortar(14), QStringList { "Corte realizado correctamente." });
+    ASSERT_EQ(Cortes(), 2);
+    EXPECT_EQ(UltimoEfectivoFinal(), "0");
+    EXPECT_EQ(LineasTicket("Total a Entregar: "),
+        QStringList { Cabecera("Total a Entregar: ", "$ 0.00") });
+    // Under "== DEVOLUCIONES ==": the return's series and folio, its amount right-aligned.
+    EXPECT_EQ(LineasTicket("D-10 "),
+        QStringList { QString("D-10").leftJustified(20) + " " + QString("$15.66").rightJustified(18)
+            + " " });
+    EXPECT_EQ(bd.Filas("SELECT CorteCaja FROM IdsDevoluciones"), QStringList { "1" });
+}
+
+TEST_F(CorteDevolucionLecheGuiTest, UnCorteHechoSoloDelReembolsoLoEntregaUnaVez)
+{
+    // The one o'clock cut takes the milk's sale: 15.66 to deliver.
+    ASSERT_EQ(Cortar(13), QStringList { "Corte realizado correctamente." });
+    ASSERT_EQ(UltimoEfectivoFinal(), "15.66");
+
+    // The refund alone makes the next cut, 15.66 out of the drawer, and no cut after it.
+    DevolverLeche();
+    EXPECT_EQ(Cortar(14), QStringList { "Corte realizado correctamente." });
+    EXPECT_EQ(UltimoEfectivoFinal(), "-15.66");
+    EXPECT_EQ(Cortar(15),
+        QStringList {
+            "No se encontraron registros de ventas o movimientos de efectivo para aplicar corte" });
+    EXPECT_EQ(Cortes(), 3);
+}
+
+}
