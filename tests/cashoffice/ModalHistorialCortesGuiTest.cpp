@@ -7,10 +7,13 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "printing/MemoFormato.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -96,6 +99,45 @@ TEST_F(ModalHistorialCortesGuiTest, LaBusquedaIncluyeElDiaFinal)
     EXPECT_EQ(Columna(5), QStringList({ "$0.50", "$0.00" }));
     for (int c = 6; c < Modal()->strgrdHistorialCortesCaja->columnCount(); ++c)
         EXPECT_TRUE(Modal()->strgrdHistorialCortesCaja->isColumnHidden(c)) << c;
+}
+
+// The accelerator letter ("&Aceptar": a) of each visible button of the dialog.
+QStringList Aceleradores(const QWidget* dialogo)
+{
+    QStringList letras;
+    for (const QAbstractButton* boton : dialogo->findChildren<QAbstractButton*>()) {
+        const qsizetype i = boton->text().indexOf(u'&');
+        if (boton->isVisible() && i >= 0 && i + 1 < boton->text().size())
+            letras.append(boton->text().mid(i + 1, 1).toLower());
+    }
+    letras.sort();
+    return letras;
+}
+
+// One accelerator per action: Alt+O consults, Alt+C closes the dialog. The cut of the 5th (990.00)
+// is found by the keys alone.
+TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
+{
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(0, Ventana(), 900));
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+    ASSERT_TRUE(Modal()->isVisible());
+    EXPECT_EQ(Aceleradores(Modal()), QStringList({ "a", "c", "o" }));
+    Modal()->deFinicial->setDate(QDate(2024, 3, 5));
+    Modal()->deFFinal->setDate(QDate(2024, 3, 5));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
+    EXPECT_EQ(Columna(4), QStringList({ "$990.00" }));
+    EXPECT_TRUE(Modal()->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    ventana.hide();
 }
 
 TEST_F(ModalHistorialCortesGuiTest, AvisosSinRegistroOFechasInvertidas)
