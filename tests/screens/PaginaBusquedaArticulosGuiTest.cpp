@@ -77,6 +77,16 @@ protected:
         return textos;
     }
 
+    // Whether each row's check cell of the column is checked.
+    QList<bool> Marcas(int columna) const
+    {
+        QList<bool> marcas;
+        QTableWidget* grid = pagina()->strgrdDetalleVentaHistorial;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            marcas.append(grid->item(r, columna)->checkState() == Qt::Checked);
+        return marcas;
+    }
+
     void Consultar() const { pagina()->btnConsultarHisorialVentas->click(); }
 
     void Seleccionar(int fila) const
@@ -109,7 +119,10 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ListaPorClienteYRechazaUnRangoInvertido)
     pagina()->cbcomboclientesHistorial->setCurrentIndex(1);
     Consultar();
     EXPECT_EQ(Columna(CDPedidos::HvFolio), QStringList({ "A-1", "A-2", "A-3", "A-4" }));
-    EXPECT_EQ(Columna(CDPedidos::HvEnWeb), QStringList({ "False", "False", "False", "True" }));
+    // "En Web" is a check column: only the uploaded sale 4 is checked, no "True"/"False" text.
+    EXPECT_EQ(Marcas(CDPedidos::HvEnWeb), QList<bool>({ false, false, false, true }));
+    EXPECT_EQ(Columna(CDPedidos::HvEnWeb), QStringList({ "", "", "", "" }));
+    EXPECT_EQ(Marcas(CDPedidos::HvPendiente), QList<bool>({ false, false, false, false }));
     EXPECT_EQ(Columna(CDPedidos::HvIdPedidoWeb), QStringList({ "", "", "", "7001" }));
 
     pagina()->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 6));
@@ -243,8 +256,8 @@ TEST_F(ObtenerVentaWebGuiTest, AbreConElVendedorAsociadoYEncuentraLaVenta)
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), "A15");
     EXPECT_EQ(grid->item(0, 1)->text(), "Abarrotes Ana");
-    EXPECT_EQ(grid->item(0, 2)->text(), "MXN$86.21");
-    EXPECT_EQ(grid->item(0, 3)->text(), "MXN$100.00");
+    EXPECT_EQ(grid->item(0, 2)->text(), "MXN $86.21");
+    EXPECT_EQ(grid->item(0, 3)->text(), "MXN $100.00");
     ASSERT_EQ(clPedidoReimpresion.size(), 2u);
     EXPECT_EQ(clPedidoReimpresion[1].Pedido->IdPedido, 7001);
     const PeticionRecibida p = central.Peticiones().back();
