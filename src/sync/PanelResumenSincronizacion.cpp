@@ -3,6 +3,7 @@
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
+#include "sync/NombresCatalogos.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -139,8 +140,11 @@ void TPanelResumenSincronizacion::MostrarCatalogos(
     strgrdCatalogosDiferencias->setRowCount(int(Filas.size()));
     for (int i = 0; i < int(Filas.size()); ++i) {
         const TFilaResumenSincronizacion& f = Filas[i];
-        const QStringList celdas { f.Catalogo, QString::number(f.Local), QString::number(f.Web) };
+        const QStringList celdas { NombreVisibleCatalogo(f.Catalogo), QString::number(f.Local),
+            QString::number(f.Web) };
         for (int c = 0; c < celdas.size(); ++c)
             strgrdCatalogosDiferencias->setItem(i, c, new QTableWidgetItem(celdas[c]));
+        // The repair of the differences goes by the answer's own name.
+        strgrdCatalogosDiferencias->item(i, 0)->setData(Qt::UserRole, f.Catalogo);
     }
 }
