@@ -6,8 +6,8 @@
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "printing/MemoFormato.h"
+#include "support/Aceleradores.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
@@ -99,19 +99,6 @@ TEST_F(ModalHistorialCortesGuiTest, LaBusquedaIncluyeElDiaFinal)
     EXPECT_EQ(Columna(5), QStringList({ "$0.50", "$0.00" }));
     for (int c = 6; c < Modal()->strgrdHistorialCortesCaja->columnCount(); ++c)
         EXPECT_TRUE(Modal()->strgrdHistorialCortesCaja->isColumnHidden(c)) << c;
-}
-
-// The accelerator letter ("&Aceptar": a) of each visible button of the dialog.
-QStringList Aceleradores(const QWidget* dialogo)
-{
-    QStringList letras;
-    for (const QAbstractButton* boton : dialogo->findChildren<QAbstractButton*>()) {
-        const qsizetype i = boton->text().indexOf(u'&');
-        if (boton->isVisible() && i >= 0 && i + 1 < boton->text().size())
-            letras.append(boton->text().mid(i + 1, 1).toLower());
-    }
-    letras.sort();
-    return letras;
 }
 
 // One accelerator per action: Alt+O consults, Alt+C closes the dialog. The cut of the 5th (990.00)

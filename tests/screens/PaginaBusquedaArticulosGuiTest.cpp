@@ -1,6 +1,8 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/ContextoVenta.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/net/Internet.h"
@@ -14,10 +16,12 @@
 #include "screens/PaginaBusquedaArticulosWeb.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsComercial.h"
+#include "support/Aceleradores.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -131,6 +135,25 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ListaPorClienteYRechazaUnRangoInvertido)
     EXPECT_EQ(
         mensajes.Textos(), QStringList({ "La fecha final no puede ser menor a la fecha inicial" }));
     EXPECT_EQ(pagina()->strgrdDetalleVentaHistorial->rowCount(), 4);
+}
+
+// In manager mode with delivery notes, "Reimprimir Remisión" shows beside the operations: each
+// Alt letter of the page belongs to one button only.
+TEST_F(PaginaBusquedaArticulosGuiTest, EnModoGerenteCadaAceleradorEsDeUnSoloBoton)
+{
+    ventana.tbitemConfPrincipal->chbxTicketConf->setChecked(false);
+    ventana.tbitemConfPrincipal->chbxRemisionConf->setChecked(true);
+    ventana.show();
+    ventana.TabControl1->setCurrentWidget(pagina());
+    ventana.DialogosGerente->Pantallas[TDialogosGerente::HistorialVentas].Desbloquear();
+    ASSERT_TRUE(pagina()->trectbtnImprimirRemisionHistorial->isVisible());
+
+    QStringList letras = Aceleradores(pagina());
+
+    EXPECT_TRUE(letras.contains("r")) << letras.join(' ').toStdString();
+    EXPECT_TRUE(letras.contains("e")) << letras.join(' ').toStdString();
+    EXPECT_EQ(letras.removeDuplicates(), 0) << letras.join(' ').toStdString();
+    ventana.hide();
 }
 
 // Leaving the invoicing reloads the history while the page lives; once a page is gone, the
