@@ -3,8 +3,8 @@
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
-#include "sync/NombresCatalogos.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +12,35 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The name the summary shows for a catalogue of the central count answer ("CategoriasClientes"
+// reads "Categorías de clientes"); a catalogue it does not know keeps the answer's name.
+QString NombreVisibleCatalogo(const QString& Catalogo)
+{
+    static const QHash<QString, QString> nombres = {
+        { QStringLiteral("Almacenes"), QStringLiteral("Almacenes") },
+        { QStringLiteral("CategoriasClientes"), QStringLiteral("Categorías de clientes") },
+        { QStringLiteral("CategoriasPrecios"), QStringLiteral("Categorías de precios") },
+        { QStringLiteral("Clientes"), QStringLiteral("Clientes") },
+        { QStringLiteral("ConfiguracionesEmpresa"), QStringLiteral("Configuración de la empresa") },
+        { QStringLiteral("ConfiguracionesTickets"), QStringLiteral("Configuración de tickets") },
+        { QStringLiteral("EstatusClientes"), QStringLiteral("Estatus de clientes") },
+        { QStringLiteral("EstatusDevoluciones"), QStringLiteral("Estatus de devoluciones") },
+        { QStringLiteral("EstatusPedidos"), QStringLiteral("Estatus de ventas") },
+        { QStringLiteral("FormasPago"), QStringLiteral("Formas de pago") },
+        { QStringLiteral("MetodosPago"), QStringLiteral("Métodos de pago") },
+        { QStringLiteral("Paises"), QStringLiteral("Países") },
+        { QStringLiteral("Productos"), QStringLiteral("Productos") },
+        { QStringLiteral("ProductosImpuestos"), QStringLiteral("Impuestos de productos") },
+        { QStringLiteral("RazonesDevoluciones"), QStringLiteral("Razones de devolución") },
+        { QStringLiteral("Zonas"), QStringLiteral("Zonas") },
+    };
+    return nombres.value(Catalogo, Catalogo);
+}
+
+}
 
 TPanelResumenSincronizacion::TPanelResumenSincronizacion(QWidget* padre)
     : QWidget(padre)
