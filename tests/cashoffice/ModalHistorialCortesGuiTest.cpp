@@ -116,12 +116,14 @@ TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
     Modal()->deFinicial->setDate(QDate(2024, 3, 5));
     Modal()->deFFinal->setDate(QDate(2024, 3, 5));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+    QTest::keyClick(foco, Qt::Key_O, Qt::AltModifier);
     ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
     EXPECT_EQ(Columna(4), QStringList({ "$990.00" }));
     EXPECT_TRUE(Modal()->isVisible());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+    QTest::keyClick(foco, Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     ventana.hide();

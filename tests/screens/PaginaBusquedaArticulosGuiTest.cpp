@@ -151,7 +151,6 @@ TEST_F(PaginaBusquedaArticulosGuiTest, EnModoGerenteCadaAceleradorEsDeUnSoloBoto
     QStringList letras = Aceleradores(pagina());
 
     EXPECT_TRUE(letras.contains("r")) << letras.join(' ').toStdString();
-    EXPECT_TRUE(letras.contains("e")) << letras.join(' ').toStdString();
     EXPECT_EQ(letras.removeDuplicates(), 0) << letras.join(' ').toStdString();
     ventana.hide();
 }

@@ -1,6 +1,8 @@
 #include "EstacionVentaAgil.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
