@@ -84,7 +84,7 @@ void TModalHistorialCortes::CrearFiltro()
         fila->addSpacing(16);
     }
     QWidget* consultar = BotonConGemelo(this, "trectbtnConsultarRegistrosCortesCaja",
-        "spdbtnConsultarRegistrosCortesCaja", "btnFocusConsultarHistorialCortes", "&Consultar",
+        "spdbtnConsultarRegistrosCortesCaja", "btnFocusConsultarHistorialCortes", "C&onsultar",
         spdbtnConsultarRegistrosCortesCaja, btnFocusConsultarHistorialCortes);
     AplicarEstiloBotonAceptar(consultar);
     EnlazarGemeloAceptar(btnFocusConsultarHistorialCortes, { consultar });

@@ -489,7 +489,7 @@ void TModalSkims::keyPressEvent(QKeyEvent* evento)
     QWidget* foco = focusWidget();
     if (foco == chbxDeposito || foco == chbxRetiro)
         static_cast<QCheckBox*>(foco)->setChecked(true);
-    else if (foco == edtImporteDeposito)
+    else if (foco == edtImporteDeposito || foco == edtClaveGerenteDeposito)
         spdbtnAceptarDepositoClick();
     else
         QWidget::keyPressEvent(evento);

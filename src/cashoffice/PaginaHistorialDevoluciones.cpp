@@ -8,6 +8,7 @@
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/ui/CeldaMarca.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -100,10 +101,11 @@ void TPaginaHistorialDevoluciones::spdbtnConsultarDevolucionesClick()
         for (int i = 0; i < int(filas_.size()); ++i) {
             const TFilaHistorialDevolucion& f = filas_[i];
             const QString textos[] = { f.Fecha, f.SerieFolio, f.Cliente, f.Referencia, f.Importe,
-                f.Estatus, f.Enviado ? "True" : "False", QString::number(f.IdDevolucionLocal),
+                f.Estatus, QString(), QString::number(f.IdDevolucionLocal),
                 QString::number(f.IdDevolucionWeb) };
             for (int c = 0; c < 9; ++c)
                 grid->setItem(i, c, new QTableWidgetItem(textos[c]));
+            grid->setItem(i, 6, CeldaMarca(f.Enviado));
         }
     });
 }

@@ -81,6 +81,12 @@ TModalSeleccionClientes::TModalSeleccionClientes(QWidget* padre)
     hide();
     connect(spdbtnConsultaClientesFiltro, &QPushButton::clicked, this,
         [] { ClientesVenta::ConsultarClientesPorFiltro(); });
+    // Enter in a filter that holds text runs the query, as "Consultar" does.
+    for (QLineEdit* filtro : { edtNumeroCliente, edtNombreClienteFiltro })
+        connect(filtro, &QLineEdit::returnPressed, this, [this, filtro] {
+            if (!filtro->text().isEmpty())
+                spdbtnConsultaClientesFiltro->click();
+        });
     connect(spdbtnAceptarClienteLista, &QPushButton::clicked, this,
         [] { ClientesVenta::SeleccionarClienteDeLista(); });
     connect(spdbtnCancelarClienteLista, &QPushButton::clicked, this,

@@ -39,14 +39,20 @@ namespace {
         return frmTovanel->TabControl1->currentWidget() == frmTovanel->tbiVentaAgil;
     }
 
-    // The general sale takes the customer of that number; false when there is none.
-    bool TomarCliente(const QString& Numero, bool Exacto)
+    // The general sale takes the customer of that number, shown when he is a new one.
+    TClienteTomado TomarClienteVenta(const QString& Numero, bool Exacto)
     {
         const TClienteTomado tomado
             = CDClientes::TomarClienteVenta(Ventas()->Venta(), Numero, Exacto);
         if (tomado.Mostrado)
             Ventas()->MostrarClienteVenta(*tomado.Mostrado);
-        return tomado.Encontrado;
+        return tomado;
+    }
+
+    // As TomarClienteVenta; false when there is no customer of that number.
+    bool TomarCliente(const QString& Numero, bool Exacto)
+    {
+        return TomarClienteVenta(Numero, Exacto).Encontrado;
     }
 
     void AbrirModal()
@@ -144,10 +150,14 @@ void BuscarClienteModalVenta()
     EscribirLogOperaciones("Se abrió modal consulta clientes en pantalla de venta");
     TModalSeleccionClientes* modal = Modal();
     const QString numero = Caja()->edtClienteSeleccionado->text();
-    if (numero.isEmpty()) {
+    const TClienteTomado tomado
+        = numero.isEmpty() ? TClienteTomado() : TomarClienteVenta(numero, false);
+    // The box's customer already on the sale (leaving the box took him) changes nothing: the
+    // button asks for the list then, as with an empty box.
+    if (numero.isEmpty() || (tomado.Encontrado && !tomado.Mostrado)) {
         modal->edtNumeroCliente->clear();
         modal->Preparar();
-    } else if (TomarCliente(numero, false))
+    } else if (tomado.Encontrado)
         return;
     else
         NoEncontrado();

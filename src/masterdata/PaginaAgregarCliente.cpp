@@ -391,36 +391,52 @@ void TPaginaAgregarCliente::CargarCatalogosCliente(int Codigo)
     trectFondoLst->Vaciar();
     try {
         if (Codigo == 6 && !edtlstPais->text().isEmpty())
-            return PedirGeografia(Codigo, IdPaisCliente(edtlstPais->text()));
+            return PedirEstados(IdPaisCliente(edtlstPais->text()));
         if (Codigo == 7 && !edtlstEstado->text().isEmpty())
-            return PedirGeografia(Codigo, IdEstadoCliente(Geografia, edtlstEstado->text()));
+            return PedirCiudades();
         trectFondoLst->Mostrar(::CargarCatalogosCliente(Codigo));
     } catch (const std::exception& e) {
         MostrarError(e, " ");
     }
 }
 
-void TPaginaAgregarCliente::PedirGeografia(int Codigo, int Id)
+void TPaginaAgregarCliente::PedirEstados(int IdPais)
 {
     // The answer is kept and shown on the main thread; the worker only asks.
-    const QString pedido = Codigo == 6 ? edtlstPais->text() : edtlstEstado->text();
-    IniciarTrabajador([this, Codigo, Id, pedido] {
+    const QString pais = edtlstPais->text();
+    IniciarTrabajador([this, IdPais, pais] {
         try {
-            if (Codigo == 6) {
-                const auto estados = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(Id);
-                EjecutarEnHiloPrincipal([&] {
-                    Geografia.Estados = estados;
-                    Geografia.PaisEstados = pedido;
-                    trectFondoLst->Mostrar(NombresEstadosCliente(Geografia));
-                });
-            } else {
-                const auto ciudades = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(Id);
-                EjecutarEnHiloPrincipal([&] {
-                    Geografia.Ciudades = ciudades;
-                    Geografia.EstadoCiudades = pedido;
-                    trectFondoLst->Mostrar(NombresCiudadesCliente(Geografia));
-                });
+            const auto estados = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(IdPais);
+            EjecutarEnHiloPrincipal([&] {
+                Geografia.Estados = estados;
+                Geografia.PaisEstados = pais;
+                trectFondoLst->Mostrar(NombresEstadosCliente(Geografia));
+            });
+        } catch (const std::exception& e) {
+            MostrarError(e, " ");
+        }
+    });
+}
+
+void TPaginaAgregarCliente::PedirCiudades()
+{
+    const QString pais = edtlstPais->text();
+    const QString estado = edtlstEstado->text();
+    const bool conEstados = Geografia.Estados.ConFilas() && Geografia.PaisEstados == pais;
+    const int idPais = conEstados ? 0 : IdPaisCliente(pais);
+    IniciarTrabajador([this, geografia = Geografia, conEstados, idPais, pais, estado]() mutable {
+        try {
+            if (!conEstados) {
+                geografia.Estados = wsEstados::GetwsEstadosSoap().ObtenerEstadosPorPais(idPais);
+                geografia.PaisEstados = pais;
             }
+            geografia.Ciudades = wsCiudades::GetwsCiudadesSoap().ObtenerCiudadesPorEstado(
+                IdEstadoCliente(geografia, estado));
+            geografia.EstadoCiudades = estado;
+            EjecutarEnHiloPrincipal([&] {
+                Geografia = geografia;
+                trectFondoLst->Mostrar(NombresCiudadesCliente(Geografia));
+            });
         } catch (const std::exception& e) {
             MostrarError(e, " ");
         }

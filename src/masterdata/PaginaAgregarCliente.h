@@ -103,7 +103,10 @@ private:
         QPushButton*& destino, bool cancelar);
     void MostrarListaClientes();
     void CambiarEstatus(const QString& Estatus, const QString& TextoError);
-    void PedirGeografia(int Codigo, int Id);
+    void PedirEstados(int IdPais);
+    // The municipalities of the chosen state; the country's states are asked first when none
+    // are loaded for it (a customer just opened), so the state is found by its name.
+    void PedirCiudades();
 
     QList<QLabel*> marcas_;
 };

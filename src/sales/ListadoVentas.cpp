@@ -107,11 +107,10 @@ std::vector<QStringList> ListarVentasPantallaVentas(
         QStringList fila(ColumnasVentaPantalla);
         fila[VpFecha] = Fecha(c);
         fila[VpCantidad] = Cantidad(c);
-        // A stored total follows the key directly; a total summed from the lines after a blank.
-        fila[VpImporte] = clave + (c.FieldByName("ImporteTotal").AsString().isEmpty() ? " " : "")
-            + TextoDinero(MascaraMoneda, Importe(c));
-        fila[VpSaldo]
-            = clave + TextoDinero(MascaraMoneda, CDMovtos::ValidarVentaCreditoMultimoneda(id));
+        // Money reads as on the history screen: the currency key, a blank, the amount.
+        fila[VpImporte] = clave + " " + TextoDinero(MascaraMoneda, Importe(c));
+        fila[VpSaldo] = clave + " "
+            + TextoDinero(MascaraMoneda, CDMovtos::ValidarVentaCreditoMultimoneda(id));
         fila[VpSerieFolio] = SerieFolio(c);
         fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
         fila[VpEstatus] = c.FieldByName("Estatus").AsString();

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +108,15 @@ TModalBusquedaArticulo::TModalBusquedaArticulo(QWidget* padre)
             strgrdBusquedaArticulo, btnFocusAceptarModalProductos,
             btnFocusCancelarModalProductos });
     hide();
+}
+
+void TModalBusquedaArticulo::keyPressEvent(QKeyEvent* Evento)
+{
+    if (Evento->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(Evento);
+        return;
+    }
+    spdbtnCancelarBusquedaProducto->click();
 }
 
 void TModalBusquedaArticulo::PrepararBusqueda()

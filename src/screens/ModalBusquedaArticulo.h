@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -74,6 +75,10 @@ public:
     QPushButton* btnFocusCancelarModalProductos;
     QLineEdit* SearchBox2;
     QListWidget* lstbxProductos;
+
+protected:
+    // Escape closes the search as its "Cancelar" does.
+    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void Llenar(const AProducto& Lista);

@@ -367,16 +367,18 @@ void TModalCatalogoDinamico::GenerarFilas()
         return;
     QList<QWidget*> entradas { cmbTipoPagoEjecutaVenta, chbxAplicarPagoEjecutaVenta,
         deFechaPagoEfectuaVenta };
-    // The amounts in the order they show: the default form's row at the top.
-    QList<QLineEdit*> importes = ComponentesFormaPago.Importes;
-    if (const qsizetype arriba = importes.indexOf(PrimerImporte()); arriba > 0)
-        importes.move(arriba, 0);
-    for (QLineEdit* edit : importes + ComponentesFormaPago.Referencias)
-        if (edit) {
-            entradas.append(edit);
-            AplicarFondoEdit(edit);
-            connect(edit, &QLineEdit::textChanged, this, [this] { MostrarRestante(); });
-        }
+    // The rows in the order they show (the default form's at the top), each amount followed by
+    // its reference, so Tab never carries an amount into another form's reference.
+    const QLayout* filas = desplazable->widget()->layout();
+    for (int i = 0; i < filas->count(); ++i) {
+        const QWidget* fila = filas->itemAt(i)->widget();
+        auto* edit = fila ? fila->findChild<QLineEdit*>() : nullptr;
+        if (!edit)
+            continue;
+        entradas.append(edit);
+        AplicarFondoEdit(edit);
+        connect(edit, &QLineEdit::textChanged, this, [this] { MostrarRestante(); });
+    }
     entradas
         += { btnFocusAceptarEfectuarVenta, btnFocusPagoAutomatico, btnFocusCancelarEfectuarVenta };
     // The cycle goes with the rows it names. Past the last control it comes back to the payment

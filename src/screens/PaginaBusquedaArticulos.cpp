@@ -5,6 +5,7 @@
 #include "masterdata/CDClientes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/ui/CeldaMarca.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
 #include "printing/FormatoRemision.h"
@@ -140,7 +141,9 @@ void TPaginaBusquedaArticulos::ListarHistorialVentas()
     grid->setRowCount(int(filas_.size()));
     for (int r = 0; r < int(filas_.size()); ++r)
         for (int c = 0; c < ColumnasHistorialVenta; ++c)
-            grid->setItem(r, c, new QTableWidgetItem(filas_[r][c]));
+            grid->setItem(r, c,
+                c == HvEnWeb || c == HvPendiente ? CeldaMarca(filas_[r][c] == u"True")
+                                                 : new QTableWidgetItem(filas_[r][c]));
     grid->setCurrentCell(-1, -1);
 }
 

@@ -54,7 +54,7 @@ QLayout* TPaginaBusquedaArticulos::CrearBotones()
             "btnFocusFacturarHistorialVentas", "lblFacturarHistorialVentas", "&Facturar");
     ReenviarVentaHistorial
         = CrearBotonAtajo(this, "recbtnReenviarVentaHistorial", "spdbtnReenviarVentaHistorial",
-            "btnFocusReenviarVentaHistorial", "lblReenviarVentaHistorial", "&Reenviar Venta");
+            "btnFocusReenviarVentaHistorial", "lblReenviarVentaHistorial", "R&eenviar Venta");
     SincronizarVentas = CrearBotonAtajo(this, "recSincronizarVentas", "spdbtnSincronizarVentas",
         "btnFocusSincronizarVentasHistorial", "lblSincronizarVentasHistorialVentas",
         "&Sincronizar Ventas");

@@ -47,9 +47,10 @@ int VendedorAsociado()
     return c.FieldByName("IdVendedorAsociado").AsInteger();
 }
 
+// The currency key, a blank and the amount, as the history grid writes money.
 QString Dinero(const QString& clave, double valor)
 {
-    return clave + TextoDinero(MascaraMoneda, valor);
+    return clave + " " + TextoDinero(MascaraMoneda, valor);
 }
 
 }

@@ -114,7 +114,9 @@ TPaginaVentaAgil::~TPaginaVentaAgil()
 QWidget* TPaginaVentaAgil::CrearEncabezado()
 {
     recVentaAgil = CrearControl<QWidget>(this, "recVentaAgil");
-    recVentaAgil->setFixedHeight(85);
+    // At least 85 high, and as high as the totals need once the change shows under them.
+    recVentaAgil->setMinimumHeight(85);
+    recVentaAgil->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* fila = new QHBoxLayout(recVentaAgil);
     fila->setContentsMargins(16, 4, 16, 4);
     auto* cliente = new QVBoxLayout;

@@ -55,13 +55,8 @@ bool TPaginaVentaAgil::DrawerVisible() const
 
 void TPaginaVentaAgil::PrepararVentaAgil()
 {
-    // Without a customer of its own the agile sale starts with the general sale's.
-    const TVentaEnCurso& general = frmTovanel->tbitemMainPos->Venta();
-    if (venta_.ClienteVenta.IdCliente < 1 && general.ClienteActual.IdCliente > 0) {
-        venta_.ClienteVenta = general.ClienteActual;
-        venta_.MonedaClienteVentaAgil = general.DatosMonedaCliente();
-        venta_.MonedaListaPreciosVentaAgil = general.DatosMonedaProducto;
-    }
+    // The agile sale's customer is its own (the register's default, the general public or the
+    // one chosen here), never the one the general sale happens to have.
     lblClienteVentaAgil->setText(venta_.ClienteVenta.RazonSocial.isEmpty()
             ? QStringLiteral("Publico en general")
             : venta_.ClienteVenta.RazonSocial);
@@ -93,7 +88,7 @@ void TPaginaVentaAgil::LimpiarVenta()
     lblTotalVentaAgil->setText(TextoDinero(MascaraMoneda, 0));
     recModificarTipoCambioClienteAgil->show();
     lblVentaCancelada->hide();
-    layTotalesVentaAgil->setFixedHeight(85);
+    layTotalesVentaAgil->setMinimumHeight(85);
     layCambioVentaAgil->hide();
     layUnidadMedidaProductoAgil->hide();
     EnterEnTipoCambioAgil = false;
@@ -484,7 +479,7 @@ void TPaginaVentaAgil::PagarConEnter()
     lblTotalCambioVentaAgil->setText(
         TextoDinero(MascaraMoneda, respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();
-    layTotalesVentaAgil->setFixedHeight(110);
+    layTotalesVentaAgil->setMinimumHeight(110);
     recPagarVentaAgil->hide();
     recPonerVentaEnEspera->hide();
     CerrarDrawer();

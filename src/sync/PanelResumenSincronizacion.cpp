@@ -4,6 +4,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,35 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The name the summary shows for a catalogue of the central count answer ("CategoriasClientes"
+// reads "Categorías de clientes"); a catalogue it does not know keeps the answer's name.
+QString NombreVisibleCatalogo(const QString& Catalogo)
+{
+    static const QHash<QString, QString> nombres = {
+        { QStringLiteral("Almacenes"), QStringLiteral("Almacenes") },
+        { QStringLiteral("CategoriasClientes"), QStringLiteral("Categorías de clientes") },
+        { QStringLiteral("CategoriasPrecios"), QStringLiteral("Categorías de precios") },
+        { QStringLiteral("Clientes"), QStringLiteral("Clientes") },
+        { QStringLiteral("ConfiguracionesEmpresa"), QStringLiteral("Configuración de la empresa") },
+        { QStringLiteral("ConfiguracionesTickets"), QStringLiteral("Configuración de tickets") },
+        { QStringLiteral("EstatusClientes"), QStringLiteral("Estatus de clientes") },
+        { QStringLiteral("EstatusDevoluciones"), QStringLiteral("Estatus de devoluciones") },
+        { QStringLiteral("EstatusPedidos"), QStringLiteral("Estatus de ventas") },
+        { QStringLiteral("FormasPago"), QStringLiteral("Formas de pago") },
+        { QStringLiteral("MetodosPago"), QStringLiteral("Métodos de pago") },
+        { QStringLiteral("Paises"), QStringLiteral("Países") },
+        { QStringLiteral("Productos"), QStringLiteral("Productos") },
+        { QStringLiteral("ProductosImpuestos"), QStringLiteral("Impuestos de productos") },
+        { QStringLiteral("RazonesDevoluciones"), QStringLiteral("Razones de devolución") },
+        { QStringLiteral("Zonas"), QStringLiteral("Zonas") },
+    };
+    return nombres.value(Catalogo, Catalogo);
+}
+
+}
 
 TPanelResumenSincronizacion::TPanelResumenSincronizacion(QWidget* padre)
     : QWidget(padre)
@@ -139,8 +169,11 @@ void TPanelResumenSincronizacion::MostrarCatalogos(
     strgrdCatalogosDiferencias->setRowCount(int(Filas.size()));
     for (int i = 0; i < int(Filas.size()); ++i) {
         const TFilaResumenSincronizacion& f = Filas[i];
-        const QStringList celdas { f.Catalogo, QString::number(f.Local), QString::number(f.Web) };
+        const QStringList celdas { NombreVisibleCatalogo(f.Catalogo), QString::number(f.Local),
+            QString::number(f.Web) };
         for (int c = 0; c < celdas.size(); ++c)
             strgrdCatalogosDiferencias->setItem(i, c, new QTableWidgetItem(celdas[c]));
+        // The repair of the differences goes by the answer's own name.
+        strgrdCatalogosDiferencias->item(i, 0)->setData(Qt::UserRole, f.Catalogo);
     }
 }

@@ -6,11 +6,14 @@
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "printing/MemoFormato.h"
+#include "support/Aceleradores.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -96,6 +99,34 @@ TEST_F(ModalHistorialCortesGuiTest, LaBusquedaIncluyeElDiaFinal)
     EXPECT_EQ(Columna(5), QStringList({ "$0.50", "$0.00" }));
     for (int c = 6; c < Modal()->strgrdHistorialCortesCaja->columnCount(); ++c)
         EXPECT_TRUE(Modal()->strgrdHistorialCortesCaja->isColumnHidden(c)) << c;
+}
+
+// One accelerator per action: Alt+O consults, Alt+C closes the dialog. The cut of the 5th (990.00)
+// is found by the keys alone.
+TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
+{
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(0, Ventana(), 900));
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+    ASSERT_TRUE(Modal()->isVisible());
+    EXPECT_EQ(Aceleradores(Modal()), QStringList({ "a", "c", "o" }));
+    Modal()->deFinicial->setDate(QDate(2024, 3, 5));
+    Modal()->deFFinal->setDate(QDate(2024, 3, 5));
+
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+    QTest::keyClick(foco, Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
+    EXPECT_EQ(Columna(4), QStringList({ "$990.00" }));
+    EXPECT_TRUE(Modal()->isVisible());
+
+    foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+    QTest::keyClick(foco, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    ventana.hide();
 }
 
 TEST_F(ModalHistorialCortesGuiTest, AvisosSinRegistroOFechasInvertidas)

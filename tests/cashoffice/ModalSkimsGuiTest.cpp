@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -347,6 +348,35 @@ TEST_F(ModalSkimsGerenteTest, ClaveIncorrectaConservaElModal)
     Modal()->spdbtnAceptarDeposito->click();
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList { "2" });
+}
+
+// Opening the register with a manager's authorisation: Enter in the key field accepts, as the
+// amount's Enter does. The warehouse key "almacen5" authorises; a wrong one keeps the dialog.
+TEST_F(ModalSkimsGuiTest, AbrirCajaSeAceptaConEnterEnLaClave)
+{
+    bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
+                "(' SolicitarAutorizacionRetirosDepositos', '-1', 1)");
+    bd.Ejecutar(QString("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (5, "
+                        "'Centro', '%1')")
+                    .arg(CifrarTexto("almacen5")));
+    RevisarCajaAntesDeVender();
+    ASSERT_FALSE(Modal()->isHidden());
+    ASSERT_EQ(Modal()->lblTituloDeposito->text(), "Abrir Caja");
+    Capturar("Fondo inicial", "500");
+    QLineEdit* clave = Modal()->edtClaveGerenteDeposito;
+    clave->setFocus();
+
+    QTest::keyClicks(clave, "otra");
+    QTest::keyClick(clave, Qt::Key_Return);
+    EXPECT_EQ(mensajes.Textos(), QStringList { "La clave es incorrecta" });
+    EXPECT_FALSE(Modal()->isHidden());
+
+    clave->clear();
+    QTest::keyClicks(clave, "almacen5");
+    QTest::keyClick(clave, Qt::Key_Return);
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTurno, Importe FROM IdsSkims"), QStringList { "1|500" });
 }
 
 }

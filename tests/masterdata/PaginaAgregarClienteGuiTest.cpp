@@ -249,6 +249,24 @@ TEST_F(PaginasClientesTest, AbrirConListaCeroMuestraLaDosYLaEnviaAlModificar)
     EXPECT_EQ(forma()->cbPrecioProductoAgregarCliente->count(), 10);
 }
 
+// Right after C007 (Jalisco) is opened, the municipality picker lists Jalisco's municipalities:
+// the states of his country are asked first, then those of state 14, never of a state 0.
+TEST_F(PaginasClientesTest, AbrirYElegirMunicipioListaLosDeSuEstado)
+{
+    Tocar(lista()->ListView1, "C007");
+    ASSERT_EQ(forma()->edtlstEstado->text(), "Jalisco");
+
+    forma()->btnlstMunicipio->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    ASSERT_TRUE(forma()->trectFondoLst->isVisible());
+    EXPECT_EQ(Textos(forma()->trectFondoLst->lstLista), QStringList({ "Guadalajara", "Zapopan" }));
+    EXPECT_EQ(Enviado("ObtenerCiudadesPorEstado", "IdEstado"), "14");
+    Tocar(forma()->trectFondoLst->lstLista, "Guadalajara");
+    EXPECT_EQ(forma()->edtCiudadAgregarCliente->text(), "Guadalajara");
+}
+
 // The service takes the change; the local row keeps "Activo" until the next download, so the
 // customer stays listed.
 TEST_F(PaginasClientesTest, BajaYBloqueoSeEnvianYElClienteSigueEnLaLista)

@@ -110,14 +110,14 @@ TEST_F(ListadoVentasTest, LasCeldasDeLaPantallaDeVentas)
 
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[0],
-        QStringList({ "02/03/2024", "2.00", "MXN$150.00", "MXN$70.00", "A-1", "Ana O'Neil",
+        QStringList({ "02/03/2024", "2.00", "MXN $150.00", "MXN $70.00", "A-1", "Ana O'Neil",
             "PAGADO", "1", "N1" }));
     EXPECT_EQ(filas[1],
-        QStringList({ "01/03/2024", "0.00", "MXN $0.00", "MXN$0.00", "A-2", "Ana O'Neil", "PAGADO",
+        QStringList({ "01/03/2024", "0.00", "MXN $0.00", "MXN $0.00", "A-2", "Ana O'Neil", "PAGADO",
             "2", "N2" }));
     EXPECT_EQ(filas[2],
         QStringList(
-            { "01/03/2024", "2.00", "MXN $15.50", "MXN$0.00", "A-3", "", "PAGADO", "3", "N3" }));
+            { "01/03/2024", "2.00", "MXN $15.50", "MXN $0.00", "A-3", "", "PAGADO", "3", "N3" }));
 }
 
 TEST_F(ListadoVentasTest, LasCeldasDelHistorial)

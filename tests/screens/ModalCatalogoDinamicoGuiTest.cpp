@@ -253,7 +253,7 @@ TEST_F(ModalCatalogoDinamicoTest, AbrirLaListaDelTipoDePagoNoLoDaPorDejado)
 
 // Tab from the dialog's last control comes back to the payment type while it can be changed,
 // else to the top amount (the default form's), past "Aplicar Pago" and the date; the next Tab
-// goes down the amounts as they show.
+// goes down the rows as they show: the card's amount, then its reference.
 TEST_F(ModalCatalogoDinamicoTest, TabDesdeElUltimoControlVuelveAlPrimeroDeLaTabla)
 {
     struct Caso {
@@ -264,7 +264,7 @@ TEST_F(ModalCatalogoDinamicoTest, TabDesdeElUltimoControlVuelveAlPrimeroDeLaTabl
     };
     const Caso casos[] = {
         { "Contado", false, "cmbTipoPagoEjecutaVenta", "edtCat2MXN" },
-        { "CreditoParcialConElTipoBloqueado", true, "edtCat2MXN", "edtCat0MXN" },
+        { "CreditoParcialConElTipoBloqueado", true, "edtCat2MXN", "edtCatRef0" },
     };
     // Card is the register's default form: its row shows first.
     bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '4'");
@@ -294,6 +294,35 @@ TEST_F(ModalCatalogoDinamicoTest, TabDesdeElUltimoControlVuelveAlPrimeroDeLaTabl
 
         Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
     }
+    ventana.hide();
+}
+
+// Typed from the keyboard, row by row: each amount's Tab lands in its own reference, the
+// reference's in the next form's amount. Card (default, with a reference) shows first, then cash
+// and dollars.
+TEST_F(ModalCatalogoDinamicoTest, TabVaDelImporteASuReferenciaFilaPorFila)
+{
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET PagoDefault = '4'");
+    Mostrar();
+    Venta(1000);
+    Modal()->spdbtnConfirmarVentaClick();
+    QTest::qWait(0);
+    Importe("edtCat2MXN")->setFocus();
+
+    const char* recorrido[][2] = { { "edtCat2MXN", "600" }, { "edtCatRef0", "VOUCHER-7" },
+        { "edtCat0MXN", "400" }, { "edtCat1USD", "" } };
+    for (const auto& [nombre, texto] : recorrido) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), nombre);
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    EXPECT_EQ(Importe("edtCat2MXN")->text(), "600");
+    EXPECT_EQ(Importe("edtCatRef0")->text(), "VOUCHER-7");
+    EXPECT_EQ(Importe("edtCat0MXN")->text(), "400");
+    Modal()->spdbtnCancelaEjecutaVentaCatalogoDinamicoClick();
     ventana.hide();
 }
 

@@ -1,6 +1,8 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/ContextoVenta.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/net/Internet.h"
@@ -14,10 +16,12 @@
 #include "screens/PaginaBusquedaArticulosWeb.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsComercial.h"
+#include "support/Aceleradores.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -77,6 +81,16 @@ protected:
         return textos;
     }
 
+    // Whether each row's check cell of the column is checked.
+    QList<bool> Marcas(int columna) const
+    {
+        QList<bool> marcas;
+        QTableWidget* grid = pagina()->strgrdDetalleVentaHistorial;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            marcas.append(grid->item(r, columna)->checkState() == Qt::Checked);
+        return marcas;
+    }
+
     void Consultar() const { pagina()->btnConsultarHisorialVentas->click(); }
 
     void Seleccionar(int fila) const
@@ -109,7 +123,10 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ListaPorClienteYRechazaUnRangoInvertido)
     pagina()->cbcomboclientesHistorial->setCurrentIndex(1);
     Consultar();
     EXPECT_EQ(Columna(CDPedidos::HvFolio), QStringList({ "A-1", "A-2", "A-3", "A-4" }));
-    EXPECT_EQ(Columna(CDPedidos::HvEnWeb), QStringList({ "False", "False", "False", "True" }));
+    // "En Web" is a check column: only the uploaded sale 4 is checked, no "True"/"False" text.
+    EXPECT_EQ(Marcas(CDPedidos::HvEnWeb), QList<bool>({ false, false, false, true }));
+    EXPECT_EQ(Columna(CDPedidos::HvEnWeb), QStringList({ "", "", "", "" }));
+    EXPECT_EQ(Marcas(CDPedidos::HvPendiente), QList<bool>({ false, false, false, false }));
     EXPECT_EQ(Columna(CDPedidos::HvIdPedidoWeb), QStringList({ "", "", "", "7001" }));
 
     pagina()->deFechaInicialHistorialVentas->setDate(QDate(2024, 3, 6));
@@ -118,6 +135,24 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ListaPorClienteYRechazaUnRangoInvertido)
     EXPECT_EQ(
         mensajes.Textos(), QStringList({ "La fecha final no puede ser menor a la fecha inicial" }));
     EXPECT_EQ(pagina()->strgrdDetalleVentaHistorial->rowCount(), 4);
+}
+
+// In manager mode with delivery notes, "Reimprimir Remisión" shows beside the operations: each
+// Alt letter of the page belongs to one button only.
+TEST_F(PaginaBusquedaArticulosGuiTest, EnModoGerenteCadaAceleradorEsDeUnSoloBoton)
+{
+    ventana.tbitemConfPrincipal->chbxTicketConf->setChecked(false);
+    ventana.tbitemConfPrincipal->chbxRemisionConf->setChecked(true);
+    ventana.show();
+    ventana.TabControl1->setCurrentWidget(pagina());
+    ventana.DialogosGerente->Pantallas[TDialogosGerente::HistorialVentas].Desbloquear();
+    ASSERT_TRUE(pagina()->trectbtnImprimirRemisionHistorial->isVisible());
+
+    QStringList letras = Aceleradores(pagina());
+
+    EXPECT_TRUE(letras.contains("r")) << letras.join(' ').toStdString();
+    EXPECT_EQ(letras.removeDuplicates(), 0) << letras.join(' ').toStdString();
+    ventana.hide();
 }
 
 // Leaving the invoicing reloads the history while the page lives; once a page is gone, the
@@ -243,8 +278,8 @@ TEST_F(ObtenerVentaWebGuiTest, AbreConElVendedorAsociadoYEncuentraLaVenta)
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), "A15");
     EXPECT_EQ(grid->item(0, 1)->text(), "Abarrotes Ana");
-    EXPECT_EQ(grid->item(0, 2)->text(), "MXN$86.21");
-    EXPECT_EQ(grid->item(0, 3)->text(), "MXN$100.00");
+    EXPECT_EQ(grid->item(0, 2)->text(), "MXN $86.21");
+    EXPECT_EQ(grid->item(0, 3)->text(), "MXN $100.00");
     ASSERT_EQ(clPedidoReimpresion.size(), 2u);
     EXPECT_EQ(clPedidoReimpresion[1].Pedido->IdPedido, 7001);
     const PeticionRecibida p = central.Peticiones().back();

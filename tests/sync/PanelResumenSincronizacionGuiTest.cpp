@@ -1,6 +1,7 @@
 #include "sync/PanelResumenSincronizacion.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/utilities/ReparacionCatalogos.h"
 #include "app/unidadTovanel.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "sync/GanchosSincronizacionRapida.h"
 #include "sync/ResumenSincronizacion.h"
 
 #include "support/ImpresionQt.h"
@@ -90,6 +92,38 @@ TEST_F(PanelResumenSincronizacionTest, ElResumenSeConsultaEnUnTrabajador)
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_EQ(Panel()->strgrdCatalogosDiferencias->rowCount(), 1);
     EXPECT_TRUE(ventana.rectFondoProgressDialog->isHidden());
+}
+
+// The summary names each catalogue as the shop knows it; the repair of the differences still
+// gets the answer's own names. Locally both catalogues are empty (0 rows).
+TEST_F(PanelResumenSincronizacionTest, ElResumenMuestraNombresDelCatalogoYReparaPorElSuyo)
+{
+    FakeCentral central;
+    central.Apuntar();
+    EstablecerCredencialesServicio({ "Cuenta1", "juan", "secreta" });
+    EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+    wsComercial::clTablas estado;
+    wsComercial::clTablas categorias;
+    categorias.Tabla = "CategoriasClientes";
+    categorias.Registros = 3;
+    wsComercial::clTablas otra;
+    otra.Tabla = "TablaNueva";
+    otra.Registros = 2;
+    central.Responder("wsComercial.asmx", "ObtenerCantidadRegistrosTablas",
+        std::vector { estado, categorias, otra });
+
+    MostrarResumenSincronizacion();
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    const QTableWidget* grid = Panel()->strgrdCatalogosDiferencias;
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Categorías de clientes");
+    EXPECT_EQ(grid->item(1, 0)->text(), "TablaNueva");
+    const QList<TDiferenciaCatalogo> filas = GanchosSincronizacionRapida().FilasDiferencias();
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0].Catalogo, "CategoriasClientes");
+    EXPECT_EQ(filas[0].Central, "3");
+    EXPECT_EQ(filas[1].Catalogo, "TablaNueva");
 }
 
 }

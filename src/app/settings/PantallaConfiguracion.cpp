@@ -349,6 +349,11 @@ void FinalizarGuardarConfiguracion()
     ventas->DejarVenta(true);
     ventas->IniciarNuevaVenta();
     CargarComboVendedores();
+    // The signed-in user's seller, or the user himself when the register names none; never the
+    // name a previous session left on the labels.
+    ventas->MostrarVendedor(ventas->cbVendedor->currentIndex() >= 0
+            ? ventas->cbVendedor->currentText()
+            : CredencialesServicioTalCual().EditUsuario);
     frmTovanel->TabControl1->setCurrentWidget(ventas);
     RevisarCajaAntesDeVender();
     frmTovanel->trectToolbar->show();

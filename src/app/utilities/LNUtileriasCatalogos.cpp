@@ -48,9 +48,15 @@ QList<TDiferenciaCatalogo> LNUtilerias::FilasDiferencias(const QTableWidget& gri
         const QTableWidgetItem* item = grid.item(fila, columna);
         return item ? item->text() : QString();
     };
+    // Column 0 shows the catalogue's screen name over the answer's own, which the repair names.
+    const auto catalogo = [&grid, &celda](int fila) {
+        const QTableWidgetItem* item = grid.item(fila, 0);
+        const QVariant nombre = item ? item->data(Qt::UserRole) : QVariant();
+        return nombre.isValid() ? nombre.toString() : celda(fila, 0);
+    };
     QList<TDiferenciaCatalogo> filas;
     for (int fila = 0; fila < grid.rowCount(); ++fila)
-        filas.append({ celda(fila, 0), celda(fila, 1), celda(fila, 2) });
+        filas.append({ catalogo(fila), celda(fila, 1), celda(fila, 2) });
     return filas;
 }
 

@@ -97,6 +97,9 @@ TPanelEstatusBD::TPanelEstatusBD(QWidget* padre)
     spdbtnAceptarEstatusBD = aceptar.boton;
     AplicarEstiloBotonCancelar(recCerrarEstatusBD);
     AplicarEstiloBotonAceptar(recAceptarEstatusBD);
+    // The dialog opens with one of them focused: Enter answers it, as Space does.
+    ClicConEnter(spdbtnCerrarEstatusBD);
+    ClicConEnter(spdbtnAceptarEstatusBD);
     botones->addWidget(recCerrarEstatusBD);
     botones->addWidget(recAceptarEstatusBD);
     capa->addLayout(botones);

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPushButton>
 
 #include <optional>
 
@@ -82,9 +83,12 @@ bool Confirmar(const QString& texto)
     if (const auto respuesta = RespuestaPrueba::Respuesta(texto))
         return *respuesta;
     return EnHiloPrincipal<bool>([&] {
-        return QMessageBox::question(QApplication::activeWindow(), Titulo(), texto,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
+        QMessageBox caja(QMessageBox::Question, Titulo(), texto,
+            QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+        caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
+        caja.setDefaultButton(QMessageBox::No);
+        return caja.exec() == QMessageBox::Yes;
     });
 }
 

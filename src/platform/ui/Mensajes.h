@@ -10,7 +10,7 @@
 
 void ShowMessage(const QString& texto);
 
-// A Yes/No confirmation question; true for Yes.
+// A "Sí"/"No" confirmation question ("No" the default); true for "Sí".
 bool Confirmar(const QString& texto);
 
 // The chosen folder or file, empty when cancelled.

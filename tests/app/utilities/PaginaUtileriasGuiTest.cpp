@@ -416,6 +416,23 @@ TEST_F(PaginaUtileriasTest, EstatusDeUnaBaseSanaYDeUnaDanada)
         "programa de restauracion.");
 }
 
+// The sound database's dialog opens with "Cerrar" focused: Enter closes it, as Space does.
+TEST_F(PaginaUtileriasTest, EnterEnCerrarCierraElEstatusDeLaBase)
+{
+    for (const Qt::Key tecla : { Qt::Key_Return, Qt::Key_Space }) {
+        SCOPED_TRACE(tecla);
+        Pagina()->MostrarEstatusBD();
+        TPanelEstatusBD* dialogo = Pagina()->recFondoEstatusBD;
+        ASSERT_TRUE(dialogo->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), dialogo->spdbtnCerrarEstatusBD);
+
+        QTest::keyClick(dialogo->spdbtnCerrarEstatusBD, tecla);
+
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_TRUE(ventana->TabControl1->isEnabled());
+    }
+}
+
 TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
 {
     MotorBaseDatos = 2;

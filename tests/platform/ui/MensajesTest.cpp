@@ -91,6 +91,34 @@ TEST(Mensajes, ConfirmarDevuelveElBotonPulsado)
     }
 }
 
+// The question speaks Spanish: its buttons read "Sí" and "No", "No" answers a bare Enter, and
+// the button clicked by its caption gives the answer.
+TEST(Mensajes, ConfirmarPreguntaConSiYNo)
+{
+    for (const auto& [caption, esperado] : { std::pair { "Sí", true }, std::pair { "No", false } }) {
+        SCOPED_TRACE(caption);
+        QStringList captions;
+        QString porDefecto;
+        AlAbrirseDialogo([&, caption = QString::fromUtf8(caption)](QWidget* dialogo) {
+            auto* caja = qobject_cast<QMessageBox*>(dialogo);
+            ASSERT_NE(caja, nullptr);
+            QAbstractButton* elegido = nullptr;
+            for (QAbstractButton* boton : caja->buttons()) {
+                captions.append(boton->text());
+                if (boton->text() == caption)
+                    elegido = boton;
+            }
+            porDefecto = caja->defaultButton() ? caja->defaultButton()->text() : QString();
+            ASSERT_NE(elegido, nullptr);
+            elegido->click();
+        });
+        EXPECT_EQ(Confirmar("¿Desea salir?"), esperado);
+        captions.sort();
+        EXPECT_EQ(captions, QStringList({ "No", "Sí" }));
+        EXPECT_EQ(porDefecto, "No");
+    }
+}
+
 TEST(Mensajes, DesdeUnHiloDeTrabajoLaCajaSeMuestraEnElPrincipal)
 {
     QString mostrado;
