@@ -125,10 +125,9 @@ namespace {
 
 }
 
-TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
-    const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
-    const TAgregarProductoAgil& AgregarProducto)
+TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
+    const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto)
 {
     try {
         QStringList errores;

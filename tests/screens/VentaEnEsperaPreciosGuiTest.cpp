@@ -57,7 +57,7 @@ protected:
         EstacionVentas::TearDown();
     }
 
-    void AbrirModoGerente() const { CajeroVentas::AbrirModoGerente(ventana, "A1"); }
+    void AbrirModoGerente() { CajeroVentas::AbrirModoGerente(ventana, "A1"); }
 
     // The sale on screen kept as an open sale by "Nueva Venta", and loaded back from the list.
     void PonerEnEsperaYRecargar() const
