@@ -104,6 +104,19 @@ int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles)
     return -1;
 }
 
+std::optional<double> DescuentoClienteComponente(int IdPaquete, int IdProducto)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        "Select PorcDescuentoCliente from IdsDetallePaquete Where IdPaqueteServidor = "
+        ":PIdPaquete and IdProducto = :PIdProducto");
+    consulta.ParamByName("PIdPaquete").SetAsInteger(IdPaquete);
+    consulta.ParamByName("PIdProducto").SetAsInteger(IdProducto);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return std::nullopt;
+    return consulta.FieldByName("PorcDescuentoCliente").AsFloat();
+}
+
 TImportesPaquete CalcularImportesPaqueteDetalle(TVentaEnCurso& Venta, int Indice, double SubTotal,
     double Cantidad, double PrecioUnitario, double CantidadBase, double,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The components of a package with their stock, and the amounts of a component line.
 namespace CDPaqueteDetalles {
 
@@ -17,6 +19,11 @@ APaqueteDetalle ObtenerPaqueteDetalle(const TPaquete& Paquete, int IdAlmacen);
 // The index of the first component that still waits for its layers (preferred) or variants;
 // -1 when every component is settled.
 int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles);
+
+// The customer discount percentage of the package's component of that product, which a
+// component line takes in place of the customer's price category; none when the package has no
+// such component. Throws on a database error.
+std::optional<double> DescuentoClienteComponente(int IdPaquete, int IdProducto);
 
 // The amounts of a component line of DetallesPaqueteActual[Indice] on the general sale Venta: its
 // discount, its customer discount and the sale's global discount cascade; taxes from the

@@ -52,12 +52,6 @@ TRespuesta ValidarExistenciaProductoPaquete(const TPaqueteDetalle& Detalle, int 
 TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int IdPaquete,
     const TEmpresa& Empresa, const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad,
     double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio);
-
-// The same for the agile sale Venta: the category discount applies when its customer has a
-// discount, the global one when its header has one; the taxes stay in Venta.
-TImportesPaquete CalcularImportesPaqueteVentaAgil(TVentaEnCurso& Venta, int IdPaquete,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double SubTotal,
-    double Cantidad, double PrecioUnitario, double CantidadBase);
 }
 
 namespace CDPaquetes {

@@ -12,13 +12,14 @@
 #include "products/CDProductosCaracteristicas.h"
 #include "products/EstadoPaquete.h"
 #include "sales/CDPedidosDetalle.h"
+#include "sales/DetalleVentaAgil.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
 
 namespace {
 
-    QString LineaPaqueteAgil(TVentaEnCurso& Venta, int IdPaquete, const QString& ClaveRegimenFiscal,
+    QString LineaPaqueteAgil(TVentaEnCurso& Venta, const QString& ClaveRegimenFiscal,
         const QString& BuscarImpuestosEn, const QString& Observaciones)
     {
         const TUnidadProducto u = ObtenerUnidadProductoPaquete(PaqueteActual);
@@ -44,13 +45,9 @@ namespace {
         d.FactorConversion = f;
         d.ValorTipoCambioPrecio = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
         d.Observaciones = Observaciones;
-        const double g = RedondearDecimalesEmpresa(p * d.Cantidad);
-        const TImportesPaquete a = CalcularImportesPaqueteVentaAgil(Venta, IdPaquete,
-            ClaveRegimenFiscal, BuscarImpuestosEn, g, d.Cantidad, p, d.CantidadBase);
-        d.PrecioUnitario = a.PrecioUnitario;
-        d.SubTotal = a.SubTotal;
-        d.Total = (g - a.ImporteDescuento) + a.Impuestos;
-        d.ImporteDescuento = a.ImporteDescuento;
+        // Priced as every agile line is, so that a later re-pricing gives the same figures.
+        PreciarDetalleAgil(
+            Venta, d, TProducto {}, p, d.Cantidad, ClaveRegimenFiscal, BuscarImpuestosEn);
         const TRespuesta r = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(d);
         if (r.IdRespuesta != 0)
             return r.MensajeRespuesta;
@@ -128,16 +125,15 @@ namespace {
 
 }
 
-TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
-    const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
-    const TAgregarProductoAgil& AgregarProducto)
+TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
+    const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto)
 {
     try {
         QStringList errores;
         if (PaqueteActual.DefinirCamposExtra) {
             const QString e = LineaPaqueteAgil(
-                Venta, IdPaquete, ClaveRegimenFiscal, BuscarImpuestosEn, ObservacionesEncabezado);
+                Venta, ClaveRegimenFiscal, BuscarImpuestosEn, ObservacionesEncabezado);
             if (!e.isEmpty())
                 errores.append(e);
         } else {

@@ -21,18 +21,4 @@ TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int, const TEmpre
         });
 }
 
-TImportesPaquete CalcularImportesPaqueteVentaAgil(TVentaEnCurso& Venta, int,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn, double SubTotal,
-    double Cantidad, double PrecioUnitario, double CantidadBase)
-{
-    return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, Venta.ClienteVenta.DescuentoCliente,
-            Venta.PedidoVentaAgil.PorcDescuentoGlobal },
-        [&](double base) {
-            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta, PaqueteActual,
-                Venta.ClienteVenta, Venta.MonedaClienteVentaAgil, Cantidad, base, PrecioUnitario,
-                CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn);
-        });
-}
-
 }

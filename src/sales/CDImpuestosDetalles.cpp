@@ -19,4 +19,13 @@ void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos)
     }
 }
 
+void ReemplazarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos)
+{
+    TConsulta borrado(
+        DatosBrivalaVR(), "Delete from IdsImpuestosDetalles where IdPedido = :PIdPedido");
+    borrado.ParamByName("PIdPedido").SetAsInteger(IdPedido);
+    borrado.ExecSQL();
+    AgregarImpuestosVenta(IdPedido, Impuestos);
+}
+
 }

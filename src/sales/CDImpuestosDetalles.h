@@ -9,6 +9,10 @@ namespace CDImpuestosDetalles {
 // the caller's transaction. Database errors reach the caller.
 void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
 
+// The sale's tax rows become these (a held sale whose lines changed since it was stored), inside
+// the caller's transaction. Database errors reach the caller.
+void ReemplazarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
+
 // Adds the sale's tax rows to the ticket buffer, each as "     name: amount" ending in column 40
 // (" $" removed from the name) followed by an empty line. Database errors reach the caller.
 void AgregarImpuestosTicketVenta(int IdPedido);

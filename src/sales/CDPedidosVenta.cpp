@@ -12,6 +12,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDImpuestosDetalles.h"
 #include "sales/CDMovtos.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/CambioVenta.h"
@@ -127,36 +128,38 @@ void ActualizarDescuentosEnEspera(int idVenta, const TVentaPorGuardar& venta)
 }
 
 // Stores the held sale's lines as they are now: the new ones are added, the stored ones
-// rewritten; kind 3 also its discounts. One transaction, which also reads the stored lines back.
-APedidoDetalle GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
+// rewritten by their ids; kind 3 also its discounts; its tax rows become the sale's. One
+// transaction. The stored id of every line, in the order of the lines.
+std::vector<int> GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
 {
     const int id = venta.IdVentaEnEspera;
-    std::optional<APedidoDetalle> guardados;
+    std::vector<int> ids;
     EnTransaccion([&] {
         if (tipo == 3)
             ActualizarDescuentosEnEspera(id, venta);
         const auto exigir = [](const TRespuesta& r) {
             if (r.IdRespuesta != 0)
                 throw EConvertError(r.MensajeRespuesta);
+            return r;
         };
         exigir(CDPedidosDetalle::ModificarPedidoDetalle(venta.Detalles));
-        exigir(CDPedidosDetalle::AgregarPedidoDetalle(venta.Detalles, id));
-        guardados = CDPedidosDetalle::ObtenerDetallesPorIdPedido(id);
-        if (!guardados)
-            throw EConvertError("No se leyeron los detalles de la venta " + QString::number(id));
+        for (TPedidoDetalle d : venta.Detalles) {
+            d.IdPedido = id;
+            ids.push_back(exigir(CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(d))
+                              .ValorRespuesta.toInt());
+        }
+        CDImpuestosDetalles::ReemplazarImpuestosVenta(id, venta.Impuestos);
     });
-    return *guardados;
+    return ids;
 }
 
-// The sale's lines take the ids of the stored rows still in the sale, which are in the same
-// order; a removed row (Baja) stays stored but is not a line of the sale.
-void TomarIdsGuardados(TVentaEnCurso& enCurso, const APedidoDetalle& guardados)
+// The sale's new lines take the ids they were stored with; a line already stored keeps its own.
+void TomarIdsGuardados(TVentaEnCurso& enCurso, const std::vector<int>& ids)
 {
     TDetallesVenta& detalles = enCurso.DetallesVentaActual;
-    std::size_t i = 0;
-    for (const TPedidoDetalle& g : guardados)
-        if (!g.Baja && i < detalles.size())
-            detalles[i++].IdDetalleLocal = g.IdDetalleLocal;
+    for (std::size_t i = 0; i < detalles.size() && i < ids.size(); ++i)
+        if (detalles[i].IdDetalleLocal == 0)
+            detalles[i].IdDetalleLocal = ids[i];
 }
 
 TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta, TVentaEnCurso& enCurso)
@@ -165,8 +168,8 @@ TRespuesta ActualizarLineasEnEspera(int tipo, const TVentaPorGuardar& venta, TVe
         QStringLiteral("Se inició la actualización de la venta en espera: ") + venta.Folio);
     TRespuesta respuesta { 0, QStringLiteral("Éxito"), QString::number(venta.IdVentaEnEspera) };
     try {
-        const APedidoDetalle guardados = GuardarLineasEnEspera(tipo, venta);
-        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(enCurso, guardados); });
+        const std::vector<int> ids = GuardarLineasEnEspera(tipo, venta);
+        EjecutarEnHiloPrincipal([&] { TomarIdsGuardados(enCurso, ids); });
     } catch (const std::exception& e) {
         respuesta = { -1, NombreClase(e) + " " + MensajeDe(e), {} };
     }
@@ -240,6 +243,7 @@ TRespuesta ActualizarVentaEnEspera(int Tipo, const TVentaPorGuardar& Venta, TVen
     const auto trabajo = [&](TAvance& avance) {
         avance.idVenta = Venta.IdVentaEnEspera;
         CompletarEnEspera(avance.idVenta, Venta);
+        CDImpuestosDetalles::ReemplazarImpuestosVenta(avance.idVenta, Venta.Impuestos);
         GuardarCobro(avance, NumeroOrdenDe(avance.idVenta), Venta);
     };
     return Guardar(QStringLiteral("Se inició la actualización de la venta en espera: ") + folio,

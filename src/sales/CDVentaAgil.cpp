@@ -22,6 +22,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/FotoVenta.h"
+#include "sales/ImpuestosLineaVenta.h"
 #include "sales/PedidosVentaAgil.h"
 #include "sales/VentaEnCurso.h"
 
@@ -184,8 +185,12 @@ TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detal
         const double f = Factor(Detalle);
         double precio = Detalle.PrecioUnitarioOriginal;
         QString notas = ObservacionesDetalle;
-        const PProductoPromocion promocion = PromocionDetalleAgil(
-            Venta, producto, precio, Detalle.Cantidad / f, f, Detalle.ValorTipoCambioPrecio, notas);
+        // A package line keeps its package's price and discount: no promotion applies to it.
+        Venta.PrecioPromocionActual = 0;
+        const PProductoPromocion promocion = EsLineaPaquete(Detalle)
+            ? PProductoPromocion {}
+            : PromocionDetalleAgil(Venta, producto, precio, Detalle.Cantidad / f, f,
+                Detalle.ValorTipoCambioPrecio, notas);
         if (Venta.PrecioPromocionActual > 0) {
             precio = RedondearDecimalesEmpresa(Venta.PrecioPromocionActual / f);
             Detalle.PrecioUnitarioOriginal = precio;

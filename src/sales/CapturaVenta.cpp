@@ -143,9 +143,11 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         EscribirLogOperaciones("Se agregó producto por código a la venta : " + Entrada.Folio);
         esPaquete_ = false;
         if (ganchos_.ValidarHorario) {
-            const THorarioCategoria h = ganchos_.ValidarHorario(Texto);
-            if (!h.Permitido)
-                return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+            const THorarioCategoria h = ganchos_.ValidarHorario(Texto, productoActual_.IdProducto);
+            if (!h.Permitido) {
+                productoActual_ = ProductoVacio();
+                return Aviso(h.Mensaje, TDestinoMensaje::ErrorCodigo);
+            }
         }
         // "2*barcode" of a product sold by layer or variant still opens its choice.
         const TCodigoSeparado separado = SepararCodigoProducto(Texto);
@@ -313,9 +315,10 @@ TResultadoCaptura TCapturaVenta::InsertaProducto(
         if (codigoAlterno_.Valido
             && (!ganchos_.ValidarTipoCambioHoy || ganchos_.ValidarTipoCambioHoy())) {
             if (ganchos_.ValidarHorario) {
-                const THorarioCategoria h = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto);
+                const THorarioCategoria h
+                    = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto, 0);
                 if (!h.Permitido)
-                    return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+                    return Aviso(h.Mensaje, TDestinoMensaje::InfoProducto);
             }
             productoActual_ = PorNumeroOCodigo(codigoAlterno_.CodigoProducto);
             if (productoActual_.IdProducto > 0) {
@@ -364,9 +367,10 @@ TResultadoCaptura TCapturaVenta::AgregarProductoVenta(const TEntradaManual& Entr
         if (ganchos_.ValidarTipoCambioHoy && !ganchos_.ValidarTipoCambioHoy())
             return Accion(TAccionCaptura::Ninguna);
         if (ganchos_.ValidarHorario) {
-            const THorarioCategoria h = ganchos_.ValidarHorario(Entrada.Codigo);
+            const THorarioCategoria h
+                = ganchos_.ValidarHorario(Entrada.Codigo, productoActual_.IdProducto);
             if (!h.Permitido)
-                return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+                return Aviso(h.Mensaje, TDestinoMensaje::InfoProducto);
         }
         if ((ganchos_.MostrarCapas && ganchos_.MostrarCapas(Entrada.Codigo, cantidad))
             || (ganchos_.MostrarCaracteristicas

@@ -110,6 +110,7 @@ struct TEleccionCapa {
 struct TPermisosEdicion {
     bool ModoGerente = false;
     bool DescuentoProducto = false; // ValidarPermisoDescuentoProducto of the user
+    bool VentaCargada = false; // a finished sale on view: nobody edits it
 };
 
 // Totals as the labels show them.
@@ -145,8 +146,9 @@ struct TGanchosCaptura {
     std::function<TValorTipoCambio()> TipoCambioPrecio;
     // Today's rate of the sale currency; false opens the rate capture and stops the entry.
     std::function<bool()> ValidarTipoCambioHoy;
-    // The sale hours of the code's category (a refusal carries the category's message).
-    std::function<THorarioCategoria(const QString& Codigo)> ValidarHorario;
+    // The sale hours of the category of product IdProducto (the one picked), or of the product
+    // the code finds when IdProducto is 0 (a refusal carries the category's message).
+    std::function<THorarioCategoria(const QString& Codigo, int IdProducto)> ValidarHorario;
     // Layers, variants and packages: true when the code was taken (a modal opened or the
     // package went on the sale).
     std::function<bool(const QString& Codigo, double Cantidad)> MostrarCapas;

@@ -9,13 +9,13 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"
-#include "products/CDProductosPrecios.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
+#include "sales/ImpuestosLineaVenta.h"
 #include "sales/VentaEnCurso.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ bool TCapturaVenta::PuedeEditar(int Columna, const TPermisosEdicion& Permisos)
 {
     const bool editable = Columna == TModeloDatosVenta::ColCantidad
         || Columna == TModeloDatosVenta::ColPrecioU || Columna == TModeloDatosVenta::ColDescuento;
-    return editable
+    return editable && !Permisos.VentaCargada
         && (Permisos.ModoGerente
             || (Columna == TModeloDatosVenta::ColDescuento && Permisos.DescuentoProducto));
 }
@@ -60,7 +60,8 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
 {
     EscribirLogOperaciones(
         QStringLiteral("Se editó col. %1 de grid en pantalla de ventas").arg(Columna));
-    if (!PuedeEditar(Columna, Permisos) || Fila < 0 || Fila >= modelo_.rowCount())
+    if (venta_.VentaCargada || !PuedeEditar(Columna, Permisos) || Fila < 0
+        || Fila >= modelo_.rowCount())
         return { TAccionCaptura::Ninguna };
     ALineaVenta lineas = modelo_.Lineas();
     TLineaVenta& l = lineas[std::size_t(Fila)];
@@ -87,9 +88,10 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
             const TProducto& p = ProductoCaptura(d.IdProducto);
             double precio = *tecleado;
             if (!a.CambioPrecioProductoUnitario)
-                precio = RedondearDecimalesEmpresa(CDProductos::CalcularPrecioUnitario(d.IdProducto,
-                    ImpuestosCaptura(d.IdProducto, venta_.ClienteActual.RFC), precio,
-                    R2(d.PorcentajeDescuento), p.CantidadFiscal, R2(venta_.PorcDescuentoCliente)));
+                precio = RedondearDecimalesEmpresa(
+                    PrecioUnitarioDeTecleado(d, precio, R2(d.PorcentajeDescuento),
+                        R2(PorcentajeClienteLinea(l, venta_.PorcDescuentoCliente)),
+                        venta_.ClienteActual.RFC, a.ClaveRegimenFiscal, a.BuscarImpuestosEn));
             const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
             const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
             if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
@@ -104,8 +106,10 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
         const std::optional<double> pct = Numero(Texto);
         if (!pct || *pct < 0 || *pct > 100)
             rechazo = Rechazo(QStringLiteral("Indique un porcentaje válido entre 0 y 100"));
-        else
+        else {
             d.PorcentajeDescuento = PorcentajeMostrado(*pct);
+            l.DescuentoTecleado = d.PorcentajeDescuento;
+        }
     }
     if (rechazo.Accion == TAccionCaptura::Rechazada) {
         modelo_.RefrescarFila(Fila);
@@ -175,6 +179,23 @@ TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccion
     try {
         ALineaVenta lineas = modelo_.Lineas();
         const TPedidoDetalle d = lineas[std::size_t(FilaSeleccionada)].Detalle;
+        lineas.erase(lineas.begin() + FilaSeleccionada);
+        // The others are priced first: a line that cannot be priced leaves the sale as it was.
+        try {
+            if (lineas.empty()) {
+                venta_.PromocionesContadasVenta.clear();
+                venta_.CantidadesPromocionVenta.clear();
+                LimpiarDesgloseImpuestos(venta_);
+                Publicar({});
+            } else
+                Recalcular(std::move(lineas), true, lista_);
+        } catch (const std::exception& e) {
+            const QString texto = NombreClase(e)
+                + " Error al actualizar precios en detalle venta. RecalcularPromociones : "
+                + MensajeDe(e);
+            EscribirLogExcepciones(texto);
+            return { TAccionCaptura::Mensaje, texto, TDestinoMensaje::Caja };
+        }
         EnTransaccion([&] {
             if (d.IdDetalleLocal > 0)
                 CDPedidosDetalle::EliminarDetalleVenta(d.IdDetalleLocal);
@@ -183,14 +204,6 @@ TResultadoCaptura TCapturaVenta::EliminarDetallesSeleccionados(int FilaSeleccion
             if (d.IdProdCaracteristica > 0 && ganchos_.AumentarExistenciaCaracteristica)
                 ganchos_.AumentarExistenciaCaracteristica(d.IdProdCaracteristica, d.CantidadBase);
         });
-        lineas.erase(lineas.begin() + FilaSeleccionada);
-        venta_.PromocionesContadasVenta.clear();
-        venta_.CantidadesPromocionVenta.clear();
-        if (lineas.empty()) {
-            LimpiarDesgloseImpuestos(venta_);
-            Publicar({});
-        } else
-            Recalcular(std::move(lineas), true, lista_);
         GuardarEnEspera(3);
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al eliminar detalle venta : " + MensajeDe(e);
@@ -265,7 +278,8 @@ TTotalesVenta TCapturaVenta::Totales() const
     t.TextoDescuento = FormatFloat(MascaraNumero, t.Descuento);
     t.MostrarDescuento = t.Descuento > 0;
     if (t.Total > 0)
-        t.ImporteConLetra = NumeroALetraVenta(venta_.MonedaVenta, RedondearDecimalesEmpresa(t.Total));
+        t.ImporteConLetra
+            = NumeroALetraVenta(venta_.MonedaVenta, RedondearDecimalesEmpresa(t.Total));
     t.CantidadProductos = FormatFloat(MascaraNumero, double(modelo_.rowCount()));
     double cantidad = 0;
     QMap<QString, double> porUnidad;

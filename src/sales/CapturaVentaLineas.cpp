@@ -107,8 +107,9 @@ void Preciar(TVentaEnCurso& venta_, TLineaVenta& l)
 {
     TPedidoDetalle& d = l.Detalle;
     const double precio = d.PrecioUnitarioOriginal;
-    const TDescuentosLinea neto = AplicarDescuentosLinea(R(precio * d.Cantidad),
-        d.PorcentajeDescuento, venta_.PorcDescuentoCliente, venta_.DescuentoGlobalActual);
+    const TDescuentosLinea neto
+        = AplicarDescuentosLinea(R(precio * d.Cantidad), d.PorcentajeDescuento,
+            PorcentajeClienteLinea(l, venta_.PorcDescuentoCliente), venta_.DescuentoGlobalActual);
     d.CantidadBase = d.Cantidad / Factor(d);
     l.Impuestos = CalcularDesgloseImpuestosLinea(venta_, d, neto.Importe);
     d.PrecioUnitario = precio;
@@ -140,8 +141,9 @@ void Repromocionar(TVentaEnCurso& venta_, TLineaVenta& l, const ALineaVenta& Lin
         : l.PrecioBase;
     d.Observaciones = AgregarNota(d.Observaciones, pantalla.Observaciones().trimmed(), ", ");
     l.DescuentoProducto = producto.DescuentoProducto;
-    d.PorcentajeDescuento
-        = promocion.PorcDescuento > 0 ? promocion.PorcDescuento : producto.DescuentoProducto;
+    d.PorcentajeDescuento = promocion.PorcDescuento > 0
+        ? promocion.PorcDescuento
+        : l.DescuentoTecleado.value_or(producto.DescuentoProducto);
     l.PromocionesAplicadas = promocion.PromocionesAplicadas;
 }
 
@@ -308,6 +310,8 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
         }
         for (TLineaVenta& l : lineas) {
             EscribirLogOperaciones("Se modificó la lista de precios para el cliente");
+            if (l.SinCatalogo)
+                continue;
             // A package's lines keep the package's prices and discounts.
             if (Promociones && l.Detalle.IdPaquete <= 0)
                 Repromocionar(venta_, l, lineas, Lista);

@@ -1,5 +1,6 @@
 #include "sales/CapturaVenta.h"
 
+#include "products/CDPaqueteDetalles.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
 #include "sales/EstadoVenta.h"
@@ -19,6 +20,8 @@ void TCapturaVenta::IncorporarLineasPaquete()
             linea->Descripcion = p.Descripcion;
             linea->IdCategoria = p.IdCategoria;
             linea->UsaUnidades = p.UsaUnidades;
+            linea->DescuentoClientePropio
+                = CDPaqueteDetalles::DescuentoClienteComponente(d.IdPaquete, d.IdProducto);
         } else {
             const TPaquete p = CDPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
             linea->NumeroProducto = p.Codigo;

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "products/CDPaqueteDetalles.h"
 #include "products/CDProductos.h"
 #include "products/LNPaquetes.h"
 #include "sales/CDPedidos.h"
@@ -14,31 +15,33 @@
 
 namespace {
 
-// The grid row of a line, or nothing when neither its product nor its package is found.
-std::optional<TLineaVenta> LineaMostrada(const TPedidoDetalle& d)
+// The grid row of a line. A line whose product or package left the catalogue stays as stored.
+TLineaVenta LineaMostrada(const TPedidoDetalle& d)
 {
     TLineaVenta linea;
     linea.Detalle = d;
     linea.PrecioBase = d.PrecioUnitarioOriginal;
     linea.ObservacionesCapturadas = d.Observaciones;
+    linea.Impuestos = d.Total - d.SubTotal;
     if (EsLineaPaquete(d)) {
         const TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
-        if (paquete.IdPaquete <= 0)
-            return std::nullopt;
+        linea.EsPaquete = true;
+        linea.SinCatalogo = paquete.IdPaquete <= 0;
         linea.NumeroProducto = paquete.Codigo;
         linea.Descripcion = paquete.Descripcion;
-        linea.EsPaquete = true;
         return linea;
     }
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-    if (producto.IdProducto <= 0)
-        return std::nullopt;
+    linea.SinCatalogo = producto.IdProducto <= 0;
     linea.NumeroProducto = producto.NumeroProducto;
     linea.Descripcion = producto.Descripcion;
     linea.IdLocal = producto.IdLocal;
     linea.IdCategoria = producto.IdCategoria;
     linea.UsaUnidades = producto.UsaUnidades;
     linea.DescuentoProducto = producto.DescuentoProducto;
+    if (d.IdPaquete > 0)
+        linea.DescuentoClientePropio
+            = CDPaqueteDetalles::DescuentoClienteComponente(d.IdPaquete, d.IdProducto);
     return linea;
 }
 
@@ -57,19 +60,18 @@ QString NombreVendedor(int IdVendedor)
     return nombre;
 }
 
-std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido, bool abierta)
+std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido)
 {
     TConsulta c(DatosBrivalaVR(),
         "SELECT CIDCliente, NumeroCliente, RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda "
-        "FROM IdsClientes WHERE ID = :PID and IdEmpresa = :PIdEmpresa");
+        "FROM IdsClientes WHERE CIDCliente = :PID and IdEmpresa = :PIdEmpresa");
     c.ParamByName("PID").SetAsInteger(pedido.IdCliente);
     c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     c.Open();
     if (c.IsEmpty())
         return std::nullopt;
     TClienteCargado cliente;
-    // A held sale continues with the customer's central id; a viewed one shows its own.
-    cliente.IdCliente = abierta ? c.FieldByName("CIDCliente").AsInteger() : pedido.IdCliente;
+    cliente.IdCliente = c.FieldByName("CIDCliente").AsInteger();
     cliente.NumeroCliente = c.FieldByName("NumeroCliente").AsString();
     cliente.RazonSocial = c.FieldByName("RazonSocial").AsString();
     cliente.PrecioProducto = c.FieldByName("PrecioProducto").AsInteger();
@@ -101,18 +103,15 @@ TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
         return venta;
     const TPedido& p = venta.Encabezado;
     venta.NombreVendedor = NombreVendedor(p.IdVendedor);
-    venta.Cliente = ClienteDeVenta(p, Abierta);
+    venta.Cliente = ClienteDeVenta(p);
     venta.DescuentoGlobal = TextoDescuentoGlobal(p.PorcDescuentoGlobal, Abierta);
     for (const TPedidoDetalle& d : venta.Detalles) {
         if (d.Baja)
             continue;
-        std::optional<TLineaVenta> linea = LineaMostrada(d);
-        if (!linea)
-            continue;
         venta.SubTotal += Abierta ? d.SubTotal : RedondearDecimalesEmpresa(d.SubTotal);
         venta.Total += d.Total;
         venta.Descuento += d.ImporteDescuento;
-        venta.Lineas.push_back(*linea);
+        venta.Lineas.push_back(LineaMostrada(d));
     }
     if (!Abierta)
         venta.Descuento = p.DescuentoTotal;
@@ -122,6 +121,8 @@ TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
 void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas)
 {
     for (const TLineaVenta& l : Lineas) {
+        if (l.SinCatalogo)
+            continue;
         const TPedidoDetalle& d = l.Detalle;
         CalcularDesgloseImpuestosLinea(
             Venta, d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);

@@ -27,7 +27,7 @@ struct TVentaCargada {
     bool Abierta = false; // reloaded to go on with it; otherwise viewed
     TPedido Encabezado; // IdPedido 0 when the sale is no longer stored
     APedidoDetalle Detalles; // every line, removed ones included
-    ALineaVenta Lineas; // the grid's rows: lines not removed whose product or package is found
+    ALineaVenta Lineas; // the grid's rows: the lines not removed
     QString NombreVendedor; // empty when the seller is unknown
     std::optional<TClienteCargado> Cliente;
     QString DescuentoGlobal; // edtDescGlobal: "12.50" reloaded, "12.5" viewed
@@ -40,7 +40,8 @@ struct TVentaCargada {
 // failure throws.
 TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta);
 
-// The tax panel (FilasDesgloseImpuestos) of the sale Venta for the shown lines, each taxed on its
-// price before discounts times its quantity less its discount amount. Throws when a line cannot
+// The tax panel (FilasDesgloseImpuestos) of the sale Venta for the shown lines still in the
+// catalogue, each taxed on its price before discounts times its quantity less its discount
+// amount. Throws when a line cannot
 // be taxed.
 void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas);

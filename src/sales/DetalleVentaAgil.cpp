@@ -6,10 +6,10 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "products/CDProductos.h"
-#include "sales/CDProductosImpuestos.h"
 #include "sales/CDPromociones.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/EstadoVenta.h"
+#include "sales/ImpuestosLineaVenta.h"
 #include "sales/PrecioCostoVenta.h"
 #include "sales/VentaEnCurso.h"
 
@@ -131,9 +131,8 @@ void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TPr
     const TDescuentosLinea neto
         = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
             Venta.ClienteVenta.DescuentoCliente, Venta.PedidoVentaAgil.PorcDescuentoGlobal);
-    const double impuestos = CDProductosImpuestos::CalcularImpuestosProducto(Venta, Producto,
-        Venta.ClienteVenta, Venta.MonedaClienteVentaAgil, Cantidad, neto.Importe, Precio,
-        Detalle.CantidadBase, ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);
+    const double impuestos = CalcularImpuestosLineaAgil(Venta, Detalle, Producto, Cantidad,
+        neto.Importe, Precio, ClaveRegimenFiscal, BuscarImpuestosEn);
     double subtotal = neto.Importe;
     if (Venta.PrecioConImpuestosActual > 0 && Venta.PrecioConImpuestosActual != Precio) {
         // The taxes that are not broken down are folded into the price.

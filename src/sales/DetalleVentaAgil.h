@@ -57,7 +57,8 @@ PProductoPromocion PromocionDetalleAgil(TVentaEnCurso& Venta, const TProducto& P
 
 // Prices an agile line at Precio (its price after the promotion) for Cantidad units (the quantity
 // the amounts use): the line's discount percentage, the customer's and the sale's global
-// discount, then the taxes; fills PrecioUnitario, SubTotal, Total and ImporteDescuento.
+// discount, then the taxes (a package line's those of its package, Producto unused); fills
+// PrecioUnitario, SubTotal, Total and ImporteDescuento.
 void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TProducto& Producto,
     double Precio, double Cantidad, const QString& ClaveRegimenFiscal,
     const QString& BuscarImpuestosEn);

@@ -73,11 +73,11 @@ TGanchosCaptura GanchosCaptura(TVentaEnCurso& Venta)
     g.ObtenerExistencia = ExistenciaEnLinea;
     g.TipoCambioPrecio = [&Venta] { return TipoCambioPrecio(Venta); };
     g.ValidarTipoCambioHoy = [&Venta] { return ValidarTipoCambioVentaHoy(Venta); };
-    g.ValidarHorario = [](const QString& Codigo) {
+    g.ValidarHorario = [](const QString& Codigo, int IdProducto) {
         if (!HayHorariosCaptura())
             return THorarioCategoria();
         return CDCategoriasHorarios::ValidarHorarioCategoria(
-            Codigo, ProductoDeTexto(Codigo).IdProducto);
+            Codigo, IdProducto > 0 ? IdProducto : ProductoDeTexto(Codigo).IdProducto);
     };
     g.DecodificarBascula = [&Venta](const QString& Codigo) {
         const AConfiguracionBascula& configuraciones

@@ -1,8 +1,12 @@
 #include "sales/ImpuestosLineaVenta.h"
 
+#include "app/EstadoAplicacion.h"
 #include "products/CDPaquetesImpuestos.h"
+#include "products/CDProductos.h"
+#include "products/CDProductosPrecios.h"
 #include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
+#include "sales/CDProductosImpuestos.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -47,4 +51,41 @@ double CalcularDesgloseImpuestosLinea(TVentaEnCurso& Venta, const TPedidoDetalle
         LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete), ajustes.ClaveRegimenFiscal,
         ajustes.BuscarImpuestosEn, d.Cantidad, Importe, d.PrecioUnitarioOriginal, d.CantidadBase,
         d.ValorTipoCambioPrecio);
+}
+
+double CalcularImpuestosLineaAgil(TVentaEnCurso& Venta, const TPedidoDetalle& Detalle,
+    const TProducto& Producto, double Cantidad, double Importe, double PrecioUnitario,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
+{
+    if (!EsLineaPaquete(Detalle))
+        return CDProductosImpuestos::CalcularImpuestosProducto(Venta, Producto, Venta.ClienteVenta,
+            Venta.MonedaClienteVentaAgil, Cantidad, Importe, PrecioUnitario, Detalle.CantidadBase,
+            ClaveRegimenFiscal, BuscarImpuestosEn, Detalle.ValorTipoCambioPrecio);
+    // The package road leaves the unit price in place when the line has no amount.
+    Venta.PrecioConImpuestosActual = 0;
+    return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta,
+        LNPaquetes::ObtenerPaquetePorIdPaquete(Detalle.IdPaquete), Venta.ClienteVenta,
+        Venta.MonedaClienteVentaAgil, Cantidad, Importe, PrecioUnitario, Detalle.CantidadBase,
+        ClaveRegimenFiscal, BuscarImpuestosEn);
+}
+
+double PrecioUnitarioDeTecleado(const TPedidoDetalle& Detalle, double Tecleado, double PorcLinea,
+    double PorcCliente, const QString& RFC, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn)
+{
+    AProductoImpuesto lineas;
+    double cantidadFiscal = 0;
+    if (EsLineaPaquete(Detalle)) {
+        const TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(Detalle.IdPaquete);
+        lineas = CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral(
+            paquete.IdPaquete, paquete.IdEmpresa, ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
+        cantidadFiscal = paquete.CantidadFiscal;
+    } else {
+        lineas = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
+            Detalle.IdProducto, IdEmpresaActual, ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
+        cantidadFiscal
+            = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto).CantidadFiscal;
+    }
+    return CDProductos::CalcularPrecioUnitario(
+        Detalle.IdProducto, lineas, Tecleado, PorcLinea, cantidadFiscal, PorcCliente);
 }

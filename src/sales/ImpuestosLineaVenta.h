@@ -1,6 +1,9 @@
 #pragma once
 
 #include "entities/EPedidoDetalle.h"
+#include "entities/EProducto.h"
+
+#include <QString>
 
 class TVentaEnCurso;
 
@@ -18,3 +21,17 @@ bool EsLineaPaquete(const TPedidoDetalle& Detalle);
 // package line with the package's tax lines, any other with its product's.
 double CalcularDesgloseImpuestosLinea(
     TVentaEnCurso& Venta, const TPedidoDetalle& Detalle, double Importe);
+
+// The taxes of an agile-sale line over Importe for its customer and currency, into the sale's tax
+// totals: a package line with the package's tax lines, any other with Producto's. Leaves the
+// unit price with the folded-in taxes in PrecioConImpuestosActual like the above.
+double CalcularImpuestosLineaAgil(TVentaEnCurso& Venta, const TPedidoDetalle& Detalle,
+    const TProducto& Producto, double Cantidad, double Importe, double PrecioUnitario,
+    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn);
+
+// A price typed with its taxes and discounts on a line, brought back to the unit price before
+// them (the line's discount PorcLinea and the customer's PorcCliente): a package line comes off
+// its package's tax lines and fiscal quantity, any other off its product's.
+double PrecioUnitarioDeTecleado(const TPedidoDetalle& Detalle, double Tecleado, double PorcLinea,
+    double PorcCliente, const QString& RFC, const QString& ClaveRegimenFiscal,
+    const QString& BuscarImpuestosEn);

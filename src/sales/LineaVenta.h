@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // One row of the general sale grid: the sale line (element i of DetallesVentaActual) and the
@@ -22,8 +23,21 @@ struct TLineaVenta {
     QString PromocionesAplicadas;
     QString ObservacionesCapturadas; // the notes typed when the line was added
     bool EsPaquete = false;
+    // A discount percentage typed in the grid: it stays when the promotions are evaluated again.
+    std::optional<double> DescuentoTecleado;
+    // A package component's own customer discount, taken in place of the customer's category.
+    std::optional<double> DescuentoClientePropio;
+    // Its product or package left the catalogue: shown and stored as it was, never priced again.
+    bool SinCatalogo = false;
 };
 using ALineaVenta = std::vector<TLineaVenta>;
+
+// The customer discount percentage a line takes: a component's own, else the customer's
+// category (PorcCategoria).
+inline double PorcentajeClienteLinea(const TLineaVenta& Linea, double PorcCategoria)
+{
+    return Linea.DescuentoClientePropio.value_or(PorcCategoria);
+}
 
 // The layer or variant tag of a line: "IdCapa: 12", "IdCar: 5" or "0".
 QString EtiquetaCapaCaracteristica(const TPedidoDetalle& Detalle);

@@ -18,8 +18,8 @@
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/ImpuestosLineaVenta.h"
 #include "sales/LNPedidos.h"
-#include "sales/LNProductosImpuestos.h"
 #include "sales/LNVentaAgil.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
@@ -348,14 +348,10 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual)) {
             linea.PrecioUnitarioOriginal = Valor;
         } else {
-            const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto);
-            const AProductoImpuesto impuestos
-                = LNProductosImpuestos::ObtenerProductosImpuestosGeneral(
-                    linea.IdProducto, IdEmpresaActual, regimen, venta_.ClienteVenta.RFC, buscar);
             linea.PrecioUnitarioOriginal = FormatFloat(MascaraNumero,
-                LNProductos::CalcularPrecioUnitario(linea.IdProducto, impuestos, Valor,
-                    Dos(linea.PorcentajeDescuento), producto.CantidadFiscal,
-                    Dos(venta_.ClienteVenta.DescuentoCliente)))
+                PrecioUnitarioDeTecleado(linea, Valor, Dos(linea.PorcentajeDescuento),
+                    Dos(venta_.ClienteVenta.DescuentoCliente), venta_.ClienteVenta.RFC, regimen,
+                    buscar))
                                                .remove(u',')
                                                .toDouble();
         }

@@ -80,7 +80,7 @@ void TPaginaVentas::Conectar()
             int fila, int columna, const QString& texto) { EdicionCelda(fila, columna, texto); });
     strgrdDatosVenta->PuedeEditar = [this](int columna) {
         return TCapturaVenta::PuedeEditar(
-            columna, { ModoGerenteActivo, PermisoDescuentoProducto() });
+            columna, { ModoGerenteActivo, PermisoDescuentoProducto(), Venta().VentaCargada });
     };
     TGanchosVentaCliente& ganchos = GanchosVentaCliente();
     ganchos.LimpiarParaNuevaVenta = [this] { LimpiarParaNuevaVenta(); };

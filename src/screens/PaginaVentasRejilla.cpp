@@ -17,7 +17,8 @@ bool TPaginaVentas::PermisoDescuentoProducto() const
 
 void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 {
-    const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto() };
+    const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto(),
+        Venta().VentaCargada };
     Mostrar(captura_->EditarCelda(Fila, Columna, Texto, permisos));
     strgrdDatosVenta->clearSelection();
 }

@@ -307,10 +307,10 @@ TEST_F(AjustesCapturaTest, LosHorariosDescargadosSeRevisanEnElSiguienteEscaneo)
     const TGanchosCaptura g = GanchosCaptura(venta);
     for (const CasoHorario& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        g.ValidarHorario("P20");
+        g.ValidarHorario("P20", 0);
         bd.Ejecutar(caso.cambio);
         InvalidarCacheCaptura();
-        const THorarioCategoria h = g.ValidarHorario("P20");
+        const THorarioCategoria h = g.ValidarHorario("P20", 0);
         EXPECT_EQ(h.Permitido, caso.permitido);
         EXPECT_EQ(h.Mensaje, caso.permitido ? QString() : QString("Fuera de horario"));
         EXPECT_EQ(h.Permitido, CDCategoriasHorarios::ValidarHorarioCategoria("P20", 0).Permitido);

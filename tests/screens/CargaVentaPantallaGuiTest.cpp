@@ -13,8 +13,8 @@
 namespace {
 
 // Stored sales of the EstacionVentas page loaded back from the sales list: sale 50 of customer
-// row 9 with two lines of product 11 (3 x 100.00, 30.00 off, 16 % IVA), one removed line and one
-// line of package 70.
+// 900 (row 9) with two lines of product 11 (3 x 100.00, 30.00 off, 16 % IVA), one removed line
+// and one line of package 70.
 class CargaVentaPantallaGuiTest : public EstacionVentas {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ protected:
             "INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, Serie, "
             "FolioVenta, NumeroOrden, ObservacionesPedido, "
             "PorcDescuentoGlobal, IdEmpresa, DescuentoTotal, IdVendedor, "
-            "ClaveMoneda, ValorTipoCambio, FechaTermino, Pendiente) VALUES (50, '1', 9, "
+            "ClaveMoneda, ValorTipoCambio, FechaTermino, Pendiente) VALUES (50, '1', 900, "
             "'A', '8', 'A8', 'Entregar en bodega', %1, 1, 30, 4, 'MXN', 1, '', "
             "'0')")
                         .arg(descuentoGlobal));
@@ -126,7 +126,7 @@ TEST_F(CargaVentaPantallaGuiTest, VentaPagadaSeMuestraSoloParaConsulta)
     EXPECT_EQ(Pagina()->Venta().IdVentaMostrada, 50);
     EXPECT_EQ(Pagina()->Venta().IdVentaEnEspera, 0);
     EXPECT_TRUE(Pagina()->Venta().VentaCargada);
-    EXPECT_EQ(Pagina()->Venta().IdClienteVenta, 9);
+    EXPECT_EQ(Pagina()->Venta().IdClienteVenta, 900);
     EXPECT_EQ(Pagina()->edtDescGlobal->text(), "12.5");
     EXPECT_EQ(Pagina()->lblCantidadProductos->text(), "2");
     EXPECT_EQ(Impuestos(), QStringList { "IVA 16% $=43.20" });

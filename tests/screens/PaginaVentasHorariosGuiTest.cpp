@@ -1,7 +1,11 @@
 #include "EstacionVentas.h"
 
 #include "platform/rtl/Reloj.h"
+#include "screens/ModalBusquedaArticulo.h"
 #include "support/Casos.h"
+
+#include <QLabel>
+#include <QTableWidget>
 
 #include <QLineEdit>
 
@@ -65,11 +69,40 @@ TEST_P(PaginaVentasHorariosTest, ElHorarioSeRevisaConElProductoEncontrado)
     }
 
     EXPECT_EQ(Columna(0), c.vendido ? QStringList({ "P11" }) : QStringList());
-    EXPECT_EQ(mensajes.Textos().contains("Venta de alcohol de 8 a 10"), !c.vendido)
-        << mensajes.Textos().join(" | ").toStdString();
+    // The refusal shows on the label of the tab it was entered on, never in a message box.
+    const QString mensaje = c.vendido ? QString() : QStringLiteral("Venta de alcohol de 8 a 10");
+    EXPECT_EQ(Pagina()->lblErrorCodigoCaptura->text(), c.manual ? QString() : mensaje);
+    EXPECT_EQ(Pagina()->lblInfoProductoEncontrado->text(), c.manual ? mensaje : QString());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PaginaVentasHorariosTest, ::testing::ValuesIn(casosHorario), NombreCaso);
+
+class PaginaVentasHorariosGuiTest : public EstacionVentas { };
+
+// P12 and P13 share the barcode 7502 and only P13 "Pinzas" is of the restricted category: picked
+// from the same-code list at 12:00 it is refused, and nothing is added.
+TEST_F(PaginaVentasHorariosGuiTest, ElHorarioSeRevisaConElProductoElegido)
+{
+    bd.Ejecutar("UPDATE IdsArticulos SET IdCategoria = 4 WHERE CIDProducto = 13");
+    bd.Ejecutar("INSERT INTO IdsCategoriasHorarios (IdCategoria, Lun, Mar, Mie, Jue, Vie, Sab, "
+                "Dom, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, Horario3, Mensaje, "
+                "Baja) VALUES (4, '-1', '-1', '-1', '-1', '-1', '-1', '-1', 'True', '08:00:00', "
+                "'10:00:00', 'False', 'False', 'Día seco', 0)");
+    InvalidarCacheCaptura();
+    const TRelojFijo reloj(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+
+    Escanear("7502");
+    TModalBusquedaArticulo* modal = Pagina()->trectBusquedaArticulo;
+    ASSERT_TRUE(modal->isVisible());
+    const int pinzas = modal->strgrdBusquedaArticulo->item(0, 0)->text().startsWith("P13") ? 0 : 1;
+    modal->strgrdBusquedaArticulo->selectRow(pinzas);
+    modal->spdbtnAgregarProductoEncontrado->click();
+
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(Pagina()->lblErrorCodigoCaptura->text(), QString::fromUtf8("Día seco"));
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
 
 }
