@@ -6,6 +6,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
+#include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
@@ -156,8 +157,12 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
              edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, spdbtnAgregarProducto,
              spdbtnBuscarProducto })
         control->setEnabled(true);
+    if (TPaginaCorteCaja* corte = frmTovanel->tbItemCorteCaja)
+        corte->PrepararPagina();
     LimpiarDatos();
     strgrdDatosVenta->clearSelection();
+    CargarComboVendedores();
+    cbVendedor->setEnabled(true);
     Venta().IdClienteVenta = 0;
     Venta().ClienteActual = {};
     edtDescGlobal->setText("0.00");

@@ -18,7 +18,12 @@ bool TPaginaVentas::PermisoDescuentoProducto() const
 void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 {
     const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto() };
-    Mostrar(captura_->EditarCelda(Fila, Columna, Texto, permisos));
+    const TResultadoCaptura resultado = captura_->EditarCelda(Fila, Columna, Texto, permisos);
+    Mostrar(resultado);
+    // A recalculated sale leaves the manual entry empty.
+    if (resultado.Accion == TAccionCaptura::Agregada)
+        for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
+            edit->clear();
     strgrdDatosVenta->clearSelection();
 }
 
