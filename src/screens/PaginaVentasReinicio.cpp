@@ -161,7 +161,7 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
         corte->PrepararPagina();
     LimpiarDatos();
     strgrdDatosVenta->clearSelection();
-    CargarComboVendedores();
+    CDConfiguracion::CargarComboVendedores();
     cbVendedor->setEnabled(true);
     Venta().IdClienteVenta = 0;
     Venta().ClienteActual = {};
