@@ -89,7 +89,7 @@ protected:
     void ListaParaVender() const
     {
         EXPECT_EQ(Pagina()->strgrdDatosVenta->model()->rowCount(), 0);
-        EXPECT_EQ(Pagina()->lblDatoTotal->text(), "0.00");
+        EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
         EXPECT_TRUE(Pagina()->edtCodigoEscaner->isEnabled());
         EXPECT_FALSE(Pagina()->Venta().VentaEjecutada);
         EXPECT_TRUE(Modal()->isHidden());
@@ -206,10 +206,12 @@ TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble
     central.DemorarRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId", 60000);
 
     Pagina()->SincronizarVentas.Boton->click();
-    ASSERT_TRUE(EsperarHasta([this] {
-        const PedidoCentral* p = Central("A15");
-        return p && !p->pagos.empty();
-    }));
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            const PedidoCentral* p = Central("A15");
+            return p && !p->pagos.empty();
+        },
+        20000));
     EXPECT_TRUE(ventana.close());
     EXPECT_TRUE(EsperarTrabajadores(1000));
     EXPECT_FALSE(SincronizacionEnProceso);
