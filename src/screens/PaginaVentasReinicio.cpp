@@ -142,6 +142,20 @@ void TPaginaVentas::LimpiarDatos()
 
 void TPaginaVentas::LimpiarParaNuevaVenta()
 {
+    LimpiarPagina();
+    if (TPaginaCorteCaja* corte = frmTovanel ? frmTovanel->tbItemCorteCaja : nullptr)
+        corte->PrepararPagina();
+    // The seller goes back to the register's; the sale is cleared whatever the reload does.
+    try {
+        CDConfiguracion::CargarComboVendedores();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " Error al cargar los vendedores: " + MensajeDe(e));
+    }
+    cbVendedor->setEnabled(true);
+}
+
+void TPaginaVentas::LimpiarPagina()
+{
     memObservacionesVentaEncabezado->clear();
     memObservacionesDetalleVenta->clear();
     edtCodigoEscaner->clear();
@@ -157,12 +171,8 @@ void TPaginaVentas::LimpiarParaNuevaVenta()
              edtCodigoEscaner, edtElementoABuscar, edtCantidadProducto, spdbtnAgregarProducto,
              spdbtnBuscarProducto })
         control->setEnabled(true);
-    if (TPaginaCorteCaja* corte = frmTovanel->tbItemCorteCaja)
-        corte->PrepararPagina();
     LimpiarDatos();
     strgrdDatosVenta->clearSelection();
-    CDConfiguracion::CargarComboVendedores();
-    cbVendedor->setEnabled(true);
     Venta().IdClienteVenta = 0;
     Venta().ClienteActual = {};
     edtDescGlobal->setText("0.00");
