@@ -9,7 +9,7 @@
 namespace {
 
 // The sale page of EstacionVentas with the company's sellers Ana (5) and Luis (6); register 1
-// belongs to Luis, and Juan's own seller is 8.
+// belongs to Luis, and Juan's own seller is 8; a shift is open.
 class PaginaVentasReinicioGuiTest : public EstacionVentas {
 protected:
     void SetUp() override
@@ -20,6 +20,10 @@ protected:
         bd.Ejecutar("UPDATE IdsConfiguracion SET IdVendedorAsociado = 8");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) "
                     "VALUES (5, 1, 'Ana'), (6, 1, 'Luis')");
+        // A shift is open: the cash modal stays closed after "Nueva Venta".
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
+                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
+                    "08:00:00', 0, 1, 0)");
     }
 
     QStringList Vendedores() const
