@@ -158,16 +158,22 @@ namespace {
     }
 
     // The web id of the central copy of a return (same register, series and folio among the
-    // seller's returns of the warehouse since the return's day), 0 without one: a header whose
-    // reply was lost is not sent again. None when the list could not be read; then nothing of
-    // the return is sent this run. An answer with a refusal status and no rows holds no copy.
+    // warehouse's returns of its status since the return's day, in a cash cut or not), 0 when
+    // the answer clearly holds none: a header whose reply was lost is not sent again. None when
+    // the answer is not clear (a failure status, no status element, an exception); then nothing
+    // of the return is sent this run and a later run asks again.
     std::optional<int> CopiaCentral(const TDevolucion& d)
     {
         try {
-            const auto lista = wsDevoluciones::GetwsDevolucionesSoap()
-                                   .ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja(
-                                       d.FechaHoraAlta.date().startOfDay(), Ahora().addDays(1),
-                                       d.IdAlmacen, d.IdVendedor, d.IdEstatusDevolucion);
+            const auto lista
+                = wsDevoluciones::GetwsDevolucionesSoap().ObtenerDevolucionesPorFechasPorIdAlmacen(
+                    d.FechaHoraAlta.date().startOfDay(), Ahora().addDays(1), d.IdEstatusDevolucion,
+                    d.IdAlmacen);
+            if (!lista.Correcta()) {
+                EscribirLogExcepciones("Rechazo al consultar devolucion no.: " + SerieFolio(d)
+                    + " : " + QString::number(lista.Estado()) + u' ' + lista.Mensaje());
+                return std::nullopt;
+            }
             for (const auto& c : lista.Filas())
                 if (c.IdCaja == d.IdCaja && c.Serie == d.Serie && c.Folio == d.Folio)
                     return c.IdDevolucion;

@@ -130,8 +130,9 @@ void EnviarVentasAPosDemanda();
 // Reconciles the local sales with the central orders of the signed-in user's synchronisation
 // window: purges old uploaded sales (SQLite), links orders to the local sale of the same
 // register, series and folio, copies status, amounts and cut mark and applies central
-// cancellations (one cancellation movement per payment form, never twice). An exception is
-// logged and clears ContinuarSincronizacion.
+// cancellations (one cancellation movement per payment form, never twice), then names the sales
+// it found newly cancelled in one message. An exception is logged and clears
+// ContinuarSincronizacion.
 void ActualizarVentasDesconectado();
 
 // Deletes each sent, non-pending sale dated before `Inicio` whose cut is done and whose cut rows

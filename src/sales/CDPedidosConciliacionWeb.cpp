@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/ui/Mensajes.h"
 #include "sales/CancelacionVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
@@ -78,29 +79,44 @@ bool Vincular(const clPedidoComercial& orden)
 }
 
 // Copies the order's status, cut mark and amounts onto the linked local sale; a cancellation
-// on the web also writes the cancellation time and movements, once.
-void Actualizar(const clPedidoComercial& orden, const TVentaLocal& local)
+// on the web also writes the cancellation time and movements, once. True when this call found
+// the sale newly cancelled on the web.
+bool Actualizar(const clPedidoComercial& orden, const TVentaLocal& local)
 {
     const int corte = local.corteCaja == 1 || orden.CorteCaja ? 1 : 0;
-    if (orden.IdEstatusPedido == EstatusCancelado
-        && QString::number(orden.IdEstatusPedido) != local.estatus) {
+    const bool cancelada = orden.IdEstatusPedido == EstatusCancelado
+        && QString::number(orden.IdEstatusPedido) != local.estatus;
+    if (cancelada) {
         FechaCancelacion(orden);
         CDPedidos::InsertarMovimientosCancelacion(local.numeroOrden);
     }
     CDPedidos::MarcarPedidoComoEnviadoDatosWeb(orden.IdEstatusPedido, corte, orden.IdPedido,
         orden.ImporteTotal.ComoDouble(), orden.Saldo.ComoDouble(), orden.ImportePagado.ComoDouble(),
         orden.IdAlmacen, local.id);
+    return cancelada;
 }
 
-void Conciliar(const clPedidoComercial& orden)
+// The order number of the local sale the order cancelled on the web just now; empty otherwise.
+QString Conciliar(const clPedidoComercial& orden)
 {
     TVentaLocal local = VentaDeIdWeb(orden.IdPedido);
     if (local.id == 0) {
         if (!Vincular(orden))
-            return;
+            return {};
         local = VentaDeIdWeb(orden.IdPedido);
     }
-    Actualizar(orden, local);
+    return Actualizar(orden, local) ? local.numeroOrden : QString();
+}
+
+// Tells the cashier which sales the central office cancelled; they leave the cash cut.
+void AvisarCanceladas(const QStringList& ordenes)
+{
+    if (ordenes.isEmpty())
+        return;
+    const QString texto
+        = "Ventas canceladas por la oficina central: " + ordenes.join(QStringLiteral(", "));
+    EscribirLogOperaciones(texto);
+    ShowMessage(texto);
 }
 
 // Ids of the sales to purge: sent, not pending, older than `inicio`, with their cut done and no
@@ -152,10 +168,13 @@ void ActualizarVentasDesconectado()
             ventana.inicio, ventana.fin);
         if (ordenes.empty())
             throw std::runtime_error("El servicio no devolvió ventas");
+        QStringList canceladas;
         if (ordenes.Correcta()) {
             for (const clPedidoComercial& orden : ordenes.Filas())
-                Conciliar(orden);
+                if (const QString cancelada = Conciliar(orden); !cancelada.isEmpty())
+                    canceladas.append(cancelada);
         }
+        AvisarCanceladas(canceladas);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de obtención de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));

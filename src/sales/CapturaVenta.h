@@ -270,6 +270,9 @@ private:
     // Prices every line again from its own values (with the promotions evaluated again when
     // Promociones), rebuilds the tax panel; all or nothing: throws and keeps the old lines.
     void Recalcular(ALineaVenta Lineas, bool Promociones, int Lista);
+    // The checks of a cell edit: the line takes the typed value, or the refusal comes back. A
+    // quantity accepted moves a layer or variant line's stock.
+    TResultadoCaptura RevisarEdicion(TLineaVenta& Linea, int Columna, const QString& Texto);
     void Publicar(ALineaVenta Lineas);
     // A held sale is written back after each change (1: lines, 3: lines and discounts); the
     // lines take the ids of their stored rows.

@@ -55,6 +55,50 @@ bool TCapturaVenta::PuedeEditar(int Columna, const TPermisosEdicion& Permisos)
             || (Columna == TModeloDatosVenta::ColDescuento && Permisos.DescuentoProducto));
 }
 
+TResultadoCaptura TCapturaVenta::RevisarEdicion(TLineaVenta& l, int Columna, const QString& Texto)
+{
+    TPedidoDetalle& d = l.Detalle;
+    if (Columna == TModeloDatosVenta::ColCantidad) {
+        const QString filtrado
+            = LNUtilerias::FiltrarNumeroDecimal(QString(Texto).remove(u','), DecimalesEmpresa());
+        if (filtrado.isEmpty())
+            return Rechazo(QStringLiteral("Indique una Cantidad de Producto Válida"));
+        if (StrToFloat(filtrado) <= 0)
+            return Rechazo(QStringLiteral("La cantidad ingresada debe ser mayor a 0"));
+        if (ganchos_.ValidarExistenciaDetalle
+            && !ganchos_.ValidarExistenciaDetalle(d, StrToFloat(filtrado)))
+            return Rechazo(QStringLiteral("El producto no cuenta con existencia suficiente"));
+        d.Cantidad = RedondearDecimalesEmpresa(StrToFloat(filtrado));
+        return {};
+    }
+    if (Columna == TModeloDatosVenta::ColPrecioU) {
+        const std::optional<double> tecleado = Numero(Texto);
+        if (!tecleado || *tecleado < 0)
+            return Rechazo(QStringLiteral("Indique un precio unitario válido"));
+        const TAjustesCaptura& a = AjustesCaptura();
+        const TProducto& p = ProductoCaptura(d.IdProducto);
+        double precio = *tecleado;
+        if (!a.CambioPrecioProductoUnitario)
+            precio = RedondearDecimalesEmpresa(
+                PrecioUnitarioDeTecleado(d, precio, R2(d.PorcentajeDescuento),
+                    R2(PorcentajeClienteLinea(l, venta_.PorcDescuentoCliente)),
+                    venta_.ClienteActual.RFC, a.ClaveRegimenFiscal, a.BuscarImpuestosEn));
+        const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
+        const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
+        if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
+            return Rechazo(QStringLiteral("El precio unitario del producto  es menor a su costo!"));
+        l.PrecioBase = RedondearDecimalesEmpresa(precio);
+        d.PrecioUnitarioOriginal = l.PrecioBase;
+        return {};
+    }
+    const std::optional<double> pct = Numero(Texto);
+    if (!pct || *pct < 0 || *pct > 100)
+        return Rechazo(QStringLiteral("Indique un porcentaje válido entre 0 y 100"));
+    d.PorcentajeDescuento = PorcentajeMostrado(*pct);
+    l.DescuentoTecleado = d.PorcentajeDescuento;
+    return {};
+}
+
 TResultadoCaptura TCapturaVenta::EditarCelda(
     int Fila, int Columna, const QString& Texto, const TPermisosEdicion& Permisos)
 {
@@ -64,62 +108,21 @@ TResultadoCaptura TCapturaVenta::EditarCelda(
         || Fila >= modelo_.rowCount())
         return { TAccionCaptura::Ninguna };
     ALineaVenta lineas = modelo_.Lineas();
-    TLineaVenta& l = lineas[std::size_t(Fila)];
-    TPedidoDetalle& d = l.Detalle;
     TResultadoCaptura rechazo;
-    if (Columna == TModeloDatosVenta::ColCantidad) {
-        const QString filtrado
-            = LNUtilerias::FiltrarNumeroDecimal(QString(Texto).remove(u','), DecimalesEmpresa());
-        if (filtrado.isEmpty())
-            rechazo = Rechazo(QStringLiteral("Indique una Cantidad de Producto Válida"));
-        else if (StrToFloat(filtrado) <= 0)
-            rechazo = Rechazo(QStringLiteral("La cantidad ingresada debe ser mayor a 0"));
-        else if (ganchos_.ValidarExistenciaDetalle
-            && !ganchos_.ValidarExistenciaDetalle(d, StrToFloat(filtrado)))
-            rechazo = Rechazo(QStringLiteral("El producto no cuenta con existencia suficiente"));
-        else
-            d.Cantidad = RedondearDecimalesEmpresa(StrToFloat(filtrado));
-    } else if (Columna == TModeloDatosVenta::ColPrecioU) {
-        const std::optional<double> tecleado = Numero(Texto);
-        if (!tecleado || *tecleado < 0)
-            rechazo = Rechazo(QStringLiteral("Indique un precio unitario válido"));
-        else {
-            const TAjustesCaptura& a = AjustesCaptura();
-            const TProducto& p = ProductoCaptura(d.IdProducto);
-            double precio = *tecleado;
-            if (!a.CambioPrecioProductoUnitario)
-                precio = RedondearDecimalesEmpresa(
-                    PrecioUnitarioDeTecleado(d, precio, R2(d.PorcentajeDescuento),
-                        R2(PorcentajeClienteLinea(l, venta_.PorcDescuentoCliente)),
-                        venta_.ClienteActual.RFC, a.ClaveRegimenFiscal, a.BuscarImpuestosEn));
-            const double costo = p.PrecioCosto / (d.FactorConversion > 0 ? d.FactorConversion : 1);
-            const double margen = a.CostoPorMargen ? p.MargenUtilidad : a.MasPorcentajeCosto;
-            if (a.ValidacionCosto && costo + costo * margen / 100 > precio)
-                rechazo = Rechazo(
-                    QStringLiteral("El precio unitario del producto  es menor a su costo!"));
-            else {
-                l.PrecioBase = RedondearDecimalesEmpresa(precio);
-                d.PrecioUnitarioOriginal = l.PrecioBase;
-            }
-        }
-    } else {
-        const std::optional<double> pct = Numero(Texto);
-        if (!pct || *pct < 0 || *pct > 100)
-            rechazo = Rechazo(QStringLiteral("Indique un porcentaje válido entre 0 y 100"));
-        else {
-            d.PorcentajeDescuento = PorcentajeMostrado(*pct);
-            l.DescuentoTecleado = d.PorcentajeDescuento;
-        }
+    try {
+        // The stock a quantity check moves goes back when the recalculation fails.
+        EnTransaccion([&] {
+            rechazo = RevisarEdicion(lineas[std::size_t(Fila)], Columna, Texto);
+            if (rechazo.Accion != TAccionCaptura::Rechazada)
+                Recalcular(std::move(lineas), false, lista_);
+        });
+    } catch (const std::exception&) {
+        modelo_.RefrescarFila(Fila);
+        return Rechazo(QStringLiteral("Ingrese únicamente valores válidos"));
     }
     if (rechazo.Accion == TAccionCaptura::Rechazada) {
         modelo_.RefrescarFila(Fila);
         return rechazo;
-    }
-    try {
-        Recalcular(std::move(lineas), false, lista_);
-    } catch (const std::exception&) {
-        modelo_.RefrescarFila(Fila);
-        return Rechazo(QStringLiteral("Ingrese únicamente valores válidos"));
     }
     GuardarEnEspera(3);
     return { TAccionCaptura::Agregada };

@@ -138,12 +138,25 @@ private:
         imprimir.IdVenta = guardada.IdVenta;
         imprimir.DiasCredito = diasCredito_;
         pantalla_(imprimir);
-        if (s_.SincronizarAlVender(c_.IdEmpresa) && s_.HayInternet() && !c_.LoginSinConexion) {
-            s_.EnviarVenta(guardada.IdVenta);
-            if (s_.HayVentasPendientes(guardada.IdVenta))
-                Paso(EPasoPago::VentasPendientes);
-        }
+        Subir(guardada.IdVenta);
         return guardada.IdVenta;
+    }
+
+    // Uploads the stored sale when the register does so. The sale is stored whatever its
+    // upload does: a failure is logged and the execution goes on to its end, the sale left for
+    // the next upload.
+    void Subir(int idVenta)
+    {
+        try {
+            if (!s_.SincronizarAlVender(c_.IdEmpresa) || !s_.HayInternet() || c_.LoginSinConexion)
+                return;
+            s_.EnviarVenta(idVenta);
+            if (s_.HayVentasPendientes(idVenta))
+                Paso(EPasoPago::VentasPendientes);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
+                + NombreClase(e) + " : " + MensajeDe(e));
+        }
     }
 
     void Terminar(int idVenta, bool puedeQuedarSaldo)

@@ -109,7 +109,7 @@ TPaginaVentas::TPaginaVentas(QWidget* padre)
     ConectarGanchos();
     CrearGemelosTeclado();
     InstalarFoco();
-    LimpiarParaNuevaVenta();
+    LimpiarPagina();
 }
 
 TPaginaVentas::~TPaginaVentas()

@@ -346,6 +346,9 @@ private:
     void ElegirEnVentaAgil(const TProducto& Producto);
     void EliminarHabilitado(bool Activo);
     void LimpiarSinLineas();
+    // The page's own part of a new sale: lines, totals, customer and entry; the page is built
+    // with it.
+    void LimpiarPagina();
     bool PermisoDescuentoProducto() const;
 
     TVentaEnCurso venta_; // the general sale in progress

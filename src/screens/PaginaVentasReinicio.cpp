@@ -6,6 +6,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
+#include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
@@ -140,6 +141,20 @@ void TPaginaVentas::LimpiarDatos()
 }
 
 void TPaginaVentas::LimpiarParaNuevaVenta()
+{
+    LimpiarPagina();
+    if (TPaginaCorteCaja* corte = frmTovanel ? frmTovanel->tbItemCorteCaja : nullptr)
+        corte->PrepararPagina();
+    // The seller goes back to the register's; the sale is cleared whatever the reload does.
+    try {
+        CDConfiguracion::CargarComboVendedores();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " Error al cargar los vendedores: " + MensajeDe(e));
+    }
+    cbVendedor->setEnabled(true);
+}
+
+void TPaginaVentas::LimpiarPagina()
 {
     memObservacionesVentaEncabezado->clear();
     memObservacionesDetalleVenta->clear();

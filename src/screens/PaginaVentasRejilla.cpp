@@ -19,7 +19,12 @@ void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 {
     const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto(),
         Venta().VentaCargada };
-    Mostrar(captura_->EditarCelda(Fila, Columna, Texto, permisos));
+    const TResultadoCaptura resultado = captura_->EditarCelda(Fila, Columna, Texto, permisos);
+    Mostrar(resultado);
+    // A recalculated sale leaves the manual entry empty.
+    if (resultado.Accion == TAccionCaptura::Agregada)
+        for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
+            edit->clear();
     strgrdDatosVenta->clearSelection();
 }
 

@@ -69,7 +69,7 @@ TEST_F(LNDevolucionesEnvioTest, EnviaEncabezadoYDetallesYLosMarca)
     LNDevoluciones::SincronizarDevolucionesAWeb();
 
     EXPECT_EQ(Operaciones(),
-        QStringList({ "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja",
+        QStringList({ "ObtenerDevolucionesPorFechasPorIdAlmacen",
             "AgregarDevolucionRetornaIdIntegrada", "AgregarDetalleDevolucionIntegradoRetornaId",
             "AgregarDetalleDevolucionIntegradoRetornaId" }));
     const PeticionRecibida copia = central.Peticiones()[0];
@@ -81,7 +81,6 @@ TEST_F(LNDevolucionesEnvioTest, EnviaEncabezadoYDetallesYLosMarca)
     EXPECT_EQ(encabezado.Parametro("Serie")->texto, "D");
     EXPECT_EQ(encabezado.Parametro("Folio")->texto, "10");
     EXPECT_EQ(copia.Parametro("IdAlmacen")->texto, encabezado.Parametro("IdAlmacen")->texto);
-    EXPECT_EQ(copia.Parametro("IdVendedor")->texto, encabezado.Parametro("IdVendedor")->texto);
     const PeticionRecibida linea = central.Peticiones()[2];
     EXPECT_EQ(linea.Nombres().mid(0, 3), QStringList({ "licencia", "usuario", "clave" }));
     EXPECT_EQ(linea.Parametro("idDevolucion")->texto, "900");
@@ -196,16 +195,61 @@ TEST_F(LNDevolucionesEnvioTest, SinFechaTambienSeEncuentraLaCopia)
 TEST_F(LNDevolucionesEnvioTest, SinLaCopiaCentralNoSeEnviaNada)
 {
     Confirmada(1);
-    central.Fallar("wsDevoluciones.asmx",
-        "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja", Fallo::Http500);
+    central.Fallar(
+        "wsDevoluciones.asmx", "ObtenerDevolucionesPorFechasPorIdAlmacen", Fallo::Http500);
 
     LNDevoluciones::SincronizarDevolucionesAWeb();
 
-    EXPECT_EQ(Operaciones(),
-        QStringList({ "ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja" }));
+    EXPECT_EQ(Operaciones(), QStringList({ "ObtenerDevolucionesPorFechasPorIdAlmacen" }));
     EXPECT_EQ(Marcas(), QStringList({ "E0:0<0" }));
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al consultar devolucion no.: D10"));
 }
+
+// The header's reply was lost; the next run's look-up of the central copy is not a clear "no
+// copy": it answers a failure status with no rows, or the copy is already closed in a returns
+// cash cut by then. A central service that makes a new return of every header would show a
+// second header.
+struct CasoConsulta : CasoTabla {
+    int consultasFallidas; // look-ups that answer status 1 and no rows
+    bool cerradaEnCorte; // the office cuts the central copy before the second run
+    const char* marcasTrasSegunda;
+};
+
+const CasoConsulta CasosConsulta[] = {
+    // Nothing sent and nothing marked until a look-up answers clearly.
+    { { "ConsultaConError" }, 1, false, "E0:0<0" },
+    { { "CopiaYaEnCorte" }, 0, true, "E1:900<901" },
+};
+
+class LNDevolucionesConsultaTest : public LNDevolucionesEnvioTest,
+                                   public ::testing::WithParamInterface<CasoConsulta> { };
+
+TEST_P(LNDevolucionesConsultaTest, UnaRespuestaQueNoEsClaraNuncaReenviaElEncabezado)
+{
+    const CasoConsulta& caso = GetParam();
+    devoluciones.CrearRepetidos();
+    Confirmada(1);
+    devoluciones.PerderRespuestas("AgregarDevolucionRetornaIdIntegrada");
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    ASSERT_EQ(Marcas(), QStringList({ "E0:0<0" }));
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    devoluciones.FallarConsultas(caso.consultasFallidas);
+    if (caso.cerradaEnCorte)
+        devoluciones.CerrarEnCorte(900);
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(Marcas(), QStringList({ caso.marcasTrasSegunda }));
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_EQ(LineasCentrales(), std::vector<std::size_t>({ 1 }));
+    EXPECT_EQ(Marcas(), QStringList({ "E1:900<901" }));
+    EXPECT_EQ(Operaciones().count("AgregarDevolucionRetornaIdIntegrada"), 1);
+    EXPECT_EQ(Operaciones().count("AgregarDetalleDevolucionIntegradoRetornaId"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesConsultaTest, ::testing::ValuesIn(CasosConsulta), NombreCaso);
 
 TEST_F(LNDevolucionesEnvioTest, UnRechazoDelEncabezadoSeRegistraYSeReintenta)
 {

@@ -19,6 +19,7 @@ struct DevolucionesCentral::Estado {
     std::vector<Devolucion> devoluciones;
     QMap<QString, int> perdidas;
     int rechazosDetalle = 0;
+    int consultasFallidas = 0;
     bool crearRepetidos = false;
     QMap<int, QPair<QString, QString>> productos;
     std::vector<wsCortesCajaDevoluciones::clCorteCajaDevolucion> cortes;
@@ -122,33 +123,48 @@ DevolucionesCentral::DevolucionesCentral(FakeCentral& central, int primerId)
         return RespuestaFake::Con(QStringLiteral("ObtenerDevolucion"), lista);
     });
 
-    const QString porFechas
-        = QStringLiteral("ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja");
-    central.Manejar("wsDevoluciones.asmx", porFechas, [e, porFechas](const PeticionRecibida& p) {
-        std::lock_guard guarda(e->mutex);
-        const QDateTime desde = QDateTime::fromString(Texto(p, "FechaInicial"), Qt::ISODate);
-        const QDateTime hasta = QDateTime::fromString(Texto(p, "FechaFinal"), Qt::ISODate);
-        const int estatus = Entero(p, "IdEstatusDevolucion");
-        std::vector<wsDevoluciones::clDevoluciones> lista(1);
-        for (const Devolucion& d : e->devoluciones) {
-            const bool enPeriodo = d.alta >= desde && d.alta <= hasta;
-            if (!enPeriodo || d.corteCaja || d.idAlmacen != Entero(p, "IdAlmacen")
-                || d.idVendedor != Entero(p, "IdVendedor")
-                || (estatus > 0 && estatus != (d.cancelada ? 3 : 2)))
-                continue;
-            wsDevoluciones::clDevoluciones c;
-            c.IdDevolucion = d.id;
-            c.IdAlmacen = d.idAlmacen;
-            c.IdVendedor = d.idVendedor;
-            c.IdCaja = d.idCaja;
-            c.Serie = d.serie;
-            c.Folio = d.folio;
-            c.IdEstatusDevolucion = d.cancelada ? 3 : 2;
-            c.FechaHoraAlta = d.alta;
-            lista.push_back(c);
-        }
-        return RespuestaFake::Con(porFechas, lista);
-    });
+    // The returns of a warehouse by status and time of arrival: of one seller and not yet in a
+    // cash cut, or all of them.
+    for (const bool sinCorte : { true, false }) {
+        const QString porFechas = sinCorte
+            ? QStringLiteral("ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja")
+            : QStringLiteral("ObtenerDevolucionesPorFechasPorIdAlmacen");
+        central.Manejar(
+            "wsDevoluciones.asmx", porFechas, [e, porFechas, sinCorte](const PeticionRecibida& p) {
+                std::lock_guard guarda(e->mutex);
+                const QDateTime desde
+                    = QDateTime::fromString(Texto(p, "FechaInicial"), Qt::ISODate);
+                const QDateTime hasta = QDateTime::fromString(Texto(p, "FechaFinal"), Qt::ISODate);
+                const int estatus = Entero(p, "IdEstatusDevolucion");
+                std::vector<wsDevoluciones::clDevoluciones> lista(1);
+                if (e->consultasFallidas > 0) {
+                    --e->consultasFallidas;
+                    lista[0].IdRespuesta = 1;
+                    lista[0].MensajeRespuesta = QStringLiteral("Servicio no disponible");
+                    return RespuestaFake::Con(porFechas, lista);
+                }
+                for (const Devolucion& d : e->devoluciones) {
+                    const bool enPeriodo = d.alta >= desde && d.alta <= hasta;
+                    const bool deOtro
+                        = sinCorte && (d.corteCaja || d.idVendedor != Entero(p, "IdVendedor"));
+                    if (!enPeriodo || deOtro || d.idAlmacen != Entero(p, "IdAlmacen")
+                        || (estatus > 0 && estatus != (d.cancelada ? 3 : 2)))
+                        continue;
+                    wsDevoluciones::clDevoluciones c;
+                    c.IdDevolucion = d.id;
+                    c.IdAlmacen = d.idAlmacen;
+                    c.IdVendedor = d.idVendedor;
+                    c.IdCaja = d.idCaja;
+                    c.Serie = d.serie;
+                    c.Folio = d.folio;
+                    c.IdEstatusDevolucion = d.cancelada ? 3 : 2;
+                    c.CorteCaja = d.corteCaja;
+                    c.FechaHoraAlta = d.alta;
+                    lista.push_back(c);
+                }
+                return RespuestaFake::Con(porFechas, lista);
+            });
+    }
 
     central.Manejar(
         "wsDetalleDevolucion.asmx", "ObtenerDetalleDevolucion", [e](const PeticionRecibida& p) {
@@ -293,6 +309,19 @@ void DevolucionesCentral::CrearRepetidos()
 {
     std::lock_guard guarda(estado_->mutex);
     estado_->crearRepetidos = true;
+}
+
+void DevolucionesCentral::FallarConsultas(int veces)
+{
+    std::lock_guard guarda(estado_->mutex);
+    estado_->consultasFallidas += veces;
+}
+
+void DevolucionesCentral::CerrarEnCorte(int id)
+{
+    std::lock_guard guarda(estado_->mutex);
+    if (Devolucion* d = estado_->Buscar(id))
+        d->corteCaja = true;
 }
 
 void DevolucionesCentral::RechazarDetalles(int veces)

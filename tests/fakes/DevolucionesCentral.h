@@ -10,10 +10,10 @@
 
 // The central returns services as the station sees them: returns kept by register, series and
 // folio (a repeated header answers the first id), their lines, the return and its lines read
-// back, the returns of a warehouse and seller by status and time of arrival (those not in a
-// cash cut), the cancellation (a repeat answers success), the quantity already returned of a
-// sale line, and the returns cash cuts with the returns they close. Installs its handlers on
-// `central`; they keep the stored returns alive after this object ends.
+// back, the returns of a warehouse by status and time of arrival (all of them, or those of one
+// seller not in a cash cut), the cancellation (a repeat answers success), the quantity already
+// returned of a sale line, and the returns cash cuts with the returns they close. Installs its
+// handlers on `central`; they keep the stored returns alive after this object ends.
 class DevolucionesCentral {
 public:
     struct Linea {
@@ -48,6 +48,12 @@ public:
 
     // The next `veces` line uploads are refused with idRespuesta 1 and nothing stored.
     void RechazarDetalles(int veces = 1);
+
+    // The next `veces` look-ups of a warehouse's returns answer status 1 and no rows.
+    void FallarConsultas(int veces = 1);
+
+    // The office closes the return of web id `id` in a returns cash cut.
+    void CerrarEnCorte(int id);
 
     // The code and name the returned lines of `idProducto` are read back with.
     void NombrarProducto(int idProducto, const QString& numero, const QString& nombre);

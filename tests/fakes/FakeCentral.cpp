@@ -2,6 +2,7 @@
 
 #include "services/Respuesta.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -108,6 +109,7 @@ struct FakeCentral::Estado {
     std::map<QString, Manejador> manejadores;
     std::map<QString, int> series;
     std::map<QString, int> perdidas;
+    std::map<QString, std::pair<int, int>> demoradas; // wait in ms and calls left
     std::vector<PeticionRecibida> peticiones;
 
     static QString Clave(const QString& endpoint, const QString& operacion)
@@ -119,6 +121,7 @@ struct FakeCentral::Estado {
     {
         Manejador manejador;
         bool perder = false;
+        int demora = 0;
         {
             const std::lock_guard<std::mutex> bloqueo(candado);
             peticiones.push_back(peticion);
@@ -130,6 +133,11 @@ struct FakeCentral::Estado {
             if (p != perdidas.end() && p->second > 0) {
                 --p->second;
                 perder = true;
+            }
+            const auto d = demoradas.find(clave);
+            if (d != demoradas.end() && d->second.second > 0) {
+                --d->second.second;
+                demora = d->second.first;
             }
         }
         const QString accion
@@ -143,6 +151,7 @@ struct FakeCentral::Estado {
                              .arg(peticion.endpoint, peticion.operacion));
         RespuestaFake respuesta = manejador(peticion);
         respuesta.perdida = perder;
+        respuesta.demoraMs = std::max(respuesta.demoraMs, demora);
         return respuesta;
     }
 
@@ -298,6 +307,13 @@ void FakeCentral::PerderRespuestas(const QString& endpoint, const QString& opera
 {
     const std::lock_guard<std::mutex> bloqueo(estado_->candado);
     estado_->perdidas[Estado::Clave(endpoint, operacion)] = veces;
+}
+
+void FakeCentral::DemorarRespuestas(
+    const QString& endpoint, const QString& operacion, int ms, int veces)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    estado_->demoradas[Estado::Clave(endpoint, operacion)] = { ms, veces };
 }
 
 int FakeCentral::SiguienteId(const QString& serie, int primero)

@@ -96,6 +96,10 @@ public:
     // The next `veces` calls of the operation are handled as scripted (a stateful handler keeps
     // what they carry) and then lost: the connection closes with no reply.
     void PerderRespuestas(const QString& endpoint, const QString& operacion, int veces = 1);
+    // The next `veces` calls of the operation are handled as scripted and their reply waits
+    // `ms` milliseconds (cut short when the fake stops).
+    void DemorarRespuestas(
+        const QString& endpoint, const QString& operacion, int ms, int veces = 1);
 
     // Next number of a named series: `primero`, then one more on every call.
     int SiguienteId(const QString& serie, int primero = 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,6 +15,7 @@ struct Servicios {
     bool sincroniza = true;
     bool pendientes = false;
     bool guarda = true;
+    const char* fallaEnvio = nullptr; // the upload step that raises: "envio" or "pendientes"
     TCreditoCliente credito { 30, {} };
     std::vector<int> creditosGuardados; // IdVentaCredito of each store
     std::vector<double> saldosGuardados;
@@ -37,12 +39,22 @@ struct Servicios {
             return TVentaGuardada { guarda, c.IdVentaCredito, saldo };
         };
         s.SincronizarAlVender = [this](int) { return sincroniza; };
-        s.EnviarVenta = [this](int id) { enviadas.push_back(id); };
+        s.EnviarVenta = [this](int id) {
+            enviadas.push_back(id);
+            Fallar("envio");
+        };
         s.HayVentasPendientes = [this](int IdVenta) {
             pendientesSin.push_back(IdVenta);
+            Fallar("pendientes");
             return pendientes;
         };
         return s;
+    }
+
+    void Fallar(const char* paso) const
+    {
+        if (fallaEnvio && QLatin1String(fallaEnvio) == QLatin1String(paso))
+            throw std::runtime_error("Empty reply from server");
     }
 };
 
@@ -220,6 +232,27 @@ TEST(EjecucionVentaTest, ConSincronizacionAutomaticaEnviaYAvisaPendientes)
         EXPECT_EQ(servicios.pendientesSin, servicios.enviadas);
         EXPECT_EQ(e.Buscar(P::VentasPendientes) != nullptr, caso.aviso);
         EXPECT_NE(e.Buscar(P::Completada), nullptr);
+    }
+}
+
+// The sale is stored; an upload step that raises is logged and the execution still completes
+// and closes, so the screens reach the finished sale.
+TEST(EjecucionVentaTest, UnEnvioQueFallaNoDetieneLaVentaGuardada)
+{
+    for (const char* paso : { "envio", "pendientes" }) {
+        SCOPED_TRACE(paso);
+        Servicios servicios;
+        servicios.pendientes = true;
+        servicios.fallaEnvio = paso;
+
+        const Ejecucion e
+            = Ejecutar(Captura(ETipoPago::Contado, 100, { Efectivo("100") }), servicios);
+
+        EXPECT_EQ(servicios.enviadas, std::vector<int> { 41 });
+        EXPECT_EQ(e.Tipos(),
+            (std::vector<EPasoPago> {
+                P::Comprobado, P::AntesDeGuardar, P::Imprimir, P::Completada, P::Final }));
+        EXPECT_EQ(e.Buscar(P::Completada)->IdVenta, 41);
     }
 }
 

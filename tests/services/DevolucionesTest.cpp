@@ -95,6 +95,15 @@ const CasoLlamada Casos[] = {
                 return Devoluciones().ObtenerDevolucionesPorFechasPorAlmacenPorVendedorSinCorteCaja(
                     Momento, Cierre, 4, 9, 2);
             }) },
+    { { "ObtenerDevolucionesPorFechasPorIdAlmacen" }, "wsDevoluciones.asmx",
+        wsDevoluciones::Operaciones, 22,
+        ConCredenciales({ "FechaInicial=2024-05-01T10:20:30", "FechaFinal=2024-05-01T21:00:00",
+            "IdEstatusDevolucion=2", "IdAlmacen=4" }),
+        UnaFila<wsDevoluciones::clDevoluciones>(LlenarDevolucion,
+            [] {
+                return Devoluciones().ObtenerDevolucionesPorFechasPorIdAlmacen(
+                    Momento, Cierre, 2, 4);
+            }) },
     { { "ObtenerDetalleDevolucion" }, "wsDetalleDevolucion.asmx", wsDetalleDevolucion::Operaciones,
         8, ConCredenciales({ "idDevolucion=900" }),
         UnaFila<wsDetalleDevolucion::clDetalleDevolucion>(

@@ -1,0 +1,233 @@
+#include "EstacionVentas.h"
+
+#include "app/login/ComponentesFormaPago.h"
+#include "fakes/VentasCentrales.h"
+#include "platform/ui/Trabajadores.h"
+#include "sales/VentaEnCurso.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "services/Respuesta.h"
+
+#include "support/Casos.h"
+#include "support/Esperar.h"
+#include "support/SesionPrueba.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// The sale page of EstacionVentas with the cash payment form of register 1, the sale upload on
+// after each sale, online (the internet check reaches the fake) and a central service that keeps
+// sales, with a shift open. P14 (barcode 7504) costs 50.00 without taxes.
+class EnvioAutomaticoVentaGuiTest : public EstacionVentas {
+protected:
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        TDatosConfiguracion configuracion;
+        configuracion.CajaVenta = "Caja 1";
+        configuracion.SincVentaAuto = true;
+        IniciarSesionPrueba(1, configuracion);
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (14, 14, 'P14', "
+                    "'7504', 'Tornillos', 'PZA', 50, 0, 1)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
+        // A shift is open: the cash modal stays closed after a sale.
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
+                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
+                    "08:00:00', 0, 1, 0)");
+        central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+            respuesta { 0, QString(), QStringLiteral("True") });
+        EnLinea();
+        LoginSinConexion = false;
+    }
+
+    void EnLinea() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        EstacionVentas::TearDown();
+    }
+
+    TModalCatalogoDinamico* Modal() const { return Pagina()->trectCatalogoDinamico; }
+
+    // The cashier takes customer C7, scans the codes and pays the total in cash; the notice of
+    // sales still waiting for the upload, when it shows, is answered "Aceptar" (upload them now)
+    // or "Cancelar".
+    void Vender(std::initializer_list<const char*> codigos, const QString& importe,
+        bool subirPendientes = false) const
+    {
+        TomarCliente("C7");
+        for (const char* codigo : codigos)
+            Escanear(codigo);
+        Pagar(importe, subirPendientes);
+    }
+
+    void Pagar(const QString& importe, bool subirPendientes) const
+    {
+        Pagina()->spdbtnConfirmarVenta->click();
+        Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+        ComponentesFormaPago.Importes.at(0)->setText(importe);
+        Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+        if (!Modal()->recVentasPendientes->isVisible())
+            return;
+        if (subirPendientes)
+            Modal()->spdbtnAceptarModalVentasPendientes->click();
+        else
+            Modal()->spdbtnCancelarModalVentasPendientes->click();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+    }
+
+    // The page is ready for the next sale: no lines, nothing to pay, the scanner open.
+    void ListaParaVender() const
+    {
+        EXPECT_EQ(Pagina()->strgrdDatosVenta->model()->rowCount(), 0);
+        EXPECT_EQ(Pagina()->lblDatoTotal->text(), "$0");
+        EXPECT_TRUE(Pagina()->edtCodigoEscaner->isEnabled());
+        EXPECT_FALSE(Pagina()->Venta().VentaEjecutada);
+        EXPECT_TRUE(Modal()->isHidden());
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    }
+
+    // The page's "Sincronizar Ventas", run to its end.
+    void SincronizarVentas() const
+    {
+        Pagina()->SincronizarVentas.Boton->click();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+    }
+
+    const PedidoCentral* Central(const char* folio) const
+    {
+        pedidos = ventas->Pedidos();
+        for (const PedidoCentral& p : pedidos)
+            if (p.referencia == folio)
+                return &p;
+        return nullptr;
+    }
+
+    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+    mutable std::vector<PedidoCentral> pedidos;
+};
+
+struct CasoPagoPerdido : CasoTabla {
+    bool subirPendientes; // the cashier answers the notice of waiting sales "Aceptar"
+};
+
+const CasoPagoPerdido CasosPagoPerdido[] = {
+    { { "AvisoCancelado" }, false },
+    { { "AvisoAceptado" }, true },
+};
+
+class PagoPerdidoGuiTest : public EnvioAutomaticoVentaGuiTest,
+                           public ::testing::WithParamInterface<CasoPagoPerdido> { };
+
+TEST_P(PagoPerdidoGuiTest, LaPantallaQuedaListaYElPagoLlegaUnaVez)
+{
+    const bool subir = GetParam().subirPendientes;
+    // Sale A15 goes up, but the reply to its payment never arrives (the central service keeps
+    // the payment).
+    central.PerderRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId");
+    Vender({ "7504" }, "50", subir);
+    ListaParaVender();
+
+    // Sale A16: one P14 and one P11, 50.00 + 100.00 + 16 % of 100.00 = 166.00.
+    Vender({ "7504", "7501" }, "166", subir);
+    ListaParaVender();
+
+    // Sale A17 is its own sale: one line of 2 x P14 = 100.00.
+    TomarCliente("C7");
+    Escanear("2*7504");
+    ASSERT_EQ(Pagina()->strgrdDatosVenta->model()->rowCount(), 1);
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "100.00");
+    EXPECT_TRUE(Pagina()->spdbtnConfirmarVenta->isEnabled());
+    Pagar("100", subir);
+    ListaParaVender();
+
+    // The next upload finds A15's payment already there and sends nothing twice.
+    SincronizarVentas();
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Pendiente, Enviado FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|0|1", "A16|0|1", "A17|0|1" }));
+    struct Esperado {
+        const char* folio;
+        double importe; // the amount paid in cash
+    };
+    for (const Esperado& e :
+        { Esperado { "A15", 50 }, Esperado { "A16", 166 }, Esperado { "A17", 100 } }) {
+        SCOPED_TRACE(e.folio);
+        const PedidoCentral* p = Central(e.folio);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->pagos.size(), 1u);
+        EXPECT_DOUBLE_EQ(p->pagos[0].importe, e.importe);
+    }
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas WHERE Referencia = 'PAGO' AND "
+                       "EnviadoWeb = 1"),
+        QStringList { "3" });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PagoPerdidoGuiTest, ::testing::ValuesIn(CasosPagoPerdido), NombreCaso);
+
+// The office cancels an uploaded sale: the next upload names it to the cashier, once.
+TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaCanceladaEnLaOficinaSeAvisaUnaVez)
+{
+    Vender({ "7504" }, "50");
+    Vender({ "7501" }, "116");
+    const PedidoCentral* a16 = Central("A16");
+    ASSERT_NE(a16, nullptr);
+    ventas->CancelarEnWeb(a16->id);
+    const qsizetype antes = mensajes.Textos().size();
+
+    SincronizarVentas();
+    SincronizarVentas();
+
+    EXPECT_EQ(mensajes.Textos().mid(antes),
+        QStringList({ "Ventas canceladas por la oficina central: A16", "Sincronización Terminada",
+            "Sincronización Terminada" }));
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|2", "A16|3" }));
+}
+
+// The window closes while an upload waits for the reply to a payment the central service has
+// already stored: the call is stopped, the window closes, and the next upload leaves one
+// payment of the sale centrally.
+TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble)
+{
+    EstablecerDestinoInternet("127.0.0.1", 1);
+    Vender({ "7504" }, "50"); // stored offline: nothing went up
+    ASSERT_TRUE(ventas->Pedidos().empty());
+    EnLinea();
+    central.DemorarRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId", 60000);
+
+    Pagina()->SincronizarVentas.Boton->click();
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            const PedidoCentral* p = Central("A15");
+            return p && !p->pagos.empty();
+        },
+        20000));
+    EXPECT_TRUE(ventana.close());
+    EXPECT_TRUE(EsperarTrabajadores(1000));
+    EXPECT_FALSE(SincronizacionEnProceso);
+
+    SincronizarVentas();
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Pendiente, Enviado FROM IdsPedidos"),
+        QStringList { "A15|0|1" });
+    EXPECT_EQ(bd.Filas("SELECT EnviadoWeb FROM idsMovtosVentas WHERE Referencia = 'PAGO'"),
+        QStringList { "1" });
+    ASSERT_EQ(ventas->Pedidos().size(), 1u);
+    const PedidoCentral* a15 = Central("A15");
+    ASSERT_NE(a15, nullptr);
+    EXPECT_EQ(a15->lineas.size(), 1u);
+    ASSERT_EQ(a15->pagos.size(), 1u);
+    EXPECT_DOUBLE_EQ(a15->pagos[0].importe, 50);
+}
+
+}
