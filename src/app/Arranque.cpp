@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -61,6 +62,29 @@ void MarcarPrimerPintado(QWidget& ventana)
     ventana.installEventFilter(new TMarcaArranque(&ventana));
 }
 
+const char* const TextoYaAbierto = "Tovanel ya está abierto.";
+
+// A second start: the running copy brings its window to the front; when it does not answer,
+// the user is told that the program is already open.
+int AvisarProgramaAbierto()
+{
+    if (PedirVentanaAlFrente(5000)) {
+        qInfo("%s Se muestra su ventana.", TextoYaAbierto);
+        return 0;
+    }
+    qWarning("%s", TextoYaAbierto);
+    QMessageBox::information(nullptr, QStringLiteral("Tovanel"), QString::fromUtf8(TextoYaAbierto));
+    return 0;
+}
+
+void AlFrente(QWidget& ventana)
+{
+    ventana.setWindowState((ventana.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    ventana.show();
+    ventana.raise();
+    ventana.activateWindow();
+}
+
 }
 
 int EjecutarPrograma(QApplication& app)
@@ -72,9 +96,12 @@ int EjecutarPrograma(QApplication& app)
     if (!carpetaInstancia.isEmpty())
         EstablecerCarpetaInstancia(carpetaInstancia);
     if (!AdquirirInstanciaUnica())
-        return 0;
+        return AvisarProgramaAbierto();
     TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    EscucharPeticionesVentana([&ventana] { AlFrente(ventana); });
     ventana.showMaximized();
     MarcarPrimerPintado(ventana);
-    return app.exec();
+    const int codigo = app.exec();
+    LiberarInstanciaUnica();
+    return codigo;
 }

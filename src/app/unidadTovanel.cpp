@@ -1,12 +1,13 @@
 #include "app/unidadTovanel.h"
 
+#include "app/ArchivosEstacion.h"
 #include "app/Configuracion.h"
 #include "app/Logs.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
 #include "app/VentanaFacturacion.h"
-#include "app/VentanaSincronizacionRapida.h"
 #include "app/VentanaGanchos.h"
+#include "app/VentanaSincronizacionRapida.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/CajonMenu.h"
@@ -16,6 +17,7 @@
 #include "app/login/SeleccionPantalla.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
+#include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
@@ -67,6 +69,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -108,11 +111,13 @@ QWidget* CrearPanelBlanco(const char* nombre, QWidget* padre)
 }
 
 // Until the deferred part of the start has run, the first input anywhere (a key, a click, a
-// close) runs it before it is delivered, so that nothing it reaches is missing.
+// close) runs it before it is delivered, so that nothing it reaches is missing. The input still
+// goes where it was aimed: the focus the window had before stays where it was.
 class TEntradaAnticipada : public QObject {
 public:
-    TEntradaAnticipada(QObject* padre, std::function<void()> terminar)
-        : QObject(padre)
+    TEntradaAnticipada(QWidget* ventana, std::function<void()> terminar)
+        : QObject(ventana)
+        , ventana_(ventana)
         , terminar_(std::move(terminar))
     {
         qApp->installEventFilter(this);
@@ -133,7 +138,7 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
         case QEvent::Close:
-            terminar_();
+            Terminar();
             break;
         default:
             break;
@@ -142,6 +147,15 @@ protected:
     }
 
 private:
+    void Terminar()
+    {
+        const QPointer<QWidget> foco = ventana_->focusWidget();
+        terminar_();
+        if (foco && foco->isVisible() && foco->isEnabled() && ventana_->focusWidget() != foco)
+            foco->setFocus(Qt::OtherFocusReason);
+    }
+
+    QWidget* ventana_;
     std::function<void()> terminar_;
 };
 
@@ -227,9 +241,8 @@ void TfrmTovanel::CrearMarco()
     imgEmpresaLogo = CrearControl<QLabel>(trectToolbar, "imgEmpresaLogo");
     lblLeyendaEmpresa = CrearControl<QLabel>(trectToolbar, "lblLeyendaEmpresa");
     CDEmpresas::GanchosEmpresa().MostrarLeyenda
-        = [leyenda = lblLeyendaEmpresa](const QString& nombre) {
-              MostrarLeyendaEmpresa(leyenda, nombre);
-          };
+        = [leyenda = lblLeyendaEmpresa](
+              const QString& nombre) { MostrarLeyendaEmpresa(leyenda, nombre); };
     barra->addWidget(lytElementosToolBar, 1);
     barra->addWidget(lblLeyendaEmpresa);
     barra->addWidget(imgEmpresaLogo);
@@ -400,6 +413,7 @@ void TfrmTovanel::FormCreate()
     lytElementosToolBar->hide();
     imgEmpresaLogo->hide();
     AplicarEstilos();
+    EnfocarInicioSesion();
     if (carga_ == TCarga::Inmediata) {
         CompletarVentana();
         CargarDatosIniciales();
@@ -424,7 +438,9 @@ void TfrmTovanel::PrepararPaginas()
 
 void TfrmTovanel::CargarDatosIniciales()
 {
+    CargarPuertaClaveGerente();
     AbrirBaseDatosLocal(CargarDatosUsuario);
+    HacerPrivadosArchivosEstacion();
     ObtenerUrlServiciosWeb();
     ObtenerDestinoInternet();
     ObtenerAjustesConexiones();
@@ -468,9 +484,10 @@ void TfrmTovanel::FormShow()
 {
     if (TabControl1->currentWidget() != tbiLogin2 || recFondoActualizaKarvo->isVisible())
         return;
-    // The internet check and the service call run on the worker, so the window stays live
-    // even when a name server does not answer; only the banner is shown on the main thread.
-    IniciarTrabajador([] {
+    // The internet check and the service call run on a worker, so the window stays live even
+    // when a name server does not answer; only the banner is shown on the main thread. The
+    // worker does not cover the sign-in: what the user types and clicks meanwhile reaches it.
+    IniciarTrabajadorDeFondo([] {
         if (CheckInternet())
             LNUtilerias::ValidarActualizacionDesconectado(LNUtilerias::VersionPrograma);
     });

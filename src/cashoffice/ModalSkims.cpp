@@ -5,6 +5,7 @@
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/LNConfiguracion.h"
+#include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/LNConfiguraciones.h"
 #include "cashoffice/FormaSkims.h"
@@ -369,16 +370,22 @@ void TModalSkims::TerminarAceptacion()
     spdbtnAceptarDeposito->setEnabled(true);
 }
 
-bool TModalSkims::Autorizado()
+QString TModalSkims::RechazoClave()
 {
     if (layGerenteDeposito->isHidden())
-        return true;
+        return {};
+    // The station's one count of wrong manager keys holds here as in the manager dialogs.
+    const QString espera = EsperaClaveGerente();
+    if (!espera.isEmpty())
+        return espera;
     const QString clave = edtClaveGerenteDeposito->text();
-    if (!laycbGerenteDeposito->isHidden())
-        return LNUsuariosGerente::ValidarClaveUsuarioGerente(
-                   cbGerenteDeposito->currentText(), clave)
-            == CDUsuariosGerente::TClaveUsuarioGerente::Valida;
-    return LNAlmacenes::ValidarClaveGerenteAlmacen(clave);
+    const bool conGerentes = !laycbGerenteDeposito->isHidden();
+    const QString gerente = conGerentes ? cbGerenteDeposito->currentText() : QString();
+    const bool valida = conGerentes ? LNUsuariosGerente::ValidarClaveUsuarioGerente(gerente, clave)
+            == CDUsuariosGerente::TClaveUsuarioGerente::Valida
+                                    : LNAlmacenes::ValidarClaveGerenteAlmacen(clave);
+    RegistrarClaveGerente(valida, QStringLiteral("Depósito/Retiro"), gerente);
+    return valida ? QString() : QStringLiteral("La clave es incorrecta");
 }
 
 void TModalSkims::spdbtnAceptarDepositoClick()
@@ -412,8 +419,9 @@ void TModalSkims::spdbtnAceptarDepositoClick()
             TerminarAceptacion();
             return;
         }
-        if (!Autorizado()) {
-            ShowMessage("La clave es incorrecta");
+        const QString rechazo = RechazoClave();
+        if (!rechazo.isEmpty()) {
+            ShowMessage(rechazo);
             TerminarAceptacion();
             return;
         }

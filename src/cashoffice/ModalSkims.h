@@ -58,7 +58,8 @@ private:
     void Marcar(QCheckBox* marcada, QCheckBox* otra, int IdTipoSkim);
     bool FaltaTipoCambio(const QString& clave);
     void PedirTipoCambio(const QString& clave);
-    bool Autorizado();
+    // Empty when no manager key is asked or the one typed is valid; otherwise what to show.
+    QString RechazoClave();
     void Registrar();
     void RestaurarPantalla();
     bool AgilConTiposCambio();

@@ -3,7 +3,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "platform/ui/Trabajadores.h"
 #include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/VentanaPrincipal.h"
@@ -69,10 +68,12 @@ void TModalReenviarVentas::spdbtnAcepartReenviarVentasClick()
         ShowMessage(QStringLiteral("Seleccione una opción"));
         return;
     }
+    if (envio_.EnCurso())
+        return;
     // The worker gets the ids as values: the grid may change while it runs.
     const int idLocal = fila_.value(LNPedidos::HvId).toInt();
     const int idWeb = fila_.value(LNPedidos::HvIdPedidoWeb).toInt();
-    IniciarTrabajador([this, reenviar, idLocal, idWeb] {
+    envio_.Iniciar([this, reenviar, idLocal, idWeb] {
         const QString mensaje = reenviar ? ReenviarVentas::ReenviarVenta(idLocal, idWeb)
                                          : ReenviarVentas::RecalcularVentaWeb(idLocal, idWeb);
         EjecutarEnHiloPrincipal([this, &mensaje] {

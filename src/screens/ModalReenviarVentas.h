@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/AccionUnica.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -8,7 +10,8 @@ class QRadioButton;
 class TPaginaBusquedaArticulos;
 
 // The options modal of the sales history: send the selected uploaded sale again as a new web
-// sale, or have the web recompute its lines. The action runs on a worker under the busy overlay.
+// sale, or have the web recompute its lines. The action runs on a worker under the busy
+// overlay, once at a time.
 class TModalReenviarVentas : public QWidget {
 public:
     explicit TModalReenviarVentas(TPaginaBusquedaArticulos* pagina);
@@ -26,4 +29,5 @@ public:
 private:
     TPaginaBusquedaArticulos* pagina_;
     QStringList fila_; // the row the modal was opened for
+    TAccionUnica envio_; // one resend or recompute at a time, however "Aceptar" is pressed
 };

@@ -6,39 +6,63 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Starts the program on `carpeta` with the lock folder `instancia`.
-QProcess* IniciarPrograma(const QString& carpeta, const QString& instancia)
+// Starts the program on `carpeta` with the lock folder `instancia`, and `otras` options.
+QProcess* IniciarPrograma(
+    const QString& carpeta, const QString& instancia, const QStringList& otras = {})
 {
     auto* programa = new QProcess;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert("QT_QPA_PLATFORM", "offscreen");
     entorno.insert("TOVANEL_CARPETA_INSTANCIA", instancia);
     programa->setProcessEnvironment(entorno);
-    programa->start(TOVANEL_EXE, { "--dir", carpeta });
+    programa->start(TOVANEL_EXE, QStringList({ "--dir", carpeta }) + otras);
     return programa;
 }
 
-TEST(Arranque, SegundaInstanciaTerminaConCeroSinEscribirNada)
+// Waits for the program's mark of its first paint on stderr, keeping what it wrote there.
+bool EsperarVentana(QProcess& programa, QByteArray& errores)
+{
+    return EsperarHasta(
+               [&] {
+                   errores += programa.readAllStandardError();
+                   return errores.contains("Tovanel: ventana de inicio mostrada")
+                       || programa.state() == QProcess::NotRunning;
+               },
+               60000)
+        && errores.contains("Tovanel: ventana de inicio mostrada");
+}
+
+// A second start while the program runs: the running copy is asked to bring its window to the
+// front and answers; the second one says so and ends, with nothing written in its folder.
+TEST(Arranque, SegundaInstanciaPideLaVentanaDeLaPrimeraYTermina)
 {
     TempDir instancia;
     TempDir carpeta;
-    EstablecerCarpetaInstancia(instancia.path());
-    ASSERT_TRUE(AdquirirInstanciaUnica());
+    TempDir otraCarpeta;
+    std::unique_ptr<QProcess> primera(IniciarPrograma(carpeta.path(), instancia.path()));
+    QByteArray errores;
+    ASSERT_TRUE(EsperarVentana(*primera, errores)) << errores.toStdString();
 
-    std::unique_ptr<QProcess> segunda(IniciarPrograma(carpeta.path(), instancia.path()));
-    ASSERT_TRUE(segunda->waitForFinished(20000));
+    std::unique_ptr<QProcess> segunda(IniciarPrograma(otraCarpeta.path(), instancia.path()));
+    ASSERT_TRUE(segunda->waitForFinished(60000));
     EXPECT_EQ(segunda->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(segunda->exitCode(), 0);
-    EXPECT_TRUE(QDir(carpeta.path()).isEmpty()) << QDir(carpeta.path()).entryList().join(",").toStdString();
-
-    LiberarInstanciaUnica();
-    EstablecerCarpetaInstancia(QString());
+    EXPECT_TRUE(segunda->readAllStandardError().contains(
+        "Tovanel ya está abierto. Se muestra su ventana."));
+    EXPECT_TRUE(QDir(otraCarpeta.path()).isEmpty())
+        << QDir(otraCarpeta.path()).entryList().join(",").toStdString();
+    EXPECT_EQ(primera->state(), QProcess::Running);
+    primera->kill();
+    primera->waitForFinished(5000);
 }
 
 TEST(Arranque, PrimeraInstanciaAbreLaVentanaYCreaSuBaseDeDatos)
@@ -74,6 +98,53 @@ TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
     EXPECT_EQ(PermisosDe(base + "-wal"), 0600);
     // Made by Qt with no permissions of ours: the start-up mask keeps it private.
     EXPECT_EQ(PermisosDe(instancia.file("Tovanel")), 0600);
+    programa->kill();
+    programa->waitForFinished(5000);
+}
+
+// A station that upgrades from a version that left its files open to all: the start makes the
+// program folder and the spool folder 0700 and the configuration, the logs, the database with
+// its journal files and the spooled jobs 0600.
+TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
+{
+    TempDir instancia;
+    TempDir carpeta;
+    TempDir spool;
+    const QString base = carpeta.file("TovanelDesconectado.s3db");
+    {
+        // An earlier start makes the database; then everything is opened up as before.
+        std::unique_ptr<QProcess> anterior(IniciarPrograma(carpeta.path(), instancia.path()));
+        ASSERT_TRUE(EsperarHasta([&] { return QFile::exists(base + "-wal"); }, 60000));
+        anterior->kill();
+        anterior->waitForFinished(5000);
+    }
+    for (const char* nombre : { "Configuracion.ini", "LogOperacionPosDesconectado.txt",
+             "LogExcepcionesPosDesconectado.txt" }) {
+        QFile archivo(carpeta.file(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::Append));
+        archivo.write("\n");
+    }
+    QFile trabajo(spool.file("ticket-1.txt"));
+    ASSERT_TRUE(trabajo.open(QIODevice::WriteOnly));
+    trabajo.close();
+    const QStringList archivos = { base, base + "-wal", base + "-shm",
+        carpeta.file("Configuracion.ini"), carpeta.file("LogOperacionPosDesconectado.txt"),
+        carpeta.file("LogExcepcionesPosDesconectado.txt"), spool.file("ticket-1.txt") };
+    for (const QString& archivo : archivos)
+        ASSERT_EQ(::chmod(QFile::encodeName(archivo).constData(), 0644), 0)
+            << archivo.toStdString();
+    for (const QString& carpetaAbierta : { carpeta.path(), spool.path() })
+        ASSERT_EQ(::chmod(QFile::encodeName(carpetaAbierta).constData(), 0755), 0);
+
+    std::unique_ptr<QProcess> programa(
+        IniciarPrograma(carpeta.path(), instancia.path(), { "--spool", spool.path() }));
+    ASSERT_TRUE(EsperarHasta([&] { return PermisosDe(base) == 0600; }, 60000))
+        << programa->readAllStandardError().toStdString();
+
+    EXPECT_EQ(PermisosDe(carpeta.path()), 0700);
+    EXPECT_EQ(PermisosDe(spool.path()), 0700);
+    for (const QString& archivo : archivos)
+        EXPECT_EQ(PermisosDe(archivo), 0600) << archivo.toStdString();
     programa->kill();
     programa->waitForFinished(5000);
 }

@@ -194,6 +194,35 @@ TEST_F(VentanaTest, CerrarAntesDelPrimerPintadoTerminaElArranqueYCierra)
     DatosBrivalaVR().Cerrar();
 }
 
+// Keys typed the moment the window shows, before the rest of it is built: the start has the
+// focus in the e-mail box, the first key runs the rest of the start, and every key lands where
+// the focus sends it: the e-mail in its box, Tab to the password box, the password masked there.
+TEST_F(VentanaTest, LoTecleadoAntesDeTerminarElArranqueLlegaASuCampo)
+{
+    DatosBrivalaVR().Cerrar(); // an earlier window's
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    TPaginaLogin2* login = ventana.tbiLogin2;
+    ventana.show();
+    ASSERT_EQ(ventana.TabControl1->count(), 2);
+    ASSERT_EQ(ventana.focusWidget(), login->edtUsr);
+
+    const auto teclear = [&](const QString& texto) {
+        for (const QChar letra : texto)
+            QTest::keyClick(ventana.focusWidget(), letra.toLatin1());
+    };
+    teclear("demo@tovanel.mx");
+    EXPECT_EQ(ventana.TabControl1->count(), 17) << "the first key ran the rest of the start";
+    QTest::keyClick(ventana.focusWidget(), Qt::Key_Tab);
+    teclear("Demo1234");
+
+    EXPECT_EQ(login->edtUsr->text(), "demo@tovanel.mx");
+    EXPECT_EQ(login->edtContrasena->text(), "Demo1234");
+    EXPECT_EQ(login->edtContrasena->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(DatosBrivalaVR().Conectada());
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    DatosBrivalaVR().Cerrar();
+}
+
 TEST_F(VentanaTest, AlMostrarseVerificaInternetEnUnTrabajadorSinDetenerLaVentana)
 {
     ServidorNombresMudo dns;
@@ -208,9 +237,10 @@ TEST_F(VentanaTest, AlMostrarseVerificaInternetEnUnTrabajadorSinDetenerLaVentana
 
     ventana.show();
 
-    // show() is back while the check still waits for the name server: it runs on a worker.
+    // show() is back while the check still waits for the name server: it runs on a worker,
+    // and the sign-in stays uncovered, so that what the user clicks meanwhile reaches it.
     EXPECT_EQ(TrabajadoresEnCurso(), 1);
-    EXPECT_TRUE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
     ASSERT_TRUE(EsperarTrabajadores(10000));
     EXPECT_EQ(dns.Consultas(), QStringList { "central.invalid" });
     EXPECT_TRUE(central.Peticiones().empty());

@@ -1,9 +1,12 @@
 #include "cashoffice/ModalSkims.h"
 
 #include "EstacionCaja.h"
+#include "app/manager/DialogosGerente.h"
 #include "app/manager/ModoGerente.h"
+#include "app/manager/PanelClaveGerente.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/ModalSeleccionClientes.h"
+#include "platform/rtl/Reloj.h"
 #include "printing/MemoFormato.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -172,8 +175,7 @@ TEST_F(ModalSkimsGuiTest, LaCasillaMarcadaSeLeeComoLaElegida)
     ASSERT_TRUE(retiro->isChecked());
     ASSERT_FALSE(retiro->isEnabled());
     retiro->ensurePolished();
-    EXPECT_EQ(retiro->palette().color(QPalette::Disabled, QPalette::WindowText),
-        QColor(Qt::black));
+    EXPECT_EQ(retiro->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(Modal()->chbxDeposito->palette().color(QPalette::Disabled, QPalette::WindowText),
         QColor(Qt::black));
 }
@@ -377,6 +379,50 @@ TEST_F(ModalSkimsGuiTest, AbrirCajaSeAceptaConEnterEnLaClave)
 
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_EQ(bd.Filas("SELECT IdTurno, Importe FROM IdsSkims"), QStringList { "1|500" });
+}
+
+// Wrong manager keys count once for the station: five in the cash cut's manager dialog make
+// "Depósito/Retiro" wait as well, even for its right key, and a wrong key there counts on. Each
+// wrong key is logged with its place, never with its text.
+TEST_F(ModalSkimsGerenteTest, LasClavesErroneasDelCorteHacenEsperarAlDeposito)
+{
+    const qint64 arranque = 9000000;
+    const TRelojMonotonoFijo reloj(arranque);
+    bd.Ejecutar(QString("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (5, "
+                        "'Centro', '%1')")
+                    .arg(CifrarTexto("almacen5")));
+    ventana.DialogosGerente->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
+    TPanelClaveGerente* corte = ventana.DialogosGerente->recfondoModoGerente;
+    for (int intento = 1; intento <= 5; ++intento) {
+        corte->Clave->setText("Zq9x");
+        corte->Aceptar->click();
+    }
+    corte->Cancelar->click();
+
+    ventana.spdbtnDepositoRetiroClick();
+    Capturar("Pago a proveedor", "10");
+    Modal()->edtClaveGerenteDeposito->setText("almacen5");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList { "Demasiadas claves incorrectas. Intente de nuevo en 30 segundos." });
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList { "1" });
+
+    // After the 30 s the sixth wrong key, here, doubles the wait to 60 s.
+    FijarRelojMonotono(arranque + 30000);
+    Modal()->edtClaveGerenteDeposito->setText("W7yv");
+    Modal()->spdbtnAceptarDeposito->click();
+    Modal()->edtClaveGerenteDeposito->setText("almacen5");
+    Modal()->spdbtnAceptarDeposito->click();
+    EXPECT_EQ(mensajes.Textos().mid(1),
+        QStringList({ "La clave es incorrecta",
+            "Demasiadas claves incorrectas. Intente de nuevo en 60 segundos." }));
+
+    const QString log = bd.LogOperaciones();
+    EXPECT_EQ(log.count("Clave gerente incorrecta. "), 6) << log.toStdString();
+    EXPECT_EQ(log.count("pantalla: Depósito/Retiro"), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("Zq9x"));
+    EXPECT_FALSE(log.contains("W7yv"));
 }
 
 }

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -353,6 +354,26 @@ TEST_F(PaginaBusquedaArticulosGuiTest, ReenvioPideUnaOpcionYTerminaAunqueFalleLa
     EXPECT_FALSE(modal->rbReenviarVenta->isChecked());
     EXPECT_TRUE(ventana.rectFondoProgressDialog->isHidden());
     EXPECT_EQ(pagina()->strgrdDetalleVentaHistorial->rowCount(), 4);
+}
+
+// Space pressed twice on "Aceptar" with "Reenviar venta" chosen: the second press comes while
+// the first resend still runs, and the order is cancelled on the central service once.
+TEST_F(PaginaBusquedaArticulosGuiTest, ReenviarDosVecesSeguidasCancelaElPedidoUnaVez)
+{
+    Consultar();
+    Seleccionar(3);
+    pagina()->spdbtnReenviarVentaHistorial->click();
+    TModalReenviarVentas* modal = pagina()->recFondoReenviarVentas;
+    ASSERT_FALSE(modal->isHidden());
+    central.Fallar("wsComercial.asmx", "CancelarPedido", Fallo::CuerpoHtml);
+    modal->rbReenviarVenta->setChecked(true);
+
+    QTest::keyClick(modal->spdbtnAcepartReenviarVentas, Qt::Key_Space);
+    QTest::keyClick(modal->spdbtnAcepartReenviarVentas, Qt::Key_Space);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(Operaciones().count("CancelarPedido"), 1) << Operaciones().join(",").toStdString();
+    EXPECT_TRUE(modal->isHidden());
 }
 
 TEST_F(PaginaBusquedaArticulosGuiTest, LaPaginaSeVeCompleta)

@@ -17,6 +17,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Texto.h"
 #include "platform/soap/SinResultado.h"
+#include "platform/ui/AccionUnica.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -53,6 +54,14 @@ TPaginaLogin2* Pagina()
 TPaginaLogin* Credenciales()
 {
     return frmTovanel->tbitemLoginPage;
+}
+
+// The sign-in and the entry with the chosen account: one worker at a time, whether "Iniciar
+// Sesión", Enter (held or repeated) or the account list started it.
+TAccionUnica& AccionInicioSesion()
+{
+    static TAccionUnica accion;
+    return accion;
 }
 
 // Runs `accion` when the label is clicked.
@@ -288,18 +297,30 @@ void spdbtnIngresarClick()
     pagina->lblErrorContrasena->setVisible(Trim(pagina->edtContrasena->text()).isEmpty());
     if (!pagina->lblErrorCorreo->isHidden() || !pagina->lblErrorContrasena->isHidden())
         return;
+    if (AccionInicioSesion().EnCurso())
+        return;
     const QString usuario = pagina->edtUsr->text();
     const QString password = pagina->edtContrasena->text();
-    IniciarTrabajador([usuario, password] { IniciarSesion(usuario, password); });
+    AccionInicioSesion().Iniciar([usuario, password] { IniciarSesion(usuario, password); });
+}
+
+void EnfocarInicioSesion()
+{
+    TPaginaLogin2* pagina = Pagina();
+    QLineEdit* campo
+        = Trim(pagina->edtUsr->text()).isEmpty() ? pagina->edtUsr : pagina->edtContrasena;
+    campo->setFocus(Qt::OtherFocusReason);
 }
 
 void ElegirCuenta(const QString& Licencia)
 {
+    if (AccionInicioSesion().EnCurso())
+        return;
     Credenciales()->EditUsuario->setText(Pagina()->edtUsr->text());
     Credenciales()->EditPass->setText(Pagina()->edtContrasena->text());
     Credenciales()->EditLicencia->setText(Licencia);
     Pagina()->OcultarSistemas();
-    IniciarTrabajador([] { spdbtnIngresarSistemaClick(); });
+    AccionInicioSesion().Iniciar([] { spdbtnIngresarSistemaClick(); });
 }
 
 void spdbtnIngresarSistemaClick()
@@ -361,7 +382,7 @@ void spdbtnLogOutClick()
     frmTovanel->TabControl1->setCurrentWidget(pagina);
     pagina->edtUsr->clear();
     pagina->edtContrasena->clear();
-    pagina->edtUsr->setFocus();
+    EnfocarInicioSesion();
 }
 
 void spdbtAcptarMensajeLogin2Click()

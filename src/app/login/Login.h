@@ -10,6 +10,10 @@ class TVentanaPrincipal;
 // Binds the sign-in page's buttons, links, list and the Enter key of the password box.
 void ConectarLogin(TVentanaPrincipal* Ventana);
 
+// The focus where the user starts typing: the user box, or the password box when the user box
+// is filled already.
+void EnfocarInicioSesion();
+
 // "Iniciar Sesión" (main thread): with a password typed, starts the sign-in worker. Online the
 // identity service checks the user and lists his accounts on the account choice; offline only
 // the station's last user with his password signs in, at once.

@@ -5,11 +5,10 @@
 #include "app/login/UsuarioNormalizado.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/manager/PasosGerente.h"
+#include "app/manager/PuertaClaveGerente.h"
 #include "cashoffice/LNUsuariosGerente.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Fechas.h"
-#include "platform/rtl/Reloj.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
@@ -160,25 +159,18 @@ void TDialogosGerente::QuitarModoGerente()
 bool TDialogosGerente::ClaveValida(TPanelClaveGerente* panel, int dialogo)
 {
     const TCapturaClaveGerente captura = panel->Captura();
-    const qint64 restantes = espera_.SegundosRestantes(Ahora());
-    if (restantes > 0) {
-        panel->Error->setText(TEsperaClaveGerente::TextoEspera(restantes));
+    const QString espera = EsperaClaveGerente();
+    if (!espera.isEmpty()) {
+        panel->Error->setText(espera);
         return false;
     }
     const QString error = ValidarClaveGerente(static_cast<TDialogoGerente>(dialogo), captura);
     panel->Error->setText(error);
-    // Only a typed key that was compared counts; the key itself is never logged.
+    // Only a typed key that was compared counts.
     const bool comparada
         = !captura.Clave.isEmpty() && (!captura.ConUsuarios || !captura.Usuario.isEmpty());
-    if (error.isEmpty())
-        espera_.RegistrarAcierto();
-    else if (comparada) {
-        espera_.RegistrarFallo(Ahora());
-        EscribirLogOperaciones(QStringLiteral("Clave gerente incorrecta. Usuario: ")
-            + UsuarioActual() + QStringLiteral(", gerente: ") + captura.Usuario
-            + QStringLiteral(", pantalla: ") + CaptionPaginaActiva() + QStringLiteral(", hora: ")
-            + DateTimeToTexto(Ahora()));
-    }
+    if (error.isEmpty() || comparada)
+        RegistrarClaveGerente(error.isEmpty(), CaptionPaginaActiva(), captura.Usuario);
     return error.isEmpty();
 }
 
@@ -309,8 +301,10 @@ void TDialogosGerente::btnAceptarClaveGerenteDevClick()
             return;
         EscribirLogOperaciones(QStringLiteral("Se Abrió el modo gerente por el usuario: ")
             + UsuarioActual() + QStringLiteral(" en ") + CaptionPaginaActiva());
+        // Every screen's unlock is manager mode: the toolbar shows it, and the menu and the
+        // screen's close lock it again.
         const int codigo = CodigoPantallaGerente;
-        if (codigo >= HistorialVentas && codigo <= HistorialDevoluciones)
+        if (codigo >= HistorialVentas && codigo <= Utilerias)
             AbrirModoGerente();
         // The dialog goes first: the pending action may open a dialog of its own.
         ventana_->OcultarModal(recfondoModoGerente);

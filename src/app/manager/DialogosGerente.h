@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/manager/EsperaClaveGerente.h"
-
 #include <QObject>
 
 #include <array>
@@ -23,9 +21,8 @@ struct TPasosGerente {
 
 // Manager mode: the sale dialog (trectModoGerente), the screen dialog (recfondoModoGerente), the
 // "Modo Gerente" strip and the toolbar tint. A valid key on the screen dialog runs the pending
-// action of the screen that asked (CodigoPantallaGerente). After five wrong keys in a row each
-// try waits a growing delay (TEsperaClaveGerente, on the program clock); wrong keys are logged
-// with the user, the screen and the time, never the key.
+// action of the screen that asked (CodigoPantallaGerente) and opens manager mode on it. Both
+// dialogs go through the station's one key guard (PuertaClaveGerente.h).
 class TDialogosGerente : public QObject {
 public:
     // Screen codes of the screen dialog.
@@ -84,6 +81,4 @@ private:
 
     TVentanaPrincipal* ventana_;
     unsigned relleno_ = RellenoNormal;
-    // Wrong keys in a row, shared by both dialogs.
-    TEsperaClaveGerente espera_;
 };

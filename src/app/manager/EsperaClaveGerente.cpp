@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-qint64 TEsperaClaveGerente::SegundosRestantes(const QDateTime& Ahora) const
+qint64 TEsperaClaveGerente::MilisegundosRestantes(qint64 AhoraMs) const
 {
-    if (!libreDesde_.isValid() || Ahora >= libreDesde_)
-        return 0;
+    return esperando_ ? std::max<qint64>(0, libreDesdeMs_ - AhoraMs) : 0;
+}
+
+qint64 TEsperaClaveGerente::SegundosRestantes(qint64 AhoraMs) const
+{
     // A part of a second still counts as a second to wait.
-    return (Ahora.msecsTo(libreDesde_) + 999) / 1000;
+    return (MilisegundosRestantes(AhoraMs) + 999) / 1000;
 }
 
 QString TEsperaClaveGerente::TextoEspera(qint64 Segundos)
@@ -16,18 +19,26 @@ QString TEsperaClaveGerente::TextoEspera(qint64 Segundos)
         .arg(Segundos);
 }
 
-void TEsperaClaveGerente::RegistrarFallo(const QDateTime& Ahora)
+void TEsperaClaveGerente::RegistrarFallo(qint64 AhoraMs)
 {
     ++fallos_;
     if (fallos_ < IntentosLibres)
         return;
     const int exceso = std::min(fallos_ - IntentosLibres, 10);
     const qint64 espera = std::min(PrimeraEsperaSegundos << exceso, EsperaMaximaSegundos);
-    libreDesde_ = Ahora.addSecs(espera);
+    libreDesdeMs_ = AhoraMs + espera * 1000;
+    esperando_ = true;
 }
 
 void TEsperaClaveGerente::RegistrarAcierto()
 {
     fallos_ = 0;
-    libreDesde_ = QDateTime();
+    esperando_ = false;
+}
+
+void TEsperaClaveGerente::Restaurar(int Fallos, qint64 RestanteMs, qint64 AhoraMs)
+{
+    fallos_ = std::max(0, Fallos);
+    esperando_ = RestanteMs > 0;
+    libreDesdeMs_ = AhoraMs + std::max<qint64>(0, RestanteMs);
 }

@@ -1,5 +1,6 @@
 #include "app/utilities/LNUtilerias.h"
 
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
@@ -14,24 +15,33 @@ namespace {
 const QString ErrorActualizacion = "Error al Validar actualización del Desconectado. "
                                    "LNUtilerias.ValidarActualizacionDesconectado: ";
 
+// The central services' host and the hosts the configuration names, lower-cased.
+QStringList HostsDescarga()
+{
+    QStringList hosts;
+    const QString servicios = QUrl(UrlServicios).host().toLower();
+    if (!servicios.isEmpty())
+        hosts.append(servicios);
+    for (const QString& host : LeerValorConfiguracion(LNUtilerias::ClaveHostsActualizacion)
+                                   .split(u',', Qt::SkipEmptyParts))
+        if (!host.trimmed().isEmpty())
+            hosts.append(host.trimmed().toLower());
+    return hosts;
+}
+
 }
 
 bool LNUtilerias::DireccionDescargaPermitida(const QString& Direccion)
 {
     const QUrl url(Direccion, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    const bool web = url.isValid() && !url.host().isEmpty()
-        && (esquema == QLatin1String("https") || esquema == QLatin1String("http"));
+    const bool permitida = url.isValid() && url.scheme().toLower() == QLatin1String("https")
+        && HostsDescarga().contains(url.host().toLower());
     // Percent-encoded, a hostile address cannot add lines of its own to the log.
-    const QString texto = QString::fromLatin1(Direccion.toUtf8().toPercentEncoding(
-        ":/?#[]@!$&'()*+,;=%"));
-    if (!web)
+    if (!permitida)
         EscribirLogExcepciones(
-            QStringLiteral("Se rechazó la dirección de descarga de la actualización: ") + texto);
-    else if (esquema == QLatin1String("http"))
-        EscribirLogOperaciones(
-            QStringLiteral("La actualización se descarga de una dirección sin cifrar: ") + texto);
-    return web;
+            QStringLiteral("Se rechazó la dirección de descarga de la actualización: ")
+            + QString::fromLatin1(Direccion.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=%")));
+    return permitida;
 }
 
 void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)

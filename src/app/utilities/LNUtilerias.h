@@ -18,10 +18,14 @@ inline constexpr const char* VersionPrograma = "2.0.0.42";
 // address and shows the update banner (on the main thread). Failures are logged, never shown.
 void ValidarActualizacionDesconectado(const QString& Version);
 
-// Whether the update's download address may be opened: an https:// address is; an http:// one
-// too, with a line in the operation log; anything else (another scheme, no host) is refused with
-// a line in the exception log.
+// Whether the update's download address may be opened: only an https:// address on the host of
+// the central services (key WSDL) or on a host named in the configuration key
+// HostsActualizacion (names separated by commas). Anything else is refused with a line in the
+// exception log.
 bool DireccionDescargaPermitida(const QString& Direccion);
+
+// The configuration key of the further hosts an update may be downloaded from.
+inline constexpr const char* ClaveHostsActualizacion = "HostsActualizacion";
 
 // Health check of the local file: its integrity check must answer exactly "ok" and every row of
 // every local table must read. IdRespuesta 0 / "True", or -1 / "False" with the engine's text

@@ -14,7 +14,6 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "platform/ui/Trabajadores.h"
 #include "screens/VentanaPrincipal.h"
 #include "sync/UltimaSincronizacion.h"
 
@@ -331,6 +330,8 @@ void TPaginaUtilerias::AparienciaReposo()
 
 void TPaginaUtilerias::IniciarEnvio(TTipoEnvio tipo)
 {
+    if (consulta_.EnCurso() || correo_.EnCurso())
+        return;
     try {
         Preparar(tipo);
     } catch (const std::exception& e) {
@@ -381,7 +382,7 @@ void TPaginaUtilerias::spdbtnAceptarUsuariosActivosClick()
 void TPaginaUtilerias::ConsultarDatosEnvio(TTipoEnvio tipo)
 {
     const QString licencia = CuentaSesion;
-    IniciarTrabajador([this, tipo, licencia] {
+    consulta_.Iniciar([this, tipo, licencia] {
         const auto avisar = [this](const QString& texto) {
             EjecutarEnHiloPrincipal([this, texto] {
                 AparienciaReposo();
@@ -454,7 +455,7 @@ void TPaginaUtilerias::HabilitarEnvio(bool activo)
 void TPaginaUtilerias::btnEnviarCorreoClick()
 {
     TPanelEnvioCorreos* modal = RecFondoEnvioCorreos;
-    if (!modal->btnEnviarCorreo->isEnabled())
+    if (!modal->btnEnviarCorreo->isEnabled() || correo_.EnCurso())
         return;
     // The archives stay until a send succeeds or the modal closes, so a retry sends them again.
     if (!CheckInternet()) {
@@ -467,7 +468,7 @@ void TPaginaUtilerias::btnEnviarCorreoClick()
         modal->edtClaveEnvioCorreo->text(), modal->ChkBxUsaSSL->isChecked() };
     const TCorreo correo = Correo(modal->lblTituloEnviarLogs->text(), modal->edtRemitente->text(),
         modal->edtDestinatario->text().trimmed());
-    IniciarTrabajador([this, cuenta, correo] {
+    correo_.Iniciar([this, cuenta, correo] {
         try {
             EnviarCorreo(cuenta, correo);
         } catch (const std::exception& e) {

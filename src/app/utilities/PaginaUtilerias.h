@@ -2,6 +2,7 @@
 
 #include "app/utilities/EnvioCorreos.h"
 #include "app/utilities/PanelesUtilerias.h"
+#include "platform/ui/AccionUnica.h"
 #include "platform/ui/Controles.h"
 
 #include <functional>
@@ -85,4 +86,9 @@ private:
     void AparienciaReposo();
     void HabilitarEnvio(bool activo);
     bool MostrarUsuariosActivos();
+
+    // The account query of a mailing and the mailing itself: each once at a time, however
+    // its button is pressed.
+    TAccionUnica consulta_;
+    TAccionUnica correo_;
 };

@@ -20,6 +20,11 @@ bool HacerPrivado(const QString& ruta)
     return ::chmod(QFile::encodeName(ruta).constData(), S_IRUSR | S_IWUSR) == 0;
 }
 
+bool HacerCarpetaPrivada(const QString& ruta)
+{
+    return ::chmod(QFile::encodeName(ruta).constData(), S_IRWXU) == 0;
+}
+
 bool CrearArchivoPrivado(const QString& ruta)
 {
     const int descriptor = ::open(QFile::encodeName(ruta).constData(),

@@ -15,6 +15,9 @@ void RestringirArchivosNuevos();
 // Leaves `ruta` readable and writable by its owner only; false when it cannot.
 bool HacerPrivado(const QString& ruta);
 
+// Leaves the folder `ruta` open to its owner only (0700); false when it cannot.
+bool HacerCarpetaPrivada(const QString& ruta);
+
 // Creates `ruta` empty with 0600 when it does not exist; an existing file is left as it is.
 // False when it cannot be created.
 bool CrearArchivoPrivado(const QString& ruta);

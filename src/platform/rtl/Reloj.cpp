@@ -1,5 +1,7 @@
 #include "platform/rtl/Reloj.h"
 
+#include <QElapsedTimer>
+
 #include <mutex>
 #include <optional>
 
@@ -11,6 +13,17 @@ std::optional<QDateTime> fijo;
 // date holds for the rest of that second.
 qint64 segundoHoy = -1;
 QDate diaHoy;
+std::optional<qint64> monotonoFijo;
+
+const QElapsedTimer& Monotono()
+{
+    static const QElapsedTimer reloj = [] {
+        QElapsedTimer r;
+        r.start();
+        return r;
+    }();
+    return reloj;
+}
 
 }
 
@@ -43,4 +56,22 @@ void RestablecerReloj()
 {
     const std::lock_guard<std::mutex> bloqueo(candado);
     fijo.reset();
+}
+
+qint64 MilisegundosMonotonos()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    return monotonoFijo ? *monotonoFijo : Monotono().elapsed();
+}
+
+void FijarRelojMonotono(qint64 milisegundos)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    monotonoFijo = milisegundos;
+}
+
+void RestablecerRelojMonotono()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    monotonoFijo.reset();
 }

@@ -2,7 +2,10 @@
 
 #include "platform/rtl/ArchivosPrivados.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QMutex>
 #include <QStandardPaths>
@@ -14,6 +17,10 @@ namespace {
 QMutex mutexInstancia;
 QString carpetaForzada;
 std::unique_ptr<QLockFile> bloqueoInstancia;
+std::unique_ptr<QLocalServer> servidorVentana;
+
+const QByteArray PeticionMostrar = "mostrar\n";
+const QByteArray RespuestaMostrar = "ok\n";
 
 QString CarpetaInstancia()
 {
@@ -21,6 +28,30 @@ QString CarpetaInstancia()
         return carpetaForzada;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// One name per lock folder, so that copies with different lock folders do not meet.
+QString NombreSocket()
+{
+    const QByteArray carpeta = QDir(CarpetaInstancia()).absolutePath().toUtf8();
+    return QStringLiteral("Tovanel-")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(carpeta, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+void Atender(QLocalSocket* cliente, const std::function<void()>& mostrar)
+{
+    QObject::connect(cliente, &QLocalSocket::readyRead, cliente, [cliente, mostrar] {
+        if (!cliente->canReadLine())
+            return;
+        if (cliente->readLine() == PeticionMostrar) {
+            mostrar();
+            cliente->write(RespuestaMostrar);
+            cliente->flush();
+        }
+        cliente->disconnectFromServer();
+    });
+    QObject::connect(cliente, &QLocalSocket::disconnected, cliente, &QLocalSocket::deleteLater);
 }
 
 }
@@ -50,5 +81,41 @@ bool AdquirirInstanciaUnica()
 void LiberarInstanciaUnica()
 {
     QMutexLocker bloqueo(&mutexInstancia);
+    servidorVentana.reset();
     bloqueoInstancia.reset();
+}
+
+void EscucharPeticionesVentana(std::function<void()> mostrar)
+{
+    QMutexLocker bloqueo(&mutexInstancia);
+    if (!bloqueoInstancia)
+        return;
+    const QString nombre = NombreSocket();
+    // A socket left by a copy that ended without closing it: the lock is ours, so it is stale.
+    QLocalServer::removeServer(nombre);
+    auto servidor = std::make_unique<QLocalServer>();
+    servidor->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!servidor->listen(nombre))
+        return;
+    QLocalServer* escucha = servidor.get();
+    QObject::connect(escucha, &QLocalServer::newConnection, escucha, [escucha, mostrar] {
+        while (QLocalSocket* cliente = escucha->nextPendingConnection())
+            Atender(cliente, mostrar);
+    });
+    servidorVentana = std::move(servidor);
+}
+
+bool PedirVentanaAlFrente(int milisegundos)
+{
+    QLocalSocket socket;
+    socket.connectToServer(NombreSocket());
+    if (!socket.waitForConnected(milisegundos))
+        return false;
+    socket.write(PeticionMostrar);
+    if (!socket.waitForBytesWritten(milisegundos))
+        return false;
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(milisegundos))
+            return false;
+    return socket.readLine() == RespuestaMostrar;
 }

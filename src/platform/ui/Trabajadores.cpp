@@ -18,6 +18,8 @@ QMutex mutexGanchos;
 std::function<void(bool)> indicadorOcupado;
 std::function<void(const QString&)> manejadorError;
 std::atomic<int> enCurso { 0 };
+// Workers that switch the busy indicator (all but the background ones).
+std::atomic<int> ocupados { 0 };
 
 void ReportarError(const QString& mensaje)
 {
@@ -44,11 +46,14 @@ void Protegido(const std::function<void()>& accion)
     }
 }
 
-// On the main thread: counts a worker in (+1) or out (-1) and switches the indicator when the
-// count leaves or reaches zero.
-void Contar(int cambio)
+// On the main thread: counts a worker in (+1) or out (-1); one that shows the busy indicator
+// switches it when the count of such workers leaves or reaches zero.
+void Contar(int cambio, bool ocupa)
 {
-    const int despues = enCurso.fetch_add(cambio) + cambio;
+    enCurso.fetch_add(cambio);
+    if (!ocupa)
+        return;
+    const int despues = ocupados.fetch_add(cambio) + cambio;
     if (despues == (cambio > 0 ? 1 : 0)) {
         std::function<void(bool)> indicador;
         {
@@ -60,24 +65,34 @@ void Contar(int cambio)
     }
 }
 
-void CorrerTrabajo(std::function<void()> trabajo)
+void CorrerTrabajo(std::function<void()> trabajo, bool ocupa)
 {
     Protegido(trabajo);
     trabajo = nullptr; // release what the work captured before the worker counts out
-    EjecutarEnHiloPrincipal([] { Contar(-1); });
+    EjecutarEnHiloPrincipal([ocupa] { Contar(-1, ocupa); });
+}
+
+void Iniciar(std::function<void()> trabajo, bool ocupa)
+{
+    EjecutarEnHiloPrincipal([ocupa] { Contar(+1, ocupa); });
+    try {
+        std::thread(CorrerTrabajo, std::move(trabajo), ocupa).detach();
+    } catch (...) {
+        EjecutarEnHiloPrincipal([ocupa] { Contar(-1, ocupa); });
+        throw;
+    }
 }
 
 }
 
 void IniciarTrabajador(std::function<void()> trabajo)
 {
-    EjecutarEnHiloPrincipal([] { Contar(+1); });
-    try {
-        std::thread(CorrerTrabajo, std::move(trabajo)).detach();
-    } catch (...) {
-        EjecutarEnHiloPrincipal([] { Contar(-1); });
-        throw;
-    }
+    Iniciar(std::move(trabajo), true);
+}
+
+void IniciarTrabajadorDeFondo(std::function<void()> trabajo)
+{
+    Iniciar(std::move(trabajo), false);
 }
 
 int TrabajadoresEnCurso()

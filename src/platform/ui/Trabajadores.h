@@ -12,6 +12,10 @@
 // worker.
 void IniciarTrabajador(std::function<void()> trabajo);
 
+// The same for a check that runs unseen: the busy indicator stays as it is, so that the screen
+// keeps taking clicks while it runs. It counts in TrabajadoresEnCurso like any other.
+void IniciarTrabajadorDeFondo(std::function<void()> trabajo);
+
 // Workers started and not yet ended (from any thread). The window refuses to close while > 0.
 int TrabajadoresEnCurso();
 

@@ -38,7 +38,9 @@
 #include "support/Esperar.h"
 #include "support/ImpresionQt.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -535,6 +537,60 @@ TEST_F(LoginTest, SinContrasenaMuestraSuErrorYNoLlamaANadie)
     EXPECT_FALSE(Pagina()->lblErrorContrasena->isVisible());
     ASSERT_TRUE(EsperarTrabajadores(20000));
     EXPECT_EQ(Llamadas("validaUsuarioRetLicencias"), 1);
+}
+
+// Enter held in a box: the press and its auto-repeats, all before the sign-in's worker ends.
+void MantenerEnter(QWidget* control, int pulsaciones)
+{
+    for (int i = 0; i < pulsaciones; ++i) {
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", i > 0);
+        QApplication::sendEvent(control, &pulsa);
+    }
+    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(control, &suelta);
+}
+
+TEST_F(LoginTest, EnterSostenidoEnLaContrasenaIniciaUnaSolaSesionEnLinea)
+{
+    AbrirVentana();
+    Escribir(Pagina()->edtUsr, Usuario);
+    Escribir(Pagina()->edtContrasena, Password);
+
+    MantenerEnter(Pagina()->edtContrasena, 6);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_EQ(Llamadas("validaUsuarioRetLicencias"), 1);
+    EXPECT_TRUE(Pagina()->recMensajeSistemas->isVisible());
+
+    // Enter held on the account offered enters once as well.
+    MantenerEnter(Pagina()->lstSistemas, 6);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
+    EXPECT_EQ(entorno.LeerArchivo(ArchivoLogOperaciones).count("Intento de inicio de sesión"), 1);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+TEST_F(LoginTest, EnterSostenidoEnLaContrasenaIniciaUnaSolaSesionSinConexion)
+{
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+    const int intentos
+        = entorno.LeerArchivo(ArchivoLogOperaciones).count("Intento de inicio de sesión");
+    AbrirVentana(false);
+    Escribir(Pagina()->edtUsr, Usuario);
+    Escribir(Pagina()->edtContrasena, Password);
+
+    MantenerEnter(Pagina()->edtContrasena, 6);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+
+    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(entorno.LeerArchivo(ArchivoLogOperaciones).count("Intento de inicio de sesión"),
+        intentos + 1);
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 TEST_F(LoginTest, CerrarSesionDesdeLaEleccionDeCuentaVuelveAlInicioVacio)

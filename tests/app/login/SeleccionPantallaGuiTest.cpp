@@ -282,4 +282,32 @@ TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)
     EXPECT_FALSE(ModoGerenteActivo);
 }
 
+// A manager key on the utilities unlocks "Buscar" as manager mode: the toolbar shows it while it
+// is open, and the next menu entry locks it again, so the page comes back locked.
+TEST_F(SeleccionPantallaTest, ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierra)
+{
+    TPaginaUtilerias* utilerias = ventana.tbItemUtilerias;
+    Elegir(QStringLiteral("Utilerías"));
+    ASSERT_FALSE(utilerias->recBuscarDirBD->isEnabled());
+    utilerias->spdbtnModoGerenteUtilerias->click();
+    TPanelClaveGerente* panel = ventana.DialogosGerente->recfondoModoGerente;
+    panel->Clave->setText("A1");
+    panel->Aceptar->click();
+    ASSERT_TRUE(utilerias->recBuscarDirBD->isEnabled());
+    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->lytModoGerente->isHidden());
+    EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoGerente);
+
+    ventana.MenuTovanel->show();
+    Elegir(QStringLiteral("Corte de Caja"));
+    ventana.MenuTovanel->show();
+    Elegir(QStringLiteral("Utilerías"));
+
+    EXPECT_EQ(Pagina(), utilerias);
+    EXPECT_FALSE(utilerias->recBuscarDirBD->isEnabled());
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
+    EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoNormal);
+}
+
 }

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(DialogosGerenteTest, UtileriasConClaveValidaSoloMuestraElEstatusDeLaBase)
+TEST_F(DialogosGerenteTest, UtileriasConClaveValidaMuestraElEstatusDeLaBaseEnModoGerente)
 {
     ventana.TabControl1->setCurrentWidget(ventana.tbItemUtilerias);
     ventana.tbItemUtilerias->spdbtnValidarEstatusBD->click();
@@ -65,8 +65,10 @@ TEST_F(DialogosGerenteTest, UtileriasConClaveValidaSoloMuestraElEstatusDeLaBase)
 
     EXPECT_FALSE(Pantalla()->isVisible());
     EXPECT_TRUE(ventana.tbItemUtilerias->recFondoEstatusBD->isVisible());
-    EXPECT_FALSE(ModoGerenteActivo);
-    EXPECT_TRUE(Gerente()->lytModoGerente->isHidden());
+    // The key also unlocked "Buscar": that is manager mode, and the toolbar says so.
+    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_FALSE(Gerente()->lytModoGerente->isHidden());
+    Gerente()->CerrarModoGerentePantalla(TDialogosGerente::Utilerias);
 }
 
 TEST_F(DialogosGerenteTest, ClaveErroneaDejaElDialogoConSuMensaje)
@@ -102,8 +104,7 @@ TEST_F(DialogosGerenteTest, LosGemelosDeCadaDialogoAceptanYCancelan)
     const Caso casos[] = {
         { "Venta", [this] { Gerente()->spdbtnModoGerenteClick(); }, Venta(),
             "btnFocusAceptarModoGerente", "btnFocusCancelarModoGerente" },
-        { "Pantalla",
-            [this] { Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja); },
+        { "Pantalla", [this] { Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja); },
             Pantalla(), "btnFocusAceptarClaveGerente", "btnFocusCancelarClaveGerente" },
     };
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
@@ -265,11 +266,14 @@ TEST_F(DialogosGerenteTest, UtileriasSoloCambiaLaCarpetaEnModoGerente)
 }
 
 // Five wrong keys are answered as such; the sixth try waits, whatever key it carries, until the
-// delay passed on the program clock. The log names user and screen, never the key.
+// delay passed on the monotonic clock; the date has no say. The log names user and screen,
+// never the key.
 TEST_F(DialogosGerenteTest, SeisClavesErroneasLaSextaEspera)
 {
     const QDateTime inicio(QDate(2024, 3, 1), QTime(10, 0, 0));
     TRelojFijo reloj(inicio);
+    const qint64 arranque = 7000000;
+    TRelojMonotonoFijo monotono(arranque);
     ventana.TabControl1->setCurrentWidget(ventana.tbItemCorteCaja);
     ventana.tbItemCorteCaja->findChild<QPushButton*>("spdbtnModoGerenteCorteCaja")->click();
     for (int intento = 1; intento <= 5; ++intento) {
@@ -284,12 +288,14 @@ TEST_F(DialogosGerenteTest, SeisClavesErroneasLaSextaEspera)
     EXPECT_EQ(Pantalla()->Error->text(),
         "Demasiadas claves incorrectas. Intente de nuevo en 30 segundos.");
     EXPECT_FALSE(ModoGerenteActivo);
-    FijarReloj(inicio.addSecs(29));
+    // A date set a day ahead does not end the wait.
+    FijarReloj(inicio.addDays(1));
+    FijarRelojMonotono(arranque + 29000);
     Pantalla()->Aceptar->click();
     EXPECT_EQ(Pantalla()->Error->text(),
         "Demasiadas claves incorrectas. Intente de nuevo en 1 segundos.");
 
-    FijarReloj(inicio.addSecs(30));
+    FijarRelojMonotono(arranque + 30000);
     Pantalla()->Aceptar->click();
     EXPECT_TRUE(ModoGerenteActivo);
     const QString log = bd.LogOperaciones();

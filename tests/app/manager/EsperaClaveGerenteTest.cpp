@@ -6,7 +6,8 @@
 
 namespace {
 
-const QDateTime Inicio(QDate(2024, 3, 1), QTime(10, 0, 0));
+// A moment of the monotonic clock, in milliseconds.
+constexpr qint64 Inicio = 1000000;
 
 struct CasoEspera : CasoTabla {
     int fallos; // wrong keys in a row, all at Inicio
@@ -32,7 +33,7 @@ TEST_P(EsperaClaveGerenteTest, LaEsperaCreceConCadaFallo)
         espera.RegistrarFallo(Inicio);
 
     EXPECT_EQ(espera.SegundosRestantes(Inicio), GetParam().espera);
-    EXPECT_EQ(espera.SegundosRestantes(Inicio.addSecs(GetParam().espera)), 0);
+    EXPECT_EQ(espera.SegundosRestantes(Inicio + GetParam().espera * 1000), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +51,7 @@ TEST(EsperaClaveGerente, UnaClaveValidaReiniciaLaCuenta)
     for (int i = 0; i < 4; ++i)
         espera.RegistrarFallo(Inicio);
     EXPECT_EQ(espera.SegundosRestantes(Inicio), 0);
-    EXPECT_EQ(espera.SegundosRestantes(Inicio.addMSecs(-1)), 0);
+    EXPECT_EQ(espera.SegundosRestantes(Inicio - 1), 0);
 }
 
 TEST(EsperaClaveGerente, UnaFraccionDeSegundoCuentaComoUnSegundo)
@@ -58,10 +59,24 @@ TEST(EsperaClaveGerente, UnaFraccionDeSegundoCuentaComoUnSegundo)
     TEsperaClaveGerente espera;
     for (int i = 0; i < 5; ++i)
         espera.RegistrarFallo(Inicio);
-    EXPECT_EQ(espera.SegundosRestantes(Inicio.addMSecs(29001)), 1);
-    EXPECT_EQ(espera.SegundosRestantes(Inicio.addMSecs(29999)), 1);
+    EXPECT_EQ(espera.SegundosRestantes(Inicio + 29001), 1);
+    EXPECT_EQ(espera.SegundosRestantes(Inicio + 29999), 1);
     EXPECT_EQ(TEsperaClaveGerente::TextoEspera(1),
         "Demasiadas claves incorrectas. Intente de nuevo en 1 segundos.");
+}
+
+TEST(EsperaClaveGerente, UnaCuentaGuardadaSigueDesdeElNuevoReloj)
+{
+    TEsperaClaveGerente espera;
+    // Five wrong keys and 12 s of the 30 s wait left, restored on a clock that starts at 500.
+    espera.Restaurar(5, 12000, 500);
+
+    EXPECT_EQ(espera.FallosSeguidos(), 5);
+    EXPECT_EQ(espera.SegundosRestantes(500), 12);
+    EXPECT_EQ(espera.SegundosRestantes(500 + 12000), 0);
+    // The sixth wrong key waits 60 s from its moment.
+    espera.RegistrarFallo(20000);
+    EXPECT_EQ(espera.SegundosRestantes(20000), 60);
 }
 
 }

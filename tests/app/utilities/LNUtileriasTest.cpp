@@ -143,47 +143,48 @@ private:
         = { "https", "http", "ftp", "file", "javascript", "smb" };
 };
 
+// "{servicio}" stands for the host of the central services the station is configured with (the
+// fake's, 127.0.0.1).
 struct CasoDescarga {
     const char* nombre;
     const char* url;
+    const char* hostsConfigurados; // value of HostsActualizacion, empty for none
     bool abre;
-    const char* log; // ArchivoLogOperaciones or ArchivoLogExcepciones
-    const char* linea;
 };
 
 const CasoDescarga casosDescarga[] = {
-    { "Https", "https://descargas.example.com/tovanel.exe", true, ArchivoLogOperaciones, "" },
-    { "HttpSeAbreYSeRegistra", "http://descargas.example.com/tovanel.exe", true,
-        ArchivoLogOperaciones,
-        "La actualización se descarga de una dirección sin cifrar: "
-        "http://descargas.example.com/tovanel.exe" },
-    { "FtpSeRechaza", "ftp://descargas.example.com/tovanel.exe", false, ArchivoLogExcepciones,
-        "Se rechazó la dirección de descarga de la actualización: "
-        "ftp://descargas.example.com/tovanel.exe" },
-    { "ArchivoLocalSeRechaza", "file:///usr/bin/xterm", false, ArchivoLogExcepciones,
-        "Se rechazó la dirección de descarga de la actualización: file:///usr/bin/xterm" },
-    { "JavascriptSeRechaza", "javascript:alert(1)", false, ArchivoLogExcepciones,
-        "Se rechazó la dirección de descarga de la actualización: javascript:alert(1)" },
-    { "RecursoDeRedSeRechaza", "smb://servidor/tovanel.exe", false, ArchivoLogExcepciones,
-        "Se rechazó la dirección de descarga de la actualización: smb://servidor/tovanel.exe" },
+    { "HttpsEnElHostDeLosServicios", "https://{servicio}/setup", "", true },
+    { "HttpsEnUnHostDeLaConfiguracion", "https://descargas.example.com/tovanel.exe",
+        "otro.example.com, Descargas.Example.com", true },
+    { "HttpSinCifrarSeRechaza", "http://x", "", false },
+    { "HttpEnElHostDeLosServiciosSeRechaza", "http://{servicio}/setup", "", false },
+    { "HttpsEnOtroHostSeRechaza", "https://other.host/", "", false },
+    { "HostQueSoloEmpiezaIgualSeRechaza", "https://descargas.example.com.evil/x",
+        "descargas.example.com", false },
+    { "FtpSeRechaza", "ftp://{servicio}/tovanel.exe", "", false },
+    { "ArchivoLocalSeRechaza", "file:///usr/bin/xterm", "", false },
+    { "JavascriptSeRechaza", "javascript:alert(1)", "", false },
+    { "RecursoDeRedSeRechaza", "smb://servidor/tovanel.exe", "servidor", false },
     // The reply's XML turns CR LF into LF.
-    { "SaltoDeLineaSeRechazaSinPartirElLog", "https://d.example.com/x\nhttps://evil/", false,
-        ArchivoLogExcepciones,
-        "Se rechazó la dirección de descarga de la actualización: "
-        "https://d.example.com/x%0Ahttps://evil/" },
+    { "SaltoDeLineaSeRechazaSinPartirElLog", "https://{servicio}/x\nhttps://evil/", "", false },
 };
 
 class DescargaActualizacionTest : public ::testing::TestWithParam<CasoDescarga> { };
 
-TEST_P(DescargaActualizacionTest, DescargarAbreSoloDireccionesWeb)
+TEST_P(DescargaActualizacionTest, DescargarAbreSoloHttpsEnLosHostsDeLaEstacion)
 {
     const CasoDescarga& caso = GetParam();
     EntornoApp entorno;
     FakeCentral central;
     Navegador navegador;
+    if (*caso.hostsConfigurados)
+        entorno.EscribirArchivo("Configuracion.ini",
+            QByteArray("[Configuracion]\r\nHostsActualizacion=") + caso.hostsConfigurados + "\r\n");
+    const QString url = QString::fromUtf8(caso.url).replace(
+        "{servicio}", QUrl(central.DireccionBase(soap::Base::WSDL)).host());
     wsSeguridad::EActualizaDesconectado respuesta;
     respuesta.Actualizar = true;
-    respuesta.UrlDescarga = caso.url;
+    respuesta.UrlDescarga = url;
     respuesta.ForzarActualizacion = true;
     central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", respuesta);
     TfrmTovanel ventana;
@@ -195,12 +196,11 @@ TEST_P(DescargaActualizacionTest, DescargarAbreSoloDireccionesWeb)
 
     ventana.recFondoActualizaKarvo->spdbtnAceptarActualizar->click();
 
-    EXPECT_EQ(navegador.abiertas, caso.abre ? QStringList({ caso.url }) : QStringList());
-    const QString log = entorno.LeerArchivo(caso.log);
-    if (*caso.linea) {
-        EXPECT_TRUE(log.contains(caso.linea)) << log.toStdString();
-    }
-    EXPECT_FALSE(entorno.LeerArchivo(ArchivoLogExcepciones).contains("\nhttps://evil"));
+    EXPECT_EQ(navegador.abiertas, caso.abre ? QStringList({ url }) : QStringList());
+    const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
+    EXPECT_EQ(log.contains("Se rechazó la dirección de descarga de la actualización: "), !caso.abre)
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("\nhttps://evil"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LNUtilerias, DescargaActualizacionTest, ::testing::ValuesIn(casosDescarga),

@@ -77,6 +77,27 @@ TEST_F(TrabajadoresTest, IndicadorSeApagaAlTerminarElUltimo)
     EXPECT_EQ(indicador, (std::vector<bool> { true, false }));
 }
 
+// A background check counts as running (the window waits for it before closing) but leaves the
+// busy indicator alone; a worker started while it runs switches it on and off as usual.
+TEST_F(TrabajadoresTest, TrabajoDeFondoCuentaSinEncenderElIndicador)
+{
+    std::latch fondo(1);
+    std::latch visible(1);
+    IniciarTrabajadorDeFondo([&] { fondo.wait(); });
+    EXPECT_EQ(TrabajadoresEnCurso(), 1);
+    EXPECT_TRUE(indicador.empty());
+
+    IniciarTrabajador([&] { visible.wait(); });
+    EXPECT_EQ(indicador, std::vector<bool> { true });
+    visible.count_down();
+    ASSERT_TRUE(QTest::qWaitFor([] { return TrabajadoresEnCurso() == 1; }, 10000));
+    EXPECT_EQ(indicador, (std::vector<bool> { true, false }));
+
+    fondo.count_down();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    EXPECT_EQ(indicador, (std::vector<bool> { true, false }));
+}
+
 TEST_F(TrabajadoresTest, ExcepcionDelTrabajoVaAlManejador)
 {
     IniciarTrabajador([] { throw std::runtime_error("marcador 7"); });

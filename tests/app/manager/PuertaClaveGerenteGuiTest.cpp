@@ -1,0 +1,76 @@
+#include "app/manager/PuertaClaveGerente.h"
+
+#include "app/EntornoApp.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PanelClaveGerente.h"
+#include "app/unidadTovanel.h"
+#include "platform/db/Conexion.h"
+#include "platform/rtl/Reloj.h"
+
+#include "support/PermisosArchivo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PuertaClaveGerenteTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+    }
+
+    // The window of a start on the same program folder.
+    void Arrancar()
+    {
+        ventana.reset();
+        DatosBrivalaVR().Cerrar();
+        ventana = std::make_unique<TfrmTovanel>();
+        ventana->DialogosGerente->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
+    }
+
+    // Types the key in the cash cut's manager dialog and returns the dialog's answer.
+    QString Clave(const QString& clave)
+    {
+        TPanelClaveGerente* panel = ventana->DialogosGerente->recfondoModoGerente;
+        panel->Clave->setText(clave);
+        panel->Aceptar->click();
+        return panel->Error->text();
+    }
+
+    EntornoApp entorno;
+    std::unique_ptr<TfrmTovanel> ventana;
+};
+
+// The count and the wait still to run at the last wrong key are kept in a private file: the next
+// start waits them out on its own monotonic clock, which begins anew.
+TEST_F(PuertaClaveGerenteTest, UnReinicioNoBorraLaEspera)
+{
+    const TRelojMonotonoFijo reloj(50000000);
+    Arrancar();
+    for (int intento = 1; intento <= 5; ++intento)
+        ASSERT_EQ(Clave("Zq9x"), "¡La Clave gerente no es correcta!") << intento;
+    // 10 s after the fifth wrong key, 30 - 10 = 20 s are left.
+    FijarRelojMonotono(50000000 + 10000);
+    EXPECT_EQ(Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 20 segundos.");
+    EXPECT_EQ(PermisosDe(entorno.Archivo(ArchivoEsperaClaveGerente)), 0600);
+
+    FijarRelojMonotono(1000);
+    Arrancar();
+    // Kept at the fifth wrong key: the whole 30 s, counted from this start.
+    EXPECT_EQ(Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 30 segundos.");
+    FijarRelojMonotono(1000 + 30000);
+    EXPECT_EQ(Clave("Zq9x"), "¡La Clave gerente no es correcta!");
+    // The sixth wrong key in a row: 60 s.
+    EXPECT_EQ(Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 60 segundos.");
+}
+
+}
