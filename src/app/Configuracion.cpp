@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 QString Leer(const TIniFile& ini, const char* clave)
@@ -90,11 +92,16 @@ void ObtenerAjustesConexiones()
     const QString limite = Leer(ini, "LimiteRespuestaMB");
     bool valido = false;
     const qint64 megas = limite.toLongLong(&valido);
+    constexpr qint64 MegasMaximos = soap::LimiteRespuestaMaximo >> 20;
     if (!limite.isEmpty() && (!valido || megas <= 0))
         EscribirLogExcepciones("Valor no válido de LimiteRespuestaMB en "
             + QString(ArchivoConfiguracion) + ": " + limite);
-    soap::EstablecerLimiteRespuesta(
-        valido && megas > 0 ? megas * 1024 * 1024 : soap::LimiteRespuestaPredeterminado);
+    else if (valido && megas > MegasMaximos)
+        EscribirLogExcepciones("LimiteRespuestaMB en " + QString(ArchivoConfiguracion) + " ("
+            + limite + ") pasa del máximo; se usan " + QString::number(MegasMaximos));
+    soap::EstablecerLimiteRespuesta(valido && megas > 0
+            ? std::min(megas, MegasMaximos) << 20
+            : soap::LimiteRespuestaPredeterminado);
     const QString certificado = Leer(ini, "CertificadoCorreo");
     EstablecerCertificadoCorreo(
         certificado.isEmpty() ? QString() : QDir(CarpetaPrograma()).absoluteFilePath(certificado));

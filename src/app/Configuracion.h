@@ -22,8 +22,8 @@ void ObtenerUrlServiciosWeb();
 // demo and test set-ups use it, a shop's file normally leaves the public default.
 void ObtenerDestinoInternet();
 
-// Reads the size limit of a service reply (`LimiteRespuestaMB`, in MiB; 1024 when empty or not a
-// positive number, which is logged) and the certificate file trusted for the mail server
+// Reads the size limit of a service reply (`LimiteRespuestaMB`, in MiB; 200 when empty or not a
+// positive number, 1024 when above that, both logged) and the certificate file trusted for the mail server
 // (`CertificadoCorreo`, relative to the program folder; the system's store when empty).
 void ObtenerAjustesConexiones();
 

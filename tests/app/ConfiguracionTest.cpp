@@ -98,14 +98,20 @@ struct CasoLimite : CasoTabla {
     const char* valor; // of LimiteRespuestaMB, nullptr: no key
     bool aceptaDosMB;
     bool registra;
+    qint64 limite; // in force afterwards
 };
 
+constexpr qint64 MiB = 1024 * 1024;
+
 const CasoLimite casosLimite[] = {
-    { { "SinClaveUnGiB" }, nullptr, true, false },
-    { { "UnMB" }, "1", false, false },
-    { { "TresMB" }, " 3 ", true, false },
-    { { "CeroSeRegistraYQuedaUnGiB" }, "0", true, true },
-    { { "TextoSeRegistraYQuedaUnGiB" }, "mucho", true, true },
+    { { "SinClaveDoscientosMB" }, nullptr, true, false, 200 * MiB },
+    { { "UnMB" }, "1", false, false, 1 * MiB },
+    { { "TresMB" }, " 3 ", true, false, 3 * MiB },
+    { { "CeroSeRegistraYQuedaDoscientosMB" }, "0", true, true, 200 * MiB },
+    { { "TextoSeRegistraYQuedaDoscientosMB" }, "mucho", true, true, 200 * MiB },
+    // Past the maximum: the maximum, logged, and calls still go through.
+    { { "EnormeSeRegistraYQuedaElMaximo" }, "99999999", true, true, 1024 * MiB },
+    { { "MasQueUnEnteroSeRegistra" }, "99999999999999999999", true, true, 200 * MiB },
 };
 
 class LimiteRespuestaTest : public ::testing::TestWithParam<CasoLimite> {
@@ -139,6 +145,7 @@ TEST_P(LimiteRespuestaTest, SeLeeAlCrearLaVentanaYRigeLasLlamadas)
         excesiva = true;
     }
     EXPECT_EQ(!excesiva, caso.aceptaDosMB);
+    EXPECT_EQ(soap::LimiteRespuesta(), caso.limite);
     EXPECT_EQ(entorno.LeerArchivo(ArchivoLogExcepciones).contains("LimiteRespuestaMB"),
         caso.registra);
 }

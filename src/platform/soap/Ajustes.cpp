@@ -1,5 +1,6 @@
 #include "platform/soap/Ajustes.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -11,6 +12,7 @@ namespace {
     std::array<QString, 3> direcciones;
     TiemposEspera tiemposActuales;
     qint64 limiteRespuesta = LimiteRespuestaPredeterminado;
+    qint64 presupuestoLectura = PresupuestoLecturaPredeterminado;
 
 }
 
@@ -41,13 +43,25 @@ TiemposEspera TiemposEsperaActuales()
 void EstablecerLimiteRespuesta(qint64 bytes)
 {
     const std::lock_guard<std::mutex> bloqueo(candado);
-    limiteRespuesta = bytes;
+    limiteRespuesta = std::clamp<qint64>(bytes, 1, LimiteRespuestaMaximo);
 }
 
 qint64 LimiteRespuesta()
 {
     const std::lock_guard<std::mutex> bloqueo(candado);
     return limiteRespuesta;
+}
+
+void EstablecerPresupuestoLectura(qint64 bytes)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    presupuestoLectura = std::max<qint64>(bytes, 0);
+}
+
+qint64 PresupuestoLectura()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado);
+    return presupuestoLectura;
 }
 
 }

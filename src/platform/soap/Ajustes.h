@@ -31,10 +31,22 @@ struct TiemposEspera {
 void EstablecerTiemposEspera(const TiemposEspera& tiempos);
 TiemposEspera TiemposEsperaActuales();
 
-// The largest reply body a call accepts; a larger one is refused before it is held whole.
-inline constexpr qint64 LimiteRespuestaPredeterminado = qint64(1) << 30;
+// The largest reply body a call accepts; a larger one is refused before it is held whole. The
+// body is held in memory, so the limit is what a reply can add to the program's size.
+inline constexpr qint64 LimiteRespuestaPredeterminado = qint64(200) << 20;
+// The largest limit that may be set; a larger one is taken as this.
+inline constexpr qint64 LimiteRespuestaMaximo = qint64(1) << 30;
 
+// Sets the limit, kept between one byte and LimiteRespuestaMaximo.
 void EstablecerLimiteRespuesta(qint64 bytes);
 qint64 LimiteRespuesta();
+
+// What a reply read whole (as a document, not row by row) may take once parsed, estimated
+// before the parse from its elements and its text (CostoLectura); beyond it the reply is refused
+// with ERespuestaExcesiva instead of being parsed.
+inline constexpr qint64 PresupuestoLecturaPredeterminado = qint64(96) << 20;
+
+void EstablecerPresupuestoLectura(qint64 bytes);
+qint64 PresupuestoLectura();
 
 }

@@ -61,6 +61,7 @@ struct Contenedor {
     const void* (*elemento)(const void* contenedor, std::size_t indice);
     void* (*agregar)(void* contenedor); // appends (or creates) a default object
     void (*reservar)(void* contenedor, std::size_t cantidad);
+    std::size_t bytesElemento = 0; // the size of one item
 };
 
 // What a C++ value is on the wire.
@@ -97,6 +98,7 @@ inline constexpr Contenedor ContenedorLista {
     },
     [](void* c) -> void* { return &static_cast<std::vector<T>*>(c)->emplace_back(); },
     [](void* c, std::size_t n) { static_cast<std::vector<T>*>(c)->reserve(n); },
+    sizeof(T),
 };
 
 template <class T>
@@ -109,6 +111,7 @@ inline constexpr Contenedor ContenedorAnidado {
     },
     [](void* c) -> void* { return &static_cast<std::optional<T>*>(c)->emplace(); },
     [](void*, std::size_t) {},
+    sizeof(T),
 };
 
 template <class T, class = void> struct Rasgos {

@@ -37,7 +37,12 @@ void Llamar(const Destino& destino, const QString& operacion,
     }
     if (respuesta.estado < 200 || respuesta.estado > 299)
         ErrorHttp(destino, respuesta);
-    LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
+    try {
+        LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
+    } catch (const ERespuestaExcesiva& e) {
+        throw ERespuestaExcesiva(
+            QStringLiteral("Servicio %1: %2").arg(destino.direccion, QString::fromUtf8(e.what())));
+    }
 }
 
 }

@@ -1,5 +1,6 @@
 #include "platform/soap/Serializador.h"
 
+#include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Lexico.h"
 
@@ -139,6 +140,13 @@ namespace {
         std::size_t cantidad = 0;
         for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
             cantidad += hijo.type() == pugi::node_element;
+        // Short items of a large class would otherwise grow far past the reply's own cost.
+        const qint64 bytes = qint64(cantidad) * qint64(forma.contenedor->bytesElemento);
+        if (bytes > PresupuestoLectura())
+            throw ERespuestaExcesiva(
+                QStringLiteral("La lista de %1 elementos <%2> es demasiado grande para leerla")
+                    .arg(cantidad)
+                    .arg(QLatin1String(clase.nombre)));
         forma.contenedor->reservar(lista, cantidad);
         std::size_t indice = 0;
         for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
@@ -314,8 +322,30 @@ void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer)
     LeerEnSitio(xml.data(), std::size_t(xml.size()), leer);
 }
 
+qint64 CostoLectura(std::string_view xml)
+{
+    // pugixml's node and attribute records on a 64-bit build.
+    constexpr qint64 BytesNodo = 64;
+    constexpr qint64 BytesAtributo = 40;
+    qint64 nodos = 0;
+    qint64 atributos = 0;
+    for (const char c : xml) {
+        nodos += c == '<';
+        atributos += c == '=';
+    }
+    return nodos * BytesNodo + atributos * BytesAtributo + 2 * qint64(xml.size());
+}
+
 void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml)>& leer)
 {
+    const qint64 costo = CostoLectura(std::string_view(xml, tamano));
+    const qint64 presupuesto = PresupuestoLectura();
+    if (costo > presupuesto)
+        throw ERespuestaExcesiva(
+            QStringLiteral("La respuesta es demasiado grande para leerla: tomaría %1 MB de "
+                           "memoria y el máximo es de %2 MB")
+                .arg(double(costo) / (1024 * 1024), 0, 'f', 1)
+                .arg(double(presupuesto) / (1024 * 1024), 0, 'f', 1));
     pugi::xml_document documento;
     const pugi::xml_parse_result resultado
         = documento.load_buffer_inplace(xml, tamano, OpcionesAnalisis);

@@ -3,6 +3,7 @@
 #include "platform/soap/Descriptor.h"
 
 #include <functional>
+#include <string_view>
 
 #include <QByteArray>
 #include <QString>
@@ -42,8 +43,13 @@ void LeerXml(QByteArray xml, Ref valor);
 // The document is parsed inside `xml` itself: a body moved in is never copied.
 void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer);
 
-// As LeerDocumento, on `tamano` bytes at `xml` that the parse may overwrite.
+// As LeerDocumento, on `tamano` bytes at `xml` that the parse may overwrite. A document whose
+// CostoLectura passes PresupuestoLectura() throws ERespuestaExcesiva before it is parsed.
 void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml)>& leer);
+
+// An upper bound of the memory that parsing `xml` and reading its values takes: a parsed node
+// for every '<', an attribute for every '=', and two bytes of text for every byte.
+qint64 CostoLectura(std::string_view xml);
 
 // Navigation for the envelope: a null NodoXml (interno nullptr) when there is no such element.
 NodoXml PrimerElemento(NodoXml padre);

@@ -1,5 +1,7 @@
 #include "ClasesDePrueba.h"
+#include "support/Casos.h"
 
+#include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/RespuestaLista.h"
 #include "platform/soap/Sobre.h"
@@ -171,5 +173,72 @@ TEST(RespuestaListaTest, TuplaDeValoresTraeFilasDesdeElElementoCero)
     EXPECT_EQ(t.Item3[0].Id, 10);
     EXPECT_EQ(t.Item3[1].Id, 11);
 }
+
+// Replies read whole are refused before the parse when they would take more memory than the
+// reading budget; the budget is 1 MiB here.
+constexpr qint64 Presupuesto = 1024 * 1024;
+
+QByteArray Muestras(int cantidad, const QByteArray& item)
+{
+    QByteArray lista;
+    for (int i = 0; i < cantidad; ++i)
+        lista += item;
+    return Respuesta("<OpResult>" + lista + "</OpResult>");
+}
+
+struct CasoPresupuesto : CasoTabla {
+    QByteArray (*respuesta)();
+    bool rechazada;
+};
+
+// A record of an empty <Muestra/> costs 64 + 2 * 10 bytes to read; a Muestra object is larger,
+// so a long list of them passes the budget only once read.
+static_assert(sizeof(Muestra) > 2 * (64 + 2 * 10));
+
+const CasoPresupuesto casosPresupuesto[] = {
+    { { "CienMuestrasSeLeen" },
+        [] { return Muestras(100, "<Muestra><Texto>abc</Texto></Muestra>"); }, false },
+    // 20,000 nodes of 64 bytes = 1,280,000 bytes > 1,048,576.
+    { { "VeinteMilElementosDesconocidos" },
+        [] { return Muestras(1, "<Muestra>" + QByteArray("<z/>").repeated(20000) + "</Muestra>"); },
+        true },
+    // 600,000 bytes of text read as 1,200,000 bytes of UTF-16.
+    { { "TextoDeSeiscientosMilBytes" },
+        [] {
+            return Muestras(1, "<Muestra><Texto>" + QByteArray(600000, 'x') + "</Texto></Muestra>");
+        },
+        true },
+    // Cheap to parse, dear once read: one more item than the budget holds.
+    { { "ListaDeMuestrasVacias" },
+        [] { return Muestras(int(Presupuesto / qint64(sizeof(Muestra))) + 1, "<Muestra/>"); },
+        true },
+};
+
+class PresupuestoLecturaTest : public ::testing::TestWithParam<CasoPresupuesto> {
+protected:
+    PresupuestoLecturaTest() { soap::EstablecerPresupuestoLectura(Presupuesto); }
+    ~PresupuestoLecturaTest() override
+    {
+        soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado);
+    }
+};
+
+TEST_P(PresupuestoLecturaTest, RespuestaQuePasaElPresupuestoSeRechazaSinLeerse)
+{
+    const CasoPresupuesto& caso = GetParam();
+    std::vector<Muestra> leidas;
+    bool rechazada = false;
+    try {
+        soap::LeerSobreRespuesta(caso.respuesta(), "Op", leidas);
+    } catch (const soap::ERespuestaExcesiva& e) {
+        rechazada = true;
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("demasiado grande")) << e.what();
+    }
+    EXPECT_EQ(rechazada, caso.rechazada);
+    EXPECT_EQ(leidas.size(), caso.rechazada ? 0u : 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sobre, PresupuestoLecturaTest, ::testing::ValuesIn(casosPresupuesto), NombreCaso);
 
 }
