@@ -66,7 +66,8 @@ QStringList PartirEnPalabras(const QString& Texto, int Ancho)
     QString actual;
     for (QString palabra : Texto.split(u' ', Qt::SkipEmptyParts)) {
         if (!actual.isEmpty() && actual.size() + 1 + palabra.size() <= Ancho) {
-            actual += u' ' + palabra;
+            actual += u' ';
+            actual += palabra;
             continue;
         }
         if (!actual.isEmpty())
