@@ -30,6 +30,12 @@ namespace {
 
 const QString FormatoFechaCorte = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
+// A number of sales, printed whole.
+QString Cuenta(double ventas)
+{
+    return QString::number(qRound64(ventas));
+}
+
 void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNombresCaja& n)
 {
     const QString hoy = Ahora().toString("dd/MM/yyyy");
@@ -47,9 +53,9 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
     memo.Add("Almacén: " + Izq(n.Almacen, 31));
     memo.Add("Total Ventas: " + Izq(Dinero(v.ImporteVentas), 26));
     memo.Add("Importe Crédito Pendiente: " + Izq(Dinero(v.CreditoPendiente), 13));
-    memo.Add("Número de Ventas: " + Izq(QString::number(qRound(v.VentasCompletadas)), 22));
+    memo.Add("Número de Ventas: " + Izq(Cuenta(v.VentasCompletadas), 22));
     memo.Add("Importe Cancelado: " + Izq(Dinero(v.ImporteCancelado), 21));
-    memo.Add("Ventas Canceladas: " + Izq(QString::number(qRound(v.VentasCanceladas)), 21));
+    memo.Add("Ventas Canceladas: " + Izq(Cuenta(v.VentasCanceladas), 21));
     memo.Add("Depósitos: " + Izq(Dinero(v.Depositos), 29));
     memo.Add("Retiros: " + Izq(Dinero(v.Retiros), 31));
     memo.Add("Total a Entregar: " + Izq(Dinero(v.EfectivoAEntregar), 22));

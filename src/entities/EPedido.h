@@ -44,6 +44,7 @@ struct TPedido {
     double ValorTipoCambio = 0;
     QString ClaveMonedaBase;
     QString Referencia;
+    int DiasCredito = 0; // granted by the credit check when the sale was stored
 };
 using APedido = std::vector<TPedido>;
 

@@ -6,6 +6,7 @@
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "printing/EstadoFacturacion.h"
+#include "printing/FormaPagoVentaSAT.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
@@ -172,7 +173,13 @@ TRespuesta CargarInformacionFacturacion()
                 LlenarCajas(cliente, pedido);
                 ValidarProductosFacturables(pedido);
                 RevisarBloqueo(cliente.IdCliente);
-                CargarCombos(cliente);
+                // The form the sale was paid with comes first; the customer's usual one
+                // stands for a sale without payments.
+                TCliente paraCombos = cliente;
+                const QString formaVenta = ClaveFormaPagoVentaSAT(pedido.IdPedido);
+                if (!formaVenta.isEmpty())
+                    paraCombos.ClaveFormaPago = formaVenta;
+                CargarCombos(paraCombos);
             }
         }
         EstadoFacturacion.Cargando = false;

@@ -5,6 +5,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/EstadoFacturacion.h"
+#include "printing/FacturaImpresa.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
 #include "sales/LNPedidos.h"
@@ -52,8 +53,15 @@ namespace {
         return i > 0 && std::size_t(i) < lista.size() ? de(lista[std::size_t(i)]) : QString();
     }
 
-    // Whether the web already holds an invoice for the sale; nullopt when the sale cannot be read.
-    std::optional<bool> FacturadaEnWeb(int IdPedido)
+    // The invoice the web holds for the sale: its folio and fiscal id, both empty when it has
+    // none; nullopt when the sale cannot be read.
+    struct TFacturaWeb {
+        QString Folio;
+        QString UUID;
+        bool Existe() const { return !Folio.isEmpty() || !UUID.isEmpty(); }
+    };
+
+    std::optional<TFacturaWeb> FacturaEnWeb(int IdPedido)
     {
         try {
             const soap::RespuestaLista<wsPedidos::clPedido> pedidos
@@ -63,11 +71,13 @@ namespace {
                     + Procedimiento + pedidos.Mensaje());
                 return std::nullopt;
             }
-            for (const wsPedidos::clPedido& pedido : pedidos)
-                if (!pedido.UUIDFactura.trimmed().isEmpty()
-                    || !pedido.FolioFactura.trimmed().isEmpty())
-                    return true;
-            return false;
+            for (const wsPedidos::clPedido& pedido : pedidos) {
+                const TFacturaWeb factura { pedido.FolioFactura.trimmed(),
+                    pedido.UUIDFactura.trimmed() };
+                if (factura.Existe())
+                    return factura;
+            }
+            return TFacturaWeb {};
         } catch (const std::exception& e) {
             EscribirLogExcepciones(
                 "Ocurrió un error al consultar la venta en web" + Procedimiento + MensajeDe(e));
@@ -91,10 +101,23 @@ namespace {
             {}, {}, {}, {});
     }
 
-    void Facturada(const QString& mensaje)
+    // The customer's printed copy of the stamped invoice, with the folio and fiscal id the web
+    // gives it; its path follows the service's message.
+    QString CopiaImpresa(
+        const TFormularioFactura& forma, const QString& rfc, std::optional<TFacturaWeb> web)
     {
-        if (!mensaje.isEmpty())
-            ShowMessage(mensaje);
+        if (!web)
+            web = FacturaEnWeb(VentaFacturar.IdPedido);
+        const TFacturaWeb datos = web.value_or(TFacturaWeb {});
+        const QString ruta = GuardarFacturaImpresa(
+            { VentaFacturar.IdPedido, forma, rfc, datos.Folio, datos.UUID });
+        return ruta.isEmpty() ? QStringLiteral("No se pudo generar la factura impresa.")
+                              : "Factura impresa para el cliente: " + ruta;
+    }
+
+    void Facturada(const QString& mensaje, const QString& copia)
+    {
+        ShowMessage(mensaje.isEmpty() ? copia : mensaje + "\r\n\r\n" + copia);
         LNPedidos::MarcarPedidoComoFacturado(VentaFacturar.IdPedido);
         RegresarPantallaOrigenFactura();
     }
@@ -118,16 +141,17 @@ void spdbtnGenerarFacturaClick()
     // The central side knows a stamping request only by the sale's web id: one request at most
     // until the page is opened again, and none when the web already shows the invoice.
     Pagina().HabilitarGenerar(false);
-    const std::optional<bool> facturada = FacturadaEnWeb(VentaFacturar.IdPedido);
-    if (!facturada) {
+    const std::optional<TFacturaWeb> enWeb = FacturaEnWeb(VentaFacturar.IdPedido);
+    if (!enWeb) {
         Pagina().HabilitarGenerar(true);
         return Mensaje(QStringLiteral("No se pudo consultar la venta en web; no se envió la "
                                       "factura. Intente de nuevo."));
     }
-    if (*facturada) {
+    if (enWeb->Existe()) {
         EscribirLogOperaciones("La venta " + QString::number(VentaFacturar.IdPedido)
             + " ya se encuentra facturada en web; se marcó como facturada");
-        return Facturada(QStringLiteral("La venta ya se encuentra facturada."));
+        return Facturada(
+            QStringLiteral("La venta ya se encuentra facturada."), CopiaImpresa(forma, rfc, enWeb));
     }
     EResultado resultado;
     try {
@@ -142,7 +166,7 @@ void spdbtnGenerarFacturaClick()
     const QString mensaje
         = ReglasFacturacion::MensajeConSaltos(resultado.Info ? resultado.Info->Mensaje : QString());
     if (resultado.Exito)
-        return Facturada(mensaje);
+        return Facturada(mensaje, CopiaImpresa(forma, rfc, std::nullopt));
     Mensaje(mensaje);
 }
 

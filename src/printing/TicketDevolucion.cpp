@@ -12,8 +12,10 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/DetallesLineaTicket.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/LecturaConfiguracionTicket.h"
+#include "printing/LineaTicketVenta.h"
 #include "printing/MemoFormato.h"
 #include "printing/NumeroALetra.h"
 #include "printing/TextoTicket.h"
@@ -119,31 +121,35 @@ struct TSumas {
 TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
     const std::vector<wsDetalleDevolucion::clDetalleDevolucion>& lista)
 {
-    AgregarSeparadorTicket(memo);
-    memo.Add(Izq("ARTÍCULO", 18) + " " + Der("CANTIDAD", 8) + " " + Der("PRECIO", 12));
-    memo.Add(Izq("DESCRIPCIÓN", 40));
-    AgregarSeparadorTicket(memo);
-    AgregarSeparadorTicket(memo);
+    AgregarEncabezadosLineasVenta(memo);
     memo.Add(QString());
     TSumas s;
     if (lista.size() < 2 || lista.front().IdRespuesta != 0)
         return s;
+    TConfiguracionTicket columnas;
+    columnas.UnidadProducto = true;
+    columnas.PrecioUnitario = Bandera(cfg, "PrecioUnitario");
     for (size_t i = 1; i < lista.size(); ++i) {
         const wsDetalleDevolucion::clDetalleDevolucion& l = lista[i];
         const double cantidad = l.Cantidad.ComoDouble();
-        QString linea
-            = Izq(l.NumeroProducto, 18) + " " + Der(FormatFloat(MascaraNumero, cantidad), 8) + " ";
-        if (Bandera(cfg, "PrecioUnitario"))
-            linea += Der(FormatFloat(MascaraMonedaCompacta(), l.Importe.ComoDouble()), 11);
-        memo.Add(Izq(linea, 40));
-        memo.Add(Izq(l.Producto, 40));
+        const double subTotal = RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
+        TLineaTicketVenta linea;
+        linea.Codigo = l.NumeroProducto;
+        linea.Descripcion = l.Producto;
+        linea.Cantidad = CantidadTicket(
+            cantidad, DetallesLineaTicket::DecimalesUnidad(l.Unidad, IdEmpresaActual, 2));
+        linea.Unidad = l.Unidad;
+        linea.Importe = subTotal;
+        linea.PrecioUnitario = cantidad != 0 ? subTotal / cantidad : 0;
+        AgregarLineaVenta(memo, columnas, linea);
         s.Cantidad += cantidad;
-        s.SubTotal += RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
+        s.SubTotal += subTotal;
         s.Total += RedondearDecimalesEmpresa(l.Importe.ComoDouble());
     }
     return s;
 }
 
+// The amounts before taxes add up to the sub-total; the taxes returned bridge it to the total.
 void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s)
 {
     AgregarSeparadorTicket(memo);
@@ -151,6 +157,11 @@ void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s)
     memo.Add(QString());
     if (Bandera(cfg, "SubTotal")) {
         memo.Add("     Sub-Total " + Der(FormatFloat(MascaraMoneda, s.SubTotal), 25));
+        memo.Add(QString());
+    }
+    const double impuestos = RedondearDecimalesEmpresa(s.Total - s.SubTotal);
+    if (Bandera(cfg, "SubTotal") && Bandera(cfg, "ImporteTotal") && impuestos != 0) {
+        memo.Add("     Impuestos: " + Der(FormatFloat(MascaraMoneda, impuestos), 24));
         memo.Add(QString());
     }
     if (Bandera(cfg, "ImporteTotal")) {

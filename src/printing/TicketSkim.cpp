@@ -160,16 +160,6 @@ void ImporteConLetra(TMemoFormato& memo, const QString& clave, double importe)
     memo.Add("");
 }
 
-void Pie(TMemoFormato& memo, const QString& mensajePie)
-{
-    if (Trim(QString(mensajePie).remove("<br/><br/>")).isEmpty())
-        return;
-    for (const QString& pieza : QString(mensajePie).replace("<br/><br/>", "|").split(u'|')) {
-        GeneraCadenaMultiple(memo, Trim(pieza), PosicionCentro, true);
-        memo.Add("");
-    }
-}
-
 // Builds the ticket; false when the company has no sale-ticket configuration.
 bool Construir(TMemoFormato& memo, int idTurno, int numero, int tipo, const QString& clave,
     const QString& concepto, double importe)
@@ -192,7 +182,7 @@ bool Construir(TMemoFormato& memo, int idTurno, int numero, int tipo, const QStr
     Movimiento(memo, tipo, clave, concepto, importe);
     if (Bandera(cfg, "ImporteConLetra"))
         ImporteConLetra(memo, clave, importe);
-    Pie(memo, cfg.FieldByName("MensajePie").AsString());
+    // The footer of the sale configuration thanks for a purchase: a cash movement has none.
     memo.SetFontColor(Qt::white);
     for (int i = 0; i < 3; ++i)
         memo.Add(".");

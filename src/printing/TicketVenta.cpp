@@ -3,16 +3,21 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/CDClientes.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDTiposCambios.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/DetallesLineaTicket.h"
 #include "printing/LecturaConfiguracionTicket.h"
+#include "printing/LineaTicketVenta.h"
 #include "printing/MemoFormato.h"
+#include "printing/ReglasFacturacion.h"
 #include "printing/TextoTicket.h"
 #include "printing/TicketVentaBloques.h"
 #include "printing/TicketVentaImpuestos.h"
@@ -27,18 +32,13 @@ const QString SinConfiguracion = QStringLiteral(
     "No es posible imprimir el ticket. La empresa seleccionada no cuenta con una configuración "
     "de ticket para ventas.");
 
-QString Dinero(double importe)
-{
-    return FormatFloat(MascaraMoneda, importe);
-}
-
 // What the ticket needs of the stored sale.
 struct TVentaTicket {
     TPedido Venta;
     APedidoDetalle Lineas;
     QString ClaveMoneda;
     QString DescripcionPlural;
-    int DiasCredito = 0; // granted by the sale's own credit check
+    int DiasCredito = 0; // granted to the sale by its credit check
 };
 
 TVentaTicket LeerVenta(int IdPedido)
@@ -51,15 +51,32 @@ TVentaTicket LeerVenta(int IdPedido)
     return v;
 }
 
+// The customer's legal name and RFC when the customer can ask for an invoice (a well-formed RFC
+// that is not the generic one of the public); the name only when the customer line lacks it.
+void ClienteFacturable(TMemoFormato& memo, const TConfiguracionTicket& cfg, int IdCliente)
+{
+    const TCliente cliente = CDClientes::ObtenerClientePorIdCliente(IdCliente);
+    const QString rfc = cliente.RFC.trimmed().toUpper();
+    if (cliente.IdCliente <= 0 || !ReglasFacturacion::RFCConFormato(rfc)
+        || ReglasFacturacion::RFCGenerico(rfc))
+        return;
+    if (!cfg.DatosCliente || !cfg.CamposDatosCliente.contains("RazonSocial"))
+        for (const QString& linea :
+            PartirEnPalabras("Razón social: " + cliente.RazonSocial.trimmed()))
+            AgregarLineaTicket(memo, linea);
+    AgregarLineaTicket(memo, "R.F.C. Cliente: " + rfc);
+}
+
 void BloqueVenta(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPedido& venta)
 {
     if (venta.IdPedido <= 0)
         return;
     AgregarSerieFolioFechaTicket(memo, venta.Serie, venta.Folio, venta.FechaTermino);
     AgregarPersonasTicket(memo, cfg, venta.IdVendedor, venta.IdCliente);
+    ClienteFacturable(memo, cfg, venta.IdCliente);
 }
 
-// The due date: the sale's end plus the credit days its own credit check granted.
+// The due date: the sale's end plus the credit days granted to it.
 void Vencimiento(
     TMemoFormato& memo, const TConfiguracionTicket& cfg, const TPedido& venta, int diasCredito)
 {
@@ -75,49 +92,67 @@ void Vencimiento(
         "Fecha Vencimiento: " + venta.FechaTermino.addDays(diasCredito).toString("dd/MM/yyyy"));
 }
 
+// What the totals are read from: amounts before discounts and taxes, the discounts taken, and
+// the totals charged (taxes included).
 struct TTotales {
     int Articulos = 0;
-    double SubTotal = 0;
+    double Importe = 0;
+    double Descuento = 0;
     double Total = 0;
+    double Impuestos() const { return Total - (Importe - Descuento); }
 };
 
-TArticuloTicket Articulo(const TPedidoDetalle& d)
+// The line's amount before its discount: its net amount plus what was taken off.
+double ImporteLinea(const TPedidoDetalle& d)
 {
-    TArticuloTicket a;
+    return RedondearDecimalesEmpresa(d.SubTotal + d.ImporteDescuento);
+}
+
+TLineaTicketVenta Linea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d)
+{
+    TLineaTicketVenta l;
     if (d.IdProducto == 0 && d.IdPaquete > 0) {
         const TPaquete paquete = CDPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
-        a.Codigo = paquete.Codigo;
-        a.Descripcion = paquete.Descripcion;
+        l.Codigo = paquete.Codigo;
+        l.Descripcion = paquete.Descripcion;
     } else {
         const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-        a.Codigo = producto.NumeroProducto;
-        a.Descripcion = producto.Descripcion;
+        l.Codigo = producto.NumeroProducto;
+        l.Descripcion = producto.Descripcion;
     }
-    a.Cantidad = FloatToStr(d.Cantidad);
-    a.Importe = d.Total;
-    a.Unidad = d.ClaveUnidad;
-    a.PorcDescuento = d.PorcentajeDescuento;
-    a.Observaciones = d.Observaciones;
-    return a;
+    const int decimales = DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, IdEmpresaActual,
+        cfg.NumeroDecimalesUnidades > 0 ? cfg.NumeroDecimalesUnidades : 2);
+    l.Cantidad = CantidadTicket(d.Cantidad, decimales);
+    l.Unidad = d.ClaveUnidad;
+    l.Importe = ImporteLinea(d);
+    l.PrecioUnitario = d.Cantidad != 0 ? l.Importe / d.Cantidad : 0;
+    l.PorcDescuento = d.PorcentajeDescuento;
+    l.Descuento = d.ImporteDescuento;
+    l.Detalles = DetallesLineaTicket::Detalles(d);
+    l.Observaciones = d.Observaciones;
+    return l;
 }
 
 TTotales Articulos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTicket& v)
 {
-    AgregarEncabezadosArticulos(
-        memo, Izq("DESCRIPCIÓN", 18) + " " + Der("UNIDAD", 12) + " " + Der("% DESC", 12));
+    AgregarEncabezadosLineasVenta(memo);
     TTotales t;
     for (const TPedidoDetalle& d : v.Lineas) {
         if (d.Baja)
             continue;
         ++t.Articulos;
-        t.SubTotal += d.SubTotal;
+        t.Importe += ImporteLinea(d);
+        t.Descuento += d.ImporteDescuento;
         t.Total += d.Total;
-        AgregarArticuloTicket(memo, cfg, Articulo(d));
+        AgregarLineaVenta(memo, cfg, Linea(cfg, d));
     }
     AgregarSeparadorTicket(memo);
     return t;
 }
 
+// Sub-total before discounts, the discount taken off it, the taxes and the total, so that a
+// reader can add them up. Without the discount line the sub-total is already net of it; without
+// the tax breakdown the taxes print as one amount.
 void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTicket& v,
     const TTotales& t, bool reimpresion)
 {
@@ -126,19 +161,25 @@ void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
         memo.Add(QString());
     }
     if (cfg.SubTotal) {
-        memo.Add("     Sub-Total " + Der(Dinero(t.SubTotal), 25));
+        const double subTotal = cfg.DesglosarDescuentos ? t.Importe : t.Importe - t.Descuento;
+        memo.Add("     Sub-Total " + Der(DineroTicket(subTotal), 25));
         memo.Add(QString());
     }
     if (cfg.DesglosarDescuentos) {
-        const double descuento = v.Venta.DescuentoTotal > 0 ? v.Venta.DescuentoTotal : 0;
-        memo.Add("     Descuento: " + Der(Dinero(descuento), 24));
-        memo.Add(QString());
+        const double descuento = t.Descuento > 0 ? t.Descuento : 0;
+        memo.Add("     Descuento: "
+            + Der(descuento > 0 ? "-" + DineroTicket(descuento) : DineroTicket(0), 24));
         memo.Add(QString());
     }
     if (cfg.ImporteImpuestos && cfg.DesglosarImpuestos)
         AgregarImpuestosTicketVentaGuardada(v.Venta, v.Lineas);
+    else if (RedondearDecimalesEmpresa(t.Impuestos()) != 0) {
+        memo.Add(
+            "     Impuestos: " + Der(DineroTicket(RedondearDecimalesEmpresa(t.Impuestos())), 24));
+        memo.Add(QString());
+    }
     if (cfg.ImporteTotal) {
-        memo.Add("     Total:" + Der(Dinero(t.Total), 29));
+        memo.Add("     Total:" + Der(DineroTicket(t.Total), 29));
         if (reimpresion)
             memo.Add(QString());
     }
@@ -156,6 +197,27 @@ bool EsCreditoConPago(int IdPedido)
     c.Open();
     return !c.IsEmpty() && c.FieldByName("TipoPagoCreCon").AsInteger() == 1
         && !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
+}
+
+// The references the cashier captured for the payments of form `TipoPago` (card voucher,
+// transfer key), in the order they were taken.
+QStringList ReferenciasPago(const TPedido& venta, const QString& TipoPago)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT ReferenciaFormaPago FROM idsMovtosVentas WHERE IdVenta = :PIdVenta AND "
+        "TipoMovimiento = 'A' AND Referencia = 'PAGO' AND IdAlmacen = :PIdAlmacen AND TipoPago = "
+        ":PTipoPago ORDER BY IdMovtoVenta");
+    c.ParamByName("PIdVenta").SetAsInteger(venta.IdPedido);
+    c.ParamByName("PIdAlmacen").SetAsInteger(venta.IdAlmacen);
+    c.ParamByName("PTipoPago").SetAsString(TipoPago);
+    c.Open();
+    QStringList referencias;
+    for (; !c.Eof(); c.Next()) {
+        const QString referencia = c.FieldByName("ReferenciaFormaPago").AsString().trimmed();
+        if (!referencia.isEmpty() && !referencias.contains(referencia))
+            referencias.append(referencia);
+    }
+    return referencias;
 }
 
 struct TPagos {
@@ -196,8 +258,10 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
         else
             pagos.Pagado += StrToFloat(FormatFloat(MascaraNumeroCompacta(), importe * tasa));
         AgregarLineaTicket(memo,
-            Izq(extranjera.isEmpty() ? tipo : extranjera, 18) + " " + Der(Dinero(importe), 20)
+            Izq(extranjera.isEmpty() ? tipo : extranjera, 18) + " " + Der(DineroTicket(importe), 20)
                 + " ");
+        for (const QString& referencia : ReferenciasPago(v.Venta, tipo))
+            GeneraCadenaMultiple(memo, "   Referencia: " + referencia, PosicionIzquierda, false);
         if (cfg.TipoCambio)
             AgregarLineaTicket(memo,
                 Izq("TC: " + c.FieldByName("ClaveMoneda").AsString() + " "
@@ -207,7 +271,8 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
     }
     const double resta = CDTiposCambios::ConversionMonedaBase(v.ClaveMoneda, t) - pagos.Pagado;
     if (credito && resta > 0)
-        AgregarLineaTicket(memo, Izq("Monto restante:", 18) + " " + Der(Dinero(resta), 20) + " ");
+        AgregarLineaTicket(
+            memo, Izq("Monto restante:", 18) + " " + Der(DineroTicket(resta), 20) + " ");
     memo.Add(QString());
     return pagos;
 }
@@ -223,6 +288,7 @@ void Construir(
     memo.SetCortarPapel(cfg.CortarPapel);
     AgregarEmpresaTicket(memo, cfg);
     AgregarLugarExpedicionTicket(memo, cfg, QStringLiteral("Tel Almacén: "));
+    AgregarSucursalTicket(memo, cfg, v.Venta.IdAlmacen);
     BloqueVenta(memo, cfg, v.Venta);
     AgregarObservacionesTicket(memo, cfg, v.Venta.ObservacionesPedido);
     Vencimiento(memo, cfg, v.Venta, v.DiasCredito);
@@ -248,7 +314,8 @@ void GenerarTicketVenta(
     QString folio;
     try {
         TVentaTicket venta = LeerVenta(IdPedido);
-        venta.DiasCredito = DiasCredito;
+        // A sale stored before its credit days were kept has none on record.
+        venta.DiasCredito = venta.Venta.DiasCredito > 0 ? venta.Venta.DiasCredito : DiasCredito;
         folio = venta.Venta.NumeroOrden;
         EscribirLogOperaciones("Se inició la impresión del ticket: " + folio);
         memo.Clear();

@@ -21,10 +21,10 @@
 
 namespace {
 
-TAlmacen AlmacenActual()
+TAlmacen LeerAlmacen(int IdAlmacen)
 {
     TConsulta c(DatosBrivalaVR(), "SELECT * FROM IdsAlmacenes WHERE IdAlmacen = :PIdAlmacen");
-    c.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    c.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacen);
     c.Open();
     const auto campo = [&](const char* n) { return c.FieldByName(n).AsString(); };
     TAlmacen a;
@@ -39,6 +39,7 @@ TAlmacen AlmacenActual()
     a.Estado = campo("Estado");
     a.Pais = campo("Pais");
     a.Telefono = campo("Telefono");
+    a.CP = campo("CP");
     return a;
 }
 
@@ -177,11 +178,35 @@ void AgregarLugarExpedicionTicket(
 {
     if (!cfg.LugarExpedicion)
         return;
-    const TAlmacen almacen = AlmacenActual();
+    const TAlmacen almacen = LeerAlmacen(IdAlmacenActual);
     if (cfg.FuenteLugarExpedicion == "A")
         LugarAlmacen(memo, cfg, almacen, EtiquetaTelefonoAlmacen);
     else
         LugarEmpresa(memo, cfg, almacen);
+    AgregarSeparadorTicket(memo);
+}
+
+void AgregarSucursalTicket(TMemoFormato& memo, const TConfiguracionTicket& cfg, int IdAlmacen)
+{
+    if (cfg.LugarExpedicion && cfg.FuenteLugarExpedicion == "A")
+        return;
+    const TAlmacen al = LeerAlmacen(IdAlmacen);
+    if (al.IdAlmacen <= 0)
+        return;
+    AgregarLineaTicket(memo, "Sucursal: " + al.Nombre);
+    QStringList calle;
+    for (const QString& parte : { al.Calle, al.NoExt.isEmpty() ? QString() : "No. " + al.NoExt,
+             al.NoInt.isEmpty() ? QString() : "Int. " + al.NoInt, al.Colonia })
+        if (!parte.trimmed().isEmpty())
+            calle.append(parte.trimmed());
+    GeneraCadenaMultiple(memo, calle.join(", "), PosicionIzquierda, false);
+    QStringList lugar;
+    for (const QString& parte : { al.Municipio, al.Ciudad, al.Estado, al.CP })
+        if (!parte.trimmed().isEmpty() && !lugar.contains(parte.trimmed()))
+            lugar.append(parte.trimmed());
+    GeneraCadenaMultiple(memo, lugar.join(", "), PosicionIzquierda, false);
+    if (!al.Telefono.isEmpty())
+        AgregarLineaTicket(memo, "Tel: " + al.Telefono);
     AgregarSeparadorTicket(memo);
 }
 

@@ -26,6 +26,10 @@ void AgregarEmpresaTicket(TMemoFormato& memo, const TConfiguracionTicket& cfg);
 void AgregarLugarExpedicionTicket(
     TMemoFormato& memo, const TConfiguracionTicket& cfg, const QString& EtiquetaTelefonoAlmacen);
 
+// The branch the sale was made at (name, address and phone of warehouse `IdAlmacen`) then a
+// separator, unless the place of issue already printed the register's warehouse.
+void AgregarSucursalTicket(TMemoFormato& memo, const TConfiguracionTicket& cfg, int IdAlmacen);
+
 // "Serie: ... Folio: ..." and "Fecha: ... Hora: ...". An invalid date prints the labels alone
 // and logs why.
 void AgregarSerieFolioFechaTicket(

@@ -17,8 +17,8 @@ QDateTime FechaOpcional(const TConsulta& c, const char* columna)
     return texto.isEmpty() ? QDateTime() : StrToDateTimeSqlLite(texto);
 }
 
-// Fills `p` from the current row; `completo` also reads the company and the discount total, and
-// takes an empty completion time as the zero date instead of failing.
+// Fills `p` from the current row; `completo` also reads the company, the discount total and the
+// credit days, and takes an empty completion time as the zero date instead of failing.
 void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
 {
     p.IdPedido = c.FieldByName("ID").AsInteger();
@@ -58,6 +58,8 @@ void LeerPedido(const TConsulta& c, TPedido& p, bool completo)
     p.ClaveMoneda = c.FieldByName("ClaveMoneda").AsString();
     p.ValorTipoCambio = c.FieldByName("ValorTipoCambio").AsFloat();
     p.ClaveMonedaBase = c.FieldByName("ClaveMonedaBase").AsString();
+    if (completo)
+        p.DiasCredito = c.FieldByName("DiasCredito").AsInteger();
 }
 
 // Every row of an open query that reads; a row that does not is logged and left out.

@@ -104,11 +104,12 @@ void CompletarEnEspera(int idVenta, const TVentaPorGuardar& venta)
     TConsulta c(DatosBrivalaVR(),
         "Update IdsPedidos Set DescuentoTotal = :PDescuentoTotal, PorcDescuentoGlobal = "
         ":PPorcDescuentoGlobal, IdEstatus = '2', IdVendedor = :PIdVendedor, FechaTermino  = "
-        ":PFechaTermino Where ID = :PID");
+        ":PFechaTermino, DiasCredito = :PDiasCredito Where ID = :PID");
     c.ParamByName("PDescuentoTotal").SetAsFloat(venta.DescuentoTotal);
     c.ParamByName("PPorcDescuentoGlobal").SetAsFloat(venta.PorcDescuentoGlobal);
     c.ParamByName("PIdVendedor").SetAsInteger(venta.IdVendedor);
     c.ParamByName("PFechaTermino").SetAsString(DateTimeToTexto(::Ahora()));
+    c.ParamByName("PDiasCredito").SetAsInteger(venta.DiasCredito);
     c.ParamByName("PID").SetAsInteger(idVenta);
     if (c.ExecSQL() == 0)
         throw EConvertError("No existe la venta " + QString::number(idVenta));

@@ -127,7 +127,9 @@ private:
     std::optional<int> Guardar()
     {
         Paso(EPasoPago::AntesDeGuardar);
-        const TVentaGuardada guardada = s_.GuardarVenta(c_, saldo_);
+        TCapturaPago captura = c_;
+        captura.Venta.DiasCredito = diasCredito_;
+        const TVentaGuardada guardada = s_.GuardarVenta(captura, saldo_);
         if (!guardada.Guardada) {
             Paso(EPasoPago::SoloRestaurar);
             return std::nullopt;

@@ -52,17 +52,18 @@ int InsertarEncabezado(const TVentaPorGuardar& venta, const QString& estatus,
     return UltimoIdInsertado();
 }
 
-void Finalizar(int idPedido, double porcDescuentoGlobal)
+void Finalizar(int idPedido, double porcDescuentoGlobal, int diasCredito)
 {
     TConsulta finaliza(DatosBrivalaVR(),
         "update  IdsPedidos set  FotoDespues = :FotoAntes, LatD =:LatD, LonD = :LonD, "
-        "FechaTermino = :FechaTermino, PorcDescuentoGlobal = :PorcDescuentoGlobal where id = "
-        ":ID");
+        "FechaTermino = :FechaTermino, PorcDescuentoGlobal = :PorcDescuentoGlobal, DiasCredito = "
+        ":PDiasCredito where id = :ID");
     finaliza.ParamByName("FotoAntes").SetAsBytes(FotoSinFoto());
     finaliza.ParamByName("LatD").SetAsFloat(0);
     finaliza.ParamByName("LonD").SetAsFloat(0);
     finaliza.ParamByName("FechaTermino").SetAsString(DateTimeToTexto(::Ahora()));
     finaliza.ParamByName("PorcDescuentoGlobal").SetAsFloat(porcDescuentoGlobal);
+    finaliza.ParamByName("PDiasCredito").SetAsInteger(diasCredito);
     finaliza.ParamByName("ID").SetAsInteger(idPedido);
     finaliza.ExecSQL();
 }
@@ -104,7 +105,7 @@ TEncabezadoGuardado GuardarEncabezado(
     Exigir(CDCajas::IncrementarFolioVentaCaja(caja, empresa, TipoPago));
     Exigir(CDPedidosDetalle::AgregarPedidoDetalle(Venta.Detalles, guardado.IdPedido));
     CDImpuestosDetalles::AgregarImpuestosVenta(guardado.IdPedido, Venta.Impuestos);
-    Finalizar(guardado.IdPedido, Venta.PorcDescuentoGlobal);
+    Finalizar(guardado.IdPedido, Venta.PorcDescuentoGlobal, Venta.DiasCredito);
     return guardado;
 }
 

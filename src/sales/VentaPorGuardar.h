@@ -49,6 +49,7 @@ struct TVentaPorGuardar {
     bool AplicarPago = false;
     APagoCapturado Pagos;
     double SaldoPorPagar = 0;
+    int DiasCredito = 0; // granted by the customer's credit check; stored with the sale
 
     // The held sale being completed and the credit sale taking payments; 0 = none.
     int IdVentaEnEspera = 0;

@@ -71,6 +71,7 @@ void Catalogos(FakeCentral& central)
             Metodo("PPD", "Pago en parcialidades o diferido") }));
     central.Responder(endpoint, "ObtenerFormasPagosSAT",
         ConEstado(std::vector { Forma("01", "Efectivo"), Forma("03", "Transferencia electrónica"),
+            Forma("04", "Tarjeta de crédito"), Forma("28", "Tarjeta de débito"),
             Forma("99", "Por definir") }));
     central.Responder(endpoint, "ObtenerRegimenesFiscalesSAT",
         ConEstado(std::vector { Regimen("601", "General de Ley Personas Morales", true, false),

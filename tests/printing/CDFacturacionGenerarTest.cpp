@@ -2,6 +2,8 @@
 
 #include "support/Casos.h"
 
+#include <QFile>
+
 namespace {
 
 class GenerarFacturaTest : public FacturacionPrueba {
@@ -109,9 +111,19 @@ TEST_F(GenerarFacturaTest, ExitoMuestraElMensajeEnLineasYMarcaLaVenta)
     Generar();
     ASSERT_EQ(1, int(facturas->Facturas().size()));
     const FacturaCentral f = facturas->Facturas().front();
-    EXPECT_EQ(QStringList({ "Factura generada correctamente.\r\nFolio: " + f.folio
-                  + "\r\nUUID: " + f.uuid }),
-        mensajes.Textos());
+    ASSERT_EQ(1, mensajes.Textos().size());
+    const QStringList partes = mensajes.Textos().front().split("\r\n\r\n");
+    ASSERT_EQ(2, partes.size()) << mensajes.Textos().front().toStdString();
+    EXPECT_EQ(
+        "Factura generada correctamente.\r\nFolio: " + f.folio + "\r\nUUID: " + f.uuid, partes[0]);
+    // The customer's copy: a PDF named after the sale, beside the database.
+    const QString prefijo = "Factura impresa para el cliente: ";
+    ASSERT_TRUE(partes[1].startsWith(prefijo)) << partes[1].toStdString();
+    const QString ruta = partes[1].mid(prefijo.size());
+    EXPECT_TRUE(ruta.endsWith("/Facturas/Factura-A-1.pdf")) << ruta.toStdString();
+    QFile pdf(ruta);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ("4", Estatus());
     EXPECT_EQ(static_cast<QWidget*>(ventana.tbitemBusquedaArticulos), Pestana());
     EXPECT_TRUE(Pagina()->edtRFCReceptor->text().isEmpty());
@@ -149,7 +161,10 @@ TEST_F(GenerarFacturaTest, RespuestaPerdidaEsDesconocidaYNoSeFacturaDosVeces)
     EXPECT_EQ(1, Solicitudes("Facturar"));
     EXPECT_EQ(1, int(facturas->Facturas().size()));
     EXPECT_EQ("4", Estatus());
-    EXPECT_EQ(QStringList({ "La venta ya se encuentra facturada." }), mensajes.Textos());
+    ASSERT_EQ(1, mensajes.Textos().size());
+    EXPECT_TRUE(mensajes.Textos().front().startsWith(
+        "La venta ya se encuentra facturada.\r\n\r\nFactura impresa para el cliente: "))
+        << mensajes.Textos().front().toStdString();
 }
 
 TEST_F(GenerarFacturaTest, LecturaFallidaNoEnviaNada)

@@ -1,5 +1,8 @@
 #include "FacturacionPrueba.h"
 
+#include "printing/FacturaImpresa.h"
+#include "printing/GanchosPaginaFacturacion.h"
+
 #include "services/wsConfiguracionCFDs.h"
 #include "services/wsFacturacionTimbrado.h"
 #include "support/Casos.h"
@@ -167,6 +170,106 @@ TEST_F(CDFacturacionTest, ListaLasLineasQueNoSePuedenFacturar)
         Pagina()->memProductosFactura->toPlainText().split('\n'));
     EXPECT_TRUE(Pagina()->layProductosFactura->isVisible());
     EXPECT_FALSE(Pagina()->spdbtnGenerarFactura->isEnabled());
+}
+
+}
+
+namespace {
+
+// The payments of sale A-1 and the form the page offers first: the SAT key of the register's
+// form that paid most of the sale, cash counted net of its change; without payments, the
+// customer's own form.
+struct PagoVenta {
+    const char* forma;
+    double importe;
+    double cambio;
+};
+
+struct CasoFormaVenta : CasoTabla {
+    std::vector<PagoVenta> pagos;
+    const char* forma;
+};
+
+const CasoFormaVenta CasosFormaVenta[] = {
+    { { "TarjetaDeCredito" }, { { "Tarjeta de crédito", 100, 0 } }, "Tarjeta de crédito" },
+    // 200 handed in cash with 160 of change pays 40; the debit card pays the other 60.
+    { { "DebitoPagaMasQueElEfectivoNeto" },
+        { { "Efectivo", 200, 160 }, { "Tarjeta de débito", 60, 0 } }, "Tarjeta de débito" },
+    { { "SoloEfectivo" }, { { "Efectivo", 100, 0 } }, "Efectivo" },
+    { { "SinPagosLaDelCliente" }, {}, "Transferencia electrónica" },
+};
+
+class FormaPagoVentaTest : public FacturacionPrueba,
+                           public testing::WithParamInterface<CasoFormaVenta> { };
+
+TEST_P(FormaPagoVentaTest, LaFormaDePagoEsLaDeLaVenta)
+{
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                "NombreCaja, FormaPago, ClaveSAT) VALUES (1, 1, 1, 'Caja 1', 'Efectivo', '01'), "
+                "(2, 1, 4, 'Caja 1', 'Tarjeta de crédito', '04'), (3, 1, 5, 'Caja 1', 'Tarjeta de "
+                "débito', '28')");
+    for (const PagoVenta& pago : GetParam().pagos)
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsMovtosVentas (TipoMovimiento, IdVenta, "
+                                   "Referencia, TipoPago, ImporteMovimiento, CambioVenta, "
+                                   "IdAlmacen) VALUES ('A', 1, 'PAGO', '%1', %2, %3, 1)")
+                        .arg(QString::fromUtf8(pago.forma))
+                        .arg(pago.importe)
+                        .arg(pago.cambio));
+
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+
+    EXPECT_EQ(QString::fromUtf8(GetParam().forma), Pagina()->cbFormaPagoFactura->currentText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FormaPagoVentaTest, testing::ValuesIn(CasosFormaVenta), NombreCaso);
+
+}
+
+namespace {
+
+// A sale of one "Martillo" at 100.00 plus 16 % IVA paid by credit card: the page offers the card
+// form, the customer's copy carries it with the item and totals, and stamping writes it as a PDF.
+TEST_F(CDFacturacionTest, VentaConTarjetaSeFacturaConSuFormaYSeEntregaImpresa)
+{
+    bd.Ejecutar("UPDATE IdsPedidos SET ClaveMoneda = 'MXN' WHERE ID = 1");
+    bd.Ejecutar("UPDATE IdsPedidosDetalle SET SubTotal = 100, Total = 116 WHERE IDPEd = 1");
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                "NombreCaja, FormaPago, ClaveSAT) VALUES (2, 1, 4, 'Caja 1', 'Tarjeta de "
+                "crédito', '04')");
+    bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, IdVenta, Referencia, TipoPago, "
+                "ImporteMovimiento, IdAlmacen, ReferenciaFormaPago) VALUES ('A', 1, 'PAGO', "
+                "'Tarjeta de crédito', 116, 1, '004512')");
+
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_EQ("Tarjeta de crédito", Pagina()->cbFormaPagoFactura->currentText());
+
+    const std::optional<TComprobanteFactura> copia = ComprobanteFacturaTimbrada(
+        { 9001, GanchosPaginaFacturacion().Formulario(), "ALE010101AB1", "F-1", "UUID-1" });
+    ASSERT_TRUE(copia.has_value());
+    QStringList lineas;
+    for (const QString& linea : LineasComprobanteFactura(*copia))
+        lineas.append(linea.simplified());
+    for (const char* esperada :
+        { "Folio: F-1", "Folio fiscal (UUID): UUID-1", "Venta: A-1", "Nombre: Abarrotes La Esquina",
+            "RFC: ALE010101AB1", "Uso CFDI: G03 - Gastos en general",
+            "Método de pago: Pago en una sola exhibición", "Forma de pago: Tarjeta de crédito",
+            // 1 x 100.00 = 100.00 before the tax; 100.00 + 16.00 = 116.00.
+            "1 27111600 Martillo $ 100.00 $ 100.00", "Sub-Total: $ 100.00",
+            "Impuestos trasladados: $ 16.00", "Total MXN: $ 116.00" })
+        EXPECT_TRUE(lineas.contains(QString::fromUtf8(esperada)))
+            << esperada << "\n"
+            << lineas.join("\n").toStdString();
+
+    Pagina()->spdbtnGenerarFactura->click();
+    ASSERT_EQ(1, mensajes.Textos().size());
+    EXPECT_TRUE(mensajes.Textos().front().contains("Factura impresa para el cliente: "))
+        << mensajes.Textos().front().toStdString();
+    EXPECT_EQ("04", [&] {
+        for (const PeticionRecibida& p : central.Peticiones())
+            if (p.operacion == u"Facturar")
+                return p.Parametro("ClaveFormaPago")->texto;
+        return QString();
+    }());
 }
 
 }

@@ -31,21 +31,20 @@ const QStringList TicketEfectivo {
     "",
     "Fecha Vencimiento: 20/03/2024           ",
     "----------------------------------------",
-    "ARTÍCULO           CANTIDAD       PRECIO",
-    "DESCRIPCIÓN              UNIDAD       % ",
+    "ARTÍCULO / DESCRIPCIÓN                  ",
+    "CANTIDAD UNIDAD    P. UNIT.      IMPORTE",
     "----------------------------------------",
     "----------------------------------------",
-    "A-11                      2     $116.00 ",
-    "Café molido                PZA     5.00 ",
-    "PQ-30                     1      $50.00 ",
-    "Desayuno                   PZA     5.00 ",
+    "A-11 Café molido                        ",
+    "       2 PZA        $ 50.00     $ 100.00",
+    "PQ-30 Desayuno                          ",
+    "       1 PZA        $ 50.00      $ 50.00",
     "----------------------------------------",
     "     Cantidad de P.                    2",
     "",
     "     Sub-Total                  $ 150.00",
     "",
     "     Descuento:                   $ 0.00",
-    "",
     "",
     "     IVA 16%:                    $ 16.00",
     "",
@@ -128,10 +127,10 @@ TEST_F(TicketVentaTest, ReimpresionConEncabezadoImpuestosGuardadosYDetalle)
         QStringList({ "  *** REIMPRESIÓN ***                   ", "", "",
             "Fecha Reimpresión: 05/03/2024 12:00:00  " }));
     EXPECT_FALSE(l.join("\n").contains("Vencimiento")) << "no credit days granted";
-    EXPECT_EQ(Tramo(l, "A-11", 5),
-        QStringList({ "A-11                      2     $116.00 ",
-            "Café molido/ " + QString(17, u' ') + "PZA     5.", "",
-            "Molido fino                             ", "" }));
+    EXPECT_EQ(Tramo(l, "A-11", 4),
+        QStringList({ "A-11 Café molido                        ",
+            "       2 PZA        $ 50.00     $ 100.00", "   Molido fino                          ",
+            "PQ-30 Desayuno                          " }));
     EXPECT_EQ(Tramo(l, "     IVA", 6),
         QStringList({ "     IVA 16%:                    $ 16.00", "",
             "     IEPS:                        $ 1.50", "",
@@ -206,6 +205,127 @@ const CasoPago CasosPago[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, TicketVentaPagosTest, ::testing::ValuesIn(CasosPago),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A mixed sale as the customer reads it: a discounted taxed line, a long description sold by
+// weight from a lot with customs papers, a variant, a card payment with its voucher, an
+// invoiceable customer and the branch it was sold at.
+class TicketVentaLegibleTest : public TicketVentaTest {
+protected:
+    void SetUp() override
+    {
+        TicketVentaTest::SetUp();
+        Configuracion("LugarExpedicion = '0', CamposDatosCliente = 'NumeroCliente', "
+                      "MensajePie = ''");
+        bd.Ejecutar("UPDATE IdsClientes SET RFCCliente = 'CSE010101AB1', RazonSocial = "
+                    "'Cliente Setenta SA de CV' WHERE CIDCliente = 70");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, IdEmpresa) "
+                    "VALUES (13, 13, 'C-13', 'Azúcar morena estándar en costal de 25 "
+                    "kilogramos', 1)");
+        bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                    "NumeroDecimales) VALUES (3, 1, 'KG', 3)");
+        bd.Ejecutar("INSERT INTO IdsProductosCapas (IdProductoCapaServidor, IdProducto, "
+                    "NumeroSerie, NumeroLote, NumeroPedimento, Aduana) VALUES (900, 13, '', "
+                    "'L-0724', '24 21 3456 4000123', 'Veracruz')");
+        bd.Ejecutar("INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, "
+                    "IdProducto, DescripcionCaracteristica1, DescripcionCaracteristica2, "
+                    "DescripcionCaracteristica3) VALUES (500, 12, 'Rojo', 'Grande', '')");
+        Venta(1);
+        // 2 PZA x 50.00 = 100.00 less 10 % (10.00) = 90.00 net, IVA 16 % 14.40: 104.40.
+        LineaCompleta("11, 2, 90, 104.40, 10, 10, 'PZA', 0, 0");
+        // 2.5 KG (stored with float noise) x 24.00 = 60.00, no tax, from lot 900.
+        LineaCompleta("13, 2.5000004, 60, 60, 0, 0, 'KG', 900, 0");
+        // 1 PZA x 20.00 of variant 500, no tax.
+        LineaCompleta("12, 1, 20, 20, 0, 0, 'PZA', 0, 500");
+        bd.Ejecutar("INSERT INTO IdsImpuestosDetalles (IdPedido, Nombre, Impuesto) VALUES (1, "
+                    "'IVA 16% $', 14.40)");
+        Cargo(1, 2);
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, IdVenta, Referencia, TipoPago, "
+                    "ImporteMovimiento, IdAlmacen, ClaveMoneda, MonedaExtranjera, "
+                    "ValorTipoCambio, ReferenciaFormaPago) VALUES ('A', 1, 'PAGO', 'Tarjeta de "
+                    "crédito', 184.40, 5, 'MXN', '', 1, 'VOUCHER 004512')");
+    }
+
+    // IdProducto, Cantidad, SubTotal (net), Total, ImporteDescuento, PorcDescuento,
+    // ClaveUnidad, IdProdCapa, IdProdCaracteristica of a line of sale 1.
+    void LineaCompleta(const QString& valores) const
+    {
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, SubTotal, Total, "
+                    "ImporteDescuento, PorcDescuento, ClaveUnidad, IdProdCapa, "
+                    "IdProdCaracteristica, IdPaquete, Baja) VALUES (1, "
+            + valores + ", 0, 0)");
+    }
+};
+
+TEST_F(TicketVentaLegibleTest, CadaDatoImpresoYLasCuentasCuadran)
+{
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    const QStringList l = Lineas();
+    EXPECT_EQ(Tramo(l, "Sucursal", 5),
+        QStringList({ "Sucursal: Centro                        ",
+            "Av. Juárez, No. 10, Int. B, Centro      ", "Puebla, Pue, 72000                      ",
+            "Tel: 222 555 0101                       ", QString(40, u'-') }));
+    EXPECT_EQ(Tramo(l, "Cliente", 3),
+        QStringList({ "Cliente: C-70                           ",
+            "Razón social: Cliente Setenta SA de CV  ",
+            "R.F.C. Cliente: CSE010101AB1            " }));
+    EXPECT_EQ(Tramo(l, "ARTÍCULO", 2),
+        QStringList({ "ARTÍCULO / DESCRIPCIÓN                  ",
+            "CANTIDAD UNIDAD    P. UNIT.      IMPORTE" }));
+    EXPECT_EQ(Tramo(l, "A-11", 13),
+        QStringList({ "A-11 Café molido                        ",
+            "       2 PZA        $ 50.00     $ 100.00", "   Descuento 10.00%             -$ 10.00",
+            "C-13 Azúcar morena estándar en costal de", "25 kilogramos                           ",
+            "     2.5 KG         $ 24.00      $ 60.00", "   Lote: L-0724                         ",
+            "   Pedimento: 24 21 3456 4000123        ", "   Aduana: Veracruz                     ",
+            "B-12 Azúcar                             ", "       1 PZA        $ 20.00      $ 20.00",
+            "   Variante: Rojo/Grande                ", QString(40, u'-') }));
+    // Items 100.00 + 60.00 + 20.00 = 180.00; 180.00 - 10.00 + 14.40 = 184.40 charged.
+    EXPECT_EQ(Tramo(l, "     Cantidad", 9),
+        QStringList({ "     Cantidad de P.                    3", "",
+            "     Sub-Total                  $ 180.00", "",
+            "     Descuento:                 -$ 10.00", "",
+            "     IVA 16%:                    $ 14.40", "",
+            "     Total:                     $ 184.40" }));
+    EXPECT_EQ(Tramo(l, "Tarjeta", 3),
+        QStringList({ "Tarjeta de crédito             $ 184.40 ",
+            "   Referencia: VOUCHER 004512           ", "" }));
+    EXPECT_FALSE(l.join("\n").contains("Total Cambio")) << "no cash, no change";
+}
+
+// Quantities print in the decimals of their unit, without trailing zeros.
+TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
+{
+    struct Caso {
+        const char* nombre;
+        double cantidad;
+        const char* unidad;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        { "CajaEnteraConRuido", 0.9999997, "CJA", "       1 CJA" },
+        { "KilosConTresDecimales", 1.2346, "KG", "   1.235 KG " },
+        { "MedioKilo", 0.5, "KG", "     0.5 KG " },
+        { "SinUnidadConocidaDosDecimales", 3.14159, "XX", "    3.14 XX " },
+    };
+    Configuracion();
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                "NumeroDecimales) VALUES (3, 1, 'KG', 3), (4, 1, 'CJA', 0)");
+    Venta(1);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        bd.Ejecutar("DELETE FROM IdsPedidosDetalle");
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, "
+                                   "SubTotal, Total, ClaveUnidad, Baja) VALUES (1, 12, %1, 10, 10, "
+                                   "'%2', 0)")
+                        .arg(caso.cantidad, 0, 'g', 10)
+                        .arg(caso.unidad));
+
+        CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+        EXPECT_EQ(Tramo(Lineas(), "B-12", 2).value(1).left(12), caso.esperada);
+    }
+}
 
 TEST_F(TicketVentaTest, TodasLasLineasCanceladasCuentaCero)
 {

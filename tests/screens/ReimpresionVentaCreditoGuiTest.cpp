@@ -120,8 +120,8 @@ protected:
 };
 
 // A credit sale's reprint shows its due date, its end day plus the 30 days granted, after the
-// page has moved on to a new sale. A cash sale stored next has no due date, and the credit days
-// leave with the sale they were granted to.
+// page has moved on to a new sale. A cash sale stored next has no due date, and the credit sale
+// keeps its own: the credit days are stored with the sale they were granted to.
 TEST_F(ReimpresionVentaCreditoGuiTest, LaReimpresionDeUnaVentaACreditoMuestraSuVencimiento)
 {
     Vender(QString::fromUtf8("Crédito"));
@@ -140,16 +140,19 @@ TEST_F(ReimpresionVentaCreditoGuiTest, LaReimpresionDeUnaVentaACreditoMuestraSuV
     Vender("Contado");
     ASSERT_EQ(bd.Filas("SELECT ID, NumeroOrden FROM IdsPedidos ORDER BY ID"),
         QStringList({ "1|CR7", "2|A15" }));
+    const QString vencimientoCR7
+        = ("Fecha Vencimiento: " + Termino(1).addDays(30).toString("dd/MM/yyyy")).leftJustified(40);
     const struct {
         int fila;
         const char* venta;
-    } casos[] = { { 1, "Serie: A                      Folio: 15 " },
-        { 0, "Serie: CR                      Folio: 7 " } };
+        QStringList vencimiento;
+    } casos[] = { { 1, "Serie: A                      Folio: 15 ", {} },
+        { 0, "Serie: CR                      Folio: 7 ", { vencimientoCR7 } } };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.venta);
         const QStringList lineas = Reimprimir(caso.fila);
         EXPECT_EQ(Tramo(lineas, "Serie:", 1), QStringList { caso.venta });
-        EXPECT_EQ(Tramo(lineas, "Fecha Vencimiento:", 1), QStringList());
+        EXPECT_EQ(Tramo(lineas, "Fecha Vencimiento:", 1), caso.vencimiento);
     }
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }

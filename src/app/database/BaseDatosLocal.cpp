@@ -5,6 +5,7 @@
 #include "app/Logs.h"
 #include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/db/sqlcipher/Cifrado.h"
 #include "platform/ini/IniFile.h"
@@ -121,6 +122,39 @@ void CrearTablasBD()
     }
 }
 
+namespace {
+
+// Whether `tabla` lacks `columna`; a file without the table lacks nothing.
+bool FaltaColumna(const QString& tabla, const QString& columna)
+{
+    TConsulta c(DatosBrivalaVR(), "PRAGMA table_info(" + tabla + ")");
+    c.Open();
+    if (c.IsEmpty())
+        return false;
+    for (; !c.Eof(); c.Next())
+        if (c.FieldByName("name").AsString().compare(columna, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+void AnadirColumnasFaltantes()
+{
+    for (const TColumnaAnadida& columna : ColumnasAnadidas()) {
+        const QString tabla = QLatin1String(columna.Tabla);
+        const QString nombre = QLatin1String(columna.Columna);
+        try {
+            if (FaltaColumna(tabla, nombre))
+                DatosBrivalaVR().EjecutarScript("ALTER TABLE " + tabla + " ADD COLUMN " + nombre
+                    + " " + QLatin1String(columna.Tipo));
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e) + " Error al agregar la columna " + nombre
+                + " a la tabla " + tabla + " de BD : " + MensajeDe(e));
+        }
+    }
+}
+
+}
+
 void ActualizarTablasBD()
 {
     for (const TTablaLocal* tabla : TablasActualizacion()) {
@@ -131,6 +165,7 @@ void ActualizarTablasBD()
                 + QLatin1String(tabla->Nombre) + " de BD : " + MensajeDe(e));
         }
     }
+    AnadirColumnasFaltantes();
     for (const char* indice : IndicesLocales()) {
         try {
             DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));

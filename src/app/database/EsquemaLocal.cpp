@@ -90,7 +90,8 @@ const TTablaLocal tablas[] = {
         "CorteCajaRealizado INTEGER, ObservacionesPedido TEXT, Pendiente TEXT, "
         "FechaHoraEnvioWeb TEXT, IdAlmacen INTEGER, FechaHoraCancelacion TEXT, "
         "PorcDescuentoGlobal Real, IdEmpresa INTEGER, DescuentoTotal REAL, IdVendedor INTEGER, "
-        "ClaveMoneda TEXT, ValorTipoCambio REAL, ClaveMonedaBase TEXT, Referencia TEXT)" },
+        "ClaveMoneda TEXT, ValorTipoCambio REAL, ClaveMonedaBase TEXT, Referencia TEXT, "
+        "DiasCredito INTEGER)" },
     { "IdsPedidosDetalle", 16, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPedidosDetalle (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
         "IDPEd INTEGER, IDPRoducto INTEGER, Cantidad REAL, PrecioUnitario REAL, SubTotal REAL, "
@@ -380,6 +381,10 @@ const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS IxMovtosVentasVenta ON idsMovtosVentas (IdVenta)",
 };
 
+const TColumnaAnadida anadidas[] = {
+    { "IdsPedidos", "DiasCredito", "INTEGER" },
+};
+
 // Table, condition. A sale counts until its header went up with nothing left pending, held and
 // cancelled ones included; lines, payments and return rows until their sent mark or server id
 // (removed lines, charge rows and cancelled returns never go up on their own); a cash cut until
@@ -501,6 +506,11 @@ QString LotesTablaSQLServer(const TTablaLocal& tabla)
 std::span<const TTablaLocal> TablasLocales()
 {
     return tablas;
+}
+
+std::span<const TColumnaAnadida> ColumnasAnadidas()
+{
+    return anadidas;
 }
 
 std::span<const char* const> IndicesLocales()

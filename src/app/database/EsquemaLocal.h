@@ -18,6 +18,16 @@ struct TTablaLocal {
     const char* Sentencia; // SQLite's CREATE TABLE IF NOT EXISTS statement
 };
 
+// Columns added to a table after files with that table were in use: an existing file gets them
+// at start, since its table is not created again.
+struct TColumnaAnadida {
+    const char* Tabla;
+    const char* Columna;
+    const char* Tipo;
+};
+
+std::span<const TColumnaAnadida> ColumnasAnadidas();
+
 // All tables in creation order.
 std::span<const TTablaLocal> TablasLocales();
 

@@ -180,6 +180,24 @@ TEST_F(BaseDatosLocalTest, SegundoArranqueNoCambiaNada)
         QStringList({ "marca" }));
 }
 
+TEST_F(BaseDatosLocalTest, ArchivoAnteriorRecibeLosDiasDeCreditoDeLaVentaYConservaSusFilas)
+{
+    QDir().mkpath(carpeta());
+    Ejecutar(Plano(archivo()),
+        { "CREATE TABLE IdsPedidos (ID INTEGER PRIMARY KEY AUTOINCREMENT, NumeroOrden text)",
+            "INSERT INTO IdsPedidos (NumeroOrden) VALUES ('A-1')" });
+
+    Abrir();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    TConsulta(DatosBrivalaVR(), "UPDATE IdsPedidos SET DiasCredito = 30").ExecSQL();
+    EXPECT_EQ(
+        Columna(ConClave(archivo()), "SELECT NumeroOrden || ':' || DiasCredito FROM IdsPedidos"),
+        QStringList({ "A-1:30" }));
+    EXPECT_FALSE(LeerLog(ArchivoLogExcepciones).contains("DiasCredito"))
+        << LeerLog(ArchivoLogExcepciones).toStdString();
+}
+
 TEST_F(BaseDatosLocalTest, SentenciaDeActualizacionFallidaSeRegistraYLasDemasSiguen)
 {
     QDir().mkpath(carpeta());

@@ -87,7 +87,8 @@ const TablaEsperada tablasEsperadas[] = {
         "IdCaja:INTEGER|CorteCajaRealizado:INTEGER|ObservacionesPedido:TEXT|Pendiente:TEXT|"
         "FechaHoraEnvioWeb:TEXT|IdAlmacen:INTEGER|FechaHoraCancelacion:TEXT|"
         "PorcDescuentoGlobal:Real|IdEmpresa:INTEGER|DescuentoTotal:REAL|IdVendedor:INTEGER|"
-        "ClaveMoneda:TEXT|ValorTipoCambio:REAL|ClaveMonedaBase:TEXT|Referencia:TEXT" },
+        "ClaveMoneda:TEXT|ValorTipoCambio:REAL|ClaveMonedaBase:TEXT|Referencia:TEXT|"
+        "DiasCredito:INTEGER" },
     { 16, "IdsPedidosDetalle",
         "ID:INTEGER:PA|IDPEd:INTEGER|IDPRoducto:INTEGER|Cantidad:REAL|PrecioUnitario:REAL|"
         "SubTotal:REAL|Total:REAL|IDPEdidoDetalle:INTEGER|ImporteDescuento:REAL|"
