@@ -76,12 +76,12 @@ protected:
 
 const CasoExistencia Casos[] = {
     // 10 - 2 sold = 8; one piece back: 9.
-    { "Lote", 0, "1", "IdsExistenciaCapas", "IdProductoCapa", 2401, "8.0", "9.0", "40.0" },
+    { "Lote", 0, "1", "IdsExistenciaCapas", "IdProductoCapa", 2401, "8", "9", "40" },
     // 11 - 3 boxes x 2 = 5 pieces; 2 boxes back = 4 pieces: 9.
-    { "Variante", 1, "2", "IdsExistenciaCaracteristicas", "IdProductoCaracteristica", 301, "5.0",
-        "9.0", "30.0" },
+    { "Variante", 1, "2", "IdsExistenciaCaracteristicas", "IdProductoCaracteristica", 301, "5",
+        "9", "30" },
     // The one piece of the series sold (0 left) comes back: 1.
-    { "Serie", 2, "1", "IdsExistenciaCapas", "IdProductoCapa", 501, "0.0", "1.0", "" },
+    { "Serie", 2, "1", "IdsExistenciaCapas", "IdProductoCapa", 501, "0", "1", "" },
 };
 
 TEST_F(DevolucionExistenciasGuiTest, LaDevolucionConfirmadaRegresaCadaPiezaASuOrigen)
@@ -113,7 +113,7 @@ TEST_F(DevolucionExistenciasGuiTest, ConfirmarDosVecesRegresaUnaSolaVez)
     pagina->btnConfirmarDevolucionClick();
     EXPECT_EQ(Ultimo(), "La devolución se encuentra confirmada, terminada o cancelada");
     Aceptar();
-    EXPECT_EQ(Existencia(Casos[0], 2), "9.0");
+    EXPECT_EQ(Existencia(Casos[0], 2), "9");
     EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion FROM IdsDevoluciones"), QStringList({ "2" }));
 }
 
@@ -126,13 +126,13 @@ TEST_F(DevolucionExistenciasGuiTest, CancelarLaConfirmadaRetiraLoRegresado)
     pagina->btnCancelarDevolucion->click();
     Aceptar();
     ASSERT_EQ(pagina->edtEstatusDevolucion->text(), "CANCELADA");
-    EXPECT_EQ(Existencia(Casos[0], 2), "8.0");
+    EXPECT_EQ(Existencia(Casos[0], 2), "8");
 
     pagina->spdbtnNuevaDevolucion->click();
     Tomar(QStringLiteral("7"), QStringLiteral("B"));
     Devolver(QStringLiteral("1"), 0);
     Confirmar();
-    ASSERT_EQ(Existencia(Casos[0], 2), "9.0");
+    ASSERT_EQ(Existencia(Casos[0], 2), "9");
 
     TPaginaHistorialDevoluciones* historial = ventana.tbHistorialDevoluciones;
     historial->LimpiarPantallaHistorialDevoluciones();
@@ -142,7 +142,7 @@ TEST_F(DevolucionExistenciasGuiTest, CancelarLaConfirmadaRetiraLoRegresado)
     historial->spdbtnCancelarDevHistorial->click();
     historial->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
 
-    EXPECT_EQ(Existencia(Casos[0], 2), "8.0");
+    EXPECT_EQ(Existencia(Casos[0], 2), "8");
     EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion FROM IdsDevoluciones ORDER BY "
                        "IdDevolucionLocal"),
         QStringList({ "3", "3" }));
