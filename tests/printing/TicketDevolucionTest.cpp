@@ -167,8 +167,9 @@ TEST_F(TicketDevolucionTest, BanderasTrueNoImprimenBloquesOpcionales)
     EXPECT_EQ(l.mid(6, 4).join("|").toStdString(),
         "CP: 72000                               |Correo: ventas@tiendauno.mx             "
         "|----------------------------------------|----------------------------------------");
-    EXPECT_EQ(
-        Tramo(l, "A-11", 1).join("").toStdString(), "A-11                   1.00             ");
+    // Without the unit-price flag the price column stays empty; the amount is always there.
+    EXPECT_EQ(Tramo(l, "A-11", 2).join("|").toStdString(),
+        "A-11 Café molido                        |       1                        $ 100.00");
     EXPECT_FALSE(l.join("\n").contains("Total:"));
     EXPECT_FALSE(l.join("\n").contains("Sucursal"));
 }
