@@ -22,7 +22,7 @@ void ObtenerUrlServiciosWeb();
 // demo and test set-ups use it, a shop's file normally leaves the public default.
 void ObtenerDestinoInternet();
 
-// Reads the size limit of a service reply (`LimiteRespuestaMB`, in MiB; 200 when empty or not a
+// Reads the size limit of a service reply (`LimiteRespuestaMB`, in MiB; 512 when empty or not a
 // positive number, 1024 when above that, both logged) and the certificate file trusted for the mail server
 // (`CertificadoCorreo`, relative to the program folder; the system's store when empty).
 void ObtenerAjustesConexiones();

@@ -104,14 +104,14 @@ struct CasoLimite : CasoTabla {
 constexpr qint64 MiB = 1024 * 1024;
 
 const CasoLimite casosLimite[] = {
-    { { "SinClaveDoscientosMB" }, nullptr, true, false, 200 * MiB },
+    { { "SinClaveQuinientosDoceMB" }, nullptr, true, false, 512 * MiB },
     { { "UnMB" }, "1", false, false, 1 * MiB },
     { { "TresMB" }, " 3 ", true, false, 3 * MiB },
-    { { "CeroSeRegistraYQuedaDoscientosMB" }, "0", true, true, 200 * MiB },
-    { { "TextoSeRegistraYQuedaDoscientosMB" }, "mucho", true, true, 200 * MiB },
+    { { "CeroSeRegistraYQuedaQuinientosDoceMB" }, "0", true, true, 512 * MiB },
+    { { "TextoSeRegistraYQuedaQuinientosDoceMB" }, "mucho", true, true, 512 * MiB },
     // Past the maximum: the maximum, logged, and calls still go through.
     { { "EnormeSeRegistraYQuedaElMaximo" }, "99999999", true, true, 1024 * MiB },
-    { { "MasQueUnEnteroSeRegistra" }, "99999999999999999999", true, true, 200 * MiB },
+    { { "MasQueUnEnteroSeRegistra" }, "99999999999999999999", true, true, 512 * MiB },
 };
 
 class LimiteRespuestaTest : public ::testing::TestWithParam<CasoLimite> {

@@ -32,8 +32,9 @@ void EstablecerTiemposEspera(const TiemposEspera& tiempos);
 TiemposEspera TiemposEsperaActuales();
 
 // The largest reply body a call accepts; a larger one is refused before it is held whole. The
-// body is held in memory, so the limit is what a reply can add to the program's size.
-inline constexpr qint64 LimiteRespuestaPredeterminado = qint64(200) << 20;
+// body is held in memory, so the limit is what a reply read row by row can add to the program's
+// size; a reply read whole is held to half the reading budget below.
+inline constexpr qint64 LimiteRespuestaPredeterminado = qint64(512) << 20;
 // The largest limit that may be set; a larger one is taken as this.
 inline constexpr qint64 LimiteRespuestaMaximo = qint64(1) << 30;
 

@@ -1,8 +1,10 @@
 #include "platform/soap/Llamada.h"
 
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Transporte.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace soap {
@@ -17,6 +19,16 @@ namespace {
                 .arg(respuesta.estado));
     }
 
+    // A reply read row by row holds its body only; one read whole costs at least twice its body
+    // once parsed, so a body past half the reading budget is refused while it arrives.
+    qint64 Limite(const Destino& destino, Ref resultado)
+    {
+        const bool porPartes = resultado.forma->tipo == Tipo::Lista
+            && LecturaPorPartes::Armada(resultado.forma->clase()) != nullptr;
+        return porPartes ? destino.limiteRespuesta
+                         : std::min(destino.limiteRespuesta, PresupuestoLectura() / 2);
+    }
+
 }
 
 void Llamar(const Destino& destino, const QString& operacion,
@@ -24,7 +36,7 @@ void Llamar(const Destino& destino, const QString& operacion,
 {
     RespuestaHttp respuesta
         = EnviarPeticion(destino.direccion, EspacioNombresServicios + operacion.toUtf8(),
-            SobrePeticion(operacion, parametros), destino.tiempos, destino.limiteRespuesta);
+            SobrePeticion(operacion, parametros), destino.tiempos, Limite(destino, resultado));
     if (respuesta.estado == 500) {
         try {
             LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);

@@ -1,7 +1,9 @@
 #include "ClasesDePrueba.h"
 
 #include "fakes/FakeCentral.h"
+#include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Llamada.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,38 @@ TEST(LlamadaTest, LlamadasSimultaneasNoSeMezclan)
     for (const QString& r : resultados)
         EXPECT_TRUE(r.isNull()) << r.toStdString();
     EXPECT_EQ(central.Peticiones().size(), 400u);
+}
+
+// With a reading budget of 1 MiB, a reply read whole may hold 512 KiB of body; 2,000 rows of a
+// 400-character name make about 860 KB, refused while it arrives. The same reply read row by row
+// holds only its body and is read.
+TEST(LlamadaTest, RespuestaLeidaEnteraNoPasaDeLaMitadDelPresupuesto)
+{
+    struct Presupuesto {
+        Presupuesto() { soap::EstablecerPresupuestoLectura(1024 * 1024); }
+        ~Presupuesto() { soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado); }
+    } presupuesto;
+    FakeCentral central;
+    std::vector<Hijo> filas { { 0, "Exito" } };
+    for (int i = 1; i <= 2000; ++i)
+        filas.push_back({ i, QString(400, u'n') });
+    central.Responder("wsPrueba.asmx", "ObtenerHijos", filas);
+
+    std::vector<Hijo> enteras;
+    try {
+        soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, enteras);
+        ADD_FAILURE() << "la respuesta entera se leyó";
+    } catch (const soap::ERespuestaExcesiva& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("excede el límite de 0.5 MB")) << e.what();
+    }
+    EXPECT_TRUE(enteras.empty());
+
+    soap::ListaPorPartes<Hijo> partes;
+    std::vector<Hijo> porPartes;
+    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, porPartes);
+    ASSERT_TRUE(partes.Tomada());
+    EXPECT_EQ(partes.Filas(), 2000u);
+    EXPECT_EQ(partes.Fila(1999).Id, 2000);
 }
 
 }
