@@ -164,7 +164,8 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         if (codigoAlterno_.Valido) {
             // The hours are those of the label's product, which the raw label does not name.
             if (ganchos_.ValidarHorario) {
-                const THorarioCategoria h = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto);
+                const THorarioCategoria h
+                    = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto, 0);
                 if (!h.Permitido)
                     return Aviso(h.Mensaje, TDestinoMensaje::Caja);
             }
