@@ -69,10 +69,14 @@ std::vector<wsComercial::clProductoComercial> CuentaDemo::ProductosCatalogo()
 
 namespace {
 
-template <class T> std::vector<T> ConEstado(std::vector<T> filas)
+template <class T> std::vector<T> ConEstado(const std::vector<T>& filas)
 {
-    filas.insert(filas.begin(), T());
-    return filas;
+    std::vector<T> respuesta;
+    respuesta.reserve(filas.size() + 1);
+    respuesta.emplace_back();
+    for (const T& fila : filas)
+        respuesta.push_back(fila);
+    return respuesta;
 }
 
 void Catalogo(FakeCentral& central)
