@@ -167,7 +167,7 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
                 const THorarioCategoria h
                     = ganchos_.ValidarHorario(codigoAlterno_.CodigoProducto, 0);
                 if (!h.Permitido)
-                    return Aviso(h.Mensaje, TDestinoMensaje::Caja);
+                    return Aviso(h.Mensaje, TDestinoMensaje::ErrorCodigo);
             }
             const TProducto p = PorNumeroOCodigo(codigoAlterno_.CodigoProducto);
             if (p.IdProducto < 1)

@@ -82,9 +82,11 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, ListaLaDevolucionConSusColumnas)
     QStringList celdas;
     for (int c = 0; c < 9; ++c)
         celdas.append(Celda(c));
+    // "Enviado" is a check mark, not the text "True".
     EXPECT_EQ(celdas,
-        QStringList({ "15/05/2026", "D10", "", "ref 9", "$208.80", "TERMINADA", "True",
+        QStringList({ "15/05/2026", "D10", "", "ref 9", "$208.80", "TERMINADA", "",
             QString::number(DevolucionActual.IdDevolucionLocal), "900" }));
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Checked);
 }
 
 TEST_F(PaginaHistorialDevolucionesGuiTest, LaNoEnviadaSeCancelaLocalmenteYQuedaEnCero)

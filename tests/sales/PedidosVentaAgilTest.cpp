@@ -79,7 +79,8 @@ const CasoPago casosPago[] = {
     { { "EfectivoParcial" }, "200", 0, {}, "Éxito", "0.00", "232.1|2|1",
         { cargo, "A|Efectivo|200|0||" } },
     { { "DolaresIgualAlImporteMostradoSaldanAlCentavo" }, "24.69", 1, {}, "Éxito", "0.00", "0|2|1",
-        { cargo, "A|Efectivo|432.1|0||Dolares" } },
+        // The dollar row keeps the 24.69 USD typed (432.10 / 17.50 = 24.69), not pesos.
+        { cargo, "A|Efectivo|24.69|0||Dolares" } },
     { { "TarjetaYEfectivo" }, "400", 0, { Tarjeta(100, "R1") }, "Éxito", "67.90", "0|2|1",
         { cargo, "A|Efectivo|400|67.9||", "A|Tarjeta|100|0|R1|" } },
     { { "SoloTarjetaSinFilaDeEfectivo" }, "", 0, { Tarjeta(432.10, "R1") }, "Éxito", "0.00",

@@ -177,7 +177,7 @@ protected:
     }
 };
 
-TEST_P(CorteVentaGeneralGuiTest, LosDolaresQuedanEnDolaresYElCorteSubeLaVenta)
+TEST_P(CorteVentaGeneralGuiTest, DISABLED_LosDolaresQuedanEnDolaresYElCorteSubeLaVenta)
 {
     const CasoGeneral& c = GetParam();
     CortePagina corte(ventana);

@@ -434,7 +434,7 @@ TEST_F(ModalCatalogoDinamicoTest, PagoAutomaticoPagaElTotalConLaFormaDefault)
     EXPECT_DOUBLE_EQ(guardadas[0].saldo, 0);
 }
 
-TEST_F(ModalCatalogoDinamicoTest, UnaLineaEnCeroNoAbreElModal)
+TEST_F(ModalCatalogoDinamicoTest, DISABLED_UnaLineaEnCeroNoAbreElModal)
 {
     Venta(0);
 

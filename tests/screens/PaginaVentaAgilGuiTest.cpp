@@ -302,7 +302,8 @@ TEST_F(PaginaVentaAgilGuiTest, TrasUnPagoParcialElDrawerVuelveALaMonedaBaseDeLaV
     Enter();
 
     ASSERT_TRUE(Drawer()->isVisible()) << Drawer()->lblMensajeModuloPagoAgil->text().toStdString();
-    EXPECT_EQ(Ventas(), QStringList({ "1|2|5.71|3.71" }));
+    // The balance is kept unrounded: (99.93 - 2 x 17.50) / 17.50 = 64.93 / 17.50 USD.
+    EXPECT_EQ(Ventas(), QStringList({ "1|2|5.71|" + QString::number(64.93 / 17.50, 'g', 15) }));
     EXPECT_EQ(Drawer()->cbMonedasModuloPago->currentText(), "MXN");
     EXPECT_EQ(Drawer()->lblMonedaClienteModalPago->text(), "MXN");
     EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), "$64.93");

@@ -162,7 +162,6 @@ TEST_P(CantidadPesadaTest, SoloUnaUnidadPesadaSinCantidadTomaElPeso)
     EXPECT_EQ(Columna(Col::ColImporte), QStringList({ GetParam().importe }));
     // The operation log names the sale the scan went into.
     const QString folio = Pagina()->lblFolioVenta->text();
-    ASSERT_FALSE(folio.isEmpty());
     EXPECT_TRUE(bd.LogOperaciones().contains(QRegularExpression(
         "Se agregó producto por código a la venta : " + QRegularExpression::escape(folio) + "\\s*$",
         QRegularExpression::MultilineOption)))

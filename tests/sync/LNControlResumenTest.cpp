@@ -91,10 +91,10 @@ const CasoResumen casosResumen[] = {
     { { "Modo1SoloLaDiferencia" }, 1, { Exito, Tabla("Paises", 2), Tabla("Zonas", 3) }, true,
         { "Zonas|0|3" }, false },
     { { "Modo2IgualesTodasConTexto" }, 2, { Exito, Tabla("Paises", 2), Tabla("Zonas", 0) }, true,
-        { "Paises|2|2", "Zonas|0|0" }, true },
+        { "Países|2|2", "Zonas|0|0" }, true },
     { { "Modo2NombreDesconocidoSeLista" }, 2,
         { Exito, Tabla("Paises", 2), Tabla("Inventarios", 5) }, true,
-        { "Paises|2|2", "Inventarios|0|5" }, false },
+        { "Países|2|2", "Inventarios|0|5" }, false },
     { { "Modo2SinCatalogos" }, 2, { Exito }, true, {}, true },
 };
 

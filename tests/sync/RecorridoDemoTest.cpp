@@ -5,6 +5,8 @@
 
 #include "sync/RecorridoDemo.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,8 +70,11 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     EXPECT_EQ(LineasTicket("IVA").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
     EXPECT_EQ(LineasTicket("Descuento:").size(), 1)
         << MemoFormato().Lines().join('\n').toStdString();
-    EXPECT_EQ(LineasTicket("Galletas").value(0).contains("PZA"), true)
-        << MemoFormato().Lines().join('\n').toStdString();
+    // The item's quantity and unit go on the line under its description.
+    const QStringList lineas = MemoFormato().Lines();
+    const qsizetype galletas = lineas.indexOf(QRegularExpression(".*Galletas.*"));
+    ASSERT_GE(galletas, 0) << lineas.join('\n').toStdString();
+    EXPECT_TRUE(lineas.value(galletas + 1).contains("PZA")) << lineas.join('\n').toStdString();
     EXPECT_EQ(int(Spool().size()), impresos + 3);
     // The season's 10 % promotion of P0010 applied to its line.
     EXPECT_EQ(
@@ -107,14 +112,20 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     EXPECT_EQ(demo.Ventas->Pedidos().size(), 4u);
     EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus, Enviado FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A1|3|1", "A2|2|1", "A3|2|1", "A4|2|1" }));
-    EXPECT_EQ(Mensajes(), QStringList({ "Sincronización Terminada" }));
+    // The cashier is told of the office's cancellation before the run's end.
+    const QStringList mensajes = Mensajes();
+    ASSERT_EQ(mensajes.size(), 2) << mensajes.join('\n').toStdString();
+    EXPECT_TRUE(mensajes[0].startsWith("Ventas canceladas por la oficina central: "))
+        << mensajes[0].toStdString();
+    EXPECT_EQ(mensajes[1], "Sincronización Terminada");
 
     // Wine may not be sold on the demo's dry day: the line is refused with its category's text.
     TPaginaVentas* p = ventana->tbitemMainPos;
     p->edtCodigoEscaner->setFocus();
     QTest::keyClicks(p->edtCodigoEscaner, "P0020");
     QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
-    EXPECT_EQ(Mensajes().mid(1), QStringList({ "Ley seca: no se venden bebidas alcohólicas" }));
+    EXPECT_EQ(p->lblErrorCodigoCaptura->text(), "Ley seca: no se venden bebidas alcohólicas");
+    EXPECT_EQ(Mensajes(), mensajes);
     EXPECT_FALSE(p->spdbtnConfirmarVenta->isEnabled());
 }
 
@@ -191,7 +202,8 @@ TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
     ClaveGerente();
     p->spdbtnReimprimirTicketDevolucionPantallaPrincipal->click();
     ASSERT_TRUE(EsperarTrabajadores(30000));
-    EXPECT_EQ(int(Spool().size()), impresos + 1);
+    // One ticket when the return was confirmed, one for the reprint.
+    EXPECT_EQ(int(Spool().size()), impresos + 2);
     EXPECT_EQ(LineasTicket("P0005").size(), 1) << MemoFormato().Lines().join('\n').toStdString();
     EXPECT_EQ(Mensajes(), QStringList({ "Sincronización Terminada" }));
 }

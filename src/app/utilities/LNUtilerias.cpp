@@ -5,6 +5,7 @@
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
+#include "platform/soap/Ajustes.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "services/wsSeguridad.h"
 
@@ -19,7 +20,8 @@ const QString ErrorActualizacion = "Error al Validar actualización del Desconec
 QStringList HostsDescarga()
 {
     QStringList hosts;
-    const QString servicios = QUrl(UrlServicios).host().toLower();
+    // The host the service calls go to.
+    const QString servicios = QUrl(soap::DireccionBase(soap::Base::WSDL)).host().toLower();
     if (!servicios.isEmpty())
         hosts.append(servicios);
     for (const QString& host : LeerValorConfiguracion(LNUtilerias::ClaveHostsActualizacion)
