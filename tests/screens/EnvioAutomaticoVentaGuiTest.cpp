@@ -43,7 +43,6 @@ protected:
         central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
             respuesta { 0, QString(), QStringLiteral("True") });
         EnLinea();
-        LoginSinConexion = false;
     }
 
     void EnLinea() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
