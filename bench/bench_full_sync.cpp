@@ -6,6 +6,7 @@
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time.
 #include "Mediana.h"
+#include "PicoMemoria.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -117,17 +118,6 @@ QByteArray LeerLogExcepciones()
 {
     QFile log(CarpetaPrograma() + "/" + ArchivoLogExcepciones);
     return log.open(QIODevice::ReadOnly) ? log.readAll().right(4000) : QByteArray();
-}
-
-long PicoMemoriaKiB()
-{
-    QFile estado("/proc/self/status");
-    if (!estado.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linea : estado.readAll().split('\n'))
-        if (linea.startsWith("VmHWM:"))
-            return linea.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 int Contar(const char* tabla)

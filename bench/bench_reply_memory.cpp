@@ -4,6 +4,7 @@
 // and a body past the limit. After each, the peak resident memory (VmHWM) of this process is
 // printed with the line the check logged; the last line compares the peak with the bound that
 // docs/secretos.md states.
+#include "PicoMemoria.h"
 #include "app/Logs.h"
 #include "app/utilities/LNUtilerias.h"
 #include "fakes/FakeCentral.h"
@@ -84,13 +85,7 @@ const Caso casos[] = {
 
 double PicoMemoriaMB()
 {
-    QFile estado("/proc/self/status");
-    if (!estado.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linea : estado.readAll().split('\n'))
-        if (linea.startsWith("VmHWM:"))
-            return linea.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return 0;
+    return PicoMemoriaKiB() / 1024.0;
 }
 
 QByteArray UltimaLinea(const QString& archivo)
