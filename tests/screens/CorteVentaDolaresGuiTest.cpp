@@ -2,7 +2,9 @@
 
 #include "app/login/ComponentesFormaPago.h"
 #include "app/settings/PaginaConfiguracion.h"
+#include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PuertaSkims.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
@@ -159,6 +161,9 @@ protected:
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
                     "'Martillo', 'PZA', 100, 0, 1)");
+        bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
+                    "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2)");
+        AbrirCaja("50");
         Modal()->Servicios = ServiciosPagoVenta(ventana.tbitemMainPos->Venta());
         Modal()->Servicios.HayInternet = [] { return false; };
         CajeroVentas::TomarCliente(ventana.tbitemMainPos, "9");
@@ -169,6 +174,19 @@ protected:
 
     TModalCatalogoDinamico* Modal() const { return ventana.tbitemMainPos->trectCatalogoDinamico; }
 
+    // The cashier opens the till before the first sale: "Abrir Caja" with an initial fund.
+    void AbrirCaja(const QString& fondo) const
+    {
+        RevisarCajaAntesDeVender();
+        TModalSkims* caja = ventana.recDepositos;
+        ASSERT_FALSE(caja->isHidden());
+        ASSERT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
+        caja->cbConcepto->setCurrentIndex(caja->cbConcepto->findText("Fondo inicial"));
+        caja->edtImporteDeposito->setText(fondo);
+        caja->spdbtnAceptarDeposito->click();
+        ASSERT_TRUE(caja->isHidden()) << mensajes.Textos().join(" / ").toStdString();
+    }
+
     QLineEdit* Fila(const char* forma) const
     {
         const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(forma);
@@ -177,7 +195,8 @@ protected:
     }
 };
 
-TEST_P(CorteVentaGeneralGuiTest, DISABLED_LosDolaresQuedanEnDolaresYElCorteSubeLaVenta)
+// The till opened with 50.00 and the sale of 100.00: 150.00 to deliver.
+TEST_P(CorteVentaGeneralGuiTest, LosDolaresQuedanEnDolaresYElCorteSubeLaVenta)
 {
     const CasoGeneral& c = GetParam();
     CortePagina corte(ventana);
@@ -190,11 +209,13 @@ TEST_P(CorteVentaGeneralGuiTest, DISABLED_LosDolaresQuedanEnDolaresYElCorteSubeL
     ASSERT_TRUE(EsperarTrabajadores(10000));
     EXPECT_EQ(PagosGuardados(bd), c.pagos);
 
-    corte.Cortar("100");
+    corte.Cortar("150");
 
-    EXPECT_EQ(bd.Filas("SELECT EfectivoFinal FROM IdsCortesEncabezado"), QStringList { "100" });
+    EXPECT_EQ(mensajes.Textos().value(mensajes.Textos().size() - 1),
+        "Corte realizado correctamente.");
+    EXPECT_EQ(bd.Filas("SELECT EfectivoFinal FROM IdsCortesEncabezado"), QStringList { "150" });
     EXPECT_EQ(CortePagina::Lineas("Total a Entregar: "),
-        QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 100.00") });
+        QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 150.00") });
 }
 
 INSTANTIATE_TEST_SUITE_P(
