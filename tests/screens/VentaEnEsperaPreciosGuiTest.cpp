@@ -104,7 +104,7 @@ TEST_F(VentaEnEsperaPreciosGuiTest, LaVentaEnEsperaSeGuardaPorIdNoPorPosicion)
 
 // The tax rows of a completed held sale are those of the sale as charged: one P11 held (IVA
 // 16.00), a second P11 scanned after reloading: 2 x 100.00 = 200.00, IVA 32.00, charged 232.00.
-TEST_F(VentaEnEsperaPreciosGuiTest, DISABLED_LaVentaEnEsperaPagadaGuardaLosImpuestosCobrados)
+TEST_F(VentaEnEsperaPreciosGuiTest, LaVentaEnEsperaPagadaGuardaLosImpuestosCobrados)
 {
     Escanear("P11");
     PonerEnEsperaYRecargar();
@@ -116,7 +116,7 @@ TEST_F(VentaEnEsperaPreciosGuiTest, DISABLED_LaVentaEnEsperaPagadaGuardaLosImpue
     CajeroVentas::PagarEnEfectivo(Pagina(), "300");
 
     EXPECT_EQ(Cargo(), QStringList { "232" });
-    EXPECT_EQ(bd.Filas("SELECT IDPEd, Nombre, Impuesto FROM IdsImpuestosDetalles"),
+    EXPECT_EQ(bd.Filas("SELECT IdPedido, Nombre, Impuesto FROM IdsImpuestosDetalles"),
         QStringList { "1|IVA 16% $|32" });
 }
 
