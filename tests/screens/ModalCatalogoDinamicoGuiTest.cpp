@@ -1,11 +1,13 @@
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/login/ComponentesFormaPago.h"
+#include "app/manager/ModoGerente.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajeroVentas.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+
 #include <QTest>
 
 namespace {
@@ -434,13 +437,24 @@ TEST_F(ModalCatalogoDinamicoTest, PagoAutomaticoPagaElTotalConLaFormaDefault)
     EXPECT_DOUBLE_EQ(guardadas[0].saldo, 0);
 }
 
-TEST_F(ModalCatalogoDinamicoTest, DISABLED_UnaLineaEnCeroNoAbreElModal)
+// A product without a price is refused at the scan; a line reaches 0.00 when a manager gives it
+// 100 % off in the grid: 10.00 - 100 % = 0.00.
+TEST_F(ModalCatalogoDinamicoTest, UnaLineaEnCeroNoAbreElModal)
 {
-    Venta(0);
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, 'Centro', '"
+        + CifrarTexto("A1") + "')");
+    IniciarSesionPrueba(1, "Caja 1");
+    ventana.show();
+    Venta(10);
+    CajeroVentas::AbrirModoGerente(ventana, "A1");
+    Pagina()->EdicionCelda(0, 4, "100");
+    ASSERT_EQ(Pagina()->lblDatoTotal->text(), "0.00");
+    const qsizetype antes = mensajes.Textos().size();
 
     Modal()->spdbtnConfirmarVentaClick();
 
-    EXPECT_EQ(mensajes.Textos(),
+    EXPECT_EQ(mensajes.Textos().mid(antes),
         QStringList { "No es posible realizar la venta con detalles en importe 0" });
     EXPECT_TRUE(Modal()->isHidden());
 }
