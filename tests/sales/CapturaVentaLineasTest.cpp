@@ -213,10 +213,13 @@ const CasoBascula CasosBascula[] = {
 class BasculaTest : public CapturaVentaPrueba,
                     public ::testing::WithParamInterface<CasoBascula> { };
 
-TEST_P(BasculaTest, DISABLED_UnProductoPorUnidadTomaElPesoDeLaBascula)
+// A product sold by the kilogram, a unit the scale weighs.
+TEST_P(BasculaTest, UnProductoPorUnidadTomaElPesoDeLaBascula)
 {
     Producto(21, "P21", "B21", 40, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'KG'");
     bd.Ejecutar("UPDATE IdsArticulos SET UnidadMedida = 'KG' WHERE ID = 21");
+    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                "Descripcion, UsaBascula, FactorConversion) VALUES (9, 1, 'KG', 'Kilogramo', 1, 1)");
     TEntradaVenta e = Entrada();
     e.UsarBascula = true;
     e.LecturaBascula = GetParam().lectura;
