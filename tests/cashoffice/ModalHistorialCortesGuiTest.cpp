@@ -7,6 +7,7 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "printing/MemoFormato.h"
 #include "support/Aceleradores.h"
+#include "support/Esperar.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -102,8 +103,8 @@ TEST_F(ModalHistorialCortesGuiTest, LaBusquedaIncluyeElDiaFinal)
 }
 
 // One accelerator per action: Alt+O consults, Alt+C closes the dialog. The cut of the 5th (990.00)
-// is found by the keys alone.
-TEST_F(ModalHistorialCortesGuiTest, DISABLED_CadaAceleradorHaceUnaSolaCosa)
+// is found by the keys alone. A mnemonic presses its button as a click does, a moment later.
+TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
     ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(0, Ventana(), 900));
@@ -118,12 +119,14 @@ TEST_F(ModalHistorialCortesGuiTest, DISABLED_CadaAceleradorHaceUnaSolaCosa)
 
     QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
     QTest::keyClick(foco, Qt::Key_O, Qt::AltModifier);
+    EsperarHasta([this] { return Modal()->strgrdHistorialCortesCaja->rowCount() > 0; });
     ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
     EXPECT_EQ(Columna(4), QStringList({ "$990.00" }));
     EXPECT_TRUE(Modal()->isVisible());
 
     foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
     QTest::keyClick(foco, Qt::Key_C, Qt::AltModifier);
+    EsperarHasta([this] { return Modal()->isHidden(); });
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     ventana.hide();
