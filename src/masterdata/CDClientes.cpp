@@ -126,9 +126,9 @@ TCliente ObtenerClientePorRazonSocialRFC(
 
 TCliente ObtenerClientePorNumeroPorRazonSocialLike(const QString& Numero, const QString& Razon)
 {
-    const QString filtro = "NumeroCliente = (CASE WHEN :PNumero = :PVacio THEN NumeroCliente "
-                           "ELSE :PNumero END) AND RazonSocial LIKE :PRazonSocialCliente and "
-                           "IdEmpresa = :PIdEmpresa";
+    // An empty number matches every customer, those stored without a number too.
+    const QString filtro = "(:PNumero = :PVacio OR NumeroCliente = :PNumero) AND RazonSocial "
+                           "LIKE :PRazonSocialCliente and IdEmpresa = :PIdEmpresa";
     return BuscarCliente(
         SQLSegunMotor("Select * From IdsClientes WHERE " + filtro + " Limit 1",
             "Select TOP 1 * From IdsClientes WHERE " + filtro),

@@ -135,8 +135,9 @@ TEST_F(PaginaDevolucionesTecladoGuiTest, EnterEnCancelarCierraSinCancelar)
     EXPECT_EQ(Guardada(), "DC20|1|196.0|2.0");
 }
 
-// Enter in the sale's series or folio takes the sale; in the search's filters it searches.
-TEST_F(PaginaDevolucionesTecladoGuiTest, DISABLED_EnterBuscaLaVenta)
+// Enter in the sale's series or folio takes the sale; in the search's filters it searches, by a
+// name alone too (the fixture's customers have no number).
+TEST_F(PaginaDevolucionesTecladoGuiTest, EnterBuscaLaVenta)
 {
     pagina->edtSerieVentaDevolucion->setText(QStringLiteral("A"));
     pagina->edtFolioVentaDevolucion->setText(QStringLiteral("1"));
