@@ -10,6 +10,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
+#include "app/utilities/PanelesUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
@@ -282,9 +283,10 @@ TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)
     EXPECT_FALSE(ModoGerenteActivo);
 }
 
-// A manager key on the utilities unlocks "Buscar" as manager mode: the toolbar shows it while it
-// is open, and the next menu entry locks it again, so the page comes back locked.
-TEST_F(SeleccionPantallaTest, DISABLED_ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierra)
+// A manager key on the utilities unlocks "Buscar" as manager mode (after the database status it
+// shows is closed): the toolbar shows it while it is open, and the next menu entry locks it
+// again, so the page comes back locked.
+TEST_F(SeleccionPantallaTest, ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierra)
 {
     TPaginaUtilerias* utilerias = ventana.tbItemUtilerias;
     Elegir(QStringLiteral("Utilerías"));
@@ -293,6 +295,8 @@ TEST_F(SeleccionPantallaTest, DISABLED_ElDesbloqueoDeUtileriasEsModoGerenteYElMe
     TPanelClaveGerente* panel = ventana.DialogosGerente->recfondoModoGerente;
     panel->Clave->setText("A1");
     panel->Aceptar->click();
+    ASSERT_FALSE(utilerias->recFondoEstatusBD->isHidden());
+    utilerias->recFondoEstatusBD->spdbtnCerrarEstatusBD->click();
     ASSERT_TRUE(utilerias->recBuscarDirBD->isEnabled());
     EXPECT_TRUE(ModoGerenteActivo);
     EXPECT_FALSE(ventana.DialogosGerente->lytModoGerente->isHidden());

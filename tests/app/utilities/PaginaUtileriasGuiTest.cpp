@@ -417,8 +417,10 @@ TEST_F(PaginaUtileriasTest, EstatusDeUnaBaseSanaYDeUnaDanada)
 }
 
 // The sound database's dialog opens with "Cerrar" focused: Enter closes it, as Space does.
-TEST_F(PaginaUtileriasTest, DISABLED_EnterEnCerrarCierraElEstatusDeLaBase)
+TEST_F(PaginaUtileriasTest, EnterEnCerrarCierraElEstatusDeLaBase)
 {
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     for (const Qt::Key tecla : { Qt::Key_Return, Qt::Key_Space }) {
         SCOPED_TRACE(tecla);
         Pagina()->MostrarEstatusBD();
