@@ -105,7 +105,7 @@ TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
 // A station that upgrades from a version that left its files open to all: the start makes the
 // program folder and the spool folder 0700 and the configuration, the logs, the database with
 // its journal files and the spooled jobs 0600.
-TEST(Arranque, DISABLED_LosArchivosDeUnaVersionAnteriorQuedanPrivados)
+TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
 {
     TempDir instancia;
     TempDir carpeta;

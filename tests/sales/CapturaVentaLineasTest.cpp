@@ -218,8 +218,9 @@ TEST_P(BasculaTest, UnProductoPorUnidadTomaElPesoDeLaBascula)
 {
     Producto(21, "P21", "B21", 40, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'KG'");
     bd.Ejecutar("UPDATE IdsArticulos SET UnidadMedida = 'KG' WHERE ID = 21");
-    bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
-                "Descripcion, UsaBascula, FactorConversion) VALUES (9, 1, 'KG', 'Kilogramo', 1, 1)");
+    bd.Ejecutar(
+        "INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+        "Descripcion, UsaBascula, FactorConversion) VALUES (9, 1, 'KG', 'Kilogramo', 1, 1)");
     TEntradaVenta e = Entrada();
     e.UsarBascula = true;
     e.LecturaBascula = GetParam().lectura;

@@ -105,8 +105,8 @@ TEST_F(CorteVentaAgilDolaresGuiTest, DosDolaresQuedanEnDolaresYElCorteSubeLaVent
 
     corte.Cortar("17.98");
 
-    EXPECT_EQ(mensajes.Textos().value(mensajes.Textos().size() - 1),
-        "Corte realizado correctamente.");
+    EXPECT_EQ(
+        mensajes.Textos().value(mensajes.Textos().size() - 1), "Corte realizado correctamente.");
     EXPECT_EQ(bd.Filas("SELECT EfectivoFinal FROM IdsCortesEncabezado"), QStringList { "17.98" });
     EXPECT_EQ(CortePagina::Lineas("Total a Entregar: "),
         QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 17.98") });
@@ -211,8 +211,8 @@ TEST_P(CorteVentaGeneralGuiTest, LosDolaresQuedanEnDolaresYElCorteSubeLaVenta)
 
     corte.Cortar("150");
 
-    EXPECT_EQ(mensajes.Textos().value(mensajes.Textos().size() - 1),
-        "Corte realizado correctamente.");
+    EXPECT_EQ(
+        mensajes.Textos().value(mensajes.Textos().size() - 1), "Corte realizado correctamente.");
     EXPECT_EQ(bd.Filas("SELECT EfectivoFinal FROM IdsCortesEncabezado"), QStringList { "150" });
     EXPECT_EQ(CortePagina::Lineas("Total a Entregar: "),
         QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 150.00") });

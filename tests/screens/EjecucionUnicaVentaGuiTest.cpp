@@ -102,8 +102,8 @@ TEST_F(EjecucionUnicaVentaTest, EnterSostenidoYEspacioEnLosGemelosGuardanYEnvian
     ASSERT_TRUE(EsperarHasta([this] { return guardando > 0; }));
     for (int i = 0; i < 20; ++i)
         Enter(Modal()->btnFocusPagoAutomatico, true);
-    for (QPushButton* gemelo : { Modal()->btnFocusPagoAutomatico,
-             Modal()->btnFocusAceptarEfectuarVenta }) {
+    for (QPushButton* gemelo :
+        { Modal()->btnFocusPagoAutomatico, Modal()->btnFocusAceptarEfectuarVenta }) {
         gemelo->setFocus();
         QTest::keyClick(gemelo, Qt::Key_Space);
     }

@@ -136,9 +136,8 @@ TEST_F(ModalCapasPrueba, EspacioYEnterEnLosGemelosAceptanOCancelan)
             Qt::Key_Space, "Aceptar", 1 },
         { "EnterCancelar", &TModalCapasCaracteristicas::btnFocusCancelarModalCapasCaracteristicas,
             Qt::Key_Return, "Cancelar", 0 },
-        { "EspacioCancelar",
-            &TModalCapasCaracteristicas::btnFocusCancelarModalCapasCaracteristicas, Qt::Key_Space,
-            "Cancelar", 0 },
+        { "EspacioCancelar", &TModalCapasCaracteristicas::btnFocusCancelarModalCapasCaracteristicas,
+            Qt::Key_Space, "Cancelar", 0 },
     };
     Articulo(7, 4);
     Capa(41, 7, "", "L-1");

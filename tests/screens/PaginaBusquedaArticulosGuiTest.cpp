@@ -2,8 +2,8 @@
 
 #include "app/EstacionPrueba.h"
 #include "app/manager/DialogosGerente.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Reloj.h"

@@ -121,8 +121,7 @@ TEST_F(PesoVentaAgilTest, UnaCantidadTecleadaNoTomaElPeso)
     Capturar("2*QSO");
     Capturar("2*QSO");
 
-    EXPECT_EQ(
-        bd.Filas("SELECT Cantidad, Total FROM IdsPedidosDetalle"), QStringList({ "2|240" }));
+    EXPECT_EQ(bd.Filas("SELECT Cantidad, Total FROM IdsPedidosDetalle"), QStringList({ "2|240" }));
 }
 
 // 2.5 kg on the scale of a product sold by the half kilogram: 5 of its unit.

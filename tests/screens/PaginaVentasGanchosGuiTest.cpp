@@ -333,8 +333,9 @@ TEST_P(EleccionGuiTest, LaCajaElegidaTomaYDevuelveSusPiezas)
     Cable(bd, caso, "True", ", UsaUnidades, ClaveUnidadVenta", ", 1, 'CJA'");
     bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                 "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
-    bd.Ejecutar("INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, IdEmpresa, "
-                "IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, 1.0 / 12)");
+    bd.Ejecutar(
+        "INSERT INTO IdsConversionesUnidadesMedida (IdConversionUnidadMedida, IdEmpresa, "
+        "IdUnidadMedida1, IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, 1.0 / 12)");
     TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
 
     Escanear("P-21");

@@ -30,8 +30,7 @@ const char* const pagada = "1|2|5.71|0";
 
 const CasoPagoDolares casosPagoDolares[] = {
     // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.424571 USD; 59.93 asked next, not a cent lost.
-    { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.424571", "$59.93",
-        "",
+    { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.424571", "$59.93", "",
         { "Efectivo|40|0|MXN|" } },
     { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00",
         { "Efectivo|99.93|0|MXN|" } },
@@ -49,8 +48,7 @@ const CasoPagoDolares casosPagoDolares[] = {
     { { "DolaresDeMasDanCambioEnPesos" }, "USD", "10", "", "", pagada, "", "$75.07",
         { "Efectivo|10|75.07|USD|Dólar" } },
     // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.710286 USD.
-    { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.710286", "$64.93",
-        "",
+    { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.710286", "$64.93", "",
         { "Tarjeta|35|0|MXN|" } },
     // A card above the 99.93 pesos due would need change.
     { { "TarjetaPorEncimaDelSaldo" }, "MXN", "", "100",

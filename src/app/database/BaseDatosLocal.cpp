@@ -4,6 +4,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/EsquemaLocal.h"
+#include "app/database/TransaccionBD.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
@@ -98,11 +99,24 @@ void ConectarDatosBrivalaVR()
     DatosBrivalaVRAfterConnect();
 }
 
+namespace {
+
+// A file whose first start ended before its tables were made holds none.
+bool SinTablas()
+{
+    TConsulta c(
+        DatosBrivalaVR(), "SELECT COUNT(*) AS Tablas FROM sqlite_master WHERE type = 'table'");
+    c.Open();
+    return c.FieldByName("Tablas").AsInteger() == 0;
+}
+
+}
+
 void DatosBrivalaVRAfterConnect()
 {
     if (MotorBaseDatos != 1)
         return;
-    if (ArchivoBDExiste)
+    if (ArchivoBDExiste && !SinTablas())
         ActualizarTablasBD();
     else
         CrearTablasBD();
@@ -111,10 +125,13 @@ void DatosBrivalaVRAfterConnect()
 void CrearTablasBD()
 {
     try {
-        for (const TTablaLocal& tabla : TablasLocales())
-            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
-        for (const char* indice : IndicesLocales())
-            DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
+        // All or nothing: a start cut short leaves a file without tables, made whole next time.
+        EnTransaccion([] {
+            for (const TTablaLocal& tabla : TablasLocales())
+                DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
+            for (const char* indice : IndicesLocales())
+                DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
+        });
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al crear tablas de BD : " + MensajeDe(e);
         EscribirLogExcepciones(texto);

@@ -232,8 +232,25 @@ TEST_F(BaseDatosLocalTest, CreacionFallidaSeDetieneSeRegistraYSeMuestra)
                           "named IdsControl";
     EXPECT_EQ(mensajes.Textos(), QStringList({ texto }));
     EXPECT_TRUE(LeerLog(ArchivoLogExcepciones).contains(texto));
-    EXPECT_EQ(Tablas(Plano(archivo())),
-        QStringList({ "IdsPermisosAcceso", "IdsPermisosOperacion", "Vieja" }));
+    // All or nothing: the tables made before the failure are gone with it.
+    EXPECT_EQ(Tablas(Plano(archivo())), QStringList({ "Vieja" }));
+}
+
+// A first start that ended while it made the tables leaves the file without any: the next start
+// makes them all, not only the upgrade's.
+TEST_F(BaseDatosLocalTest, ArchivoSinTablasRecibeTodasLasTablas)
+{
+    QDir().mkpath(carpeta());
+    Ejecutar(Plano(archivo()), { "CREATE TABLE Pasajera (a INTEGER)", "DROP TABLE Pasajera" });
+    ASSERT_TRUE(QFile::exists(archivo()));
+
+    Abrir();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_TRUE(ArchivoBDExiste);
+    EXPECT_EQ(Tablas(ConClave(archivo())).size(), 67);
+    EXPECT_FALSE(LeerLog(ArchivoLogExcepciones).contains("no such table"))
+        << LeerLog(ArchivoLogExcepciones).toStdString();
 }
 
 TEST_F(BaseDatosLocalTest, TerminalNoEnteroFallaAlConectarYLaVentanaSigue)
