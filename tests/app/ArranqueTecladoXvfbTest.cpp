@@ -192,10 +192,9 @@ protected:
     QByteArray errores;
 };
 
-// Disabled until the keys reach the window on a bare X server: without a window manager the
-// program's window did not take xdotool's keyboard input here, so the test could not yet be
-// seen to pass. Run it with --gtest_also_run_disabled_tests.
-TEST_P(ArranqueTecladoXvfb, DISABLED_LoTecleadoAlMostrarseLaVentanaLlegaASuCampo)
+// The keys go out as a barcode reader or a fast typist sends them, one xdotool run after another
+// (its "type" takes every argument after it as text), right after the window shows.
+TEST_P(ArranqueTecladoXvfb, LoTecleadoAlMostrarseLaVentanaLlegaASuCampo)
 {
     const CasoTeclado& caso = GetParam();
     IniciarPrograma();
@@ -204,15 +203,15 @@ TEST_P(ArranqueTecladoXvfb, DISABLED_LoTecleadoAlMostrarseLaVentanaLlegaASuCampo
     QString id;
     QSize tamano;
     Ventana(id, tamano);
-    QStringList teclas { "windowfocus", "--sync", id };
     if (caso.clicEnCorreo) {
         const QPoint correo = CentroCorreo(tamano);
-        teclas += { "mousemove", "--window", id, QString::number(correo.x()),
-            QString::number(correo.y()), "click", "1" };
+        Xdotool({ "mousemove", "--window", id, QString::number(correo.x()),
+            QString::number(correo.y()), "click", "1" });
     }
-    teclas += { "type", "--delay", "8", CuentaDemo::Usuario, "key", "Tab", "type", "--delay", "8",
-        CuentaDemo::Password, "key", "Return" };
-    Xdotool(teclas);
+    Xdotool({ "type", "--delay", "8", CuentaDemo::Usuario });
+    Xdotool({ "key", "Tab" });
+    Xdotool({ "type", "--delay", "8", CuentaDemo::Password });
+    Xdotool({ "key", "Return" });
 
     // Enter in the password box asks the identity service once, with the e-mail as the user
     // and the password as the password: each box held what was typed into it.
@@ -226,10 +225,18 @@ TEST_P(ArranqueTecladoXvfb, DISABLED_LoTecleadoAlMostrarseLaVentanaLlegaASuCampo
     EXPECT_EQ(inicio.Texto("usuario"), CuentaDemo::Usuario);
     EXPECT_EQ(inicio.Texto("password"), CuentaDemo::Password);
 
-    // Enter on the account offered enters the system; its log line names the user.
-    Xdotool({ "key", "Return" });
+    // Enter on the account offered enters the system; its log line names the user. The list
+    // shows once the reply is read: an Enter before it meets the sign-in still running and does
+    // nothing, so the user's Enter is repeated until the system is entered.
     ASSERT_TRUE(EsperarHasta(
-        [&] { return Log(ArchivoLogOperaciones).contains("Inicio de sesión por usuario :"); },
+        [&] {
+            Xdotool({ "key", "Return" });
+            return EsperarHasta(
+                [&] {
+                    return Log(ArchivoLogOperaciones).contains("Inicio de sesión por usuario :");
+                },
+                1000);
+        },
         LimiteRespuestaMs))
         << Log(ArchivoLogOperaciones).toStdString();
     EXPECT_EQ(Peticiones(identidad), 1);
