@@ -193,7 +193,7 @@ void CargarClientesConVentas(QComboBox* combo)
         TConsulta consulta(DatosBrivalaVR(),
             "Select distinct(IdsPedidos.IDCliente), IdsClientes.NumeroCliente, "
             "IdsClientes.RazonSocial from IdsPedidos, IdsClientes where IdsPedidos.IDCliente = "
-            "IdsClientes.ID and IdsPedidos.IdEmpresa = :PIdEmpresa");
+            "IdsClientes.CIDCliente and IdsPedidos.IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.Open();
         for (; !consulta.Eof(); consulta.Next())

@@ -15,7 +15,7 @@ namespace {
 const QString ConsultaVentas = QStringLiteral(
     "SELECT p.ID, p.IDPedido, p.Fecha, p.FechaTermino, p.NumeroOrden, p.ImporteTotal, p.Serie, "
     "p.FolioVenta, p.CorteCajaRealizado, p.ClaveMoneda, p.Enviado, p.Pendiente, "
-    "(SELECT c.RazonSocial FROM IdsClientes c WHERE c.ID = p.IDCliente AND c.IdEmpresa = "
+    "(SELECT c.RazonSocial FROM IdsClientes c WHERE c.CIDCliente = p.IDCliente AND c.IdEmpresa = "
     ":PIdEmpresa) AS RazonSocial, "
     "(SELECT e.Estatus FROM idsEstatusPedido e WHERE e.IdEstatusPedido = p.IdEstatus) AS "
     "Estatus, "
@@ -67,11 +67,12 @@ QString Verdad(bool valor)
 int IdClientePorNumero(const QString& numero)
 {
     TConsulta c(DatosBrivalaVR(),
-        "SELECT ID FROM IdsClientes WHERE NumeroCliente = :PNumero AND IdEmpresa = :PIdEmpresa");
+        "SELECT CIDCliente FROM IdsClientes WHERE NumeroCliente = :PNumero AND IdEmpresa = "
+        ":PIdEmpresa");
     c.ParamByName("PNumero").SetAsString(numero);
     c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     c.Open();
-    return c.FieldByName("ID").AsInteger();
+    return c.FieldByName("CIDCliente").AsInteger();
 }
 
 }

@@ -22,8 +22,9 @@ protected:
         IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
-        bd.Ejecutar("INSERT INTO IdsClientes (ID, NumeroCliente, RazonSocial, IdEmpresa) VALUES "
-                    "(5, 'O''Neil-1', 'Ana O''Neil', 1), (6, 'C6', 'Beto', 1)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+                    "IdEmpresa) VALUES (5, 5, 'O''Neil-1', 'Ana O''Neil', 1), (6, 6, 'C6', "
+                    "'Beto', 1)");
     }
 
     // A sale of register 1 and warehouse 3 unless told; `importe` NULL leaves the total unstored.

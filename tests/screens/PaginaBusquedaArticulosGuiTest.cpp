@@ -47,18 +47,19 @@ protected:
         IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");
+        // A sale names its customer by the central id (CIDCliente), not the local row id.
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
                     "IdEmpresa) VALUES (5, 55, 'C5', 'Abarrotes Ana', 1)");
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, Fecha, IdEstatus, IDCliente, Enviado, Pendiente, "
                     "NumeroOrden, ImporteTotal, Serie, FolioVenta, IdCaja, IdAlmacen, IdEmpresa, "
                     "CorteCajaRealizado, ClaveMoneda, IDPedido) VALUES "
-                    "(1, '2024-03-05 09:00:00', '2', 5, 0, '0', 'N1', 100, 'A', '1', 1, 3, 1, 0, "
+                    "(1, '2024-03-05 09:00:00', '2', 55, 0, '0', 'N1', 100, 'A', '1', 1, 3, 1, 0, "
                     "'MXN', NULL), "
-                    "(2, '2024-03-05 10:00:00', '2', 5, 0, '0', 'N2', 100, 'A', '2', 1, 3, 1, 1, "
+                    "(2, '2024-03-05 10:00:00', '2', 55, 0, '0', 'N2', 100, 'A', '2', 1, 3, 1, 1, "
                     "'MXN', NULL), "
-                    "(3, '2024-03-05 11:00:00', '3', 5, 0, '0', 'N3', 100, 'A', '3', 1, 3, 1, 0, "
+                    "(3, '2024-03-05 11:00:00', '3', 55, 0, '0', 'N3', 100, 'A', '3', 1, 3, 1, 0, "
                     "'MXN', NULL), "
-                    "(4, '2024-03-05 12:00:00', '2', 5, 1, '0', 'N4', 100, 'A', '4', 1, 3, 1, 0, "
+                    "(4, '2024-03-05 12:00:00', '2', 55, 1, '0', 'N4', 100, 'A', '4', 1, 3, 1, 0, "
                     "'MXN', 7001)");
         for (int id = 1; id <= 4; ++id)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsMovtosVentas (TipoMovimiento, "

@@ -379,6 +379,8 @@ const char* const indices[] = {
     // A sale's lines and movements, read per sale by the cash cut and the sale screens.
     "CREATE INDEX IF NOT EXISTS IxPedidosDetallePedido ON IdsPedidosDetalle (IDPEd)",
     "CREATE INDEX IF NOT EXISTS IxMovtosVentasVenta ON idsMovtosVentas (IdVenta)",
+    // A sale names its customer by the central id.
+    "CREATE INDEX IF NOT EXISTS IxClientesCIDCliente ON IdsClientes (CIDCliente)",
 };
 
 const TColumnaAnadida anadidas[] = {
