@@ -36,7 +36,7 @@ protected:
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
         IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
-                    "IdEmpresa) VALUES (9, 900, 'C9', 'Ferretería Sol', 1)");
+                    "IdEmpresa) VALUES (9, 9, 'C9', 'Ferretería Sol', 1)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
                     "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
