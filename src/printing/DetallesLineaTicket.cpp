@@ -3,6 +3,7 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DetallesLineaTicket {
@@ -74,7 +75,7 @@ int DecimalesUnidad(const QString& ClaveUnidad, int IdEmpresa, int PorOmision)
     c.Open();
     if (c.IsEmpty() || c.FieldByName("NumeroDecimales").IsNull())
         return PorOmision;
-    return int(std::lround(c.FieldByName("NumeroDecimales").AsFloat()));
+    return std::max(PorOmision, int(std::lround(c.FieldByName("NumeroDecimales").AsFloat())));
 }
 
 }

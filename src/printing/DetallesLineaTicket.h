@@ -14,8 +14,8 @@ namespace DetallesLineaTicket {
 // on its own entry; empty for a plain line.
 QStringList Detalles(const TPedidoDetalle& Linea);
 
-// The decimals of unit `ClaveUnidad` of company `IdEmpresa`; `PorOmision` when the unit is not
-// known.
+// The decimals a quantity of unit `ClaveUnidad` of company `IdEmpresa` prints with: the unit's,
+// never fewer than `PorOmision` (a weighed 1.25 of a unit stored without decimals is not 1).
 int DecimalesUnidad(const QString& ClaveUnidad, int IdEmpresa, int PorOmision);
 
 }

@@ -293,7 +293,8 @@ TEST_F(TicketVentaLegibleTest, CadaDatoImpresoYLasCuentasCuadran)
     EXPECT_FALSE(l.join("\n").contains("Total Cambio")) << "no cash, no change";
 }
 
-// Quantities print in the decimals of their unit, without trailing zeros.
+// Quantities print in the decimals of their unit (never fewer than the ticket's two), without
+// trailing zeros: 1.25 kg of a unit stored without decimals is 1.25, not 1.
 TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
 {
     struct Caso {
@@ -307,10 +308,11 @@ TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
         { "KilosConTresDecimales", 1.2346, "KG", "   1.235 KG " },
         { "MedioKilo", 0.5, "KG", "     0.5 KG " },
         { "SinUnidadConocidaDosDecimales", 3.14159, "XX", "    3.14 XX " },
+        { "PesoEnUnidadSinDecimales", 1.25, "KGS", "    1.25 KGS" },
     };
     Configuracion();
     bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
-                "NumeroDecimales) VALUES (3, 1, 'KG', 3), (4, 1, 'CJA', 0)");
+                "NumeroDecimales) VALUES (3, 1, 'KG', 3), (4, 1, 'CJA', 0), (5, 1, 'KGS', 0)");
     Venta(1);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
