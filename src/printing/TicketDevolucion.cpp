@@ -190,12 +190,14 @@ TDevolucionCentral ObtenerDevolucionCentral(int IdDevolucion)
 }
 
 bool ComponerTicketDevolucion(
-    TMemoFormato& memo, const TDevolucionCentral& Devolucion, int IdCliente)
+    TMemoFormato& memo, const TDevolucionCentral& Devolucion, int IdCliente, bool Reimpresion)
 {
     memo.Clear();
-    memo.Add(Izq(RellenaCadena("*** REIMPRESIÓN ***", 23, PosicionCentro), 40));
-    memo.Add(QString());
-    memo.Add(QString());
+    if (Reimpresion) {
+        memo.Add(Izq(RellenaCadena("*** REIMPRESIÓN ***", 23, PosicionCentro), 40));
+        memo.Add(QString());
+        memo.Add(QString());
+    }
     memo.Add(Izq(RellenaCadena("*** DEVOLUCIÓN ***", 23, PosicionCentro), 40));
     memo.Add(QString());
     memo.Add(QString());

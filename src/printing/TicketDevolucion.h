@@ -20,9 +20,9 @@ TDevolucionCentral ObtenerDevolucionCentral(int IdDevolucion);
 // Composes the ticket into `memo` under the company's return-ticket configuration (type 2, flags
 // set only by "-1"); the customer is the local customer `IdCliente` (its ID). False, with only the
 // two headings in the buffer, when the company has no such configuration. Main thread; database
-// errors reach the caller.
-bool ComponerTicketDevolucion(
-    TMemoFormato& memo, const TDevolucionCentral& Devolucion, int IdCliente);
+// errors reach the caller. A reprint opens with its "*** REIMPRESIÓN ***" heading.
+bool ComponerTicketDevolucion(TMemoFormato& memo, const TDevolucionCentral& Devolucion,
+    int IdCliente, bool Reimpresion = true);
 
 // Fetches the return `IdDevolucion` (its central id) on a worker behind the busy overlay, then on
 // the main thread composes its ticket into the ticket buffer and prints it. A failure is shown

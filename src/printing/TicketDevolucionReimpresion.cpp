@@ -82,8 +82,8 @@ void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
         const TDevolucionCentral devolucion
             = DevolucionLocalComoCentral(IdDevolucionLocal, Ahora());
         if (devolucion.Encabezado.empty()
-            || !ComponerTicketDevolucion(
-                MemoFormato(), devolucion, LeerDevolucionGuardada(IdDevolucionLocal).IdCliente))
+            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
+                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente, false))
             return;
     } catch (const std::exception& e) {
         const QString texto

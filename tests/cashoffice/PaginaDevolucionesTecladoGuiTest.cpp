@@ -104,6 +104,8 @@ TEST_P(ConfirmacionVisibleGuiTest, SeVeLaPreguntaYSeContesta)
     // One ticket (a drawing, no raw cut or drawer job) of return DC 20: 2 x 100 less 2 % = 196.
     EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf" }));
     const QStringList ticket = MemoFormato().Lines();
+    // The return's own ticket, not a reprint.
+    EXPECT_FALSE(ticket.join('\n').contains("REIMPRESIÓN")) << ticket.join('\n').toStdString();
     EXPECT_TRUE(ticket.contains("Serie: DC                     Folio: 20 "))
         << ticket.join('\n').toStdString();
     EXPECT_TRUE(ticket.contains("     Total:                     $ 196.00"))
