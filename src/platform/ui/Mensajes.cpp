@@ -74,8 +74,12 @@ void ShowMessage(const QString& texto)
 {
     if (RespuestaPrueba::Registrar(texto))
         return;
-    EjecutarEnHiloPrincipal(
-        [&] { QMessageBox::information(QApplication::activeWindow(), Titulo(), texto); });
+    EjecutarEnHiloPrincipal([&] {
+        QMessageBox caja(QMessageBox::Information, Titulo(), texto, QMessageBox::Ok,
+            QApplication::activeWindow());
+        caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        caja.exec();
+    });
 }
 
 bool Confirmar(const QString& texto)

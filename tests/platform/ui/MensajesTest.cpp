@@ -119,6 +119,21 @@ TEST(Mensajes, ConfirmarPreguntaConSiYNo)
     }
 }
 
+// A message's only button reads "Aceptar", and closes it.
+TEST(Mensajes, ElAvisoSeCierraConAceptar)
+{
+    QStringList captions;
+    AlAbrirseDialogo([&](QWidget* dialogo) {
+        auto* caja = qobject_cast<QMessageBox*>(dialogo);
+        ASSERT_NE(caja, nullptr);
+        for (QAbstractButton* boton : caja->buttons())
+            captions.append(boton->text());
+        caja->buttons().value(0)->click();
+    });
+    ShowMessage("Corte realizado correctamente.");
+    EXPECT_EQ(captions, QStringList { "Aceptar" });
+}
+
 TEST(Mensajes, DesdeUnHiloDeTrabajoLaCajaSeMuestraEnElPrincipal)
 {
     QString mostrado;
