@@ -100,7 +100,14 @@ int TModeloDatosVenta::columnCount(const QModelIndex& parent) const
 
 QVariant TModeloDatosVenta::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    // The package column shows a check mark, never its "True"/"False" text.
+    if (index.column() == ColPaquete && role == Qt::CheckStateRole)
+        return Linea(index.row()).EsPaquete ? Qt::Checked : Qt::Unchecked;
+    if (index.column() == ColPaquete && role == Qt::DisplayRole)
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return Texto(index.row(), index.column());
 }

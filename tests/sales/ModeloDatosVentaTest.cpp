@@ -64,6 +64,22 @@ TEST_F(ModeloDatosVentaTest, CadaColumnaSeFormateaDeLosNumerosDeLaLinea)
     EXPECT_EQ(modelo.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "Sub-Total");
 }
 
+// The package column is a check mark on screen: no "True"/"False" text shown.
+TEST_F(ModeloDatosVentaTest, LaColumnaPaqueteSeMuestraComoMarca)
+{
+    TModeloDatosVenta modelo(venta);
+    TLineaVenta paquete = Linea();
+    paquete.EsPaquete = true;
+    modelo.Agregar(Linea());
+    modelo.Agregar(paquete);
+    const int columna = TModeloDatosVenta::ColPaquete;
+
+    for (int fila : { 0, 1 })
+        EXPECT_EQ(modelo.data(modelo.index(fila, columna), Qt::DisplayRole), QVariant()) << fila;
+    EXPECT_EQ(modelo.data(modelo.index(0, columna), Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(modelo.data(modelo.index(1, columna), Qt::CheckStateRole), Qt::Checked);
+}
+
 TEST_F(ModeloDatosVentaTest, EtiquetaDeCapaCaracteristicaONinguna)
 {
     TPedidoDetalle d;
