@@ -26,6 +26,8 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
+#include <cmath>
+
 namespace {
 
 const QString SinConfiguracion = QStringLiteral(
@@ -126,7 +128,10 @@ TLineaTicketVenta Linea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d
     l.Unidad = d.ClaveUnidad;
     l.Importe = ImporteLinea(d);
     l.PrecioUnitario = d.Cantidad != 0 ? l.Importe / d.Cantidad : 0;
-    l.PorcDescuento = d.PorcentajeDescuento;
+    // The share of the line taken off, whatever took it (the product's, a promotion's or the
+    // customer's category discount), so that the printed percentage matches the amount.
+    l.PorcDescuento = l.Importe > 0 ? std::round(d.ImporteDescuento / l.Importe * 10000) / 100
+                                    : d.PorcentajeDescuento;
     l.Descuento = d.ImporteDescuento;
     l.Detalles = DetallesLineaTicket::Detalles(d);
     l.Observaciones = d.Observaciones;

@@ -293,6 +293,21 @@ TEST_F(TicketVentaLegibleTest, CadaDatoImpresoYLasCuentasCuadran)
     EXPECT_FALSE(l.join("\n").contains("Total Cambio")) << "no cash, no change";
 }
 
+// A discount that is not the product's own (the customer's 10 % category) prints the share it
+// took: 1.40 of 14.00 is 10 %, not the line's 0 % of its own.
+TEST_F(TicketVentaTest, ElPorcentajeDeDescuentoEsElQueSeTomo)
+{
+    Configuracion();
+    Venta(1);
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, SubTotal, Total, "
+                "ImporteDescuento, PorcDescuento, ClaveUnidad, Baja) VALUES (1, 12, 1, 12.60, "
+                "14.62, 1.40, 0, 'PZA', 0)");
+
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    EXPECT_EQ(Tramo(Lineas(), "B-12", 3).value(2), "   Descuento 10.00%              -$ 1.40");
+}
+
 // Quantities print in the decimals of their unit (never fewer than the ticket's two), without
 // trailing zeros: 1.25 kg of a unit stored without decimals is 1.25, not 1.
 TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
