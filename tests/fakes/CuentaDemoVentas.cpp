@@ -18,5 +18,6 @@ wsComercial::clEstatusPedidoComercial Estatus(int id, const char* texto)
 void CuentaDemo::CargarVentas(FakeCentral& central)
 {
     Lista(central, "wsComercial.asmx", "ObtenerEstatusPedidos",
-        std::vector { Estatus(1, "ABIERTO"), Estatus(2, "PAGADO"), Estatus(3, "CANCELADO") });
+        std::vector { Estatus(1, "ABIERTO"), Estatus(2, "PAGADO"), Estatus(3, "CANCELADO"),
+            Estatus(4, "FACTURADO") });
 }
