@@ -272,9 +272,6 @@ private:
     // Prices every line again from its own values (with the promotions evaluated again when
     // Promociones), rebuilds the tax panel; all or nothing: throws and keeps the old lines.
     void Recalcular(ALineaVenta Lineas, bool Promociones, int Lista);
-    // Recalcular with the promotions. A failure keeps the old lines and comes back logged, as
-    // the message to show; Agregada otherwise.
-    TResultadoCaptura RecalcularPromociones(ALineaVenta Lineas, int Lista);
     // The checks of a cell edit: the line takes the typed value, or the refusal comes back. A
     // quantity accepted moves a layer or variant line's stock.
     TResultadoCaptura RevisarEdicion(TLineaVenta& Linea, int Columna, const QString& Texto);
