@@ -104,6 +104,8 @@ struct TEleccionCapa {
     int IdCapa = 0;
     int IdCaracteristica = 0;
     QString Texto; // "Serie: ... Lote: ... Pedimento :..." or the three variant descriptions
+    // The unit the quantity is in, for a product sold in units; empty: its sale unit.
+    QString ClaveUnidad;
 };
 
 // Who may edit grid cells.

@@ -23,7 +23,6 @@
 #include "screens/TipoPagoCaja.h"
 #include "screens/VentanaPrincipal.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -103,10 +102,7 @@ TModalCatalogoDinamico::TModalCatalogoDinamico(
     connect(chbxAplicarPagoEjecutaVenta, &QCheckBox::clicked, this,
         [this] { chbxAplicarPagoEjecutaVentaChange(); });
     // Opening the combo's own list moves the focus to it without leaving the payment type.
-    AlCambiarFoco(cmbTipoPagoEjecutaVenta, [this](bool enfocado) {
-        if (!enfocado && !cmbTipoPagoEjecutaVenta->view()->isVisible())
-            cmbTipoPagoEjecutaVentaExit();
-    });
+    AlDejarFoco(cmbTipoPagoEjecutaVenta, [this] { cmbTipoPagoEjecutaVentaExit(); });
     Servicios = ServiciosPagoVenta(venta_);
     hide();
 }

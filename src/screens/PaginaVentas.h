@@ -41,6 +41,7 @@ struct TVentaMostrada;
 enum class TEditCaptura;
 struct TEntradaVenta;
 struct TTotalesVenta;
+struct TUnidadCaptura;
 
 // A toolbar button of the sale screen over a plain label with the same caption: the button
 // shows while it may be used, the label stands in for it while not.
@@ -323,6 +324,10 @@ private:
     TGanchosCaptura GanchosPagina();
     bool AgregarPaquete(const QString& Codigo, int IdCliente, int Cantidad);
     TRespuesta AgregarLineasElegidas(const std::vector<TLineaElegida>& Lineas);
+    // The unit picked in cbUnidadProducto while the manual tab shows a product sold in units;
+    // empty otherwise, when the product's sale unit applies.
+    QString UnidadManualElegida() const;
+    TUnidadCaptura UnidadDeEleccion(const TProducto& Producto) const;
     TContextoPaqueteGeneral ContextoPaquete() const;
     void CrearGemelosTeclado();
     void InstalarFoco();

@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
+#include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "products/CDPaquetes.h"
@@ -40,17 +41,26 @@ TProducto ProductoDelCodigo(const QString& Codigo)
     return p.IdProducto != 0 ? p : ProductoPorNumeroCaptura(Codigo);
 }
 
-// The unit the chosen lines go on the grid in, the product's sale unit: the modal shows and
-// takes stock with the factor the line later gives back.
-TUnidadCaptura UnidadDeEleccion(const TProducto& Producto)
+}
+
+QString TPaginaVentas::UnidadManualElegida() const
+{
+    if (TabControl2->currentWidget() != tbitemManual || layUnidadMedidaProducto->isHidden())
+        return {};
+    return CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta.ClaveUnidad;
+}
+
+// The unit the chosen lines go on the grid in, the one picked on the manual tab or else the
+// product's sale unit: the modal shows and takes stock with the factor the line later gives
+// back.
+TUnidadCaptura TPaginaVentas::UnidadDeEleccion(const TProducto& Producto) const
 {
     if (!Producto.UsaUnidades)
         return {};
-    const double factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(
-        Producto.ClaveUnidadVenta, Producto.Unidad);
-    return { Producto.ClaveUnidadVenta, factor > 0 ? factor : 1 };
-}
-
+    const QString elegida = UnidadManualElegida();
+    const QString clave = elegida.isEmpty() ? Producto.ClaveUnidadVenta : elegida;
+    const double factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(clave, Producto.Unidad);
+    return { clave, factor > 0 ? factor : 1 };
 }
 
 TGanchosCaptura TPaginaVentas::GanchosPagina()
@@ -156,7 +166,8 @@ TRespuesta TPaginaVentas::AgregarLineasElegidas(const std::vector<TLineaElegida>
         const QString numero
             = CDProductos::ObtenerProductoPorIdProducto(linea.IdProducto).NumeroProducto;
         const TResultadoCaptura r = captura_->AgregarConEleccion(numero, linea.Cantidad,
-            { linea.IdCapa, linea.IdCaracteristica, linea.Texto }, Entrada());
+            { linea.IdCapa, linea.IdCaracteristica, linea.Texto, UnidadManualElegida() },
+            Entrada());
         if (r.Accion != TAccionCaptura::Agregada) {
             calculo.reset();
             captura_->Modelo().Reemplazar(antes);

@@ -26,7 +26,7 @@ TEST_F(CDDevolucionesTest, ElPrimerDetalleGuardaElEncabezadoConSusFechasExactas)
 }
 
 struct CasoFolio : CasoTabla {
-    int tipoPago;
+    int tipoPago; // of the sale returned: 1 credit (sale 8), 2 cash (sale 1)
     bool asociar;
     const char* serieFolio;
     const char* folios; // FolioVenta/FolioVentaCredito afterwards
@@ -44,12 +44,14 @@ class CDDevolucionesFolioTest : public DevolucionesPrueba,
 TEST_P(CDDevolucionesFolioTest, ElFolioDelParUsadoAvanzaUnaVez)
 {
     const CasoFolio& caso = GetParam();
-    bd.Ejecutar(QStringLiteral("UPDATE idsInformacionVendedor SET AsociarModalidadPago = %1")
+    bd.Ejecutar(QStringLiteral("UPDATE idsInformacionVendedor SET AsociarModalidadPago = %1 "
+                                   "WHERE IdCaja = '5'")
                     .arg(caso.asociar ? 1 : 0));
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(5, 1);
+    AbrirDevoluciones(ventana);
+    const int venta = caso.tipoPago == 1 ? 8 : 1;
 
-    ASSERT_EQ(Agregar(1, caso.tipoPago).IdRespuesta, 0);
-    ASSERT_EQ(Agregar(1, caso.tipoPago).IdRespuesta, 0);
+    ASSERT_EQ(Agregar(1, venta, venta == 8 ? 81 : 11).IdRespuesta, 0);
+    ASSERT_EQ(Agregar(1, venta, venta == 8 ? 81 : 11).IdRespuesta, 0);
 
     EXPECT_EQ(
         bd.Filas("SELECT Serie, Folio FROM IdsDevoluciones"), QStringList({ caso.serieFolio }));
@@ -148,9 +150,9 @@ TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
 }
 
 struct CasoMoneda : CasoTabla {
-    bool conEncabezado;
-    const char* claveDevolucion;
-    const char* claveVenta;
+    bool conEncabezado; // a line of sale 1 already opened the return
+    const char* claveDevolucion; // base currency of sale 1
+    const char* claveVenta; // base currency of sale 8, taken next
     int esperado;
 };
 
@@ -168,14 +170,15 @@ class CDDevolucionesMonedaTest : public DevolucionesPrueba,
 TEST_P(CDDevolucionesMonedaTest, LaVentaDebeTenerLaMismaMonedaBase)
 {
     const CasoMoneda& caso = GetParam();
-    DevolucionActual.IdDevolucionLocal = caso.conEncabezado ? 8 : 0;
-    DevolucionActual.IdEmpresa = 1;
-    DevolucionActual.ClaveMonedaExtranjera = caso.claveDevolucion;
-    TPedido venta;
-    venta.IdEmpresa = 1;
-    venta.ClaveMonedaBase = caso.claveVenta;
+    bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET ClaveMonedaBase = '%1' WHERE ID = 1")
+                    .arg(QLatin1String(caso.claveDevolucion)));
+    bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET ClaveMonedaBase = '%1' WHERE ID = 8")
+                    .arg(QLatin1String(caso.claveVenta)));
+    if (caso.conEncabezado)
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
 
-    const TRespuesta r = LNDevoluciones::ValidarVentaParaDevolucion(venta);
+    const TRespuesta r
+        = LNDevoluciones::ValidarVentaParaDevolucion(LNPedidos::ObtenerPedidoPorIdPedidoLocal(8));
 
     EXPECT_EQ(r.IdRespuesta, caso.esperado);
     EXPECT_EQ(r.MensajeRespuesta,

@@ -1,10 +1,12 @@
+#include "DevolucionesPrueba.h"
 #include "GenerarCorteCajaPrueba.h"
-#include "app/registers/LNCajas.h"
 #include "cashoffice/CDSkimsCorte.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "printing/MemoFormato.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 namespace {
 
@@ -130,10 +133,21 @@ protected:
     void SetUp() override
     {
         CorteCajaMovimientosGuiTest::SetUp();
+        // The menu opens the returns screen for a register with its invoice pair as well; the
+        // company looks for taxes in the product's own lines.
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieFactura = 'F', FolioFactura = '1' "
+                    "WHERE IdInfoVendedor = 20");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1, "Caja Centro Norte", "Dev Centro");
         Cortar(12);
         ASSERT_EQ(Cortes(), 1);
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, IdEmpresa) "
                     "VALUES (7, 7, 'LECHE-1L', 'Leche 1 l', 1)");
+        bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                    "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (7, 'Trasladado', 'IVA', "
+                    "'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1)");
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, NumeroOrden, Serie, FolioVenta, Fecha, IdEstatus, "
                     "IdCaja, IdAlmacen, CorteCajaRealizado, IdVendedor, ValorTipoCambio, IdEmpresa, "
                     "IDCliente, ClaveMonedaBase) VALUES (30, 'E30', 'E', '30', '2024-03-05 "
@@ -157,35 +171,22 @@ protected:
         return EfectivoAEntregarCorte;
     }
 
-    // The milk comes back at 13:00 through the returns store: one litre, 15.66 with its IVA,
-    // confirmed.
-    void DevolverLeche() const
+    // The milk comes back at 13:00 through the returns screen: the cashier chooses "Nueva
+    // Devolución", takes sale E 30, returns its litre and confirms; 15.66 with its IVA.
+    void DevolverLeche()
     {
-        CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(8, 1);
-        DevolucionActual = {};
-        DetallesDevolucionActual.clear();
-        TipoPagoDevolucion = 0;
-        LNDevoluciones::TAperturaDevolucion apertura;
-        apertura.Venta.IdPedido = 30;
-        apertura.Venta.IdCliente = 9;
-        apertura.Venta.IdEmpresa = 1;
-        apertura.Venta.ClaveMonedaBase = "MXN";
-        apertura.TipoPago = 2;
-        TDetalleDevolucion leche;
-        leche.IdProducto = 7;
-        leche.Cantidad = 1;
-        leche.PrecioUnitario = 13.5;
-        leche.SubTotal = 13.5;
-        leche.Importe = 15.66;
-        leche.IdDetallePedido = 31;
-        leche.PrecioUnitarioOriginal = 13.5;
-        leche.ClaveUnidad = "PZA";
-        leche.CantidadBase = 1;
-        leche.ClaveUnidadBase = "PZA";
-        leche.FechaHoraAlta = Ahora();
-        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura, leche, 1, "PZA");
-        ASSERT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
-        ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+        DatosDevoluciones::AbrirDevoluciones(ventana);
+        TPaginaDevoluciones* pagina = ventana.tbDevoluciones;
+        pagina->edtSerieVentaDevolucion->setText("E");
+        pagina->edtFolioVentaDevolucion->setText("30");
+        pagina->btnBuscarVentaDevolucion->click();
+        pagina->spdbtnBuscarArticulosDevolucion->click();
+        pagina->strgrdBuscarProductoVentaDev->setCurrentCell(0, 0);
+        pagina->btnAceptarProductosDevoluciones->click();
+        pagina->edtCantidadProductoDevoluciones->setText("1");
+        pagina->spdbtnAgregarProductoDevolucion->click();
+        pagina->btnConfirmarDevolucion->click();
+        pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
         ASSERT_EQ(bd.Filas("SELECT Serie, Folio, IdEstatusDevolucion, ImporteTotal, CorteCaja FROM "
                            "IdsDevoluciones"),
             QStringList { "D|10|2|15.66|0" });

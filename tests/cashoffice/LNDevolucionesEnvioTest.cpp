@@ -18,12 +18,16 @@ protected:
     {
         EstacionPrueba::SetUp();
         Sembrar(bd);
+        AbrirDevoluciones(ventana);
     }
+
+    // The returns screen's "Nueva Devolución" button.
+    void NuevaDevolucion() { ventana.tbDevoluciones->spdbtnNuevaDevolucion->click(); }
 
     // A confirmed return of `lineas` lines of one unit each.
     void Confirmada(int lineas)
     {
-        DevolucionActual = {};
+        NuevaDevolucion();
         for (int i = 0; i < lineas; ++i)
             ASSERT_EQ(Agregar(1).IdRespuesta, 0);
         ASSERT_EQ(
@@ -63,7 +67,7 @@ TEST_F(LNDevolucionesEnvioTest, SinDevolucionesSoloAvisaYNoLlama)
 TEST_F(LNDevolucionesEnvioTest, EnviaEncabezadoYDetallesYLosMarca)
 {
     Confirmada(2);
-    DevolucionActual = {};
+    NuevaDevolucion();
     ASSERT_EQ(Agregar(1).IdRespuesta, 0); // still open: stays
 
     LNDevoluciones::SincronizarDevolucionesAWeb();

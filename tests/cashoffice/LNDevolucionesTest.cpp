@@ -1,6 +1,7 @@
 #include "cashoffice/LNDevoluciones.h"
 
 #include "DevolucionesPrueba.h"
+#include "PaginaDevolucionesPrueba.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
 #include "support/Casos.h"
@@ -49,60 +50,66 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, LNDevolucionesCantidadTest, ::testing::ValuesIn(CasosCantidad), NombreCaso);
 
 struct CasoElegible : CasoTabla {
-    int tipoPagoRecordado;
-    int tipoPago;
-    bool conEncabezado;
-    int idCliente;
-    int estatus;
-    const char* moneda;
-    const char* mensaje;
+    const char* primera; // folio of the sale whose line opened the return; empty: none yet
+    const char* tomada; // folio of the sale taken next
+    const char* mensaje; // empty: taken, its customer shown
+    const char* cliente;
 };
 
 const CasoElegible CasosElegible[] = {
-    { { "CreditoRecordadoRechazaContado" }, 1, 2, true, 3, 2, "",
-        "No es posible seleccionar la "
-        "venta debido a que es venta a Contado y no corresponde al tipo de venta agregada con "
-        "anterioridad." },
-    { { "ContadoRecordadoRechazaCredito" }, 2, 1, true, 3, 2, "",
-        "No es posible seleccionar la "
-        "venta debido a que es venta a Crédito y no corresponde al tipo de venta agregada con "
-        "anterioridad." },
-    { { "OtroCliente" }, 2, 2, true, 4, 2, "", "La venta A-9 no pertenece al cliente Ana Pérez" },
-    { { "SinEncabezadoCualquierCliente" }, 0, 1, false, 4, 4, "", "Éxito" },
-    { { "EstatusUno" }, 0, 2, false, 3, 1, "",
-        "No se puede devolver un producto de una venta con "
-        "estatus Pendiente" },
-    { { "EstatusTres" }, 2, 2, true, 3, 3, "",
-        "No se puede devolver un producto de una venta con "
-        "estatus Pendiente" },
-    { { "OtraMoneda" }, 2, 2, true, 3, 2, "USD",
-        "No fue posible cargar la venta porque fue "
-        "realizada con una moneda base diferente a la de la(s) venta(s) ya agregada(s)" },
+    { { "CreditoRecordadoRechazaContado" }, "1", "2",
+        "No es posible seleccionar la venta debido a que es venta a Contado y no corresponde al "
+        "tipo de venta agregada con anterioridad.",
+        "" },
+    { { "ContadoRecordadoRechazaCredito" }, "2", "1",
+        "No es posible seleccionar la venta debido a que es venta a Crédito y no corresponde al "
+        "tipo de venta agregada con anterioridad.",
+        "" },
+    { { "OtroCliente" }, "1", "4", "La venta A-4 no pertenece al cliente Ana", "" },
+    { { "SinEncabezadoCualquierCliente" }, "", "4", "", "Beto" },
+    { { "EstatusUno" }, "", "6", "No se puede devolver un producto de una venta con estatus ABIERTO",
+        "" },
+    { { "EstatusTres" }, "1", "3",
+        "No se puede devolver un producto de una venta con estatus CANCELADO", "" },
+    { { "OtraMoneda" }, "1", "5",
+        "No fue posible cargar la venta porque fue realizada con una moneda base diferente a la "
+        "de la(s) venta(s) ya agregada(s)",
+        "" },
 };
 
-class LNDevolucionesElegibleTest : public DevolucionesPrueba,
-                                   public ::testing::WithParamInterface<CasoElegible> { };
+// Over the returns screen's sales, with Ana's cash sale 2 holding a line 21 of 5 pieces at 100
+// and her open sale 6.
+class LNDevolucionesElegibleTest : public PaginaDevolucionesGuiTest,
+                                   public ::testing::WithParamInterface<CasoElegible> {
+protected:
+    void SetUp() override
+    {
+        PaginaDevolucionesGuiTest::SetUp();
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
+                    "PrecioUnitario, PrecioUnitarioOriginal, ClaveUnidad, ClaveUnidadBase, "
+                    "ValorTipoCambioPrecio) VALUES (21, 2, 7, 5, 100, 100, 'PZA', 'PZA', 1)");
+        bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
+                    "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Pendiente, ValorTipoCambio) "
+                    "VALUES (6, '1', 3, 'A-6', 'A', '6', 1, '', 1, '0', 1)");
+        Cobrar(bd, 6, 2);
+    }
+};
 
+// The first check that fails gives its message; a sale that passes shows its customer.
 TEST_P(LNDevolucionesElegibleTest, LaPrimeraRevisionQueFallaDaSuMensaje)
 {
     const CasoElegible& c = GetParam();
-    DevolucionActual.IdDevolucionLocal = c.conEncabezado ? 4 : 0;
-    DevolucionActual.IdCliente = 3;
-    DevolucionActual.IdEmpresa = 1;
-    DevolucionActual.ClaveMonedaExtranjera = QStringLiteral("MXN");
-    LNDevoluciones::TVentaCandidata candidata;
-    candidata.Venta.IdCliente = c.idCliente;
-    candidata.Venta.IdEstatus = c.estatus;
-    candidata.Venta.IdEmpresa = 1;
-    candidata.Venta.NumeroOrden = QStringLiteral("A-9");
-    candidata.Venta.ClaveMonedaBase = QString::fromUtf8(c.moneda);
-    candidata.TipoPago = c.tipoPago;
-    candidata.Estatus = QStringLiteral("Pendiente");
+    if (*c.primera != 0) {
+        Tomar(QString::fromLatin1(c.primera));
+        Devolver(QStringLiteral("1"));
+        ASSERT_EQ(mensajes.Textos(), QStringList());
+        ASSERT_EQ(pagina->strgrddevoluciones->rowCount(), 1);
+    }
 
-    const TRespuesta r = LNDevoluciones::ValidarVentaElegible(
-        candidata, c.tipoPagoRecordado, QStringLiteral("Ana Pérez"));
+    Tomar(QString::fromLatin1(c.tomada));
 
-    EXPECT_EQ(r.MensajeRespuesta, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(mensajes.Textos().join(u'|'), QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(pagina->lblClienteVentaDevolucion->text(), QString::fromUtf8(c.cliente));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LNDevolucionesTest, ConfirmarPideUnProductoYSoloUnaDevolucionAbierta)
 {
-    DevolucionActual.IdEstatusDevolucion = 1;
+    // An open return whose only line was deleted again.
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    ASSERT_EQ(LNDevoluciones::EliminarDetalleDevolucion(
+                  DetallesDevolucionActual.at(0).IdDetalleDevolucion)
+                  .IdRespuesta,
+        0);
     EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
         "Agregue un producto para devolución");
     EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).IdRespuesta, 0);
@@ -169,8 +181,8 @@ TEST_F(LNDevolucionesTest, UnDetalleQueFallaNoDejaEncabezadoNiFolio)
 
 TEST_F(LNDevolucionesTest, UnFolioQueNoAvanzaNoDejaEncabezado)
 {
-    bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = 'x10'");
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(5, 1);
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = 'x10' WHERE IdCaja = '5'");
+    AbrirDevoluciones(ventana);
 
     EXPECT_EQ(Agregar(1).IdRespuesta, -1);
 

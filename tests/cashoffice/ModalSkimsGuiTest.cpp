@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -424,5 +425,56 @@ TEST_F(ModalSkimsGerenteTest, LasClavesErroneasDelCorteHacenEsperarAlDeposito)
     EXPECT_FALSE(log.contains("Zq9x"));
     EXPECT_FALSE(log.contains("W7yv"));
 }
+
+}
+
+namespace {
+
+struct CasoTeclaGemelo : CasoTabla {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+};
+
+const CasoTeclaGemelo CasosTeclaGemelo[] = {
+    { { "Enter" }, Qt::Key_Return, Qt::NoModifier },
+    { { "EnterDelTeclado" }, Qt::Key_Enter, Qt::KeypadModifier },
+    { { "Espacio" }, Qt::Key_Space, Qt::NoModifier },
+};
+
+class GemeloSkimsTest : public ModalSkimsGuiTest,
+                        public ::testing::WithParamInterface<CasoTeclaGemelo> { };
+
+// The key held down on the accept twin of the open-register dialog: it stores the opening once,
+// its repeats do nothing more.
+TEST_P(GemeloSkimsTest, LaTeclaSostenidaAceptaUnaVez)
+{
+    const CasoTeclaGemelo& caso = GetParam();
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    RevisarCajaAntesDeVender();
+    ASSERT_FALSE(Modal()->isHidden());
+    Capturar("Fondo inicial", "500");
+    QPushButton* gemelo = Modal()->btnFocusAceptarRetiro;
+    gemelo->setFocus();
+    ASSERT_TRUE(gemelo->hasFocus());
+    const QString texto = caso.tecla == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+
+    QTest::keyPress(gemelo, caso.tecla, caso.modificadores);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repetida(QEvent::KeyPress, caso.tecla, caso.modificadores, texto, true);
+        QCoreApplication::sendEvent(gemelo, &repetida);
+        QKeyEvent suelta(QEvent::KeyRelease, caso.tecla, caso.modificadores, texto, true);
+        QCoreApplication::sendEvent(gemelo, &suelta);
+    }
+    QTest::keyRelease(gemelo, caso.tecla, caso.modificadores);
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(bd.Filas("SELECT IdTurno, Importe FROM IdsSkims"), QStringList { "1|500" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsTurnos"), QStringList { "1" });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GemeloSkimsTest, ::testing::ValuesIn(CasosTeclaGemelo), NombreCaso);
 
 }

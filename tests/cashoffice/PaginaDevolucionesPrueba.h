@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        Sembrar(bd);
-        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa) VALUES "
-                    "('1', 'Caja 1', 1, 1)");
-        IniciarSesionPrueba(1, "Caja 1");
+        Sembrar(bd, 1);
         bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
                     "(3, 'CANCELADA')");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
@@ -41,12 +38,11 @@ protected:
                     "(4, '2', 4, 'A-4', 'A', '4', 1, '', 1, '2026-05-14 09:00:00'), "
                     "(5, '2', 3, 'A-5', 'A', '5', 1, 'USD', 1, '2026-05-14 09:00:00')");
         bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
-                    "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 1, 1), "
-                    "('C', 'Monto Total Pedido Nuevo', 2, 2), ('C', 'Monto Total Pedido Nuevo', "
+                    "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 2, 2), ('C', 'Monto Total Pedido Nuevo', "
                     "3, 1), ('C', 'Monto Total Pedido Nuevo', 4, 1), ('C', 'Monto Total Pedido "
                     "Nuevo', 5, 1)");
         bd.Ejecutar("UPDATE IdsPedidos SET Pendiente = '0', ValorTipoCambio = 1");
-        pagina->LimpiarCamposDevoluciones();
+        AbrirDevoluciones(ventana);
     }
 
     void Tomar(const QString& folio, const QString& serie = QStringLiteral("A"))

@@ -22,6 +22,7 @@ protected:
     {
         EstacionPrueba::SetUp();
         Sembrar(bd);
+        AbrirDevoluciones(ventana);
         bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
                     "(3, 'CANCELADA')");
         pagina->LimpiarPantallaHistorialDevoluciones();

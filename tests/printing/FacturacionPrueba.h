@@ -30,7 +30,10 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        // The window's start-up update check must not see the fake as the internet.
+        // Showing the window starts its update check on a worker: it is over, offline, before
+        // the internet check reaches the fake, so the fake hears only what the test asks.
+        EstablecerDestinoInternet("127.0.0.1", 1);
+        ventana.show();
         ASSERT_TRUE(EsperarTrabajadores(30000));
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
         IniciarSesionPrueba(1);
@@ -48,11 +51,12 @@ protected:
                     "IDPedido, IdEmpresa, NumeroOrden, ObservacionesPedido) VALUES (1, '2', 7, 1, "
                     "'0', 9001, 1, 'A-1', 'Entrega en tienda')");
         Linea(11, 0, 100);
-        ventana.show();
     }
 
     void TearDown() override
     {
+        // No worker of the test outlives its window and database.
+        EXPECT_TRUE(EsperarTrabajadores(30000));
         if (ventana.TabControl1->currentWidget() == Pagina())
             CDFacturacion::RegresarPantallaOrigenFactura();
         EstablecerDestinoInternet("www.google.com", 80);

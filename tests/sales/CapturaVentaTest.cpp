@@ -149,7 +149,7 @@ TEST_F(CapturaVentaTest, LaEleccionDeCapaVaEnLaLineaSinRevisarExistencia)
     ganchos.HayInternet = [] { return true; };
 
     const TResultadoCaptura r
-        = Captura().AgregarConEleccion("P11", 3, { 12, 0, "Serie: A1" }, Entrada());
+        = Captura().AgregarConEleccion("P11", 3, { 12, 0, "Serie: A1", {} }, Entrada());
 
     EXPECT_EQ(r.Accion, TAccionCaptura::Agregada);
     EXPECT_EQ(Columna(TModeloDatosVenta::ColCapaCaracteristica), QStringList({ "IdCapa: 12" }));

@@ -1,15 +1,25 @@
+#include "app/login/ComponentesFormaPago.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
 #include "printing/TicketVenta.h"
 #include "sales/EjecucionVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaPagadaPrueba.h"
-#include "screens/ServiciosPagoVenta.h"
+#include "screens/CajeroVentas.h"
+#include "screens/ModalCatalogoDinamico.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
-// Credit sales executed through the payment flow and stored for real; the customer's credit
-// check is the only part answered here. Tickets print the due date.
+// Credit sales made on the sale page and paid through its payment window, stored for real; the
+// customer's credit check is the only part answered here. Company 1 is of type 2, invoicing
+// globally, so each credit sale asks it and sales take the register's sale series. Product 11 "Martillo" (barcode 7511) sells at 432.10 without taxes to customer
+// C9. Tickets print the due date.
 class DiasCreditoVentaTest : public VentaPagadaPrueba {
 protected:
     void SetUp() override
@@ -17,40 +27,55 @@ protected:
         VentaPagadaPrueba::SetUp();
         bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
                     "IdTicketServidor, DiasCredito) VALUES (1, 1, 10, '-1')");
-    }
-
-    // A credit sale of the test sale without a payment applied, whose credit check grants
-    // `dias`; the stored sale's local id.
-    int VentaACredito(int dias)
-    {
-        TCapturaPago captura;
-        captura.Venta = venta;
-        captura.Venta.Credito = true;
-        captura.Venta.AplicarPago = false;
-        captura.Venta.Pagos.clear();
-        captura.Venta.SaldoPorPagar = venta.Total;
-        captura.TipoPago = ETipoPago::Credito;
-        captura.AplicarPago = false;
-        captura.IdModoEmpresa = 2;
-        captura.IdEmpresa = 1;
-        captura.Cliente = "Cliente nueve";
-        captura.Cobro.Total = venta.Total;
-        captura.Cobro.MonedaBase = "MXN";
-        captura.Cobro.Contado = false;
-        captura.SaldoPorPagar = venta.Total;
-        captura.Pagos = { { "Efectivo", "MXN", "", "Efectivo", 1 } };
-        TServiciosPago servicios = ServiciosPagoVenta(enCurso);
+        bd.Ejecutar("UPDATE IdsEmpresa SET IdTipoLicencia = 2, FacturacionGlobal = -1 WHERE "
+                    "IdEmpresa = 1");
+        // Register 1 sits in warehouse 3, belongs to the seller user 7 and has its shift open.
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3, IdUsuarioVendedor = '7' "
+                    "WHERE Caja = 'Caja 1'");
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
+                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
+                    "08:00:00', 0, 1, 0)");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
+                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7511', "
+                    "'Martillo', 'PZA', 432.10, 0, 1)");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto) VALUES (9, 9, 1, 'C9', 'Cliente "
+                    "nueve', 1, 1)");
+        IniciarSesionPrueba(1, "Caja 1");
+        ventana.TabControl1->setCurrentWidget(Pagina());
+        TServiciosPago& servicios = Pago()->Servicios;
         servicios.HayInternet = [] { return true; };
         servicios.SincronizarAlVender = [](int) { return false; };
-        servicios.ObtenerDiasCreditoCliente = [dias](int, double) {
-            return TCreditoCliente { dias, {} };
-        };
-        int guardada = 0;
-        EjecutarVenta(captura, servicios, [&guardada](const TPasoPago& p) {
-            if (p.Paso == EPasoPago::Imprimir)
-                guardada = p.IdVenta;
-        });
-        return guardada;
+        servicios.ObtenerDiasCreditoCliente
+            = [this](int, double) { return TCreditoCliente { diasConcedidos, {} }; };
+    }
+
+    void TearDown() override { EsperarTrabajadores(10000); }
+
+    TPaginaVentas* Pagina() const { return ventana.tbitemMainPos; }
+    TModalCatalogoDinamico* Pago() const { return Pagina()->trectCatalogoDinamico; }
+
+    // C9 takes the hammer on the sale page, "Pagar", the payment type chosen: a credit sale
+    // without a payment applied, or a cash one paid with 500. The stored sale's local id.
+    int Vender(const QString& tipo, int dias = 0)
+    {
+        diasConcedidos = dias;
+        CajeroVentas::TomarCliente(Pagina(), "C9");
+        CajeroVentas::Escanear(Pagina(), "7511");
+        EXPECT_EQ(Pagina()->lblDatoTotal->text(), "432.10");
+        Pagina()->spdbtnConfirmarVenta->click();
+        EXPECT_FALSE(Pago()->isHidden());
+        Pago()->cmbTipoPagoEjecutaVenta->setCurrentText(tipo);
+        EXPECT_EQ(Pago()->cmbTipoPagoEjecutaVenta->currentText(), tipo);
+        if (Pago()->chbxAplicarPagoEjecutaVenta->isEnabled()) {
+            if (Pago()->chbxAplicarPagoEjecutaVenta->isChecked())
+                Pago()->chbxAplicarPagoEjecutaVenta->click();
+        } else
+            ComponentesFormaPago.Importes.at(0)->setText("500");
+        Pago()->spdbtnEejcutaVentaCatalogoDinamico->click();
+        EXPECT_TRUE(EsperarTrabajadores(10000));
+        EXPECT_TRUE(Pago()->isHidden()) << mensajes.Textos().join('|').toStdString();
+        return bd.Filas("SELECT MAX(ID) FROM IdsPedidos").value(0).toInt();
     }
 
     // The due-date line of the sale's reprinted ticket; empty when it has none.
@@ -64,12 +89,13 @@ protected:
     }
 
     ContestadorMensajes mensajes;
+    int diasConcedidos = 0; // what the credit check grants
 };
 
 TEST_F(DiasCreditoVentaTest, CadaVentaReimprimeSuPropioVencimiento)
 {
-    const int primera = VentaACredito(30);
-    const int segunda = VentaACredito(15);
+    const int primera = Vender(QString::fromUtf8("Crédito"), 30);
+    const int segunda = Vender(QString::fromUtf8("Crédito"), 15);
     ASSERT_GT(primera, 0);
     ASSERT_GT(segunda, primera);
     EXPECT_EQ(LNPedidos::ObtenerPedidoPorIdPedidoLocal(primera).DiasCredito, 30);
@@ -87,10 +113,10 @@ TEST_F(DiasCreditoVentaTest, CadaVentaReimprimeSuPropioVencimiento)
 
 TEST_F(DiasCreditoVentaTest, VentaDeContadoNoTieneVencimiento)
 {
-    Pagar(venta, { { "Efectivo", "MXN", "500", "" } });
-    ASSERT_EQ(LNPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+    const int contado = Vender("Contado");
+    ASSERT_GT(contado, 0);
 
-    EXPECT_EQ(Vencimiento(enCurso.IdVentaActual), QString());
+    EXPECT_EQ(Vencimiento(contado), QString());
 }
 
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/Foco.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +30,33 @@ protected:
 
 private:
     std::function<void(bool)> aviso_;
+};
+
+class TSalidaFoco : public QObject {
+public:
+    TSalidaFoco(QWidget* control, std::function<void()> aviso)
+        : QObject(control)
+        , aviso_(std::move(aviso))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::FocusOut)
+            return false;
+        // A popup takes the focus twice as it opens (for itself, then for its own child) and
+        // gives it back when it closes.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason
+            && !QApplication::activePopupWidget())
+            aviso_();
+        return false;
+    }
+
+private:
+    std::function<void()> aviso_;
 };
 
 bool PuedeEnfocarse(const QWidget* control)
@@ -83,6 +112,11 @@ private:
 void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso)
 {
     new TAvisoFoco(control, std::move(aviso));
+}
+
+void AlDejarFoco(QWidget* control, std::function<void()> aviso)
+{
+    new TSalidaFoco(control, std::move(aviso));
 }
 
 void InstalarCicloFoco(QWidget* panel, const QList<QWidget*>& entradas, int vuelta)

@@ -10,6 +10,11 @@ class QWidget;
 // loses it, for as long as the control lives.
 void AlCambiarFoco(QWidget* control, std::function<void(bool enfocado)> aviso);
 
+// Calls `aviso` whenever the keyboard focus really leaves `control`: not when a popup opens over
+// it (its own list, a context menu) nor when its window stops being the active one, since the
+// focus comes back to it from there without the user moving it.
+void AlDejarFoco(QWidget* control, std::function<void()> aviso);
+
 // Keeps Tab and Backtab inside a dialog or screen: they move through `entradas` in their order,
 // from the last back to the first (or to the entry at `vuelta`, for a dialog whose first inputs
 // are visited once) and from the first back to the last, skipping the inputs that cannot take
