@@ -103,7 +103,10 @@ TEST_F(CargaVentaPantallaGuiTest, VentaAbiertaSeRecargaComoVentaEnEspera)
     EXPECT_DOUBLE_EQ(Pagina()->Venta().DescuentoGlobalActual, 12.5);
     EXPECT_EQ(Columna(0), QStringList({ "P11", "KIT1" }));
     EXPECT_EQ(Columna(1), QStringList({ "Martillo", "Kit de jardín" }));
-    EXPECT_EQ(Columna(19), QStringList({ "False", "True" }));
+    // The package column is a check mark: only the kit's row is checked.
+    const QAbstractItemModel* modelo = Pagina()->strgrdDatosVenta->model();
+    EXPECT_EQ(modelo->index(0, 19).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(modelo->index(1, 19).data(Qt::CheckStateRole), Qt::Checked);
     EXPECT_EQ(Columna(21), QStringList({ "0", "70" }));
     // Taxed on 3 x 100.00 - 30.00, not on (100.00 - 30.00) x 3.
     EXPECT_EQ(Impuestos(), QStringList { "IVA 16% $=43.20" });

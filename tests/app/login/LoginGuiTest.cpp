@@ -220,7 +220,7 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
                     "'UltimaFechaHoraSincronizacion'"),
         QStringList({ "1" }));
     EXPECT_EQ(Filas("SELECT IdEstatusPedido, Estatus FROM idsEstatusPedido ORDER BY 1"),
-        QStringList({ "1|ABIERTO", "2|PAGADO", "3|CANCELADO" }));
+        QStringList({ "1|ABIERTO", "2|PAGADO", "3|CANCELADO", "4|FACTURADO" }));
     // The credential check asked once; the full download brought the seller's registers.
     EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
