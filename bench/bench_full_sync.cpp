@@ -385,7 +385,8 @@ int main(int argc, char** argv)
     waitpid(hijo, nullptr, 0);
     if (factor > 1) {
         // The larger run's peak is its own, not the base run's bare limit's.
-        ReiniciarPicoMemoria();
+        if (!ReiniciarPicoMemoria())
+            std::printf("peak memory not started over: the larger run's includes the base's\n");
         const TMedida grande = Medir(Productos * factor, servidorGrande);
         kill(hijoGrande, SIGKILL);
         waitpid(hijoGrande, nullptr, 0);
