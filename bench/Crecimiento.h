@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 // A benchmark of work that should cost the same per item however large the shop is runs at its
@@ -31,4 +33,12 @@ inline void ImprimirCrecimiento(
             unidad, porItem(*m), unidad);
     std::printf("crecimiento del costo por item (%lld / %lld %s): %.2f\n", grande.Tamano,
         base.Tamano, tamano, porItem(base) > 0 ? porItem(grande) / porItem(base) : 0.0);
+}
+
+// Runs the registered benchmarks once more; each size's run reports through a reporter of its
+// own (the library's default one does not survive a second run).
+inline void CorrerBenchmarks()
+{
+    benchmark::ConsoleReporter informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
 }

@@ -283,7 +283,7 @@ bool Medir(int ventas, double& corte, double& agregados)
     milisAgregados.clear();
     CrearBase(ventas);
     PrepararEstado();
-    benchmark::RunSpecifiedBenchmarks();
+    CorrerBenchmarks();
     std::printf("%d ventas\n", ventas);
     Imprimir("corte", cifrasCorte);
     Imprimir("agregados", cifrasAgregadas);

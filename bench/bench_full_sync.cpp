@@ -350,7 +350,7 @@ TMedida Medir(int total, const TServidor& servidor)
         soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
     std::printf("answers: %d products, %d customers; largest %.1f MB\n", productos, clientes,
         servidor.MayorRespuesta / 1e6);
-    benchmark::RunSpecifiedBenchmarks();
+    CorrerBenchmarks();
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
     std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
         m.Sincronizacion, m.Limite);

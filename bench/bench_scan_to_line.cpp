@@ -440,7 +440,7 @@ TMedianas Medir(int total)
         Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
     }
     QCoreApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
+    CorrerBenchmarks();
     const TMedianas m { Mediana(milisPagina), Mediana(milisDirecto), Mediana(milisTrasRepintar),
         Mediana(milisMismasLecturas) };
     std::printf("%d productos\n", total);
