@@ -4,9 +4,9 @@
 // same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
-// / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F (4 fits a machine of 16 GB) it runs again
-// with F times the products and customers (peak memory started over) and prints the cost per row
-// at both sizes.
+// / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
+// and customers (peak memory started over) and prints the cost per row at both sizes; the larger
+// product answer must fit the program's reply limit, which 2 times already passes.
 #include "Crecimiento.h"
 #include "Mediana.h"
 #include "PicoMemoria.h"
