@@ -15,3 +15,11 @@ inline long PicoMemoriaKiB()
             return linea.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
 }
+
+// Starts the peak over from the present resident memory (Linux's clear_refs); false where the
+// kernel refuses.
+inline bool ReiniciarPicoMemoria()
+{
+    QFile referencias("/proc/self/clear_refs");
+    return referencias.open(QIODevice::WriteOnly) && referencias.write("5") == 1;
+}

@@ -1,11 +1,14 @@
 // A cash cut over a busy shift: one register's 10,000 sales in the cut window (three lines and two
 // payments each, cash with change and card; every 50th cancelled, every 20th on credit, every 7th
-// paid in dollars) and a few skims, on a new encrypted database. Each iteration computes the cash
-// to deliver, the seven sale totals and the text of a new cut's ticket (no detail, nothing saved
-// or printed); the reference computes the same figures with bare SQL aggregates and the two are
-// checked against each other. Prints both medians and the one-transaction save; the last line is
-// "ratio: R", the cut's median over the aggregates'.
+// paid in dollars) and a few skims, on a new encrypted database. With TOVANEL_BENCH_CRECIMIENTO=F
+// it runs again on a new database of F times the sales and prints the cost per sale at both sizes.
+// Each iteration computes the cash to deliver, the seven sale totals and the text of a new cut's
+// ticket (no detail, nothing saved or printed); the reference computes the same figures with bare
+// SQL aggregates and the two are checked against each other. Prints both medians and the
+// one-transaction save; the last line is "ratio: R", the cut's median over the aggregates' (at the
+// base size).
 
+#include "Crecimiento.h"
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
@@ -48,21 +51,23 @@ QTemporaryDir& Carpeta()
     return carpeta;
 }
 
-// Sales k = 1..Ventas from 08:00:00 on, one a second; status, currency and credit by k.
-const char* const SerieVentas = "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
-                                "WHERE k < 10000) ";
-
-void CrearBase()
+// Sales k = 1..ventas, one a second, the last one at 11:59:59 before the cut window's end; status,
+// currency and credit by k.
+void CrearBase(int ventas)
 {
     TConexion& bd = DatosBrivalaVR();
-    bd.Abrir(AbridorSQLCipher({ Carpeta().filePath("corte.s3db"), "aes-128", Clave }));
+    bd.Abrir(AbridorSQLCipher(
+        { Carpeta().filePath(QString("corte-%1.s3db").arg(ventas)), "aes-128", Clave }));
     for (const TTablaLocal& tabla : TablasLocales())
         bd.EjecutarScript(tabla.Sentencia);
     for (const char* indice : IndicesLocales())
         bd.EjecutarScript(indice);
-    const QString serie = SerieVentas;
-    const QString fecha = "strftime('%Y-%m-%d %H:%M:%S', '2024-03-05 08:00:00', '+' || k || ' "
-                          "seconds')";
+    const QString serie
+        = QString("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < %1) ")
+              .arg(ventas);
+    const QString fecha = QString("strftime('%Y-%m-%d %H:%M:%S', '2024-03-05 12:00:00', '-' || "
+                                  "(%1 + 1 - k) || ' seconds')")
+                              .arg(ventas);
     bd.StartTransaction();
     bd.EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 2)");
     bd.EjecutarScript("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion) VALUES "
@@ -269,6 +274,33 @@ double MilisGuardado()
 BENCHMARK(CorteCaja)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(AgregadosSQL)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+namespace {
+
+// The cut and the aggregates on a new database of `ventas` sales; false when their figures differ.
+bool Medir(int ventas, double& corte, double& agregados)
+{
+    milisCorte.clear();
+    milisAgregados.clear();
+    CrearBase(ventas);
+    PrepararEstado();
+    CorrerBenchmarks();
+    std::printf("%d ventas\n", ventas);
+    Imprimir("corte", cifrasCorte);
+    Imprimir("agregados", cifrasAgregadas);
+    if (!Coinciden(cifrasCorte, cifrasAgregadas)) {
+        std::printf("las cifras no coinciden\n");
+        return false;
+    }
+    corte = Mediana(milisCorte);
+    agregados = Mediana(milisAgregados);
+    std::printf("mediana corte (efectivo, totales y ticket): %.1f ms\n", corte);
+    std::printf("mediana agregados SQL: %.1f ms\n", agregados);
+    std::printf("guardado en una transacción: %.1f ms\n", MilisGuardado());
+    return true;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -277,21 +309,22 @@ int main(int argc, char** argv)
     EstablecerCarpetaPrograma(Carpeta().path());
     MotorBaseDatos = 1;
     auto principal = std::make_unique<TfrmTovanel>();
-    CrearBase();
-    PrepararEstado();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Imprimir("corte", cifrasCorte);
-    Imprimir("agregados", cifrasAgregadas);
-    if (!Coinciden(cifrasCorte, cifrasAgregadas)) {
-        std::printf("las cifras no coinciden\n");
+    double corte = 0;
+    double agregados = 0;
+    if (!Medir(Ventas, corte, agregados))
         return 1;
+    if (const int factor = FactorCrecimiento(); factor > 1) {
+        double corteGrande = 0;
+        double agregadosGrande = 0;
+        if (!Medir(Ventas * factor, corteGrande, agregadosGrande))
+            return 1;
+        const int ventasGrande = Ventas * factor;
+        ImprimirCrecimiento("ventas", "ms", { Ventas, double(Ventas), corte },
+            { ventasGrande, double(ventasGrande), corteGrande });
+        std::printf("ratio a %d ventas: %.2f\n", ventasGrande,
+            agregadosGrande > 0 ? corteGrande / agregadosGrande : 0.0);
     }
-    const double corte = Mediana(milisCorte);
-    const double agregados = Mediana(milisAgregados);
-    std::printf("mediana corte (efectivo, totales y ticket): %.1f ms\n", corte);
-    std::printf("mediana agregados SQL: %.1f ms\n", agregados);
-    std::printf("guardado en una transacción: %.1f ms\n", MilisGuardado());
+    benchmark::Shutdown();
     std::printf("ratio: %.2f\n", agregados > 0 ? corte / agregados : 0.0);
     principal.reset();
     DatosBrivalaVR().Cerrar();

@@ -1,7 +1,10 @@
 // Inserting a large catalogue in one transaction: the query layer (named parameters, shared
 // connection) against SQLCipher's C API with one prepared statement. Both write the same rows to
-// a new file encrypted the same way. The last line printed is "ratio: R", the layer's time over
-// the bare API's time.
+// a new file encrypted and journalled the same way (WAL, the layer's page cache, a transaction
+// that takes the write lock at once). The bare API is also timed on a file left in SQLite's
+// default rollback journal, for comparison: a WAL file writes each page twice (the log, then
+// the checkpoint). The last line printed is "ratio: R", the layer's time over the bare API's on
+// the same kind of file.
 
 #include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
@@ -95,8 +98,10 @@ QString Insercion(const QString& prefijoParametro)
 // Seconds spent inserting, per benchmark, over all its iterations.
 double segundosCapa = 0;
 double segundosDirecto = 0;
+double segundosDiario = 0;
 int iteracionesCapa = 0;
 int iteracionesDirecto = 0;
+int iteracionesDiario = 0;
 
 using Reloj = std::chrono::steady_clock;
 
@@ -174,7 +179,13 @@ void EnlazarTexto(sqlite3_stmt* sentencia, int posicion, const QString& texto)
         sentencia, posicion, texto.utf16(), int(texto.size() * sizeof(char16_t)), SQLITE_STATIC);
 }
 
-void InsertarConApiDirecta(benchmark::State& state)
+void Ejecutar(sqlite3* db, const char* sql)
+{
+    Verificar(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
+// With `comoCapa` the file is set up as the layer's driver sets it up; else SQLite's defaults.
+void InsertarDirecto(benchmark::State& state, bool comoCapa, double& segundos, int& iteraciones)
 {
     Articulos();
     for (auto _ : state) {
@@ -183,7 +194,11 @@ void InsertarConApiDirecta(benchmark::State& state)
         sqlite3* db = nullptr;
         Verificar(db, sqlite3_open(dir.filePath("directo.s3db").toUtf8().constData(), &db));
         Verificar(db, sqlite3_key(db, "36092", 5));
-        Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
+        Ejecutar(db, "PRAGMA cipher = 'aes-128-cbc'");
+        if (comoCapa) {
+            Ejecutar(db, "PRAGMA journal_mode = WAL");
+            Ejecutar(db, "PRAGMA cache_size = -16384");
+        }
         Verificar(db,
             sqlite3_exec(
                 db, CreacionIdsArticulos().toUtf8().constData(), nullptr, nullptr, nullptr));
@@ -193,7 +208,7 @@ void InsertarConApiDirecta(benchmark::State& state)
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 
-        Verificar(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+        Ejecutar(db, comoCapa ? "BEGIN IMMEDIATE" : "BEGIN");
         for (const TArticulo& a : Articulos()) {
             int c = 1;
             sqlite3_bind_int64(sentencia, c++, a.ID);
@@ -222,10 +237,10 @@ void InsertarConApiDirecta(benchmark::State& state)
             Verificar(db, sqlite3_step(sentencia), SQLITE_DONE);
             sqlite3_reset(sentencia);
         }
-        Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+        Ejecutar(db, "COMMIT");
 
-        segundosDirecto += std::chrono::duration<double>(Reloj::now() - inicio).count();
-        ++iteracionesDirecto;
+        segundos += std::chrono::duration<double>(Reloj::now() - inicio).count();
+        ++iteraciones;
         state.PauseTiming();
         sqlite3_finalize(sentencia);
         sqlite3_close(db);
@@ -235,7 +250,18 @@ void InsertarConApiDirecta(benchmark::State& state)
         = benchmark::Counter(double(Filas) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+void InsertarConApiDirecta(benchmark::State& state)
+{
+    InsertarDirecto(state, true, segundosDirecto, iteracionesDirecto);
+}
+
+void InsertarConApiDirectaDiarioPorDefecto(benchmark::State& state)
+{
+    InsertarDirecto(state, false, segundosDiario, iteracionesDiario);
+}
+
 BENCHMARK(InsertarConApiDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertarConApiDirectaDiarioPorDefecto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertarConCapa)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }
@@ -250,6 +276,11 @@ int main(int argc, char** argv)
         const double directo = segundosDirecto / iteracionesDirecto;
         std::printf(
             "capa: %.0f filas/s, api directa: %.0f filas/s\n", Filas / capa, Filas / directo);
+        if (iteracionesDiario > 0) {
+            const double diario = segundosDiario / iteracionesDiario;
+            std::printf("api directa, diario por defecto: %.0f filas/s; capa sobre ella: %.3f\n",
+                Filas / diario, capa / diario);
+        }
         std::printf("ratio: %.3f\n", capa / directo);
     }
     return 0;

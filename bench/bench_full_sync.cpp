@@ -4,7 +4,10 @@
 // same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
-// / median bare time.
+// / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
+// and customers (peak memory started over) and prints the cost per row at both sizes; the larger
+// product answer must fit the program's reply limit, which 2 times already passes.
+#include "Crecimiento.h"
 #include "Mediana.h"
 #include "PicoMemoria.h"
 #include "app/EstadoAplicacion.h"
@@ -44,6 +47,8 @@ namespace {
 
 constexpr int Productos = 250000;
 constexpr int Clientes = 20000;
+int productos = Productos; // the size being measured
+int clientes = Clientes;
 constexpr int Iteraciones = 3;
 const QString OperacionProductos = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
 const QString OperacionClientes = QStringLiteral("ObtenerClientesPorEmpresa");
@@ -80,9 +85,9 @@ wsClientes::clCliente Cliente(int i)
 QByteArray SobreClientes()
 {
     std::vector<wsClientes::clCliente> lista;
-    lista.reserve(Clientes + 1);
+    lista.reserve(std::size_t(clientes) + 1);
     lista.emplace_back().MensajeRespuesta = QStringLiteral("Exito");
-    for (int i = 1; i <= Clientes; ++i)
+    for (int i = 1; i <= clientes; ++i)
         lista.push_back(Cliente(i));
     return soap::SobreRespuesta(OperacionClientes, lista);
 }
@@ -98,11 +103,12 @@ struct TServidor {
 {
     FakeCentral central;
     CuentaDemo::Cargar(central);
-    const QByteArray productos = SobreProductos(OperacionProductos, Productos);
-    const QByteArray clientes = SobreClientes();
-    central.ResponderXml("wsComercial.asmx", OperacionProductos, productos);
-    central.ResponderXml("wsClientes.asmx", OperacionClientes, clientes);
-    const TServidor servidor { central.Puerto(), std::max(productos.size(), clientes.size()) };
+    const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
+    const QByteArray respuestaClientes = SobreClientes();
+    central.ResponderXml("wsComercial.asmx", OperacionProductos, respuestaProductos);
+    central.ResponderXml("wsClientes.asmx", OperacionClientes, respuestaClientes);
+    const TServidor servidor { central.Puerto(),
+        std::max(respuestaProductos.size(), respuestaClientes.size()) };
     if (write(salida, &servidor, sizeof servidor) != sizeof servidor)
         _exit(1);
     close(salida);
@@ -159,11 +165,11 @@ void SincronizacionCompleta(benchmark::State& state)
         tiemposSincronizacion.push_back(
             std::chrono::duration<double>(Reloj::now() - inicio).count());
         state.PauseTiming();
-        const int productos = Contar("IdsArticulos");
-        const int clientes = Contar("IdsClientes");
+        const int guardados = Contar("IdsArticulos");
+        const int clientesGuardados = Contar("IdsClientes");
         DatosBrivalaVR().Cerrar();
-        if (ErrorDescarga || productos != Productos || clientes != Clientes) {
-            std::fprintf(stderr, "productos: %d, clientes: %d\n%s\n", productos, clientes,
+        if (ErrorDescarga || guardados != productos || clientesGuardados != clientes) {
+            std::fprintf(stderr, "productos: %d, clientes: %d\n%s\n", guardados, clientesGuardados,
                 LeerLogExcepciones().constData());
             state.SkipWithError("la sincronización no guardó todo");
             break;
@@ -229,8 +235,8 @@ sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
 // transaction on a new encrypted file with the program's schema.
 void LimiteDirecto(benchmark::State& state)
 {
-    const QByteArray productos = SobreProductos(OperacionProductos, Productos);
-    const QByteArray clientes = SobreClientes();
+    const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
+    const QByteArray respuestaClientes = SobreClientes();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -252,8 +258,8 @@ void LimiteDirecto(benchmark::State& state)
         int filas = 0;
         {
             pugi::xml_document documento;
-            documento.load_buffer(
-                productos.constData(), std::size_t(productos.size()), OpcionesAnalisis);
+            documento.load_buffer(respuestaProductos.constData(),
+                std::size_t(respuestaProductos.size()), OpcionesAnalisis);
             int indice = 0;
             for (pugi::xml_node p = Lista(documento).first_child(); p; p = p.next_sibling()) {
                 if (indice++ == 0)
@@ -266,8 +272,8 @@ void LimiteDirecto(benchmark::State& state)
         }
         {
             pugi::xml_document documento;
-            documento.load_buffer(
-                clientes.constData(), std::size_t(clientes.size()), OpcionesAnalisis);
+            documento.load_buffer(respuestaClientes.constData(),
+                std::size_t(respuestaClientes.size()), OpcionesAnalisis);
             int indice = 0;
             for (pugi::xml_node c = Lista(documento).first_child(); c; c = c.next_sibling()) {
                 if (indice++ == 0)
@@ -287,7 +293,7 @@ void LimiteDirecto(benchmark::State& state)
         sqlite3_finalize(producto);
         sqlite3_finalize(cliente);
         sqlite3_close(db);
-        if (filas != Productos + Clientes) {
+        if (filas != productos + clientes) {
             state.SkipWithError("el análisis no trajo todas las filas");
             break;
         }
@@ -302,12 +308,18 @@ BENCHMARK(LimiteDirecto)->Unit(benchmark::kMillisecond)->Iterations(Iteraciones)
 
 }
 
-int main(int argc, char** argv)
+namespace {
+
+// Forks the fake central service for `total` products and the matching customers (before any
+// thread starts); its port and largest answer, or no port when it failed.
+TServidor IniciarServidor(int total, pid_t& hijo)
 {
+    productos = total;
+    clientes = int(qint64(Clientes) * total / Productos);
     int tubo[2];
     if (pipe(tubo) != 0)
-        return 1;
-    const pid_t hijo = fork();
+        return {};
+    hijo = fork();
     if (hijo == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(tubo[0]);
@@ -317,33 +329,76 @@ int main(int argc, char** argv)
     TServidor servidor;
     const bool listo = read(tubo[0], &servidor, sizeof servidor) == sizeof servidor;
     close(tubo[0]);
-    if (!listo)
+    return listo ? servidor : TServidor {};
+}
+
+struct TMedida {
+    double Sincronizacion = 0;
+    double Limite = 0;
+    long PicoKiB = 0;
+};
+
+// Both benchmarks against the service of `servidor`, for `total` products.
+TMedida Medir(int total, const TServidor& servidor)
+{
+    productos = total;
+    clientes = int(qint64(Clientes) * total / Productos);
+    tiemposSincronizacion.clear();
+    tiemposLimite.clear();
+    for (const soap::Base base :
+        { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
+        soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
+    std::printf("answers: %d products, %d customers; largest %.1f MB\n", productos, clientes,
+        servidor.MayorRespuesta / 1e6);
+    CorrerBenchmarks();
+    const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
+    std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
+        m.Sincronizacion, m.Limite);
+    std::printf("peak memory (VmHWM): %.1f MB, %.2f x the largest answer\n", m.PicoKiB / 1024.0,
+        servidor.MayorRespuesta > 0 ? m.PicoKiB * 1024.0 / servidor.MayorRespuesta : 0.0);
+    std::fflush(stdout);
+    return m;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const int factor = FactorCrecimiento();
+    pid_t hijo = 0;
+    pid_t hijoGrande = 0;
+    const TServidor servidor = IniciarServidor(Productos, hijo);
+    const TServidor servidorGrande
+        = factor > 1 ? IniciarServidor(Productos * factor, hijoGrande) : TServidor {};
+    if (servidor.Puerto == 0 || (factor > 1 && servidorGrande.Puerto == 0))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     EstablecerCarpetaPrograma(carpeta.path());
+    // The addresses are set after the window, which reads the configuration file's.
     TfrmTovanel ventana;
-    // After the window, which reads the configuration file's addresses.
-    for (const soap::Base base :
-        { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
-        soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
     benchmark::Initialize(&argc, argv);
-    std::printf("answers: %d products, %d customers; largest %.1f MB\n", Productos, Clientes,
-        servidor.MayorRespuesta / 1e6);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const TMedida base = Medir(Productos, servidor);
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
-
-    const double sincronizacion = Mediana(tiemposSincronizacion);
-    const double limite = Mediana(tiemposLimite);
-    std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
-        sincronizacion, limite);
-    std::printf("peak memory (VmHWM): %.1f MB, %.2f x the largest answer\n", picoKiB / 1024.0,
-        servidor.MayorRespuesta > 0 ? picoKiB * 1024.0 / servidor.MayorRespuesta : 0.0);
-    std::fflush(stdout);
-    std::printf("ratio: %.2f\n", limite > 0 ? sincronizacion / limite : 0.0);
+    if (factor > 1) {
+        // The larger run's peak is its own, not the base run's bare limit's.
+        if (!ReiniciarPicoMemoria())
+            std::printf("peak memory not started over: the larger run's includes the base's\n");
+        const TMedida grande = Medir(Productos * factor, servidorGrande);
+        kill(hijoGrande, SIGKILL);
+        waitpid(hijoGrande, nullptr, 0);
+        const double filas = Productos + Clientes;
+        ImprimirCrecimiento("products", "s", { Productos, filas, base.Sincronizacion },
+            { Productos * factor, filas * factor, grande.Sincronizacion });
+        std::printf("peak memory growth: %.2f x\n",
+            base.PicoKiB > 0 ? double(grande.PicoKiB) / base.PicoKiB : 0.0);
+        std::printf("ratio at %d products: %.2f\n", Productos * factor,
+            grande.Limite > 0 ? grande.Sincronizacion / grande.Limite : 0.0);
+    }
+    benchmark::Shutdown();
+    std::printf("ratio: %.2f\n", base.Limite > 0 ? base.Sincronizacion / base.Limite : 0.0);
     return 0;
 }

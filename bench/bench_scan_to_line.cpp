@@ -7,8 +7,10 @@
 // products with one IVA line each, a hundred promotions and a customer with today's rate; stock
 // is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
 // barcode (the same reads also with the page repainted between codes, for comparison); the last
-// line is "ratio: R", the page's median over the same reads'.
+// line is "ratio: R", the page's median over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it
+// runs again on a new database of F times the products and prints the cost per code at both.
 
+#include "Crecimiento.h"
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
@@ -47,6 +49,7 @@
 namespace {
 
 constexpr int Productos = 250000;
+int productos = Productos; // the catalogue being measured
 constexpr int Promociones = 100;
 constexpr int LineasPorVenta = 50;
 const char* const Clave = "36092";
@@ -61,7 +64,7 @@ QTemporaryDir& Carpeta()
 
 QString Archivo()
 {
-    return Carpeta().filePath("ventas.s3db");
+    return Carpeta().filePath(QStringLiteral("ventas-%1.s3db").arg(productos));
 }
 
 // Product k's barcode; the scans walk the catalogue with a stride so that consecutive scans
@@ -73,7 +76,7 @@ QString CodigoBarras(int k)
 
 int ProductoDeEscaneo(int n)
 {
-    return int((qint64(n) * 7919) % Productos) + 1;
+    return int((qint64(n) * 7919) % productos) + 1;
 }
 
 void CrearBase()
@@ -90,7 +93,7 @@ void CrearBase()
                               "IdEmpresa, CantidadFiscal, UsaUnidades, Existencia, "
                               "DesglosarImpuestos) WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL "
                               "SELECT k + 1 FROM n WHERE k < "
-        + QString::number(Productos)
+        + QString::number(productos)
         + ") SELECT k, k, 'P' || k, 'Producto ' || k, printf('75%011d', k), 'PZA', "
           "10 + k % 500, 9 + k % 500, 0, k % 40, 1, 1, 0, 0, '-1' FROM n"));
     bd.EjecutarScript("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
@@ -114,7 +117,7 @@ void CrearBase()
                               "Cantidad1, Baja) SELECT IdPromocionServidor, IdPromocionServidor, "
                               "%1 + IdPromocionServidor, -1, 1, Nombre, 'Descuento', 'ACTIVA', "
                               "'Porcentaje', 1, 0 FROM IdsPromociones")
-                          .arg(Productos));
+                          .arg(productos));
     bd.EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales, ClaveRegimenFiscal) "
                       "VALUES (1, 2, '601')");
     bd.EjecutarScript("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
@@ -413,6 +416,45 @@ BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
 
+namespace {
+
+struct TMedianas {
+    double Pagina = 0;
+    double Directo = 0;
+    double TrasRepintar = 0;
+    double Mismas = 0;
+};
+
+// The four medians on a new database of `total` products.
+TMedianas Medir(int total)
+{
+    productos = total;
+    for (auto* milis : { &milisPagina, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
+        milis->clear();
+    CrearBase();
+    PrepararEstado();
+    if (!ventana->isVisible()) {
+        ventana->show();
+        ventana->TabControl1->setCurrentWidget(ventana->tbitemMainPos);
+        Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
+        Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
+    }
+    QCoreApplication::processEvents();
+    CorrerBenchmarks();
+    const TMedianas m { Mediana(milisPagina), Mediana(milisDirecto), Mediana(milisTrasRepintar),
+        Mediana(milisMismasLecturas) };
+    std::printf("%d productos\n", total);
+    std::printf("mediana página de venta: %.3f ms por código\n", m.Pagina);
+    std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", m.Directo);
+    std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
+        m.TrasRepintar);
+    std::printf("mediana mismas lecturas: %.3f ms por código\n", m.Mismas);
+    Pagina()->LimpiarDatos();
+    return m;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -422,24 +464,16 @@ int main(int argc, char** argv)
     MotorBaseDatos = 1;
     auto principal = std::make_unique<TfrmTovanel>();
     ventana = principal.get();
-    CrearBase();
-    PrepararEstado();
-    ventana->show();
-    ventana->TabControl1->setCurrentWidget(ventana->tbitemMainPos);
-    Pagina()->CajaClienteVenta->edtClienteSeleccionado->setText("C7");
-    Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
-    QCoreApplication::processEvents();
-    benchmark::RunSpecifiedBenchmarks();
+    const TMedianas base = Medir(Productos);
+    if (const int factor = FactorCrecimiento(); factor > 1) {
+        const TMedianas grande = Medir(Productos * factor);
+        ImprimirCrecimiento("productos", "ms", { Productos, 1, base.Pagina },
+            { Productos * factor, 1, grande.Pagina });
+        std::printf("ratio a %d productos: %.2f\n", Productos * factor,
+            grande.Mismas > 0 ? grande.Pagina / grande.Mismas : 0.0);
+    }
     benchmark::Shutdown();
-    const double pagina = Mediana(milisPagina);
-    const double directo = Mediana(milisDirecto);
-    const double mismas = Mediana(milisMismasLecturas);
-    std::printf("mediana página de venta: %.3f ms por código\n", pagina);
-    std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", directo);
-    std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
-        Mediana(milisTrasRepintar));
-    std::printf("mediana mismas lecturas: %.3f ms por código\n", mismas);
-    std::printf("ratio: %.2f\n", mismas > 0 ? pagina / mismas : 0.0);
+    std::printf("ratio: %.2f\n", base.Mismas > 0 ? base.Pagina / base.Mismas : 0.0);
     principal.reset();
     DatosBrivalaVR().Cerrar();
     return 0;

@@ -3,6 +3,29 @@
 #include "platform/db/Conexion.h"
 #include "platform/db/ErrorBaseDatos.h"
 
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// Whether `nombre` is exactly `texto` (`utf8` in UTF-8). Names are mostly given as literals, UTF-8
+// views: their bytes are compared as they are, without decoding them.
+bool MismoNombre(const QString& texto, const QByteArray& utf8, QAnyStringView nombre)
+{
+    return nombre.visit([&](auto vista) {
+        using TVista = decltype(vista);
+        constexpr bool decodificada
+            = std::is_same_v<TVista, QStringView> || std::is_same_v<TVista, QLatin1StringView>;
+        if constexpr (decodificada)
+            return texto == vista;
+        else
+            return vista.size() == utf8.size()
+                && std::memcmp(vista.data(), utf8.constData(), std::size_t(utf8.size())) == 0;
+    });
+}
+
+}
+
 TConsulta::TConsulta(TConexion& conexion, const QString& sql)
     : conexion_(conexion)
 {
@@ -23,14 +46,19 @@ int TConsulta::IndiceParametro(QAnyStringView nombre)
     const int total = int(sentencia_->Nombres.size());
     // Loops set the same parameters in the same order and mostly with the text's own case: try
     // the one after the last first, and an exact match before one without regard to case.
-    for (const Qt::CaseSensitivity caso : { Qt::CaseSensitive, Qt::CaseInsensitive }) {
-        for (int k = 0; k < total; ++k) {
-            const int indice = (pista_ + k) % total;
-            if (QAnyStringView::compare(sentencia_->Nombres[indice], nombre, caso) == 0) {
-                pista_ = (indice + 1) % total;
-                return indice;
-            }
-        }
+    const auto encontrado = [&](int indice) {
+        pista_ = (indice + 1) % total;
+        return indice;
+    };
+    for (int k = 0; k < total; ++k) {
+        const int indice = (pista_ + k) % total;
+        if (MismoNombre(sentencia_->Nombres[indice], sentencia_->NombresUtf8[indice], nombre))
+            return encontrado(indice);
+    }
+    for (int k = 0; k < total; ++k) {
+        const int indice = (pista_ + k) % total;
+        if (QAnyStringView::compare(sentencia_->Nombres[indice], nombre, Qt::CaseInsensitive) == 0)
+            return encontrado(indice);
     }
     throw EDatabaseError(QStringLiteral("Parámetro no encontrado: ") + nombre.toString());
 }
@@ -79,6 +107,8 @@ std::shared_ptr<const TConsulta::TIndiceColumnas> TConsulta::IndiceColumnas(
     for (int k = int(Columnas.size()) - 1; k >= 0; --k)
         indice->Minusculas.insert(Columnas[k].toLower(), k);
     indice->Primeras.resize(Columnas.size());
+    for (const QString& columna : Columnas)
+        indice->Utf8.push_back(columna.toUtf8());
     for (int k = 0; k < int(Columnas.size()); ++k) {
         indice->Primeras[k] = indice->Minusculas.value(Columnas[k].toLower()) == k;
         if (indice->Primeras[k])
@@ -120,7 +150,7 @@ int TConsulta::IndiceCampo(QAnyStringView nombre) const
     // Rows are mostly read column after column: try the one after the last first.
     const int pista = pistaCampo_;
     if (pista < int(columnas_->Primeras.size()) && columnas_->Primeras[pista]
-        && QAnyStringView::compare(columnas_->Columnas[pista], nombre) == 0) {
+        && MismoNombre(columnas_->Columnas[pista], columnas_->Utf8[pista], nombre)) {
         pistaCampo_ = pista + 1;
         return pista;
     }

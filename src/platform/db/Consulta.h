@@ -59,6 +59,7 @@ private:
     // the queries of one thread with the same columns.
     struct TIndiceColumnas {
         QStringList Columnas;
+        std::vector<QByteArray> Utf8; // Columnas in UTF-8
         QHash<QString, int> Minusculas;
         QHash<QString, int> Exactas;
         std::vector<bool> Primeras;

@@ -85,6 +85,8 @@ TSentenciaSQL AnalizarSentencia(const QString& sql)
         sentencia.Texto.append(QStringView(sql).mid(i, siguiente - i));
         i = siguiente;
     }
+    for (const QString& nombre : std::as_const(sentencia.Nombres))
+        sentencia.NombresUtf8.push_back(nombre.toUtf8());
     return sentencia;
 }
 

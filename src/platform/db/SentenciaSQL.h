@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 struct TSentenciaSQL {
     QString Texto;
     QStringList Nombres;
+    std::vector<QByteArray> NombresUtf8; // Nombres in UTF-8, for names given as byte texts
     std::vector<int> Ocurrencias;
 };
 

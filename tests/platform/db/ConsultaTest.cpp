@@ -113,6 +113,38 @@ TEST_F(ConsultaTest, CampoPorNombreEsLaPrimeraColumnaDeEseNombre)
     }
 }
 
+// A name finds its parameter or column however it is given (a UTF-8 literal, a QString, a
+// Latin-1 view), accented or not, in the text's case or another; a near miss is refused.
+TEST_F(ConsultaTest, NombreEnCualquierFormaDeTexto)
+{
+    struct TCaso {
+        const char* Forma;
+        QAnyStringView Ano; // the parameter PAño
+        QAnyStringView Mes; // the parameter PMes
+        int Valor;
+    };
+    const QString anoMayusculas = QString::fromUtf8("pAÑO");
+    const QString mes = QStringLiteral("PMes");
+    const TCaso casos[] = {
+        { "UTF-8", "PAño", "PMES", 1 },
+        { "QString", anoMayusculas, mes, 2 },
+        { "Latin-1", QLatin1StringView("PA\xf1o"), QLatin1StringView("pmes"), 3 },
+    };
+    TConsulta consulta(conexion, "SELECT :PAño AS Año, :PMes * 10 AS Mes");
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Forma);
+        consulta.ParamByName(caso.Ano).SetAsInteger(caso.Valor);
+        consulta.ParamByName(caso.Mes).SetAsInteger(caso.Valor);
+        consulta.Open();
+        EXPECT_EQ(consulta.FieldByName("Año").AsInteger(), caso.Valor);
+        EXPECT_EQ(consulta.FieldByName(QString::fromUtf8("AÑO")).AsInteger(), caso.Valor);
+        EXPECT_EQ(consulta.FieldByName(QLatin1StringView("a\xf1o")).AsInteger(), caso.Valor);
+        EXPECT_EQ(consulta.FieldByName("mes").AsInteger(), caso.Valor * 10);
+        EXPECT_THROW(consulta.FieldByName("Ano"), EDatabaseError);
+    }
+    EXPECT_THROW(consulta.ParamByName("PAno"), EDatabaseError);
+}
+
 // The same text run again after its table changed, here or on another thread's engine, reads
 // the table's new columns.
 TEST_F(ConsultaTest, MismaSentenciaTrasCambiarLaTablaLeeSusColumnasNuevas)
