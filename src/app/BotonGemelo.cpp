@@ -2,41 +2,10 @@
 
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/TeclaEnter.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
-
-namespace {
-
-class TClicConEnter : public QObject {
-public:
-    explicit TClicConEnter(QPushButton* gemelo)
-        : QObject(gemelo)
-        , gemelo_(gemelo)
-    {
-        gemelo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress)
-            return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-            return false;
-        if (!tecla->isAutoRepeat())
-            gemelo_->click();
-        return true;
-    }
-
-private:
-    QPushButton* gemelo_;
-};
-
-}
 
 QPushButton* CrearGemeloTeclado(QWidget* padre, const char* nombre)
 {
@@ -50,7 +19,7 @@ QPushButton* CrearGemeloTeclado(QWidget* padre, const char* nombre)
 
 void ClicConEnter(QPushButton* gemelo)
 {
-    new TClicConEnter(gemelo);
+    AlPresionarEnter(gemelo, [gemelo] { gemelo->click(); });
 }
 
 QPushButton* AgregarGemeloTeclado(

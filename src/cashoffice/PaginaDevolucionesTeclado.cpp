@@ -6,52 +6,21 @@
 #include "app/BotonGemelo.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/ui/Foco.h"
+#include "platform/ui/TeclaEnter.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-
-namespace {
-
-// Enter in `control` runs its action once per press; a held key repeats nothing.
-class TEnterDevolucion : public QObject {
-public:
-    TEnterDevolucion(QWidget* control, std::function<void()> accion)
-        : QObject(control)
-        , accion_(std::move(accion))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress)
-            return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-            return false;
-        if (!tecla->isAutoRepeat())
-            accion_();
-        return true;
-    }
-
-private:
-    std::function<void()> accion_;
-};
-
-}
 
 void TPaginaDevoluciones::InstalarTeclado()
 {
     const auto alEnter
         = [this](std::initializer_list<QWidget*> controles, void (TPaginaDevoluciones::*accion)()) {
               for (QWidget* control : controles)
-                  new TEnterDevolucion(control, [this, accion] { (this->*accion)(); });
+                  AlPresionarEnter(control, [this, accion] { (this->*accion)(); });
           };
     alEnter({ edtSerieVentaDevolucion, edtFolioVentaDevolucion },
         &TPaginaDevoluciones::btnBuscarVentaDevolucionClick);
