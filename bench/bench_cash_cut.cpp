@@ -12,6 +12,7 @@
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/database/CacheLecturaAmplia.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "app/unidadTovanel.h"
@@ -145,8 +146,10 @@ struct TCifras {
     double AEntregar = 0;
 };
 
+// The reads of a new cut, with the page cache the cut takes.
 TCifras CifrasDelCorte()
 {
+    const TCacheLecturaAmplia cache(CDCorteCaja::CacheCorteMiB);
     const TVentanaCorte ventana = Ventana();
     CDSkims::CalcularEfectivoEnCaja(ventana);
     const int ventas = CDPedidos::ContarVentasCorte(ventana);
@@ -166,11 +169,14 @@ double Suma(const QString& sql)
     return consulta.Fields(0).AsFloat();
 }
 
-const QString Ventana_ = " p.IdCaja = 1 AND p.IdAlmacen = 1 AND p.CorteCajaRealizado = 0 AND "
+// The window as the cut reads it, off the index by register and date.
+const QString Ventana_ = " +p.IdCaja = 1 AND p.IdAlmacen = 1 AND p.CorteCajaRealizado = 0 AND "
                          "p.Fecha BETWEEN '1900-01-01 00:00:00' AND '2024-03-05 12:00:00' ";
 
+// With the cut's page cache, like for like.
 TCifras CifrasAgregadas()
 {
+    const TCacheLecturaAmplia cache(CDCorteCaja::CacheCorteMiB);
     TCifras c;
     TConsulta ventas(DatosBrivalaVR(),
         "SELECT p.IdEstatus, COUNT(DISTINCT p.ID), SUM(d.Total * p.ValorTipoCambio) FROM "

@@ -18,7 +18,7 @@ double EfectivoVentas(const TVentanaCorte& ventana)
 {
     TConsulta pagos(DatosBrivalaVR(),
         "WITH Cargos AS (SELECT c.IdVenta, MIN(c.IdMovtoVenta) AS IdCargo FROM idsMovtosVentas c "
-        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE p.IdCaja = :PIdCaja AND p.IdAlmacen = "
+        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE +p.IdCaja = :PIdCaja AND p.IdAlmacen = "
         ":PIdAlmacen AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia GROUP BY "
         "c.IdVenta) SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
         "cg.ImporteMovimiento AS Cargo, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN "

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/database/CacheLecturaAmplia.h"
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
@@ -138,6 +139,7 @@ bool DetalleVentasActivo()
 // built when it throws.
 void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& generado)
 {
+    const TCacheLecturaAmplia cache(CDCorteCaja::CacheCorteMiB);
     EnTransaccion([&] {
         CDSkims::CalcularEfectivoEnCaja(ventana);
         const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, entregado);

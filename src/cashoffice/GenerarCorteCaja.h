@@ -13,6 +13,10 @@ struct TNombresCaja {
 // The cash-cut ticket. Main thread: it fills the one ticket buffer MemoFormato.
 namespace CDCorteCaja {
 
+// The page cache a new cut reads its window with (TCacheLecturaAmplia): a shift of 100,000
+// sales is a file of about 60 MB, and the cut reads its sales, lines and payments several times.
+constexpr int CacheCorteMiB = 128;
+
 // The values of a new cut over its window: the sale figures, the deposits, withdrawals and cash
 // to deliver that CalcularEfectivoEnCaja left in the application state, and the cash handed in.
 // Database errors reach the caller.

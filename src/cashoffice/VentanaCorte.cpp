@@ -3,8 +3,11 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 
+// "+p.IdCaja" keeps the engine off the index by register and date (IxPedidosCajaFecha): the
+// uncut window holds most of a register's sales, which a scan reads in order faster than that
+// index looks them up one by one.
 const QString CondicionVentanaCorte = QStringLiteral(
-    "p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.CorteCajaRealizado = 0 AND "
+    "+p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.CorteCajaRealizado = 0 AND "
     "p.Fecha <= :PFechaFin");
 
 void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
@@ -15,7 +18,7 @@ void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
 }
 
 const QString CondicionPagosCorte = QStringLiteral(
-    "p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 "
+    "+p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 "
     "AND ((p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR (p.CorteCajaRealizado = 1 AND "
     "m.FechaMovto > :PFechaInicia AND m.FechaMovto <= :PFechaFin))");
 

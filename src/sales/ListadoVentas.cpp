@@ -8,6 +8,8 @@
 #include "platform/rtl/Mascaras.h"
 #include "sales/CDMovtos.h"
 
+#include <QHash>
+
 namespace {
 
 // The sale columns both lists read, with the customer name, the status text and the count and
@@ -53,11 +55,28 @@ QString Cantidad(const TConsulta& c)
     return FormatFloat(MascaraNumero, c.FieldByName("Lineas").AsInteger());
 }
 
-QString Fecha(const TConsulta& c)
-{
-    return CDPedidos::FechaListadoVenta(
-        c.FieldByName("Fecha").AsString(), c.FieldByName("FechaTermino").AsString());
-}
+// The "DD/MM/YYYY" of each sale of a list. A day's sales share their date text (what comes before
+// the time), so each distinct one is converted once: building a local date and time reads the
+// time zone again every time.
+class TFechasLista {
+public:
+    QString Fecha(const TConsulta& c)
+    {
+        const QString inicio = c.FieldByName("Fecha").AsString();
+        const QString termino = c.FieldByName("FechaTermino").AsString();
+        const bool terminada = !termino.trimmed().isEmpty();
+        const QString dia = (terminada ? termino : inicio).trimmed().section(u' ', 0, 0);
+        QHash<QString, QString>& vistas = terminada ? terminadas_ : iniciadas_;
+        auto it = vistas.constFind(dia);
+        if (it == vistas.cend())
+            it = vistas.insert(dia, CDPedidos::FechaListadoVenta(inicio, termino));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> terminadas_; // "DD/MM/YYYY ..." of FechaTermino
+    QHash<QString, QString> iniciadas_; // "YYYY-MM-DD ..." of Fecha
+};
 
 QString Verdad(bool valor)
 {
@@ -102,11 +121,12 @@ std::vector<QStringList> ListarVentasPantallaVentas(
     c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
     Abrir(c, FechaInicial, FechaFinal);
     std::vector<QStringList> filas;
+    TFechasLista fechas;
     for (; !c.Eof(); c.Next()) {
         const int id = c.FieldByName("ID").AsInteger();
         const QString clave = c.FieldByName("ClaveMoneda").AsString();
         QStringList fila(ColumnasVentaPantalla);
-        fila[VpFecha] = Fecha(c);
+        fila[VpFecha] = fechas.Fecha(c);
         fila[VpCantidad] = Cantidad(c);
         // Money reads as on the history screen: the currency key, a blank, the amount.
         fila[VpImporte] = clave + " " + TextoDinero(MascaraMoneda, Importe(c));
@@ -136,10 +156,11 @@ std::vector<QStringList> ListarHistorialVentas(
         c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
     Abrir(c, FechaInicial, FechaFinal);
     std::vector<QStringList> filas;
+    TFechasLista fechas;
     for (; !c.Eof(); c.Next()) {
         QStringList fila(ColumnasHistorialVenta);
         fila[HvIdPedidoWeb] = c.FieldByName("IDPedido").AsString();
-        fila[HvFecha] = Fecha(c);
+        fila[HvFecha] = fechas.Fecha(c);
         fila[HvCantidad] = Cantidad(c);
         fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " "
             + TextoDinero(MascaraMoneda, Importe(c));

@@ -142,6 +142,41 @@ TEST_F(ListadoVentasTest, LasCeldasDelHistorial)
             "True", "False", "" }));
 }
 
+// Each row shows its own day, however many sales of a list share a day or a day's text: the
+// completion day when the sale has one, else the day it started.
+TEST_F(ListadoVentasTest, CadaVentaMuestraSuDiaAunqueOtrasCompartanElMismo)
+{
+    struct TCaso {
+        const char* Nombre;
+        const char* Fecha;
+        const char* Termino;
+        const char* Dia;
+    };
+    const TCaso casos[] = {
+        { "iniciada sin terminar", "2024-03-01 09:00:00", "", "01/03/2024" },
+        { "terminada pasada la medianoche", "2024-03-01 23:59:59", "02/03/2024 00:10:00",
+            "02/03/2024" },
+        { "iniciada al día siguiente", "2024-03-02 08:00:00", "", "02/03/2024" },
+        { "terminada con año corto", "2024-03-02 09:00:00", "2/3/24 9:05", "02/03/2024" },
+        { "terminada el mismo día", "2024-03-02 10:00:00", "02/03/2024 10:30:00", "02/03/2024" },
+        { "otra del primer día", "2024-03-01 11:00:00", "", "01/03/2024" },
+    };
+    int id = 0;
+    for (const TCaso& c : casos)
+        Venta(++id, c.Fecha, "100", c.Termino);
+
+    const QStringList pantalla = Columna(ListarVentasPantallaVentas(marzo1, marzo2), VpFecha);
+    const QStringList historial
+        = Columna(ListarHistorialVentas(marzo1, marzo2, QString()), HvFecha);
+
+    ASSERT_EQ(pantalla.size(), std::size(casos));
+    ASSERT_EQ(historial.size(), std::size(casos));
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+        EXPECT_EQ(pantalla[k], QLatin1String(casos[k].Dia)) << casos[k].Nombre;
+        EXPECT_EQ(historial[k], QLatin1String(casos[k].Dia)) << casos[k].Nombre;
+    }
+}
+
 TEST_F(ListadoVentasTest, ElFiltroDeClienteVaPorNumeroEnLaEmpresaSinAlmacen)
 {
     Venta(1, "2024-03-01 09:00:00", "100", "", 5);

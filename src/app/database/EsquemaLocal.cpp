@@ -379,6 +379,9 @@ const char* const indices[] = {
     // A sale's lines and movements, read per sale by the cash cut and the sale screens.
     "CREATE INDEX IF NOT EXISTS IxPedidosDetallePedido ON IdsPedidosDetalle (IDPEd)",
     "CREATE INDEX IF NOT EXISTS IxMovtosVentasVenta ON idsMovtosVentas (IdVenta)",
+    // A register's sales of some days (the sales lists, a cut's window) without reading the
+    // whole history.
+    "CREATE INDEX IF NOT EXISTS IxPedidosCajaFecha ON IdsPedidos (IdCaja, Fecha)",
     // A sale names its customer by the central id.
     "CREATE INDEX IF NOT EXISTS IxClientesCIDCliente ON IdsClientes (CIDCliente)",
 };

@@ -5,11 +5,16 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
 
 constexpr qsizetype MaximoSentenciasGuardadas = 256;
+
+// The most values a saved statement's run reserves ahead, from what its previous run read.
+constexpr std::size_t MaximoValoresReservados = 1 << 16;
 
 // How long a statement waits for another connection's write transaction (a worker's full
 // synchronisation holds one for many seconds) before it fails with "database is locked".
@@ -106,6 +111,9 @@ struct TSentenciaGuardada {
     QStringList Columnas = {};
     std::vector<QByteArray> Utf8 = {};
     quint64 Compilaciones = 0;
+    // Values its last run read; the next run reserves as many (up to MaximoValoresReservados),
+    // so a list's rows are not copied again at every growth of its values.
+    std::size_t ValoresLeidos = 0;
 
     bool Vigentes() const
     {
@@ -230,13 +238,16 @@ private:
         resultado.Columnas = Columnas(preparada, guardada);
         const int columnas = int(resultado.Columnas.size());
         if (rc == SQLITE_ROW)
-            resultado.Valores.reserve(columnas);
+            resultado.Valores.reserve(std::max<std::size_t>(columnas,
+                guardada ? std::min(guardada->ValoresLeidos, MaximoValoresReservados) : 0));
         for (; rc == SQLITE_ROW; rc = sqlite3_step(preparada)) {
             for (int c = 0; c < columnas; ++c)
                 resultado.Valores.push_back(LeerColumna(preparada, c));
         }
         if (rc != SQLITE_DONE)
             base_.Fallo();
+        if (guardada)
+            guardada->ValoresLeidos = resultado.Valores.size();
         if (columnas == 0)
             resultado.FilasAfectadas = sqlite3_changes(base_.Handle());
         return resultado;
