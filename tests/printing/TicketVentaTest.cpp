@@ -341,6 +341,8 @@ TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
     };
     const Caso casos[] = {
         { "CajaEnteraConRuido", 0.9999997, "CJA", "       1 CJA" },
+        // 1.25 pieces of a box of 12: 1.25 / 12 = 0.104166 boxes, 0.10 at two decimals.
+        { "FraccionDeCaja", 1.25 / 12, "CJA", "     0.1 CJA" },
         { "KilosConTresDecimales", 1.2346, "KG", "   1.235 KG " },
         { "MedioKilo", 0.5, "KG", "     0.5 KG " },
         { "SinUnidadConocidaDosDecimales", 3.14159, "XX", "    3.14 XX " },
