@@ -4,10 +4,13 @@
 #include "masterdata/CDClientes.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
+#include "products/CDPaquetesImpuestos.h"
+#include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDImpuestosDetalles.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
+#include "sales/ImpuestosLineaVenta.h"
 
 #include <vector>
 
@@ -28,6 +31,27 @@ struct TFilaImpuesto {
     double Importe = 0;
 };
 
+// The tax lines of a stored line, its product's or, for a package sold as one line, its
+// package's; fills the line's own figures (flag, fiscal quantity, discount) from the same record.
+AProductoImpuesto ImpuestosDeLinea(
+    const TPedidoDetalle& d, const QString& RFC, TLineaImpuestos& linea)
+{
+    if (!EsLineaPaquete(d)) {
+        const TProducto& p = ProductoCaptura(d.IdProducto);
+        linea.DesglosarProducto = p.DesglosarImpuestos;
+        linea.CantidadFiscal = p.CantidadFiscal;
+        linea.Descuento = p.DescuentoProducto;
+        return ImpuestosCaptura(d.IdProducto, RFC);
+    }
+    const TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
+    linea.DesglosarProducto = paquete.DesglosarImpuestos;
+    linea.CantidadFiscal = paquete.CantidadFiscal;
+    linea.Descuento = paquete.PorcentajeDescuento;
+    const TAjustesCaptura& ajustes = AjustesCaptura();
+    return CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral(
+        d.IdPaquete, paquete.IdEmpresa, ajustes.ClaveRegimenFiscal, RFC, ajustes.BuscarImpuestosEn);
+}
+
 // The breakdown of the stored lines, in the order each tax first appears.
 std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoDetalle& lineas)
 {
@@ -47,14 +71,11 @@ std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoD
               filas.push_back({ clave, TituloDesglose(Impuesto, Tasa, Tipo, TipoFactor), Importe });
           };
     for (const TPedidoDetalle& d : lineas) {
-        if (d.Baja || d.IdProducto <= 0 || d.SubTotal <= 0)
+        if (d.Baja || d.SubTotal <= 0 || (d.IdProducto <= 0 && !EsLineaPaquete(d)))
             continue;
-        const TProducto& p = ProductoCaptura(d.IdProducto);
         TLineaImpuestos linea;
         linea.DesglosarCliente = cliente.DesglosarImpuestos;
-        linea.DesglosarProducto = p.DesglosarImpuestos;
-        linea.CantidadFiscal = p.CantidadFiscal;
-        linea.Descuento = p.DescuentoProducto;
+        const AProductoImpuesto impuestos = ImpuestosDeLinea(d, cliente.RFC, linea);
         linea.Cantidad = d.Cantidad;
         linea.Importe = d.SubTotal;
         linea.PrecioUnitario = d.PrecioUnitarioOriginal;
@@ -62,8 +83,7 @@ std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoD
         linea.TipoCambioPrecio = d.ValorTipoCambioPrecio;
         linea.TipoCambioVenta = venta.ValorTipoCambio > 0 ? venta.ValorTipoCambio : 1;
         double precioConImpuestos = 0; // a stored line keeps its price
-        CalcularImpuestosLinea(
-            ImpuestosCaptura(d.IdProducto, cliente.RFC), linea, acumular, precioConImpuestos);
+        CalcularImpuestosLinea(impuestos, linea, acumular, precioConImpuestos);
     }
     return filas;
 }

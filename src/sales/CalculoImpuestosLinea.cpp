@@ -23,12 +23,16 @@ void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool
         return;
     const auto [L, V, tasa] = ImportesImpuesto(i, linea, m.Base, m.Unitario);
     const bool trasladado = i.TIpo == u"Trasladado";
-    if (ModoDesglose(i, linea) == u"No Desglosar")
+    // A broken-down tax counts in the line at the amount its label shows, so that the line's
+    // amount is its base plus those labels to the cent.
+    double cobrado = L;
+    if (ModoDesglose(i, linea) == u"No Desglosar") {
         m.PrecioConImpuestos += trasladado ? V : -V;
-    else
-        desglosar(
-            ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, tasa, RedondearDecimalesEmpresa(L));
-    m.Resultado += trasladado ? L : -L;
+    } else {
+        cobrado = RedondearDecimalesEmpresa(L);
+        desglosar(ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, tasa, cobrado);
+    }
+    m.Resultado += trasladado ? cobrado : -cobrado;
     if (afecta) {
         m.Base += trasladado ? L : -L;
         m.Unitario += trasladado ? V : -V;

@@ -59,8 +59,9 @@ QString ClaveImpuesto(const TProductoImpuesto& linea);
 // charged quota, under Tipo + Clave otherwise. The rate or quota is not used.
 TAcumularDesglosado AcumularImpuesto(QMap<QString, double>& Totales);
 
-// The line's net tax amount over `lineas`; leaves the unit price with the folded-in taxes in
-// PrecioConImpuestos (a sale's PrecioConImpuestosActual). Throws for a quota line when Cantidad x
-// CantidadBase or the sale rate is 0.
+// The line's net tax amount over `lineas`, each broken-down tax at its rounded amount; leaves
+// the unit price with the folded-in taxes in PrecioConImpuestos (a sale's
+// PrecioConImpuestosActual). Throws for a quota line when Cantidad x CantidadBase or the sale
+// rate is 0.
 double CalcularImpuestosLinea(const AProductoImpuesto& lineas, const TLineaImpuestos& linea,
     const TAcumularDesglosado& desglosar, double& PrecioConImpuestos);

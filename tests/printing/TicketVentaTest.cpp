@@ -154,6 +154,27 @@ TEST_F(TicketVentaTest, SinImpuestosGuardadosLosCalculaDeSusLineas)
         Tramo(l, "     Cantidad", 1), QStringList { "     Cantidad de P.                    3" });
 }
 
+// An agile sale stores no tax rows: its ticket works them out of its lines. A package sold as one
+// line is taxed with its package's lines: 144.00 x 16 % = 23.04, 167.04 in all.
+TEST_F(TicketVentaTest, SinImpuestosGuardadosElPaqueteLlevaLosDeSuPaquete)
+{
+    Configuracion();
+    bd.Ejecutar("INSERT INTO IdsPaquetesImpuestos (IdPaqueteImpuesto, IdPaquete, Tipo, Impuesto, "
+                "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (31, 30, "
+                "'Trasladado', 'IVA', 'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+    Venta(1);
+    Linea(1, 0, 1, 144, 167.04);
+    Cargo(1, 2);
+
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    const QStringList l = Lineas();
+    EXPECT_EQ(
+        Tramo(l, "     IVA", 2), QStringList({ "     IVA 16%:                    $ 23.04", "" }));
+    EXPECT_EQ(
+        Tramo(l, "     Total:", 1), QStringList { "     Total:                     $ 167.04" });
+}
+
 struct CasoPago {
     const char* nombre;
     std::function<void(TicketVentaPrueba&)> pagos;
@@ -320,6 +341,8 @@ TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
     };
     const Caso casos[] = {
         { "CajaEnteraConRuido", 0.9999997, "CJA", "       1 CJA" },
+        // 1.25 pieces of a box of 12: 1.25 / 12 = 0.104166 boxes, 0.10 at two decimals.
+        { "FraccionDeCaja", 1.25 / 12, "CJA", "     0.1 CJA" },
         { "KilosConTresDecimales", 1.2346, "KG", "   1.235 KG " },
         { "MedioKilo", 0.5, "KG", "     0.5 KG " },
         { "SinUnidadConocidaDosDecimales", 3.14159, "XX", "    3.14 XX " },

@@ -1,5 +1,6 @@
 #include "EstacionVentaAgil.h"
 
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ModalBusquedaArticulo.h"
@@ -116,6 +117,32 @@ TEST_F(EntradaVentaAgilGuiTest, VariosProductosConElMismoCodigoAbrenLaLista)
     EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "P16");
     Capturar(Pagina()->edtProductoVentaAgil->text());
     EXPECT_EQ(LineasGuardadas(), QStringList({ "16|1|0|0||20" }));
+}
+
+// P16 "Pinza chica" (barcode P15) is of a category sold only from 08:00 to 10:00: picked from the
+// list of "P15" at 12:00 it is refused with its category's message, and nothing is stored.
+TEST_F(EntradaVentaAgilGuiTest, ElHorarioSeRevisaConElProductoElegidoDeLaLista)
+{
+    bd.Ejecutar("UPDATE IdsArticulos SET IdCategoria = 4 WHERE CIDProducto = 16");
+    bd.Ejecutar("INSERT INTO IdsCategoriasHorarios (IdCategoria, Lun, Mar, Mie, Jue, Vie, Sab, "
+                "Dom, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, Horario3, Mensaje, "
+                "Baja) VALUES (4, '-1', '-1', '-1', '-1', '-1', '-1', '-1', 'True', '08:00:00', "
+                "'10:00:00', 'False', 'False', 'Día seco', 0)");
+    const TRelojFijo reloj(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+    Capturar("P15");
+    TModalBusquedaArticulo* lista = ventana.tbitemMainPos->trectBusquedaArticulo;
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->Productos.size(), 2u);
+    ASSERT_EQ(lista->Productos[1].NumeroProducto, "P16");
+    lista->strgrdBusquedaArticulo->selectRow(1);
+    lista->spdbtnAgregarProductoEncontrado->click();
+
+    Capturar(Pagina()->edtProductoVentaAgil->text());
+
+    EXPECT_EQ(Pagina()->lblMensajeVentaAgil->text(), QString::fromUtf8("Día seco"));
+    EXPECT_EQ(LineasGuardadas(), QStringList());
+    EXPECT_EQ(Ventas(), QStringList());
+    EXPECT_TRUE(TextosLineas().isEmpty());
 }
 
 TEST_F(EntradaVentaAgilGuiTest, UnaEtiquetaDeProductoDesconocidoNoAgregaNada)

@@ -101,6 +101,7 @@ TEST_F(PaginaVentasHorariosGuiTest, ElHorarioSeRevisaConElProductoElegido)
     modal->spdbtnAgregarProductoEncontrado->click();
 
     EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_EQ(bd.Filas("SELECT ID FROM IdsPedidosDetalle"), QStringList());
     EXPECT_EQ(Pagina()->lblErrorCodigoCaptura->text(), QString::fromUtf8("Día seco"));
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }

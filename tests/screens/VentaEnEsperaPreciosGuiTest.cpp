@@ -136,6 +136,12 @@ TEST_F(VentaEnEsperaPreciosGuiTest, PrecioTecleadoEnPaqueteQuitaLosImpuestosDelP
     EXPECT_EQ(Columna(6), QStringList { "$104.40" });
     EXPECT_EQ(Pagina()->lblDatoIva->text(), "14.40");
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "104.40");
+
+    CajeroVentas::PagarEnEfectivo(Pagina(), "200");
+    EXPECT_EQ(Cargo(), QStringList { "104.4" });
+    EXPECT_EQ(bd.Filas("SELECT IdPaquete, SubTotal, Total FROM IdsPedidosDetalle"),
+        QStringList { "4|90|104.4" });
+    EXPECT_EQ(bd.Filas("SELECT Impuesto FROM IdsImpuestosDetalles"), QStringList { "14.4" });
 }
 
 // A component takes its own 5 % customer discount, not the customer's 10 % category: 50.00 -
@@ -151,6 +157,11 @@ TEST_F(VentaEnEsperaPreciosGuiTest, ElComponenteTomaSuPropioDescuentoDeCliente)
     Pagina()->edtDescGlobalExit();
     EXPECT_EQ(Columna(6), QStringList { "$47.50" });
     EXPECT_EQ(Pagina()->lblDatoTotal->text(), "47.50");
+
+    CajeroVentas::PagarEnEfectivo(Pagina(), "50");
+    EXPECT_EQ(Cargo(), QStringList { "47.5" });
+    EXPECT_EQ(
+        bd.Filas("SELECT IDPRoducto, Total FROM IdsPedidosDetalle"), QStringList { "12|47.5" });
 }
 
 // A paid sale on view: neither the manager key nor the discount permission opens a cell, and an
