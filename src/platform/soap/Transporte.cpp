@@ -72,6 +72,8 @@ namespace {
         QByteArray& cuerpo;
         qint64 limite;
         Vigilancia& vigilancia;
+        TCuerpoPorBloques* bloques;
+        qint64 recibidos = 0;
         bool reservado = false;
     };
 
@@ -85,7 +87,8 @@ namespace {
             return true;
         if (longitud > r.limite)
             return false;
-        r.cuerpo.reserve(qsizetype(longitud));
+        if (!r.bloques)
+            r.cuerpo.reserve(qsizetype(longitud));
         return true;
     }
 
@@ -93,11 +96,15 @@ namespace {
     {
         auto* r = static_cast<Recepcion*>(destino);
         const std::size_t bytes = tamano * cantidad;
-        if ((!r->reservado && !Reservar(*r)) || r->cuerpo.size() + qint64(bytes) > r->limite) {
+        if ((!r->reservado && !Reservar(*r)) || r->recibidos + qint64(bytes) > r->limite) {
             r->vigilancia.corte = Corte::Excesiva;
             return 0;
         }
-        r->cuerpo.append(datos, qsizetype(bytes));
+        r->recibidos += qint64(bytes);
+        if (r->bloques)
+            r->bloques->Agregar(datos, qsizetype(bytes));
+        else
+            r->cuerpo.append(datos, qsizetype(bytes));
         return bytes;
     }
 
@@ -149,7 +156,8 @@ TDetencionLlamadas::~TDetencionLlamadas()
 }
 
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
-    const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta)
+    const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta,
+    TCuerpoPorBloques* bloques)
 {
     if (detenciones.load() > 0)
         Cortada(Corte::Detenida, direccion, tiempos, limiteRespuesta);
@@ -169,7 +177,7 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia };
+    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia, bloques };
     Curl().easy_setopt(c, CURLOPT_URL, url.constData());
     Curl().easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
     Curl().easy_setopt(c, CURLOPT_POST, 1L);
