@@ -205,7 +205,7 @@ TEST(LlamadaTest, ListaDeVariosBloquesLeidaPorPartesDaLasMismasFilas)
     FakeCentral central;
     std::vector<Producto> filas { { 0, "Exito", soap::Decimal() } };
     for (int i = 1; i <= 6000; ++i)
-        filas.push_back({ i, QStringLiteral("P-%1-").arg(i) + QString(i % 900, u'a' + i % 26),
+        filas.push_back({ i, QStringLiteral("P-%1-").arg(i) + QString(i % 900, QChar(char16_t(u'a' + i % 26))),
             soap::Decimal(i / 100.0) });
     central.Responder("wsPrueba.asmx", "ObtenerProductos", filas);
 
