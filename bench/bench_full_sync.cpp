@@ -350,7 +350,8 @@ TMedida Medir(int total, const TServidor& servidor)
     for (const soap::Base base :
         { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
         soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
-    std::printf("answers: %d products, %d customers; largest %.1f MB; peak memory before: %.1f MB\n",
+    std::printf(
+        "answers: %d products, %d customers; largest %.1f MB; peak memory before: %.1f MB\n",
         productos, clientes, servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
     CorrerBenchmarks();
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };

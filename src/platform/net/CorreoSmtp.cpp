@@ -59,7 +59,8 @@ Propio<curl_mime> Contenido(CURL* curl, const TCorreo& correo)
     Curl().mime_encoder(texto, "quoted-printable");
     if (!correo.Adjunto.isEmpty()) {
         curl_mimepart* adjunto = Curl().mime_addpart(mime.get());
-        if (Curl().mime_filedata(adjunto, QFile::encodeName(correo.Adjunto).constData()) != CURLE_OK)
+        if (Curl().mime_filedata(adjunto, QFile::encodeName(correo.Adjunto).constData())
+            != CURLE_OK)
             throw ESmtpError(QStringLiteral("No se puede leer el adjunto ") + correo.Adjunto);
         Curl().mime_filename(adjunto, QFileInfo(correo.Adjunto).fileName().toUtf8().constData());
         Curl().mime_type(adjunto, "application/octet-stream");

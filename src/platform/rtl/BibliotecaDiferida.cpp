@@ -20,8 +20,8 @@ TBibliotecaDiferida::TBibliotecaDiferida(const char* nombre)
     , manejador_(dlopen(nombre, RTLD_NOW | RTLD_GLOBAL))
 {
     if (!manejador_)
-        throw std::runtime_error("No fue posible cargar la biblioteca " + std::string(nombre)
-            + ": " + Error());
+        throw std::runtime_error(
+            "No fue posible cargar la biblioteca " + std::string(nombre) + ": " + Error());
 }
 
 void* TBibliotecaDiferida::Simbolo(const char* simbolo) const

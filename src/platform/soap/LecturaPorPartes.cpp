@@ -86,8 +86,8 @@ LecturaPorPartes* LecturaPorPartes::Armada(const Clase& clase)
     return nullptr;
 }
 
-void LecturaPorPartes::Tomar(
-    TCuerpoPorBloques cuerpo, std::vector<std::pair<qsizetype, qsizetype>> items, QByteArray resultado)
+void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo,
+    std::vector<std::pair<qsizetype, qsizetype>> items, QByteArray resultado)
 {
     tomada_ = true;
     cuerpo_ = std::move(cuerpo);
@@ -131,8 +131,8 @@ namespace {
                 // The declaration decides, once it is whole (or plainly absent).
                 const std::string_view inicio = std::string_view(ventana_).substr(
                     ventana_.starts_with("\xEF\xBB\xBF") ? 3 : 0, 5);
-                const bool completa = ventana_.find("?>") != Ninguna
-                    || (ventana_.size() >= 8 && inicio != "<?xml");
+                const bool completa
+                    = ventana_.find("?>") != Ninguna || (ventana_.size() >= 8 && inicio != "<?xml");
                 if (!completa)
                     return;
                 utf8Visto_ = true;

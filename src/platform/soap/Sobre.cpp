@@ -70,9 +70,9 @@ namespace {
         LecturaPorPartes& partes)
     {
         QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
-        std::optional<TPartesLista> lista = SepararLista(cuerpo,
-            (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
-            nombreResultado.toStdString());
+        std::optional<TPartesLista> lista
+            = SepararLista(cuerpo, (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
+                nombreResultado.toStdString());
         if (!lista)
             return false;
         LeerDocumento(cuerpo.Copia(0, lista->inicio) + cuerpo.Copia(lista->fin, cuerpo.Tamano()),
@@ -124,8 +124,8 @@ void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resulta
 void LeerSobreRespuesta(TCuerpoPorBloques cuerpo, const QString& operacion, Ref resultado)
 {
     if (SeLeePorPartes(resultado)
-        && LeerPorPartes(cuerpo, operacion, resultado,
-            *LecturaPorPartes::Armada(resultado.forma->clase())))
+        && LeerPorPartes(
+            cuerpo, operacion, resultado, *LecturaPorPartes::Armada(resultado.forma->clase())))
         return;
     LeerDocumento(cuerpo.Todo(), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
 }

@@ -34,9 +34,8 @@ TEST(BibliotecaDiferidaTest, LoQueFaltaSeNombraEnElError)
     EXPECT_NE(sinBiblioteca.find("No fue posible cargar la biblioteca libtovanel-no-existe.so.9"),
         std::string::npos)
         << sinBiblioteca;
-    const std::string sinFuncion = Error([] {
-        TBibliotecaDiferida("libz.so.1").Funcion<void (*)()>("funcion_que_no_existe");
-    });
+    const std::string sinFuncion = Error(
+        [] { TBibliotecaDiferida("libz.so.1").Funcion<void (*)()>("funcion_que_no_existe"); });
     EXPECT_NE(sinFuncion.find("La biblioteca libz.so.1 no tiene funcion_que_no_existe"),
         std::string::npos)
         << sinFuncion;

@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, LecturaPorPartesTest,
             true, 2 },
         CasoLista { "TextoQueCruzaUnBloque",
             Sobre("<OpResult>" + Estado
-                + Item(1, "<![CDATA[" + QByteArray(1 << 20, 'x') + "]]>", "1")
-                + Item(2, "b", "2") + "</OpResult>"),
+                + Item(1, "<![CDATA[" + QByteArray(1 << 20, 'x') + "]]>", "1") + Item(2, "b", "2")
+                + "</OpResult>"),
             true, 3 },
         CasoLista { "EstadoInvalido",
             Sobre("<OpResult>" + Item(0, "Exito", "y") + Item(1, "a", "1") + "</OpResult>"), true,

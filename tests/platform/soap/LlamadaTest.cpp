@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, FallaTest,
         CasoFalla { "Http404", Con(Fallo::Http404), LlamarEntero, "EEstadoHttp 404", "404" },
         CasoFalla { "FalloSoapPorPartes", Con(Fallo::FalloSoap), LlamarPorPartes, "EFalloSoap",
             "falla programada" },
-        CasoFalla { "Http500PorPartes", Con(Fallo::Http500), LlamarPorPartes, "EEstadoHttp 500",
-            "500" },
+        CasoFalla {
+            "Http500PorPartes", Con(Fallo::Http500), LlamarPorPartes, "EEstadoHttp 500", "500" },
         CasoFalla { "CuerpoHtmlPorPartes", Con(Fallo::CuerpoHtml), LlamarPorPartes,
             "ERespuestaIlegible", "elemento de nivel superior" },
         CasoFalla { "CuerpoCortadoPorPartes", Con(Fallo::CuerpoCortado), LlamarPorPartes,
@@ -205,8 +205,9 @@ TEST(LlamadaTest, ListaDeVariosBloquesLeidaPorPartesDaLasMismasFilas)
     FakeCentral central;
     std::vector<Producto> filas { { 0, "Exito", soap::Decimal() } };
     for (int i = 1; i <= 6000; ++i)
-        filas.push_back({ i, QStringLiteral("P-%1-").arg(i) + QString(i % 900, QChar(char16_t(u'a' + i % 26))),
-            soap::Decimal(i / 100.0) });
+        filas.push_back(
+            { i, QStringLiteral("P-%1-").arg(i) + QString(i % 900, QChar(char16_t(u'a' + i % 26))),
+                soap::Decimal(i / 100.0) });
     central.Responder("wsPrueba.asmx", "ObtenerProductos", filas);
 
     std::vector<Producto> enteras;
