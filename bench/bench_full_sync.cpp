@@ -5,11 +5,13 @@
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
-// and customers (peak memory started over) and prints the cost per row at both sizes; the larger
-// product answer must fit the program's reply limit, which 2 times already passes.
+// and customers (peak memory started over) and prints the cost per row at both sizes; for that
+// run the program folder's configuration raises the reply limit to its largest, 1024 MiB, which
+// the product answer at 3 times the size fits (at 4 times it is past it).
 #include "Crecimiento.h"
 #include "Mediana.h"
 #include "PicoMemoria.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -348,8 +350,9 @@ TMedida Medir(int total, const TServidor& servidor)
     for (const soap::Base base :
         { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
         soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
-    std::printf("answers: %d products, %d customers; largest %.1f MB\n", productos, clientes,
-        servidor.MayorRespuesta / 1e6);
+    std::printf(
+        "answers: %d products, %d customers; largest %.1f MB; peak memory before: %.1f MB\n",
+        productos, clientes, servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
     CorrerBenchmarks();
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
     std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
@@ -377,6 +380,14 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     EstablecerCarpetaPrograma(carpeta.path());
+    // A shop with the larger catalogue raises the reply limit in its configuration file, as the
+    // larger run does here (the largest limit the program takes).
+    if (factor > 1) {
+        QFile configuracion(carpeta.filePath(ArchivoConfiguracion));
+        if (!configuracion.open(QIODevice::WriteOnly)
+            || configuracion.write("[Configuracion]\r\nLimiteRespuestaMB=1024\r\n") < 0)
+            return 1;
+    }
     // The addresses are set after the window, which reads the configuration file's.
     TfrmTovanel ventana;
     benchmark::Initialize(&argc, argv);

@@ -1,8 +1,11 @@
-// Start-up of the real program, offscreen: from starting the executable to its mark on stderr
-// that the first window has been painted. Two folders: a new one (the program creates and
-// encrypts its database) and one whose database holds 250,000 products with one tax line each.
-// Each start runs on its own copy of the folder and the program is killed once the mark shows.
-// Prints the median per folder; the last line is the slower median.
+// Start-up of the real program on an X server of its own (Xvfb), beside a bare Qt Widgets window
+// of the same size (bench/ventana_desnuda.cpp) started the same way on the same server: from
+// starting the executable to its mark on stderr that the first window has been painted. The two
+// start alternately, so that both meet the same load. Two folders for the program: a new one
+// (the program creates and encrypts its database after the window shows) and one whose database
+// holds 250,000 products with one tax line each. Each start runs on its own copy of the folder
+// and the program is killed once the mark shows. Prints the medians per folder; the last line
+// holds the new folder's median, the bare window's and their ratio.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -15,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,8 +29,51 @@
 namespace {
 
 constexpr int Productos = 250000;
-constexpr int Arranques = 9;
+constexpr int Arranques = 11;
 const char* const Marca = "Tovanel: ventana de inicio mostrada";
+
+// An X server of 1366x768 on a free display, stopped with the object.
+class TServidorX {
+public:
+    ~TServidorX()
+    {
+        proceso_.kill();
+        proceso_.waitForFinished(5000);
+    }
+
+    bool Iniciar()
+    {
+        for (int intento = 0; intento < 30; ++intento) {
+            const int numero = 300 + (QCoreApplication::applicationPid() * 7 + intento * 13) % 600;
+            const QString socket = QString("/tmp/.X11-unix/X%1").arg(numero);
+            if (QFile::exists(socket) || QFile::exists(QString("/tmp/.X%1-lock").arg(numero)))
+                continue;
+            proceso_.start("Xvfb",
+                { ":" + QString::number(numero), "-screen", "0", "1366x768x24", "-nolisten",
+                    "tcp" });
+            if (!proceso_.waitForStarted(10000))
+                return false;
+            QElapsedTimer espera;
+            espera.start();
+            while (!QFile::exists(socket) && proceso_.state() == QProcess::Running
+                && espera.elapsed() < 30000)
+                QThread::msleep(10);
+            if (QFile::exists(socket) && proceso_.state() == QProcess::Running) {
+                pantalla_ = ":" + QString::number(numero);
+                return true;
+            }
+            proceso_.kill();
+            proceso_.waitForFinished(5000);
+        }
+        return false;
+    }
+
+    QString Pantalla() const { return pantalla_; }
+
+private:
+    QProcess proceso_;
+    QString pantalla_;
+};
 
 // The folder with the large catalogue, made once through the program's own database opening.
 void CrearCatalogo(const QString& carpeta)
@@ -56,17 +104,19 @@ void CopiarCarpeta(const QString& origen, const QString& destino)
         QFile::copy(origen + u'/' + nombre, destino + u'/' + nombre);
 }
 
-// Milliseconds from the start of the program on `carpeta` to its mark; -1 when it never shows.
-double Arrancar(const QString& carpeta, const QString& instancia)
+// Milliseconds from the start of `ejecutable` on `pantalla` to its mark; -1 when it never shows.
+double Arrancar(const QString& pantalla, const QString& ejecutable, const QStringList& argumentos,
+    const QString& instancia)
 {
     QProcess programa;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.insert("QT_QPA_PLATFORM", "xcb");
+    entorno.insert("DISPLAY", pantalla);
     entorno.insert("TOVANEL_CARPETA_INSTANCIA", instancia);
     programa.setProcessEnvironment(entorno);
     QElapsedTimer reloj;
     reloj.start();
-    programa.start(TOVANEL_EXE, { "--dir", carpeta });
+    programa.start(ejecutable, argumentos);
     QByteArray salida;
     double milis = -1;
     while (programa.state() != QProcess::NotRunning && reloj.elapsed() < 30000) {
@@ -77,30 +127,58 @@ double Arrancar(const QString& carpeta, const QString& instancia)
             break;
         }
     }
+    if (milis < 0)
+        std::fprintf(stderr, "%s: %s (salida %d)\n%s\n", qPrintable(ejecutable),
+            qPrintable(programa.errorString()), programa.exitCode(), salida.constData());
     programa.kill();
     programa.waitForFinished(5000);
     return milis;
 }
 
-// Median of the starts, each on a fresh copy of `modelo` (empty for a new folder).
-double MedianaArranques(const QString& modelo, const char* nombre)
+struct TMedianas {
+    double Programa = -1;
+    double Desnuda = -1;
+};
+
+// The medians of the program's starts, each on a fresh copy of `modelo` (empty for a new
+// folder), and of the bare window's, started in turn with them.
+TMedianas MedianasArranques(const QString& pantalla, const QString& modelo, const char* nombre)
 {
-    std::vector<double> milis;
+    std::vector<double> tiemposPrograma;
+    std::vector<double> tiemposDesnuda;
     for (int k = 0; k < Arranques; ++k) {
         QTemporaryDir carpeta;
         QTemporaryDir instancia;
         if (!modelo.isEmpty())
             CopiarCarpeta(modelo, carpeta.path());
-        const double m = Arrancar(carpeta.path(), instancia.path());
-        if (m < 0) {
-            std::fprintf(stderr, "%s: la ventana no se mostró\n", nombre);
-            return -1;
+        // Each goes first in every other round.
+        const auto programa = [&] {
+            return Arrancar(pantalla, TOVANEL_EXE, { "--dir", carpeta.path() }, instancia.path());
+        };
+        const auto ventana = [&] { return Arrancar(pantalla, TOVANEL_VENTANA_DESNUDA, {}, {}); };
+        double m = -1;
+        double d = -1;
+        if (k % 2 == 0) {
+            m = programa();
+            d = ventana();
+        } else {
+            d = ventana();
+            m = programa();
         }
-        milis.push_back(m);
+        if (m < 0 || d < 0) {
+            std::fprintf(
+                stderr, "%s: la ventana no se mostró\n", m < 0 ? nombre : "ventana desnuda");
+            return {};
+        }
+        tiemposPrograma.push_back(m);
+        tiemposDesnuda.push_back(d);
     }
-    const double mediana = Mediana(milis);
-    std::printf("mediana arranque %s: %.1f ms (%d arranques)\n", nombre, mediana, Arranques);
-    return mediana;
+    const TMedianas medianas { Mediana(tiemposPrograma), Mediana(tiemposDesnuda) };
+    std::printf("%s: mediana arranque %.1f ms, ventana desnuda %.1f ms (%d arranques de cada uno), "
+                "ratio %.2f\n",
+        nombre, medianas.Programa, medianas.Desnuda, Arranques,
+        medianas.Programa / medianas.Desnuda);
+    return medianas;
 }
 
 }
@@ -108,12 +186,23 @@ double MedianaArranques(const QString& modelo, const char* nombre)
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacion(argc, argv);
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
+        std::fprintf(stderr, "hace falta Xvfb (scripts/setup lo instala)\n");
+        return 1;
+    }
+    TServidorX servidor;
+    if (!servidor.Iniciar()) {
+        std::fprintf(stderr, "no se pudo iniciar Xvfb\n");
+        return 1;
+    }
     QTemporaryDir catalogo;
     CrearCatalogo(catalogo.path());
-    const double nueva = MedianaArranques(QString(), "carpeta nueva");
-    const double grande = MedianaArranques(catalogo.path(), "catálogo de 250.000 productos");
-    if (nueva < 0 || grande < 0)
+    const TMedianas grande
+        = MedianasArranques(servidor.Pantalla(), catalogo.path(), "catálogo de 250.000 productos");
+    const TMedianas nueva = MedianasArranques(servidor.Pantalla(), QString(), "carpeta nueva");
+    if (nueva.Programa < 0 || grande.Programa < 0)
         return 1;
-    std::printf("arranque: %.1f ms\n", std::max(nueva, grande));
+    std::printf("arranque carpeta nueva: %.1f ms, ventana desnuda: %.1f ms, ratio: %.2f\n",
+        nueva.Programa, nueva.Desnuda, nueva.Programa / nueva.Desnuda);
     return 0;
 }

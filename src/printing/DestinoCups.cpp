@@ -1,9 +1,40 @@
 #include "printing/DestinoCups.h"
 
+#include "platform/rtl/BibliotecaDiferida.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+
+namespace {
+
+// CUPS's functions for a raw job, from the library opened on the first raw job (the program's
+// start does not load it).
+struct TCups {
+    decltype(&cupsCreateJob) CreateJob;
+    decltype(&cupsStartDocument) StartDocument;
+    decltype(&cupsCancelJob2) CancelJob2;
+    decltype(&cupsWriteRequestData) WriteRequestData;
+    decltype(&cupsFinishDocument) FinishDocument;
+};
+
+TCups CargarCups()
+{
+    static const TBibliotecaDiferida biblioteca("libcups.so.2");
+#define TOVANEL_CUPS(nombre) biblioteca.Funcion<decltype(&cups##nombre)>("cups" #nombre)
+    return { TOVANEL_CUPS(CreateJob), TOVANEL_CUPS(StartDocument), TOVANEL_CUPS(CancelJob2),
+        TOVANEL_CUPS(WriteRequestData), TOVANEL_CUPS(FinishDocument) };
+#undef TOVANEL_CUPS
+}
+
+const TCups& Cups()
+{
+    static const TCups cups = CargarCups();
+    return cups;
+}
+
+}
 
 void TDestinoCups::ImprimirPagina(int, const TDibujoPagina& dibujar)
 {
@@ -18,17 +49,17 @@ bool TDestinoCups::EnviarCrudo(const QByteArray& bytes)
 {
     const QByteArray nombre = nombre_.toUtf8();
     const int trabajo
-        = cupsCreateJob(CUPS_HTTP_DEFAULT, nombre.constData(), NombreTrabajoCrudo, 0, nullptr);
+        = Cups().CreateJob(CUPS_HTTP_DEFAULT, nombre.constData(), NombreTrabajoCrudo, 0, nullptr);
     if (trabajo == 0)
         return false;
-    if (cupsStartDocument(
+    if (Cups().StartDocument(
             CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, NombreTrabajoCrudo, CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, 0);
+        Cups().CancelJob2(CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, 0);
         return false;
     }
     const bool escrito
-        = cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size()))
+        = Cups().WriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size()))
         == HTTP_STATUS_CONTINUE;
-    return cupsFinishDocument(CUPS_HTTP_DEFAULT, nombre.constData()) == IPP_STATUS_OK && escrito;
+    return Cups().FinishDocument(CUPS_HTTP_DEFAULT, nombre.constData()) == IPP_STATUS_OK && escrito;
 }

@@ -1,5 +1,6 @@
 #include "services/UServerClasses.h"
 
+#include "platform/net/Curl.h"
 #include "services/RespuestaRest.h"
 
 #include <QCryptographicHash>
@@ -10,8 +11,6 @@
 #include <QSslCertificate>
 #include <QSslKey>
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <optional>
 
@@ -20,11 +19,11 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 struct LiberarCurl {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl().easy_cleanup(c); }
 };
 
 struct LiberarMulti {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    void operator()(CURLM* m) const { Curl().multi_cleanup(m); }
 };
 
 // What one execution gathers: the body (refused past its bound) and when the connection opened.
@@ -122,10 +121,10 @@ bool Transferir(CURLM* pila, CURL* c, const Intercambio& intercambio, const Cone
     CURLcode& codigo)
 {
     const Reloj::time_point inicio = Reloj::now();
-    curl_multi_add_handle(pila, c);
+    Curl().multi_add_handle(pila, c);
     bool aTiempo = true;
     for (int activos = 1;;) {
-        curl_multi_perform(pila, &activos);
+        Curl().multi_perform(pila, &activos);
         if (activos == 0)
             break;
         const Reloj::time_point limite = intercambio.conectado
@@ -137,14 +136,14 @@ bool Transferir(CURLM* pila, CURL* c, const Intercambio& intercambio, const Cone
             aTiempo = false;
             break;
         }
-        curl_multi_poll(pila, nullptr, 0, int(std::min<long long>(resta, 100)), nullptr);
+        Curl().multi_poll(pila, nullptr, 0, int(std::min<long long>(resta, 100)), nullptr);
     }
     codigo = CURLE_OPERATION_TIMEDOUT;
     int pendientes = 0;
-    while (CURLMsg* mensaje = curl_multi_info_read(pila, &pendientes))
+    while (CURLMsg* mensaje = Curl().multi_info_read(pila, &pendientes))
         if (mensaje->msg == CURLMSG_DONE)
             codigo = mensaje->data.result;
-    curl_multi_remove_handle(pila, c);
+    Curl().multi_remove_handle(pila, c);
     return aTiempo;
 }
 
@@ -158,7 +157,7 @@ QByteArray TServerMethods1Client::Ejecutar(
             TDSRestCommand { DireccionMetodo(conexion_, texto).toUtf8(),
                 conexion_.certificado.isEmpty() ? QByteArray()
                                                 : HuellaLlavePublica(conexion_.certificado),
-                { curl_easy_init(), {} }, { curl_multi_init(), {} } });
+                { Curl().easy_init(), {} }, { Curl().multi_init(), {} } });
         if (!comando->curl || !comando->pila)
             throw EServidorRest(QStringLiteral("No fue posible preparar la conexión HTTP"));
     }
@@ -168,20 +167,20 @@ QByteArray TServerMethods1Client::Ejecutar(
     Intercambio intercambio;
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = comando->curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &intercambio);
-    curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, AlConectar);
-    curl_easy_setopt(c, CURLOPT_PREREQDATA, &intercambio);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(conexion_.conectarMs));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    Curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
+    Curl().easy_setopt(c, CURLOPT_WRITEDATA, &intercambio);
+    Curl().easy_setopt(c, CURLOPT_PREREQFUNCTION, AlConectar);
+    Curl().easy_setopt(c, CURLOPT_PREREQDATA, &intercambio);
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(conexion_.conectarMs));
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     if (!comando->huella.isEmpty()) {
         // The pinned key stands in for the chain and the host name; checking stays on.
-        curl_easy_setopt(c, CURLOPT_PINNEDPUBLICKEY, comando->huella.constData());
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+        Curl().easy_setopt(c, CURLOPT_PINNEDPUBLICKEY, comando->huella.constData());
+        Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+        Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
     }
 
     CURLcode codigo = CURLE_OK;
@@ -194,7 +193,7 @@ QByteArray TServerMethods1Client::Ejecutar(
         throw EServidorRest(QStringLiteral("La respuesta del servidor %1 excede %2 bytes")
                                 .arg(direccion)
                                 .arg(MaximoRespuestaRest));
-    const QString detalle = QString::fromUtf8(*error ? error : curl_easy_strerror(codigo));
+    const QString detalle = QString::fromUtf8(*error ? error : Curl().easy_strerror(codigo));
     if (FallaDeConexion(codigo))
         throw ESinConexionRest(QStringLiteral("No fue posible comunicarse con el servidor %1: %2")
                                    .arg(direccion, detalle));
@@ -202,7 +201,7 @@ QByteArray TServerMethods1Client::Ejecutar(
         throw EServidorRest(QStringLiteral("No fue posible comunicarse con el servidor %1: %2")
                                 .arg(direccion, detalle));
     long estado = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
+    Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
     if (estado < 200 || estado > 299)
         throw EServidorRest(QStringLiteral("El servidor %1 respondió HTTP %2: %3")
                                 .arg(direccion)

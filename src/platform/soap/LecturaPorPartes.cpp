@@ -60,7 +60,7 @@ namespace {
 
     // Where each open element stands on the way to the list.
     struct Nivel {
-        std::string_view nombre;
+        std::string nombre;
         bool enRuta;
     };
 
@@ -86,8 +86,8 @@ LecturaPorPartes* LecturaPorPartes::Armada(const Clase& clase)
     return nullptr;
 }
 
-void LecturaPorPartes::Tomar(
-    QByteArray cuerpo, std::vector<std::pair<qsizetype, qsizetype>> items, QByteArray resultado)
+void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo,
+    std::vector<std::pair<qsizetype, qsizetype>> items, QByteArray resultado)
 {
     tomada_ = true;
     cuerpo_ = std::move(cuerpo);
@@ -99,8 +99,7 @@ void LecturaPorPartes::LeerElemento(std::size_t indice, void* objeto)
 {
     const auto [inicio, fin] = items_.at(indice);
     // A copy, so that the reply's bytes stay as they came and an item reads again the same.
-    copia_.resize(fin - inicio);
-    std::copy(cuerpo_.constData() + inicio, cuerpo_.constData() + fin, copia_.data());
+    copia_ = cuerpo_.Copia(inicio, fin);
     LeerEnSitio(copia_.data(), std::size_t(copia_.size()), [&](NodoXml elemento) {
         try {
             LeerElementoLista(elemento, clase_, objeto, indice);
@@ -111,83 +110,195 @@ void LecturaPorPartes::LeerElemento(std::size_t indice, void* objeto)
     });
 }
 
-std::optional<TPartesLista> SepararLista(
-    std::string_view texto, std::string_view respuesta, std::string_view resultado)
-{
-    if (!EsUtf8(texto))
-        return std::nullopt;
-    TPartesLista partes;
-    std::vector<Nivel> pila;
-    bool raiz = false, cuerpo = false, primero = false, lista = false;
-    for (std::size_t pos = texto.find('<'); pos != Ninguna; pos = texto.find('<', pos)) {
-        const std::string_view resto = texto.substr(pos);
-        std::string_view cierre;
-        if (resto.starts_with("<?"))
-            cierre = "?>";
-        else if (resto.starts_with("<!--"))
-            cierre = "-->";
-        else if (resto.starts_with("<![CDATA["))
-            cierre = "]]>";
-        else if (resto.starts_with("<!"))
-            return std::nullopt;
-        if (!cierre.empty()) {
-            const std::size_t fin = texto.find(cierre, pos + 2);
-            if (fin == Ninguna || (cierre != "]]>" && pila.size() == 4 && pila[3].enRuta))
-                return std::nullopt;
-            pos = fin + cierre.size();
-            continue;
+namespace {
+
+    // SepararLista over text that comes in pieces: each piece is read up to its last whole
+    // construct and the rest waits for the next one, so only an unfinished tag is ever held.
+    class TSeparadorLista {
+    public:
+        TSeparadorLista(std::string_view respuesta, std::string_view resultado)
+            : respuesta_(respuesta)
+            , resultado_(resultado)
+        {
         }
-        const std::size_t fin = FinEtiqueta(texto, pos);
-        if (fin == Ninguna)
-            return std::nullopt;
-        if (resto[1] == '/') {
+
+        void Agregar(std::string_view trozo)
+        {
+            if (fallida_)
+                return;
+            ventana_.append(trozo);
+            if (!utf8Visto_) {
+                // The declaration decides, once it is whole (or plainly absent).
+                const std::string_view inicio = std::string_view(ventana_).substr(
+                    ventana_.starts_with("\xEF\xBB\xBF") ? 3 : 0, 5);
+                const bool completa
+                    = ventana_.find("?>") != Ninguna || (ventana_.size() >= 8 && inicio != "<?xml");
+                if (!completa)
+                    return;
+                utf8Visto_ = true;
+                if (!EsUtf8(ventana_)) {
+                    fallida_ = true;
+                    return;
+                }
+            }
+            Leer();
+        }
+
+        std::optional<TPartesLista> Terminar()
+        {
+            if (!utf8Visto_ && !fallida_) {
+                utf8Visto_ = true;
+                fallida_ = !EsUtf8(ventana_);
+                if (!fallida_)
+                    Leer();
+            }
+            if (fallida_ || ventana_.find('<') != Ninguna || !pila_.empty() || partes_.fin < 0)
+                return std::nullopt;
+            return std::move(partes_);
+        }
+
+    private:
+        // Reads the whole constructs of the window and drops them from it.
+        void Leer()
+        {
+            const std::string_view texto(ventana_);
+            std::size_t pos = texto.find('<');
+            while (pos != Ninguna && !fallida_) {
+                const std::size_t siguiente = LeerConstruccion(texto, pos);
+                if (siguiente == Ninguna)
+                    break; // unfinished: waits for more text
+                pos = texto.find('<', siguiente);
+            }
+            const std::size_t leido = fallida_ ? 0 : pos == Ninguna ? texto.size() : pos;
+            base_ += qsizetype(leido);
+            ventana_.erase(0, leido);
+        }
+
+        // The position after the construct that opens at `pos`; Ninguna when it is not whole.
+        std::size_t LeerConstruccion(std::string_view texto, std::size_t pos)
+        {
+            const std::string_view resto = texto.substr(pos);
+            if (resto.size() < 9 && (resto.size() < 2 || resto.starts_with("<!")))
+                if (resto.find('>') == Ninguna)
+                    return Ninguna;
+            std::string_view cierre;
+            if (resto.starts_with("<?"))
+                cierre = "?>";
+            else if (resto.starts_with("<!--"))
+                cierre = "-->";
+            else if (resto.starts_with("<![CDATA["))
+                cierre = "]]>";
+            else if (resto.starts_with("<!"))
+                return Fallar();
+            if (!cierre.empty()) {
+                const std::size_t fin = texto.find(cierre, pos + 2);
+                if (fin == Ninguna)
+                    return Ninguna;
+                if (cierre != "]]>" && pila_.size() == 4 && pila_[3].enRuta)
+                    return Fallar();
+                return fin + cierre.size();
+            }
+            const std::size_t fin = FinEtiqueta(texto, pos);
+            if (fin == Ninguna)
+                return Ninguna;
+            if (resto[1] == '/')
+                Cerrar(texto, pos, fin);
+            else
+                Abrir(texto, pos, fin);
+            return fin + 1;
+        }
+
+        void Cerrar(std::string_view texto, std::size_t pos, std::size_t fin)
+        {
             std::string_view nombre = texto.substr(pos + 2, fin - pos - 2);
             while (!nombre.empty() && EsBlanco(nombre.back()))
                 nombre.remove_suffix(1);
-            if (pila.empty() || pila.back().nombre != nombre)
-                return std::nullopt;
-            const bool enRuta = pila.back().enRuta;
-            pila.pop_back();
-            if (pila.size() == 4 && pila[3].enRuta)
-                partes.items.back().second = qsizetype(fin + 1);
-            else if (pila.size() == 3 && enRuta)
-                partes.fin = qsizetype(pos);
-        } else {
+            if (pila_.empty() || pila_.back().nombre != nombre) {
+                Fallar();
+                return;
+            }
+            const bool enRuta = pila_.back().enRuta;
+            pila_.pop_back();
+            if (pila_.size() == 4 && pila_[3].enRuta)
+                partes_.items.back().second = base_ + qsizetype(fin + 1);
+            else if (pila_.size() == 3 && enRuta)
+                partes_.fin = base_ + qsizetype(pos);
+        }
+
+        void Abrir(std::string_view texto, std::size_t pos, std::size_t fin)
+        {
             std::size_t finNombre = pos + 1;
             while (finNombre < fin && !EsBlanco(texto[finNombre]) && texto[finNombre] != '/')
                 ++finNombre;
             const std::string_view nombre = texto.substr(pos + 1, finNombre - pos - 1);
             const bool vacio = texto[fin - 1] == '/';
-            const std::size_t nivel = pila.size();
-            const bool padreEnRuta = nivel == 0 || pila.back().enRuta;
+            const std::size_t nivel = pila_.size();
+            const bool padreEnRuta = nivel == 0 || pila_.back().enRuta;
             bool enRuta = false;
             if (nivel == 0) {
-                if (raiz || Local(nombre) != "Envelope")
-                    return std::nullopt;
-                raiz = enRuta = true;
-            } else if (nivel == 1 && padreEnRuta && Local(nombre) == "Body" && !cuerpo) {
-                cuerpo = enRuta = true;
-            } else if (nivel == 2 && padreEnRuta && !primero) {
-                primero = enRuta = true;
-                if (Local(nombre) != respuesta)
-                    return std::nullopt;
-            } else if (nivel == 3 && padreEnRuta && Local(nombre) == resultado && !lista) {
+                if (raiz_ || Local(nombre) != "Envelope") {
+                    Fallar();
+                    return;
+                }
+                raiz_ = enRuta = true;
+            } else if (nivel == 1 && padreEnRuta && Local(nombre) == "Body" && !cuerpo_) {
+                cuerpo_ = enRuta = true;
+            } else if (nivel == 2 && padreEnRuta && !primero_) {
+                primero_ = enRuta = true;
+                if (Local(nombre) != respuesta_) {
+                    Fallar();
+                    return;
+                }
+            } else if (nivel == 3 && padreEnRuta && Local(nombre) == resultado_ && !lista_) {
                 const std::string_view etiqueta = texto.substr(pos, fin - pos);
-                if (vacio || etiqueta.find("nil") != Ninguna)
-                    return std::nullopt;
-                lista = enRuta = true;
-                partes.inicio = qsizetype(fin + 1);
+                if (vacio || etiqueta.find("nil") != Ninguna) {
+                    Fallar();
+                    return;
+                }
+                lista_ = enRuta = true;
+                partes_.inicio = base_ + qsizetype(fin + 1);
             } else if (nivel == 4 && padreEnRuta) {
-                partes.items.emplace_back(qsizetype(pos), qsizetype(fin + 1));
+                partes_.items.emplace_back(base_ + qsizetype(pos), base_ + qsizetype(fin + 1));
             }
             if (!vacio)
-                pila.push_back({ nombre, enRuta });
+                pila_.push_back({ std::string(nombre), enRuta });
         }
-        pos = fin + 1;
-    }
-    if (!pila.empty() || partes.fin < 0)
-        return std::nullopt;
-    return partes;
+
+        std::size_t Fallar()
+        {
+            fallida_ = true;
+            return Ninguna;
+        }
+
+        std::string respuesta_;
+        std::string resultado_;
+        std::string ventana_; // text not read yet, from offset base_ of the whole
+        qsizetype base_ = 0;
+        bool utf8Visto_ = false;
+        bool fallida_ = false;
+        TPartesLista partes_;
+        std::vector<Nivel> pila_;
+        bool raiz_ = false, cuerpo_ = false, primero_ = false, lista_ = false;
+    };
+
+}
+
+std::optional<TPartesLista> SepararLista(
+    std::string_view texto, std::string_view respuesta, std::string_view resultado)
+{
+    TSeparadorLista separador(respuesta, resultado);
+    separador.Agregar(texto);
+    return separador.Terminar();
+}
+
+std::optional<TPartesLista> SepararLista(
+    const TCuerpoPorBloques& cuerpo, std::string_view respuesta, std::string_view resultado)
+{
+    TSeparadorLista separador(respuesta, resultado);
+    cuerpo.Recorrer([&](const QByteArray& bloque) {
+        separador.Agregar(std::string_view(bloque.constData(), std::size_t(bloque.size())));
+    });
+    return separador.Terminar();
 }
 
 }

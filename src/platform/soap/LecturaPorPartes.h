@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/soap/CuerpoPorBloques.h"
 #include "platform/soap/Descriptor.h"
 
 #include <optional>
@@ -13,8 +14,9 @@ namespace soap {
 
 // A list answer read one item at a time. While one is alive, the next list answer of its item
 // class that this thread reads through Llamar is not turned into a whole vector: the result
-// gets element 0 (the status) only, and the data rows stay here as the reply's bytes, each
-// read when asked for. Memory stays near the reply's size however long the list. A reply of
+// gets element 0 (the status) only, and the data rows stay here as the reply's bytes, kept
+// compressed as they arrived (TCuerpoPorBloques), each read when asked for. Memory stays a
+// fraction of the reply's size however long the list. A reply of
 // another shape (a fault, a nil or missing result, a declared encoding other than UTF-8 ...)
 // is read whole, as usual, and nothing is kept here.
 class LecturaPorPartes {
@@ -33,7 +35,7 @@ public:
     static LecturaPorPartes* Armada(const Clase& clase);
     // Keeps the reply and its items' byte ranges (element 0 first); `resultado` names the
     // result element in conversion messages.
-    void Tomar(QByteArray cuerpo, std::vector<std::pair<qsizetype, qsizetype>> items,
+    void Tomar(TCuerpoPorBloques cuerpo, std::vector<std::pair<qsizetype, qsizetype>> items,
         QByteArray resultado);
     // Reads list element `indice` (0 is the status element) into `objeto`; a conversion error
     // reads as it would in a whole read.
@@ -43,7 +45,7 @@ private:
     const Clase& clase_;
     LecturaPorPartes* anterior_;
     bool tomada_ = false;
-    QByteArray cuerpo_;
+    TCuerpoPorBloques cuerpo_;
     std::vector<std::pair<qsizetype, qsizetype>> items_;
     QByteArray resultado_;
     QByteArray copia_;
@@ -74,5 +76,7 @@ struct TPartesLista {
 };
 std::optional<TPartesLista> SepararLista(
     std::string_view cuerpo, std::string_view respuesta, std::string_view resultado);
+std::optional<TPartesLista> SepararLista(
+    const TCuerpoPorBloques& cuerpo, std::string_view respuesta, std::string_view resultado);
 
 }

@@ -1,7 +1,6 @@
 #include "platform/soap/Llamada.h"
 
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Transporte.h"
 
 #include <algorithm>
@@ -19,12 +18,11 @@ namespace {
                 .arg(respuesta.estado));
     }
 
-    // A reply read row by row holds its body only; one read whole costs at least twice its body
-    // once parsed, so a body past half the reading budget is refused while it arrives.
-    qint64 Limite(const Destino& destino, Ref resultado)
+    // A reply read row by row holds its body only (compressed); one read whole costs at least
+    // twice its body once parsed, so a body past half the reading budget is refused while it
+    // arrives.
+    qint64 Limite(const Destino& destino, bool porPartes)
     {
-        const bool porPartes = resultado.forma->tipo == Tipo::Lista
-            && LecturaPorPartes::Armada(resultado.forma->clase()) != nullptr;
         return porPartes ? destino.limiteRespuesta
                          : std::min(destino.limiteRespuesta, PresupuestoLectura() / 2);
     }
@@ -34,12 +32,21 @@ namespace {
 void Llamar(const Destino& destino, const QString& operacion,
     std::initializer_list<Parametro> parametros, Ref resultado)
 {
-    RespuestaHttp respuesta
-        = EnviarPeticion(destino.direccion, EspacioNombresServicios + operacion.toUtf8(),
-            SobrePeticion(operacion, parametros), destino.tiempos, Limite(destino, resultado));
+    // A reply read row by row is kept compressed as it arrives.
+    const bool porPartes = SeLeePorPartes(resultado);
+    TCuerpoPorBloques bloques;
+    RespuestaHttp respuesta = EnviarPeticion(destino.direccion,
+        EspacioNombresServicios + operacion.toUtf8(), SobrePeticion(operacion, parametros),
+        destino.tiempos, Limite(destino, porPartes), porPartes ? &bloques : nullptr);
+    const auto leer = [&] {
+        if (porPartes)
+            LeerSobreRespuesta(std::move(bloques), operacion, resultado);
+        else
+            LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
+    };
     if (respuesta.estado == 500) {
         try {
-            LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
+            leer();
         } catch (const EFalloSoap&) {
             throw;
         } catch (const std::exception&) {
@@ -50,7 +57,7 @@ void Llamar(const Destino& destino, const QString& operacion,
     if (respuesta.estado < 200 || respuesta.estado > 299)
         ErrorHttp(destino, respuesta);
     try {
-        LeerSobreRespuesta(std::move(respuesta.cuerpo), operacion, resultado);
+        leer();
     } catch (const ERespuestaExcesiva& e) {
         throw ERespuestaExcesiva(
             QStringLiteral("Servicio %1: %2").arg(destino.direccion, QString::fromUtf8(e.what())));

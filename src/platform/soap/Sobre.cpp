@@ -66,17 +66,16 @@ namespace {
 
     // The envelope without the list's items is read as a whole reply would be; element 0 goes
     // to the result and the other items stay with `partes`.
-    bool LeerPorPartes(
-        QByteArray& cuerpo, const QString& operacion, Ref resultado, LecturaPorPartes& partes)
+    bool LeerPorPartes(TCuerpoPorBloques& cuerpo, const QString& operacion, Ref resultado,
+        LecturaPorPartes& partes)
     {
         QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
         std::optional<TPartesLista> lista
-            = SepararLista(std::string_view(cuerpo.constData(), std::size_t(cuerpo.size())),
-                (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
+            = SepararLista(cuerpo, (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
                 nombreResultado.toStdString());
         if (!lista)
             return false;
-        LeerDocumento(cuerpo.left(lista->inicio) + cuerpo.mid(lista->fin),
+        LeerDocumento(cuerpo.Copia(0, lista->inicio) + cuerpo.Copia(lista->fin, cuerpo.Tamano()),
             [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
         const bool conElementos = !lista->items.empty();
         partes.Tomar(std::move(cuerpo), std::move(lista->items), std::move(nombreResultado));
@@ -112,12 +111,29 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto)
 
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado)
 {
-    if (resultado.forma->tipo == Tipo::Lista)
-        if (LecturaPorPartes* partes = LecturaPorPartes::Armada(resultado.forma->clase()))
-            if (LeerPorPartes(cuerpo, operacion, resultado, *partes))
-                return;
+    if (SeLeePorPartes(resultado)) {
+        TCuerpoPorBloques bloques(cuerpo);
+        cuerpo.clear();
+        LeerSobreRespuesta(std::move(bloques), operacion, resultado);
+        return;
+    }
     LeerDocumento(
         std::move(cuerpo), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
+}
+
+void LeerSobreRespuesta(TCuerpoPorBloques cuerpo, const QString& operacion, Ref resultado)
+{
+    if (SeLeePorPartes(resultado)
+        && LeerPorPartes(
+            cuerpo, operacion, resultado, *LecturaPorPartes::Armada(resultado.forma->clase())))
+        return;
+    LeerDocumento(cuerpo.Todo(), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
+}
+
+bool SeLeePorPartes(Ref resultado)
+{
+    return resultado.forma->tipo == Tipo::Lista
+        && LecturaPorPartes::Armada(resultado.forma->clase()) != nullptr;
 }
 
 }

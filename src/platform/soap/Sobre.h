@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/soap/CuerpoPorBloques.h"
 #include "platform/soap/Descriptor.h"
 
 #include <initializer_list>
@@ -30,5 +31,10 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto);
 // that is not a SOAP envelope throws ERespuestaIlegible. The body is parsed in place (see
 // LeerDocumento): move a large body in.
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado);
+// The same from a body kept compressed as it arrived (a whole read unpacks it first).
+void LeerSobreRespuesta(TCuerpoPorBloques cuerpo, const QString& operacion, Ref resultado);
+
+// A list result whose rows a LecturaPorPartes armed on this thread keeps.
+bool SeLeePorPartes(Ref resultado);
 
 }

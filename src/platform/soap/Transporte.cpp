@@ -1,13 +1,11 @@
 #include "platform/soap/Transporte.h"
 
+#include "platform/net/Curl.h"
 #include "platform/soap/ErroresSoap.h"
 
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <mutex>
-
-#include <curl/curl.h>
 
 namespace soap {
 
@@ -74,6 +72,8 @@ namespace {
         QByteArray& cuerpo;
         qint64 limite;
         Vigilancia& vigilancia;
+        TCuerpoPorBloques* bloques;
+        qint64 recibidos = 0;
         bool reservado = false;
     };
 
@@ -82,12 +82,13 @@ namespace {
     {
         r.reservado = true;
         curl_off_t longitud = -1;
-        if (curl_easy_getinfo(r.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longitud) != CURLE_OK
+        if (Curl().easy_getinfo(r.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longitud) != CURLE_OK
             || longitud <= 0)
             return true;
         if (longitud > r.limite)
             return false;
-        r.cuerpo.reserve(qsizetype(longitud));
+        if (!r.bloques)
+            r.cuerpo.reserve(qsizetype(longitud));
         return true;
     }
 
@@ -95,11 +96,15 @@ namespace {
     {
         auto* r = static_cast<Recepcion*>(destino);
         const std::size_t bytes = tamano * cantidad;
-        if ((!r->reservado && !Reservar(*r)) || r->cuerpo.size() + qint64(bytes) > r->limite) {
+        if ((!r->reservado && !Reservar(*r)) || r->recibidos + qint64(bytes) > r->limite) {
             r->vigilancia.corte = Corte::Excesiva;
             return 0;
         }
-        r->cuerpo.append(datos, qsizetype(bytes));
+        r->recibidos += qint64(bytes);
+        if (r->bloques)
+            r->bloques->Agregar(datos, qsizetype(bytes));
+        else
+            r->cuerpo.append(datos, qsizetype(bytes));
         return bytes;
     }
 
@@ -127,12 +132,6 @@ namespace {
         }
     }
 
-    void IniciarCurl()
-    {
-        static std::once_flag una;
-        std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    }
-
     bool EsHttp(const QString& direccion)
     {
         return direccion.startsWith(u"http://", Qt::CaseInsensitive)
@@ -140,8 +139,8 @@ namespace {
     }
 
     struct LiberarCurl {
-        void operator()(CURL* c) const { curl_easy_cleanup(c); }
-        void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+        void operator()(CURL* c) const { Curl().easy_cleanup(c); }
+        void operator()(curl_slist* l) const { Curl().slist_free_all(l); }
     };
 
 }
@@ -157,45 +156,45 @@ TDetencionLlamadas::~TDetencionLlamadas()
 }
 
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
-    const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta)
+    const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta,
+    TCuerpoPorBloques* bloques)
 {
     if (detenciones.load() > 0)
         Cortada(Corte::Detenida, direccion, tiempos, limiteRespuesta);
     if (!EsHttp(direccion))
         throw ETransporte(
             QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
-    IniciarCurl();
-    const std::unique_ptr<CURL, LiberarCurl> curl(curl_easy_init());
+    const std::unique_ptr<CURL, LiberarCurl> curl(Curl().easy_init());
     if (!curl)
         throw ETransporte(QStringLiteral("No fue posible preparar la conexión HTTP"));
     std::unique_ptr<curl_slist, LiberarCurl> encabezados;
     for (const QByteArray& linea : { QByteArray("Content-Type: text/xml; charset=utf-8"),
              "SOAPAction: \"" + accionSoap + '"', QByteArray("Expect:") })
-        encabezados.reset(curl_slist_append(encabezados.release(), linea.constData()));
+        encabezados.reset(Curl().slist_append(encabezados.release(), linea.constData()));
 
     const QByteArray url = direccion.toUtf8();
     RespuestaHttp respuesta;
     Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia };
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, cuerpo.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
+    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia, bloques };
+    Curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
+    Curl().easy_setopt(c, CURLOPT_POST, 1L);
+    Curl().easy_setopt(c, CURLOPT_POSTFIELDS, cuerpo.constData());
+    Curl().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
+    Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, AlRecibir);
+    Curl().easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
     // An announced length beyond the limit is refused with the headers, before any body.
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &vigilancia);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    Curl().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
+    Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &vigilancia);
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-    const CURLcode codigo = curl_easy_perform(c);
+    const CURLcode codigo = Curl().easy_perform(c);
     if (vigilancia.corte != Corte::Ninguno)
         Cortada(vigilancia.corte, direccion, tiempos, limiteRespuesta);
     if (codigo == CURLE_FILESIZE_EXCEEDED)
@@ -205,9 +204,9 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     if (codigo != CURLE_OK)
         throw ETransporte(
             QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
-                .arg(direccion, QString::fromUtf8(*error ? error : curl_easy_strerror(codigo))));
+                .arg(direccion, QString::fromUtf8(*error ? error : Curl().easy_strerror(codigo))));
     long estado = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
+    Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);
     respuesta.estado = int(estado);
     return respuesta;
 }

@@ -131,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, LecturaPorPartesTest,
             true, 0 },
         CasoLista {
             "FilaDeOtraClase", Sobre("<OpResult>" + Estado + "<Moneda/></OpResult>"), true, 0 },
+        // The body is kept in blocks of 1 MiB: a comment and a CDATA section that run across
+        // the first block's end.
+        CasoLista { "ComentarioQueCruzaUnBloque",
+            Sobre("<!--" + QByteArray(1 << 20, 'c') + "--><OpResult>" + Estado + Item(1, "a", "1")
+                + "</OpResult>"),
+            true, 2 },
+        CasoLista { "TextoQueCruzaUnBloque",
+            Sobre("<OpResult>" + Estado
+                + Item(1, "<![CDATA[" + QByteArray(1 << 20, 'x') + "]]>", "1") + Item(2, "b", "2")
+                + "</OpResult>"),
+            true, 3 },
         CasoLista { "EstadoInvalido",
             Sobre("<OpResult>" + Item(0, "Exito", "y") + Item(1, "a", "1") + "</OpResult>"), true,
             0 }),

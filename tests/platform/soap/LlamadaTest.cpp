@@ -56,6 +56,14 @@ void LlamarEntero(const soap::Destino& destino)
     soap::Llamar(destino, "Contar", {}, r);
 }
 
+// The same call with its list read row by row: the body is kept compressed as it arrives.
+void LlamarPorPartes(const soap::Destino& destino)
+{
+    soap::ListaPorPartes<Producto> partes;
+    std::vector<Producto> lista;
+    soap::Llamar(destino, "Contar", {}, lista);
+}
+
 std::function<void(FakeCentral&)> Con(Fallo fallo)
 {
     return [fallo](FakeCentral& c) { c.Fallar("wsPrueba.asmx", "Contar", fallo); };
@@ -105,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, FallaTest,
                         "falla programada" },
         CasoFalla { "Http500Simple", Con(Fallo::Http500), LlamarEntero, "EEstadoHttp 500", "500" },
         CasoFalla { "Http404", Con(Fallo::Http404), LlamarEntero, "EEstadoHttp 404", "404" },
+        CasoFalla { "FalloSoapPorPartes", Con(Fallo::FalloSoap), LlamarPorPartes, "EFalloSoap",
+            "falla programada" },
+        CasoFalla {
+            "Http500PorPartes", Con(Fallo::Http500), LlamarPorPartes, "EEstadoHttp 500", "500" },
+        CasoFalla { "CuerpoHtmlPorPartes", Con(Fallo::CuerpoHtml), LlamarPorPartes,
+            "ERespuestaIlegible", "elemento de nivel superior" },
+        CasoFalla { "CuerpoCortadoPorPartes", Con(Fallo::CuerpoCortado), LlamarPorPartes,
+            "ETransporte", "wsPrueba.asmx" },
         CasoFalla { "CuerpoHtml", Con(Fallo::CuerpoHtml), LlamarEntero, "ERespuestaIlegible",
             "elemento de nivel superior" },
         CasoFalla { "CuerpoCortado", Con(Fallo::CuerpoCortado), LlamarEntero, "ETransporte",
@@ -180,6 +196,39 @@ TEST(LlamadaTest, RespuestaLeidaEnteraNoPasaDeLaMitadDelPresupuesto)
     ASSERT_TRUE(partes.Tomada());
     EXPECT_EQ(partes.Filas(), 2000u);
     EXPECT_EQ(partes.Fila(1999).Id, 2000);
+}
+
+// A list of about 3 MB read row by row through the call: its body is kept compressed in blocks
+// of 1 MiB as it arrives, so rows run across blocks; each row reads as the whole read gives it.
+TEST(LlamadaTest, ListaDeVariosBloquesLeidaPorPartesDaLasMismasFilas)
+{
+    FakeCentral central;
+    std::vector<Producto> filas { { 0, "Exito", soap::Decimal() } };
+    for (int i = 1; i <= 6000; ++i)
+        filas.push_back(
+            { i, QStringLiteral("P-%1-").arg(i) + QString(i % 900, QChar(char16_t(u'a' + i % 26))),
+                soap::Decimal(i / 100.0) });
+    central.Responder("wsPrueba.asmx", "ObtenerProductos", filas);
+
+    std::vector<Producto> enteras;
+    soap::Llamar(DestinoPrueba(central), "ObtenerProductos", {}, enteras);
+    ASSERT_EQ(enteras.size(), 6001u);
+
+    soap::ListaPorPartes<Producto> partes;
+    std::vector<Producto> estado;
+    soap::Llamar(DestinoPrueba(central), "ObtenerProductos", {}, estado);
+    ASSERT_TRUE(partes.Tomada());
+    ASSERT_EQ(estado.size(), 1u);
+    EXPECT_EQ(estado[0].Codigo, "Exito");
+    ASSERT_EQ(partes.Filas(), 6000u);
+    for (std::size_t i = 0; i < partes.Filas(); ++i) {
+        const Producto fila = partes.Fila(i);
+        ASSERT_EQ(fila.CIDProducto, enteras[i + 1].CIDProducto) << i;
+        ASSERT_EQ(fila.Codigo, enteras[i + 1].Codigo) << i;
+        ASSERT_EQ(fila.Precio1.Texto(), enteras[i + 1].Precio1.Texto()) << i;
+    }
+    // Row 4000 (id 4000) as written: "P-4000-" and 400 times the letter of 4000 % 26 = 22, "w".
+    EXPECT_EQ(partes.Fila(3999).Codigo, "P-4000-" + QString(400, u'w'));
 }
 
 }
