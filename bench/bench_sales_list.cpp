@@ -10,6 +10,7 @@
 
 #include "Crecimiento.h"
 #include "Mediana.h"
+#include "SqliteDirecto.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -147,30 +148,6 @@ void ListaHistorial(benchmark::State& state)
     }
 }
 
-void Verificar(sqlite3* db, int rc)
-{
-    if (rc != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
-}
-
-sqlite3* AbrirDirecto()
-{
-    sqlite3* db = nullptr;
-    Verificar(db, sqlite3_open(Archivo().toUtf8().constData(), &db));
-    Verificar(db, sqlite3_key(db, Clave, 5));
-    Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
-    return db;
-}
-
-sqlite3_stmt* Preparar(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* s = nullptr;
-    Verificar(db, sqlite3_prepare_v2(db, sql, -1, &s, nullptr));
-    return s;
-}
-
 // The lists' query as the program runs it, with the modal's or the history's filter.
 QByteArray ConsultaLista(const char* filtro)
 {
@@ -202,7 +179,7 @@ std::vector<int> LeerFilas(sqlite3_stmt* s)
 
 void LeerDirecto(benchmark::State& state, bool modal)
 {
-    sqlite3* db = AbrirDirecto();
+    sqlite3* db = AbrirDirecto(Archivo(), Clave);
     sqlite3_stmt* lista
         = Preparar(db, ConsultaLista(modal ? " AND p.IdEmpresa = ?4" : "").constData());
     sqlite3_stmt* cargo = Preparar(db,

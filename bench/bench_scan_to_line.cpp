@@ -12,6 +12,7 @@
 
 #include "Crecimiento.h"
 #include "Mediana.h"
+#include "SqliteDirecto.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -200,30 +201,6 @@ void EscanearEnPagina(benchmark::State& state)
     }
 }
 
-void Verificar(sqlite3* db, int rc)
-{
-    if (rc != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
-}
-
-sqlite3* AbrirDirecto()
-{
-    sqlite3* db = nullptr;
-    Verificar(db, sqlite3_open(Archivo().toUtf8().constData(), &db));
-    Verificar(db, sqlite3_key(db, Clave, 5));
-    Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
-    return db;
-}
-
-sqlite3_stmt* Preparar(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* s = nullptr;
-    Verificar(db, sqlite3_prepare_v2(db, sql, -1, &s, nullptr));
-    return s;
-}
-
 // Steps through every row and touches every column, as a read that keeps the row does; the
 // count of rows.
 int LeerFilas(sqlite3_stmt* s)
@@ -239,7 +216,7 @@ int LeerFilas(sqlite3_stmt* s)
 
 void LeerConSentencia(benchmark::State& state)
 {
-    sqlite3* db = AbrirDirecto();
+    sqlite3* db = AbrirDirecto(Archivo(), Clave);
     sqlite3_stmt* s
         = Preparar(db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1");
     int n = 0;
@@ -372,7 +349,7 @@ private:
 // own codes follow its repaint of what changed, which leaves the processor's caches cold.
 void Leer(benchmark::State& state, std::vector<double>& milis, bool repintar)
 {
-    sqlite3* db = AbrirDirecto();
+    sqlite3* db = AbrirDirecto(Archivo(), Clave);
     {
         TLecturasEscaneo lecturas(db);
         int n = 0;
