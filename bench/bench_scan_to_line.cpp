@@ -6,9 +6,10 @@
 // candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
 // products with one IVA line each, a hundred promotions and a customer with today's rate; stock
 // is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
-// barcode (the same reads also with the page repainted between codes, for comparison); the last
-// line is "ratio: R", the page's median over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it
-// runs again on a new database of F times the products and prints the cost per code at both.
+// barcode (also the page's repaint after each code, outside the clock, and the same reads with
+// the page repainted between codes, for comparison); the last line is "ratio: R", the page's
+// median over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new database
+// of F times the products and prints the cost per code at both.
 
 #include "Crecimiento.h"
 #include "Mediana.h"
@@ -165,6 +166,7 @@ TPaginaVentas* Pagina()
 }
 
 std::vector<double> milisPagina;
+std::vector<double> milisPintar;
 std::vector<double> milisDirecto;
 std::vector<double> milisMismasLecturas;
 std::vector<double> milisTrasRepintar;
@@ -196,7 +198,10 @@ void EscanearEnPagina(benchmark::State& state)
             break;
         }
         state.PauseTiming();
+        const auto pintado = Reloj::now();
         QCoreApplication::processEvents();
+        milisPintar.push_back(
+            std::chrono::duration<double, std::milli>(Reloj::now() - pintado).count());
         state.ResumeTiming();
     }
 }
@@ -406,7 +411,8 @@ struct TMedianas {
 TMedianas Medir(int total)
 {
     productos = total;
-    for (auto* milis : { &milisPagina, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
+    for (auto* milis :
+        { &milisPagina, &milisPintar, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
         milis->clear();
     CrearBase();
     PrepararEstado();
@@ -422,6 +428,8 @@ TMedianas Medir(int total)
         Mediana(milisMismasLecturas) };
     std::printf("%d productos\n", total);
     std::printf("mediana página de venta: %.3f ms por código\n", m.Pagina);
+    std::printf("mediana del repintado que sigue a cada código (fuera del reloj): %.3f ms\n",
+        Mediana(milisPintar));
     std::printf("mediana sentencia preparada (una lectura): %.3f ms por código\n", m.Directo);
     std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
         m.TrasRepintar);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -132,6 +133,8 @@ double Arrancar(const QString& pantalla, const QString& ejecutable, const QStrin
             qPrintable(programa.errorString()), programa.exitCode(), salida.constData());
     programa.kill();
     programa.waitForFinished(5000);
+    // What the start left to write reaches the disk now, not during the next start.
+    sync();
     return milis;
 }
 

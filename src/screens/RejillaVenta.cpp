@@ -37,6 +37,7 @@ void TRejillaVenta::AsignarModelo(QAbstractItemModel* modelo)
     setColumnWidth(20, 140);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     horizontalHeader()->setStretchLastSection(false);
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] { filasDistribuidas_ = -1; });
 }
 
 int TRejillaVenta::FilaSeleccionada() const
@@ -61,4 +62,36 @@ void TRejillaVenta::DescartarEdicion()
     QWidget* editor = QApplication::focusWidget();
     if (Editando() && editor && viewport()->isAncestorOf(editor))
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TRejillaVenta::rowsInserted(const QModelIndex& padre, int inicio, int fin)
+{
+    if (fin != model()->rowCount() - 1)
+        filasDistribuidas_ = -1;
+    QTableView::rowsInserted(padre, inicio, fin);
+}
+
+void TRejillaVenta::rowsAboutToBeRemoved(const QModelIndex& padre, int inicio, int fin)
+{
+    filasDistribuidas_ = -1;
+    QTableView::rowsAboutToBeRemoved(padre, inicio, fin);
+}
+
+void TRejillaVenta::reset()
+{
+    filasDistribuidas_ = -1;
+    QTableView::reset();
+}
+
+void TRejillaVenta::doItemsLayout()
+{
+    const int desde = filasDistribuidas_;
+    filasDistribuidas_ = model() ? model()->rowCount() : -1;
+    if (desde < 0 || desde >= filasDistribuidas_) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    updateGeometries();
+    const int y = rowViewportPosition(desde);
+    viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
 }

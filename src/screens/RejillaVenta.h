@@ -5,7 +5,8 @@
 #include <functional>
 
 // The sale grid strgrdDatosVenta: a view over the sale's line model with the working columns
-// hidden. A cell opens for editing only while PuedeEditar(column) says so.
+// hidden. A cell opens for editing only while PuedeEditar(column) says so. Rows appended after
+// the last layout repaint from the first new row down, not the whole grid.
 class TRejillaVenta : public QTableView {
 public:
     explicit TRejillaVenta(QWidget* padre = nullptr);
@@ -24,6 +25,14 @@ public:
     // observations.
     static bool ColumnaVisible(int Columna);
 
+    void doItemsLayout() override;
+    void reset() override;
+
 protected:
+    void rowsInserted(const QModelIndex& padre, int inicio, int fin) override;
+    void rowsAboutToBeRemoved(const QModelIndex& padre, int inicio, int fin) override;
     bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
+
+private:
+    int filasDistribuidas_ = -1; // the rows at the last layout; -1 repaints everything
 };

@@ -165,10 +165,9 @@ private:
     QString texto_;
 };
 
-DigitosDecimales RedondearPara(const Seccion& seccion, double valor)
+DigitosDecimales RedondearPara(const Seccion& seccion, const DigitosDecimales& digitos)
 {
-    return RedondearDigitos(
-        DescomponerDecimal(valor), seccion.decimales, ModoRedondeo::MitadAlejandoseDeCero);
+    return RedondearDigitos(digitos, seccion.decimales, ModoRedondeo::MitadAlejandoseDeCero);
 }
 
 // A mask split into its sections, each parsed; empty sections stay empty.
@@ -204,14 +203,15 @@ QString FormatFloat(const QString& mascara, double valor)
     const MascaraAnalizada& analizada = Analizada(mascara);
     auto seccionNoVacia
         = [&](std::size_t i) { return i < analizada.vacias.size() && !analizada.vacias[i]; };
-    const DigitosDecimales inicial = RedondearPara(analizada.secciones[0], valor);
+    const DigitosDecimales digitos = DescomponerDecimal(valor);
+    const DigitosDecimales inicial = RedondearPara(analizada.secciones[0], digitos);
     std::size_t elegida = 0;
     if (inicial.EsCero() && seccionNoVacia(2))
         elegida = 2;
     else if (inicial.negativo && seccionNoVacia(1))
         elegida = 1;
     const Seccion& seccion = analizada.secciones[elegida];
-    DigitosDecimales numero = RedondearPara(seccion, valor);
+    DigitosDecimales numero = elegida == 0 ? inicial : RedondearPara(seccion, digitos);
     const bool conSigno = numero.negativo && elegida == 0;
     numero.negativo = false;
     const QString texto = Escritor(seccion, numero).Escribir();
