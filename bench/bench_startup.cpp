@@ -4,8 +4,10 @@
 // start alternately, so that both meet the same load. Two folders for the program: a new one
 // (the program creates and encrypts its database after the window shows) and one whose database
 // holds 250,000 products with one tax line each. Each start runs on its own copy of the folder
-// and the program is killed once the mark shows. Prints the medians per folder; the last line
-// holds the new folder's median, the bare window's and their ratio.
+// and the program is killed once the mark shows; the next start waits until what the killed one
+// left to write is on disk and half a second more, or it would pay for the previous one's
+// teardown. Prints the medians per folder; the last line holds the new folder's median, the bare
+// window's and their ratio.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int Productos = 250000;
 constexpr int Arranques = 11;
+constexpr int PausaMs = 500; // between two starts
 const char* const Marca = "Tovanel: ventana de inicio mostrada";
 
 // An X server of 1366x768 on a free display, stopped with the object.
@@ -133,8 +136,10 @@ double Arrancar(const QString& pantalla, const QString& ejecutable, const QStrin
             qPrintable(programa.errorString()), programa.exitCode(), salida.constData());
     programa.kill();
     programa.waitForFinished(5000);
-    // What the start left to write reaches the disk now, not during the next start.
+    // What the start left to write reaches the disk now, and the X server is through with the
+    // closed client, before the next start.
     sync();
+    QThread::msleep(PausaMs);
     return milis;
 }
 
