@@ -84,6 +84,19 @@ protected:
         return textos;
     }
 
+    // What paying a sale needs: the cash payment form "Efectivo" of register 1 and a shift of the
+    // seller open on it since 05/03/2024 08:00.
+    void CajaAbiertaConEfectivo() const
+    {
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
+        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
+                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
+                    "08:00:00', 0, 1, 0)");
+    }
+
     void Permiso(const char* nombre, const char* descripcion = "") const
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, "

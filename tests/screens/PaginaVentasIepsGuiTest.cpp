@@ -57,13 +57,7 @@ protected:
                 "'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1), (%1, 'Trasladado', 'IVA', "
                 "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 2)")
                             .arg(producto));
-        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
-                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
-        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
-                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
-        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
-                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
-                    "08:00:00', 0, 1, 0)");
+        CajaAbiertaConEfectivo();
         InvalidarCacheCaptura();
     }
 

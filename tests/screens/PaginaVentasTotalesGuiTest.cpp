@@ -75,13 +75,7 @@ protected:
         configuracion.CajaVenta = "Caja 1";
         configuracion.UrlBascula = QStringLiteral("https://127.0.0.1:%1").arg(bascula.Puerto());
         IniciarSesionPrueba(1, configuracion);
-        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
-                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
-        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
-                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
-        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
-                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
-                    "08:00:00', 0, 1, 0)");
+        CajaAbiertaConEfectivo();
         InvalidarCacheCaptura();
         bascula.Pesar(1.25, "kg");
         // The sale page shown again, as after log-in, polls the register's scale.

@@ -41,13 +41,7 @@ protected:
         bd.Ejecutar(
             "INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, 'Centro', '"
             + CifrarTexto("A1") + "')");
-        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
-                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0)");
-        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
-                    "NombreCaja, FormaPago) VALUES (1, 1, 1, 'Caja 1', 'Efectivo')");
-        bd.Ejecutar("INSERT INTO IdsTurnos (IdTurnoServidor, IdVendedor, FechaHoraAperturaCaja, "
-                    "IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES (0, 7, '05/03/2024 "
-                    "08:00:00', 0, 1, 0)");
+        CajaAbiertaConEfectivo();
         InvalidarCacheCaptura();
     }
 
