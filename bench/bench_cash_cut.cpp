@@ -10,6 +10,7 @@
 
 #include "Crecimiento.h"
 #include "Mediana.h"
+#include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CacheLecturaAmplia.h"
@@ -27,16 +28,12 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "printing/MemoFormato.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -45,12 +42,6 @@ constexpr int Ventas = 10000;
 const char* const Clave = "51027";
 
 using Reloj = std::chrono::steady_clock;
-
-QTemporaryDir& Carpeta()
-{
-    static QTemporaryDir carpeta;
-    return carpeta;
-}
 
 // Sales k = 1..ventas, one a second, the last one at 11:59:59 before the cut window's end; status,
 // currency and credit by k.
@@ -309,30 +300,23 @@ bool Medir(int ventas, double& corte, double& agregados)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    EstablecerCarpetaPrograma(Carpeta().path());
-    MotorBaseDatos = 1;
-    auto principal = std::make_unique<TfrmTovanel>();
-    double corte = 0;
-    double agregados = 0;
-    if (!Medir(Ventas, corte, agregados))
-        return 1;
-    if (const int factor = FactorCrecimiento(); factor > 1) {
-        double corteGrande = 0;
-        double agregadosGrande = 0;
-        if (!Medir(Ventas * factor, corteGrande, agregadosGrande))
+    return CorrerConVentana(argc, argv, [](TfrmTovanel&) {
+        double corte = 0;
+        double agregados = 0;
+        if (!Medir(Ventas, corte, agregados))
             return 1;
-        const int ventasGrande = Ventas * factor;
-        ImprimirCrecimiento("ventas", "ms", { Ventas, double(Ventas), corte },
-            { ventasGrande, double(ventasGrande), corteGrande });
-        std::printf("ratio a %d ventas: %.2f\n", ventasGrande,
-            agregadosGrande > 0 ? corteGrande / agregadosGrande : 0.0);
-    }
-    benchmark::Shutdown();
-    std::printf("ratio: %.2f\n", agregados > 0 ? corte / agregados : 0.0);
-    principal.reset();
-    DatosBrivalaVR().Cerrar();
-    return 0;
+        if (const int factor = FactorCrecimiento(); factor > 1) {
+            double corteGrande = 0;
+            double agregadosGrande = 0;
+            if (!Medir(Ventas * factor, corteGrande, agregadosGrande))
+                return 1;
+            const int ventasGrande = Ventas * factor;
+            ImprimirCrecimiento("ventas", "ms", { Ventas, double(Ventas), corte },
+                { ventasGrande, double(ventasGrande), corteGrande });
+            std::printf("ratio a %d ventas: %.2f\n", ventasGrande,
+                agregadosGrande > 0 ? corteGrande / agregadosGrande : 0.0);
+        }
+        std::printf("ratio: %.2f\n", agregados > 0 ? corte / agregados : 0.0);
+        return 0;
+    });
 }

@@ -11,6 +11,7 @@
 #include "Crecimiento.h"
 #include "Mediana.h"
 #include "SqliteDirecto.h"
+#include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -22,9 +23,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/ListadoVentas.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -33,7 +32,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -45,12 +43,6 @@ const char* const Clave = "60418";
 const QDate UltimoDia(2024, 3, 5);
 
 using Reloj = std::chrono::steady_clock;
-
-QTemporaryDir& Carpeta()
-{
-    static QTemporaryDir carpeta;
-    return carpeta;
-}
 
 QString Archivo()
 {
@@ -186,8 +178,8 @@ void LeerDirecto(benchmark::State& state, bool modal)
         "Select IdVenta, ImporteMovimiento, CambioVenta, ValorTipoCambio, ClaveMoneda From "
         "idsMovtosVentas Where TipoMovimiento = 'C' and Referencia = 'Monto Total Pedido Nuevo' "
         "and TipoPagoCreCon = 1 and IdVenta = ?");
-    sqlite3_stmt* pagos = Preparar(
-        db, "Select * from idsMovtosVentas where TipoMovimiento = 'A' and IdVenta = ?");
+    sqlite3_stmt* pagos
+        = Preparar(db, "Select * from idsMovtosVentas where TipoMovimiento = 'A' and IdVenta = ?");
     const QByteArray inicial = (UltimoDia.toString(Qt::ISODate) + " 00:00:00").toUtf8();
     const QByteArray final = (UltimoDia.addDays(1).toString(Qt::ISODate) + " 00:00:00").toUtf8();
     std::vector<double>& milis = modal ? milisModalDirecto : milisHistorialDirecto;
@@ -279,26 +271,19 @@ double Ratio(const TMedianas& m)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    EstablecerCarpetaPrograma(Carpeta().path());
-    MotorBaseDatos = 1;
-    auto principal = std::make_unique<TfrmTovanel>();
-    const TMedianas base = Medir(Ventas);
-    if (const int factor = FactorCrecimiento(); factor > 1) {
-        const TMedianas grande = Medir(Ventas * factor);
-        std::printf("lista de ventas de la pantalla de venta:\n");
-        ImprimirCrecimiento("ventas", "ms", { Ventas, VentasPorDia, base.Modal },
-            { Ventas * factor, VentasPorDia, grande.Modal });
-        std::printf("historial de ventas:\n");
-        ImprimirCrecimiento("ventas", "ms", { Ventas, VentasPorDia, base.Historial },
-            { Ventas * factor, VentasPorDia, grande.Historial });
-        std::printf("ratio a %d ventas: %.2f\n", Ventas * factor, Ratio(grande));
-    }
-    benchmark::Shutdown();
-    std::printf("ratio: %.2f\n", Ratio(base));
-    principal.reset();
-    DatosBrivalaVR().Cerrar();
-    return 0;
+    return CorrerConVentana(argc, argv, [](TfrmTovanel&) {
+        const TMedianas base = Medir(Ventas);
+        if (const int factor = FactorCrecimiento(); factor > 1) {
+            const TMedianas grande = Medir(Ventas * factor);
+            std::printf("lista de ventas de la pantalla de venta:\n");
+            ImprimirCrecimiento("ventas", "ms", { Ventas, VentasPorDia, base.Modal },
+                { Ventas * factor, VentasPorDia, grande.Modal });
+            std::printf("historial de ventas:\n");
+            ImprimirCrecimiento("ventas", "ms", { Ventas, VentasPorDia, base.Historial },
+                { Ventas * factor, VentasPorDia, grande.Historial });
+            std::printf("ratio a %d ventas: %.2f\n", Ventas * factor, Ratio(grande));
+        }
+        std::printf("ratio: %.2f\n", Ratio(base));
+        return 0;
+    });
 }

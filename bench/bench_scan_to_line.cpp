@@ -14,6 +14,7 @@
 #include "Crecimiento.h"
 #include "Mediana.h"
 #include "SqliteDirecto.h"
+#include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -31,13 +32,11 @@
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPair>
 #include <QSet>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -45,7 +44,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -57,12 +55,6 @@ constexpr int LineasPorVenta = 50;
 const char* const Clave = "36092";
 
 using Reloj = std::chrono::steady_clock;
-
-QTemporaryDir& Carpeta()
-{
-    static QTemporaryDir carpeta;
-    return carpeta;
-}
 
 QString Archivo()
 {
@@ -442,24 +434,18 @@ TMedianas Medir(int total)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    EstablecerCarpetaPrograma(Carpeta().path());
-    MotorBaseDatos = 1;
-    auto principal = std::make_unique<TfrmTovanel>();
-    ventana = principal.get();
-    const TMedianas base = Medir(Productos);
-    if (const int factor = FactorCrecimiento(); factor > 1) {
-        const TMedianas grande = Medir(Productos * factor);
-        ImprimirCrecimiento("productos", "ms", { Productos, 1, base.Pagina },
-            { Productos * factor, 1, grande.Pagina });
-        std::printf("ratio a %d productos: %.2f\n", Productos * factor,
-            grande.Mismas > 0 ? grande.Pagina / grande.Mismas : 0.0);
-    }
-    benchmark::Shutdown();
-    std::printf("ratio: %.2f\n", base.Mismas > 0 ? base.Pagina / base.Mismas : 0.0);
-    principal.reset();
-    DatosBrivalaVR().Cerrar();
-    return 0;
+    return CorrerConVentana(argc, argv, [](TfrmTovanel& principal) {
+        ventana = &principal;
+        const TMedianas base = Medir(Productos);
+        if (const int factor = FactorCrecimiento(); factor > 1) {
+            const TMedianas grande = Medir(Productos * factor);
+            ImprimirCrecimiento("productos", "ms", { Productos, 1, base.Pagina },
+                { Productos * factor, 1, grande.Pagina });
+            std::printf("ratio a %d productos: %.2f\n", Productos * factor,
+                grande.Mismas > 0 ? grande.Pagina / grande.Mismas : 0.0);
+        }
+        std::printf("ratio: %.2f\n", base.Mismas > 0 ? base.Pagina / base.Mismas : 0.0);
+        ventana = nullptr;
+        return 0;
+    });
 }
