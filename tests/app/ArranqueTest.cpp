@@ -80,6 +80,21 @@ TEST(Arranque, PrimeraInstanciaAbreLaVentanaYCreaSuBaseDeDatos)
     programa->waitForFinished(5000);
 }
 
+// The engines and services the sign-in page does not use are opened on their first use, so the
+// program's start loads none of them: neither the executable nor what it loads needs them.
+TEST(Arranque, ElArranqueNoCargaLasBibliotecasQueSeAbrenAlUsarse)
+{
+    QProcess ldd;
+    ldd.start("ldd", { TOVANEL_EXE });
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    ASSERT_EQ(ldd.exitCode(), 0);
+    const QString cargadas = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(cargadas.contains("libQt6Widgets.so")) << cargadas.toStdString();
+    for (const char* diferida : { "libsqlcipher.so", "libzip.so", "libodbc.so", "libcurl.so",
+             "libcups.so", "libcrypto.so" })
+        EXPECT_FALSE(cargadas.contains(diferida)) << diferida << "\n" << cargadas.toStdString();
+}
+
 TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
 {
     const MascaraPermisiva mascara;

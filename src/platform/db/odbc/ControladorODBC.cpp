@@ -1,9 +1,7 @@
 #include "platform/db/odbc/ControladorODBC.h"
 
 #include "platform/db/ErrorBaseDatos.h"
-
-#include <sql.h>
-#include <sqlext.h>
+#include "platform/db/odbc/Odbc.h"
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC wide characters must be UTF-16");
 
@@ -21,7 +19,7 @@ QString MensajesDiagnostico(SQLSMALLINT tipo, SQLHANDLE handle)
     SQLWCHAR mensaje[1024];
     SQLINTEGER nativo = 0;
     SQLSMALLINT largo = 0;
-    for (SQLSMALLINT k = 1; SQLGetDiagRecW(tipo, handle, k, estado, &nativo, mensaje,
+    for (SQLSMALLINT k = 1; Odbc().GetDiagRecW(tipo, handle, k, estado, &nativo, mensaje,
                                 SQLSMALLINT(std::size(mensaje)), &largo)
          == SQL_SUCCESS;
          ++k) {
@@ -42,10 +40,10 @@ public:
     THandle(SQLSMALLINT tipo, SQLHANDLE padre)
         : tipo_(tipo)
     {
-        if (!SQL_SUCCEEDED(SQLAllocHandle(tipo, padre, &handle_)))
+        if (!SQL_SUCCEEDED(Odbc().AllocHandle(tipo, padre, &handle_)))
             throw EDatabaseError(QStringLiteral("No se puede reservar un handle de ODBC"));
     }
-    ~THandle() { SQLFreeHandle(tipo_, handle_); }
+    ~THandle() { Odbc().FreeHandle(tipo_, handle_); }
     THandle(const THandle&) = delete;
     THandle& operator=(const THandle&) = delete;
 
@@ -104,7 +102,7 @@ void Enlazar(const THandle& sentencia, SQLUSMALLINT posicion, const TValor& valo
         e.indicador = bytes;
         break;
     }
-    sentencia.Verificar(SQLBindParameter(sentencia.Handle(), posicion, SQL_PARAM_INPUT, tipoC,
+    sentencia.Verificar(Odbc().BindParameter(sentencia.Handle(), posicion, SQL_PARAM_INPUT, tipoC,
         tipoSQL, tamano, 0, datos, bytes, &e.indicador));
 }
 
@@ -143,7 +141,7 @@ QByteArray LeerTrozos(const THandle& sentencia, SQLUSMALLINT columna, SQLSMALLIN
     for (;;) {
         SQLLEN indicador = 0;
         const SQLRETURN rc
-            = SQLGetData(sentencia.Handle(), columna, tipoC, trozo, sizeof(trozo), &indicador);
+            = Odbc().GetData(sentencia.Handle(), columna, tipoC, trozo, sizeof(trozo), &indicador);
         if (rc == SQL_NO_DATA)
             break;
         sentencia.Verificar(rc);
@@ -172,7 +170,7 @@ TValor LeerColumna(const THandle& sentencia, SQLUSMALLINT columna, TLectura lect
     case TLectura::Entero: {
         qint64 entero = 0;
         sentencia.Verificar(
-            SQLGetData(sentencia.Handle(), columna, SQL_C_SBIGINT, &entero, 0, &indicador));
+            Odbc().GetData(sentencia.Handle(), columna, SQL_C_SBIGINT, &entero, 0, &indicador));
         if (indicador != SQL_NULL_DATA)
             valor.SetAsLargeInt(entero);
         break;
@@ -180,7 +178,7 @@ TValor LeerColumna(const THandle& sentencia, SQLUSMALLINT columna, TLectura lect
     case TLectura::Real: {
         double real = 0;
         sentencia.Verificar(
-            SQLGetData(sentencia.Handle(), columna, SQL_C_DOUBLE, &real, 0, &indicador));
+            Odbc().GetData(sentencia.Handle(), columna, SQL_C_DOUBLE, &real, 0, &indicador));
         if (indicador != SQL_NULL_DATA)
             valor.SetAsFloat(real);
         break;
@@ -206,7 +204,7 @@ TValor LeerColumna(const THandle& sentencia, SQLUSMALLINT columna, TLectura lect
 void TerminarResultados(const THandle& sentencia)
 {
     SQLRETURN rc;
-    while ((rc = SQLMoreResults(sentencia.Handle())) != SQL_NO_DATA)
+    while ((rc = Odbc().MoreResults(sentencia.Handle())) != SQL_NO_DATA)
         sentencia.Verificar(rc);
 }
 
@@ -214,10 +212,10 @@ TResultado LeerResultado(const THandle& sentencia)
 {
     TResultado resultado;
     SQLSMALLINT columnas = 0;
-    sentencia.Verificar(SQLNumResultCols(sentencia.Handle(), &columnas));
+    sentencia.Verificar(Odbc().NumResultCols(sentencia.Handle(), &columnas));
     if (columnas == 0) {
         SQLLEN filas = 0;
-        sentencia.Verificar(SQLRowCount(sentencia.Handle(), &filas));
+        sentencia.Verificar(Odbc().RowCount(sentencia.Handle(), &filas));
         resultado.FilasAfectadas = qMax<SQLLEN>(filas, 0);
         return resultado;
     }
@@ -226,14 +224,14 @@ TResultado LeerResultado(const THandle& sentencia)
         SQLWCHAR nombre[256];
         SQLSMALLINT largo = 0, tipo = 0, decimales = 0, nulos = 0;
         SQLULEN tamano = 0;
-        sentencia.Verificar(SQLDescribeColW(sentencia.Handle(), c, nombre,
+        sentencia.Verificar(Odbc().DescribeColW(sentencia.Handle(), c, nombre,
             SQLSMALLINT(std::size(nombre)), &largo, &tipo, &tamano, &decimales, &nulos));
         resultado.Columnas.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(nombre),
             qMin<qsizetype>(largo, std::size(nombre) - 1)));
         lecturas.push_back(LecturaDe(tipo));
     }
     SQLRETURN rc;
-    while ((rc = SQLFetch(sentencia.Handle())) != SQL_NO_DATA) {
+    while ((rc = Odbc().Fetch(sentencia.Handle())) != SQL_NO_DATA) {
         sentencia.Verificar(rc);
         for (SQLUSMALLINT c = 1; c <= columnas; ++c)
             resultado.Valores.push_back(LeerColumna(sentencia, c, lecturas[c - 1]));
@@ -248,12 +246,12 @@ public:
         , conexion_(SQL_HANDLE_DBC, Preparar(entorno_))
     {
         SQLSMALLINT largo = 0;
-        conexion_.Verificar(SQLDriverConnectW(conexion_.Handle(), nullptr,
+        conexion_.Verificar(Odbc().DriverConnectW(conexion_.Handle(), nullptr,
             const_cast<SQLWCHAR*>(Ancho(cadenaConexion)), SQLSMALLINT(cadenaConexion.size()),
             nullptr, 0, &largo, SQL_DRIVER_NOPROMPT));
         SQLWCHAR nombre[128] = {};
         conexion_.Verificar(
-            SQLGetInfoW(conexion_.Handle(), SQL_DBMS_NAME, nombre, sizeof(nombre), &largo));
+            Odbc().GetInfoW(conexion_.Handle(), SQL_DBMS_NAME, nombre, sizeof(nombre), &largo));
         sqlServer_ = QString::fromUtf16(reinterpret_cast<const char16_t*>(nombre))
                          .contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
     }
@@ -261,19 +259,19 @@ public:
     ~TControladorODBC() override
     {
         // A server refuses to disconnect inside a transaction.
-        SQLEndTran(SQL_HANDLE_DBC, conexion_.Handle(), SQL_ROLLBACK);
-        SQLDisconnect(conexion_.Handle());
+        Odbc().EndTran(SQL_HANDLE_DBC, conexion_.Handle(), SQL_ROLLBACK);
+        Odbc().Disconnect(conexion_.Handle());
     }
 
     TResultado Ejecutar(const TSentenciaSQL& sentencia, const std::vector<TValor>& valores) override
     {
         THandle preparada(SQL_HANDLE_STMT, conexion_.Handle());
-        preparada.Verificar(SQLPrepareW(preparada.Handle(),
+        preparada.Verificar(Odbc().PrepareW(preparada.Handle(),
             const_cast<SQLWCHAR*>(Ancho(sentencia.Texto)), SQLINTEGER(sentencia.Texto.size())));
         std::vector<TEnlace> enlaces(sentencia.Ocurrencias.size());
         for (std::size_t k = 0; k < enlaces.size(); ++k)
             Enlazar(preparada, SQLUSMALLINT(k + 1), valores[sentencia.Ocurrencias[k]], enlaces[k]);
-        preparada.Verificar(SQLExecute(preparada.Handle()));
+        preparada.Verificar(Odbc().Execute(preparada.Handle()));
         TResultado resultado = LeerResultado(preparada);
         TerminarResultados(preparada);
         return resultado;
@@ -282,7 +280,7 @@ public:
     void EjecutarLote(const QString& lote) override
     {
         THandle sentencia(SQL_HANDLE_STMT, conexion_.Handle());
-        sentencia.Verificar(SQLExecDirectW(
+        sentencia.Verificar(Odbc().ExecDirectW(
             sentencia.Handle(), const_cast<SQLWCHAR*>(Ancho(lote)), SQLINTEGER(lote.size())));
         TerminarResultados(sentencia);
     }
@@ -298,14 +296,14 @@ public:
 private:
     static SQLHANDLE Preparar(const THandle& entorno)
     {
-        entorno.Verificar(SQLSetEnvAttr(entorno.Handle(), SQL_ATTR_ODBC_VERSION,
+        entorno.Verificar(Odbc().SetEnvAttr(entorno.Handle(), SQL_ATTR_ODBC_VERSION,
             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
         return entorno.Handle();
     }
 
     void AutoConfirmar(bool activo)
     {
-        conexion_.Verificar(SQLSetConnectAttrW(conexion_.Handle(), SQL_ATTR_AUTOCOMMIT,
+        conexion_.Verificar(Odbc().SetConnectAttrW(conexion_.Handle(), SQL_ATTR_AUTOCOMMIT,
             reinterpret_cast<SQLPOINTER>(activo ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0));
     }
 
@@ -317,7 +315,7 @@ private:
         }
         const SQLSMALLINT fin
             = operacion == TOperacionTransaccion::Confirmar ? SQL_COMMIT : SQL_ROLLBACK;
-        conexion_.Verificar(SQLEndTran(SQL_HANDLE_DBC, conexion_.Handle(), fin));
+        conexion_.Verificar(Odbc().EndTran(SQL_HANDLE_DBC, conexion_.Handle(), fin));
         AutoConfirmar(true);
     }
 

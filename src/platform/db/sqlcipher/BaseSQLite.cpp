@@ -5,31 +5,31 @@
 
 TBaseSQLite::TBaseSQLite(const QString& ruta, int flags)
 {
-    const int rc = sqlite3_open_v2(ruta.toUtf8().constData(), &db_, flags, nullptr);
+    const int rc = SqlCipher().open_v2(ruta.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString mensaje
-            = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close_v2(db_);
+        const QString mensaje = db_ ? QString::fromUtf8(SqlCipher().errmsg(db_))
+                                    : QString::fromUtf8(SqlCipher().errstr(rc));
+        SqlCipher().close_v2(db_);
         throw EDatabaseError(mensaje + QStringLiteral(" (") + ruta + QStringLiteral(")"));
     }
-    sqlite3_busy_timeout(db_, 5000);
+    SqlCipher().busy_timeout(db_, 5000);
 }
 
 TBaseSQLite::~TBaseSQLite()
 {
-    sqlite3_close_v2(db_);
+    SqlCipher().close_v2(db_);
 }
 
 void TBaseSQLite::Fallo() const
 {
-    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    throw EDatabaseError(QString::fromUtf8(SqlCipher().errmsg(db_)));
 }
 
 void TBaseSQLite::Cifrar(const QString& algoritmo, const QString& clave)
 {
     const char* cipher = CipherDe(algoritmo);
     const QByteArray bytes = clave.toUtf8();
-    if (sqlite3_key(db_, bytes.constData(), int(bytes.size())) != SQLITE_OK)
+    if (SqlCipher().key(db_, bytes.constData(), int(bytes.size())) != SQLITE_OK)
         Fallo();
     Ejecutar(QStringLiteral("PRAGMA cipher = '%1'").arg(QLatin1String(cipher)));
 }
@@ -37,9 +37,9 @@ void TBaseSQLite::Cifrar(const QString& algoritmo, const QString& clave)
 void TBaseSQLite::Ejecutar(const QString& sql)
 {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString mensaje = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-        sqlite3_free(error);
+    if (SqlCipher().exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString mensaje = QString::fromUtf8(error ? error : SqlCipher().errmsg(db_));
+        SqlCipher().free(error);
         throw EDatabaseError(mensaje);
     }
 }
@@ -47,13 +47,13 @@ void TBaseSQLite::Ejecutar(const QString& sql)
 QString TBaseSQLite::Valor(const QString& sql)
 {
     sqlite3_stmt* sentencia = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &sentencia, nullptr) != SQLITE_OK)
+    if (SqlCipher().prepare_v2(db_, sql.toUtf8().constData(), -1, &sentencia, nullptr) != SQLITE_OK)
         Fallo();
-    const int rc = sqlite3_step(sentencia);
+    const int rc = SqlCipher().step(sentencia);
     const QString valor = rc == SQLITE_ROW
-        ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sentencia, 0)))
+        ? QString::fromUtf8(reinterpret_cast<const char*>(SqlCipher().column_text(sentencia, 0)))
         : QString();
-    sqlite3_finalize(sentencia);
+    SqlCipher().finalize(sentencia);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Fallo();
     return valor;

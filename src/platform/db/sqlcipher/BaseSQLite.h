@@ -1,10 +1,10 @@
 #pragma once
 
-// Private to the SQLCipher driver: the only header that names SQLite's types.
+// Private to the SQLCipher driver: with SqlCipher.h, the only headers that name SQLite's types.
+
+#include "platform/db/sqlcipher/SqlCipher.h"
 
 #include <QString>
-
-#include <sqlite3.h>
 
 // An open SQLite handle, closed with the object. Failures throw EDatabaseError with the engine's
 // message.
@@ -26,7 +26,7 @@ public:
     QString Valor(const QString& sql);
 
     [[noreturn]] void Fallo() const;
-    int CodigoError() const { return sqlite3_errcode(db_); }
+    int CodigoError() const { return SqlCipher().errcode(db_); }
 
 private:
     sqlite3* db_ = nullptr;

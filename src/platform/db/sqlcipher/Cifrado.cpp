@@ -48,16 +48,17 @@ void EscribirCopiaCifrada(const QString& origen, const QString& destino, const T
     TBaseSQLite base(hayOrigen ? origen : QStringLiteral(":memory:"),
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_stmt* adjuntar = nullptr;
-    if (sqlite3_prepare_v2(
+    if (SqlCipher().prepare_v2(
             base.Handle(), "ATTACH DATABASE ?1 AS cifrada KEY ?2", -1, &adjuntar, nullptr)
         != SQLITE_OK)
         base.Fallo();
     const QByteArray rutaDestino = ArchivoNuevoPrivado(destino).toUtf8();
     const QByteArray clave = c.Clave.toUtf8();
-    sqlite3_bind_text(adjuntar, 1, rutaDestino.constData(), int(rutaDestino.size()), SQLITE_STATIC);
-    sqlite3_bind_text(adjuntar, 2, clave.constData(), int(clave.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(adjuntar);
-    sqlite3_finalize(adjuntar);
+    SqlCipher().bind_text(
+        adjuntar, 1, rutaDestino.constData(), int(rutaDestino.size()), SQLITE_STATIC);
+    SqlCipher().bind_text(adjuntar, 2, clave.constData(), int(clave.size()), SQLITE_STATIC);
+    const int rc = SqlCipher().step(adjuntar);
+    SqlCipher().finalize(adjuntar);
     if (rc != SQLITE_DONE)
         base.Fallo();
     base.Ejecutar(

@@ -34,8 +34,8 @@ public:
     }
     ~TReinicio()
     {
-        sqlite3_reset(sentencia_);
-        sqlite3_clear_bindings(sentencia_);
+        SqlCipher().reset(sentencia_);
+        SqlCipher().clear_bindings(sentencia_);
     }
     TReinicio(const TReinicio&) = delete;
     TReinicio& operator=(const TReinicio&) = delete;
@@ -50,7 +50,7 @@ public:
         : sentencia_(sentencia)
     {
     }
-    ~TSentenciaPropia() { sqlite3_finalize(sentencia_); }
+    ~TSentenciaPropia() { SqlCipher().finalize(sentencia_); }
     TSentenciaPropia(const TSentenciaPropia&) = delete;
     TSentenciaPropia& operator=(const TSentenciaPropia&) = delete;
 
@@ -61,22 +61,22 @@ private:
 TValor LeerColumna(sqlite3_stmt* sentencia, int columna)
 {
     TValor valor;
-    switch (sqlite3_column_type(sentencia, columna)) {
+    switch (SqlCipher().column_type(sentencia, columna)) {
     case SQLITE_INTEGER:
-        valor.SetAsLargeInt(sqlite3_column_int64(sentencia, columna));
+        valor.SetAsLargeInt(SqlCipher().column_int64(sentencia, columna));
         break;
     case SQLITE_FLOAT:
-        valor.SetAsFloat(sqlite3_column_double(sentencia, columna));
+        valor.SetAsFloat(SqlCipher().column_double(sentencia, columna));
         break;
     case SQLITE_TEXT:
         valor.SetAsString(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna)),
-            sqlite3_column_bytes(sentencia, columna)));
+            reinterpret_cast<const char*>(SqlCipher().column_text(sentencia, columna)),
+            SqlCipher().column_bytes(sentencia, columna)));
         break;
     case SQLITE_BLOB:
         valor.SetAsBytes(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(sentencia, columna)),
-                sqlite3_column_bytes(sentencia, columna)));
+            QByteArray(static_cast<const char*>(SqlCipher().column_blob(sentencia, columna)),
+                SqlCipher().column_bytes(sentencia, columna)));
         break;
     default:
         break;
@@ -88,16 +88,16 @@ int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
 {
     switch (valor.Tipo()) {
     case TValor::TTipo::Nulo:
-        return sqlite3_bind_null(sentencia, posicion);
+        return SqlCipher().bind_null(sentencia, posicion);
     case TValor::TTipo::Entero:
-        return sqlite3_bind_int64(sentencia, posicion, valor.Entero());
+        return SqlCipher().bind_int64(sentencia, posicion, valor.Entero());
     case TValor::TTipo::Real:
-        return sqlite3_bind_double(sentencia, posicion, valor.Real());
+        return SqlCipher().bind_double(sentencia, posicion, valor.Real());
     case TValor::TTipo::Texto:
-        return sqlite3_bind_text16(sentencia, posicion, valor.Texto().utf16(),
+        return SqlCipher().bind_text16(sentencia, posicion, valor.Texto().utf16(),
             int(valor.Texto().size() * sizeof(char16_t)), SQLITE_STATIC);
     case TValor::TTipo::Bytes:
-        return sqlite3_bind_blob(sentencia, posicion, valor.Bytes().constData(),
+        return SqlCipher().bind_blob(sentencia, posicion, valor.Bytes().constData(),
             int(valor.Bytes().size()), SQLITE_STATIC);
     }
     return SQLITE_MISUSE;
@@ -117,10 +117,10 @@ struct TSentenciaGuardada {
 
     bool Vigentes() const
     {
-        if (int(Utf8.size()) != sqlite3_column_count(Preparada))
+        if (int(Utf8.size()) != SqlCipher().column_count(Preparada))
             return false;
         for (int c = 0; c < int(Utf8.size()); ++c)
-            if (Utf8[c] != sqlite3_column_name(Preparada, c))
+            if (Utf8[c] != SqlCipher().column_name(Preparada, c))
                 return false;
         return true;
     }
@@ -137,10 +137,10 @@ int ContarCompilacion(void* cuenta, int, const char*, const char*, const char*, 
 QStringList NombresColumnas(sqlite3_stmt* preparada)
 {
     QStringList nombres;
-    const int columnas = sqlite3_column_count(preparada);
+    const int columnas = SqlCipher().column_count(preparada);
     nombres.reserve(columnas);
     for (int c = 0; c < columnas; ++c)
-        nombres.append(QString::fromUtf8(sqlite3_column_name(preparada, c)));
+        nombres.append(QString::fromUtf8(SqlCipher().column_name(preparada, c)));
     return nombres;
 }
 
@@ -158,14 +158,14 @@ public:
         : base_(ArchivoNuevoPrivado(parametros.Database),
             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
     {
-        sqlite3_busy_timeout(base_.Handle(), EsperaEscrituraMs);
+        SqlCipher().busy_timeout(base_.Handle(), EsperaEscrituraMs);
         if (!parametros.Encrypt.isEmpty())
             base_.Cifrar(parametros.Encrypt, parametros.Password);
         base_.Valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         // Each thread has a connection of its own: in WAL mode readers go on while one writes.
         base_.Valor(QStringLiteral("PRAGMA journal_mode = WAL"));
         base_.Ejecutar(QStringLiteral("PRAGMA cache_size = -%1").arg(CachePaginasKiB));
-        sqlite3_set_authorizer(base_.Handle(), ContarCompilacion, &compilaciones_);
+        SqlCipher().set_authorizer(base_.Handle(), ContarCompilacion, &compilaciones_);
     }
 
     ~TControladorSQLCipher() override { OlvidarSentencias(); }
@@ -180,7 +180,7 @@ public:
         std::size_t enlazados = 0;
         for (const char* resto = texto.constData(); !SoloEspacios(resto);) {
             sqlite3_stmt* preparada = nullptr;
-            if (sqlite3_prepare_v2(base_.Handle(), resto, -1, &preparada, &resto) != SQLITE_OK)
+            if (SqlCipher().prepare_v2(base_.Handle(), resto, -1, &preparada, &resto) != SQLITE_OK)
                 base_.Fallo();
             if (!preparada)
                 break;
@@ -189,7 +189,7 @@ public:
                     preparada, sentencia, valores, 0, &Guardar(sentencia.Texto, preparada));
             TSentenciaPropia propia(preparada);
             resultado = Correr(preparada, sentencia, valores, enlazados);
-            enlazados += sqlite3_bind_parameter_count(preparada);
+            enlazados += SqlCipher().bind_parameter_count(preparada);
         }
         return resultado;
     }
@@ -224,7 +224,7 @@ private:
         TSentenciaGuardada* guardada = nullptr)
     {
         TReinicio reinicio(preparada);
-        const int parametros = sqlite3_bind_parameter_count(preparada);
+        const int parametros = SqlCipher().bind_parameter_count(preparada);
         if (primera + parametros > sentencia.Ocurrencias.size())
             throw EDatabaseError(QStringLiteral("Parámetros sin nombre en: ") + sentencia.Texto);
         for (int k = 0; k < parametros; ++k) {
@@ -233,14 +233,14 @@ private:
         }
         // The first step prepares the statement again after a schema change: its columns are
         // read after it.
-        int rc = sqlite3_step(preparada);
+        int rc = SqlCipher().step(preparada);
         TResultado resultado;
         resultado.Columnas = Columnas(preparada, guardada);
         const int columnas = int(resultado.Columnas.size());
         if (rc == SQLITE_ROW)
             resultado.Valores.reserve(std::max<std::size_t>(columnas,
                 guardada ? std::min(guardada->ValoresLeidos, MaximoValoresReservados) : 0));
-        for (; rc == SQLITE_ROW; rc = sqlite3_step(preparada)) {
+        for (; rc == SQLITE_ROW; rc = SqlCipher().step(preparada)) {
             for (int c = 0; c < columnas; ++c)
                 resultado.Valores.push_back(LeerColumna(preparada, c));
         }
@@ -249,7 +249,7 @@ private:
         if (guardada)
             guardada->ValoresLeidos = resultado.Valores.size();
         if (columnas == 0)
-            resultado.FilasAfectadas = sqlite3_changes(base_.Handle());
+            resultado.FilasAfectadas = SqlCipher().changes(base_.Handle());
         return resultado;
     }
 
@@ -263,7 +263,7 @@ private:
             guardada->Columnas = NombresColumnas(preparada);
             guardada->Utf8.clear();
             for (int c = 0; c < int(guardada->Columnas.size()); ++c)
-                guardada->Utf8.emplace_back(sqlite3_column_name(preparada, c));
+                guardada->Utf8.emplace_back(SqlCipher().column_name(preparada, c));
         }
         guardada->Compilaciones = compilaciones_;
         return guardada->Columnas;
@@ -279,7 +279,7 @@ private:
     void OlvidarSentencias()
     {
         for (const TSentenciaGuardada& guardada : std::as_const(sentenciasGuardadas_))
-            sqlite3_finalize(guardada.Preparada);
+            SqlCipher().finalize(guardada.Preparada);
         sentenciasGuardadas_.clear();
     }
 

@@ -10,16 +10,16 @@ namespace {
 void Adjuntar(TBaseSQLite& base, const QString& destino, const QString& clave)
 {
     sqlite3_stmt* adjuntar = nullptr;
-    if (sqlite3_prepare_v2(
+    if (SqlCipher().prepare_v2(
             base.Handle(), "ATTACH DATABASE ?1 AS copia KEY ?2", -1, &adjuntar, nullptr)
         != SQLITE_OK)
         base.Fallo();
     const QByteArray ruta = destino.toUtf8();
     const QByteArray llave = clave.toUtf8();
-    sqlite3_bind_text(adjuntar, 1, ruta.constData(), int(ruta.size()), SQLITE_STATIC);
-    sqlite3_bind_text(adjuntar, 2, llave.constData(), int(llave.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(adjuntar);
-    sqlite3_finalize(adjuntar);
+    SqlCipher().bind_text(adjuntar, 1, ruta.constData(), int(ruta.size()), SQLITE_STATIC);
+    SqlCipher().bind_text(adjuntar, 2, llave.constData(), int(llave.size()), SQLITE_STATIC);
+    const int rc = SqlCipher().step(adjuntar);
+    SqlCipher().finalize(adjuntar);
     if (rc != SQLITE_DONE)
         base.Fallo();
 }
@@ -33,14 +33,15 @@ bool ExisteColumna(TBaseSQLite& base, const TColumnaVaciada& c)
 {
     const QByteArray sql = ("PRAGMA copia.table_info(" + Identificador(c.Tabla) + ")").toUtf8();
     sqlite3_stmt* columnas = nullptr;
-    if (sqlite3_prepare_v2(base.Handle(), sql.constData(), -1, &columnas, nullptr) != SQLITE_OK)
+    if (SqlCipher().prepare_v2(base.Handle(), sql.constData(), -1, &columnas, nullptr) != SQLITE_OK)
         base.Fallo();
     bool existe = false;
-    while (!existe && sqlite3_step(columnas) == SQLITE_ROW)
-        existe = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columnas, 1)))
-                     .compare(c.Columna, Qt::CaseInsensitive)
+    while (!existe && SqlCipher().step(columnas) == SQLITE_ROW)
+        existe
+            = QString::fromUtf8(reinterpret_cast<const char*>(SqlCipher().column_text(columnas, 1)))
+                  .compare(c.Columna, Qt::CaseInsensitive)
             == 0;
-    sqlite3_finalize(columnas);
+    SqlCipher().finalize(columnas);
     return existe;
 }
 
