@@ -1,13 +1,14 @@
 // Start-up of the real program on an X server of its own (Xvfb), beside a bare Qt Widgets window
-// of the same size (bench/ventana_desnuda.cpp) started the same way on the same server: from
-// starting the executable to its mark on stderr that the first window has been painted. The two
-// start alternately, so that both meet the same load. Two folders for the program: a new one
-// (the program creates and encrypts its database after the window shows) and one whose database
-// holds 250,000 products with one tax line each. Each start runs on its own copy of the folder
-// and the program is killed once the mark shows; the next start waits until what the killed one
-// left to write is on disk and half a second more, or it would pay for the previous one's
-// teardown. Prints the medians per folder; the last line holds the new folder's median, the bare
-// window's and their ratio.
+// of the same size (bench/ventana_desnuda.cpp) and the same window holding a label, two line
+// edits and a button, started the same way on the same server: from starting the executable to
+// its mark on stderr that the first window has been painted. The three start in turn, so that
+// all meet the same load. Two folders for the program: a new one (the program creates and
+// encrypts its database after the window shows) and one whose database holds 250,000 products
+// with one tax line each. Each start runs on its own copy of the folder and the program is
+// killed once the mark shows; the next start waits until what the killed one left to write is
+// on disk and half a second more, or it would pay for the previous one's teardown. Prints the
+// medians per folder; the last line holds the new folder's median, the bare window's and their
+// ratio.
 
 #include "Mediana.h"
 #include "app/EstadoAplicacion.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -146,46 +148,45 @@ double Arrancar(const QString& pantalla, const QString& ejecutable, const QStrin
 struct TMedianas {
     double Programa = -1;
     double Desnuda = -1;
+    double ConTexto = -1;
 };
 
 // The medians of the program's starts, each on a fresh copy of `modelo` (empty for a new
-// folder), and of the bare window's, started in turn with them.
+// folder), of the bare window's and of the same window with a little text (a label, two line
+// edits and a button: what any sign-in page pays for its first font), started in turn with
+// them; each goes first in every third round.
 TMedianas MedianasArranques(const QString& pantalla, const QString& modelo, const char* nombre)
 {
-    std::vector<double> tiemposPrograma;
-    std::vector<double> tiemposDesnuda;
+    std::vector<double> tiempos[3];
     for (int k = 0; k < Arranques; ++k) {
         QTemporaryDir carpeta;
         QTemporaryDir instancia;
         if (!modelo.isEmpty())
             CopiarCarpeta(modelo, carpeta.path());
-        // Each goes first in every other round.
-        const auto programa = [&] {
-            return Arrancar(pantalla, TOVANEL_EXE, { "--dir", carpeta.path() }, instancia.path());
+        const std::function<double()> arranques[3] = {
+            [&] {
+                return Arrancar(
+                    pantalla, TOVANEL_EXE, { "--dir", carpeta.path() }, instancia.path());
+            },
+            [&] { return Arrancar(pantalla, TOVANEL_VENTANA_DESNUDA, {}, {}); },
+            [&] { return Arrancar(pantalla, TOVANEL_VENTANA_DESNUDA, { "--texto" }, {}); },
         };
-        const auto ventana = [&] { return Arrancar(pantalla, TOVANEL_VENTANA_DESNUDA, {}, {}); };
-        double m = -1;
-        double d = -1;
-        if (k % 2 == 0) {
-            m = programa();
-            d = ventana();
-        } else {
-            d = ventana();
-            m = programa();
+        for (int i = 0; i < 3; ++i) {
+            const int cual = (k + i) % 3;
+            const double milis = arranques[cual]();
+            if (milis < 0) {
+                std::fprintf(stderr, "%s: la ventana no se mostró\n",
+                    cual == 0 ? nombre : "ventana desnuda");
+                return {};
+            }
+            tiempos[cual].push_back(milis);
         }
-        if (m < 0 || d < 0) {
-            std::fprintf(
-                stderr, "%s: la ventana no se mostró\n", m < 0 ? nombre : "ventana desnuda");
-            return {};
-        }
-        tiemposPrograma.push_back(m);
-        tiemposDesnuda.push_back(d);
     }
-    const TMedianas medianas { Mediana(tiemposPrograma), Mediana(tiemposDesnuda) };
-    std::printf("%s: mediana arranque %.1f ms, ventana desnuda %.1f ms (%d arranques de cada uno), "
-                "ratio %.2f\n",
-        nombre, medianas.Programa, medianas.Desnuda, Arranques,
-        medianas.Programa / medianas.Desnuda);
+    const TMedianas medianas { Mediana(tiempos[0]), Mediana(tiempos[1]), Mediana(tiempos[2]) };
+    std::printf("%s: mediana arranque %.1f ms, ventana desnuda %.1f ms, la misma con texto %.1f "
+                "ms (%d arranques de cada uno), ratio %.2f (con texto %.2f)\n",
+        nombre, medianas.Programa, medianas.Desnuda, medianas.ConTexto, Arranques,
+        medianas.Programa / medianas.Desnuda, medianas.Programa / medianas.ConTexto);
     return medianas;
 }
 

@@ -1,11 +1,16 @@
 // The bare reference of the start-up benchmark: a Qt Widgets main window shown as the program
 // shows its own (maximized, titled "Tovanel"), writing the program's mark on stderr once its
-// first paint is through.
+// first paint is through. With `--texto` it holds a label, two line edits and a button, the
+// least text a sign-in page shows.
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -24,6 +29,20 @@ private:
     bool pintada_ = false;
 };
 
+QWidget* CrearTexto()
+{
+    auto* centro = new QWidget;
+    auto* columna = new QVBoxLayout(centro);
+    columna->addWidget(new QLabel(QStringLiteral("Tovanel")));
+    for (const char* indicacion : { "Correo Electrónico", "Contraseña" }) {
+        auto* edit = new QLineEdit;
+        edit->setPlaceholderText(QString::fromUtf8(indicacion));
+        columna->addWidget(edit);
+    }
+    columna->addWidget(new QPushButton(QStringLiteral("Iniciar Sesión")));
+    return centro;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -31,6 +50,8 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     TVentanaDesnuda ventana;
     ventana.setWindowTitle(QStringLiteral("Tovanel"));
+    if (aplicacion.arguments().contains(QStringLiteral("--texto")))
+        ventana.setCentralWidget(CrearTexto());
     ventana.showMaximized();
     return aplicacion.exec();
 }
