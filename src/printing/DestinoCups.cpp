@@ -19,18 +19,14 @@ struct TCups {
     decltype(&cupsFinishDocument) FinishDocument;
 };
 
-TCups CargarCups()
-{
-    static const TBibliotecaDiferida biblioteca("libcups.so.2");
-#define TOVANEL_CUPS(nombre) biblioteca.Funcion<decltype(&cups##nombre)>("cups" #nombre)
-    return { TOVANEL_CUPS(CreateJob), TOVANEL_CUPS(StartDocument), TOVANEL_CUPS(CancelJob2),
-        TOVANEL_CUPS(WriteRequestData), TOVANEL_CUPS(FinishDocument) };
-#undef TOVANEL_CUPS
-}
-
 const TCups& Cups()
 {
-    static const TCups cups = CargarCups();
+    static const TBibliotecaDiferida biblioteca("libcups.so.2");
+    static const TCups cups { TOVANEL_FUNCION_DIFERIDA(biblioteca, cupsCreateJob),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, cupsStartDocument),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, cupsCancelJob2),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, cupsWriteRequestData),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, cupsFinishDocument) };
     return cups;
 }
 

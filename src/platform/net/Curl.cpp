@@ -7,18 +7,30 @@ namespace {
 TCurl Cargar()
 {
     static const TBibliotecaDiferida biblioteca("libcurl.so.4");
-#define TOVANEL_CURL(nombre) biblioteca.Funcion<decltype(&curl_##nombre)>("curl_" #nombre)
-    const TCurl curl { TOVANEL_CURL(easy_init), TOVANEL_CURL(easy_setopt),
-        TOVANEL_CURL(easy_perform), TOVANEL_CURL(easy_getinfo), TOVANEL_CURL(easy_strerror),
-        TOVANEL_CURL(easy_cleanup), TOVANEL_CURL(slist_append), TOVANEL_CURL(slist_free_all),
-        TOVANEL_CURL(mime_init), TOVANEL_CURL(mime_addpart), TOVANEL_CURL(mime_data),
-        TOVANEL_CURL(mime_filedata), TOVANEL_CURL(mime_filename), TOVANEL_CURL(mime_type),
-        TOVANEL_CURL(mime_encoder), TOVANEL_CURL(mime_free), TOVANEL_CURL(multi_init),
-        TOVANEL_CURL(multi_add_handle), TOVANEL_CURL(multi_perform), TOVANEL_CURL(multi_poll),
-        TOVANEL_CURL(multi_info_read), TOVANEL_CURL(multi_remove_handle),
-        TOVANEL_CURL(multi_cleanup) };
-    TOVANEL_CURL(global_init)(CURL_GLOBAL_DEFAULT);
-#undef TOVANEL_CURL
+    const TCurl curl { TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_init),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_setopt),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_perform),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_getinfo),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_strerror),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_easy_cleanup),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_slist_append),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_slist_free_all),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_init),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_addpart),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_data),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_filedata),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_filename),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_type),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_encoder),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_mime_free),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_init),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_add_handle),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_perform),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_poll),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_info_read),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_remove_handle),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_multi_cleanup) };
+    TOVANEL_FUNCION_DIFERIDA(biblioteca, curl_global_init)(CURL_GLOBAL_DEFAULT);
     return curl;
 }
 

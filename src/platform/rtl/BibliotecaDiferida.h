@@ -22,3 +22,8 @@ private:
     const char* nombre_;
     void* manejador_;
 };
+
+// The function `nombre` of `biblioteca`, typed as its declaration in the library's header:
+// TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_open).
+#define TOVANEL_FUNCION_DIFERIDA(biblioteca, nombre)                                               \
+    (biblioteca).Funcion<decltype(&nombre)>(#nombre)

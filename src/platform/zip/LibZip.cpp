@@ -2,25 +2,24 @@
 
 #include "platform/rtl/BibliotecaDiferida.h"
 
-namespace {
-
-TLibZip CargarLibZip()
-{
-    static const TBibliotecaDiferida biblioteca("libzip.so.4");
-#define TOVANEL_ZIP(nombre) biblioteca.Funcion<decltype(&zip_##nombre)>("zip_" #nombre)
-    return { TOVANEL_ZIP(close), TOVANEL_ZIP(discard), TOVANEL_ZIP(error_fini),
-        TOVANEL_ZIP(error_init_with_code), TOVANEL_ZIP(error_strerror), TOVANEL_ZIP(fclose),
-        TOVANEL_ZIP(file_add), TOVANEL_ZIP(fopen_index), TOVANEL_ZIP(fread),
-        TOVANEL_ZIP(get_num_entries), TOVANEL_ZIP(open), TOVANEL_ZIP(set_file_compression),
-        TOVANEL_ZIP(source_file), TOVANEL_ZIP(source_free), TOVANEL_ZIP(stat_index),
-        TOVANEL_ZIP(strerror) };
-#undef TOVANEL_ZIP
-}
-
-}
-
 const TLibZip& LibZip()
 {
-    static const TLibZip funciones = CargarLibZip();
+    static const TBibliotecaDiferida biblioteca("libzip.so.4");
+    static const TLibZip funciones { TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_close),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_discard),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_error_fini),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_error_init_with_code),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_error_strerror),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_fclose),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_file_add),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_fopen_index),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_fread),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_get_num_entries),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_open),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_set_file_compression),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_source_file),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_source_free),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_stat_index),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, zip_strerror) };
     return funciones;
 }

@@ -2,26 +2,27 @@
 
 #include "platform/rtl/BibliotecaDiferida.h"
 
-namespace {
-
-TOdbc CargarOdbc()
-{
-    static const TBibliotecaDiferida biblioteca("libodbc.so.2");
-#define TOVANEL_ODBC(nombre) biblioteca.Funcion<decltype(&SQL##nombre)>("SQL" #nombre)
-    return { TOVANEL_ODBC(AllocHandle), TOVANEL_ODBC(BindParameter), TOVANEL_ODBC(DescribeColW),
-        TOVANEL_ODBC(Disconnect), TOVANEL_ODBC(DriverConnectW), TOVANEL_ODBC(EndTran),
-        TOVANEL_ODBC(ExecDirectW), TOVANEL_ODBC(Execute), TOVANEL_ODBC(Fetch),
-        TOVANEL_ODBC(FreeHandle), TOVANEL_ODBC(GetData), TOVANEL_ODBC(GetDiagRecW),
-        TOVANEL_ODBC(GetInfoW), TOVANEL_ODBC(MoreResults), TOVANEL_ODBC(NumResultCols),
-        TOVANEL_ODBC(PrepareW), TOVANEL_ODBC(RowCount), TOVANEL_ODBC(SetConnectAttrW),
-        TOVANEL_ODBC(SetEnvAttr) };
-#undef TOVANEL_ODBC
-}
-
-}
-
 const TOdbc& Odbc()
 {
-    static const TOdbc funciones = CargarOdbc();
+    static const TBibliotecaDiferida biblioteca("libodbc.so.2");
+    static const TOdbc funciones { TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLAllocHandle),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLBindParameter),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLDescribeColW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLDisconnect),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLDriverConnectW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLEndTran),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLExecDirectW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLExecute),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLFetch),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLFreeHandle),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLGetData),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLGetDiagRecW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLGetInfoW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLMoreResults),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLNumResultCols),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLPrepareW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLRowCount),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLSetConnectAttrW),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, SQLSetEnvAttr) };
     return funciones;
 }

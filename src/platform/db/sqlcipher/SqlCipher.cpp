@@ -2,30 +2,39 @@
 
 #include "platform/rtl/BibliotecaDiferida.h"
 
-namespace {
-
-TSqlCipher CargarSqlCipher()
-{
-    static const TBibliotecaDiferida biblioteca("libsqlcipher.so.0");
-#define TOVANEL_SQLITE(nombre) biblioteca.Funcion<decltype(&sqlite3_##nombre)>("sqlite3_" #nombre)
-    return { TOVANEL_SQLITE(bind_blob), TOVANEL_SQLITE(bind_double), TOVANEL_SQLITE(bind_int64),
-        TOVANEL_SQLITE(bind_null), TOVANEL_SQLITE(bind_parameter_count), TOVANEL_SQLITE(bind_text),
-        TOVANEL_SQLITE(bind_text16), TOVANEL_SQLITE(busy_timeout), TOVANEL_SQLITE(changes),
-        TOVANEL_SQLITE(clear_bindings), TOVANEL_SQLITE(close_v2), TOVANEL_SQLITE(column_blob),
-        TOVANEL_SQLITE(column_bytes), TOVANEL_SQLITE(column_count), TOVANEL_SQLITE(column_double),
-        TOVANEL_SQLITE(column_int64), TOVANEL_SQLITE(column_name), TOVANEL_SQLITE(column_text),
-        TOVANEL_SQLITE(column_type), TOVANEL_SQLITE(errcode), TOVANEL_SQLITE(errmsg),
-        TOVANEL_SQLITE(errstr), TOVANEL_SQLITE(exec), TOVANEL_SQLITE(finalize),
-        TOVANEL_SQLITE(free), TOVANEL_SQLITE(key), TOVANEL_SQLITE(open_v2),
-        TOVANEL_SQLITE(prepare_v2), TOVANEL_SQLITE(reset), TOVANEL_SQLITE(set_authorizer),
-        TOVANEL_SQLITE(step) };
-#undef TOVANEL_SQLITE
-}
-
-}
-
 const TSqlCipher& SqlCipher()
 {
-    static const TSqlCipher funciones = CargarSqlCipher();
+    static const TBibliotecaDiferida biblioteca("libsqlcipher.so.0");
+    static const TSqlCipher funciones { TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_blob),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_double),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_int64),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_null),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_parameter_count),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_text),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_bind_text16),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_busy_timeout),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_changes),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_clear_bindings),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_close_v2),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_blob),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_bytes),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_count),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_double),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_int64),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_name),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_text),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_column_type),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_errcode),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_errmsg),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_errstr),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_exec),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_finalize),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_free),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_key),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_open_v2),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_prepare_v2),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_reset),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_set_authorizer),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_step) };
     return funciones;
 }
