@@ -6,9 +6,11 @@
 // candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
 // products with one IVA line each, a hundred promotions and a customer with today's rate; stock
 // is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
-// barcode (also the page's repaint after each code, outside the clock, and the same reads with
-// the page repainted between codes, for comparison); the last line is "ratio: R", the page's
-// median over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new database
+// barcode (also the page's repaint after each code, outside the clock) and two comparisons under
+// like conditions: the page scanning without repainting between codes against the same reads,
+// and the page against the same reads with the page repainted between codes (a repaint leaves
+// the processor's caches cold for either). The last line is "ratio: R", the page's median (with
+// its repaints) over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new database
 // of F times the products and prints the cost per code at both.
 
 #include "Crecimiento.h"
@@ -158,15 +160,21 @@ TPaginaVentas* Pagina()
 }
 
 std::vector<double> milisPagina;
+std::vector<double> milisPaginaSinRepintar;
 std::vector<double> milisPintar;
 std::vector<double> milisDirecto;
 std::vector<double> milisMismasLecturas;
 std::vector<double> milisTrasRepintar;
 
-void EscanearEnPagina(benchmark::State& state)
+// Scans into the page from a new sale; with `repintar` the page repaints what changed after each
+// code, outside the clock (its time goes to milisPintar), as it does for the cashier. The last
+// sale stays on the page.
+void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar)
 {
     TPaginaVentas* pagina = Pagina();
     const QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
+    pagina->LimpiarDatos();
+    QCoreApplication::processEvents();
     int n = 0;
     for (auto _ : state) {
         if (rejilla->rowCount() >= LineasPorVenta) {
@@ -183,19 +191,30 @@ void EscanearEnPagina(benchmark::State& state)
         pagina->edtCodigoEscanerExit();
         const bool mostrada = rejilla->rowCount() == filas + 1
             && rejilla->index(filas, 0).data().toString() == esperado;
-        milisPagina.push_back(
-            std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+        milis.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
         if (!mostrada) {
             state.SkipWithError("la fila no llegó a la rejilla");
             break;
         }
-        state.PauseTiming();
-        const auto pintado = Reloj::now();
-        QCoreApplication::processEvents();
-        milisPintar.push_back(
-            std::chrono::duration<double, std::milli>(Reloj::now() - pintado).count());
-        state.ResumeTiming();
+        if (repintar) {
+            state.PauseTiming();
+            const auto pintado = Reloj::now();
+            QCoreApplication::processEvents();
+            milisPintar.push_back(
+                std::chrono::duration<double, std::milli>(Reloj::now() - pintado).count());
+            state.ResumeTiming();
+        }
     }
+}
+
+void EscanearEnPagina(benchmark::State& state)
+{
+    Escanear(state, milisPagina, true);
+}
+
+void EscanearSinRepintar(benchmark::State& state)
+{
+    Escanear(state, milisPaginaSinRepintar, false);
 }
 
 // Steps through every row and touches every column, as a read that keeps the row does; the
@@ -386,6 +405,7 @@ void LeerMismasLecturasTrasRepintar(benchmark::State& state)
 }
 
 BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(EscanearSinRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
@@ -404,7 +424,7 @@ TMedianas Medir(int total)
 {
     productos = total;
     for (auto* milis :
-        { &milisPagina, &milisPintar, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
+        { &milisPagina, &milisPaginaSinRepintar, &milisPintar, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
         milis->clear();
     CrearBase();
     PrepararEstado();
@@ -426,6 +446,12 @@ TMedianas Medir(int total)
     std::printf("mediana mismas lecturas, página repintada entre códigos: %.3f ms por código\n",
         m.TrasRepintar);
     std::printf("mediana mismas lecturas: %.3f ms por código\n", m.Mismas);
+    const double sinRepintar = Mediana(milisPaginaSinRepintar);
+    std::printf("mediana página sin repintar entre códigos: %.3f ms por código\n", sinRepintar);
+    std::printf("ratio sin repintar entre códigos, página y mismas lecturas: %.2f\n",
+        m.Mismas > 0 ? sinRepintar / m.Mismas : 0.0);
+    std::printf("ratio con la página repintada entre códigos, página y mismas lecturas: %.2f\n",
+        m.TrasRepintar > 0 ? m.Pagina / m.TrasRepintar : 0.0);
     Pagina()->LimpiarDatos();
     return m;
 }
