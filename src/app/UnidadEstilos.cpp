@@ -7,6 +7,7 @@
 #include "screens/VentanaPrincipal.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -53,6 +54,32 @@ void Tinte(QAbstractButton* control, quint32 color)
 void Holgura(QPushButton* control)
 {
     FijarReglaEstilo(control, { { "padding", QStringLiteral("5px 8px") } });
+}
+
+// Flat scroll bars without arrow buttons. The platform's bars are drawn with gradients, which the
+// raster engine splits among worker threads for every tall fill: a grid that grows with each
+// scanned line repainted its bar with some twenty thread hand-offs per line.
+void BarrasPlanas(QAbstractScrollArea* control)
+{
+    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFFE9EDF1) }, { "border", "none" } },
+        QStringLiteral(" QScrollBar"));
+    FijarReglaEstilo(control, { { "width", "14px" } }, QStringLiteral(" QScrollBar:vertical"));
+    FijarReglaEstilo(control, { { "height", "14px" } }, QStringLiteral(" QScrollBar:horizontal"));
+    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFFA9B7C6) }, { "margin", "2px" } },
+        QStringLiteral(" QScrollBar::handle"));
+    FijarReglaEstilo(control, { { "min-height", "24px" } },
+        QStringLiteral(" QScrollBar::handle:vertical"));
+    FijarReglaEstilo(control, { { "min-width", "24px" } },
+        QStringLiteral(" QScrollBar::handle:horizontal"));
+    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFF2C9AD9) } },
+        QStringLiteral(" QScrollBar::handle:pressed"));
+    for (const char* boton : { " QScrollBar::add-line", " QScrollBar::sub-line" })
+        FijarReglaEstilo(control,
+            { { "width", "0px" }, { "height", "0px" }, { "border", "none" },
+                { "background", "none" } },
+            QString::fromLatin1(boton));
+    for (const char* pagina : { " QScrollBar::add-page", " QScrollBar::sub-page" })
+        FijarReglaEstilo(control, { { "background", "none" } }, QString::fromLatin1(pagina));
 }
 
 void Mensaje(QLabel* control, quint32 color)
@@ -206,6 +233,7 @@ void AplicarEstiloEncabezadoGrid(QTableView* Control)
         QStringLiteral(" QHeaderView::section"));
     // The header's area after the last column.
     FijarReglaEstilo(Control, { { "background", relleno } }, QStringLiteral(" QHeaderView"));
+    BarrasPlanas(Control);
 }
 
 void AplicarEstiloMarcoModal(QWidget* Control)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -149,6 +150,24 @@ TEST(UnidadEstilosTest, LaReglaNoAlcanzaALosHijosYConservaLasDemasReglas)
     // The child paints nothing of its own: the parent's fill shows through, not a second fill.
     EXPECT_EQ(imagen.pixelColor(50, 50), QColor(0xD9, 0xE0, 0xE7));
     EXPECT_TRUE(hijo->styleSheet().isEmpty());
+}
+
+// A grid's scroll bar is flat: the handle in one colour at the top of the groove and no arrow
+// button at its end.
+TEST(UnidadEstilosTest, LaRejillaLlevaBarrasPlanasSinFlechas)
+{
+    QTableWidget rejilla(100, 3);
+    rejilla.setObjectName("strgrdPrueba");
+    AplicarEstiloEncabezadoGrid(&rejilla);
+    rejilla.resize(300, 200);
+    rejilla.grab();
+    QScrollBar* barra = rejilla.verticalScrollBar();
+    ASSERT_TRUE(barra->isVisibleTo(&rejilla));
+    const QImage imagen = barra->grab().toImage();
+
+    EXPECT_EQ(barra->width(), 14);
+    EXPECT_EQ(imagen.pixelColor(7, 8), QColor(0xA9, 0xB7, 0xC6));
+    EXPECT_EQ(imagen.pixelColor(7, imagen.height() - 3), QColor(0xE9, 0xED, 0xF1));
 }
 
 TEST(UnidadEstilosTest, ElEnfoqueConservaElRadioYVolverDejaLaHojaComoEstaba)
