@@ -187,7 +187,7 @@ void TListaVentaAgil::CrearLinea(
     QWidget* producto = Bloque(rectangulo, QStringLiteral("layProducto") + baja + sufijo);
     producto->setFixedWidth(AnchoBloqueProducto());
     auto* columnaProducto = new QVBoxLayout(producto);
-    columnaProducto->setContentsMargins(10, 7, 0, 7);
+    columnaProducto->setContentsMargins(10, 3, 0, 3);
     columnaProducto->setSpacing(0);
     fila->addWidget(producto);
     LayoutsProductoAgil.append(producto);

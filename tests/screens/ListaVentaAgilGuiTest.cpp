@@ -98,6 +98,8 @@ TEST_F(ListaVentaAgilTest, LineaDadaDeBajaAgregaCopiaRojaDebajo)
     EXPECT_EQ(ColorDe(lista.EtiquetasTotalAgil[0]), QColor(0, 0, 0));
 }
 
+// The tile's height by its discount and notes; the product's name keeps the height of its line
+// (descenders included) in each.
 TEST_F(ListaVentaAgilTest, AltoDelMosaicoSegunDescuentoYObservaciones)
 {
     struct Caso {
@@ -121,6 +123,9 @@ TEST_F(ListaVentaAgilTest, AltoDelMosaicoSegunDescuentoYObservaciones)
         linea.Observaciones = caso.observaciones;
         lista.CrearLineaProductoVentaAgil(linea, Producto("A1"));
         EXPECT_EQ(AltoContenedor(0), caso.alto);
+        area.grab(); // lays the tile out
+        const QLabel* nombre = lista.EtiquetasNombreProductoAgil[0];
+        EXPECT_GE(nombre->height(), nombre->fontMetrics().height()) << "the name is cut";
     }
 }
 
