@@ -61,25 +61,20 @@ void Holgura(QPushButton* control)
 // scanned line repainted its bar with some twenty thread hand-offs per line.
 void BarrasPlanas(QAbstractScrollArea* control)
 {
-    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFFE9EDF1) }, { "border", "none" } },
-        QStringLiteral(" QScrollBar"));
-    FijarReglaEstilo(control, { { "width", "14px" } }, QStringLiteral(" QScrollBar:vertical"));
-    FijarReglaEstilo(control, { { "height", "14px" } }, QStringLiteral(" QScrollBar:horizontal"));
-    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFFA9B7C6) }, { "margin", "2px" } },
-        QStringLiteral(" QScrollBar::handle"));
-    FijarReglaEstilo(control, { { "min-height", "24px" } },
-        QStringLiteral(" QScrollBar::handle:vertical"));
-    FijarReglaEstilo(control, { { "min-width", "24px" } },
-        QStringLiteral(" QScrollBar::handle:horizontal"));
-    FijarReglaEstilo(control, { { "background", ColorEstilo(0xFF2C9AD9) } },
-        QStringLiteral(" QScrollBar::handle:pressed"));
-    for (const char* boton : { " QScrollBar::add-line", " QScrollBar::sub-line" })
-        FijarReglaEstilo(control,
-            { { "width", "0px" }, { "height", "0px" }, { "border", "none" },
-                { "background", "none" } },
-            QString::fromLatin1(boton));
-    for (const char* pagina : { " QScrollBar::add-page", " QScrollBar::sub-page" })
-        FijarReglaEstilo(control, { { "background", "none" } }, QString::fromLatin1(pagina));
+    const std::initializer_list<DeclaracionEstilo> sinBoton
+        = { { "width", "0px" }, { "height", "0px" }, { "border", "none" }, { "background", "none" } };
+    FijarReglasEstilo(control,
+        { { " QScrollBar", { { "background", ColorEstilo(0xFFE9EDF1) }, { "border", "none" } } },
+            { " QScrollBar:vertical", { { "width", "14px" } } },
+            { " QScrollBar:horizontal", { { "height", "14px" } } },
+            { " QScrollBar::handle",
+                { { "background", ColorEstilo(0xFFA9B7C6) }, { "margin", "2px" } } },
+            { " QScrollBar::handle:vertical", { { "min-height", "24px" } } },
+            { " QScrollBar::handle:horizontal", { { "min-width", "24px" } } },
+            { " QScrollBar::handle:pressed", { { "background", ColorEstilo(0xFF2C9AD9) } } },
+            { " QScrollBar::add-line", sinBoton }, { " QScrollBar::sub-line", sinBoton },
+            { " QScrollBar::add-page", { { "background", "none" } } },
+            { " QScrollBar::sub-page", { { "background", "none" } } } });
 }
 
 void Mensaje(QLabel* control, quint32 color)
@@ -227,12 +222,12 @@ void AplicarEstiloLinea(QFrame* Control)
 void AplicarEstiloEncabezadoGrid(QTableView* Control)
 {
     const QString relleno = Degradado(0xFF50B3EB, 0xFF2C9AD9);
-    FijarReglaEstilo(Control,
-        { { "background", relleno }, { "border", Trazo(0xFF2C9AD9) },
-            { "color", ColorEstilo(0xFFFFFFFF) } },
-        QStringLiteral(" QHeaderView::section"));
-    // The header's area after the last column.
-    FijarReglaEstilo(Control, { { "background", relleno } }, QStringLiteral(" QHeaderView"));
+    FijarReglasEstilo(Control,
+        { { " QHeaderView::section",
+              { { "background", relleno }, { "border", Trazo(0xFF2C9AD9) },
+                  { "color", ColorEstilo(0xFFFFFFFF) } } },
+            // The header's area after the last column.
+            { " QHeaderView", { { "background", relleno } } } });
     BarrasPlanas(Control);
 }
 

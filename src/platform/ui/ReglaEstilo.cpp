@@ -43,14 +43,21 @@ QString ComoReglas(const QWidget* control, const QString& hoja)
 void FijarReglaEstilo(QWidget* control, std::initializer_list<DeclaracionEstilo> declaraciones,
     const QString& descendiente)
 {
+    FijarReglasEstilo(control, { { descendiente, declaraciones } });
+}
+
+void FijarReglasEstilo(QWidget* control, std::initializer_list<TReglaEstilo> nuevas)
+{
     if (control->objectName().isEmpty())
         control->setObjectName(
             QStringLiteral("estilo%1").arg(reinterpret_cast<quintptr>(control), 0, 16));
     QVariantMap reglas = control->property(PropiedadReglas).toMap();
-    QVariantMap regla = reglas.value(descendiente).toMap();
-    for (const auto& [propiedad, valor] : declaraciones)
-        regla.insert(QString::fromLatin1(propiedad), valor);
-    reglas.insert(descendiente, regla);
+    for (const TReglaEstilo& nueva : nuevas) {
+        QVariantMap regla = reglas.value(nueva.Descendiente).toMap();
+        for (const auto& [propiedad, valor] : nueva.Declaraciones)
+            regla.insert(QString::fromLatin1(propiedad), valor);
+        reglas.insert(nueva.Descendiente, regla);
+    }
     control->setProperty(PropiedadReglas, reglas);
 
     const QString anterior = control->property(PropiedadTexto).toString();

@@ -18,5 +18,14 @@ using DeclaracionEstilo = std::pair<const char*, QString>;
 void FijarReglaEstilo(QWidget* control, std::initializer_list<DeclaracionEstilo> declaraciones,
     const QString& descendiente = {});
 
+// One descendant selector and its declarations, for FijarReglasEstilo.
+struct TReglaEstilo {
+    QString Descendiente;
+    std::initializer_list<DeclaracionEstilo> Declaraciones;
+};
+
+// FijarReglaEstilo for several rules at once: the style sheet is set once, not once per rule.
+void FijarReglasEstilo(QWidget* control, std::initializer_list<TReglaEstilo> reglas);
+
 // The style-sheet text "#aarrggbb" of a 32-bit ARGB colour ($AARRGGBB).
 QString ColorEstilo(quint32 argb);
