@@ -1,6 +1,6 @@
 // The bare reference of the start-up benchmark: a Qt Widgets main window shown as the program
-// shows its own (maximized, titled "Tovanel"), writing the program's mark on stderr once its
-// first paint is through. With `--texto` it holds a label, two line edits and a button, the
+// shows its own (1190 x 680, maximized, titled "Tovanel"), writing the program's mark on stderr
+// once its first paint is through. With `--texto` it holds a label, two line edits and a button, the
 // least text a sign-in page shows.
 
 #include <QApplication>
@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     TVentanaDesnuda ventana;
     ventana.setWindowTitle(QStringLiteral("Tovanel"));
+    // The program's size: where no window manager maximizes a window, both keep it.
+    ventana.resize(1190, 680);
     if (aplicacion.arguments().contains(QStringLiteral("--texto")))
         ventana.setCentralWidget(CrearTexto());
     ventana.showMaximized();
