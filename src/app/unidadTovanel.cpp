@@ -85,6 +85,8 @@
 
 namespace {
 
+const QColor ColorFondo(0xCE, 0xD7, 0xE1);
+
 // A whole-window layer painted with one colour (the busy overlay's translucent black).
 class TCapaColor : public QWidget {
 public:
@@ -196,13 +198,12 @@ TfrmTovanel::TfrmTovanel(TCarga carga)
     setObjectName("frmTovanel");
     setWindowTitle("Tovanel");
     resize(1190, 680);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet("#frmTovanel { background-color: #CED7E1; }");
+    // The window fills itself (paintEvent): no style sheet on it, which every widget inside
+    // would otherwise be styled and polished through.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     CrearMarco();
     CrearPaginasInicio();
     CrearCapasInicio();
-    CDConfiguracion::ConectarMenu(this);
-    new TCajonMenu(this);
     new TTeclasVentana(this);
     ConectarLogin(this);
     InstalarGanchosVentana();
@@ -256,13 +257,21 @@ void TfrmTovanel::CrearMarco()
     TabControl1->setAutoFillBackground(false); // the window's fill shows, as before
     layout->addWidget(trectToolbar);
     layout->addWidget(desplazamiento, 1);
+    trectCubreMenu = CrearControl<QWidget>(this, "trectCubreMenu");
+}
+
+// The side menu, hidden until the user opens it, under the layer that covers it.
+void TfrmTovanel::CrearMenu()
+{
     MenuTovanel = CrearControl<QWidget>(this, "MenuTovanel");
     auto* menu = new QVBoxLayout(MenuTovanel);
     treViewMenu = CrearControl<QTreeWidget>(MenuTovanel, "treViewMenu");
     treViewMenu->setHeaderHidden(true);
     menu->addWidget(treViewMenu);
     MenuTovanel->hide();
-    trectCubreMenu = CrearControl<QWidget>(this, "trectCubreMenu");
+    MenuTovanel->stackUnder(trectCubreMenu);
+    CDConfiguracion::ConectarMenu(this);
+    new TCajonMenu(this);
 }
 
 // The sign-in page and the hidden page of the credentials; the others follow in CrearPaginas.
@@ -375,6 +384,7 @@ void TfrmTovanel::resizeEvent(QResizeEvent* evento)
 
 void TfrmTovanel::CompletarVentana()
 {
+    CrearMenu();
     CrearPaginas();
     CrearCapas();
     completa_ = true;
@@ -460,7 +470,7 @@ void TfrmTovanel::showEvent(QShowEvent* evento)
 
 void TfrmTovanel::paintEvent(QPaintEvent* evento)
 {
-    QWidget::paintEvent(evento);
+    QPainter(this).fillRect(evento->rect(), ColorFondo);
     // Queued behind the rest of this paint.
     if (carga_ == TCarga::TrasPrimerPintado)
         QTimer::singleShot(0, this, [this] { TerminarArranque(); });

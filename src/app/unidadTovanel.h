@@ -48,7 +48,7 @@ public:
     void AbrirModalDeposito() override;
     void spdbtnDepositoRetiroClick();
 
-    QWidget* MenuTovanel;
+    QWidget* MenuTovanel = nullptr; // built with the rest of the window
     TFondoFlotante* trectFondoFlotante;
     QWidget* rectFondoProgressDialog;
     QWidget* RecProgressDialog;
@@ -66,6 +66,7 @@ private:
     void CrearPaginasInicio();
     void CrearPaginas();
     void CrearMarco();
+    void CrearMenu();
     void CrearCapasInicio();
     void CrearCapas();
     void AjustarCapas();
