@@ -19,6 +19,8 @@ public:
     explicit TPaginaLogin2(QWidget* padre = nullptr)
         : TPagina("tbiLogin2", padre)
     {
+        // Before the controls, so that each is polished once, with it.
+        setStyleSheet(HojaEstilo());
         auto* centro = new QGridLayout(this);
         lytTarjetas = CrearControl<QStackedWidget>(this, "lytTarjetas");
         lytTarjetas->setFixedWidth(420);
@@ -28,7 +30,6 @@ public:
         lytTarjetas->addWidget(recInicioSesion);
         lytTarjetas->addWidget(recMensajeSistemas);
         MostrarTarjeta(recInicioSesion);
-        setStyleSheet(HojaEstilo());
     }
 
     // The account choice in place of the sign-in card, and back.
