@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -177,6 +178,23 @@ TEST_F(VentanaTest, AlArrancarPintaSoloElLoginYDespuesCreaLasDemasPaginasConSuEs
     QTest::mouseClick(resumen->btnrecCancelaSincCompletaDif, Qt::LeftButton);
     EXPECT_FALSE(resumen->isVisible());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    DatosBrivalaVR().Cerrar();
+}
+
+// The window paints its own background around the sign-in card.
+TEST_F(VentanaTest, AlArrancarLaVentanaPintaSuFondoAlrededorDelLogin)
+{
+    DatosBrivalaVR().Cerrar(); // an earlier window's
+    TfrmTovanel ventana(TfrmTovanel::TCarga::TrasPrimerPintado);
+    ventana.show();
+
+    const QImage imagen = ventana.grab().toImage();
+    const QColor fondo(0xCE, 0xD7, 0xE1);
+    for (const QPoint punto : { QPoint(2, 2), QPoint(ventana.width() / 2, 8),
+             QPoint(ventana.width() - 30, 30), QPoint(8, ventana.height() / 2) })
+        EXPECT_EQ(imagen.pixelColor(punto), fondo) << punto.x() << "," << punto.y();
+    ASSERT_TRUE(EsperarHasta([] { return DatosBrivalaVR().Conectada(); }, 20000));
+    ASSERT_TRUE(EsperarTrabajadores(10000));
     DatosBrivalaVR().Cerrar();
 }
 
