@@ -1,7 +1,7 @@
 // The bare reference of the start-up benchmark: a Qt Widgets main window shown as the program
 // shows its own (1190 x 680, maximized, titled "Tovanel"), writing the program's mark on stderr
-// once its first paint is through. With `--texto` it holds a label, two line edits and a button, the
-// least text a sign-in page shows.
+// once its first paint is through. With `--texto` it holds a label, two line edits and a button,
+// the least text a sign-in page shows.
 
 #include <QApplication>
 #include <QEvent>
