@@ -10,8 +10,8 @@
 // like conditions: the page scanning without repainting between codes against the same reads,
 // and the page against the same reads with the page repainted between codes (a repaint leaves
 // the processor's caches cold for either). The last line is "ratio: R", the page's median (with
-// its repaints) over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new database
-// of F times the products and prints the cost per code at both.
+// its repaints) over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new
+// database of F times the products and prints the cost per code at both.
 
 #include "Crecimiento.h"
 #include "Mediana.h"
@@ -423,8 +423,8 @@ struct TMedianas {
 TMedianas Medir(int total)
 {
     productos = total;
-    for (auto* milis :
-        { &milisPagina, &milisPaginaSinRepintar, &milisPintar, &milisDirecto, &milisMismasLecturas, &milisTrasRepintar })
+    for (auto* milis : { &milisPagina, &milisPaginaSinRepintar, &milisPintar, &milisDirecto,
+             &milisMismasLecturas, &milisTrasRepintar })
         milis->clear();
     CrearBase();
     PrepararEstado();

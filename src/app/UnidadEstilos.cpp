@@ -61,8 +61,8 @@ void Holgura(QPushButton* control)
 // scanned line repainted its bar with some twenty thread hand-offs per line.
 void BarrasPlanas(QAbstractScrollArea* control)
 {
-    const std::initializer_list<DeclaracionEstilo> sinBoton
-        = { { "width", "0px" }, { "height", "0px" }, { "border", "none" }, { "background", "none" } };
+    const std::initializer_list<DeclaracionEstilo> sinBoton = { { "width", "0px" },
+        { "height", "0px" }, { "border", "none" }, { "background", "none" } };
     FijarReglasEstilo(control,
         { { " QScrollBar", { { "background", ColorEstilo(0xFFE9EDF1) }, { "border", "none" } } },
             { " QScrollBar:vertical", { { "width", "14px" } } },
