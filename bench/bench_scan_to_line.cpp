@@ -54,6 +54,7 @@ constexpr int Productos = 250000;
 int productos = Productos; // the catalogue being measured
 constexpr int Promociones = 100;
 constexpr int LineasPorVenta = 50;
+constexpr int Escaneos = 500; // codes in each run
 const char* const Clave = "36092";
 
 using Reloj = std::chrono::steady_clock;
@@ -64,15 +65,18 @@ QString Archivo()
 }
 
 // Product k's barcode; the scans walk the catalogue with a stride so that consecutive scans
-// touch distant pages.
+// touch distant pages, and each run walks its own stretch, so that none reads what an earlier run
+// left in a cache.
 QString CodigoBarras(int k)
 {
     return QStringLiteral("75%1").arg(k, 11, 10, QLatin1Char('0'));
 }
 
-int ProductoDeEscaneo(int n)
+enum class TTramo { Pagina, PaginaSinRepintar, Sentencia, MismasLecturas, TrasRepintar };
+
+int ProductoDeEscaneo(TTramo tramo, int n)
 {
-    return int((qint64(n) * 7919) % productos) + 1;
+    return int(((qint64(tramo) * Escaneos + n) * 7919) % productos) + 1;
 }
 
 void CrearBase()
@@ -175,6 +179,7 @@ void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar
     const QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
     pagina->LimpiarDatos();
     QCoreApplication::processEvents();
+    const TTramo tramo = repintar ? TTramo::Pagina : TTramo::PaginaSinRepintar;
     int n = 0;
     for (auto _ : state) {
         if (rejilla->rowCount() >= LineasPorVenta) {
@@ -183,7 +188,7 @@ void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
-        const int producto = ProductoDeEscaneo(n++);
+        const int producto = ProductoDeEscaneo(tramo, n++);
         const QString esperado = QStringLiteral("P%1").arg(producto);
         const int filas = rejilla->rowCount();
         const auto inicio = Reloj::now();
@@ -237,7 +242,7 @@ void LeerConSentencia(benchmark::State& state)
         = Preparar(db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1");
     int n = 0;
     for (auto _ : state) {
-        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(n++)).toUtf8();
+        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(TTramo::Sentencia, n++)).toUtf8();
         const auto inicio = Reloj::now();
         sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
         const int filas = LeerFilas(s);
@@ -368,10 +373,11 @@ void Leer(benchmark::State& state, std::vector<double>& milis, bool repintar)
     sqlite3* db = AbrirDirecto(Archivo(), Clave);
     {
         TLecturasEscaneo lecturas(db);
+        const TTramo tramo = repintar ? TTramo::TrasRepintar : TTramo::MismasLecturas;
         int n = 0;
         for (auto _ : state) {
             const int escaneo = n++;
-            const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(escaneo)).toUtf8();
+            const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(tramo, escaneo)).toUtf8();
             const auto inicio = Reloj::now();
             if (escaneo % LineasPorVenta == 0)
                 lecturas.NuevaVenta();
@@ -404,11 +410,11 @@ void LeerMismasLecturasTrasRepintar(benchmark::State& state)
 
 }
 
-BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(500);
-BENCHMARK(EscanearSinRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
-BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(500);
-BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(500);
-BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
+BENCHMARK(EscanearSinRepintar)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
+BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
+BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
+BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
 
 namespace {
 
