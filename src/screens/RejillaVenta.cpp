@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <utility>
 
 TRejillaVenta::TRejillaVenta(QWidget* padre)
     : QTableView(padre)
@@ -68,6 +69,8 @@ void TRejillaVenta::rowsInserted(const QModelIndex& padre, int inicio, int fin)
 {
     if (fin != model()->rowCount() - 1)
         filasDistribuidas_ = -1;
+    else
+        filaAMostrar_ = fin;
     QTableView::rowsInserted(padre, inicio, fin);
 }
 
@@ -80,6 +83,7 @@ void TRejillaVenta::rowsAboutToBeRemoved(const QModelIndex& padre, int inicio, i
 void TRejillaVenta::reset()
 {
     filasDistribuidas_ = -1;
+    filaAMostrar_ = -1;
     QTableView::reset();
 }
 
@@ -89,9 +93,18 @@ void TRejillaVenta::doItemsLayout()
     filasDistribuidas_ = model() ? model()->rowCount() : -1;
     if (desde < 0 || desde >= filasDistribuidas_) {
         QTableView::doItemsLayout();
+        MostrarFilaAgregada();
         return;
     }
     updateGeometries();
+    MostrarFilaAgregada();
     const int y = rowViewportPosition(desde);
     viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+}
+
+void TRejillaVenta::MostrarFilaAgregada()
+{
+    const int fila = std::exchange(filaAMostrar_, -1);
+    if (fila >= 0 && fila < model()->rowCount())
+        scrollTo(model()->index(fila, 0));
 }

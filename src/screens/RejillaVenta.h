@@ -6,7 +6,8 @@
 
 // The sale grid strgrdDatosVenta: a view over the sale's line model with the working columns
 // hidden. A cell opens for editing only while PuedeEditar(column) says so. Rows appended after
-// the last layout repaint from the first new row down, not the whole grid.
+// the last layout repaint from the first new row down, not the whole grid, and the grid scrolls
+// to the last of them.
 class TRejillaVenta : public QTableView {
 public:
     explicit TRejillaVenta(QWidget* padre = nullptr);
@@ -34,5 +35,8 @@ protected:
     bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
 
 private:
+    void MostrarFilaAgregada();
+
     int filasDistribuidas_ = -1; // the rows at the last layout; -1 repaints everything
+    int filaAMostrar_ = -1; // the row appended last, until the layout scrolls to it
 };

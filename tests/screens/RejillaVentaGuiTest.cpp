@@ -26,6 +26,27 @@ protected:
         ASSERT_FALSE(dibujo.isNull()) << paso;
         EXPECT_TRUE(enPantalla == dibujo) << paso;
     }
+
+    // Products Q1 .. Qn with barcodes 7601 .. 7600 + n, one line each when scanned.
+    void MasProductos(int n) const
+    {
+        for (int k = 1; k <= n; ++k)
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, "
+                                       "Barcode, Descripcion, UnidadMedida, Precio1, Descuento, "
+                                       "IdEmpresa) VALUES (%1, %1, 'Q%2', '%3', 'Tornillo %2', "
+                                       "'PZA', 5, 0, 1)")
+                            .arg(100 + k)
+                            .arg(k)
+                            .arg(7600 + k));
+    }
+
+    // Whether the grid's row is wholly within what the grid shows.
+    bool FilaALaVista(int fila) const
+    {
+        TRejillaVenta* rejilla = Pagina()->strgrdDatosVenta;
+        const QRect celda = rejilla->visualRect(rejilla->model()->index(fila, 0));
+        return celda.isValid() && rejilla->viewport()->rect().contains(celda);
+    }
 };
 
 // Rows appended one by one repaint from the new row down; removed rows and a row added to the
@@ -54,6 +75,31 @@ TEST_F(RejillaVentaGuiTest, LaPantallaMuestraCadaFilaAgregadaYQuitada)
     ASSERT_EQ(Columna(0), QStringList());
     Escanear("P12");
     EsperarPantallaIgualADibujo("fila en la venta vaciada");
+}
+
+// A long sale: each scanned line comes into sight below the ones before, also after a line was
+// removed, and the screen shows it.
+TEST_F(RejillaVentaGuiTest, CadaLineaEscaneadaQuedaALaVista)
+{
+    MasProductos(25);
+    QCoreApplication::processEvents();
+    for (int k = 1; k <= 20; ++k) {
+        Escanear(QString::number(7600 + k));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(FilaALaVista(k - 1)) << "línea " << k;
+    }
+    EXPECT_FALSE(FilaALaVista(0)); // the grid is shorter than twenty lines
+    EsperarPantallaIgualADibujo("vigésima línea");
+
+    Pagina()->strgrdDatosVenta->selectRow(2);
+    Pagina()->spdbtnEliminarRegGridVentasClick();
+    Pagina()->strgrdDatosVenta->scrollToTop();
+    Escanear("7625");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Columna(0).size(), 20);
+    EXPECT_EQ(Columna(0).last(), "Q25");
+    EXPECT_TRUE(FilaALaVista(19));
+    EsperarPantallaIgualADibujo("línea tras quitar otra");
 }
 
 }
