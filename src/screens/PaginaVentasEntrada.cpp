@@ -15,6 +15,21 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
+#include <initializer_list>
+
+namespace {
+
+// Clears the fields that hold text: clearing an empty one still signals its cursor and
+// selection, on every scanned code.
+void VaciarCampos(std::initializer_list<QLineEdit*> campos)
+{
+    for (QLineEdit* campo : campos)
+        if (!campo->text().isEmpty())
+            campo->clear();
+}
+
+}
+
 TEntradaVenta TPaginaVentas::Entrada() const
 {
     TEntradaVenta entrada;
@@ -70,8 +85,7 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
         break;
     }
     if (Resultado.VaciarEntrada)
-        for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-            edit->clear();
+        VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
     if (Resultado.CerrarManual)
         CerrarEntradaManual();
     Enfocar(Resultado.Enfocar);
@@ -82,8 +96,7 @@ void TPaginaVentas::CerrarEntradaManual()
 {
     memObservacionesDetalleVenta->clear();
     lblInfoProductoEncontrado->clear();
-    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-        edit->clear();
+    VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
     edtPrecioManual->setModified(false);
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
@@ -139,7 +152,7 @@ void TPaginaVentas::DespuesDeAgregar()
     btnFocusEfectuarVenta->setEnabled(true);
     EliminarHabilitado(true);
     layFocusCodigo->show();
-    edtCodigoEscaner->clear();
+    VaciarCampos({ edtCodigoEscaner });
     if (TabControl2->currentWidget() == tbitemCodigoEscaner)
         edtCodigoEscaner->setFocus();
 }
@@ -203,8 +216,7 @@ void TPaginaVentas::trectmanualClick()
     TabControl2->setCurrentWidget(tbitemManual);
     lblErrorCodigoCaptura->clear();
     lblInfoProductoEncontrado->clear();
-    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-        edit->clear();
+    VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
     memObservacionesDetalleVenta->clear();
     EnfocarCaptura();
 }
