@@ -82,13 +82,13 @@ struct FakeBascula::Estado {
     }
 };
 
-FakeBascula::FakeBascula(ProtocoloBascula protocolo)
+FakeBascula::FakeBascula(ProtocoloBascula protocolo, int puertoPreferido)
     : estado_(std::make_unique<Estado>(protocolo))
 {
     Estado& e = *estado_;
     e.http.servidor.Get("/datasnap/rest/TServerMethods1/(DamePeso|DamePesoS|DameUnidad)/",
         [&e](const httplib::Request& req, httplib::Response& res) { e.Servir(req, res); });
-    e.http.Iniciar("FakeBascula");
+    e.http.Iniciar("FakeBascula", puertoPreferido);
 }
 
 FakeBascula::~FakeBascula()

@@ -30,7 +30,9 @@ class FakeBascula {
 public:
     // Https serves with the test-only self-signed pair of tests/fakes/datos (bascula.crt and
     // bascula.key, made with openssl for 127.0.0.1 and localhost, valid for a century).
-    explicit FakeBascula(ProtocoloBascula protocolo = ProtocoloBascula::Http);
+    // It listens on `puertoPreferido` when that port is free, otherwise on any free port.
+    explicit FakeBascula(
+        ProtocoloBascula protocolo = ProtocoloBascula::Http, int puertoPreferido = 0);
     ~FakeBascula();
     FakeBascula(const FakeBascula&) = delete;
     FakeBascula& operator=(const FakeBascula&) = delete;

@@ -20,9 +20,9 @@ public:
     ServidorLoopback& operator=(const ServidorLoopback&) = delete;
     ~ServidorLoopback() { Detener(); }
 
-    // Binds a free port, widens the listen backlog and serves until Detener. `nombre` names the
-    // fake in the error thrown when no port can be had.
-    void Iniciar(const char* nombre);
+    // Binds `preferido` when it is free, otherwise any free port, widens the listen backlog and
+    // serves until Detener. `nombre` names the fake in the error thrown when no port can be had.
+    void Iniciar(const char* nombre, int preferido = 0);
     // Stops serving and waits for the thread; later calls find nothing listening.
     void Detener();
     int Puerto() const { return puerto_; }

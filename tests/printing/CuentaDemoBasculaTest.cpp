@@ -69,4 +69,26 @@ TEST_F(CuentaDemoBasculaTest, LaCajaNombraLaBasculaQueSeLeeConSuCertificado)
     EXPECT_FALSE(otra.Peso.has_value());
 }
 
+// The register keeps the scale address it downloaded: a scale started again for a later run takes
+// the port it had and is read there; while that port is taken it listens on another.
+TEST_F(CuentaDemoBasculaTest, LaBasculaIniciadaDeNuevoConservaSuPuerto)
+{
+    const int puerto = bascula.Puerto();
+    const QString url = CuentaDemo::UrlBasculaDemo(puerto);
+    const auto leer = [&url] {
+        return LeerPesoBascula(*ConexionBascula(url, FakeBascula::Certificado())).Peso;
+    };
+    ASSERT_EQ(leer(), std::optional(1.25));
+    {
+        const FakeBascula ocupado(ProtocoloBascula::Https, puerto);
+        EXPECT_GT(ocupado.Puerto(), 0);
+        EXPECT_NE(ocupado.Puerto(), puerto);
+    }
+    bascula.Detener();
+    FakeBascula otra(ProtocoloBascula::Https, puerto);
+    otra.Pesar(2.5, "kg");
+    EXPECT_EQ(otra.Puerto(), puerto);
+    EXPECT_EQ(leer(), std::optional(2.5));
+}
+
 }

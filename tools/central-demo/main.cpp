@@ -2,7 +2,10 @@
 // 127.0.0.1, so that the program can be tried on a machine without the real services. Beside it
 // runs the demo register's scale, over https with the test-only certificate, weighing 1.25 kg.
 //
-//   central-demo --port-file FILE            serve until stopped; FILE receives the port
+//   central-demo --port-file FILE [--scale-port-file FILE2]
+//                                            serve until stopped; FILE receives the port; the
+//                                            scale keeps the port FILE2 holds when it is free
+//                                            and FILE2 receives the scale's port
 //   central-demo --write-config FILE --port PORT
 //                                            write a Configuracion.ini pointing at that port
 
@@ -20,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <pthread.h>
 
@@ -43,6 +47,16 @@ void EscribirConfiguracion(const QString& ruta, int puerto)
     ini.EscribirTexto(Seccion, "CertificadoCorreo", FakeSmtp::Certificado());
 }
 
+// The port a file holds; 0 when there is none.
+int LeerPuerto(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (ruta.isEmpty() || !archivo.open(QIODevice::ReadOnly))
+        return 0;
+    const int puerto = archivo.read(16).trimmed().toInt();
+    return puerto > 0 && puerto <= 65535 ? puerto : 0;
+}
+
 bool EscribirPuerto(const QString& ruta, int puerto)
 {
     QSaveFile archivo(ruta);
@@ -52,7 +66,9 @@ bool EscribirPuerto(const QString& ruta, int puerto)
     return archivo.commit();
 }
 
-int Servir(const QString& archivoPuerto)
+// The register keeps the scale's address it downloaded, so the scale takes the port of the
+// previous run again when it can.
+int Servir(const QString& archivoPuerto, const QString& archivoPuertoBascula)
 {
     // Blocked before the server threads start, so that they inherit the mask and the stop
     // signals reach sigwait below.
@@ -61,13 +77,16 @@ int Servir(const QString& archivoPuerto)
     sigaddset(&senales, SIGTERM);
     sigaddset(&senales, SIGINT);
     pthread_sigmask(SIG_BLOCK, &senales, nullptr);
-    FakeBascula bascula(ProtocoloBascula::Https);
+    FakeBascula bascula(ProtocoloBascula::Https, LeerPuerto(archivoPuertoBascula));
     bascula.Pesar(1.25, QStringLiteral("kg"));
     FakeCentral central;
     CuentaDemo::Cargar(central, CuentaDemo::UrlBasculaDemo(bascula.Puerto()));
-    if (!EscribirPuerto(archivoPuerto, central.Puerto())) {
-        std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(archivoPuerto));
-        return 1;
+    for (const auto& [ruta, numero] : { std::pair(archivoPuertoBascula, bascula.Puerto()),
+             std::pair(archivoPuerto, central.Puerto()) }) {
+        if (!ruta.isEmpty() && !EscribirPuerto(ruta, numero)) {
+            std::fprintf(stderr, "central-demo: no se pudo escribir %s\n", qPrintable(ruta));
+            return 1;
+        }
     }
     std::printf("central-demo: cuenta \"%s\", usuarios %s, %s y %s, escuchando en "
                 "127.0.0.1:%d, báscula en %s\n",
@@ -89,10 +108,13 @@ int main(int argc, char** argv)
     parametros.setApplicationDescription("Servicio central de demostración de Tovanel");
     parametros.addHelpOption();
     const QCommandLineOption archivoPuerto("port-file", "Escribe el puerto en FILE.", "FILE");
+    const QCommandLineOption archivoPuertoBascula("scale-port-file",
+        "La báscula toma el puerto que guarda FILE, si está libre, y escribe en FILE el suyo.",
+        "FILE");
     const QCommandLineOption configuracion(
         "write-config", "Escribe un Configuracion.ini que apunta al puerto.", "FILE");
     const QCommandLineOption puerto("port", "Puerto del servicio de demostración.", "PORT");
-    parametros.addOptions({ archivoPuerto, configuracion, puerto });
+    parametros.addOptions({ archivoPuerto, archivoPuertoBascula, configuracion, puerto });
     parametros.process(aplicacion);
 
     if (parametros.isSet(configuracion)) {
@@ -106,6 +128,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (parametros.isSet(archivoPuerto))
-        return Servir(parametros.value(archivoPuerto));
+        return Servir(parametros.value(archivoPuerto), parametros.value(archivoPuertoBascula));
     parametros.showHelp(2);
 }
