@@ -19,6 +19,9 @@ TRejillaVenta::TRejillaVenta(QWidget* padre)
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(34);
+    // By pixels, scrolling to an appended row moves the painted rows and repaints only the row it
+    // uncovers; by rows, the moved pixels came out misplaced by part of a row.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 bool TRejillaVenta::ColumnaVisible(int Columna)
