@@ -323,7 +323,6 @@ void TfrmTovanel::CrearCapasInicio()
 {
     trectFondoFlotante = new TFondoFlotante(this);
     trectFondoFlotante->setObjectName("trectFondoFlotante");
-    trectFondoFlotante->hide();
 
     rectFondoProgressDialog
         = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
@@ -417,7 +416,6 @@ void TfrmTovanel::FormCreate()
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
     IdDispositivo = "WINDOWS";
-    trectFondoFlotante->show();
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
     lytElementosToolBar->hide();

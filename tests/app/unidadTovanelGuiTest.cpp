@@ -319,6 +319,7 @@ TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());
     EXPECT_TRUE(ventana.trectFondoFlotante->HitTest());
+    EXPECT_TRUE(ventana.trectFondoFlotante->isVisible());
     EXPECT_TRUE(EsperarHasta([&] { return ventana.trectFondoFlotante->Opacidad() == 0.5; }))
         << ventana.trectFondoFlotante->Opacidad();
     EXPECT_EQ(QApplication::focusWidget(), campo);
@@ -329,6 +330,7 @@ TEST_F(VentanaTest, ModalAtenuaElFondoBloqueaLasPaginasYEnfocaSuPrimerCampo)
     EXPECT_FALSE(ventana.trectFondoFlotante->HitTest());
     EXPECT_TRUE(EsperarHasta([&] { return ventana.trectFondoFlotante->Opacidad() == 0.0; }))
         << ventana.trectFondoFlotante->Opacidad();
+    EXPECT_TRUE(EsperarHasta([&] { return !ventana.trectFondoFlotante->isVisible(); }));
 }
 
 }

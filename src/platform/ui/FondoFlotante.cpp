@@ -13,6 +13,13 @@ TFondoFlotante::TFondoFlotante(QWidget* padre)
     setGraphicsEffect(efecto_);
     animacion_->setDuration(DuracionMs);
     EstablecerHitTest(false);
+    hide();
+    // Faded out it is hidden: a shown layer, even a transparent one, takes part in every repaint
+    // beneath it and keeps the views under it from scrolling their pixels.
+    connect(animacion_, &QPropertyAnimation::finished, this, [this] {
+        if (efecto_->opacity() <= 0.0)
+            hide();
+    });
 }
 
 void TFondoFlotante::MostrarFondo()
@@ -48,6 +55,8 @@ void TFondoFlotante::paintEvent(QPaintEvent*)
 void TFondoFlotante::Animar(double hasta)
 {
     animacion_->stop();
+    if (hasta > 0.0)
+        show();
     animacion_->setStartValue(efecto_->opacity());
     animacion_->setEndValue(hasta);
     animacion_->start();

@@ -6,7 +6,8 @@ class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
 // The black background laid over the whole window behind a modal panel. It fades between
-// opacity 0.0 and 0.5 in 0.2 s and, while hit-testable, swallows every click.
+// opacity 0.0 and 0.5 in 0.2 s, is shown only while not faded out and, while hit-testable,
+// swallows every click.
 class TFondoFlotante : public QWidget {
 public:
     explicit TFondoFlotante(QWidget* padre);
