@@ -343,6 +343,7 @@ private:
     void Mostrar(const TResultadoCaptura& Resultado);
     void DespuesDeAgregar();
     void CerrarEntradaManual();
+    void VaciarEntradaManual(); // the product, quantity and price of the manual entry
     void Enfocar(TEditCaptura Edit);
     void AbrirBusqueda();
     void AbrirClaveEliminarDetalle();

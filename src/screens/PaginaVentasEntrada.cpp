@@ -85,10 +85,15 @@ void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
         break;
     }
     if (Resultado.VaciarEntrada)
-        VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
+        VaciarEntradaManual();
     if (Resultado.CerrarManual)
         CerrarEntradaManual();
     Enfocar(Resultado.Enfocar);
+}
+
+void TPaginaVentas::VaciarEntradaManual()
+{
+    VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
 }
 
 // The manual entry ready for the next product.
@@ -96,7 +101,7 @@ void TPaginaVentas::CerrarEntradaManual()
 {
     memObservacionesDetalleVenta->clear();
     lblInfoProductoEncontrado->clear();
-    VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
+    VaciarEntradaManual();
     edtPrecioManual->setModified(false);
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
@@ -216,7 +221,7 @@ void TPaginaVentas::trectmanualClick()
     TabControl2->setCurrentWidget(tbitemManual);
     lblErrorCodigoCaptura->clear();
     lblInfoProductoEncontrado->clear();
-    VaciarCampos({ edtElementoABuscar, edtCantidadProducto, edtPrecioManual });
+    VaciarEntradaManual();
     memObservacionesDetalleVenta->clear();
     EnfocarCaptura();
 }

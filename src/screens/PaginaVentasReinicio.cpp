@@ -135,8 +135,7 @@ void TPaginaVentas::TeclasRapidasVentas(bool Activas)
 void TPaginaVentas::LimpiarDatos()
 {
     captura_->LimpiarParaNuevaVenta();
-    for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-        edit->clear();
+    VaciarEntradaManual();
     MostrarTotales();
 }
 

@@ -23,8 +23,7 @@ void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
     Mostrar(resultado);
     // A recalculated sale leaves the manual entry empty.
     if (resultado.Accion == TAccionCaptura::Agregada)
-        for (QLineEdit* edit : { edtElementoABuscar, edtCantidadProducto, edtPrecioManual })
-            edit->clear();
+        VaciarEntradaManual();
     strgrdDatosVenta->clearSelection();
 }
 
