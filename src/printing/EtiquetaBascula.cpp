@@ -143,7 +143,8 @@ std::optional<TCodigoAlterno> Leer(const TConfiguracionBascula& c, const QString
     if (c.ImprimePeso) {
         const std::optional<double> peso
             = Cantidad(Tramo(c.Mascara, u'W', codigo), c.NumeroDecimalesPeso);
-        if (!peso || (*peso <= 0 && !c.ImprimePrecio))
+        // A weight of 0 is still a label: the sale takes one piece.
+        if (!peso)
             return std::nullopt;
         r.Peso = *peso;
         r.IdUnidadMedida = c.IdUnidadMedida;

@@ -104,6 +104,9 @@ struct CasoEtiqueta : CasoTabla {
 const CasoEtiqueta Etiquetas[] = {
     { { "PesoDeEtiquetaEan13" }, "2000120012505", [] { return AConfiguracionBascula { Pesada() }; },
         true, "200012", 1.25 },
+    // Weight 0: the label is read, and the sale takes one piece of it.
+    { { "PesoCeroSinPrecio" }, "2000120000005", [] { return AConfiguracionBascula { Pesada() }; },
+        true, "200012", 0 },
     { { "DoceCaracteresNoSonEan13" }, "200012001250",
         [] { return AConfiguracionBascula { Pesada() }; }, false, "", 0 },
     { { "DesconocidoAlLargoDeLaMascara" }, "2000120012505",
@@ -194,8 +197,7 @@ const CasoEtiqueta Etiquetas[] = {
             return AConfiguracionBascula { c };
         },
         false, "", 0 },
-    { { "PesoCeroSinPrecio" }, "2000120000005", [] { return AConfiguracionBascula { Pesada() }; },
-        false, "", 0 },
+
     { { "CodigoVacio" }, "",
         [] {
             TConfiguracionBascula c = Pesada();

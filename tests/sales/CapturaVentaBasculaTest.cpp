@@ -6,9 +6,9 @@ namespace {
 
 using Col = TModeloDatosVenta;
 
-// Warehouse 3 reads "EAN-13" labels of prefix 20, mask CCCCCCWWWWWWD, 3 weight decimals, through
-// the real decoder; product 200012 is sold by weight and product 14 ("7514") in kilograms, a
-// unit weighed on the scale.
+// Warehouse 3 reads "EAN-13" labels of prefix 20, mask CCCCCCWWWWWWD, 3 weight decimals, and
+// 10-character labels of mask CCCWWWWWWD, through the real decoder; product 200012 is sold by
+// weight and product 14 ("7514") in kilograms, a unit weighed on the scale.
 class CapturaVentaBasculaTest : public CapturaVentaPrueba {
 protected:
     void SetUp() override
@@ -18,7 +18,8 @@ protected:
                     "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
                     "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
                     "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
-                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
+                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1), (2, 3, "
+                    "'', 'Desconocido', 0, 1, 0, '', 'CCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
         Producto(
             200012, "200012", "B200012", 120, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'PZA'");
         Producto(14, "P14", "7514", 30, 0, ", UsaUnidades, ClaveUnidadVenta", ", 1, 'KG'");
@@ -54,8 +55,15 @@ const CasoEtiqueta CasosEtiqueta[] = {
         "", "", "No se encontró el producto" },
     { { "EtiquetaDeProductoDesconocidoTecleada" }, "2000990012505", true,
         TAccionCaptura::BuscarProducto, "", "", "No se encontró el producto" },
-    { { "EtiquetaSinPeso" }, "2000120000005", false, TAccionCaptura::Mensaje, "", "",
-        "No se encontró el producto" },
+    // A label of weight 0 adds one piece.
+    { { "EtiquetaSinPeso" }, "2000120000005", false, TAccionCaptura::Agregada, "200012", "1.00",
+        "" },
+    { { "EtiquetaDePesoCeroEscaneada" }, "P110000005", false, TAccionCaptura::Agregada, "P11",
+        "1.00", "" },
+    { { "EtiquetaDePesoCeroTecleada" }, "P110000005", true, TAccionCaptura::Agregada, "P11", "1.00",
+        "" },
+    { { "EtiquetaDePesoCeroDeProductoDesconocido" }, "P990000005", false, TAccionCaptura::Mensaje,
+        "", "", "No se encontró el producto" },
 };
 
 class EtiquetaBasculaVentaTest : public CapturaVentaBasculaTest,
