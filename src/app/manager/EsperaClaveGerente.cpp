@@ -1,6 +1,7 @@
 #include "app/manager/EsperaClaveGerente.h"
 
 #include <algorithm>
+#include <limits>
 
 qint64 TEsperaClaveGerente::MilisegundosRestantes(qint64 AhoraMs) const
 {
@@ -21,7 +22,9 @@ QString TEsperaClaveGerente::TextoEspera(qint64 Segundos)
 
 void TEsperaClaveGerente::RegistrarFallo(qint64 AhoraMs)
 {
-    ++fallos_;
+    // The count stays at its largest value: wrapping around would end the waits.
+    if (fallos_ < std::numeric_limits<int>::max())
+        ++fallos_;
     if (fallos_ < IntentosLibres)
         return;
     const int exceso = std::min(fallos_ - IntentosLibres, 10);
@@ -36,9 +39,10 @@ void TEsperaClaveGerente::RegistrarAcierto()
     esperando_ = false;
 }
 
-void TEsperaClaveGerente::Restaurar(int Fallos, qint64 RestanteMs, qint64 AhoraMs)
+void TEsperaClaveGerente::Restaurar(qint64 Fallos, qint64 RestanteMs, qint64 AhoraMs)
 {
-    fallos_ = std::max(0, Fallos);
-    esperando_ = RestanteMs > 0;
-    libreDesdeMs_ = AhoraMs + std::max<qint64>(0, RestanteMs);
+    fallos_ = int(std::clamp<qint64>(Fallos, 0, std::numeric_limits<int>::max()));
+    const qint64 restante = std::clamp<qint64>(RestanteMs, 0, EsperaMaximaSegundos * 1000);
+    esperando_ = restante > 0;
+    libreDesdeMs_ = AhoraMs + restante;
 }

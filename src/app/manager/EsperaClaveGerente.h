@@ -24,8 +24,9 @@ public:
     void RegistrarAcierto();
     int FallosSeguidos() const { return fallos_; }
     // A count kept from before (a restart): `Fallos` in a row and `RestanteMs` still to wait
-    // from `AhoraMs`.
-    void Restaurar(int Fallos, qint64 RestanteMs, qint64 AhoraMs);
+    // from `AhoraMs`. Both saturate: a count beyond the range of the count stays at its largest,
+    // a wait beyond the longest one is the longest one.
+    void Restaurar(qint64 Fallos, qint64 RestanteMs, qint64 AhoraMs);
 
 private:
     int fallos_ = 0;

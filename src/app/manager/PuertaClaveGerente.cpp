@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <limits>
 
 namespace {
 
@@ -31,6 +34,21 @@ QString RutaArchivo(const QString& carpeta)
     return QDir(carpeta).filePath(QString::fromLatin1(ArchivoEsperaClaveGerente));
 }
 
+// A whole number of the file; one beyond the range counts as the largest (or smallest) one, so
+// that a huge count keeps the wait instead of reading as none.
+qint64 Numero(const QByteArray& texto)
+{
+    bool ok = false;
+    const qint64 numero = texto.toLongLong(&ok);
+    if (ok)
+        return numero;
+    static const QRegularExpression entero(QStringLiteral("^[+-]?\\d+$"));
+    if (!entero.match(QString::fromLatin1(texto)).hasMatch())
+        return 0;
+    return texto.startsWith('-') ? std::numeric_limits<qint64>::min()
+                                 : std::numeric_limits<qint64>::max();
+}
+
 // "<wrong keys in a row> <milliseconds still to wait>"; a missing or unreadable file is no count.
 void Leer(TPuerta& puerta)
 {
@@ -41,7 +59,7 @@ void Leer(TPuerta& puerta)
     const QList<QByteArray> partes = archivo.readAll().simplified().split(' ');
     if (partes.size() != 2)
         return;
-    puerta.espera.Restaurar(partes[0].toInt(), partes[1].toLongLong(), MilisegundosMonotonos());
+    puerta.espera.Restaurar(Numero(partes[0]), Numero(partes[1]), MilisegundosMonotonos());
 }
 
 void Guardar(const TPuerta& puerta)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A moment of the monotonic clock, in milliseconds.
@@ -78,5 +80,39 @@ TEST(EsperaClaveGerente, UnaCuentaGuardadaSigueDesdeElNuevoReloj)
     espera.RegistrarFallo(20000);
     EXPECT_EQ(espera.SegundosRestantes(20000), 60);
 }
+
+// Counts read back from a file may be anything: none of them wraps around and ends the waits.
+struct CasoSaturacion : CasoTabla {
+    qint64 fallos;
+    qint64 restanteMs;
+    qint64 esperaAlRestaurar; // seconds
+    int fallosDespues; // after two more wrong keys
+    qint64 esperaDespues; // seconds, after them
+};
+
+const CasoSaturacion casosSaturacion[] = {
+    { { "CuentaMaxima" }, 2147483647, 0, 0, 2147483647, 900 },
+    { { "CuentaMasAllaDelEntero" }, 99999999999LL, 0, 0, 2147483647, 900 },
+    { { "CuentaNegativa" }, -5, 0, 0, 2, 0 },
+    { { "EsperaEnorme" }, 5, std::numeric_limits<qint64>::max(), 900, 7, 120 },
+    { { "EsperaNegativa" }, 5, std::numeric_limits<qint64>::min(), 0, 7, 120 },
+};
+
+class SaturacionEsperaTest : public ::testing::TestWithParam<CasoSaturacion> { };
+
+TEST_P(SaturacionEsperaTest, LaCuentaGuardadaSeSaturaYLaSiguienteClaveMalaEspera)
+{
+    TEsperaClaveGerente espera;
+    espera.Restaurar(GetParam().fallos, GetParam().restanteMs, Inicio);
+
+    EXPECT_EQ(espera.SegundosRestantes(Inicio), GetParam().esperaAlRestaurar);
+    espera.RegistrarFallo(Inicio);
+    espera.RegistrarFallo(Inicio);
+    EXPECT_EQ(espera.FallosSeguidos(), GetParam().fallosDespues);
+    EXPECT_EQ(espera.SegundosRestantes(Inicio), GetParam().esperaDespues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaturacionEsperaTest, ::testing::ValuesIn(casosSaturacion), NombreCaso);
 
 }

@@ -73,4 +73,23 @@ TEST_F(PuertaClaveGerenteTest, UnReinicioNoBorraLaEspera)
     EXPECT_EQ(Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 60 segundos.");
 }
 
+// A count kept at the largest number, or beyond it, keeps the lock-out: the next wrong key waits
+// the longest wait instead of wrapping around to no count at all.
+TEST_F(PuertaClaveGerenteTest, UnaCuentaEnormeNoLevantaLaEspera)
+{
+    for (const QByteArray& guardada :
+        { QByteArray("2147483647 0"), QByteArray("99999999999999999999999 0") }) {
+        SCOPED_TRACE(guardada.toStdString());
+        const TRelojMonotonoFijo reloj(70000000);
+        entorno.EscribirArchivo(ArchivoEsperaClaveGerente, guardada);
+        Arrancar();
+
+        EXPECT_EQ(Clave("Zq9x"), "¡La Clave gerente no es correcta!");
+        EXPECT_EQ(
+            Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 900 segundos.");
+        FijarRelojMonotono(70000000 + 899000);
+        EXPECT_EQ(Clave("Zq9x"), "Demasiadas claves incorrectas. Intente de nuevo en 1 segundos.");
+    }
+}
+
 }
