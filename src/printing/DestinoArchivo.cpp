@@ -40,16 +40,22 @@ void Publicar(const QString& temporal, const QString& final)
     }
 }
 
+// The largest job number; numbers kept by the spool stay below it, so the next one never wraps.
+constexpr qint64 NumeroMaximoSpool = 999'999'999'999'999'998;
+
 QString SiguienteArchivo(const QString& carpetaSpool, const QString& nombre)
 {
     CrearCarpetaPrivada(carpetaSpool);
     QDir carpeta(carpetaSpool);
     static const QRegularExpression numerado(QStringLiteral("^(\\d+)-"));
-    int ultimo = 0;
+    qint64 ultimo = 0;
     for (const QString& existente : carpeta.entryList(QDir::Files)) {
         const QRegularExpressionMatch m = numerado.match(existente);
-        if (m.hasMatch())
-            ultimo = std::max(ultimo, m.captured(1).toInt());
+        bool ok = false;
+        const qint64 numero = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
+        // A number out of the spool's range is not one of its jobs.
+        if (ok && numero <= NumeroMaximoSpool)
+            ultimo = std::max(ultimo, numero);
     }
     return carpeta.filePath(
         QStringLiteral("%1-%2").arg(ultimo + 1, 4, 10, QLatin1Char('0')).arg(nombre));

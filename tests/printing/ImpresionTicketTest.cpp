@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,26 @@ TEST_F(ImpresionTicketTest, LaNumeracionSigueTrasLosArchivosExistentes)
     EXPECT_EQ(Spool(),
         (QStringList { "0001-pagina.pdf", "0002-Printer Test.raw", "0003-pagina.pdf",
             "0004-Printer Test.raw" }));
+}
+
+// A job number at the end of a 32-bit count, or beyond any count, does not stop the spool: the
+// numbering goes on past the first and leaves the second out.
+TEST_F(ImpresionTicketTest, UnNumeroEnormeNoDetieneLosTrabajosSiguientes)
+{
+    for (const char* nombre :
+        { "2147483647-pagina.pdf", "99999999999999999999999-Printer Test.raw" }) {
+        QFile existente(spool.file(nombre));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    }
+    Ticket({ "uno" }, false, true);
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool(),
+        (QStringList { "2147483647-pagina.pdf", "2147483648-pagina.pdf",
+            "2147483649-Printer Test.raw", "2147483650-pagina.pdf", "2147483651-Printer Test.raw",
+            "99999999999999999999999-Printer Test.raw" }));
 }
 
 TEST_F(ImpresionTicketTest, SinImpresoraAsignadaAvisaYNoImprimeNada)
