@@ -16,19 +16,31 @@ namespace {
 const QString ErrorActualizacion = "Error al Validar actualización del Desconectado. "
                                    "LNUtilerias.ValidarActualizacionDesconectado: ";
 
-// The central services' host and the hosts the configuration names, lower-cased.
-QStringList HostsDescarga()
+// Where an update may come from: a host, lower-cased, and its https port.
+struct TOrigenDescarga {
+    QString host;
+    int puerto;
+    bool operator==(const TOrigenDescarga&) const = default;
+};
+
+constexpr int PuertoHttps = 443;
+
+// The central services' host on their port (443 when their address names none), and the
+// "host" or "host:port" entries of the configuration (443 when an entry names no port).
+QList<TOrigenDescarga> OrigenesDescarga()
 {
-    QStringList hosts;
-    // The host the service calls go to.
-    const QString servicios = QUrl(soap::DireccionBase(soap::Base::WSDL)).host().toLower();
-    if (!servicios.isEmpty())
-        hosts.append(servicios);
-    for (const QString& host : LeerValorConfiguracion(LNUtilerias::ClaveHostsActualizacion)
-                                   .split(u',', Qt::SkipEmptyParts))
-        if (!host.trimmed().isEmpty())
-            hosts.append(host.trimmed().toLower());
-    return hosts;
+    QList<TOrigenDescarga> origenes;
+    const QUrl servicios(soap::DireccionBase(soap::Base::WSDL));
+    if (!servicios.host().isEmpty())
+        origenes.append({ servicios.host().toLower(), servicios.port(PuertoHttps) });
+    for (const QString& entrada : LeerValorConfiguracion(LNUtilerias::ClaveHostsActualizacion)
+                                      .split(u',', Qt::SkipEmptyParts)) {
+        const QUrl origen(QStringLiteral("https://") + entrada.trimmed(), QUrl::StrictMode);
+        if (origen.isValid() && !origen.host().isEmpty() && origen.userInfo().isEmpty()
+            && origen.path().isEmpty() && !origen.hasQuery() && !origen.hasFragment())
+            origenes.append({ origen.host().toLower(), origen.port(PuertoHttps) });
+    }
+    return origenes;
 }
 
 }
@@ -37,7 +49,8 @@ bool LNUtilerias::DireccionDescargaPermitida(const QString& Direccion)
 {
     const QUrl url(Direccion, QUrl::StrictMode);
     const bool permitida = url.isValid() && url.scheme().toLower() == QLatin1String("https")
-        && HostsDescarga().contains(url.host().toLower());
+        && url.userInfo().isEmpty()
+        && OrigenesDescarga().contains({ url.host().toLower(), url.port(PuertoHttps) });
     // Percent-encoded, a hostile address cannot add lines of its own to the log.
     if (!permitida)
         EscribirLogExcepciones(

@@ -143,8 +143,8 @@ private:
         = { "https", "http", "ftp", "file", "javascript", "smb" };
 };
 
-// "{servicio}" stands for the host of the central services the station is configured with (the
-// fake's, 127.0.0.1).
+// "{servicio}" and "{puerto}" stand for the host and port of the central services the station is
+// configured with (the fake's, 127.0.0.1 and the port it listens on).
 struct CasoDescarga {
     const char* nombre;
     const char* url;
@@ -153,9 +153,22 @@ struct CasoDescarga {
 };
 
 const CasoDescarga casosDescarga[] = {
-    { "HttpsEnElHostDeLosServicios", "https://{servicio}/setup", "", true },
+    { "HttpsEnElHostYPuertoDeLosServicios", "https://{servicio}:{puerto}/setup", "", true },
     { "HttpsEnUnHostDeLaConfiguracion", "https://descargas.example.com/tovanel.exe",
         "otro.example.com, Descargas.Example.com", true },
+    { "ElPuerto443EsElDeUnHostSinPuerto", "https://descargas.example.com:443/tovanel.exe",
+        "descargas.example.com", true },
+    { "HttpsEnElPuertoConfigurado", "https://descargas.example.com:8443/tovanel.exe",
+        "descargas.example.com:8443", true },
+    { "OtroPuertoDelHostDeLosServiciosSeRechaza", "https://{servicio}:631/admin", "", false },
+    { "ElHostDeLosServiciosSinSuPuertoSeRechaza", "https://{servicio}/setup", "", false },
+    { "OtroPuertoDeUnHostConfiguradoSeRechaza", "https://descargas.example.com:8443/x",
+        "descargas.example.com", false },
+    { "ElPuerto443DeUnHostConPuertoSeRechaza", "https://descargas.example.com/x",
+        "descargas.example.com:8443", false },
+    { "UsuarioYClaveSeRechazan", "https://admin:secreto@{servicio}:{puerto}/setup", "", false },
+    { "UsuarioSinClaveSeRechaza", "https://admin@descargas.example.com/x", "descargas.example.com",
+        false },
     { "HttpSinCifrarSeRechaza", "http://x", "", false },
     { "HttpEnElHostDeLosServiciosSeRechaza", "http://{servicio}/setup", "", false },
     { "HttpsEnOtroHostSeRechaza", "https://other.host/", "", false },
@@ -180,8 +193,10 @@ TEST_P(DescargaActualizacionTest, DescargarAbreSoloHttpsEnLosHostsDeLaEstacion)
     if (*caso.hostsConfigurados)
         entorno.EscribirArchivo("Configuracion.ini",
             QByteArray("[Configuracion]\r\nHostsActualizacion=") + caso.hostsConfigurados + "\r\n");
-    const QString url = QString::fromUtf8(caso.url).replace(
-        "{servicio}", QUrl(central.DireccionBase(soap::Base::WSDL)).host());
+    const QUrl servicios(central.DireccionBase(soap::Base::WSDL));
+    const QString url = QString::fromUtf8(caso.url)
+                            .replace("{servicio}", servicios.host())
+                            .replace("{puerto}", QString::number(servicios.port()));
     wsSeguridad::EActualizaDesconectado respuesta;
     respuesta.Actualizar = true;
     respuesta.UrlDescarga = url;
