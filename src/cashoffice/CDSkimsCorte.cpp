@@ -88,7 +88,7 @@ void CalcularEfectivoEnCaja(const TVentanaCorte& Ventana)
     EfectivoAEntregarCorte = 0;
     CantidadSkimsCorte = 0;
     const double ventas = EfectivoVentas(Ventana);
-    const double devoluciones = CDCorteCaja::SumarDevolucionesEfectivoCorte(Ventana);
+    const double devoluciones = CDCorteCaja::SumarDevolucionesEfectivoCorte(0, Ventana);
     SkimsTurno(Ventana);
     EfectivoAEntregarCorte = TotalDepositosCorte + ventas - TotalRetirosCorte - devoluciones;
 }

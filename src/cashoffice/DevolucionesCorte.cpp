@@ -1,12 +1,15 @@
 #include "cashoffice/DevolucionesCorte.h"
 
 #include "app/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 
 namespace {
 
-// The refunds of the window, on IdsDevoluciones aliased as d: a return is paid back in cash when
-// a sale it takes lines from carries a cash charge.
+const QString Efectivo = QStringLiteral("Efectivo");
+
+// The refunds of the window, on IdsDevoluciones aliased as d: a return is paid back when a sale
+// it takes lines from was charged at once.
 const QString CondicionReembolsos = QStringLiteral(
     "d.IdEstatusDevolucion = 2 AND COALESCE(d.CorteCaja, 0) = 0 AND d.IdCaja = "
     ":PIdCajaDevolucion AND d.IdEmpresa = :PIdEmpresa AND EXISTS (SELECT 1 FROM "
@@ -20,39 +23,89 @@ void EnlazarReembolsos(TConsulta& consulta, const TVentanaCorte& ventana)
     consulta.ParamByName("PIdEmpresa").SetAsInteger(ventana.IdEmpresa);
 }
 
+// What each payment form of sale `idVenta` kept, in the base currency.
+QMap<QString, double> FormasDeVenta(TConsulta& pagos, int idVenta)
+{
+    pagos.ParamByName("PIdVenta").SetAsInteger(idVenta);
+    QMap<QString, double> formas;
+    for (pagos.Open(); !pagos.Eof(); pagos.Next())
+        formas[pagos.Fields(0).AsString()] += pagos.Fields(1).AsFloat();
+    return formas;
+}
+
 }
 
 namespace CDCorteCaja {
 
-std::vector<TDevolucionCorte> ObtenerDevolucionesEfectivoCorte(const TVentanaCorte& Ventana)
+QMap<QString, double> RepartirReembolso(double Importe, const QMap<QString, double>& Formas)
 {
-    TConsulta consulta(DatosBrivalaVR(),
-        "SELECT d.Serie, d.Folio, COALESCE(d.ImporteTotal, 0) AS Importe FROM IdsDevoluciones d "
-        "WHERE "
-            + CondicionReembolsos + " ORDER BY d.IdDevolucionLocal");
-    EnlazarReembolsos(consulta, Ventana);
+    double base = 0;
+    for (const double importe : Formas)
+        if (importe > 0)
+            base += importe;
+    if (base <= 0)
+        return { { Efectivo, Importe } };
+    QMap<QString, double> partes;
+    double resto = Importe;
+    QString ultima;
+    for (auto it = Formas.cbegin(); it != Formas.cend(); ++it) {
+        if (it.value() <= 0)
+            continue;
+        const double parte = RedondearDecimalesEmpresa(Importe * it.value() / base);
+        partes[it.key()] = parte;
+        resto -= parte;
+        ultima = it.key();
+    }
+    partes[ultima] = RedondearDecimalesEmpresa(partes[ultima] + resto);
+    return partes;
+}
+
+std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
+{
+    TConsulta lineas(DatosBrivalaVR(),
+        "SELECT d.Serie, d.Folio, pd.IDPEd AS IdVenta, SUM(COALESCE(dd.Importe, 0)) AS Importe "
+        "FROM IdsDevoluciones d INNER JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
+        "d.IdDevolucionLocal INNER JOIN IdsPedidosDetalle pd ON pd.ID = dd.IdDetallePedido WHERE "
+            + (IdCorte == 0 ? CondicionReembolsos : QStringLiteral("d.IdCorteCaja = :PIdCorte"))
+            + " GROUP BY d.IdDevolucionLocal, d.Serie, d.Folio, pd.IDPEd ORDER BY "
+              "d.IdDevolucionLocal, pd.IDPEd");
+    if (IdCorte == 0)
+        EnlazarReembolsos(lineas, Ventana);
+    else
+        lineas.ParamByName("PIdCorte").SetAsInteger(IdCorte);
+    TConsulta pagos(DatosBrivalaVR(),
+        "SELECT TipoPago, ImporteMovimiento * (CASE WHEN COALESCE(ValorTipoCambio, 0) = 0 THEN 1 "
+        "ELSE ValorTipoCambio END) - COALESCE(CambioVenta, 0) FROM idsMovtosVentas WHERE "
+        "TipoMovimiento = 'A' AND IdVenta = :PIdVenta");
     std::vector<TDevolucionCorte> devoluciones;
-    for (consulta.Open(); !consulta.Eof(); consulta.Next())
-        devoluciones.push_back({ consulta.FieldByName("Serie").AsString() + "-"
-                + consulta.FieldByName("Folio").AsString(),
-            consulta.FieldByName("Importe").AsFloat() });
+    for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
+        const QString folio
+            = lineas.FieldByName("Serie").AsString() + "-" + lineas.FieldByName("Folio").AsString();
+        const QMap<QString, double> partes
+            = RepartirReembolso(lineas.FieldByName("Importe").AsFloat(),
+                FormasDeVenta(pagos, lineas.FieldByName("IdVenta").AsInteger()));
+        for (auto it = partes.cbegin(); it != partes.cend(); ++it)
+            devoluciones.push_back({ folio, it.key(), it.value() });
+    }
     return devoluciones;
 }
 
-double SumarDevolucionesEfectivoCorte(const TVentanaCorte& Ventana)
+double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana)
 {
     double suma = 0;
-    for (const TDevolucionCorte& d : ObtenerDevolucionesEfectivoCorte(Ventana))
-        suma += d.Importe;
+    for (const TDevolucionCorte& d : ObtenerDevolucionesCorte(IdCorte, Ventana))
+        if (d.FormaPago == Efectivo)
+            suma += d.Importe;
     return suma;
 }
 
-int MarcarDevolucionesCorte(const TVentanaCorte& Ventana)
+int MarcarDevolucionesCorte(const TVentanaCorte& Ventana, int IdCorte)
 {
     TConsulta marca(DatosBrivalaVR(),
-        "UPDATE IdsDevoluciones SET CorteCaja = 1 WHERE IdDevolucionLocal IN (SELECT "
-        "d.IdDevolucionLocal FROM IdsDevoluciones d WHERE "
+        "UPDATE IdsDevoluciones SET CorteCaja = 1, IdCorteCaja = :PIdCorte WHERE "
+        "IdDevolucionLocal IN (SELECT d.IdDevolucionLocal FROM IdsDevoluciones d WHERE "
             + CondicionReembolsos + ")");
+    marca.ParamByName("PIdCorte").SetAsInteger(IdCorte);
     EnlazarReembolsos(marca, Ventana);
     return int(marca.ExecSQL());
 }

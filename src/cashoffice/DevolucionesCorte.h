@@ -2,27 +2,39 @@
 
 #include "cashoffice/VentanaCorte.h"
 
+#include <QMap>
 #include <QString>
 
 #include <vector>
 
-// The cash refunds a cut hands back: confirmed returns (status 2) of the window's company and of
-// its returns register (IdCajaDevolucion) not yet in a cut, whose sales were paid in cash. Each
-// refunds its ImporteTotal, taxes included, in the base currency. Database errors reach the
-// caller.
+// The refunds a cut hands back: confirmed returns (status 2) of the window's company and of its
+// returns register (IdCajaDevolucion) not yet in a cut, whose sales were paid at once (no credit
+// sale: its return lowers a debt). A refund leaves through the forms its sale was paid with, in
+// the base currency: each sale's share of the return is split over the sale's payment forms in
+// proportion to what each kept (amount at its rate less the change handed back), so only the
+// cash part ("Efectivo", in any currency) leaves the drawer. Database errors reach the caller.
 namespace CDCorteCaja {
 
 struct TDevolucionCorte {
     QString Folio; // series and folio, "D-10"
+    QString FormaPago; // "Efectivo", "Tarjeta", ...
     double Importe = 0;
 };
 
-std::vector<TDevolucionCorte> ObtenerDevolucionesEfectivoCorte(const TVentanaCorte& Ventana);
+// The refunds of a new cut (IdCorte 0: those of the window) or those stored cut IdCorte counted,
+// by return, then by form.
+std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana);
 
-// Their amounts added up.
-double SumarDevolucionesEfectivoCorte(const TVentanaCorte& Ventana);
+// The cash part of those refunds added up.
+double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana);
 
-// Marks them as cut (CorteCaja 1), inside the cut's transaction; returns how many.
-int MarcarDevolucionesCorte(const TVentanaCorte& Ventana);
+// Marks the window's refunds as counted by cut IdCorte (CorteCaja 1), inside the cut's
+// transaction; returns how many.
+int MarcarDevolucionesCorte(const TVentanaCorte& Ventana, int IdCorte);
+
+// `Importe` split over the forms in proportion to their amounts (forms of no positive amount
+// take nothing), each part rounded to the company's decimals and the last taking what is left so
+// the parts add up to `Importe`; all of it in cash when no form has a positive amount.
+QMap<QString, double> RepartirReembolso(double Importe, const QMap<QString, double>& Formas);
 
 }

@@ -72,8 +72,7 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add("");
     memo.Add(Regla());
     ObtenerSkimsparaCorte(idCorte, turno);
-    if (idCorte == 0)
-        EscribirDevolucionesCorte(ventana);
+    EscribirDevolucionesCorte(idCorte, ventana);
     memo.Add("");
     memo.Add(Regla());
     memo.Add("");

@@ -147,9 +147,9 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
             if (p.Cambio != 0)
                 totales[base] -= p.Cambio;
         }
-        if (Pagos.IdCorte() == 0)
-            for (const TDevolucionCorte& d : ObtenerDevolucionesEfectivoCorte(Pagos.Ventana()))
-                totales[base] -= d.Importe;
+        const double reembolsos = SumarDevolucionesEfectivoCorte(Pagos.IdCorte(), Pagos.Ventana());
+        if (reembolsos != 0)
+            totales[base] -= reembolsos;
         const TTurno turno = TurnoDelCorte(Pagos.IdCorte(), Turno);
         for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
             const QString clave = descripcion(s.ClaveMoneda) + "/" + s.ClaveMoneda;
@@ -298,19 +298,31 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 
 }
 
-void EscribirDevolucionesCorte(const TVentanaCorte& Ventana)
+void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
 {
-    const std::vector<CDCorteCaja::TDevolucionCorte> devoluciones
-        = CDCorteCaja::ObtenerDevolucionesEfectivoCorte(Ventana);
-    if (devoluciones.empty())
+    QMap<QString, std::vector<CDCorteCaja::TDevolucionCorte>> porForma;
+    double total = 0;
+    for (const CDCorteCaja::TDevolucionCorte& d :
+        CDCorteCaja::ObtenerDevolucionesCorte(IdCorte, Ventana)) {
+        porForma[d.FormaPago].push_back(d);
+        total += d.Importe;
+    }
+    if (porForma.isEmpty())
         return;
     TMemoFormato& memo = MemoFormato();
+    const auto linea = [](const QString& texto, double importe) {
+        return Izq(Izq(texto, 20) + " " + Der(TextoDinero(MascaraMoneda, importe), 18), 40);
+    };
     memo.Add("");
     memo.Add(Centro("== DEVOLUCIONES ==", 24));
     memo.Add("");
-    for (const CDCorteCaja::TDevolucionCorte& d : devoluciones)
-        memo.Add(
-            Izq(Izq(d.Folio, 20) + " " + Der(TextoDinero(MascaraMoneda, d.Importe), 18), 40));
+    for (auto it = porForma.cbegin(); it != porForma.cend(); ++it) {
+        memo.Add(Izq(it.key(), 40));
+        for (const CDCorteCaja::TDevolucionCorte& d : it.value())
+            memo.Add(linea(d.Folio, d.Importe));
+    }
+    memo.Add("");
+    memo.Add(linea("Total Devoluciones", total));
 }
 
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)

@@ -6,8 +6,9 @@
 
 // The sections of the cash-cut ticket, each appended to MemoFormato. A cut id of 0 reads the
 // window of a new cut (the payments it counts, CondicionPagosCorte; the window's company names
-// the currencies and sellers); any other id reads the sales stored for that cut. The payment sections share the cut's payments (TPagosCorte), read once per ticket.
-// Each writer logs its own error and leaves the lines already written; the ticket goes on.
+// the currencies and sellers); any other id reads the sales stored for that cut. The payment
+// sections share the cut's payments (TPagosCorte), read once per ticket. Each writer logs its own
+// error and leaves the lines already written; the ticket goes on.
 namespace CDCorteCaja {
 
 // Cash to deliver per currency: the cash received in each currency, the change it took out of
@@ -35,5 +36,6 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 // concept, currency and rate. Errors leave the section as far as it got, silently.
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto);
 
-// The cash refunds of a new cut's window, one line each, when it has any.
-void EscribirDevolucionesCorte(const TVentanaCorte& Ventana);
+// The refunds of a new cut's window (IdCorte 0) or of stored cut IdCorte, when it has any: under
+// each payment form its returns' parts, then their total.
+void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana);

@@ -90,7 +90,7 @@ int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValores
     const int idCorte = InsertarEncabezado(Caja, Almacen, Valores, IdTurno, Ventana);
     CopiarPagos(idCorte, Ventana);
     const int ventas = AgregarDetallesCorteCaja(idCorte, Ventana);
-    MarcarDevolucionesCorte(Ventana);
+    MarcarDevolucionesCorte(Ventana, idCorte);
     const int contadas = int(Valores.VentasCompletadas + Valores.VentasCanceladas);
     if (ventas != contadas)
         throw EDatabaseError(

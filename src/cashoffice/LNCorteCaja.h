@@ -13,7 +13,7 @@ namespace LNCorteCaja {
 using CDCorteCaja::AgregarDetallesCorteCaja;
 using CDCorteCaja::GenerarCorteCaja;
 using CDCorteCaja::GuardarCorteCaja;
-using CDCorteCaja::ObtenerDevolucionesEfectivoCorte;
+using CDCorteCaja::ObtenerDevolucionesCorte;
 using CDCorteCaja::ObtenerFechaUltimoCorte;
 using CDCorteCaja::ObtenerFormasdePagoPorVendedor;
 using CDCorteCaja::ObtenerTotalAEntregarPorMoneda;

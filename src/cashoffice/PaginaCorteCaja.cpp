@@ -312,7 +312,7 @@ void TPaginaCorteCaja::AceptarCorte()
     LNCorteCaja::CalcularEfectivoEnCaja(ventana);
     if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && CantidadSkimsCorte == 0
         && LNCorteCaja::ContarPagosPosterioresCorte(ventana) == 0
-        && LNCorteCaja::ObtenerDevolucionesEfectivoCorte(ventana).empty()) {
+        && LNCorteCaja::ObtenerDevolucionesCorte(0, ventana).empty()) {
         ShowMessage("No se encontraron registros de ventas o movimientos de efectivo para aplicar "
                     "corte");
         return;

@@ -290,9 +290,10 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
             ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
             venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
+    // Taxes folded into the price raise the discounted subtotal by their per-unit amount.
     if (impuestos.PrecioConImpuestos != p) {
+        s = RedondearDecimalesEmpresa(s + (impuestos.PrecioConImpuestos - p) * q);
         p = impuestos.PrecioConImpuestos;
-        s = RedondearDecimalesEmpresa(p * q);
     }
     TDetalleDevolucion d;
     d.IdProducto = venta.IdProducto;

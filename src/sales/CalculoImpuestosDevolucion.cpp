@@ -45,11 +45,13 @@ namespace {
 
 TImpuestosDevolucion CalcularImpuestosDevolucion(const TProducto& AProducto,
     const TCliente& ACliente, const QString& ClaveRegimenFiscal, double Cantidad,
-    double CantidadBase, double PrecioUnitario, double, double PorcentajeCategoria,
-    double PorcentajeGlobal, double TipoCambioDevolucion, double TipoCambioPrecio,
-    const QString& BuscarImpuestosEn)
+    double CantidadBase, double PrecioUnitario, double PorcentajeDescuento,
+    double PorcentajeCategoria, double PorcentajeGlobal, double TipoCambioDevolucion,
+    double TipoCambioPrecio, const QString& BuscarImpuestosEn)
 {
-    const double descuentos = (1 - PorcentajeCategoria / 100) * (1 - PorcentajeGlobal / 100);
+    // The customer paid the taxes of the discounted amount: the line's own discount counts too.
+    const double descuentos = (1 - PorcentajeDescuento / 100) * (1 - PorcentajeCategoria / 100)
+        * (1 - PorcentajeGlobal / 100);
     const double base = Cantidad * PrecioUnitario * descuentos;
     const double P = RedondearDecimalesEmpresa(PrecioUnitario);
     TLineaImpuestos linea { ACliente.DesglosarImpuestos, AProducto.DesglosarImpuestos,

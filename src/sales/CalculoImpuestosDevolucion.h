@@ -16,8 +16,8 @@ struct TImpuestosDevolucion {
 };
 
 // The net tax amount of a returned product line. The base is Cantidad x PrecioUnitario after the
-// price-category and global discounts (0.000001 when that is 0); the first discount has no
-// effect. Quotas convert by TipoCambioPrecio / TipoCambioDevolucion. Amounts of the "Afecta
+// line's, the price-category and the global discounts (0.000001 when that is 0), as the sale
+// taxed it. Quotas convert by TipoCambioPrecio / TipoCambioDevolucion. Amounts of the "Afecta
 // SubTotal" lines are rounded as computed and only their broken-down ones count in the result;
 // every "No Afecta SubTotal" line counts. A withheld amount counts only for a price above 0.
 // Tax lines are always read. Throws on a return rate of 0 for a quota line.

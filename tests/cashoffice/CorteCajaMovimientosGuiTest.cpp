@@ -12,6 +12,7 @@
 #include "sales/VentaDePrueba.h"
 #include "support/ImpresionQt.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -148,10 +149,11 @@ protected:
         bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
                     "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (7, 'Trasladado', 'IVA', "
                     "'Tasa', 0.16, 'Desglosar', 'Afecta SubTotal', 1)");
-        bd.Ejecutar("INSERT INTO IdsPedidos (ID, NumeroOrden, Serie, FolioVenta, Fecha, IdEstatus, "
-                    "IdCaja, IdAlmacen, CorteCajaRealizado, IdVendedor, ValorTipoCambio, IdEmpresa, "
-                    "IDCliente, ClaveMonedaBase) VALUES (30, 'E30', 'E', '30', '2024-03-05 "
-                    "12:30:00', 2, 3, 5, 0, 20, 1, 1, 9, 'MXN')");
+        bd.Ejecutar(
+            "INSERT INTO IdsPedidos (ID, NumeroOrden, Serie, FolioVenta, Fecha, IdEstatus, "
+            "IdCaja, IdAlmacen, CorteCajaRealizado, IdVendedor, ValorTipoCambio, IdEmpresa, "
+            "IDCliente, ClaveMonedaBase) VALUES (30, 'E30', 'E', '30', '2024-03-05 "
+            "12:30:00', 2, 3, 5, 0, 20, 1, 1, 9, 'MXN')");
         bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
                     "PrecioUnitario, Total, Baja, ClaveUnidad, ClaveUnidadBase, "
                     "PrecioUnitarioOriginal, ValorTipoCambioPrecio) VALUES (31, 30, 7, 1, 13.5, "
@@ -209,8 +211,8 @@ TEST_F(CorteDevolucionLecheGuiTest, ElReembolsoBajaElEfectivoAEntregar)
         QStringList { Cabecera("Total a Entregar: ", "$ 0.00") });
     // Under "== DEVOLUCIONES ==": the return's series and folio, its amount right-aligned.
     EXPECT_EQ(LineasTicket("D-10 "),
-        QStringList { QString("D-10").leftJustified(20) + " " + QString("$15.66").rightJustified(18)
-            + " " });
+        QStringList {
+            QString("D-10").leftJustified(20) + " " + QString("$15.66").rightJustified(18) + " " });
     EXPECT_EQ(bd.Filas("SELECT CorteCaja FROM IdsDevoluciones"), QStringList { "1" });
 }
 
@@ -229,5 +231,145 @@ TEST_F(CorteDevolucionLecheGuiTest, UnCorteHechoSoloDelReembolsoLoEntregaUnaVez)
             "No se encontraron registros de ventas o movimientos de efectivo para aplicar corte" });
     EXPECT_EQ(Cortes(), 3);
 }
+
+struct CasoReembolso {
+    const char* nombre;
+    std::vector<TPagoCapturado> pagos;
+    double saldo; // below 0: the change handed back in pesos
+    bool credito;
+    const char* entregar; // "Total a Entregar" of the two o'clock cut
+    const char* devoluciones; // the cut ticket's refunds section, blanks collapsed
+};
+
+// Three bags at 100.00 with 10 % off and 16 % IVA (270.00 + 43.20 = 313.20) sold on register 3
+// at 12:30 through the store, after the noon cut, and paid as the case says. At 13:00 two bags
+// come back through the returns screen: 2 x 90.00 x 1.16 = 208.80. The refund leaves through the
+// form the sale was paid with, so only its cash part leaves the drawer; the two o'clock cut
+// lists it under that form and its reprint prints the same ticket.
+class CorteReembolsoPorFormaGuiTest : public CorteCajaMovimientosGuiTest,
+                                      public ::testing::WithParamInterface<CasoReembolso> {
+protected:
+    void SetUp() override
+    {
+        CorteCajaMovimientosGuiTest::SetUp();
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieFactura = 'F', FolioFactura = '1' "
+                    "WHERE IdInfoVendedor = 20");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1, "Caja Centro Norte", "Dev Centro");
+        ventana.tbitemConfPrincipal->chbxIncluirDetallesVentaCc->setChecked(true);
+        Cortar(12);
+        ASSERT_EQ(Cortes(), 1);
+        Tasa(1, 17.5, "05/03/2024 00:00:00");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, IdEmpresa) "
+                    "VALUES (8, 8, 'BOLSA-1', 'Bolsa de yute', 1)");
+        bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                    "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (8, 'Trasladado', 'IVA', "
+                    "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+        FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(12, 30)));
+        const CasoReembolso& c = GetParam();
+        TVentaPorGuardar venta = VentaDePrueba();
+        TPedidoDetalle bolsas = LineaDePrueba(8, 3, 313.2);
+        bolsas.PrecioUnitario = 100;
+        bolsas.PrecioUnitarioOriginal = 100;
+        bolsas.PorcentajeDescuento = 10;
+        bolsas.ImporteDescuento = 30;
+        bolsas.SubTotal = 270;
+        bolsas.CantidadBase = 3;
+        bolsas.ValorTipoCambioPrecio = 1;
+        venta.Detalles = { bolsas };
+        venta.Impuestos = { { "IVA 16% $", 43.2 } };
+        venta.Total = 313.2;
+        venta.Credito = c.credito;
+        venta.Pagos = c.pagos;
+        venta.SaldoPorPagar = c.credito ? 313.2 : c.saldo;
+        const int id = GuardarVenta(venta);
+        ASSERT_GT(id, 0);
+        const QStringList folio
+            = bd.Filas(QString("SELECT Serie, FolioVenta FROM IdsPedidos WHERE ID = %1").arg(id))
+                  .value(0)
+                  .split(u'|');
+        FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(13, 0)));
+        DatosDevoluciones::AbrirDevoluciones(ventana);
+        TPaginaDevoluciones* pagina = ventana.tbDevoluciones;
+        pagina->edtSerieVentaDevolucion->setText(folio.value(0));
+        pagina->edtFolioVentaDevolucion->setText(folio.value(1));
+        pagina->btnBuscarVentaDevolucion->click();
+        pagina->spdbtnBuscarArticulosDevolucion->click();
+        pagina->strgrdBuscarProductoVentaDev->setCurrentCell(0, 0);
+        pagina->btnAceptarProductosDevoluciones->click();
+        pagina->edtCantidadProductoDevoluciones->setText("2");
+        pagina->spdbtnAgregarProductoDevolucion->click();
+        pagina->btnConfirmarDevolucion->click();
+        pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+        ASSERT_EQ(bd.Filas("SELECT IdEstatusDevolucion, ImporteTotal FROM IdsDevoluciones"),
+            QStringList { "2|208.8" });
+    }
+
+    // The ticket's refunds section without its blank lines, blanks collapsed.
+    static QString SeccionDevoluciones(const QStringList& ticket)
+    {
+        const qsizetype inicio = ticket.indexOf(QRegularExpression(".*== DEVOLUCIONES ==.*"));
+        QStringList filas;
+        for (qsizetype i = inicio + 1; inicio >= 0 && i < ticket.size(); ++i) {
+            const QString fila = ticket[i].simplified();
+            if (fila.isEmpty())
+                continue;
+            filas << fila;
+            if (fila.startsWith("Total Devoluciones"))
+                break;
+        }
+        return filas.join(u'|');
+    }
+
+    // The ticket from its cut date on: what an original and its reprint share.
+    static QStringList DesdeFechaCorte(const QStringList& ticket)
+    {
+        return ticket.mid(ticket.indexOf(QRegularExpression("^Fecha Corte: .*")));
+    }
+};
+
+TEST_P(CorteReembolsoPorFormaGuiTest, ElReembolsoSaleporLaFormaDePagoDeLaVenta)
+{
+    const CasoReembolso& c = GetParam();
+    ASSERT_EQ(Cortar(14), QStringList { "Corte realizado correctamente." });
+    ASSERT_EQ(Cortes(), 2);
+    const QStringList original = MemoFormato().Lines();
+    EXPECT_EQ(LineasTicket("Total a Entregar: "),
+        QStringList { Cabecera("Total a Entregar: ", c.entregar) });
+    EXPECT_EQ(SeccionDevoluciones(original).toStdString(), c.devoluciones);
+    // A refund is counted by one cut; a credit sale's return refunds nothing.
+    EXPECT_EQ(
+        bd.Filas("SELECT CorteCaja FROM IdsDevoluciones"), QStringList { c.credito ? "0" : "1" });
+
+    const int idCorte = bd.Filas("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0).toInt();
+    ASSERT_TRUE(LNCorteCaja::GenerarCorteCaja(idCorte, LNCorteCaja::VentanaCorteActual(), 0));
+    const QStringList reimpresion = MemoFormato().Lines();
+    EXPECT_EQ(reimpresion.value(0), "  *** REIMPRESIÓN ***  ");
+    EXPECT_EQ(DesdeFechaCorte(reimpresion).join(u'\n').toStdString(),
+        DesdeFechaCorte(original).join(u'\n').toStdString());
+}
+
+// Cash in 313.20 less the 208.80 refund: 104.40. Dollars: 20 x 17.50 = 350.00 less 36.80 of
+// change in pesos is the same 313.20. Card and transfer: no cash in, none out. Mixed: 50.00 cash
+// (13.20 kept after the 36.80 of change) and 300.00 by card; the refund is 208.80 / 313.20 = 2/3
+// of each: 8.80 in cash and 200.00 by card, so 13.20 - 8.80 = 4.40 stays. Credit: nothing was
+// paid, the return lowers the debt and no money moves.
+INSTANTIATE_TEST_SUITE_P(Casos, CorteReembolsoPorFormaGuiTest,
+    ::testing::Values(
+        CasoReembolso { "EfectivoConCambio", { { "Efectivo", "MXN", "400", "" } }, -86.8, false,
+            "$ 104.40", "Efectivo|D-10 $208.80|Total Devoluciones $208.80" },
+        CasoReembolso { "Tarjeta", { { "Tarjeta", "MXN", "313.20", "1234" } }, 0, false, "$ 0.00",
+            "Tarjeta|D-10 $208.80|Total Devoluciones $208.80" },
+        CasoReembolso { "Transferencia", { { "Transferencia", "MXN", "313.20", "T-9" } }, 0, false,
+            "$ 0.00", "Transferencia|D-10 $208.80|Total Devoluciones $208.80" },
+        CasoReembolso { "DolaresConCambioEnPesos", { { "Dólar", "USD", "20", "" } }, -36.8, false,
+            "$ 104.40", "Efectivo|D-10 $208.80|Total Devoluciones $208.80" },
+        CasoReembolso { "Mixto",
+            { { "Efectivo", "MXN", "50", "" }, { "Tarjeta", "MXN", "300", "1234" } }, -36.8, false,
+            "$ 4.40", "Efectivo|D-10 $8.80|Tarjeta|D-10 $200.00|Total Devoluciones $208.80" },
+        CasoReembolso { "Credito", {}, 0, true, "$ 0.00", "" }),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }

@@ -1,3 +1,4 @@
+#include "cashoffice/DevolucionesCorte.h"
 #include "DevolucionesPrueba.h"
 #include "cashoffice/LNDevoluciones.h"
 
@@ -44,5 +45,41 @@ TEST_F(DevolucionesCorteTest, ElCorteCuentaLosReembolsosDeContadoUnaVez)
     LNDevoluciones::MarcarDevolucionEnCorte(otra);
     EXPECT_EQ(Contado(), QStringList());
 }
+
+struct CasoReparto {
+    const char* nombre;
+    double importe;
+    QMap<QString, double> formas;
+    QMap<QString, double> partes;
+};
+
+class RepartoReembolsoTest : public DevolucionesPrueba,
+                             public ::testing::WithParamInterface<CasoReparto> { };
+
+// The parts, worked by hand, always add up to the refund.
+TEST_P(RepartoReembolsoTest, LasPartesSumanElReembolso)
+{
+    const CasoReparto& c = GetParam();
+    const QMap<QString, double> partes = CDCorteCaja::RepartirReembolso(c.importe, c.formas);
+    ASSERT_EQ(partes.keys(), c.partes.keys());
+    for (auto it = c.partes.cbegin(); it != c.partes.cend(); ++it)
+        EXPECT_NEAR(partes.value(it.key()), it.value(), 1e-9) << it.key().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RepartoReembolsoTest,
+    ::testing::Values(
+        CasoReparto { "SinPagosTodoEnEfectivo", 208.8, {}, { { "Efectivo", 208.8 } } },
+        CasoReparto { "UnaForma", 50, { { "Tarjeta", 50 } }, { { "Tarjeta", 50 } } },
+        // 208.80 / 313.20 = 2/3 of 13.20 and of 300.00.
+        CasoReparto { "DosTerciosDeCadaForma", 208.8, { { "Efectivo", 13.2 }, { "Tarjeta", 300 } },
+            { { "Efectivo", 8.8 }, { "Tarjeta", 200 } } },
+        // A form that kept nothing (all of it went back as change) takes no part.
+        CasoReparto { "FormaSinImporteNoToma", 40, { { "Efectivo", 0 }, { "Transferencia", 80 } },
+            { { "Transferencia", 40 } } },
+        // 100 / 3 = 33.33 twice; the last form takes the 33.34 left.
+        CasoReparto { "ElUltimoTomaElResto", 100,
+            { { "Efectivo", 10 }, { "Tarjeta", 10 }, { "Transferencia", 10 } },
+            { { "Efectivo", 33.33 }, { "Tarjeta", 33.33 }, { "Transferencia", 33.34 } } }),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }

@@ -70,4 +70,71 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConIvaGuiTest,
         CasoImpuestos { "EnElPrecio", "No Desglosar" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoDescuento {
+    const char* nombre;
+    const char* desglosar; // how the 16 % IVA line shows
+    const char* aplicarEn;
+    const char* subTotal; // the grid's "Sub-Total" of the returned pieces
+};
+
+// Ana's cash sale C-7 of 3 bags at 100.00 with 10 % off and 16 % IVA: 3 x 90.00 = 270.00 plus
+// 43.20 of IVA, 313.20 paid. The IVA is charged on the discounted price, so two bags come back
+// with 2 x 90.00 x 1.16 = 208.80, never with IVA on the 200.00 before the discount (212.00).
+class DevolucionConDescuentoGuiTest : public PaginaDevolucionesGuiTest,
+                                      public ::testing::WithParamInterface<CasoDescuento> {
+protected:
+    void SetUp() override
+    {
+        PaginaDevolucionesGuiTest::SetUp();
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1, "Caja 1");
+        bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
+                    "VALUES (10, 1, 'M1', 'Mochila')");
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
+                                   "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
+                                   "(10, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', '%2', 1)")
+                        .arg(QString::fromLatin1(GetParam().desglosar),
+                            QString::fromLatin1(GetParam().aplicarEn)));
+        bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
+                    "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
+                    "Pendiente) VALUES (7, '2', 3, 'C-7', 'C', '7', 1, '', 1, "
+                    "'2026-05-15 09:00:00', 1, '0')");
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
+                    "PrecioUnitario, PrecioUnitarioOriginal, PorcDescuento, ImporteDescuento, "
+                    "SubTotal, Total, ClaveUnidad, ClaveUnidadBase, CantidadBase, "
+                    "ValorTipoCambioPrecio) VALUES (71, 7, 10, 3, 100, 100, 10, 30, 270, 313.2, "
+                    "'PZA', 'PZA', 3, 1)");
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
+                    "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 7, 2)");
+    }
+};
+
+TEST_P(DevolucionConDescuentoGuiTest, ElIvaSeDevuelveSobreElPrecioConDescuento)
+{
+    Tomar(QStringLiteral("7"), QStringLiteral("C"));
+    Devolver(QStringLiteral("2"));
+    ASSERT_EQ(mensajes.Textos(), QStringList());
+
+    QTableWidget* grid = pagina->strgrddevoluciones;
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 5)->text().toStdString(), "10.00");
+    EXPECT_EQ(grid->item(0, 6)->text().toStdString(), GetParam().subTotal);
+    EXPECT_EQ(grid->item(0, 7)->text().toStdString(), "$208.80");
+    EXPECT_EQ(pagina->lblTotalDevolucion->text().toStdString(), "208.80");
+    EXPECT_EQ(bd.Filas("SELECT ImporteDesc, Importe FROM IdsDevolucionesDetalle"),
+        QStringList({ "20|208.8" }));
+    EXPECT_EQ(bd.Filas("SELECT ImporteTotal FROM IdsDevoluciones"), QStringList({ "208.8" }));
+}
+
+// Broken down, the sub-total is 2 x 90.00 = 180.00; folded into the price it already holds the
+// 28.80 of IVA.
+INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConDescuentoGuiTest,
+    ::testing::Values(
+        CasoDescuento { "DesglosadoAfecta", "Desglosar", "Afecta SubTotal", "$180.00" },
+        CasoDescuento { "DesglosadoNoAfecta", "Desglosar", "No Afecta SubTotal", "$180.00" },
+        CasoDescuento { "EnElPrecio", "No Desglosar", "Afecta SubTotal", "$208.80" }),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 }

@@ -28,6 +28,7 @@ struct CasoDevolucion : CasoTabla {
     double precioConImpuestos;
     QMap<QString, double> totales;
     int decimales = 2; // of the company
+    double linea = 0; // the sale line's own discount percentage
 };
 
 class DevolucionTest : public EstacionImpuestos,
@@ -51,8 +52,8 @@ TEST_P(DevolucionTest, ResultadoPrecioYTotales)
 
     const LNProductosImpuestos::TImpuestosDevolucion resultado
         = LNProductosImpuestos::CalcularImpuestosDevolucion(producto, TCliente {}, "601",
-            c.cantidad, c.cantidadBase, c.precio, 30, c.categoria, c.global, c.tipoCambioDevolucion,
-            c.tipoCambioPrecio, Propio);
+            c.cantidad, c.cantidadBase, c.precio, c.linea, c.categoria, c.global,
+            c.tipoCambioDevolucion, c.tipoCambioPrecio, Propio);
 
     EXPECT_NEAR(resultado.Impuestos, c.resultado, 1e-9);
     EXPECT_NEAR(resultado.PrecioConImpuestos, c.precioConImpuestos, 1e-9);
@@ -70,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionTest,
         // 2 x 50 less 10 % of category and 10 % global: base 81.
         CasoDevolucion { { "BaseConDescuentosDeCategoriaYGlobal" }, { IVA16 }, 2, 1, 50, 10, 10, 1,
             1, 12.96, 50, { { "TrasladadoIVA0.16", 12.96 } } },
+        // 2 x 100 less the line's 10 %: the IVA of 180.00 is 28.80, not the 32.00 of 200.00.
+        CasoDevolucion { { "BaseConDescuentoDeLinea" }, { IVA16 }, 2, 2, 100, 0, 0, 1, 1, 28.8, 100,
+            { { "TrasladadoIVA0.16", 28.8 } }, 2, 10 },
+        // The three discounts one after the other: 2 x 50 x 0.9 x 0.9 x 0.9 = 72.90; 16 % of it
+        // is 11.664, rounded to 11.66.
+        CasoDevolucion { { "BaseConLosTresDescuentos" }, { IVA16 }, 2, 2, 50, 10, 10, 1, 1, 11.66,
+            50, { { "TrasladadoIVA0.16", 11.66 } }, 2, 10 },
         // The folded IEPS raises the IVA base but is not counted in the result.
         CasoDevolucion { { "AfectaSinDesglosarNoCuentaEnElResultado" },
             { "'Trasladado', 'IEPS', 'Tasa', 0.08, 'No Desglosar', 'Afecta SubTotal', 1", IVA16 },

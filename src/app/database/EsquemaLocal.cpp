@@ -193,7 +193,7 @@ const TTablaLocal tablas[] = {
         "INTEGER, IdEmpresa INTEGER, IdDevolucionWeb INTEGER, FechaHoraAlta TEXT, "
         "FechaHoraTermino TEXT, EnviadoWeb INTEGER, FechaHoraEnvioWeb TEXT, "
         "ClaveMonedaExtranjera TEXT, ValorTipocambio REAL, Serie TEXT, Folio INTEGER, IdCaja "
-        "INTEGER, CorteCaja INTEGER)" },
+        "INTEGER, CorteCaja INTEGER, IdCorteCaja INTEGER)" },
     { "IdsDevolucionesDetalle", 37, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsDevolucionesDetalle (IdDevolucionDetalleLocal INTEGER "
         "PRIMARY KEY AUTOINCREMENT, IdDetalleDevolucionWeb INTEGER, IdDevolucion INTEGER, "
@@ -388,6 +388,8 @@ const char* const indices[] = {
 
 const TColumnaAnadida anadidas[] = {
     { "IdsPedidos", "DiasCredito", "INTEGER" },
+    // The cash cut that counted a refund, so that its reprint lists it again.
+    { "IdsDevoluciones", "IdCorteCaja", "INTEGER" },
 };
 
 // Table, condition. A sale counts until its header went up with nothing left pending, held and

@@ -1,0 +1,284 @@
+#include "CajeroDia.h"
+
+#include "app/FilasBD.h"
+#include "app/login/ComponentesFormaPago.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/ModalHistorialCortes.h"
+#include "cashoffice/ModalSkims.h"
+#include "cashoffice/PaginaCorteCaja.h"
+#include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/MemoFormato.h"
+#include "sales/ModeloDatosVenta.h"
+#include "screens/CajeroVentas.h"
+#include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QString Monto(qint64 centavos)
+{
+    return QString::number(double(centavos) / 100, 'f', 2);
+}
+
+// Clears the edit and types the text into it key by key.
+void Teclear(QLineEdit* edit, const QString& texto)
+{
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, texto);
+}
+
+// The menu entry chosen in the side menu (added when the session built none).
+void ElegirMenu(TfrmTovanel& ventana, const QString& texto)
+{
+    QTreeWidget* menu = ventana.treViewMenu;
+    const QList<QTreeWidgetItem*> halladas = menu->findItems(texto, Qt::MatchRecursive);
+    QTreeWidgetItem* entrada
+        = halladas.isEmpty() ? new QTreeWidgetItem(menu, { texto }) : halladas.first();
+    menu->setCurrentItem(nullptr);
+    menu->setCurrentItem(entrada);
+}
+
+QLineEdit* FilaPago(const char* forma)
+{
+    const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(QString::fromUtf8(forma));
+    return fila < 0 ? nullptr : ComponentesFormaPago.Importes.value(fila);
+}
+
+}
+
+CajeroDia::CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes)
+    : ventana_(Ventana)
+    , mensajes_(Mensajes)
+{
+}
+
+QString CajeroDia::UltimoMensaje(qsizetype Desde) const
+{
+    return mensajes_.Textos().mid(Desde).join(QStringLiteral(" / "));
+}
+
+QString CajeroDia::AbrirCaja(qint64 Fondo)
+{
+    TModalSkims* caja = ventana_.recDepositos;
+    if (caja->isHidden() != (Fondo == 0))
+        return Fondo == 0 ? QStringLiteral("la caja pide \"%1\" con el turno abierto")
+                                .arg(caja->lblTituloDeposito->text())
+                          : QStringLiteral("la caja no pide abrirse tras el corte");
+    if (Fondo == 0)
+        return {};
+    if (caja->lblTituloDeposito->text() != QStringLiteral("Abrir Caja"))
+        return QStringLiteral("la caja pide \"%1\" antes de vender")
+            .arg(caja->lblTituloDeposito->text());
+    caja->cbConcepto->setCurrentIndex(caja->cbConcepto->findText(QStringLiteral("Fondo inicial")));
+    Teclear(caja->edtImporteDeposito, Monto(Fondo));
+    caja->spdbtnAceptarDeposito->click();
+    if (!caja->isHidden())
+        return QStringLiteral("\"Abrir Caja\" no aceptó el fondo: ")
+            + caja->lblErrorDeposito->text();
+    return {};
+}
+
+QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
+{
+    TPaginaVentas* pagina = ventana_.tbitemMainPos;
+    const qsizetype antes = mensajes_.Textos().size();
+    ElegirMenu(ventana_, QStringLiteral("Nueva Venta"));
+    if (ventana_.TabControl1->currentWidget() != pagina)
+        return QStringLiteral("la pantalla de venta no abrió: ") + UltimoMensaje(antes);
+    if (const QString falla = AbrirCaja(Fondo); !falla.isEmpty())
+        return falla;
+    CajeroVentas::TomarCliente(pagina, QStringLiteral("C7"));
+    const auto escanear = [pagina](const LineaLibro& l) {
+        CajeroVentas::Escanear(pagina,
+            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
+                           : QString::fromUtf8(l.Producto->Barcode));
+    };
+    QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
+    for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
+        if (int(i) == Venta.LineaBorrada) {
+            escanear({ Venta.ProductoBorrado, 1 });
+            pagina->strgrdDatosVenta->selectRow(int(i));
+            pagina->spdbtnEliminarRegGridVentasClick();
+        }
+        const LineaLibro& l = Venta.Lineas[i];
+        escanear(l);
+        if (rejilla->rowCount() != int(i) + 1)
+            return QStringLiteral("la rejilla tiene %1 líneas tras escanear %2: %3")
+                .arg(rejilla->rowCount())
+                .arg(l.Producto->Codigo, UltimoMensaje(antes));
+        if (l.DescuentoPorciento > 0)
+            rejilla->setData(rejilla->index(int(i), TModeloDatosVenta::ColDescuento),
+                QString::number(l.DescuentoPorciento), Qt::EditRole);
+    }
+    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
+    if (const QString falla = Pagar(Venta); !falla.isEmpty())
+        return falla;
+    const QStringList guardada = FilasBD(QStringLiteral("SELECT ID || '|' || Serie || '|' || "
+                                                        "FolioVenta FROM IdsPedidos WHERE ID > %1")
+                                             .arg(anterior));
+    if (guardada.size() != 1)
+        return QStringLiteral("el pago guardó %1 ventas").arg(guardada.size());
+    const QStringList campos = guardada.first().split(u'|');
+    Venta.IdPedido = campos.value(0).toInt();
+    Venta.Serie = campos.value(1);
+    Venta.Folio = campos.value(2);
+    return {};
+}
+
+QString CajeroDia::Pagar(const VentaLibro& Venta)
+{
+    TPaginaVentas* pagina = ventana_.tbitemMainPos;
+    TModalCatalogoDinamico* pago = pagina->trectCatalogoDinamico;
+    const qsizetype antes = mensajes_.Textos().size();
+    pagina->spdbtnConfirmarVenta->click();
+    if (pago->isHidden())
+        return QStringLiteral("el modal de pago no abrió: ") + UltimoMensaje(antes);
+    pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    const struct {
+        const char* forma;
+        qint64 importe;
+    } filas[] = { { "Efectivo", Venta.Efectivo }, { "Tarjeta", Venta.Tarjeta },
+        { "Transferencia", Venta.Transferencia }, { "Dólar", Venta.Dolares } };
+    for (const auto& f : filas) {
+        if (f.importe == 0)
+            continue;
+        QLineEdit* fila = FilaPago(f.forma);
+        if (!fila)
+            return QStringLiteral("el modal de pago no tiene la fila %1").arg(f.forma);
+        Teclear(fila, Monto(f.importe));
+    }
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    if (!EsperarTrabajadores(10000))
+        return QStringLiteral("el pago no terminó");
+    if (!pago->isHidden())
+        return QStringLiteral("el modal de pago no cobró: \"%1\" %2")
+            .arg(pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+    return {};
+}
+
+QString CajeroDia::MoverEfectivo(const SkimLibro& Skim)
+{
+    TModalSkims* modal = ventana_.recDepositos;
+    ventana_.spdbtnDepositoRetiroClick();
+    if (modal->isHidden())
+        return QStringLiteral("el manejo de efectivo no abrió");
+    QCheckBox* casilla = Skim.Deposito ? modal->chbxDeposito : modal->chbxRetiro;
+    if (!casilla->isChecked())
+        casilla->click();
+    modal->cbConcepto->setCurrentIndex(modal->cbConcepto->findText(
+        Skim.Deposito ? QStringLiteral("Cambio") : QStringLiteral("Gastos")));
+    Teclear(modal->edtImporteDeposito, Monto(Skim.Importe));
+    modal->spdbtnAceptarDeposito->click();
+    if (!modal->isHidden()) {
+        const QString error = modal->lblErrorDeposito->text();
+        modal->spdbtnCancelarDeposito->click();
+        return QStringLiteral("el %1 de %2 no se aceptó: %3")
+            .arg(Skim.Deposito ? "depósito" : "retiro", Monto(Skim.Importe), error);
+    }
+    return {};
+}
+
+QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion)
+{
+    const qsizetype antes = mensajes_.Textos().size();
+    ElegirMenu(ventana_, QStringLiteral("Nueva Devolución"));
+    TPaginaDevoluciones* pagina = ventana_.tbDevoluciones;
+    if (ventana_.TabControl1->currentWidget() != pagina)
+        return QStringLiteral("la pantalla de devoluciones no abrió: ") + UltimoMensaje(antes);
+    const int anterior = FilasBD("SELECT COALESCE(MAX(IdDevolucionLocal), 0) FROM IdsDevoluciones")
+                             .value(0)
+                             .toInt();
+    Teclear(pagina->edtSerieVentaDevolucion, Venta.Serie);
+    Teclear(pagina->edtFolioVentaDevolucion, Venta.Folio);
+    pagina->btnBuscarVentaDevolucion->click();
+    pagina->spdbtnBuscarArticulosDevolucion->click();
+    QTableWidget* lineas = pagina->strgrdBuscarProductoVentaDev;
+    const QString codigo
+        = QString::fromUtf8(Venta.Lineas[std::size_t(Devolucion.Linea)].Producto->Codigo);
+    int fila = -1;
+    for (int f = 0; f < lineas->rowCount() && fila < 0; ++f)
+        if (lineas->item(f, 0) && lineas->item(f, 0)->text() == codigo)
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("la venta %1-%2 no lista la línea de %3: %4")
+            .arg(Venta.Serie, Venta.Folio, codigo, UltimoMensaje(antes));
+    lineas->setCurrentCell(fila, 0);
+    pagina->btnAceptarProductosDevoluciones->click();
+    Teclear(pagina->edtCantidadProductoDevoluciones, QString::number(Devolucion.Cantidad));
+    pagina->spdbtnAgregarProductoDevolucion->click();
+    if (pagina->strgrddevoluciones->rowCount() != 1)
+        return QStringLiteral("la devolución no agregó la línea: ") + UltimoMensaje(antes);
+    pagina->btnConfirmarDevolucion->click();
+    TPanelConfirmacionDevolucion* confirmacion = pagina->recFondoConfirmacionesDevolucion;
+    if (confirmacion->isHidden())
+        return QStringLiteral("la devolución no pidió confirmarse: ") + UltimoMensaje(antes);
+    const QString pregunta = confirmacion->lblConfirmacionDev->text();
+    confirmacion->spdbtnAceptarConfirmacionesDev->click();
+    if (!EsperarTrabajadores(10000))
+        return QStringLiteral("la devolución no terminó de guardarse");
+    const QStringList guardada
+        = FilasBD(QStringLiteral("SELECT IdDevolucionLocal, Serie, Folio, IdEstatusDevolucion FROM "
+                                 "IdsDevoluciones WHERE IdDevolucionLocal > %1")
+                      .arg(anterior));
+    if (guardada.size() != 1 || guardada.first().section(u'|', 3) != QStringLiteral("2"))
+        return QStringLiteral("la devolución quedó \"%1\" tras \"%2\": %3")
+            .arg(guardada.join(u','), pregunta, UltimoMensaje(antes));
+    Devolucion.IdDevolucion = guardada.first().section(u'|', 0, 0).toInt();
+    Devolucion.Folio
+        = guardada.first().section(u'|', 1, 1) + u'-' + guardada.first().section(u'|', 2, 2);
+    return {};
+}
+
+QString CajeroDia::Cortar(CorteLibro& Corte)
+{
+    const qsizetype antes = mensajes_.Textos().size();
+    // The cut page as the cut tests open it: the menu's entry also reloads the saved settings,
+    // which this station's session does not hold.
+    TPaginaCorteCaja* pagina = ventana_.tbItemCorteCaja;
+    ventana_.TabControl1->setCurrentWidget(pagina);
+    pagina->PrepararPagina();
+    pagina->spdbtnConfirmaCorteDeCaja->click();
+    Teclear(pagina->edtEfectivoEntregado, Monto(Corte.Esperado));
+    pagina->spdbtnAceptarCorteCaja->click();
+    if (UltimoMensaje(antes) != QStringLiteral("Corte realizado correctamente."))
+        return QStringLiteral("el corte no se hizo: ") + UltimoMensaje(antes);
+    Corte.Ticket = MemoFormato().Lines();
+
+    const QString id = FilasBD("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0);
+    ventana_.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Desbloquear();
+    pagina->spdbtnMuestraModalReimpresion->click();
+    TModalHistorialCortes* historial = pagina->trectSeleccionReimpresionCorteCaja;
+    const QDate hoy = Ahora().date();
+    historial->deFinicial->setDate(hoy);
+    historial->deFFinal->setDate(hoy);
+    historial->spdbtnConsultarRegistrosCortesCajaClick();
+    QTableWidget* cortes = historial->strgrdHistorialCortesCaja;
+    int fila = -1;
+    for (int f = 0; f < cortes->rowCount() && fila < 0; ++f)
+        if (cortes->item(f, 6) && cortes->item(f, 6)->text() == id)
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("el historial de cortes no lista el corte %1").arg(id);
+    cortes->selectRow(fila);
+    historial->spdbtnAceptarReimpresionCorte->click();
+    Corte.Reimpresion = MemoFormato().Lines();
+    historial->spdbtnCancelarReimpresionCorte->click();
+    return {};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LibroDia.h"
+
+#include <QString>
+#include <QStringList>
+
+class ContestadorMensajes;
+class TfrmTovanel;
+
+// What the cashier of a generated day does on the program's own pages and modals: the general
+// sale page with its payment modal, the cash modal, the returns page and the cut page with its
+// reprint. Each step answers an empty text when the page did what the cashier asked, else what
+// went wrong.
+class CajeroDia {
+public:
+    CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes);
+
+    // "Nueva Venta" chosen in the menu; with a closed shift the cash gate asks for "Abrir Caja"
+    // and gets the opening `Fondo` (0: the shift is open and the gate must not ask). Then the
+    // sale captured line by line (scanned, "N*code", discounted in the grid, a line deleted)
+    // and paid in the payment modal; the stored sale's id, series and folio go into `Venta`.
+    QString VenderGeneral(VentaLibro& Venta, qint64 Fondo);
+    // A deposit or withdrawal in the cash modal.
+    QString MoverEfectivo(const SkimLibro& Skim);
+    // `Cantidad` of the line of the earlier sale, returned on the returns page and confirmed;
+    // the stored return's series and folio go into `Devolucion`.
+    QString Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion);
+    // The cut with the cash counted, and its reprint from the cut history.
+    QString Cortar(CorteLibro& Corte);
+
+private:
+    QString AbrirCaja(qint64 Fondo);
+    QString Pagar(const VentaLibro& Venta);
+    QString UltimoMensaje(qsizetype Desde) const;
+
+    TfrmTovanel& ventana_;
+    ContestadorMensajes& mensajes_;
+};

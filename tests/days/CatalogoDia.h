@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <span>
+
+// A product of the generated days' shop, its price in cents and its IVA in whole percent. The
+// check works every figure from these, never from what the program prices.
+struct ProductoDia {
+    int Id;
+    const char* Codigo;
+    const char* Barcode;
+    const char* Descripcion;
+    qint64 Precio;
+    int IvaPorciento;
+};
+
+// Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
+// 16 % = 2.808), and untaxed ones.
+inline std::span<const ProductoDia> CatalogoDia()
+{
+    static const ProductoDia productos[] = {
+        { 11, "P11", "7501", "Martillo", 10000, 16 },
+        { 12, "P12", "7502", "Clavos", 5000, 0 },
+        { 13, "P13", "7503", "Leche", 1350, 16 },
+        { 14, "P14", "7504", "Refresco cola", 1755, 16 },
+        { 15, "P15", "7505", "Pan dulce", 1798, 0 },
+        { 16, "P16", "7506", "Foco", 3333, 16 },
+    };
+    return productos;
+}
+
+// The dollar's rate of the day, in hundredths of a peso per dollar (17.50).
+inline constexpr qint64 TasaDolarDia = 1750;

@@ -1,0 +1,154 @@
+#include "GeneradorDia.h"
+
+#include <algorithm>
+
+GeneradorDia::GeneradorDia(const OpcionesDia& Opciones)
+    : opciones_(Opciones)
+    , azar_(Opciones.Semilla)
+{
+}
+
+int GeneradorDia::Entre(int Desde, int Hasta)
+{
+    return std::uniform_int_distribution<int>(Desde, Hasta)(azar_);
+}
+
+TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
+{
+    if (Numero == opciones_.Operaciones || Numero == opciones_.Operaciones / 3)
+        return TipoOperacion::Corte;
+    const int tirada = Entre(1, 100);
+    if (tirada <= 60)
+        return TipoOperacion::Venta;
+    if (tirada <= 80)
+        return opciones_.Completo || Cortes > 0 ? TipoOperacion::Devolucion : TipoOperacion::Venta;
+    if (tirada <= 88)
+        return TipoOperacion::Deposito;
+    if (tirada <= 96)
+        return TipoOperacion::Retiro;
+    return TipoOperacion::Corte;
+}
+
+VentaLibro GeneradorDia::Venta()
+{
+    std::vector<const ProductoDia*> productos;
+    for (const ProductoDia& p : CatalogoDia())
+        productos.push_back(&p);
+    std::shuffle(productos.begin(), productos.end(), azar_);
+    VentaLibro v;
+    const int lineas = Entre(1, 4);
+    for (int i = 0; i < lineas; ++i) {
+        LineaLibro l;
+        l.Producto = productos[std::size_t(i)];
+        l.Multiplicada = Entre(1, 10) <= 4;
+        l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
+        if (Entre(1, 10) <= 2)
+            l.DescuentoPorciento = 5 * Entre(1, 4);
+        v.Lineas.push_back(l);
+    }
+    if (Entre(1, 10) <= 2) {
+        v.LineaBorrada = Entre(0, lineas - 1);
+        v.ProductoBorrado = productos[std::size_t(lineas)];
+    }
+    Cobrar(v);
+    return v;
+}
+
+void GeneradorDia::Cobrar(VentaLibro& v)
+{
+    const qint64 total = CuentasDia::Total(v);
+    switch (Entre(1, 10)) {
+    case 1:
+        v.Forma = FormaPagoDia::Tarjeta;
+        v.Tarjeta = total;
+        break;
+    case 2:
+        v.Forma = FormaPagoDia::Transferencia;
+        v.Transferencia = total;
+        break;
+    case 3:
+    case 4: {
+        // Whole dollars that cover the total, sometimes one more.
+        v.Forma = FormaPagoDia::Dolares;
+        const qint64 dolares = (total + TasaDolarDia - 1) / TasaDolarDia;
+        v.Dolares = (dolares + Entre(0, 1)) * 100;
+        break;
+    }
+    case 5:
+        v.Forma = FormaPagoDia::EfectivoYTarjeta;
+        v.Efectivo = total / 200 * 100;
+        v.Tarjeta = total - v.Efectivo;
+        break;
+    default: {
+        // Exact, or the next bill of 20, 50, 100, 200 or 500 pesos.
+        v.Forma = FormaPagoDia::Efectivo;
+        static const qint64 billetes[] = { 1, 2000, 5000, 10000, 20000, 50000 };
+        const qint64 billete = billetes[Entre(0, 5)];
+        v.Efectivo = (total + billete - 1) / billete * billete;
+    }
+    }
+    if (v.Forma == FormaPagoDia::EfectivoYTarjeta && v.Efectivo == 0)
+        Cobrar(v);
+}
+
+SkimLibro GeneradorDia::Deposito(int Corte)
+{
+    return { true, qint64(Entre(1, 20)) * 2500, Corte };
+}
+
+std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
+{
+    const int pesos = int(std::min<qint64>(EfectivoEnCaja / 100, 800));
+    if (pesos < 10)
+        return std::nullopt;
+    return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
+}
+
+bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l) const
+{
+    if (l.Devueltas >= l.Cantidad)
+        return false;
+    // The fixed day leaves out the returns that meet faults being mended elsewhere.
+    return opciones_.Completo || (CuentasDia::ReembolsoEnEfectivo(v) && l.DescuentoPorciento == 0);
+}
+
+std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
+{
+    std::vector<std::pair<int, int>> candidatas;
+    for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
+        for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
+            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
+                candidatas.emplace_back(int(i), int(j));
+    if (candidatas.empty())
+        return std::nullopt;
+    const auto [venta, linea] = candidatas[std::size_t(Entre(0, int(candidatas.size()) - 1))];
+    const LineaLibro& l = Libro.Ventas[std::size_t(venta)].Lineas[std::size_t(linea)];
+    DevolucionLibro d;
+    d.Venta = venta;
+    d.Linea = linea;
+    d.Cantidad = Entre(1, l.Cantidad - l.Devueltas);
+    d.Corte = Corte;
+    return d;
+}
+
+qint64 GeneradorDia::Fondo()
+{
+    return qint64(Entre(2, 10)) * 10000;
+}
+
+const char* Nombre(TipoOperacion Tipo)
+{
+    switch (Tipo) {
+    case TipoOperacion::Venta:
+        return "venta";
+    case TipoOperacion::Deposito:
+        return "depósito";
+    case TipoOperacion::Retiro:
+        return "retiro";
+    case TipoOperacion::Devolucion:
+        return "devolución";
+    case TipoOperacion::Corte:
+        return "corte";
+    }
+    return "";
+}

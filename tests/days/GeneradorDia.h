@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LibroDia.h"
+
+#include <optional>
+#include <random>
+
+// How a generated day is made: its seed, how many operations, and whether it holds every shape
+// or only those the fixed CI day runs: that day returns only lines without discount of sales
+// paid in cash or dollars, none before its first cut, and compares the reprint only of cuts
+// without a cash refund (a refund of a card payment counted as cash, a discounted line refunded
+// with IVA on its full price and a reprint without the cash refunds are being mended apart).
+struct OpcionesDia {
+    quint32 Semilla = 20240305;
+    int Operaciones = 200;
+    bool Completo = false;
+};
+
+enum class TipoOperacion { Venta, Deposito, Retiro, Devolucion, Corte };
+
+// The cashier's next move, drawn from the seed: what the day does next and with what figures.
+// The same seed and the same book give the same day.
+class GeneradorDia {
+public:
+    explicit GeneradorDia(const OpcionesDia& Opciones);
+
+    // A cut a third of the way through the day and at its end; otherwise drawn.
+    TipoOperacion Siguiente(int Numero, int Cortes);
+    // One to four lines of distinct products, some by "N*code", some discounted in the grid,
+    // sometimes a line deleted before paying; paid in cash with or without change, by card, by
+    // transfer, in dollars with change in pesos, or half cash and half card.
+    VentaLibro Venta();
+    SkimLibro Deposito(int Corte);
+    // A withdrawal the drawer's cash covers; none when it holds less than 10.00.
+    std::optional<SkimLibro> Retiro(qint64 EfectivoEnCaja, int Corte);
+    // Some units not yet returned of a line of an earlier sale; none when none is left.
+    std::optional<DevolucionLibro> Devolucion(const LibroDia& Libro, int Corte);
+    qint64 Fondo();
+
+private:
+    int Entre(int Desde, int Hasta);
+    void Cobrar(VentaLibro& Venta);
+    bool Devolvible(const VentaLibro& Venta, const LineaLibro& Linea) const;
+
+    OpcionesDia opciones_;
+    std::mt19937 azar_;
+};
+
+const char* Nombre(TipoOperacion Tipo);

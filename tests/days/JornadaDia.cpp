@@ -1,0 +1,113 @@
+#include "JornadaDia.h"
+
+#include "ReglasDia.h"
+#include "platform/rtl/Reloj.h"
+
+JornadaDia::JornadaDia(const OpcionesDia& Opciones, CajeroDia& Cajero)
+    : opciones_(Opciones)
+    , cajero_(Cajero)
+    , generador_(Opciones)
+{
+}
+
+QString JornadaDia::Correr()
+{
+    for (int n = 1; n <= opciones_.Operaciones; ++n) {
+        FijarReloj(Ahora().addSecs(60));
+        const TipoOperacion tipo = generador_.Siguiente(n, Cortes());
+        if (const QString falla = Operar(tipo); !falla.isEmpty())
+            return QStringLiteral("operación %1 (%2): %3").arg(n).arg(Nombre(tipo), falla);
+    }
+    return {};
+}
+
+QString JornadaDia::Operar(TipoOperacion Tipo)
+{
+    switch (Tipo) {
+    case TipoOperacion::Venta:
+        return Vender();
+    case TipoOperacion::Devolucion:
+        return Devolver();
+    case TipoOperacion::Corte:
+        return Cortar();
+    case TipoOperacion::Deposito: {
+        if (!cajaAbierta_)
+            return Vender();
+        const SkimLibro deposito = generador_.Deposito(Cortes());
+        libro_.Skims.push_back(deposito);
+        return cajero_.MoverEfectivo(deposito);
+    }
+    case TipoOperacion::Retiro: {
+        if (!cajaAbierta_)
+            return Vender();
+        const std::optional<SkimLibro> retiro
+            = generador_.Retiro(CuentasDia::EfectivoCorte(libro_, Cortes()), Cortes());
+        if (!retiro)
+            return {};
+        libro_.Skims.push_back(*retiro);
+        return cajero_.MoverEfectivo(*retiro);
+    }
+    }
+    return {};
+}
+
+QString JornadaDia::Vender()
+{
+    VentaLibro venta = generador_.Venta();
+    venta.Corte = Cortes();
+    qint64 fondo = 0;
+    if (!cajaAbierta_) {
+        fondo = generador_.Fondo();
+        libro_.Skims.push_back({ true, fondo, Cortes() });
+        cajaAbierta_ = true;
+    }
+    if (const QString falla = cajero_.VenderGeneral(venta, fondo); !falla.isEmpty())
+        return falla;
+    libro_.Ventas.push_back(venta);
+    return ReglasDia::Venta(venta);
+}
+
+QString JornadaDia::Devolver()
+{
+    std::optional<DevolucionLibro> devolucion = generador_.Devolucion(libro_, Cortes());
+    if (!devolucion)
+        return {};
+    VentaLibro& venta = libro_.Ventas[std::size_t(devolucion->Venta)];
+    if (const QString falla = cajero_.Devolver(venta, *devolucion); !falla.isEmpty())
+        return falla;
+    venta.Lineas[std::size_t(devolucion->Linea)].Devueltas += devolucion->Cantidad;
+    libro_.Devoluciones.push_back(*devolucion);
+    return ReglasDia::Devolucion(libro_, *devolucion);
+}
+
+QString JornadaDia::Cortar()
+{
+    if (!cajaAbierta_)
+        return {};
+    CorteLibro corte;
+    corte.Esperado = CuentasDia::EfectivoCorte(libro_, Cortes());
+    libro_.Cortes.push_back(corte);
+    cajaAbierta_ = false;
+    if (const QString falla = cajero_.Cortar(libro_.Cortes.back()); !falla.isEmpty())
+        return falla;
+    return ReglasDia::Corte(
+        libro_, Cortes() - 1, opciones_.Completo || !ConReembolso(Cortes() - 1));
+}
+
+bool JornadaDia::ConReembolso(int Corte) const
+{
+    for (const DevolucionLibro& d : libro_.Devoluciones)
+        if (d.Corte == Corte
+            && CuentasDia::ReembolsoEnEfectivo(libro_.Ventas[std::size_t(d.Venta)]))
+            return true;
+    return false;
+}
+
+QString JornadaDia::Resumen() const
+{
+    return QStringLiteral("%1 ventas, %2 devoluciones, %3 depósitos y retiros, %4 cortes")
+        .arg(libro_.Ventas.size())
+        .arg(libro_.Devoluciones.size())
+        .arg(libro_.Skims.size())
+        .arg(libro_.Cortes.size());
+}

@@ -1,0 +1,87 @@
+#include "LibroDia.h"
+
+#include <QLocale>
+
+namespace CuentasDia {
+
+qint64 Dividir(qint64 a, qint64 b)
+{
+    const qint64 mitad = b / 2;
+    return (a >= 0 ? a + mitad : a - mitad) / b;
+}
+
+ImportesLinea Importes(const LineaLibro& l)
+{
+    ImportesLinea i;
+    i.Base = l.Cantidad * l.Producto->Precio;
+    i.Descuento = Dividir(i.Base * l.DescuentoPorciento, 100);
+    i.Iva = Dividir((i.Base - i.Descuento) * l.Producto->IvaPorciento, 100);
+    i.Total = i.Base - i.Descuento + i.Iva;
+    return i;
+}
+
+qint64 Total(const VentaLibro& v)
+{
+    qint64 total = 0;
+    for (const LineaLibro& l : v.Lineas)
+        total += Importes(l).Total;
+    return total;
+}
+
+qint64 Iva(const VentaLibro& v)
+{
+    qint64 iva = 0;
+    for (const LineaLibro& l : v.Lineas)
+        iva += Importes(l).Iva;
+    return iva;
+}
+
+qint64 Recibido(const VentaLibro& v)
+{
+    return v.Efectivo + Dividir(v.Dolares * TasaDolarDia, 100) + v.Tarjeta + v.Transferencia;
+}
+
+qint64 Cambio(const VentaLibro& v)
+{
+    return Recibido(v) - Total(v);
+}
+
+qint64 EfectivoCaja(const VentaLibro& v)
+{
+    return v.Efectivo + Dividir(v.Dolares * TasaDolarDia, 100) - Cambio(v);
+}
+
+qint64 Reembolso(const VentaLibro& v, int linea, int cantidad)
+{
+    const LineaLibro& l = v.Lineas[std::size_t(linea)];
+    return Dividir(Importes(l).Total * cantidad, l.Cantidad);
+}
+
+bool ReembolsoEnEfectivo(const VentaLibro& v)
+{
+    return v.Forma == FormaPagoDia::Efectivo || v.Forma == FormaPagoDia::Dolares;
+}
+
+qint64 EfectivoCorte(const LibroDia& libro, int corte)
+{
+    qint64 efectivo = 0;
+    for (const SkimLibro& s : libro.Skims)
+        if (s.Corte == corte)
+            efectivo += s.Deposito ? s.Importe : -s.Importe;
+    for (const VentaLibro& v : libro.Ventas)
+        if (v.Corte == corte)
+            efectivo += EfectivoCaja(v);
+    for (const DevolucionLibro& d : libro.Devoluciones) {
+        const VentaLibro& v = libro.Ventas[std::size_t(d.Venta)];
+        if (d.Corte == corte && ReembolsoEnEfectivo(v))
+            efectivo -= Reembolso(v, d.Linea, d.Cantidad);
+    }
+    return efectivo;
+}
+
+QString Pesos(qint64 centavos)
+{
+    return QLocale(QLocale::English).toString(double(centavos) / 100, 'f', 2);
+}
+
+}

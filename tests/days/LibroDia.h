@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CatalogoDia.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the cashier of a generated day did, in cents, and the figures a customer works out of it
+// by hand. Nothing here asks the program: the prices and rates are the shop's (CatalogoDia.h).
+
+enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTarjeta };
+
+struct LineaLibro {
+    const ProductoDia* Producto = nullptr;
+    int Cantidad = 1;
+    int DescuentoPorciento = 0;
+    // "N*code" at the scanner instead of the bare code.
+    bool Multiplicada = false;
+    int Devueltas = 0;
+};
+
+struct VentaLibro {
+    std::vector<LineaLibro> Lineas;
+    // A line scanned and deleted before paying, -1 none; it never reaches the sale.
+    int LineaBorrada = -1;
+    const ProductoDia* ProductoBorrado = nullptr;
+    FormaPagoDia Forma = FormaPagoDia::Efectivo;
+    // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar).
+    qint64 Efectivo = 0;
+    qint64 Dolares = 0;
+    qint64 Tarjeta = 0;
+    qint64 Transferencia = 0;
+    // The stored sale, found by its folio once paid.
+    int IdPedido = 0;
+    QString Serie;
+    QString Folio;
+    int Corte = 0; // cuts made before it was paid
+};
+
+struct DevolucionLibro {
+    int Venta = 0; // index into the day's sales
+    int Linea = 0;
+    int Cantidad = 0;
+    int Corte = 0; // cuts made before it
+    int IdDevolucion = 0; // the stored return
+    QString Folio; // its series and folio
+};
+
+struct SkimLibro {
+    bool Deposito = true;
+    qint64 Importe = 0;
+    int Corte = 0;
+};
+
+struct CorteLibro {
+    qint64 Esperado = 0; // the cash a drawer count finds
+    QStringList Ticket;
+    QStringList Reimpresion;
+};
+
+struct LibroDia {
+    std::vector<VentaLibro> Ventas;
+    std::vector<DevolucionLibro> Devoluciones;
+    std::vector<SkimLibro> Skims; // the opening fund of each shift is its first deposit
+    std::vector<CorteLibro> Cortes;
+};
+
+namespace CuentasDia {
+
+// a / b rounded to the nearest whole, halves away from zero.
+qint64 Dividir(qint64 a, qint64 b);
+
+struct ImportesLinea {
+    qint64 Base = 0; // quantity x price
+    qint64 Descuento = 0;
+    qint64 Iva = 0;
+    qint64 Total = 0; // base - discount + IVA
+};
+
+ImportesLinea Importes(const LineaLibro& l);
+qint64 Total(const VentaLibro& v);
+qint64 Iva(const VentaLibro& v);
+// Everything the customer handed over, in pesos (dollars at the day's rate).
+qint64 Recibido(const VentaLibro& v);
+qint64 Cambio(const VentaLibro& v);
+// Cash the sale leaves in the drawer: cash and dollars received less the change.
+qint64 EfectivoCaja(const VentaLibro& v);
+// Paid for `cantidad` units of the line: their share of its discount and its IVA.
+qint64 Reembolso(const VentaLibro& v, int linea, int cantidad);
+// A refund leaves through the form the sale was paid with: a sale paid in cash or dollars gives
+// cash back.
+bool ReembolsoEnEfectivo(const VentaLibro& v);
+// The cash a count of the drawer finds at cut `corte` (0 the first): the shift's deposits (its
+// opening fund first) less its withdrawals, plus the cash of the sales paid since the last cut,
+// less the cash refunds made since then.
+qint64 EfectivoCorte(const LibroDia& libro, int corte);
+
+// "1,234.50" as the cut ticket prints money.
+QString Pesos(qint64 centavos);
+
+}

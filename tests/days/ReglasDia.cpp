@@ -1,0 +1,222 @@
+#include "ReglasDia.h"
+
+#include "app/FilasBD.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+using namespace CuentasDia;
+
+qint64 Centavos(const QString& importe)
+{
+    return std::llround(importe.toDouble() * 100);
+}
+
+QString Nombre(const VentaLibro& v)
+{
+    return v.Serie + u'-' + v.Folio;
+}
+
+// The amount of a ticket line ("Total a Entregar: $ 1,234.50", "A-15   $76.73"), -1 without one.
+qint64 ImporteTicket(const QString& linea)
+{
+    static const QRegularExpression importe(QStringLiteral("\\$\\s?(-?[\\d,]+\\.\\d\\d)"));
+    const QRegularExpressionMatch m = importe.match(linea);
+    return m.hasMatch() ? Centavos(m.captured(1).remove(u',')) : -1;
+}
+
+QString LineaQueEmpieza(const QStringList& ticket, const QString& inicio)
+{
+    for (const QString& linea : ticket)
+        if (linea.startsWith(inicio))
+            return linea;
+    return {};
+}
+
+// The amounts listed under a heading of the ticket, up to the first line without one.
+std::vector<qint64> Lista(const QStringList& ticket, const QString& encabezado)
+{
+    std::vector<qint64> importes;
+    qsizetype i = ticket.indexOf(QRegularExpression(QStringLiteral("^\\s*")
+        + QRegularExpression::escape(encabezado) + QStringLiteral("\\s*$")));
+    if (i < 0)
+        return importes;
+    for (++i; i < ticket.size() && ticket[i].trimmed().isEmpty(); ++i) { }
+    for (; i < ticket.size() && ImporteTicket(ticket[i]) >= 0; ++i)
+        importes.push_back(ImporteTicket(ticket[i]));
+    return importes;
+}
+
+QString Lineas(const VentaLibro& v)
+{
+    const QStringList filas = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, "
+                                                     "Total FROM IdsPedidosDetalle WHERE IDPEd = "
+                                                     "%1 AND COALESCE(Baja, 0) = 0 ORDER BY ID")
+                                          .arg(v.IdPedido));
+    if (filas.size() != qsizetype(v.Lineas.size()))
+        return QStringLiteral("la venta %1 guarda %2 líneas donde el cajero dejó %3")
+            .arg(Nombre(v))
+            .arg(filas.size())
+            .arg(v.Lineas.size());
+    for (std::size_t i = 0; i < v.Lineas.size(); ++i) {
+        const LineaLibro& l = v.Lineas[i];
+        const QStringList f = filas[qsizetype(i)].split(u'|');
+        const ImportesLinea e = Importes(l);
+        if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
+            || Centavos(f.value(2)) != l.Producto->Precio || Centavos(f.value(3)) != e.Total)
+            return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7, guardada como "
+                                  "producto %8, %9 x %10 = %11")
+                .arg(i + 1)
+                .arg(Nombre(v), QString::number(l.Cantidad), Pesos(l.Producto->Precio),
+                    Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total), f.value(0), f.value(1))
+                .arg(f.value(2), f.value(3));
+    }
+    return {};
+}
+
+QString Impuestos(const VentaLibro& v)
+{
+    const qint64 guardado = Centavos(
+        FilasBD(QStringLiteral("SELECT COALESCE(SUM(Impuesto), 0) FROM IdsImpuestosDetalles "
+                               "WHERE IdPedido = %1")
+                    .arg(v.IdPedido))
+            .value(0));
+    if (guardado != Iva(v))
+        return QStringLiteral(
+            "los impuestos guardados de %1 suman %2 donde sus líneas llevan IVA %3")
+            .arg(Nombre(v), Pesos(guardado), Pesos(Iva(v)));
+    return {};
+}
+
+QString Pagos(const VentaLibro& v)
+{
+    // The sale's charge row holds its total; the header's ImporteTotal too when it is written.
+    const QStringList totales = FilasBD(
+        QStringLiteral("SELECT (SELECT SUM(ImporteMovimiento) FROM idsMovtosVentas WHERE IdVenta "
+                       "= p.ID AND TipoMovimiento = 'C'), COALESCE(p.ImporteTotal, ''), (SELECT "
+                       "SUM(Total) FROM IdsPedidosDetalle WHERE IDPEd = p.ID AND COALESCE(Baja, "
+                       "0) = 0) FROM IdsPedidos p WHERE p.ID = %1")
+            .arg(v.IdPedido))
+                                    .value(0)
+                                    .split(u'|');
+    const QString encabezado = totales.value(1).isEmpty() ? totales.value(0) : totales.value(1);
+    if (Centavos(totales.value(0)) != Total(v) || Centavos(encabezado) != Total(v)
+        || Centavos(totales.value(2)) != Total(v))
+        return QStringLiteral("la venta %1 guarda un cargo de %2, un total de %3 y líneas que "
+                              "suman %4 donde sus líneas suman %5")
+            .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
+    qint64 recibido = 0;
+    qint64 cambio = 0;
+    for (const QString& fila : FilasBD(QStringLiteral("SELECT ImporteMovimiento, "
+                                                      "ValorTipoCambio, CambioVenta FROM "
+                                                      "idsMovtosVentas WHERE IdVenta = %1 AND "
+                                                      "TipoMovimiento = 'A'")
+                                           .arg(v.IdPedido))) {
+        const QStringList f = fila.split(u'|');
+        recibido += std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
+        cambio += Centavos(f.value(2));
+    }
+    if (recibido != Recibido(v) || cambio != Cambio(v) || recibido - cambio != Total(v))
+        return QStringLiteral("los pagos de %1 guardan %2 recibidos y %3 de cambio donde el "
+                              "cajero recibió %4 y dio %5 de cambio por %6")
+            .arg(Nombre(v), Pesos(recibido), Pesos(cambio), Pesos(Recibido(v)), Pesos(Cambio(v)),
+                Pesos(Total(v)));
+    return {};
+}
+
+}
+
+namespace ReglasDia {
+
+QString Venta(const VentaLibro& v)
+{
+    for (const QString& falla : { Lineas(v), Impuestos(v), Pagos(v) })
+        if (!falla.isEmpty())
+            return falla;
+    return {};
+}
+
+QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
+{
+    const VentaLibro& v = Libro.Ventas[std::size_t(d.Venta)];
+    const LineaLibro& l = v.Lineas[std::size_t(d.Linea)];
+    const QStringList filas = FilasBD(
+        QStringLiteral("SELECT d.IdProducto, d.Cantidad, d.Importe, h.ImporteTotal FROM "
+                       "IdsDevolucionesDetalle d JOIN IdsDevoluciones h ON h.IdDevolucionLocal = "
+                       "d.IdDevolucion WHERE h.IdDevolucionLocal = %1")
+            .arg(d.IdDevolucion));
+    if (filas.size() != 1)
+        return QStringLiteral("la devolución %1 guarda %2 líneas donde el cajero devolvió una")
+            .arg(d.Folio)
+            .arg(filas.size());
+    const QStringList f = filas.first().split(u'|');
+    const qint64 pagado = Reembolso(v, d.Linea, d.Cantidad);
+    if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != d.Cantidad * 100
+        || Centavos(f.value(2)) > pagado || Centavos(f.value(3)) != Centavos(f.value(2)))
+        return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
+                              "pagados %9) reembolsa %10, total %11")
+            .arg(d.Folio, QString::number(d.Cantidad), l.Producto->Codigo, Nombre(v),
+                QString::number(l.Cantidad), Pesos(l.Producto->Precio),
+                QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
+                Pesos(pagado))
+            .arg(f.value(2), f.value(3));
+    return {};
+}
+
+QString Corte(const LibroDia& Libro, int c, bool Reimpresion)
+{
+    const CorteLibro& corte = Libro.Cortes[std::size_t(c)];
+    const qint64 esperado = EfectivoCorte(Libro, c);
+    const QString guardado
+        = FilasBD(QStringLiteral("SELECT EfectivoFinal FROM IdsCortesEncabezado ORDER BY ID "
+                                 "LIMIT 1 OFFSET %1")
+                      .arg(c))
+              .value(0);
+    if (Centavos(guardado) != esperado)
+        return QStringLiteral("el corte %1 guarda %2 a entregar donde la caja tiene %3")
+            .arg(c + 1)
+            .arg(guardado, Pesos(esperado));
+    const QString impreso = LineaQueEmpieza(corte.Ticket, QStringLiteral("Total a Entregar: "));
+    if (ImporteTicket(impreso) != esperado)
+        return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde la caja tiene %3")
+            .arg(c + 1)
+            .arg(impreso.trimmed(), Pesos(esperado));
+    const qint64 ventas
+        = ImporteTicket(LineaQueEmpieza(corte.Ticket, QStringLiteral("Total Ventas: ")));
+    qint64 listadas = 0;
+    for (const qint64 importe : Lista(corte.Ticket, QStringLiteral("== VENTAS ==")))
+        listadas += importe;
+    if (listadas != ventas)
+        return QStringLiteral("la lista de ventas del corte %1 suma %2 bajo un Total Ventas de %3")
+            .arg(c + 1)
+            .arg(Pesos(listadas), Pesos(ventas));
+    if (!Reimpresion)
+        return {};
+    // The reprint's banner and its blank lines go first, and it prints its own date.
+    QStringList reimpresion = corte.Reimpresion;
+    if (reimpresion.value(0).contains(QStringLiteral("REIMPRESIÓN")))
+        do
+            reimpresion.removeFirst();
+        while (!reimpresion.isEmpty() && reimpresion.first().trimmed().isEmpty());
+    const auto sinFecha = [](QStringList ticket) {
+        ticket.removeIf([](const QString& l) {
+            return l.startsWith(QStringLiteral("Fecha:"))
+                || l.startsWith(QStringLiteral("Fecha Reimp.:"));
+        });
+        return ticket;
+    };
+    const QStringList original = sinFecha(corte.Ticket);
+    reimpresion = sinFecha(reimpresion);
+    for (qsizetype i = 0; i < std::max(original.size(), reimpresion.size()); ++i)
+        if (original.value(i) != reimpresion.value(i))
+            return QStringLiteral("la reimpresión del corte %1 dice \"%2\" donde el original dice "
+                                  "\"%3\"")
+                .arg(c + 1)
+                .arg(reimpresion.value(i).trimmed(), original.value(i).trimmed());
+    return {};
+}
+
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CatalogoDia.h"
+#include "app/settings/ContextoVenta.h"
+#include "app/settings/PaginaConfiguracion.h"
+#include "cashoffice/ModalSkims.h"
+#include "cashoffice/PuertaSkims.h"
+#include "masterdata/EstacionMonedas.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
+#include "screens/PaginaVentas.h"
+#include "support/SesionPrueba.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+// A shop of company 1 (pesos, dollars at 17.50 today) on the morning of 05/03/2024, offline:
+// register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7) sold by
+// user 7, and the returns register 5 "Dev 1" (series "D" at 10). The register takes cash
+// ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of CatalogoDia, sold to
+// the counter customer C7; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
+// discount a line. The tickets print to a spool folder.
+class TiendaDia : public EstacionMonedas {
+protected:
+    void SetUp() override
+    {
+        EstacionMonedas::SetUp();
+        EstablecerDestinoInternet("127.0.0.1", 1);
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
+                    "('3', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
+                    "(3, 'CANCELADA')");
+        bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdInfoVendedor, IdCaja, Caja, IdEmpresa, "
+                    "TipoCaja, SerieVenta, FolioVenta, SerieVentaCredito, FolioVentaCredito, "
+                    "IdAlmacen, IdUsuarioVendedor, Almacen) VALUES (20, '1', 'Caja 1', 1, 1, "
+                    "'A', '15', 'CR', '7', 3, '7', 'Centro'), (22, '5', 'Dev 1', 1, 2, 'D', "
+                    "'10', 'DC', '20', 3, '7', 'Centro')");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET UsaSerieFolio = '1' WHERE IdCaja = '5'");
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1, "Caja 1", "Dev 1");
+        bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                    "UsaReferencia) VALUES (1, 'Efectivo', 0, 0), (2, 'Tarjeta', 0, 0), (3, "
+                    "'Transferencia', 0, 0), (9, 'Dólar', 0, 0)");
+        bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                    "NombreCaja, FormaPago, ClaveSAT) VALUES (1, 1, 1, 'Caja 1', 'Efectivo', "
+                    "'01'), (2, 1, 2, 'Caja 1', 'Tarjeta', '04'), (3, 1, 3, 'Caja 1', "
+                    "'Transferencia', '03'), (4, 1, 9, 'Caja 1', 'Dólar', 'USD')");
+        Tasa(1, 17.5, "05/03/2024 00:00:00");
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
+                    "(7, 7, 1, 'C7', 'Mostrador', 1, 1, 1, 'Activo')");
+        bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
+                    "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2), (2, 'Gastos', '0', 1), (3, "
+                    "'Cambio', '0', 2)");
+        bd.Ejecutar("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, Descripcion, "
+                    "TienePermiso) VALUES (7, 'Aplicar Descuento Producto', '', 1)");
+        bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
+                    "VALUES (7, 'juan', 1)");
+        UsuarioSesion = "juan";
+        for (const ProductoDia& p : CatalogoDia())
+            Agregar(p);
+        EstablecerCarpetaSpool(spool.path());
+        QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
+        impresoras->addItem(NombreImpresoraSpool);
+        impresoras->setCurrentIndex(impresoras->count() - 1);
+        ventana.show();
+        ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    }
+
+    void TearDown() override
+    {
+        EsperarTrabajadores(10000);
+        EstablecerCarpetaSpool(QString());
+        EstablecerDestinoInternet("www.google.com", 80);
+    }
+
+private:
+    void Agregar(const ProductoDia& p) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
+                                   "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa) "
+                                   "VALUES (%1, %1, '%2', '%3', '%4', 'PZA', %5, 0, 1)")
+                        .arg(p.Id)
+                        .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
+                            QString::fromUtf8(p.Descripcion))
+                        .arg(double(p.Precio) / 100, 0, 'f', 2));
+        if (p.IvaPorciento > 0)
+            bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
+                                       "Impuesto, TipoFactor, TasaOCuota, Desglosar, AplicarEn, "
+                                       "Orden) VALUES (%1, 'Trasladado', 'IVA', 'Tasa', %2, "
+                                       "'Desglosar', 'No Afecta SubTotal', 1)")
+                            .arg(p.Id)
+                            .arg(p.IvaPorciento / 100.0));
+    }
+
+protected:
+    TempDir spool;
+};
