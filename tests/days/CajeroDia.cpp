@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace {
 
 QString Monto(qint64 centavos)
@@ -234,13 +236,15 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("la devolución no terminó de guardarse");
     const QStringList guardada
-        = FilasBD(QStringLiteral("SELECT IdDevolucionLocal, Serie, Folio, IdEstatusDevolucion FROM "
+        = FilasBD(QStringLiteral("SELECT IdDevolucionLocal, Serie, Folio, IdEstatusDevolucion, "
+                                 "ImporteTotal FROM "
                                  "IdsDevoluciones WHERE IdDevolucionLocal > %1")
                       .arg(anterior));
-    if (guardada.size() != 1 || guardada.first().section(u'|', 3) != QStringLiteral("2"))
+    if (guardada.size() != 1 || guardada.first().section(u'|', 3, 3) != QStringLiteral("2"))
         return QStringLiteral("la devolución quedó \"%1\" tras \"%2\": %3")
             .arg(guardada.join(u','), pregunta, UltimoMensaje(antes));
     Devolucion.IdDevolucion = guardada.first().section(u'|', 0, 0).toInt();
+    Devolucion.Reembolsado = std::llround(guardada.first().section(u'|', 4, 4).toDouble() * 100);
     Devolucion.Folio
         = guardada.first().section(u'|', 1, 1) + u'-' + guardada.first().section(u'|', 2, 2);
     return {};

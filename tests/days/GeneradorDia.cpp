@@ -98,7 +98,8 @@ SkimLibro GeneradorDia::Deposito(int Corte)
 
 std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
 {
-    const int pesos = int(std::min<qint64>(EfectivoEnCaja / 100, 800));
+    // The drawer must keep something: a withdrawal is less than its cash.
+    const int pesos = int(std::min<qint64>((EfectivoEnCaja - 1) / 100, 800));
     if (pesos < 10)
         return std::nullopt;
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };

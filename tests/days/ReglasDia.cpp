@@ -110,13 +110,20 @@ QString Pagos(const VentaLibro& v)
             .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
     qint64 recibido = 0;
     qint64 cambio = 0;
-    for (const QString& fila : FilasBD(QStringLiteral("SELECT ImporteMovimiento, "
-                                                      "ValorTipoCambio, CambioVenta FROM "
-                                                      "idsMovtosVentas WHERE IdVenta = %1 AND "
-                                                      "TipoMovimiento = 'A'")
-                                           .arg(v.IdPedido))) {
+    for (const QString& fila :
+        FilasBD(QStringLiteral("SELECT ImporteMovimiento, "
+                               "ValorTipoCambio, CambioVenta, ClaveMoneda FROM "
+                               "idsMovtosVentas WHERE IdVenta = %1 AND "
+                               "TipoMovimiento = 'A'")
+                    .arg(v.IdPedido))) {
         const QStringList f = fila.split(u'|');
-        recibido += std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
+        const bool dolares = f.value(3) == QStringLiteral("USD");
+        recibido += dolares ? PesosDeDolares(v)
+                            : std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
+        if (dolares && (Centavos(f.value(0)) != v.Dolares || Centavos(f.value(1)) != TasaDolarDia))
+            return QStringLiteral("la venta %1 guarda %2 dólares a %3 donde el cajero recibió %4 "
+                                  "a %5")
+                .arg(Nombre(v), f.value(0), f.value(1), Pesos(v.Dolares), Pesos(TasaDolarDia));
         cambio += Centavos(f.value(2));
     }
     if (recibido != Recibido(v) || cambio != Cambio(v) || recibido - cambio != Total(v))
