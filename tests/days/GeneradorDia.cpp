@@ -29,7 +29,12 @@ TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
     return TipoOperacion::Corte;
 }
 
-VentaLibro GeneradorDia::Venta()
+bool GeneradorDia::Agil()
+{
+    return Entre(1, 10) <= 3;
+}
+
+VentaLibro GeneradorDia::Venta(bool Agil)
 {
     std::vector<const ProductoDia*> productos;
     for (const ProductoDia& p : CatalogoDia())
@@ -42,11 +47,12 @@ VentaLibro GeneradorDia::Venta()
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
-        if (Entre(1, 10) <= 2)
+        if (Entre(1, 10) <= 2 && !Agil)
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
-    if (Entre(1, 10) <= 2) {
+    v.Agil = Agil;
+    if (Entre(1, 10) <= 2 && !Agil) {
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
@@ -57,7 +63,7 @@ VentaLibro GeneradorDia::Venta()
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
-    switch (Entre(1, 10)) {
+    switch (v.Agil ? 10 : Entre(1, 10)) {
     case 1:
         v.Forma = FormaPagoDia::Tarjeta;
         v.Tarjeta = total;

@@ -37,6 +37,8 @@ struct VentaLibro {
     QString Serie;
     QString Folio;
     int Corte = 0; // cuts made before it was paid
+    // Sold on the agile sale page (which stores no tax rows) rather than the general one.
+    bool Agil = false;
 };
 
 struct DevolucionLibro {
