@@ -1,8 +1,11 @@
 #pragma once
 
 // The station's own files stay readable by its user only, also on a station that upgrades from
-// a version that left them open to all: the program folder, the database folder and the spool
-// folder become 0700, and in them the configuration, the logs, the database with its journal
-// files, the mailing archives, the count of wrong manager keys and the spooled print jobs
-// become 0600. Missing ones are skipped. Runs at each start, once the database folder is known.
+// a version that left them open to all. The program folder and the invoice folder "Facturas"
+// beside the database, both the program's own, become 0700; the configuration, the logs, the
+// database with its journal files, the mailing archives, the count of wrong manager keys, the
+// printed invoices and the spooled print jobs become 0600. The database folder and the spool
+// folder are named by the station's set-up and may be shared: they keep their permissions. Only
+// files and folders of the program's user are changed, never through a link; missing ones are
+// skipped. Runs at each start, once the database folder is known.
 void HacerPrivadosArchivosEstacion();

@@ -273,7 +273,7 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
                         ? "p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND " + CondicionVentanaCorte
                         : QStringLiteral("p.ID IN (SELECT IdPedido FROM "
                                          "IdsDetallesCorteCaja WHERE IdEncabezadoCorte = "
-                                         ":PIdCorte)"))
+                                         ":PIdCorte AND IdEstatusPedido <> 3)"))
                 + " GROUP BY p.ID, p.Serie, p.FolioVenta, p.NumeroOrden ORDER BY p.ID");
         if (IdCorte == 0) {
             EnlazarVentanaCorte(ventas, Ventana);

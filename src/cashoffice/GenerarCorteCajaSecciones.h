@@ -26,8 +26,8 @@ void ObtenerTotalVentasEfectivo(TPagosCorte& Pagos);
 // The same per seller, under a heading printed even without cash sales.
 void ObtenerTotalVentasEfectivoPorVendedor(TPagosCorte& Pagos);
 
-// Every sale of the cut (a stored cut's cancelled ones included) by series and folio ("A-15", as
-// the sale lists show it) with the total of its lines.
+// Every completed sale of the cut by series and folio ("A-15", as the sale lists show it) with the
+// total of its lines; a reprint lists the same sales as the original.
 void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 
 }

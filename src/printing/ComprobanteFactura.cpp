@@ -1,5 +1,6 @@
 #include "printing/ComprobanteFactura.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
 #include "printing/DestinoImpresion.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cstdio>
 
 namespace {
 
@@ -172,19 +175,31 @@ int DibujarComprobanteFactura(QPagedPaintDevice& dispositivo, const TComprobante
 
 bool GuardarComprobanteFacturaPdf(const QString& Ruta, const TComprobanteFactura& c)
 {
-    if (!QDir().mkpath(QFileInfo(Ruta).absolutePath()))
+    if (!CrearCarpetaPrivada(QFileInfo(Ruta).absolutePath()))
         return false;
+    // Written aside in a file that is private from its creation, then put in place whole.
+    const QString temporal = Ruta + QStringLiteral(".part");
+    QFile::remove(temporal);
+    if (!CrearArchivoPrivado(temporal))
+        return false;
+    bool escrito = false;
     {
-        QPdfWriter pdf(Ruta);
+        QPdfWriter pdf(temporal);
         pdf.setResolution(Resolucion);
         pdf.setTitle("Factura " + c.Folio);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         try {
             DibujarComprobanteFactura(pdf, c);
+            escrito = true;
         } catch (const EErrorImpresion&) {
-            return false;
         }
     }
-    return QFileInfo(Ruta).size() > 0;
+    if (!escrito || QFileInfo(temporal).size() <= 0
+        || ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(Ruta).constData())
+            != 0) {
+        QFile::remove(temporal);
+        return false;
+    }
+    return true;
 }

@@ -53,5 +53,6 @@ QStringList LineasComprobanteFactura(const TComprobanteFactura& Comprobante);
 int DibujarComprobanteFactura(
     QPagedPaintDevice& dispositivo, const TComprobanteFactura& Comprobante);
 
-// Writes the copy as a PDF file `Ruta` (its folder is created); false when it cannot be written.
+// Writes the copy as a PDF file `Ruta`, readable by its user only (0600, its folder created
+// 0700), replacing a former copy whole; false when it cannot be written.
 bool GuardarComprobanteFacturaPdf(const QString& Ruta, const TComprobanteFactura& Comprobante);

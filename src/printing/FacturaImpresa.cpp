@@ -89,15 +89,26 @@ TComprobanteFactura Comprobante(const TFacturaTimbrada& f, const TPedido& venta)
     return c;
 }
 
+// One name per order number: ASCII letters, digits and '-' stay, every other byte of its UTF-8
+// becomes '_' and two hexadecimal digits, so that no two order numbers share a file.
 QString NombreArchivo(const QString& NumeroOrden)
 {
-    QString nombre = NumeroOrden;
-    for (QChar& ch : nombre)
-        if (!ch.isLetterOrNumber() && ch != u'-' && ch != u'_')
-            ch = u'_';
+    QString nombre;
+    for (const char byte : NumeroOrden.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-')
+            nombre += QLatin1Char(char(c));
+        else
+            nombre += QStringLiteral("_%1").arg(uint(c), 2, 16, QLatin1Char('0')).toUpper();
+    }
     return "Factura-" + nombre + ".pdf";
 }
 
+}
+
+QString CarpetaFacturasImpresas()
+{
+    return QFileInfo(RutaArchivoBD()).absoluteDir().absoluteFilePath(QStringLiteral("Facturas"));
 }
 
 std::optional<TComprobanteFactura> ComprobanteFacturaTimbrada(const TFacturaTimbrada& Factura)
@@ -115,9 +126,7 @@ QString GuardarFacturaImpresa(const TFacturaTimbrada& Factura)
         if (!comprobante)
             return {};
         const QString ruta
-            = QFileInfo(RutaArchivoBD())
-                  .absoluteDir()
-                  .absoluteFilePath("Facturas/" + NombreArchivo(comprobante->NumeroOrden));
+            = QDir(CarpetaFacturasImpresas()).filePath(NombreArchivo(comprobante->NumeroOrden));
         if (!GuardarComprobanteFacturaPdf(ruta, *comprobante)) {
             EscribirLogExcepciones("No se pudo escribir la factura impresa " + ruta);
             return {};

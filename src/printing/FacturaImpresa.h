@@ -23,7 +23,12 @@ struct TFacturaTimbrada {
 // found.
 std::optional<TComprobanteFactura> ComprobanteFacturaTimbrada(const TFacturaTimbrada& Factura);
 
-// Writes the customer's printable copy of the invoice as "Factura-<order number>.pdf" in the
-// folder "Facturas" beside the database; its path, empty when the sale is not found or the file
-// cannot be written.
+// The folder "Facturas" beside the database, where the printed copies go.
+QString CarpetaFacturasImpresas();
+
+// Writes the customer's printable copy of the invoice as "Factura-<order number>.pdf" in
+// CarpetaFacturasImpresas, readable by its user only. The order number keeps its ASCII letters,
+// digits and '-'; any other byte is written as '_' and two hexadecimal digits ("A/1" gives
+// "Factura-A_2F1.pdf"), so each order number has a file of its own. Its path, empty when the
+// sale is not found or the file cannot be written.
 QString GuardarFacturaImpresa(const TFacturaTimbrada& Factura);

@@ -107,9 +107,11 @@ void Encabezado(
     memo.Add("Cliente: " + Izq(cliente.FieldByName("NumeroCliente").AsString(), 31));
     memo.Add(Izq(cliente.FieldByName("RazonSocial").AsString(), 40));
     memo.Add(QString());
+    // A stored return keeps its date without a time: no hour is printed for it.
     const QDateTime alta = d.FechaHoraAlta.toLocalTime();
+    const bool conHora = alta.time() != QTime(0, 0);
     memo.Add(Izq("Fecha: " + alta.toString("dd/MM/yyyy"), 18) + " "
-        + Der("Hora: " + alta.toString("HH:mm:ss"), 20) + " ");
+        + Der(conHora ? "Hora: " + alta.toString("HH:mm:ss") : QString(), 20) + " ");
 }
 
 struct TSumas {

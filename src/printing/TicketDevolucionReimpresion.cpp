@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/FechasDevolucion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -13,34 +14,72 @@
 
 namespace {
 
-// The return's central id and its customer's local ID.
+// The return's central id, its customer's local ID and its stored creation date.
 struct TDevolucionGuardada {
     int IdWeb = 0;
     int IdCliente = 0;
+    QDateTime Alta;
 };
 
 TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
 {
     TConsulta devolucion(DatosBrivalaVR(),
-        "SELECT d.IdDevolucionWeb, c.ID FROM IdsDevoluciones d LEFT JOIN IdsClientes c ON "
-        "c.CIDCliente = d.IdCliente AND c.IdEmpresa = :PIdEmpresa WHERE d.IdDevolucionLocal = "
-        ":PIdDevolucion");
+        "SELECT d.IdDevolucionWeb, c.ID, d.FechaHoraAlta FROM IdsDevoluciones d LEFT JOIN "
+        "IdsClientes c ON c.CIDCliente = d.IdCliente AND c.IdEmpresa = :PIdEmpresa WHERE "
+        "d.IdDevolucionLocal = :PIdDevolucion");
     devolucion.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     devolucion.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     devolucion.Open();
     return { devolucion.FieldByName("IdDevolucionWeb").AsInteger(),
-        devolucion.FieldByName("ID").AsInteger() };
+        devolucion.FieldByName("ID").AsInteger(),
+        LeerFechaAltaDevolucion(devolucion.FieldByName("FechaHoraAlta").AsString()) };
+}
+
+// Composes the ticket of the local return dated `Emision` and prints it; a failure is shown and
+// logged under `Accion`.
+void ImprimirDevolucionLocal(
+    int IdDevolucionLocal, const QDateTime& Emision, bool Reimpresion, const QString& Accion)
+{
+    try {
+        const TDevolucionCentral devolucion
+            = DevolucionLocalComoCentral(IdDevolucionLocal, Emision);
+        if (devolucion.Encabezado.empty()
+            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
+                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente, Reimpresion))
+            return;
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al " + Accion + " : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        return;
+    }
+    try {
+        MemoToBitmap(MemoFormato());
+        ImprimirTicket();
+    } catch (const std::exception&) {
+        // Drawing and printing report their own failures.
+    }
 }
 
 }
 
 void ReimprimirTicketDevolucion(int IdDevolucionLocal)
 {
-    const TDevolucionGuardada guardada = LeerDevolucionGuardada(IdDevolucionLocal);
+    MemoFormato().Clear();
+    TDevolucionGuardada guardada;
+    try {
+        guardada = LeerDevolucionGuardada(IdDevolucionLocal);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e)
+            + " Error al generar reimpresión de ticket devolución : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        return;
+    }
     if (guardada.IdWeb <= 0)
         return;
-    MemoFormato().Clear();
-    GenerarTicketDevolucion(guardada.IdWeb, guardada.IdCliente);
+    ImprimirDevolucionLocal(IdDevolucionLocal, guardada.Alta, true,
+        QStringLiteral("generar reimpresión de ticket devolución"));
 }
 
 TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision)
@@ -78,24 +117,6 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
 
 void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
 {
-    try {
-        const TDevolucionCentral devolucion
-            = DevolucionLocalComoCentral(IdDevolucionLocal, Ahora());
-        if (devolucion.Encabezado.empty()
-            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
-                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente, false))
-            return;
-    } catch (const std::exception& e) {
-        const QString texto
-            = NombreClase(e) + " Error al generar ticket devolución : " + MensajeDe(e);
-        EscribirLogExcepciones(texto);
-        ShowMessage(texto);
-        return;
-    }
-    try {
-        MemoToBitmap(MemoFormato());
-        ImprimirTicket();
-    } catch (const std::exception&) {
-        // Drawing and printing report their own failures.
-    }
+    ImprimirDevolucionLocal(
+        IdDevolucionLocal, Ahora(), false, QStringLiteral("generar ticket devolución"));
 }

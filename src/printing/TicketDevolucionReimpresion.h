@@ -4,8 +4,9 @@
 
 // The tickets of a return stored on this station. Main thread.
 
-// The reprint: its ticket comes from the central copy, so a return not uploaded yet (no central
-// id) prints nothing. The customer is the return's own, passed as its local ID.
+// The reprint of an uploaded return (one not uploaded yet, without a central id, prints nothing):
+// composed as the original from the local record, dated with the return's stored date and taxed
+// by its lines. The customer is the return's own.
 void ReimprimirTicketDevolucion(int IdDevolucionLocal);
 
 // The local return `IdDevolucionLocal` as the central service would answer it: element 0 of each

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -322,6 +323,46 @@ void MarcarPedidoComoEnviado(
     }
 }
 
+bool MarcarEncabezadoEnviado(int IdPedidoWeb, int IdPedido, const QString& NumeroOrden)
+{
+    bool libre = false;
+    EnTransaccion([&] {
+        TConsulta otra(DatosBrivalaVR(),
+            "SELECT NumeroOrden FROM IdsPedidos WHERE IDPedido = :PIdPedidoWeb AND ID <> "
+            ":PIdLocal");
+        otra.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
+        otra.ParamByName("PIdLocal").SetAsInteger(IdPedido);
+        otra.Open();
+        if (!otra.IsEmpty()) {
+            EscribirLogExcepciones("Se rechazó el IdWeb: " + QString::number(IdPedidoWeb)
+                + " para la venta: " + NumeroOrden
+                + ", ya es el de la venta: " + otra.FieldByName("NumeroOrden").AsString());
+            return;
+        }
+        TConsulta c(DatosBrivalaVR(),
+            "Update IdsPedidos set IDPedido = :PIdPedidoWeb, Pendiente = :PPendiente where ID = "
+            ":PIdLocal");
+        c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
+        c.ParamByName("PPendiente").SetAsString(QStringLiteral("1"));
+        c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
+        c.ExecSQL();
+        libre = true;
+    });
+    return libre;
+}
+
+void MarcarVentaEnviadaCompleta(int IdPedidoWeb, int IdPedido)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos set Enviado = 1, IDPedido = :PIdPedidoWeb, FechaHoraEnvioWeb = :PFecha, "
+        "Pendiente = :PPendiente where ID = :PIdLocal");
+    c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
+    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+    c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
+    c.ExecSQL();
+}
+
 void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoWeb,
     double ImporteTotal, double Saldo, double ImportePagado, int IdAlmacen, int IdPedido)
 {
@@ -335,8 +376,8 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
         TConsulta c(DatosBrivalaVR(),
             "UPDATE IdsPedidos SET IdEstatus = :PIdEstatus, ImporteTotal = :PImporteTotal, Saldo = "
             ":PSaldo, ImportePagado = :PImportePagado, CorteCajaRealizado = :PCorte, Enviado = 1, "
-            "Numero = :PIdPedido, IdAlmacen = :PAlmacen WHERE IDPedido = :PIdPedido AND Pendiente "
-            "= :PPendiente");
+            "Numero = :PIdPedido, IdAlmacen = :PAlmacen WHERE ID = :PIdLocal AND IDPedido = "
+            ":PIdPedido AND Pendiente = :PPendiente");
         c.ParamByName("PIdEstatus").SetAsInteger(IdEstatus);
         c.ParamByName("PImporteTotal").SetAsFloat(ImporteTotal);
         c.ParamByName("PSaldo").SetAsFloat(Saldo);
@@ -345,6 +386,7 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
         c.ParamByName("PAlmacen").SetAsInteger(IdAlmacen);
         c.ParamByName("PIdPedido").SetAsInteger(IdPedidoWeb);
         c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
+        c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
         c.ExecSQL();
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

@@ -12,14 +12,22 @@
 namespace {
 
 // Lists every line still on the sales in the first column of `ventas` (already open) and returns
-// the sum of the listed amounts in the base currency.
+// the sum of the listed amounts in the base currency. A package line shows its package; a line
+// whose product or package left the catalogue is listed without code, so the list still adds up
+// to the sales amount.
 double ListarProductos(TConsulta& ventas)
 {
     TConsulta lineas(DatosBrivalaVR(),
-        "Select d.Total, d.Cantidad, p.ValorTipoCambio, pr.Codigo, pr.Descripcion from "
-        "IdsPedidosDetalle as d inner join IdsPedidos as p on d.IDPed = p.ID inner join "
-        "IdsArticulos as pr on pr.CIDProducto = d.IDPRoducto where p.Id = :PID and "
-        "COALESCE(d.Baja, 0) = 0");
+        "Select d.Total, d.Cantidad, p.ValorTipoCambio, CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 "
+        "AND COALESCE(d.IdPaquete, 0) > 0 THEN (SELECT k.Codigo FROM IdsPaquetes k WHERE "
+        "k.IdPaquete = d.IdPaquete) ELSE (SELECT MIN(pr.Codigo) FROM IdsArticulos pr "
+        "WHERE pr.CIDProducto = d.IDPRoducto) END AS "
+        "Codigo, CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 AND COALESCE(d.IdPaquete, 0) > 0 THEN "
+        "(SELECT k.Descripcion FROM IdsPaquetes k WHERE k.IdPaquete = d.IdPaquete) ELSE (SELECT "
+        "MIN(pr.Descripcion) FROM IdsArticulos pr WHERE pr.CIDProducto = d.IDPRoducto) END AS "
+        "Descripcion from IdsPedidosDetalle as d "
+        "inner join IdsPedidos as p on d.IDPed = p.ID where p.Id = :PID and COALESCE(d.Baja, 0) "
+        "= 0 ORDER BY d.ID");
     double suma = 0;
     for (; !ventas.Eof(); ventas.Next()) {
         lineas.ParamByName("PID").SetAsInteger(ventas.Fields(0).AsInteger());

@@ -55,6 +55,7 @@ struct TEnvio {
     int idWeb = 0;
     bool conciliar = false;
     bool cortado = false; // the payments step broke off a generated sale's upload
+    bool completa = false; // header, every line and every payment are on the central service
     TRespuesta resultado;
 };
 
@@ -114,6 +115,29 @@ QString OrigenMarcaEncabezado(TModo modo)
     return QStringLiteral("EnviarVentaGenerada");
 }
 
+// Keeps the web id of an accepted header on the sale, which stays pending until the rest went
+// up. False when another local sale holds that id: the sale is left without it. A failure to
+// write is logged and the upload goes on with the id in hand (a later run asks for it again).
+bool GuardarIdWeb(TEnvio& envio)
+{
+    const TPedido& p = envio.pedido;
+    try {
+        if (CDPedidos::MarcarEncabezadoEnviado(envio.idWeb, p.IdPedido, p.NumeroOrden))
+            return true;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Ocurrió un error al actualizar el IdWeb: " + QString::number(envio.idWeb)
+            + " de la venta: " + p.NumeroOrden + ". LNPedidos.MarcarPedidoComoEnviado, "
+            + OrigenMarcaEncabezado(envio.modo) + MensajeDe(e));
+        return true;
+    }
+    envio.idWeb = 0;
+    Fallo(envio);
+    envio.resultado
+        = { -1, "El servicio central respondió con el id de otra venta: " + p.NumeroOrden, {} };
+    return false;
+}
+
 // Sends the header; false when the sale goes no further. A generated sale's failure ends its
 // upload.
 bool EnviarEncabezado(TEnvio& envio)
@@ -142,8 +166,8 @@ bool EnviarEncabezado(TEnvio& envio)
     }
     envio.idWeb = ValorComoId(r);
     envio.conciliar = envio.conciliar || r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
-    CDPedidos::MarcarPedidoComoEnviado(
-        envio.idWeb, p.IdPedido, p.NumeroOrden, OrigenMarcaEncabezado(envio.modo));
+    if (!GuardarIdWeb(envio))
+        return false;
     try {
         EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
     } catch (const std::exception& e) {
@@ -237,13 +261,25 @@ bool Contpaqi(int idEmpresa)
     return c.FieldByName("Valor").AsString() == QStringLiteral("1");
 }
 
-// Header when due, then what the central service does not hold yet.
+bool LineasPorEnviar(int idVenta)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT COUNT(*) FROM IdsPedidosDetalle WHERE IDPEd = :PID AND COALESCE(Baja, 0) = 0 AND "
+        "COALESCE(EnviadoWeb, 0) = 0");
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    c.Open();
+    return c.Fields(0).AsInteger() > 0;
+}
+
+// Header when due, then what the central service does not hold yet; the sale is marked sent
+// only when all of it is there. A sale whose header went up earlier keeps its web id and is
+// not sent or pending: what arrived of it is looked up first, since replies may have been lost.
 void Subir(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
     envio.idWeb = p.IdPedidoWeb;
-    envio.conciliar = p.Pendiente && envio.idWeb > 0;
-    const bool encabezado = DeLaListaPendiente(envio.modo) ? envio.idWeb == 0 : !p.Enviado;
+    envio.conciliar = envio.idWeb > 0 && (p.Pendiente || !p.Enviado);
+    const bool encabezado = envio.idWeb == 0 && (DeLaListaPendiente(envio.modo) || !p.Enviado);
     if (encabezado && !EnviarEncabezado(envio))
         return;
     if (envio.idWeb <= 0)
@@ -252,19 +288,14 @@ void Subir(TEnvio& envio)
         ConciliacionVenta::MarcarLoQueLlego(p, envio.idWeb);
     EnviarLineas(envio);
     EnviarPagos(envio);
+    envio.completa = envio.correcto && !envio.cortado && !LineasPorEnviar(p.IdPedido);
+    if (envio.completa)
+        CDPedidos::MarcarVentaEnviadaCompleta(envio.idWeb, p.IdPedido);
 }
 
 const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
                                             "Para mas información favor de revisar el log de "
                                             "excepciones.");
-
-void MarcarSinPendiente(int idVenta)
-{
-    TConsulta c(DatosBrivalaVR(), "Update IdsPedidos set Pendiente = :PPendiente Where ID = :PID");
-    c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
-    c.ParamByName("PID").SetAsInteger(idVenta);
-    c.ExecSQL();
-}
 
 TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
 {
@@ -276,14 +307,12 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
         Subir(envio);
         if (modo == TModo::NoEnviada && envio.idWeb <= 0)
             return envio.resultado;
-        if (!envio.correcto)
+        if (!envio.correcto || !envio.completa)
             return { -1,
                 envio.resultado.MensajeRespuesta.isEmpty() || modo == TModo::Pendiente
                     ? NoCompletado
                     : envio.resultado.MensajeRespuesta,
                 {} };
-        if (modo == TModo::Pendiente)
-            MarcarSinPendiente(idVenta);
         if (Contpaqi(IdEmpresaActual))
             CDPedidos::EnviarPedidoCONTPAQiComercial(envio.idWeb);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
@@ -315,7 +344,7 @@ void EnviarVentaGenerada(int IdVenta)
         Subir(envio);
         if (envio.cortado)
             return;
-        if (envio.correcto && Contpaqi(IdEmpresaActual))
+        if (envio.completa && Contpaqi(IdEmpresaActual))
             EnviarPedidoCONTPAQiComercial(envio.idWeb);
     } catch (const std::exception& e) {
         envio.correcto = false;
@@ -342,10 +371,7 @@ void EnviarPedidosPendientes()
             TEnvio envio(
                 TModo::Pendientes, QStringLiteral("EnviarPedidosPendientes"), pendientes[i]);
             Subir(envio);
-            if (!envio.correcto || envio.idWeb <= 0)
-                continue;
-            MarcarSinPendiente(pendientes[i].IdPedido);
-            if (Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(IdEmpresaActual))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
@@ -369,7 +395,7 @@ void EnviarVentasAPosDemanda()
             TEnvio envio(TModo::Demanda, ADemanda, actual);
             MoverAvanceDescarga(i);
             Subir(envio);
-            if (envio.correcto && envio.idWeb > 0 && Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(IdEmpresaActual))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {

@@ -118,13 +118,15 @@ TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
 }
 
 // A station that upgrades from a version that left its files open to all: the start makes the
-// program folder and the spool folder 0700 and the configuration, the logs, the database with
-// its journal files and the spooled jobs 0600.
+// program folder and the invoice folder 0700 and the configuration, the logs, the database with
+// its journal files, the printed invoices and the spooled jobs 0600. The spool folder, named by
+// the set-up, keeps its permissions, and a link in it does not carry the change elsewhere.
 TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
 {
     TempDir instancia;
     TempDir carpeta;
     TempDir spool;
+    TempDir fuera;
     const QString base = carpeta.file("TovanelDesconectado.s3db");
     {
         // An earlier start makes the database; then everything is opened up as before.
@@ -139,27 +141,66 @@ TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
         ASSERT_TRUE(archivo.open(QIODevice::Append));
         archivo.write("\n");
     }
-    QFile trabajo(spool.file("ticket-1.txt"));
-    ASSERT_TRUE(trabajo.open(QIODevice::WriteOnly));
-    trabajo.close();
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir("Facturas"));
+    for (const QString& nuevo : { spool.file("ticket-1.txt"),
+             carpeta.file("Facturas/Factura-A-1.pdf"), fuera.file("ajeno.txt") }) {
+        QFile archivo(nuevo);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(fuera.file("ajeno.txt"), spool.file("0002-enlace.raw")));
     const QStringList archivos = { base, base + "-wal", base + "-shm",
         carpeta.file("Configuracion.ini"), carpeta.file("LogOperacionPosDesconectado.txt"),
-        carpeta.file("LogExcepcionesPosDesconectado.txt"), spool.file("ticket-1.txt") };
-    for (const QString& archivo : archivos)
+        carpeta.file("LogExcepcionesPosDesconectado.txt"), spool.file("ticket-1.txt"),
+        carpeta.file("Facturas/Factura-A-1.pdf") };
+    for (const QString& archivo : archivos + QStringList { fuera.file("ajeno.txt") })
         ASSERT_EQ(::chmod(QFile::encodeName(archivo).constData(), 0644), 0)
             << archivo.toStdString();
-    for (const QString& carpetaAbierta : { carpeta.path(), spool.path() })
+    for (const QString& carpetaAbierta : { carpeta.path(), spool.path(), carpeta.file("Facturas") })
         ASSERT_EQ(::chmod(QFile::encodeName(carpetaAbierta).constData(), 0755), 0);
 
     std::unique_ptr<QProcess> programa(
         IniciarPrograma(carpeta.path(), instancia.path(), { "--spool", spool.path() }));
-    ASSERT_TRUE(EsperarHasta([&] { return PermisosDe(base) == 0600; }, 60000))
+    // The spool comes last in the fix-up.
+    ASSERT_TRUE(EsperarHasta([&] { return PermisosDe(spool.file("ticket-1.txt")) == 0600; }, 60000))
         << programa->readAllStandardError().toStdString();
 
     EXPECT_EQ(PermisosDe(carpeta.path()), 0700);
-    EXPECT_EQ(PermisosDe(spool.path()), 0700);
+    EXPECT_EQ(PermisosDe(carpeta.file("Facturas")), 0700);
     for (const QString& archivo : archivos)
         EXPECT_EQ(PermisosDe(archivo), 0600) << archivo.toStdString();
+    EXPECT_EQ(PermisosDe(spool.path()), 0755);
+    EXPECT_EQ(PermisosDe(fuera.file("ajeno.txt")), 0644);
+    programa->kill();
+    programa->waitForFinished(5000);
+}
+
+// A database folder named by RUTABD may be shared with others: the start makes the database
+// private and leaves the folder as it was.
+TEST(Arranque, LaCarpetaCompartidaDeLaBaseDeDatosNoCambia)
+{
+    TempDir instancia;
+    TempDir carpeta;
+    TempDir compartida;
+    ASSERT_EQ(::chmod(QFile::encodeName(compartida.path()).constData(), 0770), 0);
+    QFile ini(carpeta.file("Configuracion.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Configuracion]\r\nRUTABD=" + QFile::encodeName(compartida.path()) + "/\r\n");
+    ini.close();
+    const QString base = compartida.file("TovanelDesconectado.s3db");
+    // An invoice printed earlier: the fix-up reaches it after the database folder.
+    ASSERT_TRUE(QDir(compartida.path()).mkdir("Facturas"));
+    const QString factura = compartida.file("Facturas/Factura-A-1.pdf");
+    QFile(factura).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(factura).constData(), 0644), 0);
+
+    std::unique_ptr<QProcess> programa(IniciarPrograma(carpeta.path(), instancia.path()));
+    ASSERT_TRUE(EsperarHasta([&] { return PermisosDe(factura) == 0600; }, 60000))
+        << programa->readAllStandardError().toStdString();
+
+    EXPECT_EQ(PermisosDe(base), 0600);
+    EXPECT_EQ(PermisosDe(compartida.file("Facturas")), 0700);
+    EXPECT_EQ(PermisosDe(compartida.path()), 0770);
+    EXPECT_EQ(PermisosDe(carpeta.path()), 0700);
     programa->kill();
     programa->waitForFinished(5000);
 }

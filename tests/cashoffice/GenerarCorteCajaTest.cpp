@@ -170,8 +170,8 @@ TEST_F(GenerarCorteCajaTest, CorteNuevoConDetalle)
     EXPECT_EQ(Spool().value(0), "0001-pagina.pdf");
 }
 
-// The reprint carries its own head, the stored figures and sections, and lists the cut's
-// cancelled sale among its sales.
+// The reprint carries its own head, then the stored figures and the same sections as the
+// original: its sales list leaves the cancelled sale out as the original did.
 TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
 {
     ASSERT_TRUE(CorteNuevo(900));
@@ -179,8 +179,6 @@ TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
     TRelojFijo despues(QDateTime(QDate(2024, 3, 6), QTime(9, 30)));
     QStringList esperado = QStringList { "  *** REIMPRESIÓN ***  ", "", "" } + TicketNuevo;
     esperado[5] = "Fecha Reimp.: 06/03/2024                ";
-    esperado.insert(esperado.indexOf("A-3                             $500.00 ") + 1,
-        "A-4                              $80.00 ");
 
     ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(1, {}, 0));
 
@@ -188,6 +186,33 @@ TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
     EXPECT_EQ(EfectivoAEntregarCorte, 915);
     EXPECT_EQ(TotalDepositosCorte, 275);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList { "1" });
+}
+
+// Sale A-7 of a kit (a package line, 2 at 51.62 = 103.24) and of a product that has since left
+// the catalogue (25.00) is a sale like the others: the head counts 990.00 + 128.24 = 1,118.24,
+// and the detail lists both lines and adds up to the same figure.
+TEST_F(GenerarCorteCajaTest, ElDetalleListaPaquetesYProductosFueraDeCatalogo)
+{
+    bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaquete, Codigo, Descripcion) VALUES (4, 'KIT-1', "
+                "'Kit de café')");
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, NumeroOrden, Fecha, IdEstatus, IdCaja, IdAlmacen, "
+                "CorteCajaRealizado, IdVendedor, ValorTipoCambio, IdEmpresa) VALUES (7, 'A-7', "
+                "'2024-03-05 11:40:00', 2, 3, 5, 0, 20, 1, 1)");
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, IdPaquete, Cantidad, Total, "
+                "Baja) VALUES (7, 0, 4, 2, 103.24, 0), (7, 99, 0, 1, 25, 0)");
+
+    ASSERT_TRUE(CorteNuevo(900));
+
+    const QStringList l = MemoFormato().Lines();
+    EXPECT_TRUE(l.contains("Total Ventas: $ 1,118.24                "));
+    const qsizetype kit = l.indexOf(QString("KIT-1").leftJustified(18) + " "
+        + QString("2").rightJustified(8) + " " + QString("$103.24").rightJustified(12));
+    ASSERT_GE(kit, 0);
+    EXPECT_EQ(l.value(kit + 1), QString("Kit de café").leftJustified(40));
+    EXPECT_EQ(l.value(kit + 2),
+        QString().leftJustified(18) + " " + QString("1").rightJustified(8) + " "
+            + QString("$25.00").rightJustified(12));
+    EXPECT_TRUE(l.contains("Total Ventas:" + QString("$ 1,118.24").rightJustified(27)));
 }
 
 TEST_F(GenerarCorteCajaTest, MasEfectivoEntregadoImprimeFaltanteCeroYGuardaNegativo)

@@ -9,13 +9,17 @@
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "masterdata/ModalSeleccionClientes.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
+#include "screens/ListaVentaAgil.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalPagoVentaAgil.h"
+#include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
@@ -28,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -130,9 +136,14 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
     const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     if (const QString falla = Pagar(Venta); !falla.isEmpty())
         return falla;
+    return Guardada(anterior, Venta);
+}
+
+QString CajeroDia::Guardada(int Anterior, VentaLibro& Venta) const
+{
     const QStringList guardada = FilasBD(QStringLiteral("SELECT ID || '|' || Serie || '|' || "
                                                         "FolioVenta FROM IdsPedidos WHERE ID > %1")
-                                             .arg(anterior));
+                                             .arg(Anterior));
     if (guardada.size() != 1)
         return QStringLiteral("el pago guardó %1 ventas").arg(guardada.size());
     const QStringList campos = guardada.first().split(u'|');
@@ -140,6 +151,62 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
     Venta.Serie = campos.value(1);
     Venta.Folio = campos.value(2);
     return {};
+}
+
+QString CajeroDia::ElegirClienteAgil()
+{
+    TPaginaVentaAgil* agil = ventana_.tbiVentaAgil;
+    TModalSeleccionClientes* clientes = ventana_.tbitemMainPos->trectSeleccionClientes;
+    if (clientes->isHidden())
+        agil->spdbtnCambiarClienteVentaAgilClick();
+    Teclear(clientes->edtNumeroCliente, QStringLiteral("C7"));
+    clientes->spdbtnConsultaClientesFiltro->click();
+    if (clientes->strgrdClientes->rowCount() != 1)
+        return QStringLiteral("el modal de clientes lista %1 clientes para C7")
+            .arg(clientes->strgrdClientes->rowCount());
+    clientes->strgrdClientes->selectRow(0);
+    clientes->spdbtnAceptarClienteLista->click();
+    return {};
+}
+
+QString CajeroDia::VenderAgil(VentaLibro& Venta)
+{
+    TPaginaVentaAgil* agil = ventana_.tbiVentaAgil;
+    const qsizetype antes = mensajes_.Textos().size();
+    if (ventana_.TabControl1->currentWidget() != agil) {
+        ElegirMenu(ventana_, QStringLiteral("Venta Ágil"));
+        if (ventana_.TabControl1->currentWidget() != agil)
+            return QStringLiteral("la venta ágil no abrió: ") + UltimoMensaje(antes);
+    }
+    if (agil->Venta().ClienteVenta.IdCliente < 1)
+        if (const QString falla = ElegirClienteAgil(); !falla.isEmpty())
+            return falla;
+    if (const QString falla = AbrirCaja(0); !falla.isEmpty())
+        return falla;
+    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
+    for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
+        const LineaLibro& l = Venta.Lineas[i];
+        QLineEdit* entrada = agil->edtProductoVentaAgil;
+        Teclear(entrada,
+            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
+                           : QString::fromUtf8(l.Producto->Codigo));
+        QTest::keyClick(entrada, Qt::Key_Return);
+        if (agil->Lineas().Cantidad() != int(i) + 1)
+            return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
+                .arg(agil->Lineas().Cantidad())
+                .arg(l.Producto->Codigo, UltimoMensaje(antes));
+    }
+    agil->spdbtnModuloPagoVentaAgilClick();
+    TModalPagoVentaAgil* cajon = agil->ModalPagoVentaAgil;
+    if (!cajon->isVisible())
+        return QStringLiteral("el cobro de la venta ágil no abrió: ") + UltimoMensaje(antes);
+    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Efectivo));
+    QTest::keyClick(cajon->edtPagoEfectivoAgil, Qt::Key_Return);
+    EsperarTrabajadores(10000);
+    if (cajon->isVisible())
+        return QStringLiteral("el cobro de la venta ágil no cobró: \"%1\" %2")
+            .arg(cajon->lblMensajeModuloPagoAgil->text(), UltimoMensaje(antes));
+    return Guardada(anterior, Venta);
 }
 
 QString CajeroDia::Pagar(const VentaLibro& Venta)
@@ -234,13 +301,15 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("la devolución no terminó de guardarse");
     const QStringList guardada
-        = FilasBD(QStringLiteral("SELECT IdDevolucionLocal, Serie, Folio, IdEstatusDevolucion FROM "
+        = FilasBD(QStringLiteral("SELECT IdDevolucionLocal, Serie, Folio, IdEstatusDevolucion, "
+                                 "ImporteTotal FROM "
                                  "IdsDevoluciones WHERE IdDevolucionLocal > %1")
                       .arg(anterior));
-    if (guardada.size() != 1 || guardada.first().section(u'|', 3) != QStringLiteral("2"))
+    if (guardada.size() != 1 || guardada.first().section(u'|', 3, 3) != QStringLiteral("2"))
         return QStringLiteral("la devolución quedó \"%1\" tras \"%2\": %3")
             .arg(guardada.join(u','), pregunta, UltimoMensaje(antes));
     Devolucion.IdDevolucion = guardada.first().section(u'|', 0, 0).toInt();
+    Devolucion.Reembolsado = std::llround(guardada.first().section(u'|', 4, 4).toDouble() * 100);
     Devolucion.Folio
         = guardada.first().section(u'|', 1, 1) + u'-' + guardada.first().section(u'|', 2, 2);
     return {};

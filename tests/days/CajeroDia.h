@@ -21,6 +21,10 @@ public:
     // sale captured line by line (scanned, "N*code", discounted in the grid, a line deleted)
     // and paid in the payment modal; the stored sale's id, series and folio go into `Venta`.
     QString VenderGeneral(VentaLibro& Venta, qint64 Fondo);
+    // The sale captured on the agile sale page ("N*code" or the code, Enter) for customer C7,
+    // chosen in its customer modal when the page has none, and paid in cash in its drawer; the
+    // shift must be open.
+    QString VenderAgil(VentaLibro& Venta);
     // A deposit or withdrawal in the cash modal.
     QString MoverEfectivo(const SkimLibro& Skim);
     // `Cantidad` of the line of the earlier sale, returned on the returns page and confirmed;
@@ -32,6 +36,8 @@ public:
 private:
     QString AbrirCaja(qint64 Fondo);
     QString Pagar(const VentaLibro& Venta);
+    QString ElegirClienteAgil();
+    QString Guardada(int Anterior, VentaLibro& Venta) const;
     QString UltimoMensaje(qsizetype Desde) const;
 
     TfrmTovanel& ventana_;

@@ -29,7 +29,12 @@ TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
     return TipoOperacion::Corte;
 }
 
-VentaLibro GeneradorDia::Venta()
+bool GeneradorDia::Agil()
+{
+    return Entre(1, 10) <= 3;
+}
+
+VentaLibro GeneradorDia::Venta(bool Agil)
 {
     std::vector<const ProductoDia*> productos;
     for (const ProductoDia& p : CatalogoDia())
@@ -42,11 +47,12 @@ VentaLibro GeneradorDia::Venta()
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
-        if (Entre(1, 10) <= 2)
+        if (Entre(1, 10) <= 2 && !Agil)
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
-    if (Entre(1, 10) <= 2) {
+    v.Agil = Agil;
+    if (Entre(1, 10) <= 2 && !Agil) {
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
@@ -57,7 +63,7 @@ VentaLibro GeneradorDia::Venta()
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
-    switch (Entre(1, 10)) {
+    switch (v.Agil ? 10 : Entre(1, 10)) {
     case 1:
         v.Forma = FormaPagoDia::Tarjeta;
         v.Tarjeta = total;
@@ -98,7 +104,8 @@ SkimLibro GeneradorDia::Deposito(int Corte)
 
 std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
 {
-    const int pesos = int(std::min<qint64>(EfectivoEnCaja / 100, 800));
+    // The drawer must keep something: a withdrawal is less than its cash.
+    const int pesos = int(std::min<qint64>((EfectivoEnCaja - 1) / 100, 800));
     if (pesos < 10)
         return std::nullopt;
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };

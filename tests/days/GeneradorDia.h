@@ -11,7 +11,7 @@
 // without a cash refund (a refund of a card payment counted as cash, a discounted line refunded
 // with IVA on its full price and a reprint without the cash refunds are being mended apart).
 struct OpcionesDia {
-    quint32 Semilla = 20240305;
+    quint32 Semilla = 4;
     int Operaciones = 200;
     bool Completo = false;
 };
@@ -29,7 +29,10 @@ public:
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
     // sometimes a line deleted before paying; paid in cash with or without change, by card, by
     // transfer, in dollars with change in pesos, or half cash and half card.
-    VentaLibro Venta();
+    // An agile sale (`Agil`) is paid in cash, without discounts or deleted lines.
+    VentaLibro Venta(bool Agil);
+    // Whether the next sale goes to the agile page.
+    bool Agil();
     SkimLibro Deposito(int Corte);
     // A withdrawal the drawer's cash covers; none when it holds less than 10.00.
     std::optional<SkimLibro> Retiro(qint64 EfectivoEnCaja, int Corte);

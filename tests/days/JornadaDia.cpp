@@ -53,8 +53,14 @@ QString JornadaDia::Operar(TipoOperacion Tipo)
 
 QString JornadaDia::Vender()
 {
-    VentaLibro venta = generador_.Venta();
+    VentaLibro venta = generador_.Venta(cajaAbierta_ && generador_.Agil());
     venta.Corte = Cortes();
+    if (venta.Agil) {
+        if (const QString falla = cajero_.VenderAgil(venta); !falla.isEmpty())
+            return falla;
+        libro_.Ventas.push_back(venta);
+        return ReglasDia::Venta(venta);
+    }
     qint64 fondo = 0;
     if (!cajaAbierta_) {
         fondo = generador_.Fondo();

@@ -36,9 +36,16 @@ qint64 Iva(const VentaLibro& v)
     return iva;
 }
 
+qint64 PesosDeDolares(const VentaLibro& v)
+{
+    const qint64 resto = Total(v) - v.Efectivo - v.Tarjeta - v.Transferencia;
+    return v.Dolares == Dividir(resto * 100, TasaDolarDia) ? resto
+                                                           : Dividir(v.Dolares * TasaDolarDia, 100);
+}
+
 qint64 Recibido(const VentaLibro& v)
 {
-    return v.Efectivo + Dividir(v.Dolares * TasaDolarDia, 100) + v.Tarjeta + v.Transferencia;
+    return v.Efectivo + PesosDeDolares(v) + v.Tarjeta + v.Transferencia;
 }
 
 qint64 Cambio(const VentaLibro& v)
@@ -48,7 +55,7 @@ qint64 Cambio(const VentaLibro& v)
 
 qint64 EfectivoCaja(const VentaLibro& v)
 {
-    return v.Efectivo + Dividir(v.Dolares * TasaDolarDia, 100) - Cambio(v);
+    return v.Efectivo + PesosDeDolares(v) - Cambio(v);
 }
 
 qint64 Reembolso(const VentaLibro& v, int linea, int cantidad)
@@ -74,7 +81,7 @@ qint64 EfectivoCorte(const LibroDia& libro, int corte)
     for (const DevolucionLibro& d : libro.Devoluciones) {
         const VentaLibro& v = libro.Ventas[std::size_t(d.Venta)];
         if (d.Corte == corte && ReembolsoEnEfectivo(v))
-            efectivo -= Reembolso(v, d.Linea, d.Cantidad);
+            efectivo -= d.Reembolsado;
     }
     return efectivo;
 }

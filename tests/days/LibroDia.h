@@ -37,6 +37,8 @@ struct VentaLibro {
     QString Serie;
     QString Folio;
     int Corte = 0; // cuts made before it was paid
+    // Sold on the agile sale page (which stores no tax rows) rather than the general one.
+    bool Agil = false;
 };
 
 struct DevolucionLibro {
@@ -45,6 +47,9 @@ struct DevolucionLibro {
     int Cantidad = 0;
     int Corte = 0; // cuts made before it
     int IdDevolucion = 0; // the stored return
+    // What its ticket hands back: at most what was paid for the units (ReglasDia::Devolucion),
+    // a cent less when the share of the line's IVA rounds down.
+    qint64 Reembolsado = 0;
     QString Folio; // its series and folio
 };
 
@@ -82,7 +87,11 @@ struct ImportesLinea {
 ImportesLinea Importes(const LineaLibro& l);
 qint64 Total(const VentaLibro& v);
 qint64 Iva(const VentaLibro& v);
-// Everything the customer handed over, in pesos (dollars at the day's rate).
+// The dollars handed over in pesos at the day's rate; the very amount due in dollars (the rest
+// of the total at the rate, to the cent of a dollar) pays that rest exactly: 12.00 dollars pay
+// 209.93 (11.996 dollars) with nothing back.
+qint64 PesosDeDolares(const VentaLibro& v);
+// Everything the customer handed over, in pesos.
 qint64 Recibido(const VentaLibro& v);
 qint64 Cambio(const VentaLibro& v);
 // Cash the sale leaves in the drawer: cash and dollars received less the change.
@@ -94,7 +103,7 @@ qint64 Reembolso(const VentaLibro& v, int linea, int cantidad);
 bool ReembolsoEnEfectivo(const VentaLibro& v);
 // The cash a count of the drawer finds at cut `corte` (0 the first): the shift's deposits (its
 // opening fund first) less its withdrawals, plus the cash of the sales paid since the last cut,
-// less the cash refunds made since then.
+// less the cash refunds handed back since then.
 qint64 EfectivoCorte(const LibroDia& libro, int corte);
 
 // "1,234.50" as the cut ticket prints money.

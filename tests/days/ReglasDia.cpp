@@ -17,7 +17,7 @@ qint64 Centavos(const QString& importe)
 
 QString Nombre(const VentaLibro& v)
 {
-    return v.Serie + u'-' + v.Folio;
+    return v.Serie + u'-' + v.Folio + (v.Agil ? QStringLiteral(" (venta ágil)") : QString());
 }
 
 // The amount of a ticket line ("Total a Entregar: $ 1,234.50", "A-15   $76.73"), -1 without one.
@@ -79,6 +79,9 @@ QString Lineas(const VentaLibro& v)
 
 QString Impuestos(const VentaLibro& v)
 {
+    // An agile sale stores no tax rows: its ticket works them out of its lines.
+    if (v.Agil)
+        return {};
     const qint64 guardado = Centavos(
         FilasBD(QStringLiteral("SELECT COALESCE(SUM(Impuesto), 0) FROM IdsImpuestosDetalles "
                                "WHERE IdPedido = %1")
@@ -102,21 +105,31 @@ QString Pagos(const VentaLibro& v)
             .arg(v.IdPedido))
                                     .value(0)
                                     .split(u'|');
-    const QString encabezado = totales.value(1).isEmpty() ? totales.value(0) : totales.value(1);
-    if (Centavos(totales.value(0)) != Total(v) || Centavos(encabezado) != Total(v)
+    // An agile sale keeps its total in its header alone.
+    const QString cargo
+        = totales.value(0).isEmpty() && v.Agil ? totales.value(1) : totales.value(0);
+    const QString encabezado = totales.value(1).isEmpty() ? cargo : totales.value(1);
+    if (Centavos(cargo) != Total(v) || Centavos(encabezado) != Total(v)
         || Centavos(totales.value(2)) != Total(v))
         return QStringLiteral("la venta %1 guarda un cargo de %2, un total de %3 y líneas que "
                               "suman %4 donde sus líneas suman %5")
             .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
     qint64 recibido = 0;
     qint64 cambio = 0;
-    for (const QString& fila : FilasBD(QStringLiteral("SELECT ImporteMovimiento, "
-                                                      "ValorTipoCambio, CambioVenta FROM "
-                                                      "idsMovtosVentas WHERE IdVenta = %1 AND "
-                                                      "TipoMovimiento = 'A'")
-                                           .arg(v.IdPedido))) {
+    for (const QString& fila :
+        FilasBD(QStringLiteral("SELECT ImporteMovimiento, "
+                               "ValorTipoCambio, CambioVenta, ClaveMoneda FROM "
+                               "idsMovtosVentas WHERE IdVenta = %1 AND "
+                               "TipoMovimiento = 'A'")
+                    .arg(v.IdPedido))) {
         const QStringList f = fila.split(u'|');
-        recibido += std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
+        const bool dolares = f.value(3) == QStringLiteral("USD");
+        recibido += dolares ? PesosDeDolares(v)
+                            : std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
+        if (dolares && (Centavos(f.value(0)) != v.Dolares || Centavos(f.value(1)) != TasaDolarDia))
+            return QStringLiteral("la venta %1 guarda %2 dólares a %3 donde el cajero recibió %4 "
+                                  "a %5")
+                .arg(Nombre(v), f.value(0), f.value(1), Pesos(v.Dolares), Pesos(TasaDolarDia));
         cambio += Centavos(f.value(2));
     }
     if (recibido != Recibido(v) || cambio != Cambio(v) || recibido - cambio != Total(v))

@@ -19,8 +19,9 @@
 #include <QStackedWidget>
 
 // A shop of company 1 (pesos, dollars at 17.50 today) on the morning of 05/03/2024, offline:
-// register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7) sold by
-// user 7, and the returns register 5 "Dev 1" (series "D" at 10). The register takes cash
+// register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
+// agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
+// register takes cash
 // ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of CatalogoDia, sold to
 // the counter customer C7; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
 // discount a line. The tickets print to a spool folder.
@@ -40,6 +41,7 @@ protected:
                     "'A', '15', 'CR', '7', 3, '7', 'Centro'), (22, '5', 'Dev 1', 1, 2, 'D', "
                     "'10', 'DC', '20', 3, '7', 'Centro')");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET UsaSerieFolio = '1' WHERE IdCaja = '5'");
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET ParaVentaAgil = '1' WHERE IdCaja = '1'");
         bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
@@ -84,8 +86,9 @@ private:
     void Agregar(const ProductoDia& p) const
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
-                                   "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa) "
-                                   "VALUES (%1, %1, '%2', '%3', '%4', 'PZA', %5, 0, 1)")
+                                   "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
+                                   "UsaUnidades, ClaveUnidadVenta) VALUES (%1, %1, '%2', '%3', "
+                                   "'%4', 'PZA', %5, 0, 1, 0, '')")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))

@@ -111,6 +111,7 @@ struct FakeCentral::Estado {
     std::map<QString, int> perdidas;
     std::map<QString, std::pair<int, int>> demoradas; // wait in ms and calls left
     std::vector<PeticionRecibida> peticiones;
+    Vigilante vigilante;
 
     static QString Clave(const QString& endpoint, const QString& operacion)
     {
@@ -120,11 +121,13 @@ struct FakeCentral::Estado {
     RespuestaFake Atender(const PeticionRecibida& peticion)
     {
         Manejador manejador;
+        Vigilante vigila;
         bool perder = false;
         int demora = 0;
         {
             const std::lock_guard<std::mutex> bloqueo(candado);
             peticiones.push_back(peticion);
+            vigila = vigilante;
             const QString clave = Clave(peticion.endpoint, peticion.operacion);
             const auto m = manejadores.find(clave);
             if (m != manejadores.end())
@@ -149,7 +152,14 @@ struct FakeCentral::Estado {
         if (!manejador)
             return Falla(QStringLiteral("Sin respuesta programada para %1 %2")
                              .arg(peticion.endpoint, peticion.operacion));
+        if (vigila && !vigila(peticion, false)) {
+            RespuestaFake descartada;
+            descartada.perdida = true;
+            return descartada;
+        }
         RespuestaFake respuesta = manejador(peticion);
+        if (vigila)
+            vigila(peticion, true);
         respuesta.perdida = perder;
         respuesta.demoraMs = std::max(respuesta.demoraMs, demora);
         return respuesta;
@@ -314,6 +324,12 @@ void FakeCentral::DemorarRespuestas(
 {
     const std::lock_guard<std::mutex> bloqueo(estado_->candado);
     estado_->demoradas[Estado::Clave(endpoint, operacion)] = { ms, veces };
+}
+
+void FakeCentral::Vigilar(Vigilante vigilante)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    estado_->vigilante = std::move(vigilante);
 }
 
 int FakeCentral::SiguienteId(const QString& serie, int primero)

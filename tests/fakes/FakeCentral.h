@@ -101,6 +101,12 @@ public:
     void DemorarRespuestas(
         const QString& endpoint, const QString& operacion, int ms, int veces = 1);
 
+    // Called on the server's thread for every request, before its handler runs (`atendida`
+    // false: answering false drops the request unhandled, its connection closed with no reply)
+    // and after the handler ran, before its reply goes (`atendida` true; the answer is not read).
+    using Vigilante = std::function<bool(const PeticionRecibida&, bool atendida)>;
+    void Vigilar(Vigilante vigilante);
+
     // Next number of a named series: `primero`, then one more on every call.
     int SiguienteId(const QString& serie, int primero = 1);
 

@@ -4,6 +4,9 @@
 #include "services/wsClientes.h"
 #include "services/wsComercial.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace {
@@ -68,6 +71,28 @@ std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central,
     return ventas;
 }
 
+void VentasCentrales::ContarIdsEn(const QString& archivo)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    archivoIds_ = archivo;
+    QFile guardado(archivo);
+    if (guardado.open(QIODevice::ReadOnly))
+        siguienteId_ = std::max(siguienteId_, guardado.read(16).trimmed().toInt());
+}
+
+int VentasCentrales::NuevoId()
+{
+    const int id = siguienteId_++;
+    if (archivoIds_.isEmpty())
+        return id;
+    QSaveFile archivo(archivoIds_);
+    if (archivo.open(QIODevice::WriteOnly)) {
+        archivo.write(QByteArray::number(siguienteId_) + '\n');
+        archivo.commit();
+    }
+    return id;
+}
+
 std::vector<PedidoCentral> VentasCentrales::Pedidos() const
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
@@ -124,7 +149,7 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
         if (!pedido.cancelado && pedido.idCaja == nuevo.idCaja && pedido.serie == nuevo.serie
             && pedido.folio == nuevo.folio)
             return Con(p, 0, QStringLiteral("(Venta Duplicada)"), pedido.id);
-    nuevo.id = siguienteId_++;
+    nuevo.id = NuevoId();
     nuevo.referencia = p.Texto("Referencia");
     nuevo.idCliente = p.Entero("idCliente");
     nuevo.claveMoneda = p.Texto("ClaveMoneda");
@@ -145,7 +170,7 @@ RespuestaFake VentasCentrales::Linea(const PeticionRecibida& p)
     if (std::find(rechazados_.begin(), rechazados_.end(), p.Entero("idProducto"))
         != rechazados_.end())
         return Con(p, 1, QStringLiteral("Producto no registrado"), 0);
-    const LineaCentral linea { siguienteId_++, p.Entero("idProducto"), p.Numero("cantidad"),
+    const LineaCentral linea { NuevoId(), p.Entero("idProducto"), p.Numero("cantidad"),
         p.Numero("precioUnitario") };
     pedido->lineas.push_back(linea);
     return Con(p, 0, QStringLiteral("Exito"), linea.id);
@@ -157,7 +182,7 @@ RespuestaFake VentasCentrales::Pago(const PeticionRecibida& p)
     PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    const PagoCentral pago { siguienteId_++, p.Numero("importe") };
+    const PagoCentral pago { NuevoId(), p.Numero("importe") };
     pedido->pagos.push_back(pago);
     return Con(p, 0, QStringLiteral("Exito"), pago.id);
 }

@@ -55,6 +55,11 @@ public:
     // Installs the handlers on `central`; they keep the returned state alive.
     static std::shared_ptr<VentasCentrales> Instalar(FakeCentral& central, int primerId = 7001);
 
+    // Keeps the id counter in that file: the counter goes on from the number it holds, and the
+    // file holds the next id after every id given, so a service started again on the same file
+    // gives no id twice.
+    void ContarIdsEn(const QString& archivo);
+
     std::vector<PedidoCentral> Pedidos() const;
     void DiasCredito(int idCliente, int dias);
     // Lines of that product are refused from now on.
@@ -78,9 +83,11 @@ private:
     RespuestaFake Recalcular(const PeticionRecibida& p);
     RespuestaFake Credito(const PeticionRecibida& p) const;
     PedidoCentral* Vigente(int id);
+    int NuevoId();
 
     mutable std::mutex candado_;
     int siguienteId_ = 0;
+    QString archivoIds_;
     std::vector<PedidoCentral> pedidos_;
     std::map<int, int> diasCredito_;
     std::vector<int> rechazados_;

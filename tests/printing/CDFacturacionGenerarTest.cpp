@@ -1,8 +1,12 @@
 #include "FacturacionPrueba.h"
 
+#include "printing/FacturaImpresa.h"
 #include "support/Casos.h"
+#include "support/PermisosArchivo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -184,6 +188,34 @@ TEST_F(GenerarFacturaTest, DobleClicEnviaUnaSolicitud)
     Generar();
     EXPECT_EQ(1, Solicitudes("Facturar"));
     EXPECT_EQ("", Mensaje());
+}
+
+// The printed copy is its user's alone whatever the process mask, in a folder of its own, and
+// two order numbers that differ only in a sign the file name cannot hold get a file each.
+TEST_F(GenerarFacturaTest, LaFacturaImpresaEsPrivadaYCadaVentaTieneSuArchivo)
+{
+    const MascaraPermisiva mascara;
+    QStringList rutas;
+    for (const char* orden : { "A/1", "A_1", "A 1" }) {
+        bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET NumeroOrden = '%1' WHERE ID = 1")
+                        .arg(QString::fromUtf8(orden)));
+        rutas.append(
+            GuardarFacturaImpresa({ 9001, TFormularioFactura {}, "ALE010101AB1", "F1", "U1" }));
+    }
+
+    ASSERT_EQ(rutas.size(), 3);
+    EXPECT_EQ(QFileInfo(rutas[0]).fileName(), "Factura-A_2F1.pdf");
+    EXPECT_EQ(QFileInfo(rutas[1]).fileName(), "Factura-A_5F1.pdf");
+    EXPECT_EQ(QFileInfo(rutas[2]).fileName(), "Factura-A_201.pdf");
+    for (const QString& ruta : rutas) {
+        SCOPED_TRACE(ruta.toStdString());
+        EXPECT_EQ(PermisosDe(ruta), 0600);
+        QFile pdf(ruta);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    }
+    EXPECT_EQ(PermisosDe(CarpetaFacturasImpresas()), 0700);
+    EXPECT_EQ(QDir(CarpetaFacturasImpresas()).entryList(QDir::Files).size(), 3);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "TicketVentaPrueba.h"
 #include "fakes/FakeCentral.h"
+#include "platform/rtl/Reloj.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/TicketDevolucionReimpresion.h"
 #include "services/Credenciales.h"
@@ -203,6 +204,33 @@ TEST_F(TicketDevolucionTest, DevolucionSinEnviarNoImprime)
     EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
     EXPECT_EQ(Tramo(MemoFormato().Lines(), "Cliente:", 1).join("").toStdString(),
         "Cliente: C-70                           ");
+}
+
+// Return D-7 of 15/05/2026 stored on this station with its two lines (a coffee of 100.00 with
+// 16.00 of IVA and 1,200 sugars at 1.00) and uploaded at 18:45 the next day: the central copy
+// answers another date and no lines. The reprint prints what the local record holds: the
+// return's own date (stored without a time) and the taxes of its lines, as the original did.
+TEST_F(TicketDevolucionTest, ReimpresionConFechaYLineasDelRegistro)
+{
+    ConfiguracionDevolucion("-1");
+    TDevolucionCentral subida = Devolucion();
+    subida.Lineas.resize(1);
+    Responder(subida);
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdDevolucionLocal, IdCliente, IdDevolucionWeb, "
+                "Serie, Folio, FechaHoraAlta, SubTotal, ImporteTotal) VALUES (3, 70, 900, 'D', 7, "
+                "'2026-05-15 00:00:00', 1300, 1316)");
+    bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdProducto, Cantidad, SubTotal, "
+                "Importe) VALUES (3, 11, 1, 100, 116), (3, 12, 1200, 1200, 1200)");
+    TRelojFijo subidaAlCentral(QDateTime(QDate(2026, 5, 16), QTime(18, 45)));
+
+    ReimprimirTicketDevolucion(3);
+    Esperar();
+
+    QStringList esperado = TicketCompleto;
+    esperado[esperado.indexOf("Fecha: 05/03/2024        Hora: 12:00:00 ")]
+        = "Fecha: 15/05/2026                       ";
+    EXPECT_EQ(MemoFormato().Lines().join("\n").toStdString(), esperado.join("\n").toStdString());
+    EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
 }
 
 }

@@ -68,6 +68,78 @@ TEST_F(ConciliacionWebTest, VentaPendienteNoTomaElEstatusCentral)
     EXPECT_EQ(Estatus(), "2");
 }
 
+// What the cashier is told when the office cancels the sale, by how it was paid (500 cash and
+// 100 by card, the card a payment form that counts the voucher) and whether it was invoiced.
+struct CasoAviso : CasoTabla {
+    const char* cambio;
+    bool facturar;
+    const char* aviso;
+};
+
+const CasoAviso casosAviso[] = {
+    { { "Efectivo" }, "DELETE FROM idsMovtosVentas WHERE TipoPago = 'Tarjeta'", false,
+        "Ventas canceladas por la oficina central: A15" },
+    { { "Tarjeta" }, "", false,
+        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
+        "cliente el cobro con tarjeta de $100.00" },
+    { { "EfectivoFacturada" }, "DELETE FROM idsMovtosVentas WHERE TipoPago = 'Tarjeta'", true,
+        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: cancelar su "
+        "factura" },
+    { { "TarjetaFacturada" }, "", true,
+        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
+        "cliente el cobro con tarjeta de $100.00\nA15: cancelar su factura" },
+};
+
+class AvisoCanceladaTest : public ConciliacionWebTest,
+                           public ::testing::WithParamInterface<CasoAviso> { };
+
+TEST_P(AvisoCanceladaTest, DiceQueQuedaPorDeshacer)
+{
+    if (*GetParam().cambio != 0)
+        bd.Ejecutar(GetParam().cambio);
+    if (GetParam().facturar)
+        CDPedidos::MarcarPedidoComoFacturado(7001);
+    ventas->CancelarEnWeb(7001);
+
+    CDPedidos::ActualizarVentasDesconectado();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ GetParam().aviso }));
+    EXPECT_EQ(Estatus(), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AvisoCanceladaTest, ::testing::ValuesIn(casosAviso), NombreCaso);
+
+// The office starts again and numbers its ids anew, so the next sale gets the id of A15, and
+// the office then cancels its first order. A16 is refused that id, and neither the update nor
+// the cancellation of the office's order touches A15.
+TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntacta)
+{
+    const QStringList a15 = bd.Filas("SELECT * FROM IdsPedidos WHERE NumeroOrden = 'A15'");
+    const QStringList movimientos = bd.Filas("SELECT * FROM idsMovtosVentas");
+    ventas = VentasCentrales::Instalar(central);
+    ventas->CancelarAlListar(1);
+    ASSERT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
+
+    CDPedidos::EnviarVentaGenerada(enCurso.IdVentaActual);
+    CDPedidos::ActualizarVentasDesconectado();
+
+    ASSERT_EQ(Central(), QStringList({ "7001,cancelado" }));
+    EXPECT_EQ(bd.Filas("SELECT * FROM IdsPedidos WHERE NumeroOrden = 'A15'"), a15);
+    EXPECT_EQ(
+        bd.Filas("SELECT * FROM idsMovtosVentas WHERE NumeroOrdenPedido = 'A15'"), movimientos);
+    EXPECT_EQ(
+        bd.Filas("SELECT NumeroOrden, Enviado, COALESCE(IDPedido, 0), Pendiente, IdEstatus FROM "
+                 "IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|1|7001|0|2", "A16|0|0|1|2" }));
+    EXPECT_TRUE(bd.LogExcepciones().contains(
+        "Se rechazó el IdWeb: 7001 para la venta: A16, ya es el de la venta: A15"));
+    EXPECT_TRUE(bd.LogExcepciones().contains("Se rechazó el pedido web 7001 (caja 1, serie A, "
+                                             "folio 16) para la venta A15 (caja 1, serie A, "
+                                             "folio 15)"));
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
 // A local sale that lost its link to the order: it is linked again only when the register,
 // series and folio all match.
 struct CasoVinculo : CasoTabla {

@@ -76,7 +76,7 @@ TEST_F(EnvioVentaTest, LineaRechazadaNoDetieneLasDemasNiLosPagosPeroNoHayEntrega
 
     EXPECT_EQ(Central(), QStringList({ "7001,vigente,linea 12,pago 500" }));
     EXPECT_EQ(LineasEnviadas(), QStringList({ "11|0|0", "12|1|7002" }));
-    EXPECT_EQ(Marcas(), "1 7001 1");
+    EXPECT_EQ(Marcas(), "0 7001 1");
     EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_P(RespuestaPerdidaTest, ElReenvioNoDuplicaLoQueYaLlego)
 {
     central.PerderRespuestas("wsComercial.asmx", GetParam().operacion);
     CDPedidos::EnviarVentaGenerada(id);
-    ASSERT_EQ(Marcas(), "1 7001 1");
+    ASSERT_EQ(Marcas(), "0 7001 1");
 
     const TRespuesta r = CDPedidos::EnviarVentaSeleccionadaPendienteAWeb(id, "Prueba");
 
@@ -231,7 +231,7 @@ TEST_F(PendientesTest, LineaRechazadaLasDemasYLosPagosVanYQuedaPendiente)
 
     EXPECT_EQ(Central(), QStringList({ "7001,vigente,linea 12,pago 500" }));
     EXPECT_EQ(LineasEnviadas(), QStringList({ "11|0|0", "12|1|7002" }));
-    EXPECT_EQ(Marcas(), "1 7001 1");
+    EXPECT_EQ(Marcas(), "0 7001 1");
     EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 0);
 }
 
@@ -244,7 +244,7 @@ TEST_F(PendientesTest, PagoQueFallaDetieneLosDemasYQuedaPendiente)
 
     EXPECT_EQ(Llamadas("AgregarPagoPorPedidoRetId"), 1);
     EXPECT_EQ(PagosEnviados(), QStringList({ "500|0", "100|0" }));
-    EXPECT_EQ(Marcas(), "1 7001 1");
+    EXPECT_EQ(Marcas(), "0 7001 1");
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Error al enviar pagos por pedido pendientes: IdVenta: 7001"));
 }
@@ -583,7 +583,7 @@ TEST_F(SubidaTest, GeneradaCuyoPagoFallaTerminaSinEntregaNiLineaDeCierre)
     EXPECT_EQ(LineasLogExcepciones(),
         QStringList({ "Ocurrió una excepción al enviar el pago de la venta con Folio = \"A15\": "
                       "soap::EFalloSoap: Error del servicio central (falla programada)" }));
-    EXPECT_EQ(Marcas(), "1 7001 1");
+    EXPECT_EQ(Marcas(), "0 7001 1");
     EXPECT_FALSE(EnvioVentaCorrecto);
     EXPECT_FALSE(ContinuarSincronizacion);
     EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 0);
@@ -606,7 +606,7 @@ TEST_F(SubidaTest, PagoPendienteAceptadoQueNoSePuedeMarcarSeConciliaEnLaSiguient
         "Error al marcar con enviado el pago pendiente: IdVenta: 7001 IdPagoWeb:7004 "))
         << log[0].toStdString();
     EXPECT_TRUE(log[0].contains("pago bloqueado")) << log[0].toStdString();
-    EXPECT_EQ(Marcas(), "1 7001 1");
+    EXPECT_EQ(Marcas(), "0 7001 1");
     EXPECT_FALSE(EnvioPendienteCorrecto);
 
     bd.Ejecutar("DROP TRIGGER PagoBloqueado");

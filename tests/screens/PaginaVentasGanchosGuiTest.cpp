@@ -449,4 +449,49 @@ TEST_F(PaginaVentasGanchosGuiTest, UnPaqueteSeVendeYSeGuardaConSusComponentes)
     EXPECT_EQ(bd.Filas("SELECT ImporteTotal, IdEstatus FROM IdsPedidos"), QStringList { "216|2" });
 }
 
+// Kit KIT3 holds 3 cables (product 21, kept by lots L-A and L-B of 10 each in warehouse 3) at
+// 10.00. The cashier scans it twice and each time the lot choice asks for 3 cables: 2 from L-A
+// and 1 from L-B. The chosen lots go down (10 - 4 = 6, 10 - 2 = 8) and the stored lines name
+// them.
+TEST_F(PaginaVentasGanchosGuiTest, UnPaqueteConLotesBajaYGuardaLosLotesElegidos)
+{
+    Cable(bd, CasosEleccion[0], "True");
+    bd.Ejecutar("INSERT INTO IdsProductosCapas (IdProductoCapaServidor, IdProducto, NumeroSerie, "
+                "NumeroLote, NumeroPedimento, NumeroProducto) VALUES (42, 21, '', 'L-B', '', "
+                "'P-21')");
+    bd.Ejecutar(
+        "UPDATE IdsProductosCapas SET NumeroLote = 'L-A' WHERE IdProductoCapaServidor = 41");
+    bd.Ejecutar("UPDATE IdsExistenciaCapas SET Existencia = 10");
+    bd.Ejecutar("INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, IdEmpresa, IdAlmacen) "
+                "VALUES (42, 10, 1, 3)");
+    bd.Ejecutar("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, Descripcion, IdEmpresa, "
+                "AplicaTodosClientes, PrecioUnitario, PorcentajeDescuento, DefinirCamposExtra) "
+                "VALUES (3, 'KIT3', 'Kit tres', 1, '-1', 0, 0, 'False')");
+    bd.Ejecutar("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, IdPaqueteServidor, "
+                "IdProducto, Cantidad, PrecioUnitario) VALUES (311, 3, 21, 3, 10)");
+    InvalidarCacheCaptura();
+    TModalCapasCaracteristicas* modal = Pagina()->recCapasCaracteristicas;
+
+    for (int kit = 0; kit < 2; ++kit) {
+        Escanear("KIT3");
+        ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+        ASSERT_EQ(modal->strgrdCapas->rowCount(), 2);
+        modal->strgrdCapas->item(0, 11)->setText("2");
+        modal->strgrdCapas->item(1, 11)->setText("1");
+        modal->spdbtnAceptarSeleccion->click();
+        ASSERT_TRUE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    }
+    EXPECT_EQ(Columna(2), QStringList({ "2.00", "1.00", "2.00", "1.00" }));
+    EXPECT_EQ(bd.Filas("SELECT IdProductoCapa, Existencia FROM IdsExistenciaCapas ORDER BY 1"),
+        QStringList({ "41|6", "42|8" }));
+
+    PagarEnEfectivo("1000");
+
+    EXPECT_EQ(bd.Filas("SELECT IDPRoducto, Cantidad, IdPaquete, IdProdCapa FROM "
+                       "IdsPedidosDetalle ORDER BY ID"),
+        QStringList({ "21|2|3|41", "21|1|3|42", "21|2|3|41", "21|1|3|42" }));
+    EXPECT_EQ(bd.Filas("SELECT IdProductoCapa, Existencia FROM IdsExistenciaCapas ORDER BY 1"),
+        QStringList({ "41|6", "42|8" }));
+}
+
 }

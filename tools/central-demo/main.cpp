@@ -2,10 +2,11 @@
 // 127.0.0.1, so that the program can be tried on a machine without the real services. Beside it
 // runs the demo register's scale, over https with the test-only certificate, weighing 1.25 kg.
 //
-//   central-demo --port-file FILE [--scale-port-file FILE2]
+//   central-demo --port-file FILE [--scale-port-file FILE2] [--id-file FILE3]
 //                                            serve until stopped; FILE receives the port; the
 //                                            scale keeps the port FILE2 holds when it is free
-//                                            and FILE2 receives the scale's port
+//                                            and FILE2 receives the scale's port; the sales'
+//                                            ids go on from the counter FILE3 keeps
 //   central-demo --write-config FILE --port PORT
 //                                            write a Configuracion.ini pointing at that port
 
@@ -14,6 +15,7 @@
 #include "fakes/FakeBascula.h"
 #include "fakes/FakeCentral.h"
 #include "fakes/FakeSmtp.h"
+#include "fakes/VentasCentrales.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCommandLineParser>
@@ -68,7 +70,8 @@ bool EscribirPuerto(const QString& ruta, int puerto)
 
 // The register keeps the scale's address it downloaded, so the scale takes the port of the
 // previous run again when it can.
-int Servir(const QString& archivoPuerto, const QString& archivoPuertoBascula)
+int Servir(
+    const QString& archivoPuerto, const QString& archivoPuertoBascula, const QString& archivoIds)
 {
     // Blocked before the server threads start, so that they inherit the mask and the stop
     // signals reach sigwait below.
@@ -80,7 +83,11 @@ int Servir(const QString& archivoPuerto, const QString& archivoPuertoBascula)
     FakeBascula bascula(ProtocoloBascula::Https, LeerPuerto(archivoPuertoBascula));
     bascula.Pesar(1.25, QStringLiteral("kg"));
     FakeCentral central;
-    CuentaDemo::Cargar(central, CuentaDemo::UrlBasculaDemo(bascula.Puerto()));
+    const CuentaDemo::TCentralDemo demo
+        = CuentaDemo::Cargar(central, CuentaDemo::UrlBasculaDemo(bascula.Puerto()));
+    // A second run on the same folder must not give an uploaded sale's id to another sale.
+    if (!archivoIds.isEmpty())
+        demo.Ventas->ContarIdsEn(archivoIds);
     for (const auto& [ruta, numero] : { std::pair(archivoPuertoBascula, bascula.Puerto()),
              std::pair(archivoPuerto, central.Puerto()) }) {
         if (!ruta.isEmpty() && !EscribirPuerto(ruta, numero)) {
@@ -114,7 +121,10 @@ int main(int argc, char** argv)
     const QCommandLineOption configuracion(
         "write-config", "Escribe un Configuracion.ini que apunta al puerto.", "FILE");
     const QCommandLineOption puerto("port", "Puerto del servicio de demostración.", "PORT");
-    parametros.addOptions({ archivoPuerto, archivoPuertoBascula, configuracion, puerto });
+    const QCommandLineOption archivoIds(
+        "id-file", "Los ids de las ventas siguen del contador que guarda FILE.", "FILE");
+    parametros.addOptions(
+        { archivoPuerto, archivoPuertoBascula, archivoIds, configuracion, puerto });
     parametros.process(aplicacion);
 
     if (parametros.isSet(configuracion)) {
@@ -128,6 +138,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (parametros.isSet(archivoPuerto))
-        return Servir(parametros.value(archivoPuerto), parametros.value(archivoPuertoBascula));
+        return Servir(parametros.value(archivoPuerto), parametros.value(archivoPuertoBascula),
+            parametros.value(archivoIds));
     parametros.showHelp(2);
 }

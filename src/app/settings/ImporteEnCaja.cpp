@@ -19,7 +19,8 @@ double Limite()
     return consulta.IsEmpty() ? 0 : consulta.FieldByName("Valor").AsFloat();
 }
 
-// Cash received less change of one paid sale, from its cash movements or its own amounts.
+// Cash received less change of one paid sale, from its cash movements (each in the base currency
+// at the rate it was taken at, as the cut counts it) or its own amounts.
 double EfectivoDeVenta(const TConsulta& venta)
 {
     const TValor& saldo = venta.FieldByName("SaldoP");
@@ -47,7 +48,8 @@ double EfectivoDeVentasDelDia()
 {
     const QString consultaVentas = QStringLiteral(
         "select ped.*,  mc.Saldo as SaldoP, mc.Cambio as Cambio FROM IdsPedidos ped inner join "
-        "(Select IdVenta, SUM(ImporteMovimiento) AS Saldo, sum(CambioVenta) as Cambio From "
+        "(Select IdVenta, SUM(ImporteMovimiento * COALESCE(NULLIF(ValorTipoCambio, 0), 1)) AS "
+        "Saldo, sum(CambioVenta) as Cambio From "
         "idsMovtosVentas Where TipoMovimiento = :TipoMovimiento and TipoPago = :TipoPago group by "
         "IdVenta) as mc ON mc.IdVenta = ped.ID where %1 and ped.IdAlmacen = :PIdAlmacen and "
         "ped.IdCaja = :PIdCaja and ped.CorteCajaRealizado = 0 and ped.IdEstatus = (select "

@@ -15,14 +15,37 @@ void RestringirArchivosNuevos()
     ::umask(077);
 }
 
+namespace {
+
+// Sets `modo` on the entry `ruta` names when it is a regular file (a folder when `carpeta`) of
+// this process's user. A link is never followed: the entry is opened without following it and
+// its descriptor is changed, so no name is looked up twice.
+bool PermisosDelDueno(const QString& ruta, mode_t modo, bool carpeta)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(ruta).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat datos { };
+    const bool propio = ::fstat(descriptor, &datos) == 0 && datos.st_uid == ::geteuid()
+        && (carpeta ? S_ISDIR(datos.st_mode) : S_ISREG(datos.st_mode));
+    // The descriptor's own entry in /proc stands for the opened file itself.
+    const QByteArray abierto = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const bool hecho = propio && ::chmod(abierto.constData(), modo) == 0;
+    ::close(descriptor);
+    return hecho;
+}
+
+}
+
 bool HacerPrivado(const QString& ruta)
 {
-    return ::chmod(QFile::encodeName(ruta).constData(), S_IRUSR | S_IWUSR) == 0;
+    return PermisosDelDueno(ruta, S_IRUSR | S_IWUSR, false);
 }
 
 bool HacerCarpetaPrivada(const QString& ruta)
 {
-    return ::chmod(QFile::encodeName(ruta).constData(), S_IRWXU) == 0;
+    return PermisosDelDueno(ruta, S_IRWXU, true);
 }
 
 bool CrearArchivoPrivado(const QString& ruta)

@@ -12,10 +12,13 @@ inline constexpr QFileDevice::Permissions PermisosPrivados
 // is its user's alone. Called once at start-up.
 void RestringirArchivosNuevos();
 
-// Leaves `ruta` readable and writable by its owner only; false when it cannot.
+// Leaves the file `ruta` readable and writable by its owner only; false when it cannot. Only a
+// regular file of this process's user is changed: a link (or what it points to), a folder or
+// another user's file is left as it is, and false returned.
 bool HacerPrivado(const QString& ruta);
 
-// Leaves the folder `ruta` open to its owner only (0700); false when it cannot.
+// Leaves the folder `ruta` open to its owner only (0700); false when it cannot. As above, only a
+// folder of this process's user, never through a link.
 bool HacerCarpetaPrivada(const QString& ruta);
 
 // Creates `ruta` empty with 0600 when it does not exist; an existing file is left as it is.

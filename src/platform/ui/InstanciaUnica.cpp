@@ -2,7 +2,6 @@
 
 #include "platform/rtl/ArchivosPrivados.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -22,21 +21,23 @@ std::unique_ptr<QLocalServer> servidorVentana;
 const QByteArray PeticionMostrar = "mostrar\n";
 const QByteArray RespuestaMostrar = "ok\n";
 
+// The user's runtime folder, private to him; without one, a folder of his own cache.
 QString CarpetaInstancia()
 {
     if (!carpetaForzada.isEmpty())
         return carpetaForzada;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    if (!runtime.isEmpty())
+        return runtime;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("tovanel"));
 }
 
-// One name per lock folder, so that copies with different lock folders do not meet.
+// The socket lies beside the lock, in the same private folder: no other user can take its name
+// first, and a socket left by a killed copy is replaced by the copy that takes the lock.
 QString NombreSocket()
 {
-    const QByteArray carpeta = QDir(CarpetaInstancia()).absolutePath().toUtf8();
-    return QStringLiteral("Tovanel-")
-        + QString::fromLatin1(
-            QCryptographicHash::hash(carpeta, QCryptographicHash::Sha1).toHex().left(16));
+    return QDir(CarpetaInstancia()).absoluteFilePath(QStringLiteral("Tovanel.sock"));
 }
 
 void Atender(QLocalSocket* cliente, const std::function<void()>& mostrar)

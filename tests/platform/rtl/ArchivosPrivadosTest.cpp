@@ -74,4 +74,31 @@ TEST(ArchivosPrivados, MascaraDelProcesoDejaPrivadoLoQueCualquieraCree)
     EXPECT_EQ(PermisosDe(dir.file("carpeta")), 0700);
 }
 
+// A link is never followed: neither the link to a file nor the link to a folder changes what it
+// points to, and each is refused. A folder is not a file, nor a file a folder.
+TEST(ArchivosPrivados, UnEnlaceNoSeSigueYSeRechaza)
+{
+    const MascaraPermisiva mascara;
+    TempDir dir;
+    TempDir fuera;
+    QFile ajeno(fuera.file("ajeno.txt"));
+    ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly));
+    ajeno.close();
+    ASSERT_TRUE(QDir(fuera.path()).mkdir("carpeta"));
+    ASSERT_EQ(PermisosDe(ajeno.fileName()), 0644);
+    ASSERT_EQ(PermisosDe(fuera.file("carpeta")), 0755);
+    ASSERT_TRUE(QFile::link(ajeno.fileName(), dir.file("enlace.txt")));
+    ASSERT_TRUE(QFile::link(fuera.file("carpeta"), dir.file("enlace-carpeta")));
+
+    EXPECT_FALSE(HacerPrivado(dir.file("enlace.txt")));
+    EXPECT_FALSE(HacerCarpetaPrivada(dir.file("enlace-carpeta")));
+    EXPECT_FALSE(HacerPrivado(fuera.file("carpeta")));
+    EXPECT_FALSE(HacerCarpetaPrivada(ajeno.fileName()));
+
+    EXPECT_EQ(PermisosDe(ajeno.fileName()), 0644);
+    EXPECT_EQ(PermisosDe(fuera.file("carpeta")), 0755);
+    EXPECT_TRUE(HacerCarpetaPrivada(fuera.file("carpeta")));
+    EXPECT_EQ(PermisosDe(fuera.file("carpeta")), 0700);
+}
+
 }

@@ -95,7 +95,8 @@ TEST(Mensajes, ConfirmarDevuelveElBotonPulsado)
 // the button clicked by its caption gives the answer.
 TEST(Mensajes, ConfirmarPreguntaConSiYNo)
 {
-    for (const auto& [caption, esperado] : { std::pair { "Sí", true }, std::pair { "No", false } }) {
+    for (const auto& [caption, esperado] :
+        { std::pair { "Sí", true }, std::pair { "No", false } }) {
         SCOPED_TRACE(caption);
         QStringList captions;
         QString porDefecto;

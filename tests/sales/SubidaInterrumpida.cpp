@@ -1,0 +1,68 @@
+// Runs the real uploads on the database of a program folder against the central service
+// listening on a port of 127.0.0.1, as a restarted program would, so that a test can kill it at
+// any moment of an upload and run it again on the same folder:
+//   subida_interrumpida <folder> <port> <user> venta <local sale id>   the upload after a sale
+//   subida_interrumpida <folder> <port> <user> sincronizar             the manual synchronisation
+// With "y-morir" after the action it kills itself with SIGKILL once the action returned.
+
+#include "app/EstadoAplicacion.h"
+#include "app/SesionUsuario.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/login/UsuarioNormalizado.h"
+#include "cashoffice/LNDevoluciones.h"
+#include "fakes/FakeCentral.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
+#include "platform/rtl/CarpetaPrograma.h"
+#include "sales/CDPedidos.h"
+#include "services/Credenciales.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+
+namespace {
+
+void Sincronizar()
+{
+    CDPedidos::EnviarPedidosPendientes();
+    CDPedidos::EnviarVentasAPosDemanda();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    CDPedidos::ActualizarCorteCajaPedidos();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplicacion(argc, argv);
+    const QStringList args = aplicacion.arguments().mid(1);
+    if (args.size() < 4)
+        return 2;
+    const QString carpeta = args[0];
+    const int puerto = args[1].toInt();
+    EstablecerCarpetaPrograma(carpeta);
+    MotorBaseDatos = 1;
+    DatosBrivalaVR().Abrir(
+        AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
+    for (const soap::Base base :
+        { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
+        soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, puerto));
+    EstablecerCredencialesServicio({ " Cuenta1 ", args[2], " secreta " });
+    CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
+    CDConfiguracion::CargarCajaDelUsuario();
+    int siguiente = 4;
+    if (args[3] == QStringLiteral("venta") && args.size() > 4) {
+        CDPedidos::EnviarVentaGenerada(args[4].toInt());
+        siguiente = 5;
+    } else if (args[3] == QStringLiteral("sincronizar")) {
+        Sincronizar();
+    } else {
+        return 2;
+    }
+    if (args.value(siguiente) == QStringLiteral("y-morir"))
+        std::raise(SIGKILL);
+    return 0;
+}
