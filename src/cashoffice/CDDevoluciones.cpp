@@ -241,6 +241,22 @@ ADevolucion ObtenerDevolucionesConDetallesNoEnviados()
     return LeerLista(consulta, QStringLiteral("ObtenerDevolucionesConDetallesNoEnviados"));
 }
 
+void GuardarIdDevolucionWeb(int IdDevolucion, int IdWeb)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "Update IdsDevoluciones Set IdDevolucionWeb = :PIdWeb where IdDevolucionLocal = "
+            ":PIdDevolucion");
+        consulta.ParamByName("PIdWeb").SetAsInteger(IdWeb);
+        consulta.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucion);
+        consulta.ExecSQL();
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Ocurrió un error al guardar el id web de la devolucion: "
+                               "LNDevoluciones.GuardarIdDevolucionWeb: "
+            + MensajeDe(e));
+    }
+}
+
 void MarcarDevolucionEnviadaWeb(int IdDevolucion, int IdWeb)
 {
     try {

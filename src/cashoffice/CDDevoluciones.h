@@ -31,12 +31,17 @@ bool ActualizarTotalesDevolucion(
 // Status 2 with today as its confirmation date.
 TRespuesta ConfirmarDevolucion(int IdDevolucion);
 
-// Confirmed returns not uploaded yet.
+// Confirmed returns not marked sent yet; one whose header went up keeps its web id while a line
+// is still missing centrally.
 ADevolucion ObtenerDevolucionesNoEnviadas();
 
-// Uploaded returns (confirmed, with a web id) that still hold a line not uploaded.
+// Returns marked sent (confirmed, with a web id) that still hold a line not uploaded.
 ADevolucion ObtenerDevolucionesConDetallesNoEnviados();
 
+// The return's header is on the central service as `IdWeb`; the return stays unsent.
+void GuardarIdDevolucionWeb(int IdDevolucion, int IdWeb);
+
+// The return and every line of it are on the central service.
 void MarcarDevolucionEnviadaWeb(int IdDevolucion, int IdWeb);
 
 // The cash refunds a cash cut has still to count: the confirmed returns of the returns register

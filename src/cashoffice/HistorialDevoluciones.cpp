@@ -29,9 +29,9 @@ QString ValidarCancelacionHistorial(
         return QStringLiteral("Favor de seleccionar un registro");
     if (Fila->Estatus == QLatin1String("CANCELADA"))
         return QStringLiteral("La devolución seleccionada ya se encuentra cancelada.");
-    if (Fila->Enviado && !HayInternet())
+    if (Fila->IdDevolucionWeb > 0 && !HayInternet())
         return QStringLiteral("No se cuenta con internet para realizar esta acción");
-    if (Fila->Enviado && LoginSinConexion)
+    if (Fila->IdDevolucionWeb > 0 && LoginSinConexion)
         return QStringLiteral("Es necesario volver a iniciar sesión para validar credenciales.");
     return {};
 }

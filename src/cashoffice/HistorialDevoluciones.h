@@ -18,18 +18,18 @@ struct TFilaHistorialDevolucion {
     QString Referencia;
     QString Importe; // money format
     QString Estatus;
-    bool Enviado = false;
+    bool Enviado = false; // the return and all its lines are on the central service
     int IdDevolucionLocal = 0;
-    int IdDevolucionWeb = 0;
+    int IdDevolucionWeb = 0; // its header is on the central service when not 0
 };
 
 std::vector<TFilaHistorialDevolucion> FilasHistorialDevoluciones(const ADevolucion& Devoluciones);
 
 // Why the row may not be cancelled, first reason wins; empty when it may. `HayInternet` is asked
-// only for an uploaded row.
+// only for a row whose header is on the central service.
 QString ValidarCancelacionHistorial(
     const TFilaHistorialDevolucion* Fila, const std::function<bool()>& HayInternet);
 
-// Cancels an uploaded return: first at the central service, then, when it accepted, locally
-// (status 3, no lines, zero totals). Any call thread; the messages to show, in order.
+// Cancels a return whose header is on the central service: first there, then, when it accepted,
+// locally (status 3, no lines, zero totals). Any call thread; the messages to show, in order.
 QStringList CancelarDevolucionEnviada(int IdDevolucionLocal, int IdDevolucionWeb);

@@ -10,6 +10,7 @@ using CDDevoluciones::AgregarDevolucionRetornaId;
 using CDDevoluciones::CambiarEstatusDevolucion;
 using CDDevoluciones::ConfirmarDevolucion;
 using CDDevoluciones::ConsultarDevolucionesPorRangoFechas;
+using CDDevoluciones::GuardarIdDevolucionWeb;
 using CDDevoluciones::MarcarDevolucionEnCorte;
 using CDDevoluciones::MarcarDevolucionEnviadaWeb;
 using CDDevoluciones::ObtenerDevolucionesConDetallesNoEnviados;

@@ -101,6 +101,12 @@ namespace {
         }
     }
 
+    bool TodasEnviadas(const ADetalleDevolucion& detalles)
+    {
+        return std::all_of(detalles.begin(), detalles.end(),
+            [](const TDetalleDevolucion& l) { return l.EnviadoWeb; });
+    }
+
     // The central line that matches a local one (same sale line web id, product and quantity),
     // not yet taken by another local line.
     const wsDetalleDevolucion::clDetalleDevolucion* LineaCentral(
@@ -126,6 +132,8 @@ namespace {
     void ConciliarDetalles(const TEnvioDevolucion& e, const ADetalleDevolucion& detalles)
     {
         const TDevolucion& d = e.encabezado;
+        if (TodasEnviadas(detalles))
+            return;
         try {
             const auto centrales
                 = wsDetalleDevolucion::GetwsDetalleDevolucionSoap().ObtenerDetalleDevolucion(
@@ -185,29 +193,46 @@ namespace {
         }
     }
 
-    // One unsent return: its header unless the central service holds it already, then the
-    // lines not marked sent (those of a held copy reconciled with its central lines).
-    void SubirDevolucion(const TDevolucion& d, int idUsuarioEnUso)
+    // A return whose header has no central id yet: the central copy when the service holds one
+    // (a reply lost after it stored the header), with its lines reconciled, or else the header
+    // sent now with its lines. The central id is kept on the return; false when it is not known
+    // this run.
+    bool SubirEncabezado(
+        TEnvioDevolucion& e, const ADetalleDevolucion& detalles, int idUsuarioEnUso)
     {
-        const std::optional<int> copia = CopiaCentral(d);
+        const std::optional<int> copia = CopiaCentral(e.encabezado);
         if (!copia)
-            return;
-        TEnvioDevolucion envio = DatosEnvio(d);
-        const std::optional<int> idWeb
-            = *copia > 0 ? copia : EnviarEncabezado(envio, idUsuarioEnUso);
+            return false;
+        const std::optional<int> idWeb = *copia > 0 ? copia : EnviarEncabezado(e, idUsuarioEnUso);
         if (!idWeb)
-            return;
-        MarcarDevolucionEnviadaWeb(d.IdDevolucionLocal, *idWeb);
-        envio.encabezado.IdDevolucionWeb = *idWeb;
-        const ADetalleDevolucion detalles
-            = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal);
+            return false;
+        GuardarIdDevolucionWeb(e.encabezado.IdDevolucionLocal, *idWeb);
+        e.encabezado.IdDevolucionWeb = *idWeb;
         if (*copia > 0) {
-            ConciliarDetalles(envio, detalles);
-            return;
+            ConciliarDetalles(e, detalles);
+            return true;
         }
         for (const TDetalleDevolucion& l : detalles)
             if (!l.EnviadoWeb)
-                EnviarDetalle(envio, l);
+                EnviarDetalle(e, l);
+        return true;
+    }
+
+    // One return not marked sent: its header unless the central service holds it already, then
+    // the lines not marked sent (reconciled first with the central lines when the header went
+    // up before). It is marked sent only once all its lines are there.
+    void SubirDevolucion(const TDevolucion& d, int idUsuarioEnUso)
+    {
+        TEnvioDevolucion envio = DatosEnvio(d);
+        const ADetalleDevolucion detalles
+            = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal);
+        if (d.IdDevolucionWeb > 0)
+            ConciliarDetalles(envio, detalles);
+        else if (!SubirEncabezado(envio, detalles, idUsuarioEnUso))
+            return;
+        if (TodasEnviadas(
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal)))
+            MarcarDevolucionEnviadaWeb(d.IdDevolucionLocal, envio.encabezado.IdDevolucionWeb);
     }
 
 }

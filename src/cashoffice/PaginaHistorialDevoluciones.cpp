@@ -136,7 +136,7 @@ void TPaginaHistorialDevoluciones::spdbtnAceptarConfirmacionesDevClick()
     recFondoConfirmacionesDevolucion->Ocultar();
     if (!fila)
         return;
-    if (!fila->Enviado) {
+    if (fila->IdDevolucionWeb <= 0) {
         const TRespuesta r = LNDevoluciones::CancelarDevolucion(fila->IdDevolucionLocal);
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);

@@ -102,8 +102,8 @@ struct CasoPerdida : CasoTabla {
 const CasoPerdida CasosPerdida[] = {
     { { "EncabezadoSinRespuesta" }, "AgregarDevolucionRetornaIdIntegrada", false, "E0:0<0,0" },
     { { "DetalleSinRespuesta" }, "AgregarDetalleDevolucionIntegradoRetornaId", false,
-        "E1:900<0,902" },
-    { { "DetalleRechazado" }, "", true, "E1:900<0,901" },
+        "E0:900<0,902" },
+    { { "DetalleRechazado" }, "", true, "E0:900<0,901" },
 };
 
 class LNDevolucionesPerdidaTest : public LNDevolucionesEnvioTest,
@@ -162,7 +162,7 @@ TEST_P(LNDevolucionesCopiaTest, UnaDevolucionCentralConSusLineasUnaVez)
     if (caso.perderEncabezado)
         devoluciones.PerderRespuestas("AgregarDevolucionRetornaIdIntegrada");
     if (caso.marcaFallida)
-        bd.Ejecutar("CREATE TRIGGER SinMarca BEFORE UPDATE OF EnviadoWeb ON IdsDevoluciones "
+        bd.Ejecutar("CREATE TRIGGER SinMarca BEFORE UPDATE OF IdDevolucionWeb ON IdsDevoluciones "
                     "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
 
     LNDevoluciones::SincronizarDevolucionesAWeb();

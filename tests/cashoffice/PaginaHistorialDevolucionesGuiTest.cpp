@@ -123,6 +123,26 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, LaEnviadaSeCancelaEnElServidorYLocalm
     EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
 }
 
+// The header went up but the service refused a line: the return is listed as not sent, and its
+// cancellation still goes to the central service before the local one.
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaIncompletaSeCancelaTambienEnElServidor)
+{
+    devoluciones.RechazarDetalles();
+    Devolucion(true);
+    ConInternet();
+
+    pagina->spdbtnConsultarDevoluciones->click();
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Celda(8), "900");
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_TRUE(devoluciones.Devoluciones()[0].cancelada);
+    EXPECT_EQ(Operaciones().count("CancelarDevolucion"), 1);
+}
+
 struct CasoFalla : CasoTabla {
     bool rechazo; // a refusal, else no answer at all
     const char* mensaje;

@@ -3,12 +3,16 @@
 // any moment of an upload and run it again on the same folder:
 //   subida_interrumpida <folder> <port> <user> venta <local sale id>   the upload after a sale
 //   subida_interrumpida <folder> <port> <user> sincronizar             the manual synchronisation
+//   subida_interrumpida <folder> <port> <user> devoluciones <register> the returns upload of the
+//                                                                      returns history's button
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
 #include "app/EstadoAplicacion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
+#include "app/registers/LNCajas.h"
+#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
@@ -31,6 +35,13 @@ void Sincronizar()
     LNDevoluciones::SincronizarDevolucionesAWeb();
     CDPedidos::ActualizarCorteCajaPedidos();
     CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+}
+
+// The returns register the returns screens load, then their upload.
+void SincronizarDevoluciones(int idCaja)
+{
+    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, IdEmpresaActual);
+    LNDevoluciones::SincronizarDevolucionesAWeb();
 }
 
 }
@@ -59,6 +70,9 @@ int main(int argc, char* argv[])
         siguiente = 5;
     } else if (args[3] == QStringLiteral("sincronizar")) {
         Sincronizar();
+    } else if (args[3] == QStringLiteral("devoluciones") && args.size() > 4) {
+        SincronizarDevoluciones(args[4].toInt());
+        siguiente = 5;
     } else {
         return 2;
     }

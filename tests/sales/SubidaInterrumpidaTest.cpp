@@ -1,32 +1,15 @@
 #include "fakes/VentasCentrales.h"
 #include "sales/CDPedidos.h"
+#include "sales/SubidaInterrumpidaPrueba.h"
 #include "sales/VentaPagadaPrueba.h"
-#include "support/Casos.h"
 #include "support/SesionPrueba.h"
-
-#include <QProcess>
-
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <thread>
-
-#include <sys/types.h>
 
 namespace {
 
-// The calls that carry a sale to the central service, in the order an upload makes them.
+// The calls that carry a sale to the central service, in the order an upload makes them; the
+// CONTPAQi hand-off is made again by every synchronisation.
 const QStringList LlamadasSubida { "AgregarPedidoIntegrado2", "ActualizarPorcDescuento",
     "AgregarDetallePedidoConDescuento", "AgregarPagoPorPedidoRetId", "EnviarCONTPAQiComercial" };
-
-// Where a program uploading a sale dies: at the n-th upload call (1 = the header), either once
-// the central service kept it (its reply dies with the program) or as the call arrives, before
-// the service keeps it (so right after the program marked the call before). 0: the program
-// dies once the upload returned, after its final mark.
-struct CasoMuerte : CasoTabla {
-    int llamada;
-    bool atendida;
-};
 
 // A paid sale of register 1 (VentaDePrueba: products 11 x 1 and 12 x 2 for 432.10) stored on
 // the station, a central service that keeps sales, and a program that uploads in a child
@@ -41,23 +24,6 @@ protected:
         IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
                     "('ConexionCONTPAQi', '1', 1)");
-        central.Vigilar(
-            [this](const PeticionRecibida& p, bool atendida) { return Vigilar(p, atendida); });
-    }
-
-    bool Vigilar(const PeticionRecibida& p, bool atendida)
-    {
-        if (!LlamadasSubida.contains(p.operacion))
-            return true;
-        if (!atendida)
-            ++llegadas;
-        if (muerto || llegadas != matarEn || atendida != matarAtendida)
-            return true;
-        while (pid == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ::kill(pid_t(pid.load()), SIGKILL);
-        muerto = true;
-        return false;
     }
 
     int Guardar()
@@ -67,50 +33,13 @@ protected:
         return enCurso.IdVentaActual;
     }
 
-    // Runs the program on the station's folder with that action; false when it ended other than
-    // as `muere` says.
-    bool Correr(const QStringList& accion, bool muere)
-    {
-        QProcess hijo;
-        pid = 0;
-        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        hijo.start(QStringLiteral(SUBIDA_INTERRUMPIDA),
-            QStringList { bd.Carpeta(), QString::number(central.Puerto()), " Juan " } + accion);
-        if (!hijo.waitForStarted())
-            return false;
-        pid = hijo.processId();
-        if (!hijo.waitForFinished(180000))
-            return false;
-        return muere ? hijo.exitStatus() == QProcess::CrashExit
-                     : hijo.exitStatus() == QProcess::NormalExit && hijo.exitCode() == 0;
-    }
-
     // The first run dies where the case says; the restarted program synchronises and a second
     // synchronisation sends nothing more.
     void MorirYReanudar(const QStringList& primera)
     {
-        const CasoMuerte& caso = GetParam();
-        matarEn = caso.llamada;
-        matarAtendida = caso.atendida;
-        ASSERT_TRUE(
-            Correr(caso.llamada == 0 ? primera + QStringList { "y-morir" } : primera, true));
-        if (caso.llamada > 0) {
-            ASSERT_TRUE(muerto) << "la subida no llegó a la llamada " << caso.llamada;
-        }
-        matarEn = 0;
-        ASSERT_TRUE(Correr({ "sincronizar" }, false));
-        const qsizetype subidas = Subidas();
-        ASSERT_TRUE(Correr({ "sincronizar" }, false));
-        EXPECT_EQ(Subidas(), subidas);
-    }
-
-    qsizetype Subidas() const
-    {
-        qsizetype n = 0;
-        for (const PeticionRecibida& p : central.Peticiones())
-            if (LlamadasSubida.contains(p.operacion) && p.operacion != "EnviarCONTPAQiComercial")
-                ++n;
-        return n;
+        programa.Morir(GetParam(), primera);
+        ASSERT_FALSE(HasFatalFailure());
+        programa.Reanudar({ "sincronizar" });
     }
 
     // The one central order against the local sale, field by field: header, each line with its
@@ -167,11 +96,8 @@ protected:
     }
 
     std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
-    std::atomic<qint64> pid { 0 };
-    std::atomic<int> llegadas { 0 };
-    std::atomic<int> matarEn { 0 };
-    std::atomic<bool> matarAtendida { false };
-    std::atomic<bool> muerto { false };
+    ProgramaSubida programa { central, bd.Carpeta(), LlamadasSubida,
+        { "EnviarCONTPAQiComercial" } };
 };
 
 // A cash sale: header, discount, two lines, the payment of 500 and the CONTPAQi hand-off.
@@ -221,11 +147,10 @@ TEST_P(PagoCreditoInterrumpidoTest, AlReanudarElPagoLlegaUnaSolaVez)
     venta.AplicarPago = true;
     Pagar(venta, { { "Efectivo", "MXN", "100", "" } });
     const int id = Guardar();
-    ASSERT_TRUE(Correr({ "venta", QString::number(id) }, false));
+    ASSERT_TRUE(programa.Correr({ "venta", QString::number(id) }, false));
     ASSERT_EQ(bd.Filas("SELECT Enviado, Pendiente FROM IdsPedidos"), QStringList({ "1|0" }));
     Pagar(venta, { { "Efectivo", "MXN", "50", "" } });
     ASSERT_EQ(CDPedidos::AgregarPagoCredito(id, venta, enCurso).IdRespuesta, 0);
-    llegadas = 0;
 
     MorirYReanudar({ "sincronizar" });
 
