@@ -55,24 +55,26 @@ protected:
 
     TModalCatalogoDinamico* Modal() const { return Pagina()->trectCatalogoDinamico; }
 
-    // The cashier takes customer C7, scans the codes and pays the total in cash; the notice of
-    // sales still waiting for the upload, when it shows, is answered "Aceptar" (upload them now)
-    // or "Cancelar".
+    // The cashier takes customer C7, scans the codes and pays the total in that payment form
+    // (cash unless told); the notice of sales still waiting for the upload, when it shows, is
+    // answered "Aceptar" (upload them now) or "Cancelar".
     void Vender(std::initializer_list<const char*> codigos, const QString& importe,
-        bool subirPendientes = false) const
+        bool subirPendientes = false, const QString& forma = QStringLiteral("Efectivo")) const
     {
         TomarCliente("C7");
         for (const char* codigo : codigos)
             Escanear(codigo);
-        Pagar(importe, subirPendientes);
+        Pagar(importe, subirPendientes, forma);
     }
 
-    void Pagar(const QString& importe, bool subirPendientes) const
+    void Pagar(const QString& importe, bool subirPendientes,
+        const QString& forma = QStringLiteral("Efectivo")) const
     {
         Pagina()->spdbtnConfirmarVenta->click();
         Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-        ComponentesFormaPago.Importes.at(0)->setText(importe);
+        const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(forma);
+        ASSERT_GE(fila, 0) << forma.toStdString();
+        ComponentesFormaPago.Importes.at(fila)->setText(importe);
         Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
         if (!Modal()->recVentasPendientes->isVisible())
@@ -188,6 +190,32 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaCanceladaEnLaOficinaSeAvisaUnaVez)
 
     EXPECT_EQ(mensajes.Textos().mid(antes),
         QStringList({ "Ventas canceladas por la oficina central: A16", "Sincronización Terminada",
+            "Sincronización Terminada" }));
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|2", "A16|3" }));
+}
+
+// The office cancels a sale the cashier charged by card: the next upload names it and tells the
+// cashier to refund the charge.
+TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaConTarjetaCanceladaEnLaOficinaPideDevolverElCobro)
+{
+    bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, ContabilizaDocumento, "
+                "UsaReferencia) VALUES (2, 'Tarjeta', -1, 0)");
+    bd.Ejecutar("INSERT INTO idsFormasPagoPorCaja (IdCajaFormaPago, IdCaja, IdFormaPago, "
+                "NombreCaja, FormaPago) VALUES (2, 1, 2, 'Caja 1', 'Tarjeta')");
+    Vender({ "7504" }, "50");
+    // One P11: 100.00 + 16 % of 100.00 = 116.00, all of it by card.
+    Vender({ "7501" }, "116", false, QStringLiteral("Tarjeta"));
+    const PedidoCentral* a16 = Central("A16");
+    ASSERT_NE(a16, nullptr);
+    ventas->CancelarEnWeb(a16->id);
+    const qsizetype antes = mensajes.Textos().size();
+
+    SincronizarVentas();
+
+    EXPECT_EQ(mensajes.Textos().mid(antes),
+        QStringList({ "Ventas canceladas por la oficina central: A16\nQueda por deshacer:\nA16: "
+                      "devolver al cliente el cobro con tarjeta de $116.00",
             "Sincronización Terminada" }));
     EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A15|2", "A16|3" }));
