@@ -8,6 +8,7 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 #include "cashoffice/CDSkims.h"
 #include "cashoffice/CDTurnos.h"
+#include "cashoffice/CopiaCentralTurno.h"
 #include "cashoffice/FormasPagoCorteEnviadas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -226,20 +227,46 @@ int EnviarEncabezado(const TCorte& corte, const std::vector<TVentaCorte>& ventas
     return ValorComoId(r);
 }
 
-// The shift of the cut and its skims that the central service lacks.
-void EnviarTurno(TTurno turno)
+// The central shift of a resumed cut that lacks its id locally (a reply lost): its id, kept on
+// the shift; 0 when the service holds none, nothing when its answer is not clear.
+std::optional<int> TurnoCentral(TTurno& turno)
+{
+    const std::optional<int> id = CopiaCentralTurno::IdTurnoCentral(turno.IdCorteCajaServidor);
+    if (id.value_or(0) > 0) {
+        turno.IdTurnoServidor = *id;
+        CDTurnos::AgregarIdTurnoServidor(turno);
+    }
+    return id;
+}
+
+// The shift of the cut and its skims that the central service lacks. A cut resumed after a run
+// that broke off first looks up the shift and skims the service holds, so that none whose reply
+// was lost goes up twice; without a clear answer they wait for a later run.
+void EnviarTurno(TTurno turno, bool reanudado)
 {
     if (turno.IdTurno <= 0)
         return;
-    const int idTurnoServidor
-        = turno.IdTurnoServidor > 0 ? turno.IdTurnoServidor : CDTurnos::SincronizarTurno(turno);
-    if (idTurnoServidor <= 0)
+    if (turno.IdTurnoServidor <= 0 && reanudado && !TurnoCentral(turno))
         return;
+    const bool turnoNuevo = turno.IdTurnoServidor <= 0;
+    if (turnoNuevo)
+        turno.IdTurnoServidor = CDTurnos::SincronizarTurno(turno);
+    if (turno.IdTurnoServidor <= 0)
+        return;
+    ASkim faltan;
     for (TSkim skim : CDSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
-        if (skim.IdSkimServidor != 0)
-            continue;
-        skim.IdTurnoServidor = idTurnoServidor;
-        CDSkims::SincronizarSkim(skim);
+        skim.IdTurnoServidor = turno.IdTurnoServidor;
+        if (skim.IdSkimServidor == 0)
+            faltan.push_back(skim);
+    }
+    if (!turnoNuevo && !faltan.empty()
+        && !CopiaCentralTurno::BuscarSkimsCentrales(turno.IdTurnoServidor, faltan))
+        return;
+    for (const TSkim& skim : faltan) {
+        if (skim.IdSkimServidor > 0)
+            CDSkims::AgregarIdSkimServidor(skim);
+        else
+            CDSkims::SincronizarSkim(skim);
     }
 }
 
@@ -283,7 +310,8 @@ void EnviarCorte(const TCorte& corte)
         return;
     TTurno turno = CDTurnos::ObtenerTurnoPorIdCorteCaja(corte.Id);
     int idServidor = IdServidorGuardado(corte, turno);
-    if (idServidor == 0) {
+    const bool reanudado = idServidor != 0;
+    if (!reanudado) {
         idServidor = EnviarEncabezado(corte, ventas);
         if (idServidor == 0)
             return;
@@ -291,7 +319,7 @@ void EnviarCorte(const TCorte& corte)
     }
     EnvioCorteCorrecto = true;
     turno.IdCorteCajaServidor = idServidor;
-    EnviarTurno(turno);
+    EnviarTurno(turno, reanudado);
     for (const TVentaCorte& venta : ventas)
         EnviarVenta(corte, idServidor, venta);
 }

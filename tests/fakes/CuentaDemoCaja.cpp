@@ -3,6 +3,7 @@
 #include "CortesCentrales.h"
 #include "FakeCentral.h"
 #include "ListaDemo.h"
+#include "TurnosCentrales.h"
 #include "services/wsConceptosSkims.h"
 #include "services/wsConfiguracion.h"
 #include "services/wsUsuarios.h"
@@ -72,7 +73,6 @@ std::shared_ptr<CortesCentrales> CuentaDemo::CargarCaja(FakeCentral& central)
             Ajuste(6, "MensajeRetirosMaximoEnCaja",
                 "El efectivo en caja rebasa el máximo permitido: haga un retiro"),
             Ajuste(7, "GenerarCorteCajaSiHayVentasAbiertas", "0") });
-    central.ResponderIdsCrecientes("wsTurnos.asmx", "AgregarTurno", 500);
-    central.ResponderIdsCrecientes("wsSkims.asmx", "AgregarSkimConMultimoneda", 9000);
+    TurnosCentrales::Instalar(central, 500, 9000);
     return CortesCentrales::Instalar(central, 300);
 }
