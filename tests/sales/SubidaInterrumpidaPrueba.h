@@ -99,8 +99,9 @@ private:
             return true;
         while (pid_ == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ::kill(pid_t(pid_.load()), SIGKILL);
+        // Marked before the kill: the test may see the program end before this thread goes on.
         muerto_ = true;
+        ::kill(pid_t(pid_.load()), SIGKILL);
         return false;
     }
 
