@@ -328,13 +328,20 @@ void TfrmTovanel::CrearCapasInicio()
         = new TCapaColor("rectFondoProgressDialog", QColor(0, 0, 0, 0x73), this);
     auto* centro = new QGridLayout(rectFondoProgressDialog);
     RecProgressDialog = CrearPanelBlanco("RecProgressDialog", rectFondoProgressDialog);
-    RecProgressDialog->setFixedSize(220, 70);
+    RecProgressDialog->setFixedWidth(220);
+    RecProgressDialog->setMinimumHeight(70);
     auto* indicador = new QVBoxLayout(RecProgressDialog);
     IndicadorProgressDlg = CrearControl<QProgressBar>(RecProgressDialog, "IndicadorProgressDlg");
     IndicadorProgressDlg->setRange(0, 0);
     IndicadorProgressDlg->setTextVisible(false);
     IndicadorProgressDlg->setEnabled(false);
     indicador->addWidget(IndicadorProgressDlg);
+    btnCancelarProgressDlg = CrearControl<QPushButton>(
+        RecProgressDialog, "btnCancelarProgressDlg", QStringLiteral("Cancelar"));
+    AplicarEstiloBotonCancelar(btnCancelarProgressDlg);
+    btnCancelarProgressDlg->hide();
+    indicador->addWidget(btnCancelarProgressDlg);
+    connect(btnCancelarProgressDlg, &QPushButton::clicked, this, [this] { CancelarTrabajo(); });
     centro->addWidget(RecProgressDialog, 0, 0, Qt::AlignCenter);
     rectFondoProgressDialog->hide();
     AjustarCapas();
@@ -637,14 +644,30 @@ void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& men
 
 void TfrmTovanel::Ocupado(bool activo)
 {
+    const bool cancelable = activo && HayTrabajoCancelable();
+    if (!cancelable)
+        detencion_.reset();
+    btnCancelarProgressDlg->setVisible(cancelable);
+    btnCancelarProgressDlg->setEnabled(cancelable && !detencion_);
     if (activo) {
         IndicadorProgressDlg->setEnabled(true);
         rectFondoProgressDialog->show();
         rectFondoProgressDialog->raise();
+        if (cancelable)
+            btnCancelarProgressDlg->setFocus();
     } else {
         rectFondoProgressDialog->hide();
         IndicadorProgressDlg->setEnabled(false);
     }
+}
+
+void TfrmTovanel::CancelarTrabajo()
+{
+    if (detencion_ || !HayTrabajoCancelable())
+        return;
+    EscribirLogOperaciones(QStringLiteral("Se canceló la espera del servicio"));
+    detencion_ = std::make_unique<soap::TDetencionLlamadas>();
+    btnCancelarProgressDlg->setEnabled(false);
 }
 
 bool TfrmTovanel::ValidarAbrirCaja()

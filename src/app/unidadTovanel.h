@@ -3,10 +3,16 @@
 #include "app/EstadoAplicacion.h"
 #include "screens/VentanaPrincipal.h"
 
+#include <memory>
+
 class QProgressBar;
+class QPushButton;
 class TFondoFlotante;
 class TModalSkims;
 class TPanelActualizacion;
+namespace soap {
+class TDetencionLlamadas;
+}
 
 // The program's one window: the page control of every screen, the toolbar and side menu, the
 // floating background of the modal panels and the busy overlay.
@@ -53,6 +59,8 @@ public:
     QWidget* rectFondoProgressDialog;
     QWidget* RecProgressDialog;
     QProgressBar* IndicadorProgressDlg;
+    // Shown while a cancellable worker runs: stops the service calls in progress.
+    QPushButton* btnCancelarProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
     TModalSkims* recDepositos;
 
@@ -77,6 +85,10 @@ private:
     // The deferred part of the start, once: the rest of the window, the data load, FormShow.
     void TerminarArranque();
 
+    void CancelarTrabajo();
+
+    // Held from "Cancelar" on the busy overlay until no cancellable worker runs.
+    std::unique_ptr<soap::TDetencionLlamadas> detencion_;
     TCarga carga_;
     bool completa_ = false;
     QObject* entradaAnticipada_ = nullptr;

@@ -21,6 +21,7 @@
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/CalculoImpuestosDevolucion.h"
+#include "sales/DescuentosLinea.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNMovtos.h"
@@ -273,10 +274,12 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     const TPedidoDetalle& venta = detalleElegido_;
     const double porcCliente
         = LNClientes::ObtenerPorcDescuentoCategoriaPrecio(ventaSeleccionada_.IdCliente);
+    const double porcLinea = PorcentajeLineaGuardada(venta.PorcentajeDescuento, venta.SubTotal,
+        venta.ImporteDescuento, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal);
     const LNDetalleDevolucion::TImportesDetalleDevolucion importes
         = LNDetalleDevolucion::ImportesDetalleDevolucion(
             StrToFloat(edtCantidadProductoDevoluciones->text()),
-            StrToFloat(edtPrecioProductoVentaDev->text()), venta.PorcentajeDescuento, porcCliente,
+            StrToFloat(edtPrecioProductoVentaDev->text()), porcLinea, porcCliente,
             ventaSeleccionada_.PorcDescuentoGlobal);
     const double q = importes.Cantidad;
     // A line without a conversion factor counts its quantity as base units.
@@ -286,8 +289,7 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     const LNProductosImpuestos::TImpuestosDevolucion impuestos
         = LNProductosImpuestos::CalcularImpuestosDevolucion(productoElegido_, clienteDevolucion_,
             LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal, q,
-            q / factor, p, venta.PorcentajeDescuento, porcCliente,
-            ventaSeleccionada_.PorcDescuentoGlobal,
+            q / factor, p, porcLinea, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
             venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
     // Taxes folded into the price raise the discounted subtotal by their per-unit amount.

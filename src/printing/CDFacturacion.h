@@ -9,7 +9,7 @@
 #include <functional>
 
 // The invoicing page's logic: opening it for a sale on the web, filling it, the stamping request
-// and leaving it. Main thread only; every service call is synchronous.
+// and leaving it. Called on the main thread; the stamping request's calls run on a worker.
 namespace CDFacturacion {
 
 // Opens the page for the sale of that web id: IdRespuesta 0 "Éxito" when it shows, -1 with the
@@ -34,7 +34,8 @@ void RegresarPantallaOrigenFactura();
 void edtRFCReceptorChange();
 
 // Checks the page and asks for the invoice once: "Generar" goes off before the request, and
-// a sale the web already shows invoiced is marked and left without another request.
+// a sale the web already shows invoiced is marked and left without another request. The
+// service calls run on a cancellable worker; the page shows their end when it is back.
 void spdbtnGenerarFacturaClick();
 
 // The screens the invoicing brings to the front.

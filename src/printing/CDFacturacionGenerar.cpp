@@ -3,7 +3,9 @@
 #include "app/Logs.h"
 #include "masterdata/FormaCliente.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/EstadoFacturacion.h"
 #include "printing/FacturaImpresa.h"
 #include "printing/GanchosPaginaFacturacion.h"
@@ -85,32 +87,85 @@ namespace {
         }
     }
 
-    EResultado Facturar(const TFormularioFactura& p, const QString& RFC, const QString& Correos)
+    // The stamping request as it is sent, read on the main thread from the page and its state.
+    struct TPeticionFactura {
+        int IdPedido = 0;
+        int IdEmpresa = 0;
+        int IdTipoDocto = 0;
+        int IdCliente = 0;
+        int IdCiudad = 0;
+        TFormularioFactura Forma;
+        QString RFC;
+        QString Correos;
+        QString ClaveMetodoPago;
+        QString ClaveFormaPago;
+    };
+
+    TPeticionFactura Peticion(const TFormularioFactura& p, const QString& RFC, const QString& Correos)
     {
         const TEstadoFacturacion& e = EstadoFacturacion;
-        return GetwsFacturacionTimbradoSoap().Facturar(QString::number(VentaFacturar.IdPedido),
-            VentaFacturar.IdEmpresa, true, e.IdClienteFactura, p.TextoMetodoPago,
+        return { VentaFacturar.IdPedido, VentaFacturar.IdEmpresa, VentaFacturar.IdTipoDocto,
+            e.IdClienteFactura, e.IdCiudadFactura, p, RFC, Correos,
             ClaveDeLista(e.MetodosPago, p.MetodoPago,
                 [](const EMetodoPagoSAT& m) { return m.c_MetodoPago; }),
             ClaveDeLista(
-                e.FormasPago, p.FormaPago, [](const EFormaPagoSAT& f) { return f.c_FormaPago; }),
+                e.FormasPago, p.FormaPago, [](const EFormaPagoSAT& f) { return f.c_FormaPago; }) };
+    }
+
+    EResultado Facturar(const TPeticionFactura& q)
+    {
+        const TFormularioFactura& p = q.Forma;
+        return GetwsFacturacionTimbradoSoap().Facturar(QString::number(q.IdPedido), q.IdEmpresa,
+            true, q.IdCliente, p.TextoMetodoPago, q.ClaveMetodoPago, q.ClaveFormaPago,
             p.TextoFormaPago, ReglasFacturacion::ClaveDeEntrada(p.TextoUsoCFDI), p.TextoUsoCFDI,
-            p.Observaciones, VentaFacturar.IdTipoDocto, p.Nombre.trimmed(), RFC, Correos,
-            ReglasFacturacion::ClaveDeEntrada(p.TextoRegimenFiscal), e.IdCiudadFactura, p.Calle,
-            p.NoExt, p.NoInt, p.Colonia, p.Municipio, p.CP, p.Referencia, false, {}, {}, {}, {}, {},
-            {}, {}, {}, {});
+            p.Observaciones, q.IdTipoDocto, p.Nombre.trimmed(), q.RFC, q.Correos,
+            ReglasFacturacion::ClaveDeEntrada(p.TextoRegimenFiscal), q.IdCiudad, p.Calle, p.NoExt,
+            p.NoInt, p.Colonia, p.Municipio, p.CP, p.Referencia, false, {}, {}, {}, {}, {}, {}, {},
+            {}, {});
+    }
+
+    // How one request ended on the worker: the web could not be read, already showed the
+    // invoice, gave no answer to the request, or answered it.
+    struct TRespuestaGenerar {
+        enum class EFin { SinConsulta, YaFacturada, SinRespuesta, Respondida };
+        EFin Fin = EFin::SinConsulta;
+        EResultado Resultado;
+        // The web's invoice: the one it already held, or the one it holds after a success.
+        std::optional<TFacturaWeb> Web;
+    };
+
+    // The service calls of one request, off the main thread.
+    TRespuestaGenerar Solicitar(const TPeticionFactura& q)
+    {
+        using EFin = TRespuestaGenerar::EFin;
+        TRespuestaGenerar r;
+        r.Web = FacturaEnWeb(q.IdPedido);
+        if (!r.Web)
+            return r;
+        if (r.Web->Existe()) {
+            r.Fin = EFin::YaFacturada;
+            return r;
+        }
+        try {
+            r.Resultado = Facturar(q);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones("Ocurrió un error al generar la factura de la venta "
+                + QString::number(q.IdPedido) + Procedimiento + MensajeDe(e));
+            r.Fin = EFin::SinRespuesta;
+            return r;
+        }
+        r.Fin = EFin::Respondida;
+        r.Web = r.Resultado.Exito ? FacturaEnWeb(q.IdPedido) : std::nullopt;
+        return r;
     }
 
     // The customer's printed copy of the stamped invoice, with the folio and fiscal id the web
     // gives it; its path follows the service's message.
-    QString CopiaImpresa(
-        const TFormularioFactura& forma, const QString& rfc, std::optional<TFacturaWeb> web)
+    QString CopiaImpresa(const TPeticionFactura& q, const std::optional<TFacturaWeb>& web)
     {
-        if (!web)
-            web = FacturaEnWeb(VentaFacturar.IdPedido);
         const TFacturaWeb datos = web.value_or(TFacturaWeb {});
-        const QString ruta = GuardarFacturaImpresa(
-            { VentaFacturar.IdPedido, forma, rfc, datos.Folio, datos.UUID });
+        const QString ruta
+            = GuardarFacturaImpresa({ q.IdPedido, q.Forma, q.RFC, datos.Folio, datos.UUID });
         return ruta.isEmpty() ? QStringLiteral("No se pudo generar la factura impresa.")
                               : "Factura impresa para el cliente: " + ruta;
     }
@@ -120,6 +175,34 @@ namespace {
         ShowMessage(mensaje.isEmpty() ? copia : mensaje + "\r\n\r\n" + copia);
         LNPedidos::MarcarPedidoComoFacturado(VentaFacturar.IdPedido);
         RegresarPantallaOrigenFactura();
+    }
+
+    // What the page shows once the worker is back.
+    void Concluir(const TPeticionFactura& q, const TRespuestaGenerar& r)
+    {
+        using EFin = TRespuestaGenerar::EFin;
+        switch (r.Fin) {
+        case EFin::SinConsulta:
+            Pagina().HabilitarGenerar(true);
+            return Mensaje(QStringLiteral("No se pudo consultar la venta en web; no se envió la "
+                                          "factura. Intente de nuevo."));
+        case EFin::YaFacturada:
+            EscribirLogOperaciones("La venta " + QString::number(q.IdPedido)
+                + " ya se encuentra facturada en web; se marcó como facturada");
+            return Facturada(
+                QStringLiteral("La venta ya se encuentra facturada."), CopiaImpresa(q, r.Web));
+        case EFin::SinRespuesta:
+            return Mensaje(QStringLiteral("No se recibió la respuesta del servicio de facturación; "
+                                          "la factura pudo haberse generado. Regrese y abra de "
+                                          "nuevo la venta para confirmarlo."));
+        case EFin::Respondida:
+            break;
+        }
+        const QString mensaje = ReglasFacturacion::MensajeConSaltos(
+            r.Resultado.Info ? r.Resultado.Info->Mensaje : QString());
+        if (r.Resultado.Exito)
+            return Facturada(mensaje, CopiaImpresa(q, r.Web));
+        Mensaje(mensaje);
     }
 
 }
@@ -139,35 +222,13 @@ void spdbtnGenerarFacturaClick()
     if (!correos)
         return Mensaje(MensajeFormatoCorreo);
     // The central side knows a stamping request only by the sale's web id: one request at most
-    // until the page is opened again, and none when the web already shows the invoice.
+    // until the page is opened again, and none when the web already shows the invoice. The
+    // calls run on a worker that the busy overlay offers to cancel.
     Pagina().HabilitarGenerar(false);
-    const std::optional<TFacturaWeb> enWeb = FacturaEnWeb(VentaFacturar.IdPedido);
-    if (!enWeb) {
-        Pagina().HabilitarGenerar(true);
-        return Mensaje(QStringLiteral("No se pudo consultar la venta en web; no se envió la "
-                                      "factura. Intente de nuevo."));
-    }
-    if (enWeb->Existe()) {
-        EscribirLogOperaciones("La venta " + QString::number(VentaFacturar.IdPedido)
-            + " ya se encuentra facturada en web; se marcó como facturada");
-        return Facturada(
-            QStringLiteral("La venta ya se encuentra facturada."), CopiaImpresa(forma, rfc, enWeb));
-    }
-    EResultado resultado;
-    try {
-        resultado = Facturar(forma, rfc, *correos);
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones("Ocurrió un error al generar la factura de la venta "
-            + QString::number(VentaFacturar.IdPedido) + Procedimiento + MensajeDe(e));
-        return Mensaje(QStringLiteral("No se recibió la respuesta del servicio de facturación; la "
-                                      "factura pudo haberse generado. Regrese y abra de nuevo la "
-                                      "venta para confirmarlo."));
-    }
-    const QString mensaje
-        = ReglasFacturacion::MensajeConSaltos(resultado.Info ? resultado.Info->Mensaje : QString());
-    if (resultado.Exito)
-        return Facturada(mensaje, CopiaImpresa(forma, rfc, std::nullopt));
-    Mensaje(mensaje);
+    IniciarTrabajadorCancelable([q = Peticion(forma, rfc, *correos)] {
+        const TRespuestaGenerar r = Solicitar(q);
+        EjecutarEnHiloPrincipal([&] { Concluir(q, r); });
+    });
 }
 
 }

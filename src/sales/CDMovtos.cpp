@@ -203,7 +203,10 @@ TRespuesta AgregarMovtosVentaAgil(const TPedido& VentaAgil, const AFormaPagoAgil
                 const int metodo
                     = IdMetodoPago(MonedaExtranjera.isEmpty() ? TipoPago : MonedaExtranjera);
                 pago.Importe = RedondearDecimalesEmpresa(Importe);
-                InsertarDetallePago(TipoPago, pago.Importe, idPago, {}, metodo);
+                // Cash in a foreign currency is detailed under that currency's form, as the
+                // general sale details it.
+                InsertarDetallePago(MonedaExtranjera.isEmpty() ? TipoPago : MonedaExtranjera,
+                    pago.Importe, idPago, {}, metodo);
                 pago.TipoPago = TipoPago;
                 pago.ReferenciaFormaPago = ReferenciaFormaPago;
                 pago.CambioVenta = CambioVenta;

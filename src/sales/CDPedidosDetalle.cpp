@@ -9,6 +9,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "sales/DescuentosLinea.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ void InsertarDetalle(const TPedidoDetalle& d, int idPedido)
     c.ParamByName("PSubTotal").SetAsFloat(d.SubTotal);
     c.ParamByName("PTotal").SetAsFloat(d.Total);
     c.ParamByName("PImporteDescuento").SetAsFloat(d.ImporteDescuento);
-    c.ParamByName("PPorcDescuento").SetAsFloat(d.PorcentajeDescuento);
+    // The percentage keeps the two decimals the line shows; its amounts come from the exact one.
+    c.ParamByName("PPorcDescuento").SetAsFloat(PorcentajeMostrado(d.PorcentajeDescuento));
     c.ParamByName("PObservacionesDetalle").SetAsString(d.Observaciones);
     c.ParamByName("PEnviadoWeb").SetAsInteger(d.EnviadoWeb ? 1 : 0);
     c.ParamByName("PIdPaquete").SetAsInteger(d.IdPaquete);
@@ -93,7 +95,7 @@ void ModificarDetalle(const TPedidoDetalle& d)
     c.ParamByName("PSubTotal").SetAsFloat(d.SubTotal);
     c.ParamByName("Ptotal").SetAsFloat(d.Total);
     c.ParamByName("PImporteDescuento").SetAsFloat(d.ImporteDescuento);
-    c.ParamByName("PPorcDescuento").SetAsFloat(d.PorcentajeDescuento);
+    c.ParamByName("PPorcDescuento").SetAsFloat(PorcentajeMostrado(d.PorcentajeDescuento));
     c.ParamByName("PObservacionesDetalle").SetAsString(d.Observaciones);
     c.ParamByName("PCantidadBase").SetAsFloat(d.CantidadBase);
     c.ParamByName("PPrecioOriginal").SetAsFloat(d.PrecioUnitarioOriginal);
@@ -293,7 +295,8 @@ void ActualizarDatosVentaActualAgil(const TPedidoDetalle& Detalle)
             c.ParamByName("PSubTotal").SetAsFloat(Detalle.SubTotal);
             c.ParamByName("PTotal").SetAsFloat(Detalle.Total);
             c.ParamByName("PImporteDescuento").SetAsFloat(Detalle.ImporteDescuento);
-            c.ParamByName("PPorcDescuento").SetAsFloat(Detalle.PorcentajeDescuento);
+            c.ParamByName("PPorcDescuento")
+                .SetAsFloat(PorcentajeMostrado(Detalle.PorcentajeDescuento));
         },
         Detalle,
         "Error al actualizar datos del detalle con Id: " + TextoId(Detalle)

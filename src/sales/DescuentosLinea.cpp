@@ -8,6 +8,17 @@ double PorcentajeMostrado(double Porcentaje)
     return Redondear(Porcentaje, 2, ModoRedondeo::MitadAlejandoseDeCero);
 }
 
+double PorcentajeLineaGuardada(double Porcentaje, double SubTotal, double ImporteDescuento,
+    double PorcCliente, double PorcGlobal)
+{
+    const double antes = SubTotal + ImporteDescuento;
+    const double otros = (1 - PorcCliente / 100) * (1 - PorcGlobal / 100);
+    if (antes <= 0 || otros <= 0)
+        return Porcentaje;
+    const double exacto = (1 - SubTotal / antes / otros) * 100;
+    return PorcentajeMostrado(exacto) == PorcentajeMostrado(Porcentaje) ? exacto : Porcentaje;
+}
+
 TDescuentosLinea AplicarDescuentosLinea(
     double Importe, double PorcLinea, double PorcCliente, double PorcGlobal)
 {

@@ -15,3 +15,10 @@ TDescuentosLinea AplicarDescuentosLinea(
 
 // The two-decimal value of a percentage as the grid shows it.
 double PorcentajeMostrado(double Porcentaje);
+
+// The exact line percentage behind a stored line, whose percentage keeps two decimals: the share
+// its amounts took off (less the customer's and the global discounts) when it shows as the stored
+// one, the stored one otherwise. A promotion's 100.00 off 300.00 is stored as 33.33 and comes
+// back as 33.333...%.
+double PorcentajeLineaGuardada(double Porcentaje, double SubTotal, double ImporteDescuento,
+    double PorcCliente, double PorcGlobal);

@@ -4,6 +4,7 @@
 #include "app/UnidadEstilos.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Controles.h"
+#include "sales/DescuentosLinea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,7 +93,8 @@ QString TextoCantidadPrecioAgil(const TPedidoDetalle& Detalle, bool Baja)
 
 QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
 {
-    return QString::number(Detalle.PorcentajeDescuento, 'g', 15) + QStringLiteral("% de descuento");
+    return QString::number(PorcentajeMostrado(Detalle.PorcentajeDescuento), 'g', 15)
+        + QStringLiteral("% de descuento");
 }
 
 QString TextoTotalAgil(const TPedidoDetalle& Detalle)

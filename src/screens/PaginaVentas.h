@@ -319,6 +319,7 @@ private:
     void ConectarTipoCambio();
     void ReanudarProductoTrasTipoCambio();
     void TerminarEdicionTipoCambio();
+    void FijarTipoCambioVenta();
     // The capture's services: the stock check under the busy overlay, layers, variants and
     // packages through the choice modal.
     TGanchosCaptura GanchosPagina();

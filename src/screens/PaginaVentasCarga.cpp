@@ -84,9 +84,9 @@ void TPaginaVentas::MostrarVentaCargada(const TVentaMostrada& Mostrada)
         MostrarVendedor(v.NombreVendedor);
     if (Mostrada.Cliente)
         MostrarClienteVenta(*Mostrada.Cliente);
+    FijarTipoCambioVenta();
     if (!layTipoCambioVenta->isHidden())
         edtTipoCambioVenta->setText(Mostrada.TextoTipoCambio);
-    edtTipoCambioVenta->setEnabled(false);
     MostrarTotales(Mostrada.Totales);
 }
 

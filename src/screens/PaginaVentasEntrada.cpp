@@ -153,6 +153,7 @@ void TPaginaVentas::DespuesDeAgregar()
     if (captura_->Modelo().rowCount() == 0)
         return;
     lblEstatusVenta->setText("ABIERTO");
+    FijarTipoCambioVenta();
     ConfirmarVenta.Habilitar(true);
     btnFocusEfectuarVenta->setEnabled(true);
     EliminarHabilitado(true);

@@ -181,6 +181,7 @@ void TPaginaVentas::LimpiarPagina()
     lblClaveUnidadProducto->clear();
     layTipoCambioVenta->hide();
     TerminarEdicionTipoCambio();
+    spdbtnEditarTipoCambioVenta->show();
     lblFechaActual->setText(Ahora().date().toString("dd/MM/yyyy"));
     lblCantidadProductos->setText("0.00");
     lblCantidadProductosUnidades->setText("0.00");

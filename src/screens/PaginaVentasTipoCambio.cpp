@@ -133,3 +133,12 @@ void TPaginaVentas::TerminarEdicionTipoCambio()
     imgEditarTipoCambioVenta->show();
     imgGuardarTipoCambioVenta->hide();
 }
+
+// A sale with lines keeps its rate: the editor's button goes and an edit begun is undone.
+void TPaginaVentas::FijarTipoCambioVenta()
+{
+    spdbtnEditarTipoCambioVenta->hide();
+    if (edtTipoCambioVenta->isEnabled())
+        edtTipoCambioVenta->setText(TextoTasa(Venta().ValorTipoCambioVenta));
+    TerminarEdicionTipoCambio();
+}

@@ -137,4 +137,50 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConDescuentoGuiTest,
         CasoDescuento { "EnElPrecio", "No Desglosar", "Afecta SubTotal", "$208.80" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Ana's cash sale D-8 of 3 bags at 100.00 under a "3 for 200.00" promotion: 100.00 off 300.00 is
+// 33.333...%, stored as 33.33; 200.00 plus 32.00 of IVA, 232.00 paid. The three bags come back with
+// the 232.00 paid: at the stored 33.33 % they would give 300 x 0.6667 = 200.01 + 32.00 = 232.01.
+class DevolucionPromocionGuiTest : public PaginaDevolucionesGuiTest {
+protected:
+    void SetUp() override
+    {
+        PaginaDevolucionesGuiTest::SetUp();
+        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                    "'Producto / Paquete')");
+        IniciarSesionPrueba(1, "Caja 1");
+        bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
+                    "VALUES (10, 1, 'M1', 'Mochila')");
+        bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
+                    "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (10, 'Trasladado', 'IVA', "
+                    "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+        bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
+                    "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
+                    "Pendiente) VALUES (8, '2', 3, 'D-8', 'D', '8', 1, '', 1, "
+                    "'2026-05-15 09:00:00', 1, '0')");
+        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
+                    "PrecioUnitario, PrecioUnitarioOriginal, PorcDescuento, ImporteDescuento, "
+                    "SubTotal, Total, ClaveUnidad, ClaveUnidadBase, CantidadBase, "
+                    "ValorTipoCambioPrecio) VALUES (81, 8, 10, 3, 100, 100, 33.33, 100, 200, 232, "
+                    "'PZA', 'PZA', 3, 1)");
+        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
+                    "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 8, 2)");
+    }
+};
+
+TEST_F(DevolucionPromocionGuiTest, LaPromocionSeDevuelveAlCentavo)
+{
+    Tomar(QStringLiteral("8"), QStringLiteral("D"));
+    Devolver(QStringLiteral("3"));
+    ASSERT_EQ(mensajes.Textos(), QStringList());
+
+    QTableWidget* grid = pagina->strgrddevoluciones;
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 5)->text().toStdString(), "33.33");
+    EXPECT_EQ(grid->item(0, 6)->text().toStdString(), "$200.00");
+    EXPECT_EQ(grid->item(0, 7)->text().toStdString(), "$232.00");
+    EXPECT_EQ(bd.Filas("SELECT ImporteDesc, SubTotal, Importe FROM IdsDevolucionesDetalle"),
+        QStringList({ "100|200|232" }));
+}
+
 }

@@ -118,7 +118,8 @@ wsEmpresas::clEmpresa Empresa()
     empresa.CorreoContacto = QStringLiteral("contacto@tovanel.mx");
     empresa.RegimenFiscal = QStringLiteral("General de Ley Personas Morales");
     empresa.ClaveRegimenFiscal = QStringLiteral("601");
-    empresa.IdTipoLicencia = 1;
+    // Type 2: a credit sale asks the office for the customer's credit days.
+    empresa.IdTipoLicencia = 2;
     empresa.IdMoneda = IdMoneda;
     empresa.NumeroDecimales = 2;
     empresa.FacturacionGlobal = true;

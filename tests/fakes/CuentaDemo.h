@@ -76,10 +76,11 @@ void CargarDevoluciones(FakeCentral& central);
 // DC/1, kept apart by payment type.
 wsComercial::clCajaComercial CajaDevoluciones();
 
-// The payment-form catalogue: cash, cheque, transfer and credit card.
+// The payment-form catalogue: cash, cheque, transfer, credit card and dollars.
 void CargarFormasPago(FakeCentral& central);
 
-// The forms a sale register accepts: cash ("01"), transfer and credit card.
+// The forms a sale register accepts: cash ("01"), transfer and credit card; "Caja 1" also takes
+// dollars in cash (the form "Dólar", its key "USD").
 std::vector<wsComercial::clCajaFormaPago> FormasPagoCaja(int IdCaja, const QString& NombreCaja);
 
 // The central sales: uploaded sales are kept, repeats answered as duplicates, the demo

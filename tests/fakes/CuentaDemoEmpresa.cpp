@@ -93,7 +93,7 @@ void CuentaDemo::CargarEmpresaMonedas(
 {
     Lista<wsMonedas::EWMoneda>(central, "wsMonedas.asmx", "ObtenerMonedas", Validas, [] {
         return std::vector { Moneda(IdPeso, "MXN", "Peso mexicano", "Pesos"),
-            Moneda(IdDolar, "USD", "Dólar estadounidense", "Dólares") };
+            Moneda(IdDolar, "USD", "Dólar", "Dólares") };
     });
     Lista<wsEmpresas::clEmpresaExtra>(central, "wsEmpresas.asmx", "ObtenerEmpresasExtra", Validas,
         [] { return std::vector { Extra() }; });

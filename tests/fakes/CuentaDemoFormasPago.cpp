@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int IdCajaDolares = 1; // "Caja 1"
+
 wsComercial::clFormaPago Forma(int id, const char* nombre, const char* claveSat, bool referencia)
 {
     wsComercial::clFormaPago forma;
@@ -25,16 +27,19 @@ void CuentaDemo::CargarFormasPago(FakeCentral& central)
     Lista(central, "wsComercial.asmx", "ObtenerFormasPago",
         std::vector { Forma(1, "Efectivo", "01", false), Forma(2, "Cheque nominativo", "02", true),
             Forma(3, "Transferencia electrónica", "03", true),
-            Forma(4, "Tarjeta de crédito", "04", true) });
+            Forma(4, "Tarjeta de crédito", "04", true), Forma(5, "Dólar", "01", false) });
 }
 
 std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(
     int IdCaja, const QString& NombreCaja)
 {
+    std::vector<std::tuple<int, const char*, const char*>> cajaFormas { { 1, "Efectivo", "01" },
+        { 3, "Transferencia electrónica", "03" }, { 4, "Tarjeta de crédito", "04" } };
+    // Cash in dollars: the key of the register's form names its currency.
+    if (IdCaja == IdCajaDolares)
+        cajaFormas.emplace_back(5, "Dólar", "USD");
     std::vector<wsComercial::clCajaFormaPago> formas;
-    for (const auto& [id, nombre, claveSat] :
-        { std::tuple { 1, "Efectivo", "01" }, std::tuple { 3, "Transferencia electrónica", "03" },
-            std::tuple { 4, "Tarjeta de crédito", "04" } }) {
+    for (const auto& [id, nombre, claveSat] : cajaFormas) {
         wsComercial::clCajaFormaPago forma;
         forma.IdCajaFormaPago = int(formas.size()) + 1;
         forma.IdCaja = IdCaja;

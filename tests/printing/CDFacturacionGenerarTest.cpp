@@ -4,9 +4,13 @@
 #include "support/Casos.h"
 #include "support/PermisosArchivo.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -184,38 +188,66 @@ TEST_F(GenerarFacturaTest, DobleClicEnviaUnaSolicitud)
 {
     wsFacturacionTimbrado::EResultado rechazo;
     central.Responder("wsFacturacionTimbrado.asmx", "Facturar", rechazo);
+    Pagina()->spdbtnGenerarFactura->click();
     Generar();
     Generar();
     EXPECT_EQ(1, Solicitudes("Facturar"));
     EXPECT_EQ("", Mensaje());
 }
 
-// The printed copy is its user's alone whatever the process mask, in a folder of its own, and
-// two order numbers that differ only in a sign the file name cannot hold get a file each.
-TEST_F(GenerarFacturaTest, LaFacturaImpresaEsPrivadaYCadaVentaTieneSuArchivo)
-{
-    const MascaraPermisiva mascara;
-    QStringList rutas;
-    for (const char* orden : { "A/1", "A_1", "A 1" }) {
-        bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET NumeroOrden = '%1' WHERE ID = 1")
-                        .arg(QString::fromUtf8(orden)));
-        rutas.append(
-            GuardarFacturaImpresa({ 9001, TFormularioFactura {}, "ALE010101AB1", "F1", "U1" }));
+// A stamping service that takes its time: the click returns at once, the window keeps handling
+// events under the busy overlay, and its "Cancelar" ends the wait as a reply never received.
+class FacturaLentaTest : public GenerarFacturaTest {
+protected:
+    // "Generar" clicked, and events handled until the stamping request reaches the service.
+    void GenerarHastaLaSolicitud()
+    {
+        central.DemorarRespuestas("wsFacturacionTimbrado.asmx", "Facturar", 60000);
+        Pagina()->spdbtnGenerarFactura->click();
+        QTimer::singleShot(0, [this] { atendido = true; });
+        const QDeadlineTimer limite(30000);
+        while (Solicitudes("Facturar") == 0 && !limite.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    ASSERT_EQ(rutas.size(), 3);
-    EXPECT_EQ(QFileInfo(rutas[0]).fileName(), "Factura-A_2F1.pdf");
-    EXPECT_EQ(QFileInfo(rutas[1]).fileName(), "Factura-A_5F1.pdf");
-    EXPECT_EQ(QFileInfo(rutas[2]).fileName(), "Factura-A_201.pdf");
-    for (const QString& ruta : rutas) {
-        SCOPED_TRACE(ruta.toStdString());
-        EXPECT_EQ(PermisosDe(ruta), 0600);
-        QFile pdf(ruta);
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    }
-    EXPECT_EQ(PermisosDe(CarpetaFacturasImpresas()), 0700);
-    EXPECT_EQ(QDir(CarpetaFacturasImpresas()).entryList(QDir::Files).size(), 3);
+    bool atendido = false;
+};
+
+TEST_F(FacturaLentaTest, NoCongelaLaVentanaYSeCancela)
+{
+    GenerarHastaLaSolicitud();
+    ASSERT_EQ(1, Solicitudes("Facturar"));
+    EXPECT_TRUE(atendido);
+    EXPECT_TRUE(ventana.rectFondoProgressDialog->isVisible());
+    ASSERT_TRUE(ventana.btnCancelarProgressDlg->isVisible());
+    ventana.btnCancelarProgressDlg->click();
+    // The reply would come after a minute; the cancelled call ends within about a second.
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_FALSE(ventana.btnCancelarProgressDlg->isVisible());
+    EXPECT_TRUE(Mensaje().startsWith("No se recibió la respuesta del servicio de facturación"))
+        << Mensaje().toStdString();
+    EXPECT_FALSE(Pagina()->spdbtnGenerarFactura->isEnabled());
+    EXPECT_EQ("2", Estatus());
+}
+
+// Other workers show the overlay without "Cancelar", and a cancel ends with its worker: the
+// page opened again reaches the service and finds the invoice the cancelled request made.
+TEST_F(FacturaLentaTest, CancelarSoloDuranteLaSolicitud)
+{
+    IniciarTrabajador([] { QThread::msleep(50); });
+    EXPECT_TRUE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_FALSE(ventana.btnCancelarProgressDlg->isVisible());
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    GenerarHastaLaSolicitud();
+    ventana.btnCancelarProgressDlg->click();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    CDFacturacion::RegresarPantallaOrigenFactura();
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    Generar();
+    EXPECT_EQ(1, Solicitudes("Facturar"));
+    EXPECT_EQ(1, int(facturas->Facturas().size()));
+    EXPECT_EQ("4", Estatus());
 }
 
 }

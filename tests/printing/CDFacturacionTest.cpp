@@ -260,7 +260,7 @@ TEST_F(CDFacturacionTest, VentaConTarjetaSeFacturaConSuFormaYSeEntregaImpresa)
             << esperada << "\n"
             << lineas.join("\n").toStdString();
 
-    Pagina()->spdbtnGenerarFactura->click();
+    Generar();
     ASSERT_EQ(1, mensajes.Textos().size());
     EXPECT_TRUE(mensajes.Textos().front().contains("Factura impresa para el cliente: "))
         << mensajes.Textos().front().toStdString();

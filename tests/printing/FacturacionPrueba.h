@@ -79,7 +79,12 @@ protected:
         return CDFacturacion::NavegarPantallaFacturar(idWeb, 1, "HistorialVentas");
     }
 
-    void Generar() const { Pagina()->spdbtnGenerarFactura->click(); }
+    // "Generar" as the cashier clicks it, and the wait for its worker.
+    void Generar() const
+    {
+        Pagina()->spdbtnGenerarFactura->click();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+    }
 
     int Solicitudes(const char* operacion) const
     {

@@ -25,10 +25,13 @@ TEST(CuentaDemoFormasPagoTest, ElDrawerDeLaCajaDemoOfreceTarjetaConReferenciaYTr
         { CuentaDemo::Licencia, CuentaDemo::Usuario, CuentaDemo::Password });
     LNFormasPago::InsertarDatosFormasPago(true);
     CDFormasPagoCaja::InsertarDatosFormasPagoPorCaja(CajaVentaDemo);
+    // The demo's currencies for payment: the dollar form is taken as cash in dollars instead.
     TDatosMonedaVenta pesos;
     pesos.Moneda.Clave = "MXN";
+    TDatosMonedaVenta dolares;
+    dolares.Moneda.Clave = "USD";
     TVentaEnCurso agil; // the agile sale whose payment drawer lists the forms
-    agil.MonedasPagoVentaAgil = { pesos };
+    agil.MonedasPagoVentaAgil = { pesos, dolares };
     agil.PedidoVentaAgil.ClaveMonedaBase = "MXN";
     TCaja caja;
     caja.IdCaja = CajaVentaDemo;

@@ -48,4 +48,28 @@ TEST_P(PaginaVentaAgilPromocionesGuiTest, LaPromocionDeUnClienteEsLaDelClienteDe
 INSTANTIATE_TEST_SUITE_P(
     Casos, PaginaVentaAgilPromocionesGuiTest, ::testing::ValuesIn(CasosPromocionAgil), NombreCaso);
 
+// "3 for 200.00" on P11 (100.00, no tax) for C7: 100.00 off 300.00 is 33.333...%. The line shows
+// and stores 33.33 and charges 200.00 to the cent (33.33 % would leave 300 x 0.6667 = 200.01).
+class PromocionTercioAgilGuiTest : public EstacionVentaAgil {
+protected:
+    void SetUp() override
+    {
+        EstacionVentaAgil::SetUp();
+        PromocionDeClienteYProducto(bd, 6, 200, 3, 11, 7, 2024);
+    }
+};
+
+TEST_F(PromocionTercioAgilGuiTest, ElPorcentajeSeMuestraYGuardaConDosDecimales)
+{
+    Capturar("3*P11");
+
+    TListaVentaAgil& lista = Pagina()->Lineas();
+    ASSERT_EQ(lista.Cantidad(), 1);
+    EXPECT_EQ(lista.EtiquetasDescuentoAgil[0]->text(), "33.33% de descuento");
+    EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), "$200.00 MXN");
+    EXPECT_EQ(bd.Filas("SELECT Cantidad, PorcDescuento, ImporteDescuento, Total FROM "
+                       "IdsPedidosDetalle"),
+        QStringList { "3|33.33|100|200" });
+}
+
 }

@@ -204,4 +204,51 @@ TEST_F(EditorTipoCambioGuiTest, UnFalloAlGuardarDevuelveLaTasaAnterior)
     EXPECT_FALSE(Pagina()->edtTipoCambioVenta->isEnabled());
 }
 
+// Customer C8 buys in dollars at today's 20.00 from price list 1 in pesos: P11's 100.00 pesos
+// are 100.00 / 20 = 5.00 USD + 16 % IVA 0.80 = 5.80.
+class TipoCambioConLineasGuiTest : public EstacionVentas {
+protected:
+    void DescargaEmpresa() const override
+    {
+        bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, IdEmpresa, Clave, Descripcion, ParaCobro, "
+                    "ParaCambio, DescripcionPlural) VALUES (2, 1, 'USD', 'Dólar', '-1', '0', "
+                    "'Dólares')");
+        bd.Ejecutar("UPDATE IdsEmpresasExtras SET IdMonedaPrecioProducto1 = 1");
+    }
+
+    void SetUp() override
+    {
+        EstacionVentas::SetUp();
+        bd.Ejecutar("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                    "IdMoneda, PrecioProducto) VALUES (8, 1, 'C8', 'Bob Smith', 2, 1)");
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsTiposCambio VALUES (5, 20, '%1 00:00:00', 1, "
+                                   "'USD', 5)")
+                        .arg(Hoy().toString("dd/MM/yyyy")));
+        TomarCliente("C8");
+        ASSERT_EQ(Pagina()->edtTipoCambioVenta->text(), "20.00");
+    }
+};
+
+// Once a line is on the sale its rate stays: the editor's button goes, and an edit begun before
+// the line is put back to the sale's rate. A new sale offers the editor again.
+TEST_F(TipoCambioConLineasGuiTest, ConLineasLaVentaYaNoCambiaDeTasa)
+{
+    ASSERT_FALSE(Pagina()->spdbtnEditarTipoCambioVenta->isHidden());
+    Pagina()->spdbtnEditarTipoCambioVenta->click();
+    Pagina()->edtTipoCambioVenta->setText("30");
+
+    Escanear("7501");
+
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "5.80");
+    EXPECT_TRUE(Pagina()->spdbtnEditarTipoCambioVenta->isHidden());
+    EXPECT_FALSE(Pagina()->edtTipoCambioVenta->isEnabled());
+    EXPECT_EQ(Pagina()->edtTipoCambioVenta->text(), "20.00");
+    EXPECT_EQ(Pagina()->Venta().ValorTipoCambioVenta, 20);
+    EXPECT_EQ(bd.Filas("SELECT Valor FROM IdsTiposCambio"), QStringList({ "20" }));
+
+    Pagina()->spdbtnNuevaVentaClick();
+
+    EXPECT_FALSE(Pagina()->spdbtnEditarTipoCambioVenta->isHidden());
+}
+
 }

@@ -23,6 +23,7 @@ struct CasoPagoDolares : CasoTabla {
     const char* resta; // the drawer's "Resta" in pesos while a balance is left, else ""
     const char* cambio; // the change shown once paid, else ""
     QStringList movimientos; // TipoPago|ImporteMovimiento|CambioVenta|ClaveMoneda|MonedaExtranjera
+    QStringList detalles; // Detalle|Importe: a cash row names its currency's form
 };
 
 const char* const sinPagar = "1|1|5.71|5.71";
@@ -31,33 +32,33 @@ const char* const pagada = "1|2|5.71|0";
 const CasoPagoDolares casosPagoDolares[] = {
     // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.424571 USD; 59.93 asked next, not a cent lost.
     { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.424571", "$59.93", "",
-        { "Efectivo|40|0|MXN|" } },
-    { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00",
-        { "Efectivo|99.93|0|MXN|" } },
+        { "Efectivo|40|0|MXN|" }, { "Efectivo|40" } },
+    { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00", { "Efectivo|99.93|0|MXN|" },
+        { "Efectivo|99.93" } },
     // 200 - 99.93 = 100.07 pesos of change.
     { { "PesosDeMasDanCambioEnPesos" }, "MXN", "200", "", "", pagada, "", "$100.07",
-        { "Efectivo|200|100.07|MXN|" } },
+        { "Efectivo|200|100.07|MXN|" }, { "Efectivo|200" } },
     // 3 x 17.5 = 52.50 pesos; 99.93 - 52.50 = 47.43, 47.43 / 17.5 = 2.710286 USD; $47.43 asked
     // next. The row keeps the 3 dollars received.
     { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.710286", "$47.43", "",
-        { "Efectivo|3|0|USD|Dólar" } },
+        { "Efectivo|3|0|USD|Dólar" }, { "Dólar|3" } },
     // The amount shown due in dollars pays the sale to the cent: 5.71 x 17.5 + 0.01.
     { { "DolaresExactos" }, "USD", "5.71", "", "", pagada, "", "$0.00",
-        { "Efectivo|5.71|0|USD|Dólar" } },
+        { "Efectivo|5.71|0|USD|Dólar" }, { "Dólar|5.71" } },
     // 10 x 17.5 = 175 pesos; 175 - 99.93 = 75.07 pesos of change.
     { { "DolaresDeMasDanCambioEnPesos" }, "USD", "10", "", "", pagada, "", "$75.07",
-        { "Efectivo|10|75.07|USD|Dólar" } },
+        { "Efectivo|10|75.07|USD|Dólar" }, { "Dólar|10" } },
     // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.710286 USD.
     { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.710286", "$64.93", "",
-        { "Tarjeta|35|0|MXN|" } },
+        { "Tarjeta|35|0|MXN|" }, { "Tarjeta|35" } },
     // A card above the 99.93 pesos due would need change.
     { { "TarjetaPorEncimaDelSaldo" }, "MXN", "", "100",
         "El pago no puede ser efectuado. No se puede dar cambio del pago con otro método que no "
         "sea efectivo.",
-        sinPagar, "$99.93", "", {} },
+        sinPagar, "$99.93", "", {}, {} },
     // 40 pesos in cash and 60 by card: 100 - 99.93 = 0.07 of change, from the cash.
     { { "TarjetaYEfectivoEnPesos" }, "MXN", "40", "60", "", pagada, "", "$0.07",
-        { "Efectivo|40|0.07|MXN|", "Tarjeta|60|0|MXN|" } },
+        { "Efectivo|40|0.07|MXN|", "Tarjeta|60|0|MXN|" }, { "Efectivo|40", "Tarjeta|60" } },
 };
 
 class PagoVentaAgilDolaresGuiTest : public EstacionVentaAgil,
@@ -106,6 +107,8 @@ TEST_P(PagoVentaAgilDolaresGuiTest, ElDrawerCobraEnPesosLaVentaEnDolares)
 
     EXPECT_EQ(Ventas(), QStringList({ c.venta }));
     EXPECT_EQ(Pagos(), c.movimientos);
+    EXPECT_EQ(
+        bd.Filas("SELECT Detalle, Importe FROM IdsDetallePagosCompras ORDER BY rowid"), c.detalles);
     EXPECT_EQ(Drawer()->lblMensajeModuloPagoAgil->isHidden(), !*c.mensaje);
     if (*c.mensaje) {
         EXPECT_EQ(Drawer()->lblMensajeModuloPagoAgil->text(), QString::fromUtf8(c.mensaje));

@@ -20,6 +20,10 @@ std::function<void(const QString&)> manejadorError;
 std::atomic<int> enCurso { 0 };
 // Workers that switch the busy indicator (all but the background ones).
 std::atomic<int> ocupados { 0 };
+// Of those, the ones the busy overlay offers to cancel.
+std::atomic<int> cancelables { 0 };
+
+enum class EClase { Ocupa, DeFondo, Cancelable };
 
 void ReportarError(const QString& mensaje)
 {
@@ -46,39 +50,46 @@ void Protegido(const std::function<void()>& accion)
     }
 }
 
-// On the main thread: counts a worker in (+1) or out (-1); one that shows the busy indicator
-// switches it when the count of such workers leaves or reaches zero.
-void Contar(int cambio, bool ocupa)
+void AvisarIndicador(bool activo)
 {
-    enCurso.fetch_add(cambio);
-    if (!ocupa)
-        return;
-    const int despues = ocupados.fetch_add(cambio) + cambio;
-    if (despues == (cambio > 0 ? 1 : 0)) {
-        std::function<void(bool)> indicador;
-        {
-            QMutexLocker bloqueo(&mutexGanchos);
-            indicador = indicadorOcupado;
-        }
-        if (indicador)
-            Protegido([&] { indicador(despues > 0); });
+    std::function<void(bool)> indicador;
+    {
+        QMutexLocker bloqueo(&mutexGanchos);
+        indicador = indicadorOcupado;
     }
+    if (indicador)
+        Protegido([&] { indicador(activo); });
 }
 
-void CorrerTrabajo(std::function<void()> trabajo, bool ocupa)
+// On the main thread: counts a worker in (+1) or out (-1). The busy indicator is told when the
+// count of workers that show it leaves or reaches zero, and whenever a cancellable one comes or
+// goes, so that the overlay offers to cancel exactly while one runs.
+void Contar(int cambio, EClase clase)
+{
+    enCurso.fetch_add(cambio);
+    if (clase == EClase::DeFondo)
+        return;
+    if (clase == EClase::Cancelable)
+        cancelables.fetch_add(cambio);
+    const int despues = ocupados.fetch_add(cambio) + cambio;
+    if (clase == EClase::Cancelable || despues == (cambio > 0 ? 1 : 0))
+        AvisarIndicador(despues > 0);
+}
+
+void CorrerTrabajo(std::function<void()> trabajo, EClase clase)
 {
     Protegido(trabajo);
     trabajo = nullptr; // release what the work captured before the worker counts out
-    EjecutarEnHiloPrincipal([ocupa] { Contar(-1, ocupa); });
+    EjecutarEnHiloPrincipal([clase] { Contar(-1, clase); });
 }
 
-void Iniciar(std::function<void()> trabajo, bool ocupa)
+void Iniciar(std::function<void()> trabajo, EClase clase)
 {
-    EjecutarEnHiloPrincipal([ocupa] { Contar(+1, ocupa); });
+    EjecutarEnHiloPrincipal([clase] { Contar(+1, clase); });
     try {
-        std::thread(CorrerTrabajo, std::move(trabajo), ocupa).detach();
+        std::thread(CorrerTrabajo, std::move(trabajo), clase).detach();
     } catch (...) {
-        EjecutarEnHiloPrincipal([ocupa] { Contar(-1, ocupa); });
+        EjecutarEnHiloPrincipal([clase] { Contar(-1, clase); });
         throw;
     }
 }
@@ -87,12 +98,22 @@ void Iniciar(std::function<void()> trabajo, bool ocupa)
 
 void IniciarTrabajador(std::function<void()> trabajo)
 {
-    Iniciar(std::move(trabajo), true);
+    Iniciar(std::move(trabajo), EClase::Ocupa);
 }
 
 void IniciarTrabajadorDeFondo(std::function<void()> trabajo)
 {
-    Iniciar(std::move(trabajo), false);
+    Iniciar(std::move(trabajo), EClase::DeFondo);
+}
+
+void IniciarTrabajadorCancelable(std::function<void()> trabajo)
+{
+    Iniciar(std::move(trabajo), EClase::Cancelable);
+}
+
+bool HayTrabajoCancelable()
+{
+    return cancelables.load() > 0;
 }
 
 int TrabajadoresEnCurso()

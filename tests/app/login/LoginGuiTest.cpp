@@ -348,7 +348,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     ASSERT_EQ(p->cbNumeroCaja->count(), 1);
     p->cbNumeroCaja->setCurrentIndex(0);
     EXPECT_EQ(p->edtSerieVentas->text() + p->edtFolioVentas->text(), "A1");
-    EXPECT_EQ(p->lstbxMetodosPago->count(), 3); // cash, transfer and card
+    EXPECT_EQ(p->lstbxMetodosPago->count(), 4); // cash, transfer, card and dollars
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
     EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(),
         "Los siguientes campos son obligatorios:, Indique un método de impresión, Indique una "
@@ -670,7 +670,7 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     EXPECT_EQ(Filas("SELECT IdCaja, IdFormaPago, FormaPago, ClaveSAT FROM idsFormasPagoPorCaja "
                     "ORDER BY IdFormaPago"),
         QStringList({ "1|1|Efectivo|01", "1|3|Transferencia electrónica|03",
-            "1|4|Tarjeta de crédito|04" }));
+            "1|4|Tarjeta de crédito|04", "1|5|Dólar|USD" }));
     EXPECT_EQ(Filas("SELECT IdEmpresa, Nombre, IdMoneda FROM IdsEmpresa"),
         QStringList({ "1|Tienda Demo Tovanel|1" }));
     EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
