@@ -30,6 +30,9 @@ struct TPedidoDetalle {
     double FactorConversion = 0;
     double ValorTipoCambioPrecio = 0;
     bool Baja = false;
+    // The product's (a package line: the package's) code and description when it was sold.
+    QString NumeroProducto;
+    QString DescripcionProducto;
 };
 using APedidoDetalle = std::vector<TPedidoDetalle>;
 

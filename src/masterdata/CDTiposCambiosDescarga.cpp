@@ -8,6 +8,7 @@
 #include "platform/rtl/Reloj.h"
 #include "services/wsTiposCambio.h"
 #include "sync/DescargaCatalogo.h"
+#include "sync/LimitesDescarga.h"
 
 #include <algorithm>
 #include <set>
@@ -99,8 +100,11 @@ void ApartarCapturados(std::span<const EWTipoCambio> Filas)
         CambiarId(id, ++siguiente);
 }
 
+// A rate out of range is refused before its stored copy is touched.
 void GuardarTipoCambio(const EWTipoCambio& Fila)
 {
+    LimitesDescarga::ExigirTipoCambio(Fila.Valor.ComoDouble(), QStringLiteral("IdsTiposCambio"),
+        QStringLiteral("IdTipoCambio ") + QString::number(Fila.IdTipoCambio));
     TConsulta borrado(
         DatosBrivalaVR(), "Delete from IdsTiposCambio Where IdTipoCambioWeb = :PIdWeb");
     borrado.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);

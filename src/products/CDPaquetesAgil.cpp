@@ -37,6 +37,8 @@ namespace {
         d.Cantidad = RedondearDecimalesEmpresa(PaqueteActual.CantidadSurtido);
         d.PrecioUnitarioOriginal = p;
         d.IdPaquete = PaqueteActual.IdPaquete;
+        d.NumeroProducto = PaqueteActual.Codigo;
+        d.DescripcionProducto = PaqueteActual.Descripcion;
         d.PorcentajeDescuento
             = Redondear(PaqueteActual.PorcentajeDescuento, 2, ModoRedondeo::MitadAlejandoseDeCero);
         d.CantidadBase = d.Cantidad / f;

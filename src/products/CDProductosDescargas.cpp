@@ -12,7 +12,9 @@
 #include "sales/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 #include "services/wsProductosCapas.h"
+#include "sync/LimitesDescarga.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,6 +35,25 @@ namespace {
     const char* const ParametrosPrecio[] = { "PPrecio1", "PPrecio2", "PPrecio3", "PPrecio4",
         "PPrecio5", "PPrecio6", "PPrecio7", "PPrecio8", "PPrecio9", "PPrecio10" };
 
+    // The ten list prices, Precio1 first.
+    std::array<double, 10> Precios(const clProductoComercial& p)
+    {
+        return { p.Precio1.ComoDouble(), p.Precio2.ComoDouble(), p.Precio3.ComoDouble(),
+            p.Precio4.ComoDouble(), p.Precio5.ComoDouble(), p.Precio6.ComoDouble(),
+            p.Precio7.ComoDouble(), p.Precio8.ComoDouble(), p.Precio9.ComoDouble(),
+            p.Precio10.ComoDouble() };
+    }
+
+    // A product with a list price out of range is refused whole.
+    void ExigirPrecios(const clProductoComercial& p)
+    {
+        const std::array<double, 10> precios = Precios(p);
+        for (std::size_t k = 0; k < precios.size(); ++k)
+            LimitesDescarga::ExigirPrecio(precios[k], QStringLiteral("IdsArticulos"),
+                QStringLiteral("CIDProducto ") + QString::number(p.CIDProducto),
+                QStringLiteral("Precio") + QString::number(k + 1));
+    }
+
     // The product's values, IDUNIDAD being its position in the answer (1 for the first row).
     void EnlazarProducto(TConsulta& c, const clProductoComercial& p, int posicion)
     {
@@ -42,10 +63,9 @@ namespace {
         c.ParamByName("PDescripcion").SetAsString(SinComillas(p.Descripcion));
         c.ParamByName("PBarcode").SetAsString(p.CodigoProducto.toUpper());
         c.ParamByName("PUnidadMedida").SetAsString(SinComillas(p.UnidadMedida));
-        const soap::Decimal* precios[] = { &p.Precio1, &p.Precio2, &p.Precio3, &p.Precio4,
-            &p.Precio5, &p.Precio6, &p.Precio7, &p.Precio8, &p.Precio9, &p.Precio10 };
-        for (int k = 0; k < 10; ++k)
-            c.ParamByName(ParametrosPrecio[k]).SetAsFloat(precios[k]->ComoDouble());
+        const std::array<double, 10> precios = Precios(p);
+        for (std::size_t k = 0; k < precios.size(); ++k)
+            c.ParamByName(ParametrosPrecio[k]).SetAsFloat(precios[k]);
         c.ParamByName("PIEPS").SetAsFloat(p.IEPS.ComoDouble());
         c.ParamByName("PDescuento").SetAsFloat(p.PorcentajeDescuento.ComoDouble());
         c.ParamByName("PIDUNIDAD").SetAsInteger(posicion);
@@ -112,6 +132,7 @@ namespace {
             const int posicion = ++estado->posicion;
             if (!Activo(p))
                 return;
+            ExigirPrecios(p);
             EnlazarProducto(*estado->insercion, p, posicion);
             estado->insercion->ExecSQL();
         };

@@ -9,6 +9,10 @@ namespace CDImpuestosDetalles {
 // the caller's transaction. Database errors reach the caller.
 void AgregarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);
 
+// The sale's tax rows in the order they were stored; a row stored before the key was kept has
+// an empty Clave. Database errors reach the caller.
+AImpuestoDesglosado ObtenerImpuestosVenta(int IdPedido);
+
 // The sale's tax rows become these (a held sale whose lines changed since it was stored), inside
 // the caller's transaction. Database errors reach the caller.
 void ReemplazarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos);

@@ -17,11 +17,12 @@ const char* const InsercionDetalle
     = "Insert Into IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, PrecioUnitario, SubTotal, "
       "Total, ImporteDescuento, PorcDescuento, ObservacionesDetalle, EnviadoWeb, IdPaquete, "
       "IdProdCapa, IdProdCaracteristica, PrecioUnitarioOriginal, ClaveUnidad, CantidadBase, "
-      "ClaveUnidadBase, ValorTipoCambioPrecio, Baja) Values(:PIDPEd, :PIDPRoducto, :PCantidad, "
-      ":PPrecioUnitario, :PSubTotal, :PTotal, :PImporteDescuento, :PPorcDescuento, "
-      ":PObservacionesDetalle, :PEnviadoWeb, :PIdPaquete, :PIdProdCapa, :PIdProdCaracteristica, "
-      ":PPrecioUnitarioOriginal, :PClaveUnidad, :PCantidadBase, :PClaveUnidadBase, "
-      ":PValorTipoCambioPrecio, :PBaja)";
+      "ClaveUnidadBase, ValorTipoCambioPrecio, Baja, NumeroProducto, DescripcionProducto) "
+      "Values(:PIDPEd, :PIDPRoducto, :PCantidad, :PPrecioUnitario, :PSubTotal, :PTotal, "
+      ":PImporteDescuento, :PPorcDescuento, :PObservacionesDetalle, :PEnviadoWeb, :PIdPaquete, "
+      ":PIdProdCapa, :PIdProdCaracteristica, :PPrecioUnitarioOriginal, :PClaveUnidad, "
+      ":PCantidadBase, :PClaveUnidadBase, :PValorTipoCambioPrecio, :PBaja, :PNumeroProducto, "
+      ":PDescripcionProducto)";
 
 const QString ErrorGuardarDetalles
     = QStringLiteral("Ocurrio un error al guardar uno o varios productos de la venta");
@@ -53,6 +54,8 @@ void LeerDetalle(const TConsulta& c, TPedidoDetalle& d)
     d.ClaveUnidadBase = c.FieldByName("ClaveUnidadBase").AsString();
     d.ValorTipoCambioPrecio = c.FieldByName("ValorTipoCambioPrecio").AsFloat();
     d.Baja = c.FieldByName("Baja").AsInteger() != 0;
+    d.NumeroProducto = c.FieldByName("NumeroProducto").AsString();
+    d.DescripcionProducto = c.FieldByName("DescripcionProducto").AsString();
     d.FactorConversion
         = LNConversionesUnidadesMedida::ObtenerFactorConversion(d.ClaveUnidad, d.ClaveUnidadBase);
 }
@@ -80,6 +83,8 @@ void InsertarDetalle(const TPedidoDetalle& d, int idPedido)
     c.ParamByName("PClaveUnidadBase").SetAsString(d.ClaveUnidadBase);
     c.ParamByName("PValorTipoCambioPrecio").SetAsFloat(d.ValorTipoCambioPrecio);
     c.ParamByName("PBaja").SetAsInteger(0);
+    c.ParamByName("PNumeroProducto").SetAsString(d.NumeroProducto);
+    c.ParamByName("PDescripcionProducto").SetAsString(d.DescripcionProducto);
     c.ExecSQL();
 }
 

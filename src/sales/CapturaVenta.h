@@ -222,8 +222,8 @@ public:
 
     // A saved sale's lines put on the grid (a held sale loaded again), priced again.
     void CargarDetalles(const APedidoDetalle& Detalles);
-    // A stored sale's lines shown as stored (not priced again), with their tax panel.
-    void MostrarLineasGuardadas(ALineaVenta Lineas);
+    // The stored sale IdVenta's lines shown as stored (not priced again), with their tax panel.
+    void MostrarLineasGuardadas(ALineaVenta Lineas, int IdVenta);
     // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
     void LimpiarParaNuevaVenta();
     // Lines that leaving the sale without storing would lose: not held, not a loaded sale.

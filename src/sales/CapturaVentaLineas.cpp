@@ -8,6 +8,7 @@
 #include "platform/rtl/Numeros.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPromociones.h"
+#include "sales/CargaVenta.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -310,8 +311,10 @@ void TCapturaVenta::Recalcular(ALineaVenta lineas, bool Promociones, int Lista)
         }
         for (TLineaVenta& l : lineas) {
             EscribirLogOperaciones("Se modificó la lista de precios para el cliente");
-            if (l.SinCatalogo)
+            if (l.SinCatalogo) {
+                SumarImpuestosGuardados(venta_, l);
                 continue;
+            }
             // A package's lines keep the package's prices and discounts.
             if (Promociones && l.Detalle.IdPaquete <= 0)
                 Repromocionar(venta_, l, lineas, Lista);

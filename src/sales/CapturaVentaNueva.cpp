@@ -9,7 +9,7 @@ AImpuestoDesglosado TCapturaVenta::ImpuestosDesglosados() const
 {
     AImpuestoDesglosado impuestos;
     for (const TFilaDesglose& fila : venta_.FilasDesgloseImpuestos)
-        impuestos.push_back({ fila.Titulo, fila.Importe });
+        impuestos.push_back({ fila.Titulo, fila.Importe, fila.Clave });
     return impuestos;
 }
 

@@ -9,11 +9,23 @@
 #include "products/CDPaqueteDetalles.h"
 #include "products/CDProductos.h"
 #include "products/LNPaquetes.h"
+#include "sales/CDImpuestosDetalles.h"
 #include "sales/CDPedidos.h"
 #include "sales/CDPedidosDetalle.h"
+#include "sales/DesgloseImpuestos.h"
 #include "sales/ImpuestosLineaVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
+
+// A line whose product or package left the catalogue shows the code and description it was
+// sold under.
+TLineaVenta ComoSeGuardo(TLineaVenta linea)
+{
+    linea.NumeroProducto = linea.Detalle.NumeroProducto;
+    linea.Descripcion = linea.Detalle.DescripcionProducto;
+    return linea;
+}
 
 // The grid row of a line. A line whose product or package left the catalogue stays as stored.
 TLineaVenta LineaMostrada(const TPedidoDetalle& d)
@@ -27,12 +39,16 @@ TLineaVenta LineaMostrada(const TPedidoDetalle& d)
         const TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
         linea.EsPaquete = true;
         linea.SinCatalogo = paquete.IdPaquete <= 0;
+        if (linea.SinCatalogo)
+            return ComoSeGuardo(linea);
         linea.NumeroProducto = paquete.Codigo;
         linea.Descripcion = paquete.Descripcion;
         return linea;
     }
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
     linea.SinCatalogo = producto.IdProducto <= 0;
+    if (linea.SinCatalogo)
+        return ComoSeGuardo(linea);
     linea.NumeroProducto = producto.NumeroProducto;
     linea.Descripcion = producto.Descripcion;
     linea.IdLocal = producto.IdLocal;
@@ -80,6 +96,50 @@ std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido)
     return cliente;
 }
 
+// The line's own taxes as stored: its total less its subtotal.
+double ImpuestosPropios(const TLineaVenta& l)
+{
+    return RedondearDecimalesEmpresa(l.Detalle.Total - l.Detalle.SubTotal);
+}
+
+// What the sale's stored tax rows hold beyond the panel's rows, by caption: under the key of the
+// panel's row of that caption, else the stored key (else the caption).
+std::vector<TFilaDesglose> ImpuestosSinCalcular(const TVentaEnCurso& Venta, int IdVenta)
+{
+    std::vector<TFilaDesglose> resto;
+    for (const TImpuestoDesglosado& guardado :
+        CDImpuestosDetalles::ObtenerImpuestosVenta(IdVenta)) {
+        TFilaDesglose fila { guardado.Clave.isEmpty() ? guardado.Nombre : guardado.Clave,
+            guardado.Nombre, guardado.Importe };
+        for (const TFilaDesglose& calculada : Venta.FilasDesgloseImpuestos)
+            if (calculada.Titulo == guardado.Nombre) {
+                fila.Clave = calculada.Clave;
+                fila.Importe -= calculada.Importe;
+            }
+        if (RedondearDecimalesEmpresa(fila.Importe) != 0)
+            resto.push_back(fila);
+    }
+    return resto;
+}
+
+// A line's own taxes split over the rows in the rows' proportions; one row "Impuestos $" when
+// the rows hold nothing.
+std::vector<TFilaDesglose> RepartirImpuestos(
+    const std::vector<TFilaDesglose>& Resto, double Propios)
+{
+    if (Propios == 0)
+        return {};
+    double suma = 0;
+    for (const TFilaDesglose& fila : Resto)
+        suma += fila.Importe;
+    if (RedondearDecimalesEmpresa(suma) == 0)
+        return { { QStringLiteral("Impuestos"), QStringLiteral("Impuestos $"), Propios } };
+    std::vector<TFilaDesglose> parte;
+    for (const TFilaDesglose& fila : Resto)
+        parte.push_back({ fila.Clave, fila.Titulo, Propios * fila.Importe / suma });
+    return parte;
+}
+
 QString TextoDescuentoGlobal(double porcentaje, bool abierta)
 {
     if (!abierta)
@@ -118,13 +178,29 @@ TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta)
     return venta;
 }
 
-void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas)
+void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, ALineaVenta& Lineas, int IdVenta)
 {
-    for (const TLineaVenta& l : Lineas) {
-        if (l.SinCatalogo)
+    std::vector<TLineaVenta*> sinCatalogo;
+    for (TLineaVenta& l : Lineas) {
+        if (l.SinCatalogo) {
+            sinCatalogo.push_back(&l);
             continue;
+        }
         const TPedidoDetalle& d = l.Detalle;
         CalcularDesgloseImpuestosLinea(
             Venta, d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);
     }
+    if (sinCatalogo.empty())
+        return;
+    const std::vector<TFilaDesglose> resto = ImpuestosSinCalcular(Venta, IdVenta);
+    for (TLineaVenta* l : sinCatalogo) {
+        l->ImpuestosGuardados = RepartirImpuestos(resto, ImpuestosPropios(*l));
+        SumarImpuestosGuardados(Venta, *l);
+    }
+}
+
+void SumarImpuestosGuardados(TVentaEnCurso& Venta, const TLineaVenta& Linea)
+{
+    for (const TFilaDesglose& fila : Linea.ImpuestosGuardados)
+        SumarFilaDesglose(Venta, fila);
 }

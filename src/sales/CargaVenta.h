@@ -40,8 +40,13 @@ struct TVentaCargada {
 // failure throws.
 TVentaCargada LeerVentaCargada(int IdVenta, bool Abierta);
 
-// The tax panel (FilasDesgloseImpuestos) of the sale Venta for the shown lines still in the
-// catalogue, each taxed on its price before discounts times its quantity less its discount
-// amount. Throws when a line cannot
-// be taxed.
-void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, const ALineaVenta& Lineas);
+// The tax panel (FilasDesgloseImpuestos) of the sale Venta for the shown lines of the stored sale
+// IdVenta. A line still in the catalogue is taxed on its price before discounts times its
+// quantity less its discount amount. The lines that left it take, into their
+// ImpuestosGuardados, what the sale's stored tax rows hold beyond the others' taxes, shared in
+// proportion to each one's own taxes (its total less its subtotal); without such rows, their
+// own taxes as one row "Impuestos $". Throws when a line cannot be taxed.
+void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, ALineaVenta& Lineas, int IdVenta);
+
+// Lays a line's stored taxes into the sale's tax panel.
+void SumarImpuestosGuardados(TVentaEnCurso& Venta, const TLineaVenta& Linea);

@@ -40,7 +40,7 @@ TClienteVentaMostrado TomarClienteVista(TVentaEnCurso& Venta, const TClienteCarg
 // The lines go on the grid with their tax panel; the labels show the stored figures.
 TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
 {
-    Captura.MostrarLineasGuardadas(v.Lineas);
+    Captura.MostrarLineasGuardadas(v.Lineas, v.Encabezado.IdPedido);
     TTotalesVenta totales = Captura.Totales();
     const double cuenta = double(v.Lineas.size());
     totales.CantidadProductos
@@ -59,10 +59,10 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
 
 }
 
-void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas)
+void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas, int IdVenta)
 {
     LimpiarDesgloseImpuestos(venta_);
-    CalcularImpuestosVentaCargada(venta_, Lineas);
+    CalcularImpuestosVentaCargada(venta_, Lineas, IdVenta);
     Publicar(std::move(Lineas));
 }
 

@@ -14,5 +14,8 @@ class TVentaEnCurso;
 void DesglosarImpuestos(TVentaEnCurso& Venta, const QString& NomPorcentaje, const QString& NomTipo,
     double Importe, double Porcentaje, const QString& Tipo, const QString& Factor);
 
+// Adds an amount already broken down (its key, caption and amount) the same way.
+void SumarFilaDesglose(TVentaEnCurso& Venta, const TFilaDesglose& Fila);
+
 // Empties the sale's rows and tax totals (a cleared sale).
 void LimpiarDesgloseImpuestos(TVentaEnCurso& Venta);

@@ -167,6 +167,8 @@ TPedidoDetalle AgregarDetalleAgil(TVentaEnCurso& Venta, const TEntradaDetalleAgi
         double precio
             = R(lista / u.Factor) * tasaLista / Venta.MonedaClienteVentaAgil.ValorTipoCambio;
         d.IdProducto = p.IdProducto;
+        d.NumeroProducto = p.NumeroProducto;
+        d.DescripcionProducto = p.Descripcion;
         d.Cantidad = R(cantidad);
         d.PrecioUnitarioOriginal = precio;
         d.IdPaquete = Entrada.IdPaquete;

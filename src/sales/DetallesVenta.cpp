@@ -10,7 +10,14 @@ TDetallesVenta& TDetallesVenta::operator=(const APedidoDetalle& Detalles)
 
 TDetallesVenta::operator APedidoDetalle() const
 {
-    return APedidoDetalle(begin(), end());
+    APedidoDetalle detalles;
+    for (const TLineaVenta& l : lineas_) {
+        TPedidoDetalle& d = detalles.emplace_back(l.Detalle);
+        // A line is stored under the code and description the grid shows.
+        d.NumeroProducto = l.NumeroProducto;
+        d.DescripcionProducto = l.Descripcion;
+    }
+    return detalles;
 }
 
 void TDetallesVenta::push_back(const TPedidoDetalle& Detalle)

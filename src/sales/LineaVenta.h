@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/EPedidoDetalle.h"
+#include "sales/FilaDesglose.h"
 
 #include <QString>
 
@@ -29,6 +30,9 @@ struct TLineaVenta {
     std::optional<double> DescuentoClientePropio;
     // Its product or package left the catalogue: shown and stored as it was, never priced again.
     bool SinCatalogo = false;
+    // Such a line's taxes as its sale stored them, laid into the tax panel in place of a
+    // computation.
+    std::vector<TFilaDesglose> ImpuestosGuardados;
 };
 using ALineaVenta = std::vector<TLineaVenta>;
 

@@ -8,10 +8,11 @@
 
 class TVentaEnCurso;
 
-// One row of the sale screen's tax breakdown: its name as shown and its amount.
+// One row of the sale screen's tax breakdown: its name as shown, its amount and its tax's key.
 struct TImpuestoDesglosado {
     QString Nombre;
     double Importe = 0;
+    QString Clave;
 };
 using AImpuestoDesglosado = std::vector<TImpuestoDesglosado>;
 

@@ -113,12 +113,22 @@ void TPaginaVentaAgil::ReconstruirLineas()
 {
     lineas_->EliminarListaVentaAgil();
     for (const TPedidoDetalle& linea : venta_.DetallesVentaAgil) {
-        if (linea.IdProducto > 0)
-            lineas_->CrearLineaProductoVentaAgil(
-                linea, LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto));
-        else if (linea.IdPaquete > 0)
-            lineas_->CrearLineaPaqueteVentaAgil(
-                linea, LNPaquetes::ObtenerPaquetePorIdPaquete(linea.IdPaquete));
+        if (linea.IdProducto > 0) {
+            TProducto producto = LNProductos::ObtenerProductoPorIdProducto(linea.IdProducto);
+            // A product that left the catalogue shows as it was sold.
+            if (producto.IdProducto <= 0) {
+                producto.NumeroProducto = linea.NumeroProducto;
+                producto.Descripcion = linea.DescripcionProducto;
+            }
+            lineas_->CrearLineaProductoVentaAgil(linea, producto);
+        } else if (linea.IdPaquete > 0) {
+            TPaquete paquete = LNPaquetes::ObtenerPaquetePorIdPaquete(linea.IdPaquete);
+            if (paquete.IdPaquete <= 0) {
+                paquete.Codigo = linea.NumeroProducto;
+                paquete.Descripcion = linea.DescripcionProducto;
+            }
+            lineas_->CrearLineaPaqueteVentaAgil(linea, paquete);
+        }
     }
 }
 

@@ -317,6 +317,65 @@ TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)
     EXPECT_TRUE(ErrorDescarga);
 }
 
+// A rate the office sends for a stored row: one in range replaces it, one out of range (a rate
+// is above 0 and below 1,000,000) is refused and the row keeps 17.
+struct CasoRango : CasoTabla {
+    const char* valor;
+    const char* guardada;
+};
+
+const CasoRango casosRango[] = {
+    { { "Negativa" }, "-20", "3|17|05/03/2024 08:00:00|1|USD|3" },
+    { { "Cero" }, "0", "3|17|05/03/2024 08:00:00|1|USD|3" },
+    { { "EnElTope" }, "1000000", "3|17|05/03/2024 08:00:00|1|USD|3" },
+    { { "Enorme" }, "100000000000000000000", "3|17|05/03/2024 08:00:00|1|USD|3" },
+    { { "Minima" }, "0.0001", "3|0.0001|05/03/2024 09:30:00|1|USD|3" },
+    { { "BajoElTope" }, "999999.99", "3|999999.99|05/03/2024 09:30:00|1|USD|3" },
+};
+
+class RangoTipoCambioTest : public DescargaTiposCambioTest,
+                            public ::testing::WithParamInterface<CasoRango> { };
+
+TEST_P(RangoTipoCambioTest, SoloSeGuardaUnaTasaDentroDeRango)
+{
+    Tasa(3, 17.0, "05/03/2024 08:00:00");
+    Responder({ Fila(3, GetParam().valor) });
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    EXPECT_EQ(Tasas(), QStringList { GetParam().guardada });
+    const bool rechazada = QString(GetParam().guardada).startsWith("3|17|");
+    EXPECT_EQ(
+        bd.LogExcepciones().contains("fuera de rango en IdsTiposCambio IdTipoCambio 3"), rechazada)
+        << bd.LogExcepciones().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RangoTipoCambioTest, ::testing::ValuesIn(casosRango), NombreCaso);
+
+// Rates of 1e20 and -20 among good ones: each is logged with its table and key, the others are
+// stored, and a dollar sale takes 17.25 (id 3), not the newer id 4 of 1e20.
+TEST_F(DescargaTiposCambioTest, LasTasasFueraDeRangoSeRechazanYLaDescargaSigue)
+{
+    Responder({ Fila(3, "17.25"), Fila(4, "100000000000000000000"), Fila(5, "-20"),
+        Fila(12, "19.5", "EUR") });
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    EXPECT_EQ(Tasas(),
+        QStringList(
+            { "3|17.25|05/03/2024 09:30:00|1|USD|3", "12|19.5|05/03/2024 09:30:00|1|EUR|12" }));
+    const QString log = bd.LogExcepciones();
+    EXPECT_TRUE(log.contains("Error al insertar IdsTiposCambio: "));
+    EXPECT_TRUE(log.contains("Valor 1e+20 fuera de rango en IdsTiposCambio IdTipoCambio 4"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("Valor -20 fuera de rango en IdsTiposCambio IdTipoCambio 5"))
+        << log.toStdString();
+    EXPECT_TRUE(ErrorDescarga);
+    ventana.tbitemMainPos->TomarMonedaCliente(2);
+    EXPECT_EQ(General().MonedaVenta.Clave, "USD");
+    EXPECT_EQ(General().ValorTipoCambioVenta, 17.25);
+}
+
 }
 
 namespace {

@@ -81,7 +81,8 @@ TEST_F(VentaEnEsperaPreciosGuiTest, LaVentaEnEsperaSeGuardaPorIdNoPorPosicion)
     bd.Ejecutar("DELETE FROM IdsArticulos WHERE CIDProducto = 14");
     InvalidarCacheCaptura();
     Pagina()->CargarVentaSeleccionada(1, "ABIERTO");
-    ASSERT_EQ(Columna(0), QStringList({ "P11", "", "P12" }));
+    ASSERT_EQ(Columna(0), QStringList({ "P11", "P14", "P12" }));
+    EXPECT_EQ(Columna(1), QStringList({ "Martillo", "Brocha", "Clavos" }));
     EXPECT_EQ(Columna(6), QStringList({ "$116.00", "$30.00", "$50.00" }));
 
     AbrirModoGerente();

@@ -99,7 +99,7 @@ const TTablaLocal tablas[] = {
         "ObservacionesDetalle TEXT, FechaHoraEnvioWeb TEXT, EnviadoWeb INTEGER, IdPaquete "
         "INTEGER, IdProdCapa INTEGER, IdProdCaracteristica INTEGER, PrecioUnitarioOriginal "
         "REAL, ClaveUnidad TEXT, CantidadBase REAL, ClaveUnidadBase TEXT, ValorTipoCambioPrecio "
-        "REAL, Baja INTEGER)" },
+        "REAL, Baja INTEGER, NumeroProducto TEXT, DescripcionProducto TEXT)" },
     { "IdsPagos", 17, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPagos (ID INTEGER PRIMARY KEY, Numero INTEGER, Fecha "
         "Date, IDCliente INTEGER, Importe REAL, Comentario Text, Enviado INTEGER, Tipo Text)" },
@@ -334,7 +334,7 @@ const TTablaLocal tablas[] = {
         "REAL, FechaAplica TEXT, IdEmpresa INTEGER, ClaveMoneda TEXT, IdTipoCambioWeb INTEGER)" },
     { "IdsImpuestosDetalles", 61, 9, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsImpuestosDetalles (IdImpuestoDetalle INTEGER PRIMARY KEY "
-        "AUTOINCREMENT, IdPedido INTEGER, Nombre TEXT, Impuesto REAL)" },
+        "AUTOINCREMENT, IdPedido INTEGER, Nombre TEXT, Impuesto REAL, Clave TEXT)" },
     { "IdsDetallesCorteCaja", 62, 8, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsDetallesCorteCaja (IdDetalleCorteCaja INTEGER PRIMARY "
         "KEY AUTOINCREMENT, IdEncabezadoCorte INTEGER, IdPedido INTEGER, IdEstatusPedido "
@@ -390,6 +390,11 @@ const TColumnaAnadida anadidas[] = {
     { "IdsPedidos", "DiasCredito", "INTEGER" },
     // The cash cut that counted a refund, so that its reprint lists it again.
     { "IdsDevoluciones", "IdCorteCaja", "INTEGER" },
+    // A sale line keeps the code and description it was sold under, and a tax row the key of its
+    // tax, so that a line whose product left the catalogue still shows and taxes as stored.
+    { "IdsPedidosDetalle", "NumeroProducto", "TEXT" },
+    { "IdsPedidosDetalle", "DescripcionProducto", "TEXT" },
+    { "IdsImpuestosDetalles", "Clave", "TEXT" },
 };
 
 // Table, condition. A sale counts until its header went up with nothing left pending, held and

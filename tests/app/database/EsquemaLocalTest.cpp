@@ -95,7 +95,8 @@ const TablaEsperada tablasEsperadas[] = {
         "PorcDescuento:REAL|ObservacionesDetalle:TEXT|FechaHoraEnvioWeb:TEXT|"
         "EnviadoWeb:INTEGER|IdPaquete:INTEGER|IdProdCapa:INTEGER|IdProdCaracteristica:INTEGER|"
         "PrecioUnitarioOriginal:REAL|ClaveUnidad:TEXT|CantidadBase:REAL|ClaveUnidadBase:TEXT|"
-        "ValorTipoCambioPrecio:REAL|Baja:INTEGER" },
+        "ValorTipoCambioPrecio:REAL|Baja:INTEGER|NumeroProducto:TEXT|"
+        "DescripcionProducto:TEXT" },
     { 17, "IdsPagos",
         "ID:INTEGER:P|Numero:INTEGER|Fecha:Date|IDCliente:INTEGER|Importe:REAL|"
         "Comentario:Text|Enviado:INTEGER|Tipo:Text" },
@@ -289,7 +290,7 @@ const TablaEsperada tablasEsperadas[] = {
         "IdTipoCambio:INTEGER:P|Valor:REAL|FechaAplica:TEXT|IdEmpresa:INTEGER|"
         "ClaveMoneda:TEXT|IdTipoCambioWeb:INTEGER" },
     { 61, "IdsImpuestosDetalles",
-        "IdImpuestoDetalle:INTEGER:PA|IdPedido:INTEGER|Nombre:TEXT|Impuesto:REAL" },
+        "IdImpuestoDetalle:INTEGER:PA|IdPedido:INTEGER|Nombre:TEXT|Impuesto:REAL|Clave:TEXT" },
     { 62, "IdsDetallesCorteCaja",
         "IdDetalleCorteCaja:INTEGER:PA|IdEncabezadoCorte:INTEGER|IdPedido:INTEGER|"
         "IdEstatusPedido:INTEGER" },
