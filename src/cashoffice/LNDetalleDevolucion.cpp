@@ -2,6 +2,7 @@
 
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Numeros.h"
+#include "sales/DescuentosLinea.h"
 
 namespace LNDetalleDevolucion {
 
@@ -25,12 +26,11 @@ TImportesDetalleDevolucion ImportesDetalleDevolucion(
     TImportesDetalleDevolucion r;
     r.Cantidad = RedondearDecimalesEmpresa(Cantidad);
     r.PrecioUnitario = RedondearDecimalesEmpresa(Precio);
-    const double bruto = RedondearDecimalesEmpresa(r.Cantidad * r.PrecioUnitario);
-    double neto = bruto;
-    for (const double porcentaje : { PorcLinea, PorcCliente, PorcGlobal })
-        neto = RedondearDecimalesEmpresa(neto * (1 - porcentaje / 100));
-    r.ImporteDescuento = RedondearDecimalesEmpresa(bruto - neto);
-    r.SubTotal = RedondearDecimalesEmpresa(bruto - r.ImporteDescuento);
+    // The discounts round as the sale line's did, so the units come back at what was paid.
+    const TDescuentosLinea neto = AplicarDescuentosLinea(
+        RedondearDecimalesEmpresa(r.Cantidad * r.PrecioUnitario), PorcLinea, PorcCliente, PorcGlobal);
+    r.ImporteDescuento = RedondearDecimalesEmpresa(neto.Descuento);
+    r.SubTotal = neto.Importe;
     return r;
 }
 

@@ -16,8 +16,8 @@ TRespuesta ValidarCapturaDetalleDevolucion(
     bool HayVenta, bool HayProducto, const QString& Cantidad, const QString& Precio);
 
 // The amounts of a return line: quantity and price rounded, the line's, the customer's and the
-// sale's global discount applied one after the other as a sale line takes them, each step
-// rounded to the company decimals.
+// sale's global discount applied one after the other by the sale line's own rule
+// (AplicarDescuentosLinea), each discount rounded to the company decimals.
 struct TImportesDetalleDevolucion {
     double Cantidad = 0;
     double PrecioUnitario = 0;

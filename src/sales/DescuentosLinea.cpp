@@ -3,6 +3,8 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Redondeo.h"
 
+#include <cmath>
+
 double PorcentajeMostrado(double Porcentaje)
 {
     return Redondear(Porcentaje, 2, ModoRedondeo::MitadAlejandoseDeCero);
@@ -14,6 +16,11 @@ double PorcentajeLineaGuardada(double Porcentaje, double SubTotal, double Import
     const double antes = SubTotal + ImporteDescuento;
     const double otros = (1 - PorcCliente / 100) * (1 - PorcGlobal / 100);
     if (antes <= 0 || otros <= 0)
+        return Porcentaje;
+    // A percentage that gives the stored amounts back is the one the line was priced with.
+    const double conGuardado
+        = AplicarDescuentosLinea(antes, Porcentaje, PorcCliente, PorcGlobal).Importe;
+    if (std::abs(conGuardado - SubTotal) < 0.005)
         return Porcentaje;
     const double exacto = (1 - SubTotal / antes / otros) * 100;
     return PorcentajeMostrado(exacto) == PorcentajeMostrado(Porcentaje) ? exacto : Porcentaje;

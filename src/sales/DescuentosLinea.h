@@ -16,9 +16,10 @@ TDescuentosLinea AplicarDescuentosLinea(
 // The two-decimal value of a percentage as the grid shows it.
 double PorcentajeMostrado(double Porcentaje);
 
-// The exact line percentage behind a stored line, whose percentage keeps two decimals: the share
-// its amounts took off (less the customer's and the global discounts) when it shows as the stored
-// one, the stored one otherwise. A promotion's 100.00 off 300.00 is stored as 33.33 and comes
+// The exact line percentage behind a stored line, whose percentage keeps two decimals: the
+// stored one when it prices the line's amount before discounts to its stored subtotal (5 % of
+// 52.65 leaves 50.02), else the share its amounts took off (less the customer's and the global
+// discounts) when that shows as the stored one, else the stored one. A promotion's 100.00 off 300.00 is stored as 33.33 and comes
 // back as 33.333...%.
 double PorcentajeLineaGuardada(double Porcentaje, double SubTotal, double ImporteDescuento,
     double PorcCliente, double PorcGlobal);

@@ -45,6 +45,11 @@ const CasoImportes CasosImportes[] = {
     { { "CascadaDiezCincoDos" }, 1, 100, 10, 5, 2, 16.21, 83.79 },
     { { "SinDescuentos" }, 3, 12.5, 0, 0, 0, 0, 37.5 },
     { { "CantidadYPrecioSeRedondeanPrimero" }, 2.004, 9.999, 50, 0, 0, 10, 10 },
+    // As the sale took it: 10 % of 17.55 is 1.755, rounded to 1.76 off, 15.79 left; multiplying
+    // by 0.90 first would leave 15.795, rounded to 15.80, a cent more than was paid.
+    { { "DiezPorCientoComoLaVenta" }, 1, 17.55, 10, 0, 0, 1.76, 15.79 },
+    // 2 x 17.55 = 35.10; 5 % is 1.755, rounded to 1.76 off, 33.34 left (not 33.35).
+    { { "CincoPorCientoDeDosPiezas" }, 2, 17.55, 5, 0, 0, 1.76, 33.34 },
 };
 
 class ImportesDetalleTest : public ::testing::TestWithParam<CasoImportes> {

@@ -137,10 +137,34 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConDescuentoGuiTest,
         CasoDescuento { "EnElPrecio", "No Desglosar", "Afecta SubTotal", "$208.80" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// Ana's cash sale D-8 of 3 bags at 100.00 under a "3 for 200.00" promotion: 100.00 off 300.00 is
-// 33.333...%, stored as 33.33; 200.00 plus 32.00 of IVA, 232.00 paid. The three bags come back with
-// the 232.00 paid: at the stored 33.33 % they would give 300 x 0.6667 = 200.01 + 32.00 = 232.01.
-class DevolucionPromocionGuiTest : public PaginaDevolucionesGuiTest {
+// Ana's cash sale D-8 of 3 bags sold as the case's line says, with 16 % IVA broken down; some
+// come back at the sale's price.
+struct CasoLineaGuardada {
+    const char* nombre;
+    double precio, porcentaje, descuento, subTotal, total;
+    const char* devueltas;
+    const char* porcentajeGrid;
+    const char* subTotalGrid;
+    const char* importeGrid;
+    const char* guardado; // ImporteDesc|SubTotal|Importe of the return line
+};
+
+// A "3 for 200.00" promotion: 100.00 off 300.00 is 33.333...%, stored as 33.33; 200.00 plus
+// 32.00 of IVA, 232.00 paid. The three bags come back with the 232.00 paid: at the stored 33.33 %
+// they would give 300 x 0.6667 = 200.01 + 32.00 = 232.01.
+// 3 x 17.55 = 52.65 with 5 % off: 2.6325 rounds to 2.63, 50.02 left, IVA 8.0032 = 8.00, 58.02
+// paid. Two come back as the sale priced them: 35.10 less 1.755 rounded to 1.76 = 33.34, IVA of
+// 2 x 17.55 x 0.95 = 33.345 is 5.34, 38.68 back, two thirds of 58.02. Taking the stored 5 % for
+// an inexact 4.995 % gave 38.69, a cent more than was paid (a generated day found it).
+const CasoLineaGuardada CasosLineaGuardada[] = {
+    { "PromocionTresPorDoscientos", 100, 33.33, 100, 200, 232, "3", "33.33", "$200.00", "$232.00",
+        "100|200|232" },
+    { "CincoPorCientoDeDosPiezas", 17.55, 5, 2.63, 50.02, 58.02, "2", "5.00", "$33.34", "$38.68",
+        "1.76|33.34|38.68" },
+};
+
+class DevolucionLineaGuardadaGuiTest : public PaginaDevolucionesGuiTest,
+                                       public ::testing::WithParamInterface<CasoLineaGuardada> {
 protected:
     void SetUp() override
     {
@@ -158,29 +182,40 @@ protected:
                     "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
                     "Pendiente) VALUES (8, '2', 3, 'D-8', 'D', '8', 1, '', 1, "
                     "'2026-05-15 09:00:00', 1, '0')");
-        bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, "
-                    "PrecioUnitario, PrecioUnitarioOriginal, PorcDescuento, ImporteDescuento, "
-                    "SubTotal, Total, ClaveUnidad, ClaveUnidadBase, CantidadBase, "
-                    "ValorTipoCambioPrecio) VALUES (81, 8, 10, 3, 100, 100, 33.33, 100, 200, 232, "
-                    "'PZA', 'PZA', 3, 1)");
+        const CasoLineaGuardada& c = GetParam();
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, "
+                                   "Cantidad, PrecioUnitario, PrecioUnitarioOriginal, "
+                                   "PorcDescuento, ImporteDescuento, SubTotal, Total, ClaveUnidad, "
+                                   "ClaveUnidadBase, CantidadBase, ValorTipoCambioPrecio) VALUES "
+                                   "(81, 8, 10, 3, %1, %1, %2, %3, %4, %5, 'PZA', 'PZA', 3, 1)")
+                        .arg(c.precio)
+                        .arg(c.porcentaje)
+                        .arg(c.descuento)
+                        .arg(c.subTotal)
+                        .arg(c.total));
         bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
                     "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 8, 2)");
     }
 };
 
-TEST_F(DevolucionPromocionGuiTest, LaPromocionSeDevuelveAlCentavo)
+TEST_P(DevolucionLineaGuardadaGuiTest, SeDevuelveLoPagadoAlCentavo)
 {
+    const CasoLineaGuardada& c = GetParam();
     Tomar(QStringLiteral("8"), QStringLiteral("D"));
-    Devolver(QStringLiteral("3"));
+    Devolver(QString::fromLatin1(c.devueltas));
     ASSERT_EQ(mensajes.Textos(), QStringList());
 
     QTableWidget* grid = pagina->strgrddevoluciones;
     ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(grid->item(0, 5)->text().toStdString(), "33.33");
-    EXPECT_EQ(grid->item(0, 6)->text().toStdString(), "$200.00");
-    EXPECT_EQ(grid->item(0, 7)->text().toStdString(), "$232.00");
+    EXPECT_EQ(grid->item(0, 5)->text().toStdString(), c.porcentajeGrid);
+    EXPECT_EQ(grid->item(0, 6)->text().toStdString(), c.subTotalGrid);
+    EXPECT_EQ(grid->item(0, 7)->text().toStdString(), c.importeGrid);
     EXPECT_EQ(bd.Filas("SELECT ImporteDesc, SubTotal, Importe FROM IdsDevolucionesDetalle"),
-        QStringList({ "100|200|232" }));
+        QStringList({ QString::fromLatin1(c.guardado) }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, DevolucionLineaGuardadaGuiTest,
+    ::testing::ValuesIn(CasosLineaGuardada),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }

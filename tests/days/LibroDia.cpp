@@ -69,6 +69,17 @@ bool ReembolsoEnEfectivo(const VentaLibro& v)
     return v.Forma == FormaPagoDia::Efectivo || v.Forma == FormaPagoDia::Dolares;
 }
 
+qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado)
+{
+    if (ReembolsoEnEfectivo(v))
+        return Reembolsado;
+    if (v.Forma != FormaPagoDia::EfectivoYTarjeta)
+        return 0;
+    // Back in the shares the forms kept: the cash less the change, and the card.
+    const qint64 efectivo = EfectivoCaja(v);
+    return Dividir(Reembolsado * efectivo, efectivo + v.Tarjeta);
+}
+
 qint64 EfectivoCorte(const LibroDia& libro, int corte)
 {
     qint64 efectivo = 0;
@@ -78,11 +89,9 @@ qint64 EfectivoCorte(const LibroDia& libro, int corte)
     for (const VentaLibro& v : libro.Ventas)
         if (v.Corte == corte)
             efectivo += EfectivoCaja(v);
-    for (const DevolucionLibro& d : libro.Devoluciones) {
-        const VentaLibro& v = libro.Ventas[std::size_t(d.Venta)];
-        if (d.Corte == corte && ReembolsoEnEfectivo(v))
-            efectivo -= d.Reembolsado;
-    }
+    for (const DevolucionLibro& d : libro.Devoluciones)
+        if (d.Corte == corte)
+            efectivo -= ReembolsoDeCaja(libro.Ventas[std::size_t(d.Venta)], d.Reembolsado);
     return efectivo;
 }
 

@@ -101,6 +101,10 @@ qint64 Reembolso(const VentaLibro& v, int linea, int cantidad);
 // A refund leaves through the form the sale was paid with: a sale paid in cash or dollars gives
 // cash back.
 bool ReembolsoEnEfectivo(const VentaLibro& v);
+// The cash part of a refund of `Reembolsado`: all of it for a sale paid in cash or dollars,
+// none for one paid by card or transfer, and for half cash and half card the cash's share of
+// what the two forms kept, rounded to the cent (the card takes the rest).
+qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado);
 // The cash a count of the drawer finds at cut `corte` (0 the first): the shift's deposits (its
 // opening fund first) less its withdrawals, plus the cash of the sales paid since the last cut,
 // less the cash refunds handed back since then.
