@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -31,6 +32,12 @@ Fin CorrerCaja(FallasDia& fallas, const QStringList& args, int& muertes)
 {
     QProcess caja;
     caja.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The temporary folders a killed till leaves go with the station.
+    const QString temporal = QDir(args[0]).filePath("tmp");
+    QDir().mkpath(temporal);
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("TMPDIR", temporal);
+    caja.setProcessEnvironment(entorno);
     caja.start(QStringLiteral(CAJA_CON_FALLAS), args);
     if (!caja.waitForStarted())
         return Fin::Fallo;
