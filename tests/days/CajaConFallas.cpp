@@ -73,8 +73,8 @@ public:
             if (i < hechas)
                 continue;
             FijarReloj(Ahora().addSecs(60));
-            // A run's first sale is rung up on the general page: an agile sale paid first
-            // after a restart is not taken here (left for a separate look).
+            // A run's first sale is rung up on the general page: an agile sale as the first
+            // sale of a run is not paid by its Enter here (left for a separate look).
             const QString falla = agil && i > hechas
                 ? cajero.VenderAgil(venta)
                 : cajero.VenderGeneral(venta, ValidarAbrirCaja() ? 0 : fondo);
