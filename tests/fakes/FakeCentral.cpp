@@ -112,6 +112,7 @@ struct FakeCentral::Estado {
     std::map<QString, std::pair<int, int>> demoradas; // wait in ms and calls left
     std::vector<PeticionRecibida> peticiones;
     Vigilante vigilante;
+    Estropeador estropeador;
 
     static QString Clave(const QString& endpoint, const QString& operacion)
     {
@@ -122,12 +123,14 @@ struct FakeCentral::Estado {
     {
         Manejador manejador;
         Vigilante vigila;
+        Estropeador estropea;
         bool perder = false;
         int demora = 0;
         {
             const std::lock_guard<std::mutex> bloqueo(candado);
             peticiones.push_back(peticion);
             vigila = vigilante;
+            estropea = estropeador;
             const QString clave = Clave(peticion.endpoint, peticion.operacion);
             const auto m = manejadores.find(clave);
             if (m != manejadores.end())
@@ -162,6 +165,8 @@ struct FakeCentral::Estado {
             vigila(peticion, true);
         respuesta.perdida = perder;
         respuesta.demoraMs = std::max(respuesta.demoraMs, demora);
+        if (estropea)
+            estropea(peticion, respuesta);
         return respuesta;
     }
 
@@ -330,6 +335,12 @@ void FakeCentral::Vigilar(Vigilante vigilante)
 {
     const std::lock_guard<std::mutex> bloqueo(estado_->candado);
     estado_->vigilante = std::move(vigilante);
+}
+
+void FakeCentral::Estropear(Estropeador estropeador)
+{
+    const std::lock_guard<std::mutex> bloqueo(estado_->candado);
+    estado_->estropeador = std::move(estropeador);
 }
 
 int FakeCentral::SiguienteId(const QString& serie, int primero)

@@ -106,6 +106,10 @@ public:
     // and after the handler ran, before its reply goes (`atendida` true; the answer is not read).
     using Vigilante = std::function<bool(const PeticionRecibida&, bool atendida)>;
     void Vigilar(Vigilante vigilante);
+    // Called on the server's thread with every handled call's reply before it goes, so that it
+    // may be lost (`perdida`) or cut halfway (`cortada`).
+    using Estropeador = std::function<void(const PeticionRecibida&, RespuestaFake&)>;
+    void Estropear(Estropeador estropeador);
 
     // Next number of a named series: `primero`, then one more on every call.
     int SiguienteId(const QString& serie, int primero = 1);
