@@ -70,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConIvaGuiTest,
         CasoImpuestos { "EnElPrecio", "No Desglosar" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Register "Caja 1" of a company that looks for taxes in the product's own lines, and its bag
+// M1 (product 10) with a 16 % IVA line shown as `desglosar` says and applied as `aplicarEn`.
+template <class Base>
+void Mochila(Base& bd, const char* desglosar, const char* aplicarEn)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                "'Producto / Paquete')");
+    IniciarSesionPrueba(1, "Caja 1");
+    bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
+                "VALUES (10, 1, 'M1', 'Mochila')");
+    bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
+                               "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
+                               "(10, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', '%2', 1)")
+                    .arg(QString::fromLatin1(desglosar), QString::fromLatin1(aplicarEn)));
+}
+
 struct CasoDescuento {
     const char* nombre;
     const char* desglosar; // how the 16 % IVA line shows
@@ -86,17 +103,7 @@ protected:
     void SetUp() override
     {
         PaginaDevolucionesGuiTest::SetUp();
-        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
-                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
-                    "'Producto / Paquete')");
-        IniciarSesionPrueba(1, "Caja 1");
-        bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
-                    "VALUES (10, 1, 'M1', 'Mochila')");
-        bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
-                                   "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
-                                   "(10, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', '%2', 1)")
-                        .arg(QString::fromLatin1(GetParam().desglosar),
-                            QString::fromLatin1(GetParam().aplicarEn)));
+        Mochila(bd, GetParam().desglosar, GetParam().aplicarEn);
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
                     "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
                     "Pendiente) VALUES (7, '2', 3, 'C-7', 'C', '7', 1, '', 1, "
@@ -169,15 +176,7 @@ protected:
     void SetUp() override
     {
         PaginaDevolucionesGuiTest::SetUp();
-        bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
-                    "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
-                    "'Producto / Paquete')");
-        IniciarSesionPrueba(1, "Caja 1");
-        bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
-                    "VALUES (10, 1, 'M1', 'Mochila')");
-        bd.Ejecutar("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, TipoFactor, "
-                    "TasaOCuota, Desglosar, AplicarEn, Orden) VALUES (10, 'Trasladado', 'IVA', "
-                    "'Tasa', 0.16, 'Desglosar', 'No Afecta SubTotal', 1)");
+        Mochila(bd, "Desglosar", "No Afecta SubTotal");
         bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
                     "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
                     "Pendiente) VALUES (8, '2', 3, 'D-8', 'D', '8', 1, '', 1, "

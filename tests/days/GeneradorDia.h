@@ -8,8 +8,8 @@
 // How a generated day is made: its seed, how many operations, and whether it holds every shape
 // or only those the fixed CI day runs: that day returns only lines without discount of sales
 // paid in cash or dollars, none before its first cut, and compares the reprint only of cuts
-// without a cash refund (a refund of a card payment counted as cash, a discounted line refunded
-// with IVA on its full price and a reprint without the cash refunds are being mended apart).
+// without a cash refund (a partial return whose units' tax rounds above their share of the line,
+// and a dollar payment whose change rounds to a cent, are still found by the full days).
 struct OpcionesDia {
     quint32 Semilla = 4;
     int Operaciones = 200;
