@@ -23,9 +23,13 @@ QString Nombre(const VentaLibro& v)
 // The amount of a ticket line ("Total a Entregar: $ 1,234.50", "A-15   $76.73"), -1 without one.
 qint64 ImporteTicket(const QString& linea)
 {
-    static const QRegularExpression importe(QStringLiteral("\\$\\s?(-?[\\d,]+\\.\\d\\d)"));
+    // A negative amount prints its sign before the "$": "-$ 84.05".
+    static const QRegularExpression importe(QStringLiteral("(-?)\\$\\s?(-?[\\d,]+\\.\\d\\d)"));
     const QRegularExpressionMatch m = importe.match(linea);
-    return m.hasMatch() ? Centavos(m.captured(1).remove(u',')) : -1;
+    if (!m.hasMatch())
+        return -1;
+    const qint64 centavos = Centavos(m.captured(2).remove(u','));
+    return m.captured(1).isEmpty() ? centavos : -centavos;
 }
 
 QString LineaQueEmpieza(const QStringList& ticket, const QString& inicio)
