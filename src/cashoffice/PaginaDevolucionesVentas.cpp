@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 
@@ -305,6 +306,13 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     d.ImporteDescuento = importes.ImporteDescuento;
     d.SubTotal = s;
     d.Importe = RedondearDecimalesEmpresa(s + impuestos.Impuestos);
+    // Never more than the customer paid for these units: their share of the sale line's amount
+    // (their tax rounded on its own may be a cent above their share of the line's). A line
+    // stored without its amount keeps the refund worked out above.
+    if (venta.Cantidad > 0 && venta.Total > 0)
+        d.Importe = std::min(d.Importe,
+            RedondearDecimalesEmpresa(
+                venta.Total * ventaSeleccionada_.ValorTipoCambio * q / venta.Cantidad));
     d.Observaciones = edtObservacionesDetDevolucion->toPlainText();
     d.IdRazonDevolucion = cbRazonDevolucionDetalle->currentIndex() <= 0
         ? 0

@@ -168,6 +168,10 @@ const CasoLineaGuardada CasosLineaGuardada[] = {
         "100|200|232" },
     { "CincoPorCientoDeDosPiezas", 17.55, 5, 2.63, 50.02, 58.02, "2", "5.00", "$33.34", "$38.68",
         "1.76|33.34|38.68" },
+    // 3 x 17.55 = 52.65, IVA 8.424 = 8.42, 61.07 paid. Two come back with two thirds of it,
+    // 40.7133 = 40.71: taxing their 35.10 alone (5.616 = 5.62) would give 40.72.
+    { "DosDeTresConSuParteDelIva", 17.55, 0, 0, 52.65, 61.07, "2", "0.00", "$35.10", "$40.71",
+        "0|35.1|40.71" },
 };
 
 class DevolucionLineaGuardadaGuiTest : public PaginaDevolucionesGuiTest,
