@@ -518,8 +518,8 @@ void TfrmTovanel::MostrarBannerActualizacion(bool forzar)
 
 void TfrmTovanel::spdbtnAceptarActualizarClick()
 {
-    if (LNUtilerias::DireccionDescargaPermitida(UrlDescargaActualizacion))
-        AbrirUrl(UrlDescargaActualizacion);
+    // The banner is shown only for an address the station allows.
+    AbrirUrl(UrlDescargaActualizacion);
     close();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/soap/Ajustes.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Mensajes.h"
 #include "services/wsSeguridad.h"
 
 #include <QUrl>
@@ -15,6 +16,10 @@ namespace {
 
 const QString ErrorActualizacion = "Error al Validar actualización del Desconectado. "
                                    "LNUtilerias.ValidarActualizacionDesconectado: ";
+
+const QString AvisoDireccionRechazada
+    = "Hay disponible una nueva versión de Tovanel Desconectado, pero su dirección de descarga no "
+      "está permitida en esta estación y no se abrirá. Avise a su administrador.";
 
 // Where an update may come from: a host, lower-cased, and its https port.
 struct TOrigenDescarga {
@@ -74,6 +79,12 @@ void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
     }
     if (respuesta.UrlDescarga.isEmpty())
         return;
+    // A refused address is said in words and the station goes on: a forced banner that can
+    // only close the program would keep it from signing in at every start.
+    if (!DireccionDescargaPermitida(respuesta.UrlDescarga)) {
+        ShowMessage(AvisoDireccionRechazada);
+        return;
+    }
     EjecutarEnHiloPrincipal([respuesta] {
         UrlDescargaActualizacion = respuesta.UrlDescarga;
         GanchosVentana().MostrarBannerActualizacion(respuesta.ForzarActualizacion);

@@ -14,6 +14,7 @@
 #include "app/registers/CDInformacionVendedor.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/PanelActualizacion.h"
 #include "cashoffice/ModalSkims.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeCentral.h"
@@ -31,6 +32,7 @@
 #include "services/servicios.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
+#include "services/wsSeguridad.h"
 #include "sync/CDControl.h"
 #include "sync/SincronizacionCompleta.h"
 
@@ -930,6 +932,31 @@ TEST_F(LoginTest, CerrarLaVentanaSeRechazaMientrasUnTrabajoSinLlamadaSigue)
     soltar = true;
     ASSERT_TRUE(EsperarTrabajadores(20000));
     EXPECT_TRUE(ventana->close());
+}
+
+
+// A forced update on an address the station refuses: the program says so, stays open, and the
+// user signs in and reaches his page.
+TEST_F(LoginTest, ActualizacionForzadaEnDireccionRechazadaAvisaYDejaIngresar)
+{
+    wsSeguridad::EActualizaDesconectado respuesta;
+    respuesta.Actualizar = true;
+    respuesta.UrlDescarga = "http://descargas.example.com/tovanel.exe";
+    respuesta.ForzarActualizacion = true;
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", respuesta);
+    AbrirVentana();
+    EXPECT_FALSE(ventana->recFondoActualizaKarvo->isVisible());
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "Hay disponible una nueva versión de Tovanel Desconectado, pero su dirección "
+                      "de descarga no está permitida en esta estación y no se abrirá. Avise a su "
+                      "administrador." }));
+
+    Ingresar();
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(entorno.LeerArchivo(ArchivoLogExcepciones)
+                  .count("Se rechazó la dirección de descarga de la actualización: "),
+        1);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app/utilities/PanelActualizacion.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
+#include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "services/wsSeguridad.h"
 
@@ -31,8 +32,8 @@ struct CasoActualizacion {
 };
 
 const CasoActualizacion casos[] = {
-    { "HayVersionSeMuestraConCancelar", true, "http://descargas/tovanel.exe", false, true, "" },
-    { "ForzadaSoloDescargar", true, "http://descargas/tovanel.exe", true, true, "" },
+    { "HayVersionSeMuestraConCancelar", true, "https://descargas/tovanel.exe", false, true, "" },
+    { "ForzadaSoloDescargar", true, "https://descargas/tovanel.exe", true, true, "" },
     { "SinVersionSeRegistra", false, "Versión vigente", false, false,
         "Error al Validar actualización del Desconectado. "
         "LNUtilerias.ValidarActualizacionDesconectado: Versión vigente" },
@@ -44,9 +45,12 @@ protected:
     EntornoApp entorno;
     FakeCentral central;
 
-    // A shown window, online through the fake, after its start-up check ended.
+    // A shown window, online through the fake, after its start-up check ended; updates may come
+    // from the host "descargas".
     void MostrarVentana(TfrmTovanel& ventana)
     {
+        entorno.EscribirArchivo(
+            "Configuracion.ini", "[Configuracion]\r\nHostsActualizacion=descargas\r\n");
         central.Apuntar();
         EstablecerDestinoInternet(
             "127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
@@ -184,12 +188,15 @@ const CasoDescarga casosDescarga[] = {
 
 class DescargaActualizacionTest : public ::testing::TestWithParam<CasoDescarga> { };
 
+// A forced update offers "Descargar" only for an address the station allows; any other is said
+// in words, logged once, and leaves the window open for the sign-in.
 TEST_P(DescargaActualizacionTest, DescargarAbreSoloHttpsEnLosHostsDeLaEstacion)
 {
     const CasoDescarga& caso = GetParam();
     EntornoApp entorno;
     FakeCentral central;
     Navegador navegador;
+    ContestadorMensajes mensajes;
     if (*caso.hostsConfigurados)
         entorno.EscribirArchivo("Configuracion.ini",
             QByteArray("[Configuracion]\r\nHostsActualizacion=") + caso.hostsConfigurados + "\r\n");
@@ -207,15 +214,25 @@ TEST_P(DescargaActualizacionTest, DescargarAbreSoloHttpsEnLosHostsDeLaEstacion)
     EstablecerDestinoInternet("127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
     ventana.show();
     ASSERT_TRUE(EsperarTrabajadores(10000));
-    ASSERT_TRUE(ventana.recFondoActualizaKarvo->isVisible());
 
-    ventana.recFondoActualizaKarvo->spdbtnAceptarActualizar->click();
-
-    EXPECT_EQ(navegador.abiertas, caso.abre ? QStringList({ url }) : QStringList());
+    ASSERT_EQ(ventana.recFondoActualizaKarvo->isVisible(), caso.abre);
     const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
-    EXPECT_EQ(log.contains("Se rechazó la dirección de descarga de la actualización: "), !caso.abre)
+    EXPECT_EQ(log.count("Se rechazó la dirección de descarga de la actualización: "),
+        caso.abre ? 0 : 1)
         << log.toStdString();
     EXPECT_FALSE(log.contains("\nhttps://evil"));
+    if (!caso.abre) {
+        EXPECT_EQ(mensajes.Textos(),
+            QStringList({ "Hay disponible una nueva versión de Tovanel Desconectado, pero su "
+                          "dirección de descarga no está permitida en esta estación y no se "
+                          "abrirá. Avise a su administrador." }));
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_EQ(ventana.TabControl1->currentWidget()->objectName(), "tbiLogin2");
+        return;
+    }
+    ventana.recFondoActualizaKarvo->spdbtnAceptarActualizar->click();
+    EXPECT_EQ(navegador.abiertas, QStringList({ url }));
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(LNUtilerias, DescargaActualizacionTest, ::testing::ValuesIn(casosDescarga),
