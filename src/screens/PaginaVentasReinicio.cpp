@@ -175,7 +175,9 @@ void TPaginaVentas::LimpiarPagina()
     Venta().IdClienteVenta = 0;
     Venta().ClienteActual = {};
     edtDescGlobal->setText("0.00");
-    ModoGerenteActivo = false;
+    // Manager mode ends whole (strip, toolbar, boxes, permissions), never by its flag alone.
+    if (ModoGerenteActivo)
+        frmTovanel->DialogosGerente->ReiniciarModoGerente();
     lblEstatusVenta->setText("No Aplica");
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();

@@ -128,6 +128,44 @@ TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
         Pagina()->spdbtnCerrarModoGerente->fontMetrics().horizontalAdvance("Cerrar Modo Gerente"));
 }
 
+// Every road off the sale that ends manager mode ends all of it: the strip, the grey toolbar, the
+// close button, the price and discount boxes the seller has no permission for, and the flag.
+struct CasoSalidaGerente : CasoTabla {
+    void (*salir)(TPaginaVentas* pagina);
+};
+
+class SalidaModoGerenteGuiTest : public PaginaVentasGerenteGuiTest,
+                                 public ::testing::WithParamInterface<CasoSalidaGerente> { };
+
+TEST_P(SalidaModoGerenteGuiTest, CadaSalidaDejaLaPaginaComoSinModoGerente)
+{
+    bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
+                "IdMoneda, PrecioProducto) VALUES (8, 8, 1, 'C8', 'Luis Gómez', 1, 1)");
+    AbrirModo();
+    ASSERT_TRUE(Pagina()->edtPrecioManual->isEnabled());
+
+    GetParam().salir(Pagina());
+
+    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden()) << "strip";
+    EXPECT_FALSE(ventana.trectToolbar->styleSheet().contains(
+        QColor::fromRgba(TDialogosGerente::RellenoGerente).name(), Qt::CaseInsensitive))
+        << ventana.trectToolbar->styleSheet().toStdString();
+    EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
+    EXPECT_TRUE(Pagina()->trectbtnCerrarModoGerente->isHidden());
+    EXPECT_FALSE(Pagina()->edtPrecioManual->isEnabled()) << "seller 7 has no price permission";
+    EXPECT_FALSE(Pagina()->edtDescGlobal->isEnabled()) << "nor the global discount";
+    EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
+}
+
+const CasoSalidaGerente salidasGerente[] = {
+    { { "OtroCliente" }, [](TPaginaVentas* p) { CajeroVentas::TomarCliente(p, "C8"); } },
+    { { "NuevaVenta" }, [](TPaginaVentas* p) { p->spdbtnNuevaVentaClick(); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    PaginaVentas, SalidaModoGerenteGuiTest, ::testing::ValuesIn(salidasGerente), NombreCaso);
+
 // A deletion leaves the focus on the code entry, ready for the next code, whether the line went
 // at once or after the manager key.
 struct CasoFocoEliminar : CasoTabla {
