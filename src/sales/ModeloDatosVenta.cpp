@@ -60,7 +60,7 @@ QString TextoCelda(const TLineaVenta& l, int Columna)
     case TModeloDatosVenta::ColObservacionesCapturadas:
         return l.ObservacionesCapturadas;
     case TModeloDatosVenta::ColPaquete:
-        return l.EsPaquete ? QStringLiteral("True") : QStringLiteral("False");
+        return d.IdPaquete != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case TModeloDatosVenta::ColObservaciones:
         return d.Observaciones;
     case TModeloDatosVenta::ColIdPaquete:
@@ -104,7 +104,7 @@ QVariant TModeloDatosVenta::data(const QModelIndex& index, int role) const
         return {};
     // The package column shows a check mark, never its "True"/"False" text.
     if (index.column() == ColPaquete && role == Qt::CheckStateRole)
-        return Linea(index.row()).EsPaquete ? Qt::Checked : Qt::Unchecked;
+        return Linea(index.row()).Detalle.IdPaquete != 0 ? Qt::Checked : Qt::Unchecked;
     if (index.column() == ColPaquete && role == Qt::DisplayRole)
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -64,20 +64,27 @@ TEST_F(ModeloDatosVentaTest, CadaColumnaSeFormateaDeLosNumerosDeLaLinea)
     EXPECT_EQ(modelo.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "Sub-Total");
 }
 
-// The package column is a check mark on screen: no "True"/"False" text shown.
-TEST_F(ModeloDatosVentaTest, LaColumnaPaqueteSeMuestraComoMarca)
+// The package column is a check mark on screen, no "True"/"False" text shown: ticked for every
+// line that belongs to a package, the package's own line and each component's line alike.
+TEST_F(ModeloDatosVentaTest, LaColumnaPaqueteMarcaCadaLineaDeUnPaquete)
 {
     TModeloDatosVenta modelo(venta);
+    TLineaVenta componente = Linea();
+    componente.Detalle.IdPaquete = 5;
     TLineaVenta paquete = Linea();
-    paquete.EsPaquete = true;
+    paquete.Detalle.IdProducto = 0;
+    paquete.Detalle.IdPaquete = 5;
     modelo.Agregar(Linea());
+    modelo.Agregar(componente);
     modelo.Agregar(paquete);
     const int columna = TModeloDatosVenta::ColPaquete;
 
-    for (int fila : { 0, 1 })
+    for (int fila : { 0, 1, 2 })
         EXPECT_EQ(modelo.data(modelo.index(fila, columna), Qt::DisplayRole), QVariant()) << fila;
     EXPECT_EQ(modelo.data(modelo.index(0, columna), Qt::CheckStateRole), Qt::Unchecked);
     EXPECT_EQ(modelo.data(modelo.index(1, columna), Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(modelo.data(modelo.index(2, columna), Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(modelo.Texto(1, columna), "True");
 }
 
 TEST_F(ModeloDatosVentaTest, EtiquetaDeCapaCaracteristicaONinguna)
