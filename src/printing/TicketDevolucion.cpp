@@ -142,7 +142,7 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
             cantidad, DetallesLineaTicket::DecimalesUnidad(l.Unidad, IdEmpresaActual, 2));
         linea.Unidad = l.Unidad;
         linea.Importe = subTotal;
-        linea.PrecioUnitario = cantidad != 0 ? subTotal / cantidad : 0;
+        linea.Unidades = cantidad;
         AgregarLineaVenta(memo, columnas, linea);
         s.Cantidad += cantidad;
         s.SubTotal += subTotal;
