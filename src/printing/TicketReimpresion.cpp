@@ -65,8 +65,8 @@ double Unidades(const std::vector<clDetallePedidoComercial>& lineas)
     return unidades;
 }
 
-void Totales(
-    TMemoFormato& memo, const TConfiguracionTicket& cfg, const clPedidoComercial& p, double unidades)
+void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const clPedidoComercial& p,
+    double unidades)
 {
     if (cfg.NumeroArticulos) {
         memo.Add("     Cantidad de P. " + Der(FormatFloat(MascaraNumeroCompacta(), unidades), 20));

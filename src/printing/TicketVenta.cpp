@@ -176,8 +176,7 @@ void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
     const TTotales& t, bool reimpresion)
 {
     if (cfg.NumeroArticulos) {
-        memo.Add(
-            "     Cantidad de P. " + Der(CantidadTicket(t.Unidades, t.DecimalesUnidades), 20));
+        memo.Add("     Cantidad de P. " + Der(CantidadTicket(t.Unidades, t.DecimalesUnidades), 20));
         memo.Add(QString());
     }
     if (cfg.SubTotal) {
@@ -298,7 +297,8 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
             LineaPago(memo, extranjera, DineroTicket(importe) + " " + clave);
         for (const QString& referencia : ReferenciasPago(v.Venta, tipo))
             GeneraCadenaMultiple(memo, "   Referencia: " + referencia, PosicionIzquierda, false);
-        const QString tipoCambio = "TC: " + clave + " " + FormatFloat(MascaraNumeroCompacta(), tasa);
+        const QString tipoCambio
+            = "TC: " + clave + " " + FormatFloat(MascaraNumeroCompacta(), tasa);
         if (!extranjera.isEmpty())
             AgregarLineaTicket(memo,
                 Izq(tipoCambio, 18) + " "

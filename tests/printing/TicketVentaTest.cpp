@@ -207,8 +207,7 @@ const CasoPago CasosPago[] = {
             t.Cargo(1, 1, "SI");
             t.Pago(1, "Dólares", 8.3, "USD", "Dólares", 20);
         },
-        { "Crédito:                                ",
-            "Dólares" + QString(22, u' ') + "$ 8.30 USD ",
+        { "Crédito:                                ", "Dólares" + QString(22, u' ') + "$ 8.30 USD ",
             "TC: USD 20.00" + QString(18, u' ') + "$ 166.00 ", "", "" } },
     // 10.00 dollars at 17.25 are 172.50 pesos, 6.50 over the 166.00; the name prints whole.
     { "EfectivoEnDolaresConCambio",
@@ -225,9 +224,8 @@ const CasoPago CasosPago[] = {
             t.Cargo(1, 1, "SI");
             t.Pago(1, "Transferencia electrónica de fondos", 100);
         },
-        { "Crédito:                                ",
-            "Transferencia electrónica de fondos     ", QString(31, u' ') + "$ 100.00 ", "",
-            "Monto restante:                 $ 66.00 ", "" } },
+        { "Crédito:                                ", "Transferencia electrónica de fondos     ",
+            QString(31, u' ') + "$ 100.00 ", "", "Monto restante:                 $ 66.00 ", "" } },
     { "CreditoConResto",
         [](TicketVentaPrueba& t) {
             t.Cargo(1, 1, "SI");
