@@ -104,5 +104,13 @@ QString DineroTicket(double Importe)
 
 QString PrecioUnitarioTicket(double Importe, double Cantidad)
 {
-    return FormatPrecioUnitario(MascaraMoneda, Importe, Cantidad);
+    // Fewer decimals rather than a price cut at the right of its column.
+    constexpr int AnchoPrecio = 11;
+    QString precio;
+    for (int mas = 4; mas >= 0; --mas) {
+        precio = FormatPrecioUnitario(MascaraMoneda, Importe, Cantidad, mas);
+        if (precio.size() <= AnchoPrecio)
+            break;
+    }
+    return precio;
 }

@@ -43,5 +43,6 @@ QString CantidadTicket(double Cantidad, int Decimales);
 QString DineroTicket(double Importe);
 
 // The unit price of `Importe` for `Cantidad` with the money mask, in as many decimals as its
-// product with the quantity needs to give the amount back ("$ 20.358" for 12 and 244.30).
+// product with the quantity needs to give the amount back ("$ 20.358" for 12 and 244.30), as
+// far as its 11 columns allow.
 QString PrecioUnitarioTicket(double Importe, double Cantidad);

@@ -410,6 +410,20 @@ TEST_F(TicketVentaTest, UnidadesUnidadDeCapaYPrecioQueDaElImporte)
         Tramo(l, "     Cantidad", 1), QStringList { "     Cantidad de P.                   16" });
 }
 
+// 14,814.81 for 12 needs 1,234.5675 to give the amount back, twelve characters: the column of
+// eleven prints 1,234.568 rather than a price cut at its right.
+TEST_F(TicketVentaTest, PrecioQueNoCabeLlevaMenosDecimales)
+{
+    Configuracion();
+    Venta(1);
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, SubTotal, Total, "
+                "ClaveUnidad, Baja) VALUES (1, 12, 12, 14814.81, 14814.81, 'PZA', 0)");
+
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    EXPECT_EQ(Tramo(Lineas(), "B-12", 2).value(1), "      12 PZA    $ 1,234.568  $ 14,814.81");
+}
+
 TEST_F(TicketVentaTest, TodasLasLineasCanceladasCuentaCero)
 {
     Configuracion();

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int DecimalesExtra = 4;
 constexpr auto Modo = ModoRedondeo::MitadAlejandoseDeCero;
 
 // Where the decimal placeholders of the mask's first section end, and how many there are.
@@ -28,7 +27,8 @@ TDecimalesMascara DecimalesDe(const QString& mascara)
 
 }
 
-QString FormatPrecioUnitario(const QString& mascara, double Importe, double Cantidad)
+QString FormatPrecioUnitario(
+    const QString& mascara, double Importe, double Cantidad, int MasDecimales)
 {
     if (Cantidad == 0)
         return FormatFloat(mascara, 0);
@@ -36,7 +36,7 @@ QString FormatPrecioUnitario(const QString& mascara, double Importe, double Cant
     const TDecimalesMascara m = DecimalesDe(mascara);
     const double importe = Redondear(Importe, m.Decimales, Modo);
     int extra = 0;
-    while (extra < DecimalesExtra
+    while (extra < MasDecimales
         && Redondear(Cantidad * Redondear(precio, m.Decimales + extra, Modo), m.Decimales, Modo)
             != importe)
         ++extra;

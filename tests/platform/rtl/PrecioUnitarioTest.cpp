@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Rtl, PrecioUnitarioTest,
         CasoPrecio { "Pesado", "$ #,##0.00", 60, 1.25, "$ 48.00" },
         // Without decimals: 3 x 33 = 99; 3 x 33.3 = 99.9, which is 100.
         CasoPrecio { "MascaraSinDecimales", "$ #,##0", 100, 3, "$ 33.3" },
+        // 12 x 1,234.568 = 14,814.816, one cent over; 12 x 1,234.5675 = 14,814.81.
+        CasoPrecio { "CuatroDecimales", "$ #,##0.00", 14814.81, 12, "$ 1,234.5675" },
         CasoPrecio { "SinCantidad", "$ #,##0.00", 50, 0, "$ 0.00" },
         // A returned line: -244.30 for -12.
         CasoPrecio { "Negativos", "$ #,##0.00", -244.30, -12, "$ 20.358" }),
