@@ -12,7 +12,8 @@
 // being captured. Database errors reach the caller.
 void AgregarImpuestosTicketVentaGuardada(const TPedido& Venta, const APedidoDetalle& Lineas);
 
-// One tax of a breakdown: its caption as the sale ticket prints it ("IVA 16% $") and its amount.
+// One tax of a breakdown: its key, its caption as the sale ticket prints it ("IVA 16% $") and
+// its amount.
 struct TImpuestoTicket {
     QString Clave;
     QString Titulo;
