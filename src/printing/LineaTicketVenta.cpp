@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "platform/rtl/PrecioUnitario.h"
 #include "platform/rtl/Texto.h"
 #include "printing/MemoFormato.h"
 #include "printing/TextoTicket.h"
@@ -43,7 +44,7 @@ void AgregarLineaVenta(
         AgregarLineaTicket(memo, texto);
     AgregarLineaTicket(memo,
         Columnas(linea.Cantidad, cfg.UnidadProducto ? linea.Unidad : QString(),
-            cfg.PrecioUnitario ? DineroTicket(linea.PrecioUnitario) : QString(),
+            cfg.PrecioUnitario ? PrecioUnitarioTicket(linea.Importe, linea.Unidades) : QString(),
             DineroTicket(linea.Importe)));
     if (linea.Descuento > 0) {
         const QString porcentaje = cfg.PorcDescuentoDetalle
@@ -99,4 +100,17 @@ QString CantidadTicket(double Cantidad, int Decimales)
 QString DineroTicket(double Importe)
 {
     return FormatFloat(MascaraMoneda, Importe);
+}
+
+QString PrecioUnitarioTicket(double Importe, double Cantidad)
+{
+    // Fewer decimals rather than a price cut at the right of its column.
+    constexpr int AnchoPrecio = 11;
+    QString precio;
+    for (int mas = 4; mas >= 0; --mas) {
+        precio = FormatPrecioUnitario(MascaraMoneda, Importe, Cantidad, mas);
+        if (precio.size() <= AnchoPrecio)
+            break;
+    }
+    return precio;
 }

@@ -14,9 +14,9 @@ struct TLineaTicketVenta {
     QString Codigo;
     QString Descripcion;
     QString Cantidad; // already rounded to the unit's decimals
+    double Unidades = 0; // the quantity the unit price is worked from
     QString Unidad;
-    double PrecioUnitario = 0; // before taxes and discounts
-    double Importe = 0; // before taxes and discounts
+    double Importe = 0; // before taxes and discounts; the unit price is Importe / Unidades
     double PorcDescuento = 0;
     double Descuento = 0; // amount taken off the line
     QStringList Detalles; // series, lot, customs paper, variant
@@ -41,3 +41,8 @@ QString CantidadTicket(double Cantidad, int Decimales);
 
 // An amount with the money mask ("$ 1,234.50").
 QString DineroTicket(double Importe);
+
+// The unit price of `Importe` for `Cantidad` with the money mask, in as many decimals as its
+// product with the quantity needs to give the amount back ("$ 20.358" for 12 and 244.30), as
+// far as its 11 columns allow.
+QString PrecioUnitarioTicket(double Importe, double Cantidad);

@@ -22,6 +22,7 @@
 #include "printing/TicketSkim.h"
 #include "printing/TicketVentaBloques.h"
 #include "printing/VistaPreviaTicket.h"
+#include "sales/CDImpuestosDetalles.h"
 #include "services/Credenciales.h"
 
 namespace {
@@ -89,14 +90,17 @@ void LugarExpedicion(TMemoFormato& memo, const TConsulta& cfg)
     AgregarSeparadorTicket(memo);
 }
 
-void Encabezado(
-    TMemoFormato& memo, const std::vector<wsDevoluciones::clDevoluciones>& lista, int idCliente)
+void Encabezado(TMemoFormato& memo, const TDevolucionCentral& devolucion, int idCliente)
 {
+    const std::vector<wsDevoluciones::clDevoluciones>& lista = devolucion.Encabezado;
     if (lista.size() < 2 || lista.front().IdRespuesta != 0)
         return;
     const wsDevoluciones::clDevoluciones& d = lista[1];
     memo.Add(
         Izq("Serie: " + d.Serie, 18) + " " + Der("Folio: " + QString::number(d.Folio), 20) + " ");
+    if (!devolucion.Ventas.isEmpty())
+        for (const QString& linea : PartirEnPalabras("Venta: " + devolucion.Ventas.join(", ")))
+            AgregarLineaTicket(memo, linea);
     memo.Add(QString());
     TConsulta cliente(DatosBrivalaVR(),
         "SELECT NumeroCliente, RazonSocial FROM IdsClientes WHERE ID = :PId and IdEmpresa = "
@@ -142,7 +146,7 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
             cantidad, DetallesLineaTicket::DecimalesUnidad(l.Unidad, IdEmpresaActual, 2));
         linea.Unidad = l.Unidad;
         linea.Importe = subTotal;
-        linea.PrecioUnitario = cantidad != 0 ? subTotal / cantidad : 0;
+        linea.Unidades = cantidad;
         AgregarLineaVenta(memo, columnas, linea);
         s.Cantidad += cantidad;
         s.SubTotal += subTotal;
@@ -151,8 +155,28 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
     return s;
 }
 
+// The taxes returned, named as the sale ticket names them; what no name covers prints as
+// "Impuestos".
+void Impuestos(TMemoFormato& memo, const std::vector<TImpuestoTicket>& nombrados, double total)
+{
+    double restante = total;
+    for (const TImpuestoTicket& impuesto : nombrados) {
+        const double importe = RedondearDecimalesEmpresa(impuesto.Importe);
+        if (importe == 0)
+            continue;
+        CDImpuestosDetalles::AgregarImpuestoTicket(memo, impuesto.Titulo, importe);
+        restante -= importe;
+    }
+    restante = RedondearDecimalesEmpresa(restante);
+    if (restante != 0) {
+        memo.Add("     Impuestos: " + Der(FormatFloat(MascaraMoneda, restante), 24));
+        memo.Add(QString());
+    }
+}
+
 // The amounts before taxes add up to the sub-total; the taxes returned bridge it to the total.
-void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s)
+void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s,
+    const std::vector<TImpuestoTicket>& impuestos)
 {
     AgregarSeparadorTicket(memo);
     memo.Add("     Cantidad de P. " + Der(FormatFloat(MascaraNumero, s.Cantidad), 20));
@@ -161,11 +185,9 @@ void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s)
         memo.Add("     Sub-Total " + Der(FormatFloat(MascaraMoneda, s.SubTotal), 25));
         memo.Add(QString());
     }
-    const double impuestos = RedondearDecimalesEmpresa(s.Total - s.SubTotal);
-    if (Bandera(cfg, "SubTotal") && Bandera(cfg, "ImporteTotal") && impuestos != 0) {
-        memo.Add("     Impuestos: " + Der(FormatFloat(MascaraMoneda, impuestos), 24));
-        memo.Add(QString());
-    }
+    const double devueltos = RedondearDecimalesEmpresa(s.Total - s.SubTotal);
+    if (Bandera(cfg, "SubTotal") && Bandera(cfg, "ImporteTotal") && devueltos != 0)
+        Impuestos(memo, impuestos, devueltos);
     if (Bandera(cfg, "ImporteTotal")) {
         memo.Add("     Total:" + Der(FormatFloat(MascaraMoneda, s.Total), 29));
         memo.Add(QString());
@@ -216,9 +238,9 @@ bool ComponerTicketDevolucion(
     memo.SetCortarPapel(LeerBanderaTicket(cfg.FieldByName("CortarPapel"), TModoBandera::Estandar));
     BloqueEmpresa(memo, cfg);
     LugarExpedicion(memo, cfg);
-    Encabezado(memo, Devolucion.Encabezado, IdCliente);
+    Encabezado(memo, Devolucion, IdCliente);
     const TSumas sumas = Lineas(memo, cfg, Devolucion.Lineas);
-    Totales(memo, cfg, sumas);
+    Totales(memo, cfg, sumas, Devolucion.Impuestos);
     AgregarPieTicket(memo, cfg.FieldByName("MensajePie").AsString());
     for (int i = 0; i < 3; ++i)
         memo.Add(".");

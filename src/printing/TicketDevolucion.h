@@ -1,7 +1,10 @@
 #pragma once
 
+#include "printing/TicketVentaImpuestos.h"
 #include "services/wsDetalleDevolucion.h"
 #include "services/wsDevoluciones.h"
+
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +17,11 @@ class TMemoFormato;
 struct TDevolucionCentral {
     std::vector<wsDevoluciones::clDevoluciones> Encabezado;
     std::vector<wsDetalleDevolucion::clDetalleDevolucion> Lineas;
+    // What the station knows beyond the central copy: the sales the goods came from ("A-4"), and
+    // the taxes returned, named as the sale ticket names them. Without them the ticket prints no
+    // sale and the taxes as one amount.
+    QStringList Ventas;
+    std::vector<TImpuestoTicket> Impuestos;
 };
 TDevolucionCentral ObtenerDevolucionCentral(int IdDevolucion);
 

@@ -4,6 +4,7 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/FechasDevolucion.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -11,6 +12,10 @@
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
 #include "printing/VistaPreviaTicket.h"
+#include "sales/CDPedidosDetalle.h"
+#include "sales/LNPedidos.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +66,50 @@ void ImprimirDevolucionLocal(
     }
 }
 
+// Splits `Devuelto` among the taxes `DeLaLinea` of the sale line in their proportions, adding each
+// share to its tax in `Impuestos`; the last share takes what rounding leaves.
+void RepartirImpuestos(std::vector<TImpuestoTicket>& Impuestos,
+    const std::vector<TImpuestoTicket>& DeLaLinea, double Devuelto)
+{
+    double base = 0;
+    for (const TImpuestoTicket& i : DeLaLinea)
+        base += i.Importe;
+    if (base == 0)
+        return;
+    double restante = Devuelto;
+    for (size_t n = 0; n < DeLaLinea.size(); ++n) {
+        const double parte = n + 1 == DeLaLinea.size()
+            ? restante
+            : RedondearDecimalesEmpresa(Devuelto * DeLaLinea[n].Importe / base);
+        restante = RedondearDecimalesEmpresa(restante - parte);
+        const auto igual = [&](const TImpuestoTicket& i) { return i.Clave == DeLaLinea[n].Clave; };
+        const auto it = std::find_if(Impuestos.begin(), Impuestos.end(), igual);
+        if (it == Impuestos.end())
+            Impuestos.push_back({ DeLaLinea[n].Clave, DeLaLinea[n].Titulo, parte });
+        else
+            it->Importe = RedondearDecimalesEmpresa(it->Importe + parte);
+    }
+}
+
+// The sale of the returned line `IdDetallePedido` joins the return's sales, and the taxes its
+// line charged name the line's `Devuelto` taxes.
+void DeLaVenta(TDevolucionCentral& Devolucion, int IdDetallePedido, double Devuelto)
+{
+    if (IdDetallePedido <= 0)
+        return;
+    const TPedidoDetalle linea
+        = CDPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(IdDetallePedido);
+    if (linea.IdPedido <= 0)
+        return;
+    const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(linea.IdPedido);
+    if (venta.IdPedido <= 0)
+        return;
+    const QString referencia = venta.Serie + "-" + venta.Folio;
+    if (!Devolucion.Ventas.contains(referencia))
+        Devolucion.Ventas.append(referencia);
+    RepartirImpuestos(Devolucion.Impuestos, DesgloseImpuestosLineas(venta, { linea }), Devuelto);
+}
+
 }
 
 void ReimprimirTicketDevolucion(int IdDevolucionLocal)
@@ -94,13 +143,14 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
     d.Serie = encabezado.FieldByName("Serie").AsString();
     d.Folio = encabezado.FieldByName("Folio").AsInteger();
     d.FechaHoraAlta = Emision;
-    TDevolucionCentral devolucion { { wsDevoluciones::clDevoluciones(), d },
-        { wsDetalleDevolucion::clDetalleDevolucion() } };
+    TDevolucionCentral devolucion;
+    devolucion.Encabezado = { wsDevoluciones::clDevoluciones(), d };
+    devolucion.Lineas = { wsDetalleDevolucion::clDetalleDevolucion() };
     TConsulta lineas(DatosBrivalaVR(),
-        "SELECT a.Codigo, a.Descripcion, l.Cantidad, l.SubTotal, l.Importe FROM "
-        "IdsDevolucionesDetalle l LEFT JOIN IdsArticulos a ON a.CIDProducto = l.IdProducto AND "
-        "a.IdEmpresa = :PIdEmpresa WHERE l.IdDevolucion = :PIdDevolucion ORDER BY "
-        "l.IdDevolucionDetalleLocal");
+        "SELECT a.Codigo, a.Descripcion, l.Cantidad, l.SubTotal, l.Importe, l.ClaveUnidad, "
+        "l.ClaveUnidadBase, l.IdDetallePedido FROM IdsDevolucionesDetalle l LEFT JOIN "
+        "IdsArticulos a ON a.CIDProducto = l.IdProducto AND a.IdEmpresa = :PIdEmpresa WHERE "
+        "l.IdDevolucion = :PIdDevolucion ORDER BY l.IdDevolucionDetalleLocal");
     lineas.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
     lineas.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
@@ -110,7 +160,13 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
         l.Cantidad = soap::Decimal(lineas.FieldByName("Cantidad").AsFloat());
         l.SubTotal = soap::Decimal(lineas.FieldByName("SubTotal").AsFloat());
         l.Importe = soap::Decimal(lineas.FieldByName("Importe").AsFloat());
+        l.Unidad = lineas.FieldByName("ClaveUnidad").AsString();
+        if (l.Unidad.isEmpty())
+            l.Unidad = lineas.FieldByName("ClaveUnidadBase").AsString();
         devolucion.Lineas.push_back(l);
+        DeLaVenta(devolucion, lineas.FieldByName("IdDetallePedido").AsInteger(),
+            RedondearDecimalesEmpresa(l.Importe.ComoDouble())
+                - RedondearDecimalesEmpresa(l.SubTotal.ComoDouble()));
     }
     return devolucion;
 }

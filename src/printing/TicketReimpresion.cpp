@@ -56,11 +56,20 @@ void Articulos(TMemoFormato& memo, const TConfiguracionTicket& cfg,
     AgregarSeparadorTicket(memo);
 }
 
-void Totales(
-    TMemoFormato& memo, const TConfiguracionTicket& cfg, const clPedidoComercial& p, int articulos)
+// The units of the lines, as the sale screen counts them.
+double Unidades(const std::vector<clDetallePedidoComercial>& lineas)
+{
+    double unidades = 0;
+    for (const clDetallePedidoComercial& d : lineas)
+        unidades += d.Cantidad.ComoDouble();
+    return unidades;
+}
+
+void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const clPedidoComercial& p,
+    double unidades)
 {
     if (cfg.NumeroArticulos) {
-        memo.Add("     Cantidad de P. " + Der(QString::number(articulos), 20));
+        memo.Add("     Cantidad de P. " + Der(FormatFloat(MascaraNumeroCompacta(), unidades), 20));
         memo.Add(QString());
     }
     if (cfg.SubTotal) {
@@ -97,7 +106,7 @@ void Construir(TMemoFormato& memo, const TConfiguracionTicket& cfg,
     AgregarLugarExpedicionTicket(memo, cfg, QStringLiteral("Teléfono: "));
     Encabezado(memo, cfg, *web.Pedido);
     Articulos(memo, cfg, web.lstDetalles);
-    Totales(memo, cfg, *web.Pedido, int(web.lstDetalles.size()));
+    Totales(memo, cfg, *web.Pedido, Unidades(web.lstDetalles));
     AgregarPieTicket(memo, cfg.MensajePie);
 }
 

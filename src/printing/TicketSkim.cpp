@@ -125,13 +125,15 @@ void LugarExpedicion(TMemoFormato& memo, const TConsulta& cfg)
 void Encabezado(TMemoFormato& memo, int idTurno, int numero)
 {
     const QDateTime ahora = Ahora();
-    memo.Add(Izq(Izq("Caja: " + NombreCaja(), 18), 40));
+    // The register and the user print whole, wrapped when wider than a line.
+    GeneraCadenaMultiple(memo, "Caja: " + NombreCaja(), PosicionIzquierda, false);
     memo.Add(
         Izq(Izq("Folio: " + QString::number(idTurno) + "-" + QString::number(numero), 18), 40));
     memo.Add(Izq(Izq("Fecha: " + ahora.toString("dd/MM/yyyy"), 18) + " "
             + RellenaCadena("Hora: " + ahora.toString("HH:mm:ss"), 20, PosicionDerecha) + " ",
         40));
-    memo.Add(Izq(Izq("Vendedor: " + Trim(CredencialesServicioTalCual().EditUsuario), 18), 40));
+    GeneraCadenaMultiple(memo, "Vendedor: " + Trim(CredencialesServicioTalCual().EditUsuario),
+        PosicionIzquierda, false);
     memo.Add(Regla());
 }
 

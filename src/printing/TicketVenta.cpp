@@ -26,6 +26,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,7 +98,8 @@ void Vencimiento(
 // What the totals are read from: amounts before discounts and taxes, the discounts taken, and
 // the totals charged (taxes included).
 struct TTotales {
-    int Articulos = 0;
+    double Unidades = 0; // the quantities of the lines, as the sale screen counts them
+    int DecimalesUnidades = 0;
     double Importe = 0;
     double Descuento = 0;
     double Total = 0;
@@ -110,9 +112,18 @@ double ImporteLinea(const TPedidoDetalle& d)
     return RedondearDecimalesEmpresa(d.SubTotal + d.ImporteDescuento);
 }
 
-TLineaTicketVenta Linea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d)
+// The decimals the quantity of line `d` prints with.
+int DecimalesLinea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d)
+{
+    return DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, IdEmpresaActual,
+        cfg.NumeroDecimalesUnidades > 0 ? cfg.NumeroDecimalesUnidades : 2);
+}
+
+TLineaTicketVenta Linea(const TPedidoDetalle& d, int decimales)
 {
     TLineaTicketVenta l;
+    // A product sold without units (as those sold by layer) is counted in its base unit.
+    QString unidadProducto;
     if (d.IdProducto == 0 && d.IdPaquete > 0) {
         const TPaquete paquete = CDPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
         l.Codigo = paquete.Codigo;
@@ -121,13 +132,14 @@ TLineaTicketVenta Linea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d
         const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
         l.Codigo = producto.NumeroProducto;
         l.Descripcion = producto.Descripcion;
+        unidadProducto = producto.Unidad;
     }
-    const int decimales = DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, IdEmpresaActual,
-        cfg.NumeroDecimalesUnidades > 0 ? cfg.NumeroDecimalesUnidades : 2);
     l.Cantidad = CantidadTicket(d.Cantidad, decimales);
-    l.Unidad = d.ClaveUnidad;
+    l.Unidad = !d.ClaveUnidad.isEmpty() ? d.ClaveUnidad
+        : !d.ClaveUnidadBase.isEmpty()  ? d.ClaveUnidadBase
+                                        : unidadProducto;
     l.Importe = ImporteLinea(d);
-    l.PrecioUnitario = d.Cantidad != 0 ? l.Importe / d.Cantidad : 0;
+    l.Unidades = d.Cantidad;
     // The share of the line taken off, whatever took it (the product's, a promotion's or the
     // customer's category discount), so that the printed percentage matches the amount.
     l.PorcDescuento = l.Importe > 0 ? std::round(d.ImporteDescuento / l.Importe * 10000) / 100
@@ -145,11 +157,13 @@ TTotales Articulos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TV
     for (const TPedidoDetalle& d : v.Lineas) {
         if (d.Baja)
             continue;
-        ++t.Articulos;
+        const int decimales = DecimalesLinea(cfg, d);
+        t.Unidades += d.Cantidad;
+        t.DecimalesUnidades = std::max(t.DecimalesUnidades, decimales);
         t.Importe += ImporteLinea(d);
         t.Descuento += d.ImporteDescuento;
         t.Total += d.Total;
-        AgregarLineaVenta(memo, cfg, Linea(cfg, d));
+        AgregarLineaVenta(memo, cfg, Linea(d, decimales));
     }
     AgregarSeparadorTicket(memo);
     return t;
@@ -162,7 +176,7 @@ void Totales(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
     const TTotales& t, bool reimpresion)
 {
     if (cfg.NumeroArticulos) {
-        memo.Add("     Cantidad de P. " + Der(QString::number(t.Articulos), 20));
+        memo.Add("     Cantidad de P. " + Der(CantidadTicket(t.Unidades, t.DecimalesUnidades), 20));
         memo.Add(QString());
     }
     if (cfg.SubTotal) {
@@ -225,6 +239,20 @@ QStringList ReferenciasPago(const TPedido& venta, const QString& TipoPago)
     return referencias;
 }
 
+// One payment: its name in 18 columns and its amount in the next 20. A longer name prints whole
+// on lines of its own, the amount under it.
+void LineaPago(TMemoFormato& memo, const QString& nombre, const QString& importe)
+{
+    constexpr int AnchoNombre = 18;
+    QString columna = nombre;
+    if (nombre.size() > AnchoNombre) {
+        for (const QString& linea : PartirEnPalabras(nombre))
+            AgregarLineaTicket(memo, linea);
+        columna.clear();
+    }
+    AgregarLineaTicket(memo, Izq(columna, AnchoNombre) + " " + Der(importe, 20) + " ");
+}
+
 struct TPagos {
     double Pagado = 0;
     bool Efectivo = false;
@@ -262,16 +290,21 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
             pagos.Pagado += t;
         else
             pagos.Pagado += StrToFloat(FormatFloat(MascaraNumeroCompacta(), importe * tasa));
-        AgregarLineaTicket(memo,
-            Izq(extranjera.isEmpty() ? tipo : extranjera, 18) + " " + Der(DineroTicket(importe), 20)
-                + " ");
+        const QString clave = c.FieldByName("ClaveMoneda").AsString();
+        if (extranjera.isEmpty())
+            LineaPago(memo, tipo, DineroTicket(importe));
+        else
+            LineaPago(memo, extranjera, DineroTicket(importe) + " " + clave);
         for (const QString& referencia : ReferenciasPago(v.Venta, tipo))
             GeneraCadenaMultiple(memo, "   Referencia: " + referencia, PosicionIzquierda, false);
-        if (cfg.TipoCambio)
+        const QString tipoCambio
+            = "TC: " + clave + " " + FormatFloat(MascaraNumeroCompacta(), tasa);
+        if (!extranjera.isEmpty())
             AgregarLineaTicket(memo,
-                Izq("TC: " + c.FieldByName("ClaveMoneda").AsString() + " "
-                        + FormatFloat(MascaraNumeroCompacta(), tasa),
-                    18));
+                Izq(tipoCambio, 18) + " "
+                    + Der(DineroTicket(RedondearDecimalesEmpresa(importe * tasa)), 20) + " ");
+        else if (cfg.TipoCambio)
+            AgregarLineaTicket(memo, Izq(tipoCambio, 18));
         memo.Add(QString());
     }
     const double resta = CDTiposCambios::ConversionMonedaBase(v.ClaveMoneda, t) - pagos.Pagado;

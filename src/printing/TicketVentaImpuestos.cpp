@@ -25,12 +25,6 @@ bool HayImpuestosGuardados(int IdPedido)
     return c.FieldByName("Filas").AsInteger() > 0;
 }
 
-struct TFilaImpuesto {
-    QString Clave;
-    QString Titulo;
-    double Importe = 0;
-};
-
 // The tax lines of a stored line, its product's or, for a package sold as one line, its
 // package's; fills the line's own figures (flag, fiscal quantity, discount) from the same record.
 AProductoImpuesto ImpuestosDeLinea(
@@ -52,10 +46,12 @@ AProductoImpuesto ImpuestosDeLinea(
         d.IdPaquete, paquete.IdEmpresa, ajustes.ClaveRegimenFiscal, RFC, ajustes.BuscarImpuestosEn);
 }
 
-// The breakdown of the stored lines, in the order each tax first appears.
-std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoDetalle& lineas)
+}
+
+std::vector<TImpuestoTicket> DesgloseImpuestosLineas(
+    const TPedido& venta, const APedidoDetalle& lineas)
 {
-    std::vector<TFilaImpuesto> filas;
+    std::vector<TImpuestoTicket> filas;
     if (AjustesCaptura().TodosConIVA)
         return filas;
     const TCliente cliente = CDClientes::ObtenerClientePorIdCliente(venta.IdCliente);
@@ -63,7 +59,7 @@ std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoD
         = [&](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
               const QString& Tipo, double Tasa, double Importe) {
               const QString clave = ClaveDesglose(Clave, Impuesto, Tipo, TipoFactor);
-              for (TFilaImpuesto& f : filas)
+              for (TImpuestoTicket& f : filas)
                   if (f.Clave == clave) {
                       f.Importe += Importe;
                       return;
@@ -88,14 +84,12 @@ std::vector<TFilaImpuesto> CalcularDesglose(const TPedido& venta, const APedidoD
     return filas;
 }
 
-}
-
 void AgregarImpuestosTicketVentaGuardada(const TPedido& Venta, const APedidoDetalle& Lineas)
 {
     if (HayImpuestosGuardados(Venta.IdPedido)) {
         CDImpuestosDetalles::AgregarImpuestosTicketVenta(Venta.IdPedido);
         return;
     }
-    for (const TFilaImpuesto& f : CalcularDesglose(Venta, Lineas))
+    for (const TImpuestoTicket& f : DesgloseImpuestosLineas(Venta, Lineas))
         CDImpuestosDetalles::AgregarImpuestoTicket(f.Titulo, RedondearDecimalesEmpresa(f.Importe));
 }

@@ -2,6 +2,8 @@
 
 #include "sales/VentaPorGuardar.h"
 
+class TMemoFormato;
+
 // The tax lines of a sale (IdsImpuestosDetalles) as its tax breakdown showed them.
 namespace CDImpuestosDetalles {
 
@@ -21,7 +23,9 @@ void ReemplazarImpuestosVenta(int IdPedido, const AImpuestoDesglosado& Impuestos
 // (" $" removed from the name) followed by an empty line. Database errors reach the caller.
 void AgregarImpuestosTicketVenta(int IdPedido);
 
-// One tax line of the ticket in that form, followed by an empty line.
+// One tax line of the ticket in that form, followed by an empty line; into `memo`, or the
+// ticket buffer.
+void AgregarImpuestoTicket(TMemoFormato& memo, const QString& Nombre, double Importe);
 void AgregarImpuestoTicket(const QString& Nombre, double Importe);
 
 }

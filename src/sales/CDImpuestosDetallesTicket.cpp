@@ -22,14 +22,19 @@ void AgregarImpuestosTicketVenta(int IdPedido)
             impuestos.FieldByName("Impuesto").AsFloat());
 }
 
-void AgregarImpuestoTicket(const QString& Nombre, double Importe)
+void AgregarImpuestoTicket(TMemoFormato& memo, const QString& Nombre, double Importe)
 {
     const QString nombre = QString(Nombre).remove(QStringLiteral(" $"));
     // The amount ends in column 40; a name too long for it leaves no room at all.
     const int ancho = std::max(0, 33 - int(nombre.size()));
-    MemoFormato().Add(
+    memo.Add(
         "     " + nombre + ": " + RellenaCadena(FormatFloat(MascaraMoneda, Importe), ancho, 3));
-    MemoFormato().Add(QString());
+    memo.Add(QString());
+}
+
+void AgregarImpuestoTicket(const QString& Nombre, double Importe)
+{
+    AgregarImpuestoTicket(MemoFormato(), Nombre, Importe);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "platform/rtl/Mascaras.h"
+#include "platform/rtl/PrecioUnitario.h"
 #include "platform/ui/Controles.h"
 #include "sales/DescuentosLinea.h"
 
@@ -87,8 +88,8 @@ QString TextoCantidadPrecioAgil(const TPedidoDetalle& Detalle, bool Baja)
         texto += u' ' + Detalle.ClaveUnidad;
     else if (Baja)
         texto.prepend(u'-');
-    const double unitario = Detalle.Cantidad != 0 ? Detalle.Total / Detalle.Cantidad : 0;
-    return texto + QStringLiteral(" X ") + TextoDinero(MascaraMoneda, unitario);
+    return texto + QStringLiteral(" X ")
+        + FormatPrecioUnitario(MascaraMoneda, Detalle.Total, Detalle.Cantidad).remove(u' ');
 }
 
 QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)

@@ -297,13 +297,11 @@ TOperacionesSincronizacion& OperacionesSincronizacion()
 std::optional<std::pair<QDateTime, QDateTime>> VentanaPeriodoSincronizacion(
     const QString& Periodo, const QDateTime& Ahora, const QDate& FechaInicial)
 {
-    if (Periodo == QStringLiteral("Seleccione.."))
+    const std::optional<QDateTime> inicio
+        = InicioPeriodoSincronizacion(Periodo, Ahora, QDateTime(FechaInicial, QTime(0, 0)));
+    if (!inicio)
         return std::nullopt;
-    if (Periodo == QStringLiteral("Una Semana"))
-        return std::pair { Ahora.addDays(-7), Ahora };
-    if (Periodo == QStringLiteral("Un Mes"))
-        return std::pair { Ahora.addMonths(-1), Ahora };
-    return std::pair { QDateTime(FechaInicial, QTime(0, 0)), Ahora };
+    return std::pair { *inicio, Ahora };
 }
 
 bool RevisarAntesDeSincronizar(ECadenaSincronizacion Cadena)

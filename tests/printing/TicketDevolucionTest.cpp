@@ -113,7 +113,10 @@ protected:
         l2.Cantidad = soap::Decimal(1200.0);
         l2.SubTotal = soap::Decimal(1200.0);
         l2.Importe = soap::Decimal(1200.0);
-        return { { estado, d }, { clDetalleDevolucion(), l1, l2 } };
+        TDevolucionCentral devolucion;
+        devolucion.Encabezado = { estado, d };
+        devolucion.Lineas = { clDetalleDevolucion(), l1, l2 };
+        return devolucion;
     }
 
     void Responder(const TDevolucionCentral& d)
@@ -231,6 +234,41 @@ TEST_F(TicketDevolucionTest, ReimpresionConFechaYLineasDelRegistro)
         = "Fecha: 15/05/2026                       ";
     EXPECT_EQ(MemoFormato().Lines().join("\n").toStdString(), esperado.join("\n").toStdString());
     EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
+}
+
+// Return D-7 takes back one of the two coffees of sale V-1 (100.00 + 16.00 of IVA for two) and
+// both sugars of sale V-2 (20.00, no tax). Its ticket names both sales, prints each unit, and names
+// the 58.00 - 50.00 = 8.00 returned as the sale ticket names it: IVA 16%. 50.00 + 20.00 = 70.00
+// before taxes, 78.00 in all, 1 + 2 = 3 units.
+TEST_F(TicketDevolucionTest, NombraLasVentasYSusImpuestos)
+{
+    ConfiguracionDevolucion("-1");
+    Venta(1);
+    Linea(1, 11, 2, 100, 116);
+    Venta(2);
+    Linea(2, 12, 2, 20, 20);
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdDevolucionLocal, IdCliente, IdDevolucionWeb, "
+                "Serie, Folio, FechaHoraAlta, SubTotal, ImporteTotal) VALUES (3, 70, 900, 'D', 7, "
+                "'2026-05-15 00:00:00', 70, 78)");
+    bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdProducto, Cantidad, SubTotal, "
+                "Importe, ClaveUnidad, IdDetallePedido) VALUES (3, 11, 1, 50, 58, 'PZA', 1), (3, "
+                "12, 2, 20, 20, 'PZA', 2)");
+
+    ReimprimirTicketDevolucion(3);
+
+    const QStringList l = MemoFormato().Lines();
+    EXPECT_EQ(Tramo(l, "Serie:", 3),
+        QStringList({ "Serie: D                       Folio: 7 ",
+            "Venta: V-1, V-2                         ", "" }));
+    EXPECT_EQ(Tramo(l, "A-11", 4),
+        QStringList({ "A-11 Café molido                        ",
+            "       1 PZA        $ 50.00      $ 50.00", "B-12 Azúcar                             ",
+            "       2 PZA        $ 10.00      $ 20.00" }));
+    EXPECT_EQ(Tramo(l, "     Cantidad", 8),
+        QStringList({ "     Cantidad de P." + QString(17, u' ') + "3.00", "",
+            "     Sub-Total" + QString(19, u' ') + "$ 70.00", "",
+            "     IVA 16%:" + QString(21, u' ') + "$ 8.00", "",
+            "     Total:" + QString(22, u' ') + "$ 78.00", "" }));
 }
 
 }

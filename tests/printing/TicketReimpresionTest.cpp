@@ -89,7 +89,8 @@ TEST_F(TicketReimpresionTest, ElementoDeLaFilaMasUnoConFechaLocalYCambio)
         "A-11                   2.00     $116.00 ",
         "Café molido                PZA     5.00 ",
         "----------------------------------------",
-        "     Cantidad de P.                    1",
+        // Two pieces in one line.
+        "     Cantidad de P.                 2.00",
         "",
         "     Sub-Total                  $ 100.00",
         "",
@@ -119,7 +120,7 @@ TEST_F(TicketReimpresionTest, SinLineasYPagoExactoCuentaCeroYCambioCero)
     CDConfiguracionTicket::GenerarTicketReimpresion(Lista(), 1 + 1);
 
     const QStringList l = MemoFormato().Lines();
-    EXPECT_EQ(Tramo(l, "     Cantidad", 1).join(""), "     Cantidad de P.                    0");
+    EXPECT_EQ(Tramo(l, "     Cantidad", 1).join(""), "     Cantidad de P.                 0.00");
     EXPECT_EQ(Tramo(l, "Total Cambio", 1).join(""), "Total Cambio                     $ 0.00 ");
 }
 

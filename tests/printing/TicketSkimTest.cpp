@@ -24,7 +24,7 @@ const QStringList TicketRetiro {
     "72000                                   ",
     "Teléfono: 222 555 0101                  ",
     "----------------------------------------",
-    "Caja: Caja Centro                       ",
+    "Caja: Caja Centro Norte                 ",
     "Folio: 9-1                              ",
     "Fecha: 05/03/2024        Hora: 12:00:00 ",
     "Vendedor: Juan                          ",
@@ -45,7 +45,7 @@ const QStringList TicketDeposito {
     "Puebla, Puebla,                         ",
     "Teléfono: 222 111 2233                  ",
     "----------------------------------------",
-    "Caja: Caja Centro                       ",
+    "Caja: Caja Centro Norte                 ",
     "Folio: 9-1                              ",
     "Fecha: 05/03/2024        Hora: 12:00:00 ",
     "Vendedor: Juan                          ",
@@ -140,6 +140,20 @@ TEST_F(TicketSkimTest, ImporteCeroNoLlevaLetra)
     EXPECT_EQ(lineas.mid(10),
         QStringList({ "Fondo inicial                 $0.00 MXN ", QString(40, u'-'), "", "", ".",
             ".", "." }));
+}
+
+// The register and the user print whole: "Caja: " and "Vendedor: " no longer cut them at 18.
+TEST_F(TicketSkimTest, CajaYUsuarioCompletos)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa) VALUES "
+                "(1, 1)");
+    EstablecerCredencialesServicio({ "cuenta", " demo@tovanel.mx ", "clave" });
+
+    GenerarTicketSkim(9, 2, 1, "MXN", "Ajuste", 10);
+
+    const QStringList lineas = MemoFormato().Lines();
+    EXPECT_EQ(lineas.value(2), "Caja: Caja Centro Norte                 ");
+    EXPECT_EQ(lineas.value(5), "Vendedor: demo@tovanel.mx               ");
 }
 
 TEST_F(TicketSkimTest, SinConfiguracionDeVentaNoImprimeNiAvisa)

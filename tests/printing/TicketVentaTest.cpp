@@ -40,7 +40,7 @@ const QStringList TicketEfectivo {
     "PQ-30 Desayuno                          ",
     "       1 PZA        $ 50.00      $ 50.00",
     "----------------------------------------",
-    "     Cantidad de P.                    2",
+    "     Cantidad de P.                    3",
     "",
     "     Sub-Total                  $ 150.00",
     "",
@@ -151,7 +151,7 @@ TEST_F(TicketVentaTest, SinImpuestosGuardadosLosCalculaDeSusLineas)
     EXPECT_EQ(
         Tramo(l, "     IVA", 2), QStringList({ "     IVA 16%:                    $ 24.00", "" }));
     EXPECT_EQ(
-        Tramo(l, "     Cantidad", 1), QStringList { "     Cantidad de P.                    3" });
+        Tramo(l, "     Cantidad", 1), QStringList { "     Cantidad de P.                    4" });
 }
 
 // An agile sale stores no tax rows: its ticket works them out of its lines. A package sold as one
@@ -201,13 +201,31 @@ TEST_P(TicketVentaPagosTest, BloqueDePagos)
 const CasoPago CasosPago[] = {
     { "SinPagos", [](TicketVentaPrueba& t) { t.Cargo(1, 1); },
         { "      Crédito/Sin Pagos: $0.0000        ", "", "" } },
+    // 8.30 dollars at 20.00 are 166.00 pesos: the total.
     { "DolaresPorElTotalConvertido",
         [](TicketVentaPrueba& t) {
             t.Cargo(1, 1, "SI");
             t.Pago(1, "Dólares", 8.3, "USD", "Dólares", 20);
         },
-        { "Crédito:                                ", "Dólares" + QString(26, u' ') + "$ 8.30 ", "",
-            "" } },
+        { "Crédito:                                ", "Dólares" + QString(22, u' ') + "$ 8.30 USD ",
+            "TC: USD 20.00" + QString(18, u' ') + "$ 166.00 ", "", "" } },
+    // 10.00 dollars at 17.25 are 172.50 pesos, 6.50 over the 166.00; the name prints whole.
+    { "EfectivoEnDolaresConCambio",
+        [](TicketVentaPrueba& t) {
+            t.Cargo(1, 2);
+            t.Pago(1, "Efectivo", 10, "USD", "Dólar estadounidense", 17.25);
+        },
+        { "Dólar estadounidense" + QString(20, u' '), QString(28, u' ') + "$ 10.00 USD ",
+            "TC: USD 17.25" + QString(18, u' ') + "$ 172.50 ", "", "",
+            "Total Cambio" + QString(21, u' ') + "$ 6.50 ", "" } },
+    // 166.00 - 100.00 = 66.00 owed.
+    { "NombreLargoCompleto",
+        [](TicketVentaPrueba& t) {
+            t.Cargo(1, 1, "SI");
+            t.Pago(1, "Transferencia electrónica de fondos", 100);
+        },
+        { "Crédito:                                ", "Transferencia electrónica de fondos     ",
+            QString(31, u' ') + "$ 100.00 ", "", "Monto restante:                 $ 66.00 ", "" } },
     { "CreditoConResto",
         [](TicketVentaPrueba& t) {
             t.Cargo(1, 1, "SI");
@@ -301,9 +319,10 @@ TEST_F(TicketVentaLegibleTest, CadaDatoImpresoYLasCuentasCuadran)
             "   Pedimento: 24 21 3456 4000123        ", "   Aduana: Veracruz                     ",
             "B-12 Azúcar                             ", "       1 PZA        $ 20.00      $ 20.00",
             "   Variante: Rojo/Grande                ", QString(40, u'-') }));
-    // Items 100.00 + 60.00 + 20.00 = 180.00; 180.00 - 10.00 + 14.40 = 184.40 charged.
+    // Items 100.00 + 60.00 + 20.00 = 180.00; 180.00 - 10.00 + 14.40 = 184.40 charged. Units
+    // 2 + 2.5 + 1 = 5.5.
     EXPECT_EQ(Tramo(l, "     Cantidad", 9),
-        QStringList({ "     Cantidad de P.                    3", "",
+        QStringList({ "     Cantidad de P.                  5.5", "",
             "     Sub-Total                  $ 180.00", "",
             "     Descuento:                 -$ 10.00", "",
             "     IVA 16%:                    $ 14.40", "",
@@ -365,6 +384,44 @@ TEST_F(TicketVentaTest, CantidadesEnLosDecimalesDeSuUnidad)
 
         EXPECT_EQ(Tramo(Lineas(), "B-12", 2).value(1).left(12), caso.esperada);
     }
+}
+
+// Three jars, a box of twelve and twelve pieces of a lot are 3 + 1 + 12 = 16 units in three
+// lines, as the sale screen counts them. The lot's line, stored without a unit of sale, prints
+// its base unit; its 244.30 for 12 pieces prints 20.358 each, since 12 x 20.358 = 244.296 gives
+// the amount back and 12 x 20.36 = 244.32 would not.
+TEST_F(TicketVentaTest, UnidadesUnidadDeCapaYPrecioQueDaElImporte)
+{
+    Configuracion();
+    Venta(1);
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, SubTotal, Total, "
+                "ClaveUnidad, ClaveUnidadBase, Baja) VALUES (1, 11, 3, 30, 30, 'FRA', 'FRA', 0), "
+                "(1, 12, 1, 120, 120, 'CJA', 'PZA', 0), (1, 11, 12, 244.30, 244.30, '', 'PZA', 0)");
+
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    const QStringList l = Lineas();
+    EXPECT_EQ(Tramo(l, "A-11", 4),
+        QStringList({ "A-11 Café molido                        ",
+            "       3 FRA        $ 10.00      $ 30.00", "B-12 Azúcar                             ",
+            "       1 CJA       $ 120.00     $ 120.00" }));
+    EXPECT_EQ(Tramo(l, "A-11", 6).value(5), "      12 PZA       $ 20.358     $ 244.30");
+    EXPECT_EQ(
+        Tramo(l, "     Cantidad", 1), QStringList { "     Cantidad de P.                   16" });
+}
+
+// 14,814.81 for 12 needs 1,234.5675 to give the amount back, twelve characters: the column of
+// eleven prints 1,234.568 rather than a price cut at its right.
+TEST_F(TicketVentaTest, PrecioQueNoCabeLlevaMenosDecimales)
+{
+    Configuracion();
+    Venta(1);
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, SubTotal, Total, "
+                "ClaveUnidad, Baja) VALUES (1, 12, 12, 14814.81, 14814.81, 'PZA', 0)");
+
+    CDGenerales::GenerarTicketVenta(1, false, {}, {});
+
+    EXPECT_EQ(Tramo(Lineas(), "B-12", 2).value(1), "      12 PZA    $ 1,234.568  $ 14,814.81");
 }
 
 TEST_F(TicketVentaTest, TodasLasLineasCanceladasCuentaCero)

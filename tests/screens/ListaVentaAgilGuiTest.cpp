@@ -72,6 +72,15 @@ TEST_F(ListaVentaAgilTest, NombresDelPrimerMosaicoLlevanCodigoLimpioEIndice)
     EXPECT_EQ(lista.LineaSeleccionadaAgil, 0);
 }
 
+// 12 x 20.36 = 244.32 would not give the line's 244.30 back; 12 x 20.358 = 244.296 does.
+TEST_F(ListaVentaAgilTest, ElPrecioMostradoPorLaCantidadDaElTotal)
+{
+    lista.CrearLineaProductoVentaAgil(Linea(9, 12, 244.30, "PZA"), Producto("A1"));
+
+    EXPECT_EQ(lista.EtiquetasCantidadPrecioAgil[0]->text(), "12.00 PZA X $20.358");
+    EXPECT_EQ(lista.EtiquetasTotalAgil[0]->text(), "$244.30");
+}
+
 TEST_F(ListaVentaAgilTest, LineaDadaDeBajaAgregaCopiaRojaDebajo)
 {
     TPedidoDetalle linea = Linea(8, 2, 116, "");

@@ -80,12 +80,11 @@ void GuardarPeriodo(const TDatosConfiguracion& d)
     if (d.IndicePeriodo == 0)
         return;
     const QDate hoy = Hoy();
-    QDate inicio = d.FechaInicial.date();
-    if (d.Periodo == QStringLiteral("Una Semana"))
-        inicio = hoy.addDays(-7);
-    else if (d.Periodo == QStringLiteral("Un Mes"))
-        inicio = hoy.addMonths(-1);
-    else if (inicio > hoy)
+    const QDate inicio
+        = InicioPeriodoSincronizacion(d.Periodo, QDateTime(hoy, QTime(0, 0)), d.FechaInicial)
+              .value_or(d.FechaInicial)
+              .date();
+    if (inicio > hoy)
         return;
     CDConfiguracion::EscribirPeriodoSincronizacion(inicio, hoy, d.Periodo);
 }

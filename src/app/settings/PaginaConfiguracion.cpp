@@ -53,8 +53,9 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
     rectGuardarConfigObligatorios->setFixedHeight(50);
     AplicarEstiloFondoPanel(rectGuardarConfigObligatorios);
     auto* franja = new QHBoxLayout(rectGuardarConfigObligatorios);
-    lblMensajeObligatoriosConfig = CrearControl<QLabel>(rectGuardarConfigObligatorios,
-        "lblMensajeObligatoriosConfig", QStringLiteral("Los siguientes campos son obligatorios:"));
+    // Empty until a save finds a required field missing.
+    lblMensajeObligatoriosConfig
+        = CrearControl<QLabel>(rectGuardarConfigObligatorios, "lblMensajeObligatoriosConfig");
     lblMensajeObligatoriosConfig->setWordWrap(true);
     spdbtnGuardarConfiguracionDentro = CrearControl<QPushButton>(rectGuardarConfigObligatorios,
         "spdbtnGuardarConfiguracionDentro", QStringLiteral("Guardar Configuración"));

@@ -143,7 +143,7 @@ void MostrarValidacion(const TValidacionConfiguracion& r)
 {
     TPaginaConfiguracion* p = Pagina();
     p->rectGuardarConfigObligatorios->setFixedHeight(r.Valido ? 50 : 100);
-    p->lblMensajeObligatoriosConfig->setText(r.Mensaje);
+    p->lblMensajeObligatoriosConfig->setText(r.TextoFranja());
     for (QLabel* marca : p->MarcasObligatorias)
         marca->setStyleSheet(r.MarcasEnRojo.contains(marca->objectName())
                 ? QStringLiteral("color: #FF0000;")
@@ -279,8 +279,11 @@ void ConectarPaginaConfiguracion(TPaginaConfiguracion* p)
     QObject::connect(p->cmbPeriodoSincronizacion, &QComboBox::currentTextChanged, p,
         [p](const QString& periodo) {
             p->deFechaInicial->setEnabled(periodo == QStringLiteral("Personalizado"));
-            if (!p->CargandoConfiguracion)
-                p->deFechaInicial->setDateTime(Ahora());
+            if (p->CargandoConfiguracion)
+                return;
+            const QDateTime ahora = Ahora();
+            if (const auto inicio = InicioPeriodoSincronizacion(periodo, ahora, ahora))
+                p->deFechaInicial->setDateTime(*inicio);
         });
     QObject::connect(p->chbxActivarDesactivarSincAuto, &QCheckBox::toggled, p,
         [p](bool marcado) { p->chbxActivarDesactivarSincAuto->setText(marcado ? "Si" : "No"); });

@@ -9,6 +9,18 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 
+std::optional<QDateTime> InicioPeriodoSincronizacion(
+    const QString& Periodo, const QDateTime& Ahora, const QDateTime& FechaInicial)
+{
+    if (Periodo == QStringLiteral("Seleccione.."))
+        return std::nullopt;
+    if (Periodo == QStringLiteral("Una Semana"))
+        return Ahora.addDays(-7);
+    if (Periodo == QStringLiteral("Un Mes"))
+        return Ahora.addMonths(-1);
+    return FechaInicial;
+}
+
 namespace CDConfiguracion {
 
 void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const QString& Periodo)
@@ -27,9 +39,10 @@ void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const 
 void PeriodoInicialSincronizacion()
 {
     const QDateTime ahora = Ahora();
-    GanchosConfiguracion().MostrarPeriodoInicial(ahora.addDays(-7));
+    const QDateTime inicio = *InicioPeriodoSincronizacion(QStringLiteral("Un Mes"), ahora, ahora);
+    GanchosConfiguracion().MostrarPeriodoInicial(inicio);
     EscribirPeriodoSincronizacion(
-        ahora.date().addDays(-7), ahora.date(), GanchosConfiguracion().PeriodoElegido());
+        inicio.date(), ahora.date(), GanchosConfiguracion().PeriodoElegido());
 }
 
 void ActualizarFechaInicioSincronizacion()

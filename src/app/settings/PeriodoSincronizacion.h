@@ -3,10 +3,18 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // The window of sales that the quick synchronisation takes, set by it before it calls
 // ActualizarFechaInicioSincronizacion.
 inline QDateTime InicioVentanaVentas;
 inline QDateTime FinVentanaVentas;
+
+// Where the synchronisation period `Periodo` starts when chosen at `Ahora`: seven days back for
+// "Una Semana", one month back for "Un Mes" (the same day, or the last of a shorter month: 31/03
+// goes to 29/02), `FechaInicial` for "Personalizado"; none for "Seleccione..".
+std::optional<QDateTime> InicioPeriodoSincronizacion(
+    const QString& Periodo, const QDateTime& Ahora, const QDateTime& FechaInicial);
 
 namespace CDConfiguracion {
 
@@ -14,8 +22,8 @@ namespace CDConfiguracion {
 // "dd/MM/yyyy", PeriodoSinc trimmed.
 void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const QString& Periodo);
 
-// The settings page's load: deFechaInicial goes to seven days ago, the period combo to "Un Mes",
-// and the user's row gets the seven days up to today with that period text.
+// The settings page's load: the period combo goes to "Un Mes", deFechaInicial to a month ago,
+// and the user's row gets that month up to today with that period text.
 void PeriodoInicialSincronizacion();
 
 // Stores the sales window with the page's period. For "Personalizado" the start is the page's

@@ -12,6 +12,8 @@ struct TValidacionConfiguracion {
     QString Mensaje = QStringLiteral("Los siguientes campos son obligatorios:");
     QStringList MarcasEnRojo;
     bool MarcoImpresionEnRojo = false;
+    // What the strip shows: the heading and the missing fields, nothing when none is missing.
+    QString TextoFranja() const { return Valido ? QString() : Mensaje; }
 };
 
 // The page's fourteen rules, in order, each appending its text to the strip. `Ahora` is the

@@ -351,6 +351,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     p->cbNumeroCaja->setCurrentIndex(0);
     EXPECT_EQ(p->edtSerieVentas->text() + p->edtFolioVentas->text(), "A1");
     EXPECT_EQ(p->lstbxMetodosPago->count(), 4); // cash, transfer, card and dollars
+    EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(), QString()) << "nothing checked yet";
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
     EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(),
         "Los siguientes campos son obligatorios:, Indique un método de impresión, Indique una "
@@ -360,6 +361,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     p->chbxTicketConf->setChecked(true);
     p->cbTipoFuenteTicket->setCurrentIndex(0);
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+    EXPECT_EQ(p->lblMensajeObligatoriosConfig->text(), QString()) << "nothing is missing";
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
     EXPECT_EQ(PaginaActual(), "tbitemMainPos");
     EXPECT_EQ(Filas("SELECT NumeroSucursal, NumeroCaja, TipoImpresion, ImpresoraTicket, Fuente, "

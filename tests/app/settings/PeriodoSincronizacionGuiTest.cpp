@@ -30,15 +30,48 @@ protected:
     ContestadorMensajes mensajes;
 };
 
-TEST_F(PeriodoSincronizacionGuiTest, LaCargaGuardaSieteDiasSoloParaElUsuario)
+// "Un Mes" on 10/05/2026 starts on 10/04/2026, not a week back.
+TEST_F(PeriodoSincronizacionGuiTest, LaCargaGuardaUnMesSoloParaElUsuario)
 {
     CDConfiguracion::PeriodoInicialSincronizacion();
 
     EXPECT_EQ(Pagina()->cmbPeriodoSincronizacion->currentText(), "Un Mes");
-    EXPECT_EQ(Pagina()->deFechaInicial->date(), QDate(2026, 5, 3));
+    EXPECT_EQ(Pagina()->deFechaInicial->date(), QDate(2026, 4, 10));
     EXPECT_EQ(bd.Filas(Periodos),
         QStringList(
-            { "ana|03/03/2026|04/03/2026|Una Semana", "juan|03/05/2026|10/05/2026|Un Mes" }));
+            { "ana|03/03/2026|04/03/2026|Una Semana", "juan|10/04/2026|10/05/2026|Un Mes" }));
+}
+
+// Choosing a period on the page shows where it starts: on 10/05/2026 a week back is 03/05, a
+// month back 10/04, a custom period starts today until it is changed; on 31/03/2024 a month back
+// is the last day of February, 29/02/2024.
+TEST_F(PeriodoSincronizacionGuiTest, ElegirUnPeriodoMuestraSuInicio)
+{
+    struct Caso {
+        const char* nombre;
+        QDateTime ahora;
+        const char* periodo;
+        QDate inicio;
+    };
+    const QDateTime mayo(QDate(2026, 5, 10), QTime(18, 0));
+    const Caso casos[] = {
+        { "UnaSemana", mayo, "Una Semana", QDate(2026, 5, 3) },
+        { "UnMes", mayo, "Un Mes", QDate(2026, 4, 10) },
+        { "Personalizado", mayo, "Personalizado", QDate(2026, 5, 10) },
+        { "UnMesDesdeElTreintaYUno", QDateTime(QDate(2024, 3, 31), QTime(10, 0)), "Un Mes",
+            QDate(2024, 2, 29) },
+    };
+    QComboBox* periodo = Pagina()->cmbPeriodoSincronizacion;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TRelojFijo hoy(caso.ahora);
+        periodo->setCurrentIndex(0);
+        Pagina()->deFechaInicial->setDate(QDate(2000, 1, 1));
+
+        periodo->setCurrentIndex(periodo->findText(caso.periodo));
+
+        EXPECT_EQ(Pagina()->deFechaInicial->date(), caso.inicio);
+    }
 }
 
 // The window is 01/05/2026 to 10/05/2026; the page shows `periodo` and the date `fecha`.
