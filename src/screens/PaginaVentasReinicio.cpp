@@ -231,11 +231,8 @@ void TPaginaVentas::PrepararPermisos(int IdUsuario)
 void TPaginaVentas::MostrarSerieFolio()
 {
     const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
-    // As stored: a held sale has already taken the register's folio it was given.
-    const TCaja caja = CDCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
-    const CDCajas::TParSerieFolio par
-        = CDCajas::ParSerieFolio(caja.IdCaja > 0 ? caja : CajaVentaActual,
-            CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
+    const CDCajas::TParSerieFolio par = CDCajas::ParSerieFolio(
+        CajaVentaActual, CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
     lblSerieVentaValor->setText(par.Serie);
     lblFolioVenta->setText(par.Folio);
 }

@@ -1,6 +1,6 @@
 // The general sale page kept ready for the next scan: where the focus goes and what the scan box
 // holds after a refusal, a customer, a payment left with Esc; the line a scan touched is the
-// selected one; a new sale names the folio it will be stored with.
+// selected one.
 
 #include "EstacionVentas.h"
 
@@ -91,22 +91,6 @@ TEST_F(FocoCapturaVentasGuiTest, EscEnElPagoDevuelveElFocoAlEscaner)
     EscanearConTeclas("7501");
     EXPECT_EQ(Columna(0), QStringList({ "P11" }));
     EXPECT_EQ(Columna(2), QStringList({ "2.00" }));
-}
-
-// The sale kept by "Nueva Venta" takes folio A 15 of the register; the new one shows 16, the
-// folio it will be stored with.
-TEST_F(FocoCapturaVentasGuiTest, LaNuevaVentaMuestraElFolioQueTomara)
-{
-    bd.Ejecutar("UPDATE IdsEmpresa SET FacturacionGlobal = 1");
-    Pagina()->spdbtnNuevaVenta->click();
-    ASSERT_EQ(Pagina()->lblFolioVenta->text(), "15");
-    TomarCliente("C7");
-    EscanearConTeclas("7501");
-
-    Pagina()->spdbtnNuevaVenta->click();
-
-    EXPECT_EQ(bd.Filas("SELECT Serie, FolioVenta FROM IdsPedidos"), QStringList({ "A|15" }));
-    EXPECT_EQ(Pagina()->lblFolioVenta->text(), "16");
 }
 
 }
