@@ -6,8 +6,6 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
-#include "sales/LineaVenta.h"
-#include "sales/ModeloDatosVenta.h"
 #include "screens/BasculaVentas.h"
 #include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
@@ -28,15 +26,6 @@ void VaciarCampos(std::initializer_list<QLineEdit*> campos)
     for (QLineEdit* campo : campos)
         if (!campo->text().isEmpty())
             campo->clear();
-}
-
-// The row a scan added or whose quantity it raised; -1 when none changed.
-int FilaCambiada(const ALineaVenta& Antes, const ALineaVenta& Despues)
-{
-    for (size_t i = 0; i < Despues.size(); ++i)
-        if (i >= Antes.size() || Antes[i].Detalle.Cantidad != Despues[i].Detalle.Cantidad)
-            return int(i);
-    return -1;
 }
 
 }
@@ -180,21 +169,18 @@ void TPaginaVentas::edtCodigoEscanerExit()
     if (codigo.isEmpty())
         return;
     lblErrorCodigoCaptura->clear();
-    const ALineaVenta antes = captura_->Modelo().Lineas();
     const TResultadoCaptura resultado = captura_->EntradaCodigo(codigo, Entrada());
     if (resultado.Accion == TAccionCaptura::ElegirProducto) {
         MostrarProductosMismoCodigoVenta(codigo, resultado.Candidatos);
         return;
     }
     Mostrar(resultado);
-    // A refused code goes, so that the next scan is not appended to it.
-    if (resultado.Accion == TAccionCaptura::Mensaje)
+    // A refused code goes, so that the next scan is not appended to it; without a customer it
+    // stays to be read once he is chosen.
+    if (resultado.Accion == TAccionCaptura::Mensaje && Entrada().HayCliente)
         edtCodigoEscaner->clear();
     if (resultado.Destino == TDestinoMensaje::ErrorCodigo)
         edtCodigoEscaner->setFocus();
-    // The line just scanned is the one the line actions (promotions, discount) work on.
-    if (const int fila = FilaCambiada(antes, captura_->Modelo().Lineas()); fila >= 0)
-        strgrdDatosVenta->selectRow(fila);
 }
 
 void TPaginaVentas::edtElementoABuscarExit()
