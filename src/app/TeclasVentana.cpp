@@ -3,6 +3,8 @@
 #include "app/Configuracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/FondoFlotante.h"
+#include "screens/AtajosMenu.h"
+#include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -35,7 +38,7 @@ bool TTeclasVentana::eventFilter(QObject* objeto, QEvent* evento)
     QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : ventana_;
     if (control != destino || control->window() != ventana_ || tecla->isAutoRepeat())
         return false;
-    if (tipo == QEvent::KeyPress && TeclaRapidaVentaAgil(*tecla))
+    if (tipo == QEvent::KeyPress && (TeclaRapidaVentaAgil(*tecla) || AtajoMenu(*tecla)))
         return true;
     if (tipo == QEvent::KeyPress)
         FormKeyDown(tecla->key());
@@ -51,6 +54,26 @@ bool TTeclasVentana::TeclaRapidaVentaAgil(const QKeyEvent& Tecla)
         || ventana_->TabControl1->currentWidget() != agil)
         return false;
     return agil->TeclaRapida(char('a' + (Tecla.key() - Qt::Key_A)));
+}
+
+bool TTeclasVentana::AtajoMenu(const QKeyEvent& Tecla)
+{
+    QTreeWidget* menu = ventana_->treViewMenu;
+    if (!menu || Tecla.modifiers() != Qt::ControlModifier || Tecla.key() < Qt::Key_A
+        || Tecla.key() > Qt::Key_Z || ModalAbierto() || !ventana_->TabControl1->isEnabled())
+        return false;
+    const char letra = char('a' + (Tecla.key() - Qt::Key_A));
+    const auto atajo = std::find_if(AtajosMenu().begin(), AtajosMenu().end(),
+        [letra](const TAtajoMenu& a) { return a.Letra == letra; });
+    if (atajo == AtajosMenu().end())
+        return false;
+    const QList<QTreeWidgetItem*> entradas = menu->findItems(
+        QString::fromUtf8(atajo->Entrada), Qt::MatchFixedString | Qt::MatchRecursive);
+    if (entradas.isEmpty())
+        return false;
+    // As a choice in the menu: its selection opens the entry.
+    menu->setCurrentItem(entradas.first());
+    return true;
 }
 
 bool TTeclasVentana::ModalAbierto() const
@@ -80,6 +103,12 @@ void TTeclasVentana::FormKeyDown(int Tecla)
     case Qt::Key_F8:
         if (ventas->trectImprimeRemisionTicket->isVisible())
             ventas->spdbtnImprimirRemision->click();
+        break;
+    case Qt::Key_Escape:
+        // The agile screen's key list is an overlay without focus of its own.
+        if (ventana_->TabControl1->currentWidget() == ventana_->tbiVentaAgil
+            && ventana_->tbiVentaAgil->recFondoAyudaVentaAgil->isVisible())
+            ventana_->tbiVentaAgil->spdbtnCerrarAyudaVentaAgilClick();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -613,6 +613,7 @@ void TfrmTovanel::MostrarModal(QWidget* panel, QWidget* primerCampo)
     // Inside the window whatever its size: a panel larger than the window shrinks to it.
     panel->resize(panel->size().boundedTo(size()));
     panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    focoModales_.AntesDeAbrir(panel);
     trectFondoFlotante->MostrarFondo();
     trectFondoFlotante->EstablecerHitTest(true);
     trectFondoFlotante->raise();
@@ -621,14 +622,17 @@ void TfrmTovanel::MostrarModal(QWidget* panel, QWidget* primerCampo)
     TabControl1->setEnabled(false);
     if (primerCampo)
         primerCampo->setFocus();
+    focoModales_.DespuesDeAbrir(panel);
 }
 
 void TfrmTovanel::OcultarModal(QWidget* panel)
 {
+    const bool sinDueno = focoModales_.SinDueno(panel);
     trectFondoFlotante->OcultarFondo();
     trectFondoFlotante->EstablecerHitTest(false);
     panel->hide();
     TabControl1->setEnabled(true);
+    focoModales_.Devolver(panel, sinDueno);
 }
 
 void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& mensaje)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "platform/ui/FocoModales.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <memory>
@@ -89,6 +90,7 @@ private:
 
     // Held from "Cancelar" on the busy overlay until no cancellable worker runs.
     std::unique_ptr<soap::TDetencionLlamadas> detencion_;
+    TFocoModales focoModales_;
     TCarga carga_;
     bool completa_ = false;
     QObject* entradaAnticipada_ = nullptr;

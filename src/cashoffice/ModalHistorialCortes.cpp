@@ -186,21 +186,30 @@ void TModalHistorialCortes::LlenarRejilla()
 void TModalHistorialCortes::spdbtnAceptarReimpresionCorteClick()
 {
     const QList<QTableWidgetItem*> marcadas = strgrdHistorialCortesCaja->selectedItems();
-    if (marcadas.isEmpty()) {
+    int fila = marcadas.isEmpty() ? -1 : marcadas.first()->row();
+    // The only cut listed needs no choosing.
+    if (fila < 0 && strgrdHistorialCortesCaja->rowCount() == 1)
+        fila = 0;
+    if (fila < 0) {
         ShowMessage("Indique un registro de corte de caja");
         return;
     }
     EscribirLogOperaciones("Se seleccionó y reimprimió un ticket de corte caja existente");
     spdbtnAceptarReimpresionCorte->setEnabled(false);
-    const int fila = marcadas.first()->row();
     const int idCorte = strgrdHistorialCortesCaja->item(fila, ColIdCorte)->text().toInt();
     GanchosCorteCaja().GenerarCorteCaja(idCorte, {}, 0);
     spdbtnAceptarReimpresionCorte->setEnabled(true);
+    Cerrar();
 }
 
 void TModalHistorialCortes::spdbtnCancelarReimpresionCorteClick()
 {
     EscribirLogOperaciones("Se cerró modal reimpresión de ticket corte en pantalla corte caja");
+    Cerrar();
+}
+
+void TModalHistorialCortes::Cerrar()
+{
     MostrarTeclas(true);
     trectCorteCajaFondo->hide();
     trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);

@@ -42,4 +42,6 @@ private:
     void CrearBotones();
     void LlenarRejilla();
     void MostrarTeclas(bool Visible);
+    // The dialog closed and the cut page's keys back.
+    void Cerrar();
 };

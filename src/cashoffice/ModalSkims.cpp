@@ -490,6 +490,12 @@ void TModalSkims::spdbtnCancelarDepositoClick()
 
 void TModalSkims::keyPressEvent(QKeyEvent* evento)
 {
+    // Esc cancels while cancelling is offered (not when the till must be opened).
+    if (evento->key() == Qt::Key_Escape) {
+        if (!layCancelarDeposito->isHidden())
+            spdbtnCancelarDepositoClick();
+        return;
+    }
     if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(evento);
         return;

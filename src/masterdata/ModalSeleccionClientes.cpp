@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +99,17 @@ void TModalSeleccionClientes::hideEvent(QHideEvent* Evento)
     QWidget::hideEvent(Evento);
     spdbtnCancelarClienteLista->show();
     btnFocusCancelarModalClientes->setEnabled(true);
+}
+
+void TModalSeleccionClientes::keyPressEvent(QKeyEvent* Evento)
+{
+    const bool enter = Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter;
+    if (Evento->key() == Qt::Key_Escape && !spdbtnCancelarClienteLista->isHidden())
+        spdbtnCancelarClienteLista->click();
+    else if (enter && strgrdClientes->hasFocus())
+        spdbtnAceptarClienteLista->click();
+    else
+        QWidget::keyPressEvent(Evento);
 }
 
 void TModalSeleccionClientes::Preparar(bool Cancelable)

@@ -13,6 +13,8 @@ class QTableWidget;
 class TModalSeleccionClientes : public QWidget {
 protected:
     void hideEvent(QHideEvent* Evento) override;
+    // Esc cancels while the choice may be cancelled; Enter on the grid takes its row.
+    void keyPressEvent(QKeyEvent* Evento) override;
 
 public:
     explicit TModalSeleccionClientes(QWidget* padre = nullptr);

@@ -133,8 +133,12 @@ void BuscarClientePorNumero()
         return;
     try {
         EscribirLogOperaciones("Se buscó cliente por No. Cliente");
-        if (TomarCliente(caja->edtClienteSeleccionado->text(), false))
+        if (TomarCliente(caja->edtClienteSeleccionado->text(), false)) {
+            // Taken with Enter: the next thing the cashier types is a product.
+            if (caja->edtClienteSeleccionado->hasFocus())
+                GanchosVentaCliente().EnfocarCaptura(false);
             return;
+        }
         NoEncontrado();
         Modal()->strgrdClientes->setRowCount(0);
         Modal()->strgrdClientes->clearSelection();

@@ -2,6 +2,7 @@
 
 #include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "screens/AtajosMenu.h"
 #include "screens/TeclasVentaAgil.h"
 
 #include <QEvent>
@@ -19,6 +20,25 @@ QPushButton* BotonAyuda(QWidget* padre, const QString& nombre, const QString& ac
     boton->setMinimumHeight(52);
     boton->setFocusPolicy(Qt::NoFocus);
     return boton;
+}
+
+// The side menu's entries with their keys, under the title "Menú".
+QGridLayout* ListaAtajosMenu(QWidget* padre)
+{
+    auto* rejilla = new QGridLayout;
+    auto* titulo = CrearControl<QLabel>(padre, "lblMenuAyudaVentaAgil");
+    titulo->setText(QStringLiteral("Menú"));
+    rejilla->addWidget(titulo, 0, 0, 1, 4);
+    int i = 0;
+    for (const TAtajoMenu& atajo : AtajosMenu()) {
+        auto* etiqueta = new QLabel(
+            QString::fromUtf8(atajo.Entrada) + QStringLiteral("\n") + TextoAtajoMenu(atajo), padre);
+        etiqueta->setObjectName(QStringLiteral("lblAtajoMenu%1").arg(i));
+        etiqueta->setAlignment(Qt::AlignCenter);
+        rejilla->addWidget(etiqueta, 1 + i / 4, i % 4);
+        ++i;
+    }
+    return rejilla;
 }
 
 } // namespace
@@ -57,11 +77,12 @@ TAyudaVentaAgil::TAyudaVentaAgil(QWidget* padre)
         rejilla->addWidget(boton, i / 4, i % 4);
         ++i;
     }
-    // Listed with its key but without an action.
+    // Listed with its key but without an action; Alt+Z is the customer change's.
     rejilla->addWidget(BotonAyuda(datos, QStringLiteral("btnAyudaBuscarPorCategoriasVentaAgil"),
-                           QStringLiteral("Buscar Por Categorías"), 'z'),
+                           QStringLiteral("Buscar Por Categorías"), 'k'),
         i / 4, i % 4);
     contenido->addLayout(rejilla);
+    contenido->addLayout(ListaAtajosMenu(datos));
 
     recCerrarAyudaVentaAgil = CrearControl<QWidget>(datos, "recCerrarAyudaVentaAgil");
     AplicarEstiloBotonGris(recCerrarAyudaVentaAgil);

@@ -63,6 +63,13 @@ void PonerFila(QTableWidget* rejilla, const QStringList& celdas, int columnaCant
     }
 }
 
+// A series row is taken when its mark is ticked, by a click or by Space.
+bool Marcada(const QTableWidget* rejilla, int fila)
+{
+    const QTableWidgetItem* marca = rejilla->item(fila, 0);
+    return marca && !marca->text().isEmpty() && marca->checkState() == Qt::Checked;
+}
+
 QString Celda(const QTableWidget* rejilla, int fila, int columna)
 {
     const QTableWidgetItem* celda = rejilla->item(fila, columna);
@@ -187,6 +194,12 @@ TModalCapasCaracteristicas::TModalCapasCaracteristicas(QWidget* padre)
         { strgrdCaracteristicas, strgrdCapas, btnFocusAceptarModalCapasCaracteristicas,
             btnFocusCancelarModalCapasCaracteristicas },
         2);
+    // The mark's text follows its tick, however it was ticked.
+    connect(strgrdCapas, &QTableWidget::itemChanged, this, [](QTableWidgetItem* marca) {
+        const QString texto = marca->checkState() == Qt::Checked ? "True" : "False";
+        if (marca->column() == 0 && !marca->text().isEmpty() && marca->text() != texto)
+            marca->setText(texto);
+    });
     connect(strgrdCapas, &QTableWidget::cellClicked, this,
         [this](int fila, int columna) { strgrdCapasSelectCell(fila, columna); });
 }
@@ -309,7 +322,7 @@ std::vector<TFilaSeleccion> TModalCapasCaracteristicas::Filas() const
     std::vector<TFilaSeleccion> filas;
     for (int f = 0; f < rejilla->rowCount(); ++f)
         filas.push_back({ Celda(rejilla, f, existencia).toDouble(),
-            Cantidad(Celda(rejilla, f, cantidad)), !car && Celda(rejilla, f, 0) == "True" });
+            Cantidad(Celda(rejilla, f, cantidad)), !car && Marcada(rejilla, f) });
     return filas;
 }
 
@@ -471,9 +484,7 @@ void TModalCapasCaracteristicas::strgrdCapasSelectCell(int Fila, int Columna)
     QTableWidgetItem* marca = strgrdCapas->item(Fila, 0);
     if (!ModoSerie() || Columna != 0 || !marca || marca->text().isEmpty())
         return;
-    const bool marcada = marca->text() != "True";
-    marca->setText(marcada ? "True" : "False");
-    marca->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+    marca->setCheckState(marca->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 void TModalCapasCaracteristicas::Cerrar(bool aceptado)

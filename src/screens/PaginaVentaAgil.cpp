@@ -53,7 +53,8 @@ QPushButton* BotonRedondo(
 
 } // namespace
 
-// Enter (key up) on the entry adds what was typed.
+// Enter (key up) on the entry adds what was typed; Enter pressed on the empty entry opens the
+// payment, as Alt+A does.
 class TFiltroEntradaAgil : public QObject {
 public:
     explicit TFiltroEntradaAgil(TPaginaVentaAgil* pagina)
@@ -65,11 +66,13 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::KeyRelease) {
-            const auto* tecla = static_cast<QKeyEvent*>(evento);
-            if (!tecla->isAutoRepeat())
-                pagina_->edtProductoVentaAgilKeyUp(tecla->key());
-        }
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (evento->type() == QEvent::KeyRelease && !tecla->isAutoRepeat())
+            pagina_->edtProductoVentaAgilKeyUp(tecla->key());
+        if (evento->type() == QEvent::KeyPress && !tecla->isAutoRepeat()
+            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
+            pagina_->TeclaRapida('a');
         return QObject::eventFilter(objeto, evento);
     }
 

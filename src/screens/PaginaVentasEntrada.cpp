@@ -175,6 +175,10 @@ void TPaginaVentas::edtCodigoEscanerExit()
         return;
     }
     Mostrar(resultado);
+    // A refused code goes, so that the next scan is not appended to it; without a customer it
+    // stays to be read once he is chosen.
+    if (resultado.Accion == TAccionCaptura::Mensaje && Entrada().HayCliente)
+        edtCodigoEscaner->clear();
     if (resultado.Destino == TDestinoMensaje::ErrorCodigo)
         edtCodigoEscaner->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
+#include "products/EstadoPaquete.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
@@ -59,7 +60,8 @@ TUnidadCaptura TPaginaVentas::UnidadDeEleccion(const TProducto& Producto) const
         return {};
     const QString elegida = UnidadManualElegida();
     const QString clave = elegida.isEmpty() ? Producto.ClaveUnidadVenta : elegida;
-    const double factor = CDConversionesUnidadesMedida::ObtenerFactorConversion(clave, Producto.Unidad);
+    const double factor
+        = CDConversionesUnidadesMedida::ObtenerFactorConversion(clave, Producto.Unidad);
     return { clave, factor > 0 ? factor : 1 };
 }
 
@@ -78,8 +80,7 @@ TGanchosCaptura TPaginaVentas::GanchosPagina()
     ganchos.MostrarCapas = [this](const QString& Codigo, double) {
         const TProducto p = ProductoDelCodigo(Codigo);
         return CDProductosCapas::TieneCapas(p)
-            && MostrarCapasProductoPorCodigo(
-                *recCapasCaracteristicas, Codigo, UnidadDeEleccion(p));
+            && MostrarCapasProductoPorCodigo(*recCapasCaracteristicas, Codigo, UnidadDeEleccion(p));
     };
     ganchos.MostrarCaracteristicas = [this](const QString& Codigo, double) {
         const TProducto p = ProductoDelCodigo(Codigo);
@@ -117,13 +118,19 @@ void TPaginaVentas::ConectarGanchos()
     eleccion->AgregarLineas = [this](const std::vector<TLineaElegida>& lineas) {
         return AgregarLineasElegidas(lineas);
     };
+    // The manual entry that asked for the choice is done with once its lines are added: the
+    // layers' lines before the modal closes, a package's after.
     eleccion->AgregarPaquete = [this] {
         CDPaquetes::AgregarPaqueteAVentaGeneral(Venta(), ContextoPaquete());
         captura_->IncorporarLineasPaquete();
         DespuesDeAgregar();
+        if (TabControl2->currentWidget() == tbitemManual)
+            CerrarEntradaManual();
     };
-    eleccion->AlCerrar = [this](bool) {
+    eleccion->AlCerrar = [this](bool aceptado) {
         edtCodigoEscaner->clear();
+        if (aceptado && PaqueteActual.IdPaquete < 1 && TabControl2->currentWidget() == tbitemManual)
+            CerrarEntradaManual();
         TeclasRapidasVentas(true);
         EnfocarCaptura();
     };

@@ -4,6 +4,7 @@
 #include "platform/ui/Controles.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 TPanelVentaAgil::TPanelVentaAgil(const TNombres& Nombres, const QString& Titulo, QSize Tamano)
 {
@@ -42,4 +43,16 @@ TPanelVentaAgil::TPanelVentaAgil(const TNombres& Nombres, const QString& Titulo,
     }
     columna->addLayout(botones);
     hide();
+}
+
+void TPanelVentaAgil::keyPressEvent(QKeyEvent* Evento)
+{
+    auto* boton = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter;
+    if (enter && boton && isAncestorOf(boton) && !Evento->isAutoRepeat())
+        boton->click();
+    else if (Evento->key() == Qt::Key_Escape && Cancelar && !Cancelar->isHidden())
+        Cancelar->click();
+    else
+        QFrame::keyPressEvent(Evento);
 }

@@ -24,4 +24,8 @@ public:
     QVBoxLayout* Contenido;
     QPushButton* Aceptar = nullptr;
     QPushButton* Cancelar = nullptr;
+
+protected:
+    // Enter presses the panel's button that has the focus; Esc presses "Cancelar".
+    void keyPressEvent(QKeyEvent* Evento) override;
 };

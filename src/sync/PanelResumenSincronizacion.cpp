@@ -4,9 +4,10 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +162,18 @@ void TPanelResumenSincronizacion::CrearFoco()
     InstalarCicloFoco(this,
         { edtFocusPrincipalModalResumenSincronizacion, btnFocusModalSincronizacionCompleta,
             btnFocusAceptarModalResumenSincronizacion, edtFocusModalResumenSincronizacion });
+}
+
+void TPanelResumenSincronizacion::keyPressEvent(QKeyEvent* Evento)
+{
+    auto* boton = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = Evento->key() == Qt::Key_Return || Evento->key() == Qt::Key_Enter;
+    if (Evento->isAutoRepeat() || (!enter && Evento->key() != Qt::Key_Escape))
+        QWidget::keyPressEvent(Evento);
+    else if (enter && boton && isAncestorOf(boton))
+        boton->click();
+    else
+        btnrecCancelaSincCompletaDif->click();
 }
 
 void TPanelResumenSincronizacion::MostrarCatalogos(

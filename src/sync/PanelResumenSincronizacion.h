@@ -36,6 +36,10 @@ public:
     QLineEdit* edtFocusPrincipalModalResumenSincronizacion;
     QLineEdit* edtFocusModalResumenSincronizacion;
 
+protected:
+    // Enter presses the focused button, else "Aceptar"; Esc presses "Aceptar", which closes.
+    void keyPressEvent(QKeyEvent* Evento) override;
+
 private:
     QWidget* CrearBoton(
         const char* marco, const char* boton, const QString& texto, QPushButton*& destino);

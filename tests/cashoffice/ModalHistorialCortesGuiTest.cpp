@@ -47,8 +47,9 @@ protected:
     }
 };
 
-// The manager opens manager mode on the page, reprints the noon cut found by its day, and the
-// spool gets the reprint after the cut's own ticket.
+// The manager opens manager mode on the page, reprints the noon cut found by its day (the only
+// row listed, taken without choosing it), the dialog closes and the spool gets the reprint after
+// the cut's own ticket.
 TEST_F(ModalHistorialCortesGuiTest, UnGerenteReimprimeElCorteDelDia)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
@@ -66,15 +67,13 @@ TEST_F(ModalHistorialCortesGuiTest, UnGerenteReimprimeElCorteDelDia)
         Columna(3).value(0), Columna(4).value(0), Columna(6).value(0) };
     EXPECT_EQ(
         fila, QStringList({ "05/03/2024", "juan", "Centro", "Caja Centro Norte", "$990.00", "1" }));
-    Modal()->strgrdHistorialCortesCaja->selectRow(0);
+    EXPECT_TRUE(Modal()->strgrdHistorialCortesCaja->selectedItems().isEmpty());
     Modal()->spdbtnAceptarReimpresionCorte->click();
 
     EXPECT_EQ(MemoFormato().Lines().value(0), "  *** REIMPRESIÓN ***  ");
     EXPECT_EQ(Spool().filter(".pdf"), QStringList({ "0001-pagina.pdf", "0003-pagina.pdf" }));
     EXPECT_TRUE(Modal()->spdbtnAceptarReimpresionCorte->isEnabled());
     EXPECT_EQ(mensajes.Textos(), QStringList { "Corte realizado correctamente." });
-
-    Modal()->spdbtnCancelarReimpresionCorte->click();
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(Pagina()->trectCorteCajaFondo->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
@@ -130,6 +129,24 @@ TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     ventana.hide();
+}
+
+// Two cuts listed and none chosen: the dialog asks for one and stays open, nothing printed.
+TEST_F(ModalHistorialCortesGuiTest, ConDosCortesPideElegirUno)
+{
+    bd.Ejecutar("INSERT INTO IdsCortesEncabezado (ID, FechaCorteRealizado, "
+                "FechaCorteRealizadoFormato, IdCaja, MontoTotalCorte, PagosCancelados) VALUES "
+                "(2, '2024-03-05 10:00:00', '05/03/2024 10:00:00', 3, 2, 0), "
+                "(3, '2024-03-05 18:00:00', '05/03/2024 18:00:00', 3, 3, 0)");
+    Pagina()->spdbtnMuestraModalReimpresion->click();
+    Consultar(QDate(2024, 3, 5), QDate(2024, 3, 5));
+    ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 2);
+
+    Modal()->spdbtnAceptarReimpresionCorte->click();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Indique un registro de corte de caja" });
+    EXPECT_FALSE(Modal()->isHidden());
+    EXPECT_TRUE(Spool().isEmpty());
 }
 
 TEST_F(ModalHistorialCortesGuiTest, AvisosSinRegistroOFechasInvertidas)

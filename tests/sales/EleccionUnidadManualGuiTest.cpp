@@ -55,7 +55,8 @@ protected:
 };
 
 // On the manual tab the cashier types the product, picks a unit and adds: the lot choice shows
-// the stock in that unit, and the line goes on the grid in it and takes its pieces.
+// the stock in that unit, and the line goes on the grid in it and takes its pieces; the manual
+// entry is then empty, its unit choice hidden, for the next product.
 TEST_P(EleccionUnidadManualGuiTest, LaEleccionUsaLaUnidadElegida)
 {
     const CasoUnidad& caso = GetParam();
@@ -83,6 +84,11 @@ TEST_P(EleccionUnidadManualGuiTest, LaEleccionUsaLaUnidadElegida)
     EXPECT_TRUE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
     EXPECT_EQ(Columna(2), QStringList { caso.columnaCantidad });
     EXPECT_EQ(bd.Filas("SELECT Existencia FROM IdsExistenciaCapas"), QStringList { caso.stock });
+    EXPECT_EQ(QStringList({ pagina->edtElementoABuscar->text(), pagina->edtCantidadProducto->text(),
+                  pagina->edtPrecioManual->text() }),
+        QStringList({ "", "", "" }));
+    EXPECT_TRUE(pagina->layUnidadMedidaProducto->isHidden());
+    EXPECT_EQ(pagina->lblClaveUnidadProducto->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -223,6 +223,32 @@ TEST_F(ModalCapasPrueba, SeriesSeMarcanYSoloLasMarcadasSeAgregan)
     EXPECT_EQ(QStringList({ "51|1", "52|0" }), StockCapas());
 }
 
+// By keyboard: Space on the mark of S-2 ticks it, Enter takes that series alone.
+TEST_F(ModalCapasPrueba, SerieMarcadaConEspacioSeAgrega)
+{
+    Articulo(8, 4);
+    Capa(51, 8, "S-1", "");
+    Capa(52, 8, "S-2", "");
+    StockCapa(51, 1);
+    StockCapa(52, 1);
+    ASSERT_TRUE(MostrarCapasProducto(modal, CDProductos::ObtenerProductoPorIdProducto(8)));
+    modal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    modal.strgrdCapas->setFocus();
+    modal.strgrdCapas->setCurrentCell(1, 0);
+
+    QTest::keyClick(modal.strgrdCapas, Qt::Key_Space);
+    EXPECT_EQ("True", modal.strgrdCapas->item(1, 0)->text());
+    QTest::keyClick(modal.strgrdCapas, Qt::Key_Return);
+
+    EXPECT_EQ(QStringList(), mensajes.Textos());
+    ASSERT_EQ(1u, agregadas.size());
+    ASSERT_EQ(1u, agregadas[0].size());
+    EXPECT_EQ("Serie: S-2", agregadas[0][0].Texto);
+    EXPECT_EQ(QStringList({ "51|1", "52|0" }), StockCapas());
+    EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
+}
+
 TEST_F(ModalCapasPrueba, VarianteSeRevisaSegunLaConfiguracion)
 {
     Configurar("True");

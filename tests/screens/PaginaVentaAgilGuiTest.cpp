@@ -1,6 +1,7 @@
 #include "EstacionVentaAgil.h"
 
 #include "masterdata/ModalSeleccionClientes.h"
+#include "screens/AtajosMenu.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSet>
 
 namespace {
@@ -124,6 +126,83 @@ TEST_F(PaginaVentaAgilGuiTest, AltMasLetraEjecutaSuAccion)
     // While an overlay is open the keys do nothing.
     QTest::keyClick(clientes->edtNumeroCliente, Qt::Key_Y, Qt::AltModifier);
     EXPECT_FALSE(Pagina()->recFondoAyudaVentaAgil->isVisible());
+}
+
+// Every key the help overlay lists is listed once: the agile actions with Alt, the side menu's
+// entries with Ctrl.
+TEST_F(PaginaVentaAgilGuiTest, LaAyudaListaCadaTeclaUnaVez)
+{
+    QStringList alt;
+    for (const QPushButton* boton : Pagina()->recFondoAyudaVentaAgil->findChildren<QPushButton*>())
+        if (boton->text().contains("\nAlt + "))
+            alt.append(boton->text().section("\n", 1));
+    EXPECT_EQ(alt.size(), 24);
+    EXPECT_EQ(QSet<QString>(alt.begin(), alt.end()).size(), alt.size());
+    EXPECT_TRUE(alt.contains("Alt + k"));
+
+    QStringList menu;
+    for (const QLabel* etiqueta : Pagina()->recFondoAyudaVentaAgil->findChildren<QLabel*>())
+        if (etiqueta->text().contains("\nCtrl + "))
+            menu.append(etiqueta->text());
+    EXPECT_EQ(menu.size(), int(AtajosMenu().size()));
+    EXPECT_TRUE(menu.contains("Nueva Venta\nCtrl + N"));
+    EXPECT_TRUE(menu.contains("Corte de Caja\nCtrl + T"));
+    QStringList teclas;
+    for (const QString& texto : menu)
+        teclas.append(texto.section("\n", 1));
+    EXPECT_EQ(QSet<QString>(teclas.begin(), teclas.end()).size(), teclas.size());
+}
+
+// Esc closes the key list and the customer search, each giving the focus back to the entry.
+TEST_F(PaginaVentaAgilGuiTest, EscCierraLaAyudaYLaBusquedaDeClientes)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit* entrada = Pagina()->edtProductoVentaAgil;
+    entrada->setFocus();
+
+    QTest::keyClick(entrada, Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(Pagina()->recFondoAyudaVentaAgil->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Pagina()->recFondoAyudaVentaAgil->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), entrada);
+
+    QTest::keyClick(entrada, Qt::Key_Z, Qt::AltModifier);
+    TModalSeleccionClientes* clientes = ventana.tbitemMainPos->trectSeleccionClientes;
+    ASSERT_TRUE(clientes->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(clientes->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), entrada);
+}
+
+// With a line on the sale, Enter on the empty entry opens the payment; the cancel question is
+// answered with Enter on its focused "Aceptar", and Esc leaves it without cancelling.
+TEST_F(PaginaVentaAgilGuiTest, EnterPagaYContestaLaCancelacion)
+{
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit* entrada = Pagina()->edtProductoVentaAgil;
+    entrada->setFocus();
+    Capturar("P11");
+    ASSERT_EQ(TextosLineas(), QStringList({ "recContainer1 $100.00" }));
+
+    QTest::keyClick(entrada, Qt::Key_Return);
+    EXPECT_TRUE(Pagina()->DrawerVisible());
+    EXPECT_EQ(Ventas(), QStringList({ "1|1|100|100" }));
+    Pagina()->CerrarDrawer();
+
+    QTest::keyClick(entrada, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(Pagina()->recFondoConfirmacion->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Pagina()->recFondoConfirmacion->isVisible());
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos"), QStringList({ "1" }));
+
+    QTest::keyClick(entrada, Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Pagina()->recFondoConfirmacion->Aceptar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Pagina()->recFondoConfirmacion->isVisible());
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos"), QStringList({ "3" }));
+    EXPECT_TRUE(Pagina()->lblVentaCancelada->isVisible());
 }
 
 TEST_F(PaginaVentaAgilGuiTest, CantidadAntesDelCodigoYCambiarClienteConVentaAbierta)

@@ -1,8 +1,8 @@
 #include "sync/PanelResumenSincronizacion.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/utilities/ReparacionCatalogos.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/ReparacionCatalogos.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
@@ -14,6 +14,7 @@
 
 #include "support/ImpresionQt.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,24 @@ TEST_F(PanelResumenSincronizacionTest, AceptarYSuGemeloCierranElResumen)
         ventana.MostrarModal(Panel(), Panel()->edtFocusPrincipalModalResumenSincronizacion);
         ASSERT_FALSE(ventana.TabControl1->isEnabled());
         boton->click();
+        EXPECT_TRUE(Panel()->isHidden());
+        EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    }
+    EXPECT_EQ(bd.LogOperaciones().count("Se cerró modal resumén de sincronización"), 2);
+}
+
+// Enter and Esc close the summary from its first focus edit, as "Aceptar" does.
+TEST_F(PanelResumenSincronizacionTest, EnterYEscCierranElResumen)
+{
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    for (Qt::Key tecla : { Qt::Key_Return, Qt::Key_Escape }) {
+        SCOPED_TRACE(tecla);
+        ventana.MostrarModal(Panel(), Panel()->edtFocusPrincipalModalResumenSincronizacion);
+        ASSERT_EQ(
+            QApplication::focusWidget(), Panel()->edtFocusPrincipalModalResumenSincronizacion);
+        QTest::keyClick(QApplication::focusWidget(), tecla);
         EXPECT_TRUE(Panel()->isHidden());
         EXPECT_TRUE(ventana.TabControl1->isEnabled());
     }

@@ -52,6 +52,17 @@ void IrAConfiguracion()
     });
 }
 
+// A user's first sign-in on the station: the settings page, freshly loaded, with the toolbar and
+// the menu of his permissions (its entries wait for the register's series and folio).
+void IrAConfiguracionPrimeraVez()
+{
+    CDConfiguracion::CargarConfiguracion();
+    EjecutarEnHiloPrincipal([] {
+        GanchosVentana().MostrarConfiguracion();
+        GanchosVentana().HabilitarMenu();
+    });
+}
+
 bool HayPermisosAcceso()
 {
     TConsulta consulta(DatosBrivalaVR(),
@@ -176,7 +187,7 @@ void ValidaConfiguracion()
 {
     const TConsulta fila = FilaUsuario("NumeroSucursal, IdVendedorAsociado");
     if (fila.IsEmpty() || fila.FieldByName("NumeroSucursal").AsString().isEmpty()) {
-        IrAConfiguracion();
+        IrAConfiguracionPrimeraVez();
         return;
     }
     try {

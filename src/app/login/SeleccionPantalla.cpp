@@ -31,6 +31,7 @@
 #include "masterdata/PaginaAltaClientes.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
@@ -144,6 +145,7 @@ namespace {
                 delete menu->takeTopLevelItem(i);
         }
         Mostrar(frmTovanel->tbiLogin2);
+        EnfocarInicioSesion();
         LNControl::ActualizarDatoVentasPendientesSincronizar();
     }
 
@@ -278,6 +280,18 @@ namespace {
         return true;
     }
 
+    // The box the cashier types into next on the page shown, unless a modal opened over it.
+    void EnfocarPagina(TfrmTovanel* v)
+    {
+        if (v->trectFondoFlotante->HitTest())
+            return;
+        QWidget* pagina = v->TabControl1->currentWidget();
+        if (pagina == v->tbitemMainPos)
+            v->tbitemMainPos->EnfocarCaptura();
+        else if (pagina == v->tbiVentaAgil)
+            v->tbiVentaAgil->edtProductoVentaAgil->setFocus();
+    }
+
     bool TieneSerieFolioVenta()
     {
         const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
@@ -302,10 +316,13 @@ void SeleccionPantalla()
         }
         if (ModoGerenteActivo)
             v->DialogosGerente->ReiniciarModoGerente();
-        if (Entrada(caption))
+        const bool reconocida = Entrada(caption);
+        if (reconocida)
             v->treViewMenu->clearSelection();
         v->MenuTovanel->hide();
         v->treViewMenu->expandAll();
+        if (reconocida)
+            EnfocarPagina(v);
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al generar el menú : " + MensajeDe(e);
         ShowMessage(texto);

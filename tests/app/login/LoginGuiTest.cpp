@@ -205,6 +205,12 @@ protected:
     std::unique_ptr<TfrmTovanel> ventana;
 };
 
+const QStringList MenuDemo
+    = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
+          "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
+          "Devoluciones: Nueva Devolución | Historial de Devoluciones",
+          "Catálogos: Nuevo Cliente | Catálogo de Clientes" };
+
 TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
 {
     AbrirVentana();
@@ -227,6 +233,11 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 1);
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    // The settings come with the toolbar and the menu of the user's permissions.
+    EXPECT_FALSE(ventana->trectToolbar->isHidden());
+    EXPECT_FALSE(ventana->lytElementosToolBar->isHidden());
+    EXPECT_TRUE(ventana->trectCubreMenu->isHidden());
+    EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_FALSE(ventana->rectFondoSincRapida->isVisible());
     EXPECT_FALSE(OperacionEnCurso);
     EXPECT_FALSE(LoginSinConexion);
@@ -647,12 +658,6 @@ TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
             QUrl("https://cuentas.tovanel.mx/registro") }));
 }
 
-const QStringList MenuDemo
-    = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
-          "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
-          "Devoluciones: Nueva Devolución | Historial de Devoluciones",
-          "Catálogos: Nuevo Cliente | Catálogo de Clientes" };
-
 TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
 {
     PrimerUsuarioEntraYSale();
@@ -680,6 +685,9 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     EXPECT_EQ(Filas("SELECT IdUsuario, COUNT(*) FROM IdsPermisosAcceso GROUP BY IdUsuario"),
         QStringList({ "10|17" }));
     EXPECT_EQ(Menu(), MenuDemo);
+    EXPECT_FALSE(ventana->trectToolbar->isHidden());
+    EXPECT_FALSE(ventana->lytElementosToolBar->isHidden());
+    EXPECT_TRUE(ventana->trectCubreMenu->isHidden());
     EXPECT_EQ(UsuarioSesion, "cajero@tovanel.mx");
 
     // The demo's operation permissions answer the checks of the sale and cash screens.

@@ -20,12 +20,14 @@
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -312,6 +314,81 @@ TEST_F(SeleccionPantallaTest, ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierr
     EXPECT_FALSE(ModoGerenteActivo);
     EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
     EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoNormal);
+}
+
+// The window shown and active, as a cashier has it, with the menu of these entries.
+class AtajosMenuTest : public SeleccionPantallaTest {
+protected:
+    void SetUp() override
+    {
+        SeleccionPantallaTest::SetUp();
+        ventana.MenuTovanel->hide();
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        for (const char* entrada : { "Historial de Ventas", "Corte de Caja", "Configuración",
+                 "Utilerías", "Catálogo de Clientes", "Cerrar Sesión" })
+            new QTreeWidgetItem(ventana.treViewMenu, { QString::fromUtf8(entrada) });
+        ventana.TabControl1->setCurrentWidget(ventana.tbiLogin2);
+        ventana.tbiLogin2->edtUsr->setFocus();
+    }
+
+    // Ctrl with the letter typed where the focus is.
+    void Pulsar(char letra)
+    {
+        QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+        QTest::keyClick(foco, Qt::Key(Qt::Key_A + (letra - 'a')), Qt::ControlModifier);
+    }
+};
+
+TEST_F(AtajosMenuTest, CadaTeclaAbreLaPaginaDeSuEntrada)
+{
+    const std::pair<char, QWidget*> casos[] = {
+        { 'h', ventana.tbitemBusquedaArticulos },
+        { 't', ventana.tbItemCorteCaja },
+        { 'o', ventana.tbitemConfPrincipal },
+        { 'u', ventana.tbItemUtilerias },
+        { 'l', ventana.tbItemAltaClientes },
+    };
+    for (const auto& [letra, pagina] : casos) {
+        SCOPED_TRACE(letra);
+        ventana.TabControl1->setCurrentWidget(ventana.tbiLogin2);
+        ventana.tbiLogin2->edtUsr->setFocus();
+        Pulsar(letra);
+        EXPECT_EQ(Pagina(), pagina);
+        EXPECT_TRUE(ventana.treViewMenu->selectedItems().isEmpty());
+    }
+    // The typed letter went nowhere else.
+    EXPECT_EQ(ventana.tbiLogin2->edtUsr->text(), "");
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+// Keys of entries the menu lacks (the user's permissions) and keys behind a dialog do nothing.
+TEST_F(AtajosMenuTest, SinLaEntradaOTrasUnDialogoNoHaceNada)
+{
+    Pulsar('d');
+    Pulsar('g');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+
+    QWidget* panel = ventana.tbitemMainPos->trectImprimeRemisionTicket;
+    ventana.MostrarModal(panel);
+    Pulsar('h');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    ventana.OcultarModal(panel);
+    Pulsar('h');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbitemBusquedaArticulos));
+}
+
+// Signing out with its key leaves the user box ready for the next cashier.
+TEST_F(AtajosMenuTest, CerrarSesionDejaElFocoEnElUsuario)
+{
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemConfPrincipal);
+    ventana.tbitemConfPrincipal->setFocus();
+
+    Pulsar('q');
+
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(QApplication::focusWidget(), ventana.tbiLogin2->edtUsr);
 }
 
 }

@@ -1,0 +1,157 @@
+// A day at the demo till driven from the keyboard: every step after the station is prepared is a
+// key typed where the focus is, and each one checks where the focus went.
+
+#include "RecorridoDemo.h"
+
+#include "sales/CapturaVenta.h"
+#include "sales/ModeloDatosVenta.h"
+#include "screens/ListaVentaAgil.h"
+
+#include <QApplication>
+
+namespace {
+
+class DiaConTeclasTest : public RecorridoDemoTest {
+protected:
+    QWidget* Foco() const { return QApplication::focusWidget(); }
+
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) const
+    {
+        QTest::keyClick(Foco() ? Foco() : ventana.get(), tecla, modificadores);
+    }
+
+    void Teclear(const QString& texto) const { QTest::keyClicks(Foco(), texto); }
+
+    // Tab (or Backtab) until the focus reaches `destino`; false when 40 presses do not.
+    bool TabularHasta(const QWidget* destino, Qt::Key tecla = Qt::Key_Tab) const
+    {
+        for (int i = 0; i < 40 && Foco() != destino; ++i)
+            Tecla(tecla);
+        return Foco() == destino;
+    }
+
+    // The menu entry of Ctrl + letra.
+    void Menu(char letra) const
+    {
+        Tecla(Qt::Key(Qt::Key_A + (letra - 'a')), Qt::ControlModifier);
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+    }
+
+    int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
+};
+
+TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
+{
+    Preparar();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    TPaginaVentas* p = ventana->tbitemMainPos;
+    // The till is open: the scan box waits.
+    ASSERT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // A customer: back to his box, his number and Enter; the focus comes back to the scan box.
+    QLineEdit* cliente = p->CajaClienteVenta->edtClienteSeleccionado;
+    ASSERT_TRUE(TabularHasta(cliente, Qt::Key_Backtab));
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Teclear("C002");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(cliente->text(), "C002");
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // A refused code goes from the box; the next scan is read alone.
+    Teclear("NO-EXISTE");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(p->lblErrorCodigoCaptura->text(), "No se encontró el producto");
+    EXPECT_EQ(p->edtCodigoEscaner->text(), "");
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+    Teclear("7501000000005");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(Lineas(), 1);
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // Esc on the payment, then a scan: the same product's line holds two.
+    Tecla(Qt::Key_F5);
+    TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
+    ASSERT_TRUE(pago->isVisible());
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(pago->isVisible());
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+    Teclear("7501000000005");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(Lineas(), 1);
+    EXPECT_EQ(p->Captura().Modelo().Lineas().at(0).Detalle.Cantidad, 2.0);
+
+    // Paid in cash from the keyboard: F5, Tab to the cash amount, the total and Enter.
+    const QString total = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
+    Tecla(Qt::Key_F5);
+    ASSERT_TRUE(pago->isVisible());
+    QLineEdit* efectivo = ImporteForma("Efectivo");
+    ASSERT_NE(efectivo, nullptr);
+    ASSERT_TRUE(TabularHasta(efectivo));
+    Teclear(total);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(pago->lblInformacionVentanaEjecutaVenta->text(), "Venta ejecutada correctamente");
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|2" }));
+
+    // "Nueva Venta" by its accelerator: an empty sale, the scan box waiting.
+    Tecla(Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // The skims' cash modal opens with its accelerator and Esc leaves it.
+    Tecla(Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(EsperarHasta([&] { return ventana->recDepositos->isVisible(); }));
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(ventana->recDepositos->isHidden());
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // The agile sale: its key, a product with its unit, Enter on the empty box pays, the cash
+    // amount and Enter.
+    Menu('g');
+    TPaginaVentaAgil* agil = ventana->tbiVentaAgil;
+    ASSERT_EQ(Pagina(), "tbiVentaAgil");
+    EXPECT_EQ(Foco(), agil->edtProductoVentaAgil);
+    Teclear("P0006");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(agil->Lineas().Cantidad(), 1);
+    EXPECT_EQ(Foco(), agil->edtProductoVentaAgil);
+    Tecla(Qt::Key_Return);
+    TModalPagoVentaAgil* pagoAgil = agil->ModalPagoVentaAgil;
+    ASSERT_TRUE(pagoAgil->isVisible());
+    ASSERT_TRUE(TabularHasta(pagoAgil->edtPagoEfectivoAgil));
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Teclear("100");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_FALSE(pagoAgil->isVisible()) << pagoAgil->lblMensajeModuloPagoAgil->text().toStdString();
+    EXPECT_EQ(Foco(), agil->edtProductoVentaAgil);
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|2", "A2|2" }));
+
+    // A return starts in its sale folio box.
+    Menu('d');
+    ASSERT_EQ(Pagina(), "tbDevoluciones");
+    EXPECT_EQ(Foco(), ventana->tbDevoluciones->edtFolioVentaDevolucion);
+
+    // The cut and the sales history open with their keys.
+    Menu('t');
+    EXPECT_EQ(Pagina(), "tbItemCorteCaja");
+    Menu('h');
+    EXPECT_EQ(Pagina(), "tbitemBusquedaArticulos");
+
+    // Signing out leaves the sign-in ready: the user kept, his password box waiting.
+    Menu('q');
+    EXPECT_EQ(Pagina(), "tbiLogin2");
+    EXPECT_EQ(ventana->tbiLogin2->edtUsr->text(), CuentaDemo::Usuario);
+    EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
+    EXPECT_EQ(Mensajes(), QStringList());
+}
+
+}
