@@ -57,9 +57,6 @@ template <class T> struct TAlmacenFilas {
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
-    // The rows are read from the answer one at a time as they are stored, never held all at
-    // once (the large catalogues); Preparar then gets no rows.
-    bool FilaPorFila = false;
 };
 
 // The update of a row's stored copy failed; thrown by a Guardar through Actualizando.
@@ -164,26 +161,26 @@ TResultadoDescarga GuardarPorPartes(
 
 }
 
-// The common download of a list answer whose element 0 is the status.
+// The common download of a list answer whose element 0 is the status. Its rows are read from
+// the answer one at a time as they are stored, in one transaction, never held all at once;
+// Preparar gets no rows.
 template <class T>
 TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
-    std::optional<soap::ListaPorPartes<T>> partes;
-    if (almacen.FilaPorFila)
-        partes.emplace();
+    soap::ListaPorPartes<T> partes;
     soap::RespuestaLista<T> respuesta;
     if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
         return {};
-    const bool porPartes = partes && partes->Tomada();
-    const std::size_t filas = porPartes ? partes->Filas() : respuesta.Filas().size();
+    const bool porPartes = partes.Tomada();
+    const std::size_t filas = porPartes ? partes.Filas() : respuesta.Filas().size();
     const bool usable = respuesta.Correcta() && (regla == TReglaRespuesta::Correcta || filas > 0);
     if (!usable) {
         DescargaCatalogo::Rechazar(
             d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
         return {};
     }
-    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, *partes, almacen)
+    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, partes, almacen)
                      : DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
 }
