@@ -57,6 +57,8 @@ template <class T> struct TAlmacenFilas {
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
+    // Preparar needs every row of the answer (a short list): the answer is read whole first.
+    bool FilasEnPreparar = false;
 };
 
 // The update of a row's stored copy failed; thrown by a Guardar through Actualizando.
@@ -163,24 +165,26 @@ TResultadoDescarga GuardarPorPartes(
 
 // The common download of a list answer whose element 0 is the status. Its rows are read from
 // the answer one at a time as they are stored, in one transaction, never held all at once;
-// Preparar gets no rows.
+// Preparar gets no rows unless the storage asks for them (FilasEnPreparar).
 template <class T>
 TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
-    soap::ListaPorPartes<T> partes;
+    std::optional<soap::ListaPorPartes<T>> partes;
+    if (!almacen.FilasEnPreparar)
+        partes.emplace();
     soap::RespuestaLista<T> respuesta;
     if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
         return {};
-    const bool porPartes = partes.Tomada();
-    const std::size_t filas = porPartes ? partes.Filas() : respuesta.Filas().size();
+    const bool porPartes = partes && partes->Tomada();
+    const std::size_t filas = porPartes ? partes->Filas() : respuesta.Filas().size();
     const bool usable = respuesta.Correcta() && (regla == TReglaRespuesta::Correcta || filas > 0);
     if (!usable) {
         DescargaCatalogo::Rechazar(
             d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
         return {};
     }
-    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, partes, almacen)
+    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, *partes, almacen)
                      : DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
 }
