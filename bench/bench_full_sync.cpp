@@ -1,5 +1,5 @@
-// A full synchronisation of 250,000 products and 20,000 customers served by the fake central
-// service (the demo account for every other catalogue) into a new encrypted database, beside the
+// A full synchronisation of 250,000 products with their tax lines (IVA on each, IEPS on every
+// other one: 375,000 lines) and 20,000 customers served by the fake central service (the demo account for every other catalogue) into a new encrypted database, beside the
 // bare limit measured in the same run: the same reply bytes parsed with pugixml alone plus the
 // same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
@@ -26,6 +26,7 @@
 #include "platform/soap/Ajustes.h"
 #include "services/Credenciales.h"
 #include "services/wsClientes.h"
+#include "services/wsComercial.h"
 #include "sync/CDControl.h"
 #include "sync/SincronizacionCompleta.h"
 
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
@@ -54,6 +56,7 @@ int clientes = Clientes;
 constexpr int Iteraciones = 3;
 const QString OperacionProductos = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
 const QString OperacionClientes = QStringLiteral("ObtenerClientesPorEmpresa");
+const QString OperacionImpuestos = QStringLiteral("ObtenerProductosImpuestosPorEmpresa");
 constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
 using Reloj = std::chrono::steady_clock;
 
@@ -94,12 +97,41 @@ QByteArray SobreClientes()
     return soap::SobreRespuesta(OperacionClientes, lista);
 }
 
+// IVA on every product, IEPS on every other one.
+int Impuestos()
+{
+    return productos + productos / 2;
+}
+
+QByteArray SobreImpuestos()
+{
+    std::vector<wsComercial::clProductoImpuestoComercial> lista;
+    lista.reserve(std::size_t(Impuestos()) + 1);
+    lista.emplace_back();
+    for (int i = 1; i <= productos; ++i)
+        for (const bool ieps : { false, true }) {
+            if (ieps && i % 2 == 1)
+                continue;
+            wsComercial::clProductoImpuestoComercial& t = lista.emplace_back();
+            t.IdProductoImpuesto = int(lista.size()) - 1;
+            t.IdProducto = i;
+            t.Tipo = QStringLiteral("Traslado");
+            t.Impuesto = ieps ? QStringLiteral("IEPS") : QStringLiteral("IVA");
+            t.TipoFactor = QStringLiteral("Tasa");
+            t.TasaOCuota = soap::Decimal(ieps ? 0.08 : 0.16);
+            t.Desglosar = QStringLiteral("Si");
+            t.AplicarEn = QStringLiteral("Venta");
+            t.Orden = ieps ? 2 : 1;
+        }
+    return soap::SobreRespuesta(OperacionImpuestos, lista);
+}
+
 struct TServidor {
     int Puerto = 0;
     qint64 MayorRespuesta = 0;
 };
 
-// The child: serves the demo account with the large product and customer answers, writes its
+// The child: serves the demo account with the large product, tax and customer answers, writes its
 // port and the largest answer's size to `salida`, and waits to be killed.
 [[noreturn]] void Servir(int salida)
 {
@@ -108,6 +140,7 @@ struct TServidor {
     const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
     const QByteArray respuestaClientes = SobreClientes();
     central.ResponderXml("wsComercial.asmx", OperacionProductos, respuestaProductos);
+    central.ResponderXml("wsComercial.asmx", OperacionImpuestos, SobreImpuestos());
     central.ResponderXml("wsClientes.asmx", OperacionClientes, respuestaClientes);
     const TServidor servidor { central.Puerto(),
         std::max(respuestaProductos.size(), respuestaClientes.size()) };
@@ -169,10 +202,12 @@ void SincronizacionCompleta(benchmark::State& state)
         state.PauseTiming();
         const int guardados = Contar("IdsArticulos");
         const int clientesGuardados = Contar("IdsClientes");
+        const int impuestosGuardados = Contar("idsProductosImpuestos");
         DatosBrivalaVR().Cerrar();
-        if (ErrorDescarga || guardados != productos || clientesGuardados != clientes) {
-            std::fprintf(stderr, "productos: %d, clientes: %d\n%s\n", guardados, clientesGuardados,
-                LeerLogExcepciones().constData());
+        if (ErrorDescarga || guardados != productos || clientesGuardados != clientes
+            || impuestosGuardados != Impuestos()) {
+            std::fprintf(stderr, "productos: %d, impuestos: %d, clientes: %d\n%s\n", guardados,
+                impuestosGuardados, clientesGuardados, LeerLogExcepciones().constData());
             state.SkipWithError("la sincronización no guardó todo");
             break;
         }
@@ -209,15 +244,22 @@ const std::pair<const char*, const char*> ColumnasClientes[] = { { "ID", "IdClie
     { "ClaveUsoCFDI", "ClaveUsoCFDI" }, { "ClaveFormaPago", "ClaveFormaPago" },
     { "ClaveMetodoPago", "ClaveMetodoPago" } };
 
-QByteArray InsercionClientes()
+// The columns the tax download writes, from the element of the same row.
+const std::pair<const char*, const char*> ColumnasImpuestos[] = {
+    { "IDProductoImpuesto", "IdProductoImpuesto" }, { "IDProducto", "IdProducto" },
+    { "Tipo", "Tipo" }, { "Impuesto", "Impuesto" }, { "TipoFactor", "TipoFactor" },
+    { "TasaOCuota", "TasaOCuota" }, { "Desglosar", "Desglosar" }, { "AplicarEn", "AplicarEn" },
+    { "Orden", "Orden" } };
+
+QByteArray Insercion(const char* tabla, std::span<const std::pair<const char*, const char*>> columnas)
 {
-    QByteArray columnas;
+    QByteArray nombres;
     QByteArray parametros;
-    for (const auto& [columna, elemento] : ColumnasClientes) {
-        columnas += QByteArray(columnas.isEmpty() ? "" : ", ") + columna;
+    for (const auto& [columna, elemento] : columnas) {
+        nombres += QByteArray(nombres.isEmpty() ? "" : ", ") + columna;
         parametros += parametros.isEmpty() ? "?" : ", ?";
     }
-    return "INSERT INTO IdsClientes (" + columnas + ") VALUES (" + parametros + ")";
+    return "INSERT INTO " + QByteArray(tabla) + " (" + nombres + ") VALUES (" + parametros + ")";
 }
 
 // The data rows of a list answer: the children of the result element after the status one.
@@ -233,12 +275,35 @@ sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
     return s;
 }
 
-// The bare limit: both answers parsed with pugixml, one prepared statement per table, one
+// Every data row of `respuesta` parsed with pugixml and inserted with `insercion`, each column
+// bound from its element's text; the rows inserted.
+int InsertarFilas(sqlite3* db, sqlite3_stmt* insercion, const QByteArray& respuesta,
+    std::span<const std::pair<const char*, const char*>> columnas)
+{
+    pugi::xml_document documento;
+    documento.load_buffer(respuesta.constData(), std::size_t(respuesta.size()), OpcionesAnalisis);
+    int filas = 0;
+    int indice = 0;
+    for (pugi::xml_node c = Lista(documento).first_child(); c; c = c.next_sibling()) {
+        if (indice++ == 0)
+            continue;
+        int posicion = 1;
+        for (const auto& [columna, elemento] : columnas)
+            EnlazarTexto(insercion, posicion++, c.child_value(elemento));
+        Verificar(db, sqlite3_step(insercion), SQLITE_DONE);
+        sqlite3_reset(insercion);
+        ++filas;
+    }
+    return filas;
+}
+
+// The bare limit: the three answers parsed with pugixml, one prepared statement per table, one
 // transaction on a new encrypted file with the program's schema.
 void LimiteDirecto(benchmark::State& state)
 {
     const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
     const QByteArray respuestaClientes = SobreClientes();
+    const QByteArray respuestaImpuestos = SobreImpuestos();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -252,7 +317,8 @@ void LimiteDirecto(benchmark::State& state)
         for (const char* indice : IndicesLocales())
             Verificar(db, sqlite3_exec(db, indice, nullptr, nullptr, nullptr));
         sqlite3_stmt* producto = Preparar(db, InsercionProductos());
-        sqlite3_stmt* cliente = Preparar(db, InsercionClientes());
+        sqlite3_stmt* cliente = Preparar(db, Insercion("IdsClientes", ColumnasClientes));
+        sqlite3_stmt* impuesto = Preparar(db, Insercion("idsProductosImpuestos", ColumnasImpuestos));
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 
@@ -272,30 +338,17 @@ void LimiteDirecto(benchmark::State& state)
                 ++filas;
             }
         }
-        {
-            pugi::xml_document documento;
-            documento.load_buffer(respuestaClientes.constData(),
-                std::size_t(respuestaClientes.size()), OpcionesAnalisis);
-            int indice = 0;
-            for (pugi::xml_node c = Lista(documento).first_child(); c; c = c.next_sibling()) {
-                if (indice++ == 0)
-                    continue;
-                int posicion = 1;
-                for (const auto& [columna, elemento] : ColumnasClientes)
-                    EnlazarTexto(cliente, posicion++, c.child_value(elemento));
-                Verificar(db, sqlite3_step(cliente), SQLITE_DONE);
-                sqlite3_reset(cliente);
-                ++filas;
-            }
-        }
+        filas += InsertarFilas(db, impuesto, respuestaImpuestos, ColumnasImpuestos);
+        filas += InsertarFilas(db, cliente, respuestaClientes, ColumnasClientes);
         Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
 
         tiemposLimite.push_back(std::chrono::duration<double>(Reloj::now() - inicio).count());
         state.PauseTiming();
         sqlite3_finalize(producto);
         sqlite3_finalize(cliente);
+        sqlite3_finalize(impuesto);
         sqlite3_close(db);
-        if (filas != productos + clientes) {
+        if (filas != productos + Impuestos() + clientes) {
             state.SkipWithError("el análisis no trajo todas las filas");
             break;
         }
@@ -351,8 +404,9 @@ TMedida Medir(int total, const TServidor& servidor)
         { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
         soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
     std::printf(
-        "answers: %d products, %d customers; largest %.1f MB; peak memory before: %.1f MB\n",
-        productos, clientes, servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
+        "answers: %d products, %d tax lines, %d customers; largest %.1f MB; peak memory before: "
+        "%.1f MB\n",
+        productos, Impuestos(), clientes, servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
     CorrerBenchmarks();
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
     std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
@@ -401,7 +455,7 @@ int main(int argc, char** argv)
         const TMedida grande = Medir(Productos * factor, servidorGrande);
         kill(hijoGrande, SIGKILL);
         waitpid(hijoGrande, nullptr, 0);
-        const double filas = Productos + Clientes;
+        const double filas = Productos + Productos + Productos / 2 + Clientes;
         ImprimirCrecimiento("products", "s", { Productos, filas, base.Sincronizacion },
             { Productos * factor, filas * factor, grande.Sincronizacion });
         std::printf("peak memory growth: %.2f x\n",

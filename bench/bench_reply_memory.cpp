@@ -1,80 +1,96 @@
-// The memory a hostile update-check reply can take: the program's update check against a fake
-// central service (in a child process) that answers with well-formed replies of the default
-// size limit and past it. Each reply is a different shape: many small elements, one long text,
-// and a body past the limit. After each, the peak resident memory (VmHWM) of this process is
-// printed with the line the check logged; the last line compares the peak with the bound that
+// The memory a hostile reply can take: the program's update check and its product download (as
+// the first sign-in's synchronisation runs it) against a fake central service (in a child
+// process) that answers each with hostile replies in turn: deep nesting, one huge text node, a
+// tag that never closes, 512 MiB of tiny elements and a reply that switches encoding. After each,
+// the peak resident memory (VmHWM, started over before each) of this process is printed with the
+// line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
 #include "PicoMemoria.h"
+#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/EsquemaLocal.h"
 #include "app/utilities/LNUtilerias.h"
 #include "fakes/FakeCentral.h"
+#include "platform/db/Conexion.h"
+#include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/soap/Ajustes.h"
+#include "products/CDProductos.h"
+#include "services/Credenciales.h"
+#include "services/wsComercial.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-const QString Endpoint = QStringLiteral("wsSeguridad.asmx");
-const QString Operacion = QStringLiteral("ConsultarActualizacionDesconectado");
 constexpr double CotaMB = 300;
+constexpr qint64 MiB = qint64(1) << 20;
 
-QByteArray Sobre(const QByteArray& resultado)
+struct Operacion {
+    const char* endpoint;
+    const char* nombre;
+};
+const Operacion Actualizacion { "wsSeguridad.asmx", "ConsultarActualizacionDesconectado" };
+const Operacion Productos { "wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa" };
+
+QByteArray Sobre(const Operacion& op, const QByteArray& resultado)
 {
+    const QByteArray nombre(op.nombre);
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<ConsultarActualizacionDesconectadoResponse xmlns=\"http://tempuri.org/\">"
-           "<ConsultarActualizacionDesconectadoResult>"
-        + resultado
-        + "</ConsultarActualizacionDesconectadoResult>"
-          "</ConsultarActualizacionDesconectadoResponse></soap:Body></soap:Envelope>";
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><"
+        + nombre + "Response xmlns=\"http://tempuri.org/\"><" + nombre + "Result>" + resultado
+        + "</" + nombre + "Result></" + nombre + "Response></soap:Body></soap:Envelope>";
 }
 
-// A well-formed reply of about `bytes` bytes: elements the reader skips, or one long address.
-QByteArray Respuesta(qint64 bytes, bool elementos)
-{
-    const qint64 relleno = bytes - Sobre({}).size() - 64;
-    if (!elementos)
-        return Sobre("<UrlDescarga>https://" + QByteArray(relleno, 'x') + "</UrlDescarga>");
-    return Sobre(QByteArray("<z/>").repeated(relleno / 4));
-}
-
+// The result's content of each hostile reply, about `bytes` long.
 struct Caso {
     const char* nombre;
     qint64 bytes;
-    bool elementos;
+    QByteArray (*contenido)(qint64 bytes);
 };
 
 const Caso casos[] = {
-    { "just under the limit, 4-byte elements", soap::LimiteRespuestaPredeterminado - 4096, true },
-    { "just under the limit, one long text", soap::LimiteRespuestaPredeterminado - 4096, false },
-    { "256 MiB of 4-byte elements", qint64(256) << 20, true },
+    { "deep nesting", 100 * MiB, [](qint64 b) { return QByteArray("<a>").repeated(b / 3); } },
+    { "one huge text node", soap::LimiteRespuestaPredeterminado - 4096,
+        [](qint64 b) { return "<UrlDescarga>" + QByteArray(b, 'x') + "</UrlDescarga>"; } },
+    { "a tag that never closes", 100 * MiB,
+        [](qint64 b) { return "<UrlDescarga a=\"1\" " + QByteArray(b, 'x'); } },
+    { "512 MiB of tiny elements", soap::LimiteRespuestaPredeterminado - 4096,
+        [](qint64 b) { return QByteArray("<z/>").repeated(b / 4); } },
+    { "a switch of encoding", 100 * MiB,
+        [](qint64 b) { return "<UrlDescarga>" + QByteArray("Caf\xE9 ").repeated(b / 5); } },
 };
+constexpr int Casos = int(sizeof casos / sizeof casos[0]);
 
-// The child: answers the update check with each case's reply in turn, writes its port to
-// `salida` and waits to be killed.
+// The child: answers both operations with each case's reply in turn (the tax list with its
+// status row alone), writes its port to `salida` and waits to be killed.
 [[noreturn]] void Servir(int salida)
 {
     FakeCentral central;
-    std::vector<QByteArray> respuestas;
-    for (const Caso& caso : casos)
-        respuestas.push_back(Respuesta(caso.bytes, caso.elementos));
-    std::size_t siguiente = 0;
-    central.Manejar(Endpoint, Operacion, [&](const PeticionRecibida&) {
-        RespuestaFake r;
-        if (siguiente < respuestas.size())
-            r.cuerpo = std::move(respuestas[siguiente++]);
-        return r;
-    });
+    for (const Operacion* op : { &Actualizacion, &Productos }) {
+        auto siguiente = std::make_shared<int>(0);
+        central.Manejar(op->endpoint, op->nombre, [op, siguiente](const PeticionRecibida&) {
+            RespuestaFake r;
+            const int i = (*siguiente)++;
+            if (i < Casos) {
+                const Caso& caso = casos[i];
+                r.cuerpo = Sobre(*op, caso.contenido(caso.bytes));
+            }
+            return r;
+        });
+    }
+    central.Responder("wsComercial.asmx", "ObtenerProductosImpuestosPorEmpresa",
+        std::vector { wsComercial::clProductoImpuestoComercial() });
     const int puerto = central.Puerto();
     if (write(salida, &puerto, sizeof puerto) != sizeof puerto)
         _exit(1);
@@ -95,6 +111,17 @@ QByteArray UltimaLinea(const QString& archivo)
         return {};
     const QList<QByteArray> lineas = log.readAll().trimmed().split('\n');
     return lineas.isEmpty() ? QByteArray() : lineas.last().left(240);
+}
+
+void AbrirBaseDatos(const QTemporaryDir& carpeta)
+{
+    MotorBaseDatos = 1;
+    DatosBrivalaVR().Abrir(
+        AbridorSQLCipher({ carpeta.filePath("hostil.s3db"), "aes-128", "36092" }));
+    for (const TTablaLocal& tabla : TablasLocales())
+        DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
+    DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
+    IdEmpresaActual = 1;
 }
 
 }
@@ -121,21 +148,32 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     EstablecerCarpetaPrograma(carpeta.path());
-    soap::EstablecerDireccionBase(
-        soap::Base::WSDL, FakeCentral::DireccionBase(soap::Base::WSDL, puerto));
+    for (const soap::Base base : { soap::Base::WSDL, soap::Base::WSDLIdentidades })
+        soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, puerto));
+    EstablecerCredencialesServicio({ "cuenta", "usuario", "clave" });
+    AbrirBaseDatos(carpeta);
     std::printf("reply limit %.0f MB, reading budget %.0f MB\n",
-        double(soap::LimiteRespuesta()) / (1 << 20),
-        double(soap::PresupuestoLectura()) / (1 << 20));
+        double(soap::LimiteRespuesta()) / MiB, double(soap::PresupuestoLectura()) / MiB);
     std::printf("at start: peak %.1f MB\n", PicoMemoriaMB());
-    for (const Caso& caso : casos) {
-        LNUtilerias::ValidarActualizacionDesconectado("2.0");
-        std::printf("%s (%.1f MB): peak %.1f MB; logged: %s\n", caso.nombre,
-            double(caso.bytes) / (1 << 20), PicoMemoriaMB(),
+    double pico = PicoMemoriaMB();
+    const auto medir = [&](const Caso& caso, const char* donde, const auto& ejecutar) {
+        const bool reiniciado = ReiniciarPicoMemoria();
+        ejecutar();
+        const double ahora = PicoMemoriaMB();
+        pico = std::max(pico, ahora);
+        std::printf("%s, %s (%.1f MB): peak %.1f MB%s; logged: %s\n", donde, caso.nombre,
+            double(caso.bytes) / MiB, ahora, reiniciado ? "" : " (not started over)",
             UltimaLinea(ArchivoLogExcepciones).constData());
+        std::fflush(stdout);
+    };
+    for (const Caso& caso : casos) {
+        medir(caso, "update check",
+            [] { LNUtilerias::ValidarActualizacionDesconectado("2.0"); });
+        medir(caso, "product download",
+            [] { CDProductos::InsertarDatosProductos(true, {}); });
     }
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
-    const double pico = PicoMemoriaMB();
-    std::printf("peak memory: %.1f MB, bound: %.0f MB, ratio: %.2f\n", pico, CotaMB, pico / CotaMB);
+    std::printf("largest peak: %.1f MB, bound: %.0f MB, ratio: %.2f\n", pico, CotaMB, pico / CotaMB);
     return 0;
 }

@@ -153,7 +153,6 @@ void InsertarDatosClientes(bool Completa, const QDateTime& FechaHoraModificacion
     const TDescargaCatalogo textos = TextosClientes(Completa);
     auto insercion = std::make_shared<TInsercionClientes>(true);
     TAlmacenFilas<clCliente> almacen;
-    almacen.FilaPorFila = true;
     almacen.Guardar = [Completa, insercion](const clCliente& cliente) {
         if (!Completa)
             BorrarCliente(cliente.IdCliente);
@@ -188,7 +187,6 @@ void ActualizarClientes(int IdEmpresa)
         borrado.ExecSQL();
     };
     auto insercion = std::make_shared<TInsercionClientes>(false);
-    almacen.FilaPorFila = true;
     almacen.Guardar = [insercion](const clCliente& cliente) {
         if (SeGuarda(cliente))
             insercion->Insertar(cliente);

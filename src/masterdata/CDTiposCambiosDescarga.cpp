@@ -143,6 +143,7 @@ void ActualizarTiposCambio()
     const QDateTime fin(ahora.date(), ahora.time(), Qt::UTC);
     TAlmacenFilas<EWTipoCambio> almacen;
     almacen.Preparar = &ApartarCapturados;
+    almacen.FilasEnPreparar = true;
     almacen.Guardar = &GuardarTipoCambio;
     almacen.Describir = &DescribirTipoCambio;
     DescargarLista<EWTipoCambio>(

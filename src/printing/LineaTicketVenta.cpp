@@ -61,26 +61,38 @@ void AgregarLineaVenta(
         Sangrado(memo, observaciones);
 }
 
+namespace {
+
+    constexpr int LineasMaximasTexto = 50;
+
+}
+
 QStringList PartirEnPalabras(const QString& Texto, int Ancho)
 {
     QStringList lineas;
     QString actual;
-    for (QString palabra : Texto.split(u' ', Qt::SkipEmptyParts)) {
+    const auto agregar = [&](const QString& linea) {
+        if (lineas.size() < LineasMaximasTexto)
+            lineas.append(linea);
+    };
+    for (const QStringView palabra : qTokenize(Texto, u' ', Qt::SkipEmptyParts)) {
+        if (lineas.size() >= LineasMaximasTexto)
+            break;
         if (!actual.isEmpty() && actual.size() + 1 + palabra.size() <= Ancho) {
             actual += u' ';
             actual += palabra;
             continue;
         }
         if (!actual.isEmpty())
-            lineas.append(actual);
-        while (palabra.size() > Ancho) {
-            lineas.append(palabra.left(Ancho));
-            palabra = palabra.mid(Ancho);
-        }
-        actual = palabra;
+            agregar(actual);
+        qsizetype inicio = 0;
+        for (; palabra.size() - inicio > Ancho && lineas.size() < LineasMaximasTexto;
+             inicio += Ancho)
+            agregar(palabra.mid(inicio, Ancho).toString());
+        actual = palabra.mid(inicio).toString();
     }
     if (!actual.isEmpty())
-        lineas.append(actual);
+        agregar(actual);
     return lineas;
 }
 

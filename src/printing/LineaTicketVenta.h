@@ -33,7 +33,8 @@ void AgregarLineaVenta(
     TMemoFormato& memo, const TConfiguracionTicket& cfg, const TLineaTicketVenta& linea);
 
 // `Texto` in lines of at most `Ancho` columns broken between words; a word longer than a line
-// is cut.
+// is cut. At most 50 lines: the rest of a text longer than that is left out, so that a ticket
+// stays bounded whatever the data.
 QStringList PartirEnPalabras(const QString& Texto, int Ancho = 40);
 
 // `Cantidad` rounded to `Decimales` places without trailing zeros: 1.0 -> "1", 0.5 -> "0.5".

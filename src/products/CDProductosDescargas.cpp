@@ -121,7 +121,6 @@ namespace {
         };
         auto estado = std::make_shared<Estado>();
         TAlmacenFilas<clProductoComercial> almacen;
-        almacen.FilaPorFila = true;
         almacen.Preparar = [estado, preparar](std::span<const clProductoComercial>) {
             if (preparar)
                 preparar();

@@ -2,6 +2,7 @@
 
 #include "app/AvanceDescarga.h"
 #include "app/Logs.h"
+#include "app/LogsRed.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
@@ -25,7 +26,7 @@ std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<voi
 void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
 {
     if (!d.ErrorEstado.isEmpty())
-        EscribirLogExcepciones(d.ErrorEstado + Estado);
+        EscribirLogExcepciones(d.ErrorEstado + TextoRedParaLog(Estado));
     MarcarErrorDescarga();
     if (PorEstado && d.MostrarEstado)
         ShowMessage(Estado);
@@ -33,7 +34,7 @@ void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
 
 void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje)
 {
-    EscribirLogExcepciones(d.ErrorLlamada + Mensaje);
+    EscribirLogExcepciones(d.ErrorLlamada + TextoRedParaLog(Mensaje));
     MarcarErrorDescarga();
 }
 
@@ -64,10 +65,12 @@ bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
             guardar();
     } catch (const EActualizacion& e) {
         const QString prefijo = d.ErrorActualizacion.isEmpty() ? d.ErrorFila : d.ErrorActualizacion;
-        EscribirLogExcepciones(prefijo + describir() + ": " + QString::fromStdString(e.what()));
+        EscribirLogExcepciones(prefijo + TextoRedParaLog(describir()) + ": "
+            + TextoRedParaLog(QString::fromStdString(e.what())));
         guardada = false;
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(d.ErrorFila + describir() + ": " + MensajeDe(e));
+        EscribirLogExcepciones(
+            d.ErrorFila + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(MensajeDe(e)));
         guardada = false;
     }
     if (!d.Tabla.isEmpty())

@@ -57,9 +57,8 @@ template <class T> struct TAlmacenFilas {
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
-    // The rows are read from the answer one at a time as they are stored, never held all at
-    // once (the large catalogues); Preparar then gets no rows.
-    bool FilaPorFila = false;
+    // Preparar needs every row of the answer (a short list): the answer is read whole first.
+    bool FilasEnPreparar = false;
 };
 
 // The update of a row's stored copy failed; thrown by a Guardar through Actualizando.
@@ -164,14 +163,16 @@ TResultadoDescarga GuardarPorPartes(
 
 }
 
-// The common download of a list answer whose element 0 is the status.
+// The common download of a list answer whose element 0 is the status. Its rows are read from
+// the answer one at a time as they are stored, in one transaction, never held all at once;
+// Preparar gets no rows unless the storage asks for them (FilasEnPreparar).
 template <class T>
 TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
     std::optional<soap::ListaPorPartes<T>> partes;
-    if (almacen.FilaPorFila)
+    if (!almacen.FilasEnPreparar)
         partes.emplace();
     soap::RespuestaLista<T> respuesta;
     if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))

@@ -67,8 +67,8 @@ protected:
         TReglaRespuesta regla = TReglaRespuesta::ConFilas, const TDescargaCatalogo& textos = Textos)
     {
         TAlmacenFilas<clVendedor> almacen;
-        almacen.Preparar = [this](std::span<const clVendedor> filas) {
-            preparadas = int(filas.size());
+        almacen.Preparar = [this](std::span<const clVendedor>) {
+            ++preparadas;
             TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL();
         };
         almacen.Guardar = [](const clVendedor& v) {
@@ -97,7 +97,7 @@ protected:
         return bd.Filas("SELECT IdVendedorServidor, NombreUsuario FROM IdsVendedores ORDER BY 1");
     }
 
-    int preparadas = -1;
+    int preparadas = 0; // runs of Preparar
 };
 
 TEST_F(DescargaCatalogoTest, UnaRespuestaUsableReemplazaLasFilasYMuestraElAvance)
@@ -108,7 +108,7 @@ TEST_F(DescargaCatalogoTest, UnaRespuestaUsableReemplazaLasFilasYMuestraElAvance
 
     EXPECT_TRUE(r.SinFallas());
     EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "8|luis" }));
-    EXPECT_EQ(preparadas, 2);
+    EXPECT_EQ(preparadas, 1);
     EXPECT_FALSE(ErrorDescarga);
     QCoreApplication::processEvents();
     EXPECT_EQ(ventana.lblMensajeSinc->text(), "Sincronizando Vendedores");
@@ -143,7 +143,7 @@ TEST_P(DescargaInutilizableTest, NoTocaLaTablaYMarcaElError)
 
     EXPECT_FALSE(r.Usable);
     EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
-    EXPECT_EQ(preparadas, -1);
+    EXPECT_EQ(preparadas, 0);
     EXPECT_TRUE(ErrorDescarga);
     EXPECT_TRUE(bd.LogExcepciones().contains(GetParam().log)) << bd.LogExcepciones().toStdString();
 }
@@ -171,7 +171,7 @@ TEST_F(DescargaCatalogoTest, SinExigirFilasUnaListaVaciaVaciaLaTabla)
     const TResultadoDescarga r = Descargar(TReglaRespuesta::Correcta);
 
     EXPECT_TRUE(r.SinFallas());
-    EXPECT_EQ(preparadas, 0);
+    EXPECT_EQ(preparadas, 1);
     EXPECT_EQ(Vendedores(), QStringList());
     EXPECT_FALSE(ErrorDescarga);
 }

@@ -4,6 +4,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
+#include "app/LogsRed.h"
 #include "platform/rtl/Errores.h"
 #include "platform/soap/Ajustes.h"
 #include "platform/ui/HiloPrincipal.h"
@@ -70,11 +71,11 @@ void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
     try {
         respuesta = wsSeguridad::GetwsSeguridadSoap().ConsultarActualizacionDesconectado(Version);
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(ErrorActualizacion + MensajeDe(e));
+        EscribirLogExcepciones(ErrorActualizacion + TextoRedParaLog(MensajeDe(e)));
         return;
     }
     if (!respuesta.Actualizar) {
-        EscribirLogExcepciones(ErrorActualizacion + respuesta.UrlDescarga);
+        EscribirLogExcepciones(ErrorActualizacion + TextoRedParaLog(respuesta.UrlDescarga));
         return;
     }
     if (respuesta.UrlDescarga.isEmpty())

@@ -41,11 +41,13 @@ const QByteArray& TCuerpoPorBloques::Bloque(std::size_t indice) const
 {
     if (indice == comprimidos_.size())
         return abierto_;
-    if (enCache_ != indice) {
-        cache_ = qUncompress(comprimidos_[indice]);
-        enCache_ = indice;
-    }
-    return cache_;
+    for (int i = 0; i < 2; ++i)
+        if (enCache_[i] == indice)
+            return cache_[i];
+    ultimo_ ^= 1;
+    cache_[ultimo_] = qUncompress(comprimidos_[indice]);
+    enCache_[ultimo_] = indice;
+    return cache_[ultimo_];
 }
 
 QByteArray TCuerpoPorBloques::Copia(qsizetype inicio, qsizetype fin) const
@@ -63,11 +65,4 @@ QByteArray TCuerpoPorBloques::Copia(qsizetype inicio, qsizetype fin) const
     }
     return copia;
 }
-
-void TCuerpoPorBloques::Recorrer(const std::function<void(const QByteArray&)>& leer) const
-{
-    for (std::size_t i = 0; i <= comprimidos_.size(); ++i)
-        leer(Bloque(i));
-}
-
 }

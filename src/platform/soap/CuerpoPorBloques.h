@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <functional>
 #include <vector>
 
 namespace soap {
@@ -22,17 +21,18 @@ public:
     // Bytes [inicio, fin) of the body.
     QByteArray Copia(qsizetype inicio, qsizetype fin) const;
     QByteArray Todo() const { return Copia(0, tamano_); }
-    // Each block's bytes in order.
-    void Recorrer(const std::function<void(const QByteArray&)>& leer) const;
-
-private:
+    // The blocks in order: Bloque(i) for i below Bloques().
+    std::size_t Bloques() const { return comprimidos_.size() + 1; }
     const QByteArray& Bloque(std::size_t indice) const;
 
+private:
     std::vector<QByteArray> comprimidos_;
     QByteArray abierto_; // the last block, not yet full, kept as it came
     qsizetype tamano_ = 0;
-    mutable std::size_t enCache_ = std::size_t(-1);
-    mutable QByteArray cache_;
+    // The two blocks unpacked last: an item that runs across a block's end reads both.
+    mutable std::size_t enCache_[2] = { std::size_t(-1), std::size_t(-1) };
+    mutable QByteArray cache_[2];
+    mutable int ultimo_ = 0;
 };
 
 }

@@ -1,24 +1,41 @@
 #pragma once
 
+#include "platform/soap/AnalizadorSobre.h"
 #include "platform/soap/CuerpoPorBloques.h"
 #include "platform/soap/Descriptor.h"
 
+#include <deque>
 #include <optional>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include <QByteArray>
 
 namespace soap {
 
+// The items of a list result, found again in a kept reply one after another: a second pass of
+// the reply's analysis over its blocks, holding the ranges of one block's items at most.
+class TCursorItems {
+public:
+    TCursorItems(const TCuerpoPorBloques& cuerpo, const QByteArray& respuesta,
+        const QByteArray& resultado);
+    TRango Siguiente();
+
+private:
+    const TCuerpoPorBloques& cuerpo_;
+    TAnalizadorSobre analizador_;
+    std::deque<TRango> listos_;
+    std::size_t bloque_ = 0;
+};
+
+// Reads list item `indice` (the element at `rango` of the reply) into `objeto`; a conversion
+// error names `resultado`, the result element.
+void LeerItem(const TCuerpoPorBloques& cuerpo, TRango rango, TCodificacion codificacion,
+    const Clase& clase, void* objeto, std::size_t indice, const QByteArray& resultado);
+
 // A list answer read one item at a time. While one is alive, the next list answer of its item
 // class that this thread reads through Llamar is not turned into a whole vector: the result
-// gets element 0 (the status) only, and the data rows stay here as the reply's bytes, kept
-// compressed as they arrived (TCuerpoPorBloques), each read when asked for. Memory stays a
-// fraction of the reply's size however long the list. A reply of
-// another shape (a fault, a nil or missing result, a declared encoding other than UTF-8 ...)
-// is read whole, as usual, and nothing is kept here.
+// gets element 0 (the status) only, and the data rows stay here in the reply's bytes, kept
+// compressed as they arrived (TCuerpoPorBloques), each read when asked for. Memory stays the
+// compressed reply and one item however long the list.
 class LecturaPorPartes {
 public:
     explicit LecturaPorPartes(const Clase& clase);
@@ -29,16 +46,16 @@ public:
     // An answer's data rows are kept here.
     bool Tomada() const { return tomada_; }
     // The data rows kept (element 0 not counted).
-    std::size_t Filas() const { return items_.empty() ? 0 : items_.size() - 1; }
+    std::size_t Filas() const { return items_ == 0 ? 0 : items_ - 1; }
 
     // The reader armed on this thread for lists of `clase`, if any.
     static LecturaPorPartes* Armada(const Clase& clase);
-    // Keeps the reply and its items' byte ranges (element 0 first); `resultado` names the
-    // result element in conversion messages.
-    void Tomar(TCuerpoPorBloques cuerpo, std::vector<std::pair<qsizetype, qsizetype>> items,
-        QByteArray resultado);
+    // Keeps the reply with `items` list elements (element 0 first); `respuesta` and `resultado`
+    // name its response and result elements.
+    void Tomar(TCuerpoPorBloques cuerpo, std::size_t items, TCodificacion codificacion,
+        QByteArray respuesta, QByteArray resultado);
     // Reads list element `indice` (0 is the status element) into `objeto`; a conversion error
-    // reads as it would in a whole read.
+    // reads as it would in a whole read. Fastest in order.
     void LeerElemento(std::size_t indice, void* objeto);
 
 private:
@@ -46,9 +63,12 @@ private:
     LecturaPorPartes* anterior_;
     bool tomada_ = false;
     TCuerpoPorBloques cuerpo_;
-    std::vector<std::pair<qsizetype, qsizetype>> items_;
+    std::size_t items_ = 0;
+    TCodificacion codificacion_ = TCodificacion::Utf8;
+    QByteArray respuesta_;
     QByteArray resultado_;
-    QByteArray copia_;
+    std::optional<TCursorItems> cursor_;
+    std::size_t siguiente_ = 0; // the element the cursor gives next
 };
 
 template <class T> class ListaPorPartes : public LecturaPorPartes {
@@ -65,18 +85,5 @@ public:
         return valor;
     }
 };
-
-// Where the list items of a SOAP reply lie: the content of <resultado> (first such child of
-// <respuesta>, the first element of the envelope's Body) and each item's byte range. Nothing
-// when the reply is not laid out so plainly (the whole read then decides).
-struct TPartesLista {
-    qsizetype inicio = -1; // first byte of the result's content
-    qsizetype fin = -1; // its end tag
-    std::vector<std::pair<qsizetype, qsizetype>> items;
-};
-std::optional<TPartesLista> SepararLista(
-    std::string_view cuerpo, std::string_view respuesta, std::string_view resultado);
-std::optional<TPartesLista> SepararLista(
-    const TCuerpoPorBloques& cuerpo, std::string_view respuesta, std::string_view resultado);
 
 }

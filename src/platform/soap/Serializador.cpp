@@ -319,26 +319,33 @@ void LeerXml(QByteArray xml, Ref valor)
 
 void LeerDocumento(QByteArray xml, const std::function<void(NodoXml)>& leer)
 {
-    LeerEnSitio(xml.data(), std::size_t(xml.size()), leer);
+    LeerEnSitio(xml.data(), std::size_t(xml.size()), TCodificacion::Utf8, leer);
 }
 
-qint64 CostoLectura(std::string_view xml)
+qint64 CostoLectura(std::string_view xml, TCodificacion codificacion)
 {
-    // pugixml's node and attribute records on a 64-bit build.
-    constexpr qint64 BytesNodo = 64;
-    constexpr qint64 BytesAtributo = 40;
     qint64 nodos = 0;
     qint64 atributos = 0;
     for (const char c : xml) {
         nodos += c == '<';
         atributos += c == '=';
     }
-    return nodos * BytesNodo + atributos * BytesAtributo + 2 * qint64(xml.size());
+    return CostoLectura(nodos, atributos, qint64(xml.size()), codificacion);
 }
 
-void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml)>& leer)
+qint64 CostoLectura(qint64 elementos, qint64 atributos, qint64 bytes, TCodificacion codificacion)
 {
-    const qint64 costo = CostoLectura(std::string_view(xml, tamano));
+    // pugixml's node and attribute records on a 64-bit build.
+    constexpr qint64 BytesNodo = 64;
+    constexpr qint64 BytesAtributo = 40;
+    const qint64 porByte = codificacion == TCodificacion::Latin1 ? 5 : 3;
+    return 2 * elementos * BytesNodo + atributos * BytesAtributo + porByte * bytes;
+}
+
+void LeerEnSitio(char* xml, std::size_t tamano, TCodificacion codificacion,
+    const std::function<void(NodoXml)>& leer)
+{
+    const qint64 costo = CostoLectura(std::string_view(xml, tamano), codificacion);
     const qint64 presupuesto = PresupuestoLectura();
     if (costo > presupuesto)
         throw ERespuestaExcesiva(
@@ -348,7 +355,8 @@ void LeerEnSitio(char* xml, std::size_t tamano, const std::function<void(NodoXml
                 .arg(double(presupuesto) / (1024 * 1024), 0, 'f', 1));
     pugi::xml_document documento;
     const pugi::xml_parse_result resultado
-        = documento.load_buffer_inplace(xml, tamano, OpcionesAnalisis);
+        = documento.load_buffer_inplace(xml, tamano, OpcionesAnalisis,
+            codificacion == TCodificacion::Latin1 ? pugi::encoding_latin1 : pugi::encoding_utf8);
     if (!resultado || !documento.document_element())
         throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de nivel "
                                                 "superior (%1, posición %2)")

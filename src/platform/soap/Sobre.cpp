@@ -4,10 +4,9 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Serializador.h"
+#include "platform/soap/RespuestaSoap.h"
 #include "platform/soap/SinResultado.h"
 
-#include <optional>
-#include <string_view>
 #include <utility>
 
 namespace soap {
@@ -27,62 +26,57 @@ namespace {
             + nombre + '>';
     }
 
-    void LeerCuerpo(NodoXml sobre, const QString& operacion, Ref resultado)
+    // The fault's code and text.
+    [[noreturn]] void LeerFallo(const TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e)
     {
-        if (NombreLocal(sobre) != u"Envelope")
-            throw ERespuestaIlegible(
-                QStringLiteral("El documento XML debe tener un elemento de nivel superior "
-                               "Envelope; llegó <%1>")
-                    .arg(NombreLocal(sobre)));
-        const NodoXml cuerpo = Elemento(sobre, "Body");
-        const NodoXml contenido = cuerpo.interno ? PrimerElemento(cuerpo) : NodoXml {};
-        const QString esperado = operacion + QStringLiteral("Response");
-        if (!contenido.interno)
-            throw EConversion(QStringLiteral("La respuesta no trae <%1>").arg(esperado));
-        if (NombreLocal(contenido) == u"Fault") {
-            const NodoXml codigo = Elemento(contenido, "faultcode");
-            const NodoXml texto = Elemento(contenido, "faultstring");
-            throw EFalloSoap(codigo.interno ? Texto(codigo) : QString(),
-                texto.interno ? Texto(texto) : QString());
-        }
-        if (NombreLocal(contenido) != esperado)
-            throw EConversion(QStringLiteral("Se esperaba <%1> y llegó <%2>")
-                                  .arg(esperado, NombreLocal(contenido)));
-        const QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
-        const NodoXml valor = Elemento(contenido, nombreResultado.constData());
-        if (!valor.interno || EsNulo(valor)) {
-            if (EsOpcional(resultado.forma->tipo))
-                return;
-            throw ESinResultado(QStringLiteral("La respuesta no trae <%1>")
-                                    .arg(QString::fromUtf8(nombreResultado)));
-        }
-        try {
-            LeerContenido(valor, resultado);
-        } catch (const EConversion& e) {
-            throw EConversion(
-                QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(e)));
-        }
+        QByteArray fallo = cuerpo.Copia(e.rangoPrincipal.inicio, e.rangoPrincipal.fin);
+        QString codigo, texto;
+        LeerEnSitio(
+            fallo.data(), std::size_t(fallo.size()), e.codificacion, [&](NodoXml contenido) {
+                const NodoXml c = Elemento(contenido, "faultcode");
+                const NodoXml t = Elemento(contenido, "faultstring");
+                codigo = c.interno ? Texto(c) : QString();
+                texto = t.interno ? Texto(t) : QString();
+            });
+        throw EFalloSoap(codigo, texto);
     }
 
-    // The envelope without the list's items is read as a whole reply would be; element 0 goes
-    // to the result and the other items stay with `partes`.
-    bool LeerPorPartes(TCuerpoPorBloques& cuerpo, const QString& operacion, Ref resultado,
-        LecturaPorPartes& partes)
+    // A result other than a list, read whole.
+    void LeerValor(const TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e, Ref resultado)
     {
-        QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
-        std::optional<TPartesLista> lista
-            = SepararLista(cuerpo, (operacion + QStringLiteral("Response")).toUtf8().toStdString(),
-                nombreResultado.toStdString());
-        if (!lista)
-            return false;
-        LeerDocumento(cuerpo.Copia(0, lista->inicio) + cuerpo.Copia(lista->fin, cuerpo.Tamano()),
-            [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
-        const bool conElementos = !lista->items.empty();
-        partes.Tomar(std::move(cuerpo), std::move(lista->items), std::move(nombreResultado));
-        if (conElementos)
-            partes.LeerElemento(0, resultado.forma->contenedor->agregar(resultado.valor));
-        return true;
+        QByteArray valor = cuerpo.Copia(e.rangoResultado.inicio, e.rangoResultado.fin);
+        LeerEnSitio(valor.data(), std::size_t(valor.size()), e.codificacion,
+            [&](NodoXml elemento) { LeerContenido(elemento, resultado); });
     }
+
+    // A list result item by item: into the armed LecturaPorPartes (element 0 only to the
+    // result), or whole into the result when its items fit the reading budget.
+    void LeerLista(TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e,
+        const QString& operacion, const QByteArray& nombreResultado, Ref resultado)
+    {
+        const Forma& forma = *resultado.forma;
+        const Clase& clase = forma.clase();
+        const QByteArray nombreRespuesta = (operacion + QStringLiteral("Response")).toUtf8();
+        if (LecturaPorPartes* partes = LecturaPorPartes::Armada(clase)) {
+            partes->Tomar(
+                std::move(cuerpo), e.items, e.codificacion, nombreRespuesta, nombreResultado);
+            if (e.items > 0)
+                partes->LeerElemento(0, forma.contenedor->agregar(resultado.valor));
+            return;
+        }
+        // Short items of a large class would otherwise grow far past the reply's own cost.
+        if (qint64(e.items) * qint64(forma.contenedor->bytesElemento) > PresupuestoLectura())
+            throw ERespuestaExcesiva(
+                QStringLiteral("La lista de %1 elementos <%2> es demasiado grande para leerla")
+                    .arg(e.items)
+                    .arg(QLatin1String(clase.nombre)));
+        forma.contenedor->reservar(resultado.valor, e.items);
+        TCursorItems cursor(cuerpo, nombreRespuesta, nombreResultado);
+        for (std::size_t i = 0; i < e.items; ++i)
+            LeerItem(cuerpo, cursor.Siguiente(), e.codificacion, clase,
+                forma.contenedor->agregar(resultado.valor), i, nombreResultado);
+    }
+
 
 }
 
@@ -111,29 +105,40 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto)
 
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado)
 {
-    if (SeLeePorPartes(resultado)) {
-        TCuerpoPorBloques bloques(cuerpo);
-        cuerpo.clear();
-        LeerSobreRespuesta(std::move(bloques), operacion, resultado);
+    TRespuestaSoap recibida(operacion, resultado.forma->tipo == Tipo::Lista);
+    recibida.Agregar(cuerpo.constData(), cuerpo.size());
+    cuerpo.clear();
+    LeerSobreRespuesta(recibida, operacion, resultado);
+}
+
+void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref resultado)
+{
+    const TEstructuraSobre e = recibida.Terminar();
+    const QString esperado = operacion + QStringLiteral("Response");
+    if (!e.cuerpo || e.principal.isEmpty())
+        throw EConversion(QStringLiteral("La respuesta no trae <%1>").arg(esperado));
+    if (e.principal == u"Fault")
+        LeerFallo(recibida.Cuerpo(), e);
+    if (e.principal != esperado)
+        throw EConversion(
+            QStringLiteral("Se esperaba <%1> y llegó <%2>").arg(esperado, e.principal));
+    const QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
+    if (!e.resultado || e.resultadoNulo) {
+        if (EsOpcional(resultado.forma->tipo))
+            return;
+        throw ESinResultado(QStringLiteral("La respuesta no trae <%1>")
+                                .arg(QString::fromUtf8(nombreResultado)));
+    }
+    if (resultado.forma->tipo == Tipo::Lista) {
+        LeerLista(recibida.Cuerpo(), e, operacion, nombreResultado, resultado);
         return;
     }
-    LeerDocumento(
-        std::move(cuerpo), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
-}
-
-void LeerSobreRespuesta(TCuerpoPorBloques cuerpo, const QString& operacion, Ref resultado)
-{
-    if (SeLeePorPartes(resultado)
-        && LeerPorPartes(
-            cuerpo, operacion, resultado, *LecturaPorPartes::Armada(resultado.forma->clase())))
-        return;
-    LeerDocumento(cuerpo.Todo(), [&](NodoXml sobre) { LeerCuerpo(sobre, operacion, resultado); });
-}
-
-bool SeLeePorPartes(Ref resultado)
-{
-    return resultado.forma->tipo == Tipo::Lista
-        && LecturaPorPartes::Armada(resultado.forma->clase()) != nullptr;
+    try {
+        LeerValor(recibida.Cuerpo(), e, resultado);
+    } catch (const EConversion& ex) {
+        throw EConversion(
+            QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(ex)));
+    }
 }
 
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/soap/CuerpoPorBloques.h"
 #include "platform/soap/Descriptor.h"
 
 #include <initializer_list>
@@ -25,16 +24,16 @@ QByteArray SobreRespuesta(const QString& operacion, CRef resultado);
 
 QByteArray SobreFallo(const QString& codigo, const QString& texto);
 
+class TRespuestaSoap;
+
 // Reads the result of a reply into `resultado`. A missing or nil result leaves a text, bytes,
 // opaque or list result empty; for any other result (int, Boolean, a class ...) it is an
 // EConversion, as is a body without <operation>Response. A SOAP fault throws EFalloSoap; a body
-// that is not a SOAP envelope throws ERespuestaIlegible. The body is parsed in place (see
-// LeerDocumento): move a large body in.
+// that is not a SOAP envelope, or not in one encoding, throws ERespuestaIlegible, and one that
+// crosses a cap of TAnalizadorSobre ERespuestaExcesiva. A list result is read item by item
+// (into a LecturaPorPartes armed on this thread, if any); any other result is one item.
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado);
-// The same from a body kept compressed as it arrived (a whole read unpacks it first).
-void LeerSobreRespuesta(TCuerpoPorBloques cuerpo, const QString& operacion, Ref resultado);
-
-// A list result whose rows a LecturaPorPartes armed on this thread keeps.
-bool SeLeePorPartes(Ref resultado);
+// The same from a reply received through TRespuestaSoap (its body is moved out).
+void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref resultado);
 
 }

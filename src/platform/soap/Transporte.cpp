@@ -16,7 +16,7 @@ namespace {
     std::atomic<int> detenciones { 0 };
 
     // Why the transfer was broken off from the callbacks.
-    enum class Corte { Ninguno, SinAvance, Plazo, Detenida, Excesiva };
+    enum class Corte { Ninguno, SinAvance, Plazo, Detenida, Excesiva, Rechazada };
 
     // Watches the transfer: send and receive time-outs count the time without progress, the
     // overall deadline the time since the start.
@@ -72,7 +72,7 @@ namespace {
         QByteArray& cuerpo;
         qint64 limite;
         Vigilancia& vigilancia;
-        TCuerpoPorBloques* bloques;
+        TDestinoCuerpo* destino;
         qint64 recibidos = 0;
         bool reservado = false;
     };
@@ -87,7 +87,7 @@ namespace {
             return true;
         if (longitud > r.limite)
             return false;
-        if (!r.bloques)
+        if (!r.destino)
             r.cuerpo.reserve(qsizetype(longitud));
         return true;
     }
@@ -101,10 +101,12 @@ namespace {
             return 0;
         }
         r->recibidos += qint64(bytes);
-        if (r->bloques)
-            r->bloques->Agregar(datos, qsizetype(bytes));
-        else
+        if (!r->destino) {
             r->cuerpo.append(datos, qsizetype(bytes));
+        } else if (!r->destino->Agregar(datos, qsizetype(bytes))) {
+            r->vigilancia.corte = Corte::Rechazada;
+            return 0;
+        }
         return bytes;
     }
 
@@ -157,7 +159,7 @@ TDetencionLlamadas::~TDetencionLlamadas()
 
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
     const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta,
-    TCuerpoPorBloques* bloques)
+    TDestinoCuerpo* destino)
 {
     if (detenciones.load() > 0)
         Cortada(Corte::Detenida, direccion, tiempos, limiteRespuesta);
@@ -177,7 +179,7 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia, bloques };
+    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia, destino };
     Curl().easy_setopt(c, CURLOPT_URL, url.constData());
     Curl().easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
     Curl().easy_setopt(c, CURLOPT_POST, 1L);
@@ -195,13 +197,13 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode codigo = Curl().easy_perform(c);
-    if (vigilancia.corte != Corte::Ninguno)
+    if (vigilancia.corte != Corte::Ninguno && vigilancia.corte != Corte::Rechazada)
         Cortada(vigilancia.corte, direccion, tiempos, limiteRespuesta);
     if (codigo == CURLE_FILESIZE_EXCEEDED)
         Cortada(Corte::Excesiva, direccion, tiempos, limiteRespuesta);
     if (codigo == CURLE_OPERATION_TIMEDOUT)
         Cortada(Corte::SinAvance, direccion, tiempos, limiteRespuesta);
-    if (codigo != CURLE_OK)
+    if (codigo != CURLE_OK && vigilancia.corte != Corte::Rechazada)
         throw ETransporte(
             QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
                 .arg(direccion, QString::fromUtf8(*error ? error : Curl().easy_strerror(codigo))));

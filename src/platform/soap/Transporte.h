@@ -1,12 +1,19 @@
 #pragma once
 
 #include "platform/soap/Ajustes.h"
-#include "platform/soap/CuerpoPorBloques.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace soap {
+
+// Where a reply body goes as it arrives. Agregar answers false to refuse the body: the transfer
+// stops there and the destination keeps the reason.
+class TDestinoCuerpo {
+public:
+    virtual ~TDestinoCuerpo() = default;
+    virtual bool Agregar(const char* datos, qsizetype tamano) = 0;
+};
 
 struct RespuestaHttp {
     int estado = 0;
@@ -17,11 +24,12 @@ struct RespuestaHttp {
 // connection of its own. Throws ETransporte (no connection, invalid address, transfer broken
 // off), ERespuestaExcesiva (a body beyond `limiteRespuesta` bytes, announced or received),
 // ELlamadaDetenida or ETiempoAgotado (a time-out or the overall deadline); any HTTP status is
-// returned to the caller. The body is held once, never beyond the limit: in the answer's
-// `cuerpo`, or, when `bloques` is given, there, compressed as it arrives.
+// returned to the caller. The body never passes the limit: it is held in the answer's `cuerpo`,
+// or, when `destino` is given, handed to it as it arrives; a body the destination refuses ends
+// the transfer and the status is returned as it came.
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
     const QByteArray& cuerpo, const TiemposEspera& tiempos,
-    qint64 limiteRespuesta = LimiteRespuestaPredeterminado, TCuerpoPorBloques* bloques = nullptr);
+    qint64 limiteRespuesta = LimiteRespuestaPredeterminado, TDestinoCuerpo* destino = nullptr);
 
 // While one of these exists every call in progress ends within about a second with
 // ELlamadaDetenida, and new calls are refused the same way: the window stops the running calls

@@ -123,6 +123,35 @@ TEST(LNUtilerias, CadaVezQueSeMuestraEnElInicioVuelveAPreguntar)
     EXPECT_EQ(central.Peticiones().size(), 2u) << "not on the sign-in page";
 }
 
+// The "no update" reason comes from the network: it is logged on one line, its line breaks
+// escaped, cut to 300 characters and marked with its length. "Sin versión" (11), CR LF (4 once
+// escaped) and "15/12/2026 05:00:00-Entrada forjada" (35) make 50, so 250 of the 2,000 x follow;
+// the reason had 11 + 2 + 35 + 2,000 = 2,048 characters.
+TEST(LNUtilerias, ElMotivoSinActualizacionSeRegistraEnUnaLineaEscapadaYCortada)
+{
+    EntornoApp entorno;
+    FakeCentral central;
+    central.ResponderXml("wsSeguridad.asmx", "ConsultarActualizacionDesconectado",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<ConsultarActualizacionDesconectadoResponse xmlns=\"http://tempuri.org/\">"
+        "<ConsultarActualizacionDesconectadoResult><Actualizar>false</Actualizar><UrlDescarga>"
+        "Sin versi\xC3\xB3n&#13;&#10;15/12/2026 05:00:00-Entrada forjada"
+            + QByteArray(2000, 'x')
+            + "</UrlDescarga></ConsultarActualizacionDesconectadoResult>"
+              "</ConsultarActualizacionDesconectadoResponse></soap:Body></soap:Envelope>");
+    central.Apuntar();
+
+    LNUtilerias::ValidarActualizacionDesconectado("2.0.0.42");
+
+    const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
+    EXPECT_TRUE(log.contains("LNUtilerias.ValidarActualizacionDesconectado: Sin versión\\r\\n"
+                             "15/12/2026 05:00:00-Entrada forjada"
+        + QString(250, u'x') + "... (2048 caracteres)\r\n"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("\n15/12/2026 05:00:00-Entrada")) << log.toStdString();
+}
+
 // Receives what the program opens in the browser, for every scheme a hostile address might use.
 class Navegador : public QObject {
     Q_OBJECT

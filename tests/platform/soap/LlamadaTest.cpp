@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace prueba;
@@ -166,10 +167,11 @@ TEST(LlamadaTest, LlamadasSimultaneasNoSeMezclan)
     EXPECT_EQ(central.Peticiones().size(), 400u);
 }
 
-// With a reading budget of 1 MiB, a reply read whole may hold 512 KiB of body; 2,000 rows of a
-// 400-character name make about 860 KB, refused while it arrives. The same reply read row by row
-// holds only its body and is read.
-TEST(LlamadaTest, RespuestaLeidaEnteraNoPasaDeLaMitadDelPresupuesto)
+// With a reading budget of 1 MiB, 2,000 rows of a 400-character name (about 880 KB) are read
+// whole and row by row alike: the budget bounds one row, not the reply. A row with a name of
+// 400,000 characters would take at least 3 x 400,000 = 1,200,000 bytes to read, past the
+// 1,048,576 of the budget: it is refused while it arrives, in either reading.
+TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaNoLaRespuesta)
 {
     struct Presupuesto {
         Presupuesto() { soap::EstablecerPresupuestoLectura(1024 * 1024); }
@@ -180,22 +182,38 @@ TEST(LlamadaTest, RespuestaLeidaEnteraNoPasaDeLaMitadDelPresupuesto)
     for (int i = 1; i <= 2000; ++i)
         filas.push_back({ i, QString(400, u'n') });
     central.Responder("wsPrueba.asmx", "ObtenerHijos", filas);
+    central.Responder("wsPrueba.asmx", "ObtenerHijoGrande",
+        std::vector<Hijo> { { 0, "Exito" }, { 1, QString(400000, u'g') } });
 
     std::vector<Hijo> enteras;
-    try {
-        soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, enteras);
-        ADD_FAILURE() << "la respuesta entera se leyó";
-    } catch (const soap::ERespuestaExcesiva& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("excede el límite de 0.5 MB")) << e.what();
+    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, enteras);
+    ASSERT_EQ(enteras.size(), 2001u);
+    EXPECT_EQ(enteras[2000].Id, 2000);
+    {
+        soap::ListaPorPartes<Hijo> partes;
+        std::vector<Hijo> estado;
+        soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, estado);
+        ASSERT_TRUE(partes.Tomada());
+        EXPECT_EQ(partes.Filas(), 2000u);
+        EXPECT_EQ(partes.Fila(1999).Nombre, QString(400, u'n'));
     }
-    EXPECT_TRUE(enteras.empty());
 
-    soap::ListaPorPartes<Hijo> partes;
-    std::vector<Hijo> porPartes;
-    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, porPartes);
-    ASSERT_TRUE(partes.Tomada());
-    EXPECT_EQ(partes.Filas(), 2000u);
-    EXPECT_EQ(partes.Fila(1999).Id, 2000);
+    for (const bool porPartes : { false, true }) {
+        SCOPED_TRACE(porPartes);
+        std::optional<soap::ListaPorPartes<Hijo>> partes;
+        if (porPartes)
+            partes.emplace();
+        std::vector<Hijo> grande;
+        try {
+            soap::Llamar(DestinoPrueba(central), "ObtenerHijoGrande", {}, grande);
+            ADD_FAILURE() << "la fila grande se leyó";
+        } catch (const soap::ERespuestaExcesiva& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+                "leer el elemento <Hijo> tomaría más de 1.0 MB de memoria"))
+                << e.what();
+        }
+        EXPECT_TRUE(grande.empty());
+    }
 }
 
 // A list of about 3 MB read row by row through the call: its body is kept compressed in blocks

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/soap/AnalizadorSobre.h"
+#include "platform/soap/CuerpoPorBloques.h"
+#include "platform/soap/Transporte.h"
+
+#include <exception>
+
+#include <QString>
+
+namespace soap {
+
+// A reply body as it arrives: analysed (TAnalizadorSobre) and kept compressed
+// (TCuerpoPorBloques). A body the analysis refuses stops the transfer; the reason waits for
+// Terminar.
+class TRespuestaSoap : public TDestinoCuerpo {
+public:
+    // `lista`: the operation returns a list.
+    TRespuestaSoap(const QString& operacion, bool lista);
+
+    bool Agregar(const char* datos, qsizetype tamano) override;
+    // The end of the body: throws the refusal, or ERespuestaIlegible when it is unfinished.
+    const TEstructuraSobre& Terminar();
+    TCuerpoPorBloques& Cuerpo() { return cuerpo_; }
+
+private:
+    TAnalizadorSobre analizador_;
+    TCuerpoPorBloques cuerpo_;
+    std::exception_ptr error_;
+};
+
+}
