@@ -38,6 +38,8 @@ qint64 Iva(const VentaLibro& v)
 
 qint64 PesosDeDolares(const VentaLibro& v)
 {
+    if (v.Dolares == 0)
+        return 0;
     const qint64 resto = Total(v) - v.Efectivo - v.Tarjeta - v.Transferencia;
     return v.Dolares == Dividir(resto * 100, TasaDolarDia) ? resto
                                                            : Dividir(v.Dolares * TasaDolarDia, 100);
