@@ -200,7 +200,13 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     TModalPagoVentaAgil* cajon = agil->ModalPagoVentaAgil;
     if (!cajon->isVisible())
         return QStringLiteral("el cobro de la venta ágil no abrió: ") + UltimoMensaje(antes);
-    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Efectivo));
+    if (Venta.Dolares > 0) {
+        const int usd = cajon->cbMonedasModuloPago->findText(QStringLiteral("USD"));
+        if (usd < 0)
+            return QStringLiteral("el cobro de la venta ágil no ofrece dólares");
+        cajon->cbMonedasModuloPago->setCurrentIndex(usd);
+    }
+    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
     QTest::keyClick(cajon->edtPagoEfectivoAgil, Qt::Key_Return);
     EsperarTrabajadores(10000);
     if (cajon->isVisible())

@@ -22,8 +22,8 @@ public:
     // and paid in the payment modal; the stored sale's id, series and folio go into `Venta`.
     QString VenderGeneral(VentaLibro& Venta, qint64 Fondo);
     // The sale captured on the agile sale page ("N*code" or the code, Enter) for customer C7,
-    // chosen in its customer modal when the page has none, and paid in cash in its drawer; the
-    // shift must be open.
+    // chosen in its customer modal when the page has none, and paid in cash (pesos or dollars) in
+    // its drawer; the shift must be open.
     QString VenderAgil(VentaLibro& Venta);
     // A deposit or withdrawal in the cash modal.
     QString MoverEfectivo(const SkimLibro& Skim);

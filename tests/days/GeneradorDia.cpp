@@ -63,7 +63,11 @@ VentaLibro GeneradorDia::Venta(bool Agil)
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
-    switch (v.Agil ? 10 : Entre(1, 10)) {
+    int forma = Entre(1, 10);
+    // The agile drawer takes cash in pesos or in dollars.
+    if (v.Agil && forma != 3 && forma != 4)
+        forma = 10;
+    switch (forma) {
     case 1:
         v.Forma = FormaPagoDia::Tarjeta;
         v.Tarjeta = total;
@@ -74,10 +78,13 @@ void GeneradorDia::Cobrar(VentaLibro& v)
         break;
     case 3:
     case 4: {
-        // Whole dollars that cover the total, sometimes one more.
+        // The very dollars due (to the cent of a dollar), or whole dollars that cover the
+        // total, sometimes one more.
         v.Forma = FormaPagoDia::Dolares;
         const qint64 dolares = (total + TasaDolarDia - 1) / TasaDolarDia;
-        v.Dolares = (dolares + Entre(0, 1)) * 100;
+        const int eleccion = Entre(0, 2);
+        v.Dolares = eleccion == 0 ? CuentasDia::Dividir(total * 100, TasaDolarDia)
+                                  : (dolares + eleccion - 1) * 100;
         break;
     }
     case 5:

@@ -29,7 +29,8 @@ public:
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
     // sometimes a line deleted before paying; paid in cash with or without change, by card, by
     // transfer, in dollars with change in pesos, or half cash and half card.
-    // An agile sale (`Agil`) is paid in cash, without discounts or deleted lines.
+    // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
+    // lines.
     VentaLibro Venta(bool Agil);
     // Whether the next sale goes to the agile page.
     bool Agil();
