@@ -14,11 +14,13 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
+#include "sales/ListadoVentas.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPagoVentaAgil.h"
+#include "screens/ModalVentasPantalla.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
@@ -117,7 +119,11 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
                            : QString::fromUtf8(l.Producto->Barcode));
     };
     QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
+    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
+        if (Venta.Retenidas > 0 && int(i) == Venta.Retenidas)
+            if (const QString falla = RetenerYReabrir(int(i)); !falla.isEmpty())
+                return falla;
         if (int(i) == Venta.LineaBorrada) {
             escanear({ Venta.ProductoBorrado, 1 });
             pagina->strgrdDatosVenta->selectRow(int(i));
@@ -133,10 +139,39 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
             rejilla->setData(rejilla->index(int(i), TModeloDatosVenta::ColDescuento),
                 QString::number(l.DescuentoPorciento), Qt::EditRole);
     }
-    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     if (const QString falla = Pagar(Venta); !falla.isEmpty())
         return falla;
     return Guardada(anterior, Venta);
+}
+
+QString CajeroDia::RetenerYReabrir(int Lineas)
+{
+    TPaginaVentas* pagina = ventana_.tbitemMainPos;
+    const qsizetype antes = mensajes_.Textos().size();
+    pagina->spdbtnNuevaVenta->click();
+    const QString id = FilasBD("SELECT MAX(ID) FROM IdsPedidos").value(0);
+    if (id.isEmpty() || pagina->strgrdDatosVenta->model()->rowCount() != 0)
+        return QStringLiteral("\"Nueva Venta\" no dejó la venta en espera: ")
+            + UltimoMensaje(antes);
+    pagina->spdbtnConsultarHistorialVentas->click();
+    TModalVentasPantalla* lista = pagina->rectFondoVentasHistorialPantallaVentas;
+    lista->btnConsultarHistorialVentasPantalla->click();
+    QTableWidget* ventas = lista->strgrdVentasHistorialPantalla;
+    int fila = -1;
+    for (int f = 0; f < ventas->rowCount() && fila < 0; ++f)
+        if (ventas->item(f, CDPedidos::VpId) && ventas->item(f, CDPedidos::VpId)->text() == id)
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("la lista de ventas no muestra la venta en espera %1").arg(id);
+    ventas->setCurrentCell(fila, 0);
+    lista->btnAceptarSelHistorialVentasPantalla->click();
+    if (pagina->strgrdDatosVenta->model()->rowCount() != Lineas)
+        return QStringLiteral("la venta en espera %1 volvió con %2 líneas de %3: %4")
+            .arg(id)
+            .arg(pagina->strgrdDatosVenta->model()->rowCount())
+            .arg(Lineas)
+            .arg(UltimoMensaje(antes));
+    return {};
 }
 
 QString CajeroDia::Guardada(int Anterior, VentaLibro& Venta) const

@@ -56,6 +56,8 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
+    if (Entre(1, 10) <= 2 && !Agil && lineas > 1)
+        v.Retenidas = Entre(1, lineas - 1);
     Cobrar(v);
     return v;
 }

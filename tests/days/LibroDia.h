@@ -26,6 +26,8 @@ struct VentaLibro {
     // A line scanned and deleted before paying, -1 none; it never reaches the sale.
     int LineaBorrada = -1;
     const ProductoDia* ProductoBorrado = nullptr;
+    // Held by "Nueva Venta" after this many lines and reopened from the sales list, 0 never.
+    int Retenidas = 0;
     FormaPagoDia Forma = FormaPagoDia::Efectivo;
     // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar).
     qint64 Efectivo = 0;

@@ -49,11 +49,11 @@ TEST_P(PagoConCambioGuiTest, ElPagoGuardaLoRecibidoYElCambioDado)
     const CasoPagoConCambio& c = GetParam();
     CajeroDia cajero(ventana, mensajes);
     VentaLibro venta = Venta(c.agil ? 29998 : c.efectivo, c.agil ? 0 : c.dolares);
-    ASSERT_EQ(cajero.VenderGeneral(venta, 10000), QString());
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
     if (c.agil) {
         venta = Venta(c.efectivo, c.dolares);
         venta.Agil = true;
-        ASSERT_EQ(cajero.VenderAgil(venta), QString());
+        ASSERT_EQ(cajero.VenderAgil(venta).toStdString(), "");
     }
 
     EXPECT_EQ(bd.Filas(QStringLiteral("SELECT ImporteMovimiento FROM idsMovtosVentas WHERE "
@@ -66,7 +66,7 @@ TEST_P(PagoConCambioGuiTest, ElPagoGuardaLoRecibidoYElCambioDado)
                            .arg(venta.IdPedido)),
         QStringList { c.pago });
     // The day's own rules read the same payment as sound.
-    EXPECT_EQ(ReglasDia::Venta(venta), QString());
+    EXPECT_EQ(ReglasDia::Venta(venta).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
