@@ -112,7 +112,7 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         return QStringLiteral("la pantalla de venta no abrió: ") + UltimoMensaje(antes);
     if (const QString falla = AbrirCaja(Fondo); !falla.isEmpty())
         return falla;
-    CajeroVentas::TomarCliente(pagina, QStringLiteral("C7"));
+    CajeroVentas::TomarCliente(pagina, QString::fromUtf8(Venta.Cliente->Numero));
     const auto escanear = [pagina](const LineaLibro& l) {
         CajeroVentas::Escanear(pagina,
             l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
@@ -138,6 +138,10 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         if (l.DescuentoPorciento > 0)
             rejilla->setData(rejilla->index(int(i), TModeloDatosVenta::ColDescuento),
                 QString::number(l.DescuentoPorciento), Qt::EditRole);
+    }
+    if (Venta.DescuentoGlobalPorciento > 0) {
+        Teclear(pagina->edtDescGlobal, QString::number(Venta.DescuentoGlobalPorciento));
+        QTest::keyClick(pagina->edtDescGlobal, Qt::Key_Return);
     }
     if (const QString falla = Pagar(Venta); !falla.isEmpty())
         return falla;

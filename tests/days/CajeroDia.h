@@ -18,9 +18,10 @@ public:
 
     // "Nueva Venta" chosen in the menu; with a closed shift the cash gate asks for "Abrir Caja"
     // and gets the opening `Fondo` (0: the shift is open and the gate must not ask). Then the
-    // sale captured line by line (scanned, "N*code", discounted in the grid, a line deleted)
-    // (held with "Nueva Venta" and reopened from the sales list after `Retenidas` lines) and
-    // paid in the payment modal; the stored sale's id, series and folio go into `Venta`.
+    // sale's customer typed, the sale captured line by line (scanned, "N*code", discounted in
+    // the grid, a line deleted; held with "Nueva Venta" and reopened from the sales list after
+    // `Retenidas` lines), its global discount typed, and paid in the payment modal; the stored
+    // sale's id, series and folio go into `Venta`.
     QString VenderGeneral(VentaLibro& Venta, qint64 Fondo);
     // The sale captured on the agile sale page ("N*code" or the code, Enter) for customer C7,
     // chosen in its customer modal when the page has none, and paid in cash (pesos or dollars) in

@@ -30,5 +30,15 @@ inline std::span<const ProductoDia> CatalogoDia()
     return productos;
 }
 
+// A customer of the shop and the discount of its price category, in whole percent.
+struct ClienteDia {
+    const char* Numero;
+    int DescuentoPorciento;
+};
+
+// The counter customer C7, without category, and C11 of the 10 % category "Mayoreo".
+inline constexpr ClienteDia MostradorDia { "C7", 0 };
+inline constexpr ClienteDia MayoreoDia { "C11", 10 };
+
 // The dollar's rate of the day, in hundredths of a peso per dollar (17.50).
 inline constexpr qint64 TasaDolarDia = 1750;

@@ -58,6 +58,10 @@ VentaLibro GeneradorDia::Venta(bool Agil)
     }
     if (Entre(1, 10) <= 2 && !Agil && lineas > 1)
         v.Retenidas = Entre(1, lineas - 1);
+    if (Entre(1, 10) <= 2 && !Agil)
+        v.Cliente = &MayoreoDia;
+    if (Entre(1, 10) <= 2 && !Agil)
+        v.DescuentoGlobalPorciento = 5 * Entre(1, 3);
     Cobrar(v);
     return v;
 }

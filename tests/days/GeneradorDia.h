@@ -27,8 +27,8 @@ public:
     // A cut a third of the way through the day and at its end; otherwise drawn.
     TipoOperacion Siguiente(int Numero, int Cortes);
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
-    // sometimes a line deleted before paying, sometimes held after its first lines and reopened;
-    // paid in cash with or without change, by card, by
+    // sometimes a line deleted before paying, sometimes held after its first lines and reopened,
+    // sometimes sold to the category customer or with a global discount; paid in cash with or without change, by card, by
     // transfer, in dollars with change in pesos, or half cash and half card.
     // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
     // lines.

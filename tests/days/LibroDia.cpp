@@ -10,11 +10,13 @@ qint64 Dividir(qint64 a, qint64 b)
     return (a >= 0 ? a + mitad : a - mitad) / b;
 }
 
-ImportesLinea Importes(const LineaLibro& l)
+ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
     i.Base = l.Cantidad * l.Producto->Precio;
-    i.Descuento = Dividir(i.Base * l.DescuentoPorciento, 100);
+    for (const int porciento :
+        { l.DescuentoPorciento, v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
+        i.Descuento += Dividir((i.Base - i.Descuento) * porciento, 100);
     i.Iva = Dividir((i.Base - i.Descuento) * l.Producto->IvaPorciento, 100);
     i.Total = i.Base - i.Descuento + i.Iva;
     return i;
@@ -24,7 +26,7 @@ qint64 Total(const VentaLibro& v)
 {
     qint64 total = 0;
     for (const LineaLibro& l : v.Lineas)
-        total += Importes(l).Total;
+        total += Importes(v, l).Total;
     return total;
 }
 
@@ -32,7 +34,7 @@ qint64 Iva(const VentaLibro& v)
 {
     qint64 iva = 0;
     for (const LineaLibro& l : v.Lineas)
-        iva += Importes(l).Iva;
+        iva += Importes(v, l).Iva;
     return iva;
 }
 
@@ -63,7 +65,7 @@ qint64 EfectivoCaja(const VentaLibro& v)
 qint64 Reembolso(const VentaLibro& v, int linea, int cantidad)
 {
     const LineaLibro& l = v.Lineas[std::size_t(linea)];
-    return Dividir(Importes(l).Total * cantidad, l.Cantidad);
+    return Dividir(Importes(v, l).Total * cantidad, l.Cantidad);
 }
 
 bool ReembolsoEnEfectivo(const VentaLibro& v)

@@ -68,7 +68,7 @@ QString Lineas(const VentaLibro& v)
     for (std::size_t i = 0; i < v.Lineas.size(); ++i) {
         const LineaLibro& l = v.Lineas[i];
         const QStringList f = filas[qsizetype(i)].split(u'|');
-        const ImportesLinea e = Importes(l);
+        const ImportesLinea e = Importes(v, l);
         if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
             || Centavos(f.value(2)) != l.Producto->Precio || Centavos(f.value(3)) != e.Total)
             return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7, guardada como "

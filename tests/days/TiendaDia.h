@@ -24,7 +24,7 @@
 // register takes cash
 // ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of CatalogoDia, sold to
 // the counter customer C7; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
-// discount a line. The tickets print to a spool folder.
+// discount a line and the whole sale. Customer C11 buys with the 10 % of its category "Mayoreo". The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -57,11 +57,18 @@ protected:
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
                     "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
                     "(7, 7, 1, 'C7', 'Mostrador', 1, 1, 1, 'Activo')");
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', %1)")
+                        .arg(MayoreoDia.DescuentoPorciento));
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, CategoriaPrecio, IdEstatusCliente, "
+                    "Estatus) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', 1, 1, 'Mayoreo', 1, "
+                    "'Activo')");
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2), (2, 'Gastos', '0', 1), (3, "
                     "'Cambio', '0', 2)");
         bd.Ejecutar("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, Descripcion, "
-                    "TienePermiso) VALUES (7, 'Aplicar Descuento Producto', '', 1)");
+                    "TienePermiso) VALUES (7, 'Aplicar Descuento Producto', '', 1), (7, "
+                    "'Aplicar Descuento Global', 'Aplicar Descuento Global', 1)");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (7, 'juan', 1)");
         UsuarioSesion = "juan";
