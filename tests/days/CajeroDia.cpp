@@ -226,10 +226,16 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
         const LineaLibro& l = Venta.Lineas[i];
         QLineEdit* entrada = agil->edtProductoVentaAgil;
-        Teclear(entrada,
-            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
-                           : QString::fromUtf8(l.Producto->Codigo));
+        const QString codigo = l.Multiplicada
+            ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
+            : QString::fromUtf8(l.Producto->Codigo);
+        Teclear(entrada, codigo);
         QTest::keyClick(entrada, Qt::Key_Return);
+        // A product sold by units shows its sale unit first; a second Enter takes it.
+        if (!agil->layUnidadMedidaProductoAgil->isHidden()) {
+            Teclear(entrada, codigo);
+            QTest::keyClick(entrada, Qt::Key_Return);
+        }
         if (agil->Lineas().Cantidad() != int(i) + 1)
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())

@@ -4,8 +4,9 @@
 
 #include <span>
 
-// A product of the generated days' shop, its price in cents and its IVA in whole percent. The
-// check works every figure from these, never from what the program prices.
+// A product of the generated days' shop, its price in cents and its IVA in whole percent; one
+// sold by the box gives the pieces a box holds, and its price is a piece's. The check works
+// every figure from these, never from what the program prices.
 struct ProductoDia {
     int Id;
     const char* Codigo;
@@ -13,10 +14,17 @@ struct ProductoDia {
     const char* Descripcion;
     qint64 Precio;
     int IvaPorciento;
+    int PiezasPorCaja = 0;
 };
 
+// What one unit sold costs: a piece, or a box of pieces.
+inline qint64 PrecioVenta(const ProductoDia& p)
+{
+    return p.PiezasPorCaja > 0 ? p.Precio * p.PiezasPorCaja : p.Precio;
+}
+
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
-// 16 % = 2.808), and untaxed ones.
+// 16 % = 2.808), untaxed ones, and screws sold by the box of 12 (12 x 10.50 = 126.00).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -26,6 +34,7 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 14, "P14", "7504", "Refresco cola", 1755, 16 },
         { 15, "P15", "7505", "Pan dulce", 1798, 0 },
         { 16, "P16", "7506", "Foco", 3333, 16 },
+        { 17, "P17", "7507", "Tornillos", 1050, 16, 12 },
     };
     return productos;
 }

@@ -13,7 +13,7 @@ int GeneradorDia::Entre(int Desde, int Hasta)
     return std::uniform_int_distribution<int>(Desde, Hasta)(azar_);
 }
 
-TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
+TipoOperacion GeneradorDia::Siguiente(int Numero)
 {
     if (Numero == opciones_.Operaciones || Numero == opciones_.Operaciones / 3)
         return TipoOperacion::Corte;
@@ -21,7 +21,7 @@ TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
     if (tirada <= 60)
         return TipoOperacion::Venta;
     if (tirada <= 80)
-        return opciones_.Completo || Cortes > 0 ? TipoOperacion::Devolucion : TipoOperacion::Venta;
+        return TipoOperacion::Devolucion;
     if (tirada <= 88)
         return TipoOperacion::Deposito;
     if (tirada <= 96)
@@ -124,20 +124,12 @@ std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
 }
 
-bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l) const
-{
-    if (l.Devueltas >= l.Cantidad)
-        return false;
-    // The fixed day leaves out the returns that meet faults being mended elsewhere.
-    return opciones_.Completo || (CuentasDia::ReembolsoEnEfectivo(v) && l.DescuentoPorciento == 0);
-}
-
 std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
 {
     std::vector<std::pair<int, int>> candidatas;
     for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
         for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
-            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
+            if (Libro.Ventas[i].Lineas[j].Devueltas < Libro.Ventas[i].Lineas[j].Cantidad)
                 candidatas.emplace_back(int(i), int(j));
     if (candidatas.empty())
         return std::nullopt;

@@ -13,7 +13,7 @@ qint64 Dividir(qint64 a, qint64 b)
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
-    i.Base = l.Cantidad * l.Producto->Precio;
+    i.Base = l.Cantidad * PrecioVenta(*l.Producto);
     for (const int porciento :
         { l.DescuentoPorciento, v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
         i.Descuento += Dividir((i.Base - i.Descuento) * porciento, 100);

@@ -21,10 +21,10 @@
 // A shop of company 1 (pesos, dollars at 17.50 today) on the morning of 05/03/2024, offline:
 // register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
 // agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
-// register takes cash
-// ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of CatalogoDia, sold to
-// the counter customer C7; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
-// discount a line and the whole sale. Customer C11 buys with the 10 % of its category "Mayoreo". The tickets print to a spool folder.
+// register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
+// CatalogoDia (pieces "PZA", boxes "CJA"), sold to the counter customer C7 or to C11 with the
+// 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the
+// seller may discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -72,6 +72,8 @@ protected:
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (7, 'juan', 1)");
         UsuarioSesion = "juan";
+        bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                    "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())
             Agregar(p);
         EstablecerCarpetaSpool(spool.path());
@@ -95,11 +97,19 @@ private:
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
                                    "UsaUnidades, ClaveUnidadVenta) VALUES (%1, %1, '%2', '%3', "
-                                   "'%4', 'PZA', %5, 0, 1, 0, '')")
+                                   "'%4', 'PZA', %5, 0, 1, %6, '%7')")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
-                        .arg(double(p.Precio) / 100, 0, 'f', 2));
+                        .arg(double(p.Precio) / 100, 0, 'f', 2)
+                        .arg(p.PiezasPorCaja > 0 ? 1 : 0)
+                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString()));
+        if (p.PiezasPorCaja > 0)
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsConversionesUnidadesMedida "
+                                       "(IdConversionUnidadMedida, IdEmpresa, IdUnidadMedida1, "
+                                       "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, "
+                                       "1.0 / %1)")
+                            .arg(p.PiezasPorCaja));
         if (p.IvaPorciento > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
                                        "Impuesto, TipoFactor, TasaOCuota, Desglosar, AplicarEn, "
