@@ -286,8 +286,10 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("el pago no terminó");
     if (!pago->isHidden())
-        return QStringLiteral("el modal de pago no cobró: \"%1\" %2")
-            .arg(pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+        return QStringLiteral("el modal de pago no cobró %1 de una venta de %2 en pantalla: "
+                              "\"%3\" %4")
+            .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), pagina->lblDatoTotal->text(),
+                pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
     return {};
 }
 

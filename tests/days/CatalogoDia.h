@@ -15,6 +15,10 @@ struct ProductoDia {
     qint64 Precio;
     int IvaPorciento;
     int PiezasPorCaja = 0;
+    // A promotion of the shop for every customer: a percentage off, or "buy Lleva, pay Paga".
+    int PromocionPorciento = 0;
+    int PromocionLleva = 0;
+    int PromocionPaga = 0;
 };
 
 // What one unit sold costs: a piece, or a box of pieces.
@@ -24,7 +28,8 @@ inline qint64 PrecioVenta(const ProductoDia& p)
 }
 
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
-// 16 % = 2.808), untaxed ones, and screws sold by the box of 12 (12 x 10.50 = 126.00).
+// 16 % = 2.808), untaxed ones, screws sold by the box of 12 (12 x 10.50 = 126.00), soap 15 %
+// off (24.50 - 3.675 = 20.825) and biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -35,6 +40,8 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 15, "P15", "7505", "Pan dulce", 1798, 0 },
         { 16, "P16", "7506", "Foco", 3333, 16 },
         { 17, "P17", "7507", "Tornillos", 1050, 16, 12 },
+        { 18, "P18", "7508", "Jabón", 2450, 16, 0, 15 },
+        { 19, "P19", "7509", "Galletas", 1290, 16, 0, 0, 3, 2 },
     };
     return productos;
 }

@@ -8,6 +8,15 @@ GeneradorDia::GeneradorDia(const OpcionesDia& Opciones)
 {
 }
 
+namespace {
+
+bool TienePromocion(const ProductoDia& p)
+{
+    return p.PromocionPorciento > 0 || p.PromocionLleva > 0;
+}
+
+}
+
 int GeneradorDia::Entre(int Desde, int Hasta)
 {
     return std::uniform_int_distribution<int>(Desde, Hasta)(azar_);
@@ -47,7 +56,8 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
-        if (Entre(1, 10) <= 2 && !Agil)
+        // A promotion's line keeps the promotion's discount.
+        if (Entre(1, 10) <= 2 && !Agil && !TienePromocion(*l.Producto))
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }

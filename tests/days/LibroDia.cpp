@@ -10,12 +10,22 @@ qint64 Dividir(qint64 a, qint64 b)
     return (a >= 0 ? a + mitad : a - mitad) / b;
 }
 
+qint64 DescuentoPromocion(const LineaLibro& l)
+{
+    const ProductoDia& p = *l.Producto;
+    if (p.PromocionLleva > 0)
+        return l.Cantidad / p.PromocionLleva * (p.PromocionLleva - p.PromocionPaga)
+            * PrecioVenta(p);
+    return Dividir(l.Cantidad * PrecioVenta(p) * p.PromocionPorciento, 100);
+}
+
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
     i.Base = l.Cantidad * PrecioVenta(*l.Producto);
-    for (const int porciento :
-        { l.DescuentoPorciento, v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
+    i.Descuento = l.DescuentoPorciento > 0 ? Dividir(i.Base * l.DescuentoPorciento, 100)
+                                           : DescuentoPromocion(l);
+    for (const int porciento : { v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
         i.Descuento += Dividir((i.Base - i.Descuento) * porciento, 100);
     i.Iva = Dividir((i.Base - i.Descuento) * l.Producto->IvaPorciento, 100);
     i.Total = i.Base - i.Descuento + i.Iva;

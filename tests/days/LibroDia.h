@@ -84,13 +84,16 @@ qint64 Dividir(qint64 a, qint64 b);
 
 struct ImportesLinea {
     qint64 Base = 0; // quantity x price
-    // The line's, the customer's category's and the global discount, each on what the one
-    // before left, each rounded to the cent.
+    // The line's (typed, or else its promotion's), the customer's category's and the global
+    // discount, each on what the one before left, each rounded to the cent.
     qint64 Descuento = 0;
     qint64 Iva = 0;
     qint64 Total = 0; // base - discount + IVA
 };
 
+// The line's promotion takes its percentage of quantity x price, or the price of the units free
+// in each complete group ("buy 3, pay 2": 7 units give 2 free).
+qint64 DescuentoPromocion(const LineaLibro& l);
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l);
 qint64 Total(const VentaLibro& v);
 qint64 Iva(const VentaLibro& v);

@@ -110,6 +110,8 @@ private:
                                        "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, "
                                        "1.0 / %1)")
                             .arg(p.PiezasPorCaja));
+        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0)
+            Promocion(p);
         if (p.IvaPorciento > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
                                        "Impuesto, TipoFactor, TasaOCuota, Desglosar, AplicarEn, "
@@ -117,6 +119,38 @@ private:
                                        "'Desglosar', 'No Afecta SubTotal', 1)")
                             .arg(p.Id)
                             .arg(p.IvaPorciento / 100.0));
+    }
+
+    // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
+    // kind 1 with its percentage, or kind 2 "buy Lleva, pay Paga".
+    void Promocion(const ProductoDia& p) const
+    {
+        const int tipo = p.PromocionLleva > 0 ? 2 : 1;
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
+            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
+            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
+            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
+            "IdEmpresa) VALUES (%1, 'Promo %1', %2, 0, %3, %4, %5, 1, '0', '0', 'A', 'ABIERTO', "
+            "'2024-01-01T06:00:00Z', '2024-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
+            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
+                        .arg(p.Id)
+                        .arg(tipo)
+                        .arg(p.PromocionPorciento)
+                        .arg(p.PromocionLleva)
+                        .arg(p.PromocionPaga));
+        for (const ClienteDia* cliente : { &MostradorDia, &MayoreoDia })
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, "
+                                       "IdProducto, IdCategoria, IdCliente, IdCategoriaCliente, "
+                                       "NombrePromocion, EstatusPromocion, TipoPromocion, "
+                                       "TipoDescuento, IdTipoPromocion, Cantidad1, Baja) VALUES "
+                                       "(%1, %1, -1, %2, -1, 'Promo %1', 'ACTIVA', 'Promo', 'A', "
+                                       "%3, %4, 0)")
+                            .arg(p.Id)
+                            .arg(QString::fromUtf8(cliente->Numero).mid(1))
+                            .arg(tipo)
+                            .arg(p.PromocionLleva));
     }
 
 protected:
