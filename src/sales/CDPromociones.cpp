@@ -117,12 +117,13 @@ namespace {
             e.MarcaGrupo = false;
         } else {
             double s;
+            // Exact, so that the free units' price is charged off to the cent; the line shows
+            // and stores it at two decimals.
             if (tipo == 2)
-                s = Redondear(Dividir((p.FieldByName("Cantidad1").AsFloat()
-                                          - p.FieldByName("Cantidad2").AsFloat())
-                                      * 100,
-                                  e.Cantidad),
-                    2, ModoRedondeo::MitadAPar);
+                s = Dividir(
+                    (p.FieldByName("Cantidad1").AsFloat() - p.FieldByName("Cantidad2").AsFloat())
+                        * 100,
+                    e.Cantidad);
             else
                 s = PorcentajeUnitario(p, e);
             if (TD != u"A")

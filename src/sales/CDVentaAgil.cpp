@@ -302,6 +302,9 @@ void LimpiarVentaAgil(TVentaEnCurso& Venta)
 {
     Venta.DetallesVentaAgil.clear();
     Venta.PedidoVentaAgil = PedidoVacio();
+    // Units short of a promotion's group do not carry into the next sale.
+    Venta.PromocionesContadasVenta.clear();
+    Venta.CantidadesPromocionVenta.clear();
     LimpiarDesgloseImpuestos(Venta);
     CDFormasPago::LimpiarFormasPagoVentaAgil(Venta);
 }

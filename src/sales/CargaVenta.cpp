@@ -55,6 +55,11 @@ TLineaVenta LineaMostrada(const TPedidoDetalle& d)
     linea.IdCategoria = producto.IdCategoria;
     linea.UsaUnidades = producto.UsaUnidades;
     linea.DescuentoProducto = producto.DescuentoProducto;
+    // A discount typed in the grid before the sale was held stays when the sale is priced
+    // again; a promotion's is worked out again.
+    if (d.IdPaquete <= 0 && !d.Observaciones.contains(u"Promoción")
+        && d.PorcentajeDescuento != producto.DescuentoProducto)
+        linea.DescuentoTecleado = d.PorcentajeDescuento;
     if (d.IdPaquete > 0)
         linea.DescuentoClientePropio
             = CDPaqueteDetalles::DescuentoClienteComponente(d.IdPaquete, d.IdProducto);

@@ -119,7 +119,6 @@ int main(int argc, char* argv[])
     OpcionesDia opciones;
     opciones.Semilla = args[2].toUInt();
     opciones.Operaciones = args[3].toInt();
-    opciones.Completo = true;
     if (const QString falla = caja.Vender(opciones); !falla.isEmpty()) {
         std::cerr << falla.toStdString() << std::endl;
         return 3;

@@ -14,11 +14,13 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
+#include "sales/ListadoVentas.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPagoVentaAgil.h"
+#include "screens/ModalVentasPantalla.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
@@ -110,14 +112,18 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         return QStringLiteral("la pantalla de venta no abrió: ") + UltimoMensaje(antes);
     if (const QString falla = AbrirCaja(Fondo); !falla.isEmpty())
         return falla;
-    CajeroVentas::TomarCliente(pagina, QStringLiteral("C7"));
+    CajeroVentas::TomarCliente(pagina, QString::fromUtf8(Venta.Cliente->Numero));
     const auto escanear = [pagina](const LineaLibro& l) {
         CajeroVentas::Escanear(pagina,
             l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
                            : QString::fromUtf8(l.Producto->Barcode));
     };
     QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
+    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
+        if (Venta.Retenidas > 0 && int(i) == Venta.Retenidas)
+            if (const QString falla = RetenerYReabrir(int(i)); !falla.isEmpty())
+                return falla;
         if (int(i) == Venta.LineaBorrada) {
             escanear({ Venta.ProductoBorrado, 1 });
             pagina->strgrdDatosVenta->selectRow(int(i));
@@ -133,10 +139,43 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
             rejilla->setData(rejilla->index(int(i), TModeloDatosVenta::ColDescuento),
                 QString::number(l.DescuentoPorciento), Qt::EditRole);
     }
-    const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
+    if (Venta.DescuentoGlobalPorciento > 0) {
+        Teclear(pagina->edtDescGlobal, QString::number(Venta.DescuentoGlobalPorciento));
+        QTest::keyClick(pagina->edtDescGlobal, Qt::Key_Return);
+    }
     if (const QString falla = Pagar(Venta); !falla.isEmpty())
         return falla;
     return Guardada(anterior, Venta);
+}
+
+QString CajeroDia::RetenerYReabrir(int Lineas)
+{
+    TPaginaVentas* pagina = ventana_.tbitemMainPos;
+    const qsizetype antes = mensajes_.Textos().size();
+    pagina->spdbtnNuevaVenta->click();
+    const QString id = FilasBD("SELECT MAX(ID) FROM IdsPedidos").value(0);
+    if (id.isEmpty() || pagina->strgrdDatosVenta->model()->rowCount() != 0)
+        return QStringLiteral("\"Nueva Venta\" no dejó la venta en espera: ")
+            + UltimoMensaje(antes);
+    pagina->spdbtnConsultarHistorialVentas->click();
+    TModalVentasPantalla* lista = pagina->rectFondoVentasHistorialPantallaVentas;
+    lista->btnConsultarHistorialVentasPantalla->click();
+    QTableWidget* ventas = lista->strgrdVentasHistorialPantalla;
+    int fila = -1;
+    for (int f = 0; f < ventas->rowCount() && fila < 0; ++f)
+        if (ventas->item(f, CDPedidos::VpId) && ventas->item(f, CDPedidos::VpId)->text() == id)
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("la lista de ventas no muestra la venta en espera %1").arg(id);
+    ventas->setCurrentCell(fila, 0);
+    lista->btnAceptarSelHistorialVentasPantalla->click();
+    if (pagina->strgrdDatosVenta->model()->rowCount() != Lineas)
+        return QStringLiteral("la venta en espera %1 volvió con %2 líneas de %3: %4")
+            .arg(id)
+            .arg(pagina->strgrdDatosVenta->model()->rowCount())
+            .arg(Lineas)
+            .arg(UltimoMensaje(antes));
+    return {};
 }
 
 QString CajeroDia::Guardada(int Anterior, VentaLibro& Venta) const
@@ -187,10 +226,16 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
         const LineaLibro& l = Venta.Lineas[i];
         QLineEdit* entrada = agil->edtProductoVentaAgil;
-        Teclear(entrada,
-            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
-                           : QString::fromUtf8(l.Producto->Codigo));
+        const QString codigo = l.Multiplicada
+            ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
+            : QString::fromUtf8(l.Producto->Codigo);
+        Teclear(entrada, codigo);
         QTest::keyClick(entrada, Qt::Key_Return);
+        // A product sold by units shows its sale unit first; a second Enter takes it.
+        if (!agil->layUnidadMedidaProductoAgil->isHidden()) {
+            Teclear(entrada, codigo);
+            QTest::keyClick(entrada, Qt::Key_Return);
+        }
         if (agil->Lineas().Cantidad() != int(i) + 1)
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())
@@ -200,7 +245,13 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     TModalPagoVentaAgil* cajon = agil->ModalPagoVentaAgil;
     if (!cajon->isVisible())
         return QStringLiteral("el cobro de la venta ágil no abrió: ") + UltimoMensaje(antes);
-    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Efectivo));
+    if (Venta.Dolares > 0) {
+        const int usd = cajon->cbMonedasModuloPago->findText(QStringLiteral("USD"));
+        if (usd < 0)
+            return QStringLiteral("el cobro de la venta ágil no ofrece dólares");
+        cajon->cbMonedasModuloPago->setCurrentIndex(usd);
+    }
+    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
     QTest::keyClick(cajon->edtPagoEfectivoAgil, Qt::Key_Return);
     EsperarTrabajadores(10000);
     if (cajon->isVisible())
@@ -235,8 +286,10 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("el pago no terminó");
     if (!pago->isHidden())
-        return QStringLiteral("el modal de pago no cobró: \"%1\" %2")
-            .arg(pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+        return QStringLiteral("el modal de pago no cobró %1 de una venta de %2 en pantalla: "
+                              "\"%3\" %4")
+            .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), pagina->lblDatoTotal->text(),
+                pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
     return {};
 }
 

@@ -18,12 +18,14 @@ public:
 
     // "Nueva Venta" chosen in the menu; with a closed shift the cash gate asks for "Abrir Caja"
     // and gets the opening `Fondo` (0: the shift is open and the gate must not ask). Then the
-    // sale captured line by line (scanned, "N*code", discounted in the grid, a line deleted)
-    // and paid in the payment modal; the stored sale's id, series and folio go into `Venta`.
+    // sale's customer typed, the sale captured line by line (scanned, "N*code", discounted in
+    // the grid, a line deleted; held with "Nueva Venta" and reopened from the sales list after
+    // `Retenidas` lines), its global discount typed, and paid in the payment modal; the stored
+    // sale's id, series and folio go into `Venta`.
     QString VenderGeneral(VentaLibro& Venta, qint64 Fondo);
     // The sale captured on the agile sale page ("N*code" or the code, Enter) for customer C7,
-    // chosen in its customer modal when the page has none, and paid in cash in its drawer; the
-    // shift must be open.
+    // chosen in its customer modal when the page has none, and paid in cash (pesos or dollars) in
+    // its drawer; the shift must be open.
     QString VenderAgil(VentaLibro& Venta);
     // A deposit or withdrawal in the cash modal.
     QString MoverEfectivo(const SkimLibro& Skim);
@@ -36,6 +38,7 @@ public:
 private:
     QString AbrirCaja(qint64 Fondo);
     QString Pagar(const VentaLibro& Venta);
+    QString RetenerYReabrir(int Lineas);
     QString ElegirClienteAgil();
     QString Guardada(int Anterior, VentaLibro& Venta) const;
     QString UltimoMensaje(qsizetype Desde) const;

@@ -4,8 +4,9 @@
 
 #include <span>
 
-// A product of the generated days' shop, its price in cents and its IVA in whole percent. The
-// check works every figure from these, never from what the program prices.
+// A product of the generated days' shop, its price in cents and its IVA in whole percent; one
+// sold by the box gives the pieces a box holds, and its price is a piece's. The check works
+// every figure from these, never from what the program prices.
 struct ProductoDia {
     int Id;
     const char* Codigo;
@@ -13,10 +14,22 @@ struct ProductoDia {
     const char* Descripcion;
     qint64 Precio;
     int IvaPorciento;
+    int PiezasPorCaja = 0;
+    // A promotion of the shop for every customer: a percentage off, or "buy Lleva, pay Paga".
+    int PromocionPorciento = 0;
+    int PromocionLleva = 0;
+    int PromocionPaga = 0;
 };
 
+// What one unit sold costs: a piece, or a box of pieces.
+inline qint64 PrecioVenta(const ProductoDia& p)
+{
+    return p.PiezasPorCaja > 0 ? p.Precio * p.PiezasPorCaja : p.Precio;
+}
+
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
-// 16 % = 2.808), and untaxed ones.
+// 16 % = 2.808), untaxed ones, screws sold by the box of 12 (12 x 10.50 = 126.00), soap 15 %
+// off (24.50 - 3.675 = 20.825) and biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -26,9 +39,22 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 14, "P14", "7504", "Refresco cola", 1755, 16 },
         { 15, "P15", "7505", "Pan dulce", 1798, 0 },
         { 16, "P16", "7506", "Foco", 3333, 16 },
+        { 17, "P17", "7507", "Tornillos", 1050, 16, 12 },
+        { 18, "P18", "7508", "Jabón", 2450, 16, 0, 15 },
+        { 19, "P19", "7509", "Galletas", 1290, 16, 0, 0, 3, 2 },
     };
     return productos;
 }
+
+// A customer of the shop and the discount of its price category, in whole percent.
+struct ClienteDia {
+    const char* Numero;
+    int DescuentoPorciento;
+};
+
+// The counter customer C7, without category, and C11 of the 10 % category "Mayoreo".
+inline constexpr ClienteDia MostradorDia { "C7", 0 };
+inline constexpr ClienteDia MayoreoDia { "C11", 10 };
 
 // The dollar's rate of the day, in hundredths of a peso per dollar (17.50).
 inline constexpr qint64 TasaDolarDia = 1750;

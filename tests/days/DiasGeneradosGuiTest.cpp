@@ -7,8 +7,8 @@
 
 namespace {
 
-// The day to run: the fixed CI day, or the seed, length and mix that TOVANEL_DIA_SEMILLA,
-// TOVANEL_DIA_OPERACIONES and TOVANEL_DIA_COMPLETO (scripts/dias-generados) ask for.
+// The day to run: the fixed CI day, or the seed and length that TOVANEL_DIA_SEMILLA and
+// TOVANEL_DIA_OPERACIONES (scripts/dias-generados) ask for.
 OpcionesDia OpcionesDelEntorno()
 {
     const QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
@@ -19,7 +19,6 @@ OpcionesDia OpcionesDelEntorno()
     if (const int operaciones = entorno.value("TOVANEL_DIA_OPERACIONES").toInt(&ok);
         ok && operaciones > 0)
         opciones.Operaciones = operaciones;
-    opciones.Completo = entorno.value("TOVANEL_DIA_COMPLETO") == "1";
     return opciones;
 }
 
@@ -35,9 +34,8 @@ TEST_F(DiasGeneradosGuiTest, UnDiaCuadraAlCentavo)
 
     const QString falla = jornada.Correr();
 
-    std::cout << "semilla " << opciones.Semilla << ", " << opciones.Operaciones << " operaciones"
-              << (opciones.Completo ? " (completo)" : "") << ": " << jornada.Resumen().toStdString()
-              << std::endl;
+    std::cout << "semilla " << opciones.Semilla << ", " << opciones.Operaciones
+              << " operaciones: " << jornada.Resumen().toStdString() << std::endl;
     EXPECT_EQ(falla.toStdString(), "") << "semilla " << opciones.Semilla;
 }
 

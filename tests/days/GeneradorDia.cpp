@@ -8,12 +8,21 @@ GeneradorDia::GeneradorDia(const OpcionesDia& Opciones)
 {
 }
 
+namespace {
+
+bool TienePromocion(const ProductoDia& p)
+{
+    return p.PromocionPorciento > 0 || p.PromocionLleva > 0;
+}
+
+}
+
 int GeneradorDia::Entre(int Desde, int Hasta)
 {
     return std::uniform_int_distribution<int>(Desde, Hasta)(azar_);
 }
 
-TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
+TipoOperacion GeneradorDia::Siguiente(int Numero)
 {
     if (Numero == opciones_.Operaciones || Numero == opciones_.Operaciones / 3)
         return TipoOperacion::Corte;
@@ -21,7 +30,7 @@ TipoOperacion GeneradorDia::Siguiente(int Numero, int Cortes)
     if (tirada <= 60)
         return TipoOperacion::Venta;
     if (tirada <= 80)
-        return opciones_.Completo || Cortes > 0 ? TipoOperacion::Devolucion : TipoOperacion::Venta;
+        return TipoOperacion::Devolucion;
     if (tirada <= 88)
         return TipoOperacion::Deposito;
     if (tirada <= 96)
@@ -47,7 +56,8 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
-        if (Entre(1, 10) <= 2 && !Agil)
+        // A promotion's line keeps the promotion's discount.
+        if (Entre(1, 10) <= 2 && !Agil && !TienePromocion(*l.Producto))
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
@@ -56,6 +66,12 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
+    if (Entre(1, 10) <= 2 && !Agil && lineas > 1)
+        v.Retenidas = Entre(1, lineas - 1);
+    if (Entre(1, 10) <= 2 && !Agil)
+        v.Cliente = &MayoreoDia;
+    if (Entre(1, 10) <= 2 && !Agil)
+        v.DescuentoGlobalPorciento = 5 * Entre(1, 3);
     Cobrar(v);
     return v;
 }
@@ -63,7 +79,11 @@ VentaLibro GeneradorDia::Venta(bool Agil)
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
-    switch (v.Agil ? 10 : Entre(1, 10)) {
+    int forma = Entre(1, 10);
+    // The agile drawer takes cash in pesos or in dollars.
+    if (v.Agil && forma != 3 && forma != 4)
+        forma = 10;
+    switch (forma) {
     case 1:
         v.Forma = FormaPagoDia::Tarjeta;
         v.Tarjeta = total;
@@ -74,10 +94,13 @@ void GeneradorDia::Cobrar(VentaLibro& v)
         break;
     case 3:
     case 4: {
-        // Whole dollars that cover the total, sometimes one more.
+        // The very dollars due (to the cent of a dollar), or whole dollars that cover the
+        // total, sometimes one more.
         v.Forma = FormaPagoDia::Dolares;
         const qint64 dolares = (total + TasaDolarDia - 1) / TasaDolarDia;
-        v.Dolares = (dolares + Entre(0, 1)) * 100;
+        const int eleccion = Entre(0, 2);
+        v.Dolares = eleccion == 0 ? CuentasDia::Dividir(total * 100, TasaDolarDia)
+                                  : (dolares + eleccion - 1) * 100;
         break;
     }
     case 5:
@@ -111,20 +134,12 @@ std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
 }
 
-bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l) const
-{
-    if (l.Devueltas >= l.Cantidad)
-        return false;
-    // The fixed day leaves out the returns that meet faults being mended elsewhere.
-    return opciones_.Completo || (CuentasDia::ReembolsoEnEfectivo(v) && l.DescuentoPorciento == 0);
-}
-
 std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
 {
     std::vector<std::pair<int, int>> candidatas;
     for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
         for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
-            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
+            if (Libro.Ventas[i].Lineas[j].Devueltas < Libro.Ventas[i].Lineas[j].Cantidad)
                 candidatas.emplace_back(int(i), int(j));
     if (candidatas.empty())
         return std::nullopt;

@@ -5,15 +5,12 @@
 #include <optional>
 #include <random>
 
-// How a generated day is made: its seed, how many operations, and whether it holds every shape
-// or only those the fixed CI day runs: that day returns only lines without discount of sales
-// paid in cash or dollars, none before its first cut, and compares the reprint only of cuts
-// without a cash refund (a partial return whose units' tax rounds above their share of the line,
-// and a dollar payment whose change rounds to a cent, are still found by the full days).
+// How a generated day is made: its seed and how many operations. Every day, the fixed CI day
+// (seed 4, 200 operations) too, holds every shape: any line of any earlier sale comes back, and
+// every cut's reprint is compared with it.
 struct OpcionesDia {
     quint32 Semilla = 4;
     int Operaciones = 200;
-    bool Completo = false;
 };
 
 enum class TipoOperacion { Venta, Deposito, Retiro, Devolucion, Corte };
@@ -25,11 +22,13 @@ public:
     explicit GeneradorDia(const OpcionesDia& Opciones);
 
     // A cut a third of the way through the day and at its end; otherwise drawn.
-    TipoOperacion Siguiente(int Numero, int Cortes);
+    TipoOperacion Siguiente(int Numero);
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
-    // sometimes a line deleted before paying; paid in cash with or without change, by card, by
+    // sometimes a line deleted before paying, sometimes held after its first lines and reopened,
+    // sometimes sold to the category customer or with a global discount; paid in cash with or without change, by card, by
     // transfer, in dollars with change in pesos, or half cash and half card.
-    // An agile sale (`Agil`) is paid in cash, without discounts or deleted lines.
+    // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
+    // lines.
     VentaLibro Venta(bool Agil);
     // Whether the next sale goes to the agile page.
     bool Agil();
@@ -43,7 +42,6 @@ public:
 private:
     int Entre(int Desde, int Hasta);
     void Cobrar(VentaLibro& Venta);
-    bool Devolvible(const VentaLibro& Venta, const LineaLibro& Linea) const;
 
     OpcionesDia opciones_;
     std::mt19937 azar_;

@@ -14,7 +14,7 @@ QString JornadaDia::Correr()
 {
     for (int n = 1; n <= opciones_.Operaciones; ++n) {
         FijarReloj(Ahora().addSecs(60));
-        const TipoOperacion tipo = generador_.Siguiente(n, Cortes());
+        const TipoOperacion tipo = generador_.Siguiente(n);
         if (const QString falla = Operar(tipo); !falla.isEmpty())
             return QStringLiteral("operación %1 (%2): %3").arg(n).arg(Nombre(tipo), falla);
     }
@@ -96,17 +96,7 @@ QString JornadaDia::Cortar()
     cajaAbierta_ = false;
     if (const QString falla = cajero_.Cortar(libro_.Cortes.back()); !falla.isEmpty())
         return falla;
-    return ReglasDia::Corte(
-        libro_, Cortes() - 1, opciones_.Completo || !ConReembolso(Cortes() - 1));
-}
-
-bool JornadaDia::ConReembolso(int Corte) const
-{
-    for (const DevolucionLibro& d : libro_.Devoluciones)
-        if (d.Corte == Corte
-            && CuentasDia::ReembolsoEnEfectivo(libro_.Ventas[std::size_t(d.Venta)]))
-            return true;
-    return false;
+    return ReglasDia::Corte(libro_, Cortes() - 1);
 }
 
 QString JornadaDia::Resumen() const

@@ -22,7 +22,6 @@ private:
     QString Vender();
     QString Devolver();
     QString Cortar();
-    bool ConReembolso(int Corte) const;
     int Cortes() const { return int(libro_.Cortes.size()); }
 
     OpcionesDia opciones_;

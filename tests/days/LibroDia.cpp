@@ -10,11 +10,23 @@ qint64 Dividir(qint64 a, qint64 b)
     return (a >= 0 ? a + mitad : a - mitad) / b;
 }
 
-ImportesLinea Importes(const LineaLibro& l)
+qint64 DescuentoPromocion(const LineaLibro& l)
+{
+    const ProductoDia& p = *l.Producto;
+    if (p.PromocionLleva > 0)
+        return l.Cantidad / p.PromocionLleva * (p.PromocionLleva - p.PromocionPaga)
+            * PrecioVenta(p);
+    return Dividir(l.Cantidad * PrecioVenta(p) * p.PromocionPorciento, 100);
+}
+
+ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
-    i.Base = l.Cantidad * l.Producto->Precio;
-    i.Descuento = Dividir(i.Base * l.DescuentoPorciento, 100);
+    i.Base = l.Cantidad * PrecioVenta(*l.Producto);
+    i.Descuento = l.DescuentoPorciento > 0 ? Dividir(i.Base * l.DescuentoPorciento, 100)
+                                           : DescuentoPromocion(l);
+    for (const int porciento : { v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
+        i.Descuento += Dividir((i.Base - i.Descuento) * porciento, 100);
     i.Iva = Dividir((i.Base - i.Descuento) * l.Producto->IvaPorciento, 100);
     i.Total = i.Base - i.Descuento + i.Iva;
     return i;
@@ -24,7 +36,7 @@ qint64 Total(const VentaLibro& v)
 {
     qint64 total = 0;
     for (const LineaLibro& l : v.Lineas)
-        total += Importes(l).Total;
+        total += Importes(v, l).Total;
     return total;
 }
 
@@ -32,12 +44,14 @@ qint64 Iva(const VentaLibro& v)
 {
     qint64 iva = 0;
     for (const LineaLibro& l : v.Lineas)
-        iva += Importes(l).Iva;
+        iva += Importes(v, l).Iva;
     return iva;
 }
 
 qint64 PesosDeDolares(const VentaLibro& v)
 {
+    if (v.Dolares == 0)
+        return 0;
     const qint64 resto = Total(v) - v.Efectivo - v.Tarjeta - v.Transferencia;
     return v.Dolares == Dividir(resto * 100, TasaDolarDia) ? resto
                                                            : Dividir(v.Dolares * TasaDolarDia, 100);
@@ -61,7 +75,7 @@ qint64 EfectivoCaja(const VentaLibro& v)
 qint64 Reembolso(const VentaLibro& v, int linea, int cantidad)
 {
     const LineaLibro& l = v.Lineas[std::size_t(linea)];
-    return Dividir(Importes(l).Total * cantidad, l.Cantidad);
+    return Dividir(Importes(v, l).Total * cantidad, l.Cantidad);
 }
 
 bool ReembolsoEnEfectivo(const VentaLibro& v)

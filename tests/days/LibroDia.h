@@ -26,6 +26,11 @@ struct VentaLibro {
     // A line scanned and deleted before paying, -1 none; it never reaches the sale.
     int LineaBorrada = -1;
     const ProductoDia* ProductoBorrado = nullptr;
+    const ClienteDia* Cliente = &MostradorDia;
+    // Typed in "Desc. Global %" once every line is on the sale.
+    int DescuentoGlobalPorciento = 0;
+    // Held by "Nueva Venta" after this many lines and reopened from the sales list, 0 never.
+    int Retenidas = 0;
     FormaPagoDia Forma = FormaPagoDia::Efectivo;
     // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar).
     qint64 Efectivo = 0;
@@ -79,12 +84,17 @@ qint64 Dividir(qint64 a, qint64 b);
 
 struct ImportesLinea {
     qint64 Base = 0; // quantity x price
+    // The line's (typed, or else its promotion's), the customer's category's and the global
+    // discount, each on what the one before left, each rounded to the cent.
     qint64 Descuento = 0;
     qint64 Iva = 0;
     qint64 Total = 0; // base - discount + IVA
 };
 
-ImportesLinea Importes(const LineaLibro& l);
+// The line's promotion takes its percentage of quantity x price, or the price of the units free
+// in each complete group ("buy 3, pay 2": 7 units give 2 free).
+qint64 DescuentoPromocion(const LineaLibro& l);
+ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l);
 qint64 Total(const VentaLibro& v);
 qint64 Iva(const VentaLibro& v);
 // The dollars handed over in pesos at the day's rate; the very amount due in dollars (the rest

@@ -68,13 +68,14 @@ QString Lineas(const VentaLibro& v)
     for (std::size_t i = 0; i < v.Lineas.size(); ++i) {
         const LineaLibro& l = v.Lineas[i];
         const QStringList f = filas[qsizetype(i)].split(u'|');
-        const ImportesLinea e = Importes(l);
+        const ImportesLinea e = Importes(v, l);
         if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
-            || Centavos(f.value(2)) != l.Producto->Precio || Centavos(f.value(3)) != e.Total)
+            || Centavos(f.value(2)) != PrecioVenta(*l.Producto)
+            || Centavos(f.value(3)) != e.Total)
             return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7, guardada como "
                                   "producto %8, %9 x %10 = %11")
                 .arg(i + 1)
-                .arg(Nombre(v), QString::number(l.Cantidad), Pesos(l.Producto->Precio),
+                .arg(Nombre(v), QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
                     Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total), f.value(0), f.value(1))
                 .arg(f.value(2), f.value(3));
     }
@@ -176,14 +177,14 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
         return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
                               "pagados %9) reembolsa %10, total %11")
             .arg(d.Folio, QString::number(d.Cantidad), l.Producto->Codigo, Nombre(v),
-                QString::number(l.Cantidad), Pesos(l.Producto->Precio),
+                QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
                 QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
                 Pesos(pagado))
             .arg(f.value(2), f.value(3));
     return {};
 }
 
-QString Corte(const LibroDia& Libro, int c, bool Reimpresion)
+QString Corte(const LibroDia& Libro, int c)
 {
     const CorteLibro& corte = Libro.Cortes[std::size_t(c)];
     const qint64 esperado = EfectivoCorte(Libro, c);
@@ -210,8 +211,6 @@ QString Corte(const LibroDia& Libro, int c, bool Reimpresion)
         return QStringLiteral("la lista de ventas del corte %1 suma %2 bajo un Total Ventas de %3")
             .arg(c + 1)
             .arg(Pesos(listadas), Pesos(ventas));
-    if (!Reimpresion)
-        return {};
     // The reprint's banner and its blank lines go first, and it prints its own date.
     QStringList reimpresion = corte.Reimpresion;
     if (reimpresion.value(0).contains(QStringLiteral("REIMPRESIÓN")))

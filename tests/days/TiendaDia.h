@@ -21,10 +21,10 @@
 // A shop of company 1 (pesos, dollars at 17.50 today) on the morning of 05/03/2024, offline:
 // register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
 // agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
-// register takes cash
-// ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of CatalogoDia, sold to
-// the counter customer C7; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
-// discount a line. The tickets print to a spool folder.
+// register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
+// CatalogoDia (pieces "PZA", boxes "CJA"), sold to the counter customer C7 or to C11 with the
+// 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the
+// seller may discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -57,14 +57,23 @@ protected:
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
                     "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
                     "(7, 7, 1, 'C7', 'Mostrador', 1, 1, 1, 'Activo')");
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', %1)")
+                        .arg(MayoreoDia.DescuentoPorciento));
+        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
+                    "RazonSocial, IdMoneda, PrecioProducto, CategoriaPrecio, IdEstatusCliente, "
+                    "Estatus) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', 1, 1, 'Mayoreo', 1, "
+                    "'Activo')");
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2), (2, 'Gastos', '0', 1), (3, "
                     "'Cambio', '0', 2)");
         bd.Ejecutar("INSERT INTO IdsPermisosOperacion (IdUsuario, Nombre, Descripcion, "
-                    "TienePermiso) VALUES (7, 'Aplicar Descuento Producto', '', 1)");
+                    "TienePermiso) VALUES (7, 'Aplicar Descuento Producto', '', 1), (7, "
+                    "'Aplicar Descuento Global', 'Aplicar Descuento Global', 1)");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (7, 'juan', 1)");
         UsuarioSesion = "juan";
+        bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
+                    "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())
             Agregar(p);
         EstablecerCarpetaSpool(spool.path());
@@ -88,11 +97,21 @@ private:
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
                                    "UsaUnidades, ClaveUnidadVenta) VALUES (%1, %1, '%2', '%3', "
-                                   "'%4', 'PZA', %5, 0, 1, 0, '')")
+                                   "'%4', 'PZA', %5, 0, 1, %6, '%7')")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
-                        .arg(double(p.Precio) / 100, 0, 'f', 2));
+                        .arg(double(p.Precio) / 100, 0, 'f', 2)
+                        .arg(p.PiezasPorCaja > 0 ? 1 : 0)
+                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString()));
+        if (p.PiezasPorCaja > 0)
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsConversionesUnidadesMedida "
+                                       "(IdConversionUnidadMedida, IdEmpresa, IdUnidadMedida1, "
+                                       "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, "
+                                       "1.0 / %1)")
+                            .arg(p.PiezasPorCaja));
+        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0)
+            Promocion(p);
         if (p.IvaPorciento > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
                                        "Impuesto, TipoFactor, TasaOCuota, Desglosar, AplicarEn, "
@@ -100,6 +119,38 @@ private:
                                        "'Desglosar', 'No Afecta SubTotal', 1)")
                             .arg(p.Id)
                             .arg(p.IvaPorciento / 100.0));
+    }
+
+    // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
+    // kind 1 with its percentage, or kind 2 "buy Lleva, pay Paga".
+    void Promocion(const ProductoDia& p) const
+    {
+        const int tipo = p.PromocionLleva > 0 ? 2 : 1;
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
+            "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
+            "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
+            "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
+            "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
+            "IdEmpresa) VALUES (%1, 'Promo %1', %2, 0, %3, %4, %5, 1, '0', '0', 'A', 'ABIERTO', "
+            "'2024-01-01T06:00:00Z', '2024-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
+            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
+                        .arg(p.Id)
+                        .arg(tipo)
+                        .arg(p.PromocionPorciento)
+                        .arg(p.PromocionLleva)
+                        .arg(p.PromocionPaga));
+        for (const ClienteDia* cliente : { &MostradorDia, &MayoreoDia })
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, "
+                                       "IdProducto, IdCategoria, IdCliente, IdCategoriaCliente, "
+                                       "NombrePromocion, EstatusPromocion, TipoPromocion, "
+                                       "TipoDescuento, IdTipoPromocion, Cantidad1, Baja) VALUES "
+                                       "(%1, %1, -1, %2, -1, 'Promo %1', 'ACTIVA', 'Promo', 'A', "
+                                       "%3, %4, 0)")
+                            .arg(p.Id)
+                            .arg(QString::fromUtf8(cliente->Numero).mid(1))
+                            .arg(tipo)
+                            .arg(p.PromocionLleva));
     }
 
 protected:

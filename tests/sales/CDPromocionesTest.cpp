@@ -135,7 +135,8 @@ TEST_F(PromocionesTest, CompraTresPagaDos)
 {
     Guardar({ 1, 2, "A", 0, 0, 3, 2 });
 
-    EXPECT_DOUBLE_EQ(Calcular(6).PorcDescuento, 33.34);
+    // Two of the six free: 2 x 100 / 6 % exact, not twice 16.67 % (which takes a cent too many).
+    EXPECT_DOUBLE_EQ(Calcular(6).PorcDescuento, 200.0 / 6);
     EXPECT_EQ(venta.CantidadesPromocionVenta.value("11"), 0);
 }
 
