@@ -41,10 +41,13 @@ void ActualizarUsuariosGerente()
         { Columna("IdUsuarioGerenteServidor", &clUsuario::IdUsuario),
             Columna("Usuario", &clUsuario::Usuario),
             ColumnaSecreta("Clave", &clUsuario::ClaveGerente) } };
+    // The status element may come last: this short list is read whole to find it.
+    TAlmacenFilas<clUsuario> almacen = AlmacenDe(TMiembroDescarga::UsuariosGerente, mapeo);
+    almacen.FilasEnPreparar = true;
     DescargarMiembro<clUsuario>(
         TMiembroDescarga::UsuariosGerente,
         [] { return EstadoAlFrente(wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes()); },
-        AlmacenDe(TMiembroDescarga::UsuariosGerente, mapeo));
+        almacen);
 }
 
 void CargarUsuariosGerente(QComboBox* Combo, QWidget* LayoutUsuario)
