@@ -1,5 +1,8 @@
-// A full synchronisation of 250,000 products with their tax lines (IVA on each, IEPS on every
-// other one: 375,000 lines) and 20,000 customers served by the fake central service (the demo account for every other catalogue) into a new encrypted database, beside the
+// A full synchronisation of 250,000 products (each row carries its prices in every list and its
+// stock) with their tax lines (IVA on each, IEPS on every other one: 375,000 lines), 25,000 lots
+// with their stock in two warehouses (50,000 rows), 60 units of measure and 20,000 customers
+// served by the fake central service (the demo account for every other catalogue) into a new
+// encrypted database, beside the
 // bare limit measured in the same run: the same reply bytes parsed with pugixml alone plus the
 // same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
@@ -27,6 +30,8 @@
 #include "services/Credenciales.h"
 #include "services/wsClientes.h"
 #include "services/wsComercial.h"
+#include "services/wsProductosCapas.h"
+#include "services/wsUnidadesDeMedida.h"
 #include "sync/CDControl.h"
 #include "sync/SincronizacionCompleta.h"
 
@@ -51,12 +56,18 @@ namespace {
 
 constexpr int Productos = 250000;
 constexpr int Clientes = 20000;
+constexpr int ProductosPorLote = 10; // one product in ten is sold by lots
+constexpr int Almacenes = 2; // the stock of each lot, in each warehouse
+constexpr int Unidades = 60;
 int productos = Productos; // the size being measured
 int clientes = Clientes;
 constexpr int Iteraciones = 3;
 const QString OperacionProductos = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
 const QString OperacionClientes = QStringLiteral("ObtenerClientesPorEmpresa");
 const QString OperacionImpuestos = QStringLiteral("ObtenerProductosImpuestosPorEmpresa");
+const QString OperacionCapas = QStringLiteral("ObtenerCapasProductosPorEmpresa");
+const QString OperacionExistenciasCapas = QStringLiteral("ObtenerExistenciasPorEmpresa");
+const QString OperacionUnidades = QStringLiteral("ObtenerUnidadesDeMedidaPorEmpresa");
 constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
 using Reloj = std::chrono::steady_clock;
 
@@ -126,6 +137,68 @@ QByteArray SobreImpuestos()
     return soap::SobreRespuesta(OperacionImpuestos, lista);
 }
 
+int Lotes()
+{
+    return productos / ProductosPorLote;
+}
+
+int ExistenciasLotes()
+{
+    return Lotes() * Almacenes;
+}
+
+// Lot i belongs to product 10 i.
+QByteArray SobreCapas()
+{
+    std::vector<wsProductosCapas::clProductoCapa> lista;
+    lista.reserve(std::size_t(Lotes()) + 1);
+    lista.emplace_back().MensajeRespuesta = QStringLiteral("Exito");
+    for (int i = 1; i <= Lotes(); ++i) {
+        wsProductosCapas::clProductoCapa& c = lista.emplace_back();
+        c.IdProductoCapa = i;
+        c.IdProducto = i * ProductosPorLote;
+        c.CodigoProducto = QStringLiteral("75010%1").arg(c.IdProducto, 8, 10, QLatin1Char('0'));
+        c.NumeroProducto = QStringLiteral("prd-%1").arg(c.IdProducto, 6, 10, QLatin1Char('0'));
+        c.DescripcionProducto = QStringLiteral("Producto por lote número %1").arg(c.IdProducto);
+        c.NumeroLote = QStringLiteral("LT-%1").arg(i, 6, 10, QLatin1Char('0'));
+        c.FechaHoraCaducidad = QDateTime(QDate(2030, 1 + i % 12, 10), QTime(0, 0));
+        c.ClaveSAT = QStringLiteral("47");
+        c.IdEmpresa = 1;
+    }
+    return soap::SobreRespuesta(OperacionCapas, lista);
+}
+
+QByteArray SobreExistenciasCapas()
+{
+    wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa respuesta;
+    respuesta.Item3.reserve(std::size_t(ExistenciasLotes()));
+    for (int i = 1; i <= Lotes(); ++i)
+        for (int almacen = 1; almacen <= Almacenes; ++almacen) {
+            wsProductosCapas::EExistenciasProductoCapa& e = respuesta.Item3.emplace_back();
+            e.IdAlmacen = almacen;
+            e.IdProducto = i * ProductosPorLote;
+            e.IdProductoCapa = i;
+            e.Existencia = soap::Decimal(double(i % 50 + almacen));
+        }
+    return soap::SobreRespuesta(OperacionExistenciasCapas, respuesta);
+}
+
+QByteArray SobreUnidades()
+{
+    std::vector<wsUnidadesDeMedida::clUnidadMedida> lista;
+    lista.emplace_back().MensajeRespuesta = QStringLiteral("Exito");
+    for (int i = 1; i <= Unidades; ++i) {
+        wsUnidadesDeMedida::clUnidadMedida& u = lista.emplace_back();
+        u.IdUnidadMedida = i;
+        u.IdEmpresa = 1;
+        u.ClaveUnidad = QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
+        u.ClaveSAT = QStringLiteral("H87");
+        u.Descripcion = QStringLiteral("Unidad %1").arg(i);
+        u.FactorConversion = soap::Decimal(double(i));
+    }
+    return soap::SobreRespuesta(OperacionUnidades, lista);
+}
+
 struct TServidor {
     int Puerto = 0;
     qint64 MayorRespuesta = 0;
@@ -142,6 +215,10 @@ struct TServidor {
     central.ResponderXml("wsComercial.asmx", OperacionProductos, respuestaProductos);
     central.ResponderXml("wsComercial.asmx", OperacionImpuestos, SobreImpuestos());
     central.ResponderXml("wsClientes.asmx", OperacionClientes, respuestaClientes);
+    central.ResponderXml("wsProductosCapas.asmx", OperacionCapas, SobreCapas());
+    central.ResponderXml(
+        "wsProductosCapas.asmx", OperacionExistenciasCapas, SobreExistenciasCapas());
+    central.ResponderXml("wsUnidadesDeMedida.asmx", OperacionUnidades, SobreUnidades());
     const TServidor servidor { central.Puerto(),
         std::max(respuestaProductos.size(), respuestaClientes.size()) };
     if (write(salida, &servidor, sizeof servidor) != sizeof servidor)
@@ -203,11 +280,18 @@ void SincronizacionCompleta(benchmark::State& state)
         const int guardados = Contar("IdsArticulos");
         const int clientesGuardados = Contar("IdsClientes");
         const int impuestosGuardados = Contar("idsProductosImpuestos");
+        const int lotesGuardados = Contar("IdsProductosCapas");
+        const int existenciasGuardadas = Contar("IdsExistenciaCapas");
+        const int unidadesGuardadas = Contar("IdsUnidadesMedida");
         DatosBrivalaVR().Cerrar();
         if (ErrorDescarga || guardados != productos || clientesGuardados != clientes
-            || impuestosGuardados != Impuestos()) {
-            std::fprintf(stderr, "productos: %d, impuestos: %d, clientes: %d\n%s\n", guardados,
-                impuestosGuardados, clientesGuardados, LeerLogExcepciones().constData());
+            || impuestosGuardados != Impuestos() || lotesGuardados != Lotes()
+            || existenciasGuardadas != ExistenciasLotes() || unidadesGuardadas != Unidades) {
+            std::fprintf(stderr,
+                "productos: %d, impuestos: %d, clientes: %d, lotes: %d, existencias: %d, "
+                "unidades: %d\n%s\n",
+                guardados, impuestosGuardados, clientesGuardados, lotesGuardados,
+                existenciasGuardadas, unidadesGuardadas, LeerLogExcepciones().constData());
             state.SkipWithError("la sincronización no guardó todo");
             break;
         }
@@ -251,6 +335,25 @@ const std::pair<const char*, const char*> ColumnasImpuestos[] = {
     { "TasaOCuota", "TasaOCuota" }, { "Desglosar", "Desglosar" }, { "AplicarEn", "AplicarEn" },
     { "Orden", "Orden" } };
 
+// The columns the lot, lot stock and unit downloads write.
+const std::pair<const char*, const char*> ColumnasCapas[] = {
+    { "IdProductoCapaServidor", "IdProductoCapa" }, { "IdProducto", "IdProducto" },
+    { "NumeroSerie", "NumeroSerie" }, { "NumeroLote", "NumeroLote" },
+    { "NumeroPedimento", "NumeroPedimento" }, { "FechaHoraPedimento", "FechaHoraPedimento" },
+    { "FechaHoraFabricacion", "FechaHoraFabricacion" },
+    { "FechaHotaCaducidad", "FechaHoraCaducidad" }, { "NumeroAduana", "NumeroAduana" },
+    { "Aduana", "Aduana" }, { "ClaveSAT", "ClaveSAT" }, { "NumeroProducto", "NumeroProducto" },
+    { "CodigoProducto", "CodigoProducto" }, { "DescripcionProducto", "DescripcionProducto" },
+    { "Baja", "Baja" } };
+const std::pair<const char*, const char*> ColumnasExistenciasCapas[] = {
+    { "IdExistenciaServidor", "IdProducto" }, { "IdProductoCapa", "IdProductoCapa" },
+    { "Existencia", "Existencia" }, { "IdEmpresa", "IdAlmacen" }, { "IdAlmacen", "IdAlmacen" } };
+const std::pair<const char*, const char*> ColumnasUnidades[] = {
+    { "IdUnidadMedida", "IdUnidadMedida" }, { "IdEmpresa", "IdEmpresa" },
+    { "ClaveUnidad", "ClaveUnidad" }, { "ClaveSAT", "ClaveSAT" },
+    { "Descripcion", "Descripcion" }, { "UsaBascula", "UsaBascula" },
+    { "FactorConversion", "FactorConversion" }, { "NumeroDecimales", "NumeroDecimales" } };
+
 QByteArray Insercion(const char* tabla, std::span<const std::pair<const char*, const char*>> columnas)
 {
     QByteArray nombres;
@@ -276,17 +379,18 @@ sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
 }
 
 // Every data row of `respuesta` parsed with pugixml and inserted with `insercion`, each column
-// bound from its element's text; the rows inserted.
+// bound from its element's text; the rows inserted. A list's rows follow its status element; a
+// tuple's are the children of its third item.
 int InsertarFilas(sqlite3* db, sqlite3_stmt* insercion, const QByteArray& respuesta,
-    std::span<const std::pair<const char*, const char*>> columnas)
+    std::span<const std::pair<const char*, const char*>> columnas, bool tupla = false)
 {
     pugi::xml_document documento;
     documento.load_buffer(respuesta.constData(), std::size_t(respuesta.size()), OpcionesAnalisis);
+    const pugi::xml_node resultado = Lista(documento);
     int filas = 0;
-    int indice = 0;
-    for (pugi::xml_node c = Lista(documento).first_child(); c; c = c.next_sibling()) {
-        if (indice++ == 0)
-            continue;
+    for (pugi::xml_node c = tupla ? resultado.child("Item3").first_child()
+                                  : resultado.first_child().next_sibling();
+        c; c = c.next_sibling()) {
         int posicion = 1;
         for (const auto& [columna, elemento] : columnas)
             EnlazarTexto(insercion, posicion++, c.child_value(elemento));
@@ -304,6 +408,9 @@ void LimiteDirecto(benchmark::State& state)
     const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
     const QByteArray respuestaClientes = SobreClientes();
     const QByteArray respuestaImpuestos = SobreImpuestos();
+    const QByteArray respuestaCapas = SobreCapas();
+    const QByteArray respuestaExistencias = SobreExistenciasCapas();
+    const QByteArray respuestaUnidades = SobreUnidades();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -319,6 +426,10 @@ void LimiteDirecto(benchmark::State& state)
         sqlite3_stmt* producto = Preparar(db, InsercionProductos());
         sqlite3_stmt* cliente = Preparar(db, Insercion("IdsClientes", ColumnasClientes));
         sqlite3_stmt* impuesto = Preparar(db, Insercion("idsProductosImpuestos", ColumnasImpuestos));
+        sqlite3_stmt* capa = Preparar(db, Insercion("IdsProductosCapas", ColumnasCapas));
+        sqlite3_stmt* existencia
+            = Preparar(db, Insercion("IdsExistenciaCapas", ColumnasExistenciasCapas));
+        sqlite3_stmt* unidad = Preparar(db, Insercion("IdsUnidadesMedida", ColumnasUnidades));
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 
@@ -340,6 +451,9 @@ void LimiteDirecto(benchmark::State& state)
         }
         filas += InsertarFilas(db, impuesto, respuestaImpuestos, ColumnasImpuestos);
         filas += InsertarFilas(db, cliente, respuestaClientes, ColumnasClientes);
+        filas += InsertarFilas(db, capa, respuestaCapas, ColumnasCapas);
+        filas += InsertarFilas(db, existencia, respuestaExistencias, ColumnasExistenciasCapas, true);
+        filas += InsertarFilas(db, unidad, respuestaUnidades, ColumnasUnidades);
         Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
 
         tiemposLimite.push_back(std::chrono::duration<double>(Reloj::now() - inicio).count());
@@ -347,8 +461,10 @@ void LimiteDirecto(benchmark::State& state)
         sqlite3_finalize(producto);
         sqlite3_finalize(cliente);
         sqlite3_finalize(impuesto);
+        for (sqlite3_stmt* s : { capa, existencia, unidad })
+            sqlite3_finalize(s);
         sqlite3_close(db);
-        if (filas != productos + Impuestos() + clientes) {
+        if (filas != productos + Impuestos() + clientes + Lotes() + ExistenciasLotes() + Unidades) {
             state.SkipWithError("el análisis no trajo todas las filas");
             break;
         }
@@ -404,9 +520,10 @@ TMedida Medir(int total, const TServidor& servidor)
         { soap::Base::WSDL, soap::Base::WSDLIdentidades, soap::Base::WSDLEnvioCorreos })
         soap::EstablecerDireccionBase(base, FakeCentral::DireccionBase(base, servidor.Puerto));
     std::printf(
-        "answers: %d products, %d tax lines, %d customers; largest %.1f MB; peak memory before: "
-        "%.1f MB\n",
-        productos, Impuestos(), clientes, servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
+        "answers: %d products, %d tax lines, %d customers, %d lots, %d lot stock rows, %d units; "
+        "largest %.1f MB; peak memory before: %.1f MB\n",
+        productos, Impuestos(), clientes, Lotes(), ExistenciasLotes(), Unidades,
+        servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
     CorrerBenchmarks();
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
     std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
@@ -455,7 +572,8 @@ int main(int argc, char** argv)
         const TMedida grande = Medir(Productos * factor, servidorGrande);
         kill(hijoGrande, SIGKILL);
         waitpid(hijoGrande, nullptr, 0);
-        const double filas = Productos + Productos + Productos / 2 + Clientes;
+        const double filas = Productos + Productos + Productos / 2 + Clientes
+            + Productos / ProductosPorLote * (1 + Almacenes);
         ImprimirCrecimiento("products", "s", { Productos, filas, base.Sincronizacion },
             { Productos * factor, filas * factor, grande.Sincronizacion });
         std::printf("peak memory growth: %.2f x\n",

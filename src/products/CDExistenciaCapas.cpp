@@ -33,6 +33,7 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
     d.ErrorEstado = QStringLiteral("Error al obtener Existencia Capas: ");
     d.ErrorFila = QStringLiteral("Error al insertar Existencia Prodcuto Capa: ");
 
+    soap::ListaPorPartes<EExistenciasProductoCapa> partes;
     wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa respuesta;
     if (DescargaCatalogo::Pedir(d, [&] {
             respuesta = wsProductosCapas::GetwsProductosCapasSoap().ObtenerExistenciasPorEmpresa(
@@ -67,7 +68,8 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
             .arg(QString::number(e.IdProductoCapa), e.Existencia.Texto(),
                 QString::number(e.IdAlmacen));
     };
-    return DescargaCatalogo::GuardarFilas<EExistenciasProductoCapa>(d, respuesta.Item3, almacen);
+    return DescargaCatalogo::GuardarFilasTupla<EExistenciasProductoCapa>(
+        d, partes, respuesta.Item3, almacen);
 }
 
 void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad)

@@ -43,6 +43,7 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
 {
     using E = EExistenciasProductoCaracteristica;
     const TPoliticaDescarga& politica = PoliticaDe(TMiembroDescarga::ExistenciaCaracteristicas);
+    soap::ListaPorPartes<E> partes;
     Tupla respuesta;
     if (DescargaCatalogo::Pedir(politica.Textos, [&] {
             respuesta = wsProductosCaracteristicas::GetwsProductosCaracteristicasSoap()
@@ -50,7 +51,7 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
         }))
         return;
     // Every row of the list is data; an empty list with an error status is no answer.
-    if (respuesta.Item3.empty() && respuesta.Item1 != 0) {
+    if (partes.Filas() == 0 && respuesta.Item3.empty() && respuesta.Item1 != 0) {
         DescargaCatalogo::Rechazar(politica.Textos, respuesta.Item2);
         return;
     }
@@ -61,7 +62,7 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
             { "IdEmpresa", [IdEmpresa](const E&) { return ValorDe(IdEmpresa); } },
             Columna("IdAlmacen", &E::IdAlmacen) } };
     const TAlcance alcance { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", ValorDe(IdEmpresa) } } };
-    DescargaCatalogo::GuardarFilas<E>(politica.Textos, respuesta.Item3,
+    DescargaCatalogo::GuardarFilasTupla<E>(politica.Textos, partes, respuesta.Item3,
         AlmacenDe(TMiembroDescarga::ExistenciaCaracteristicas, mapeo, alcance));
 }
 

@@ -161,6 +161,16 @@ TResultadoDescarga GuardarPorPartes(
     return resultado;
 }
 
+// The rows of a tuple answer (status in Item1 and Item2, rows in Item3): read one by one from
+// the reply as they are stored when the call kept them in `partes`, from `filas` otherwise.
+template <class T>
+TResultadoDescarga GuardarFilasTupla(const TDescargaCatalogo& d, soap::ListaPorPartes<T>& partes,
+    std::span<const T> filas, const TAlmacenFilas<T>& almacen)
+{
+    return partes.Tomada() ? GuardarPorPartes<T>(d, partes, almacen)
+                           : GuardarFilas<T>(d, filas, almacen);
+}
+
 }
 
 // The common download of a list answer whose element 0 is the status. Its rows are read from

@@ -2,6 +2,7 @@
 #include "products/LNProductos.h"
 
 #include "app/EstacionPrueba.h"
+#include "platform/soap/Ajustes.h"
 #include "services/wsProductosCapas.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
@@ -78,6 +79,29 @@ TEST_P(DescargaExistenciasTest, GuardaLaRespuestaSegunSuEstado)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescargaExistenciasTest, ::testing::ValuesIn(casosExistencias), NombreCaso);
+
+// A chain's lot stock outgrows what one reading may hold whole: its rows are read from the
+// reply one by one as they are stored.
+TEST_F(CDExistenciaCapasTest, UnaListaMayorQueLaLecturaCompletaSeGuardaFilaPorFila)
+{
+    struct Presupuesto {
+        Presupuesto() { soap::EstablecerPresupuestoLectura(qint64(1) << 20); }
+        ~Presupuesto() { soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado); }
+    } presupuesto;
+    Tupla grande;
+    for (int capa = 1; capa <= 3000; ++capa)
+        grande.Item3.push_back(Existencia(1000 + capa, capa == 3000 ? "12.5" : "1", 3));
+    Responder(grande);
+
+    LNExistenciaCapas::ActualizarExistenciaCapas(1);
+
+    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*), SUM(Existencia) FROM IdsExistenciaCapas WHERE "
+                       "IdEmpresa = 1"),
+        QStringList { "3000|3011.5" });
+    EXPECT_EQ(bd.Filas("SELECT Existencia FROM IdsExistenciaCapas WHERE IdProductoCapa = 60"),
+        QStringList { "7" });
+}
 
 TEST_F(CDExistenciaCapasTest, DisminuirPuedeDejarLaExistenciaNegativa)
 {

@@ -384,6 +384,15 @@ const char* const indices[] = {
     "CREATE INDEX IF NOT EXISTS IxPedidosCajaFecha ON IdsPedidos (IdCaja, Fecha)",
     // A sale names its customer by the central id.
     "CREATE INDEX IF NOT EXISTS IxClientesCIDCliente ON IdsClientes (CIDCliente)",
+    // The layer download finds a stored layer by its central id; a sale lists a product's
+    // layers and reads and moves a layer's stock in its warehouse.
+    "CREATE INDEX IF NOT EXISTS IxProductosCapasServidor ON IdsProductosCapas "
+    "(IdProductoCapaServidor)",
+    "CREATE INDEX IF NOT EXISTS IxProductosCapasProducto ON IdsProductosCapas (IdProducto)",
+    "CREATE INDEX IF NOT EXISTS IxExistenciaCapasCapa ON IdsExistenciaCapas (IdProductoCapa, "
+    "IdAlmacen)",
+    "CREATE INDEX IF NOT EXISTS IxExistenciaCaracteristicasVariante ON "
+    "IdsExistenciaCaracteristicas (IdProductoCaracteristica, IdAlmacen)",
 };
 
 const TColumnaAnadida anadidas[] = {

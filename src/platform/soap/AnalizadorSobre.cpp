@@ -83,12 +83,13 @@ namespace {
 
 }
 
-TAnalizadorSobre::TAnalizadorSobre(
-    QByteArray respuesta, QByteArray resultado, bool lista, std::function<void(TRango)> alItem)
+TAnalizadorSobre::TAnalizadorSobre(QByteArray respuesta, QByteArray resultado, bool lista,
+    std::function<void(TRango)> alItem, QByteArray miembro)
     : respuesta_(std::move(respuesta))
     , resultado_(std::move(resultado))
     , lista_(lista)
     , alItem_(std::move(alItem))
+    , miembro_(std::move(miembro))
     , presupuesto_(PresupuestoLectura())
 {
 }
@@ -325,8 +326,9 @@ void TAnalizadorSobre::Abrir()
         estructura_.rangoResultado.inicio = inicioMarca_;
         enRuta = lista_ && !nulo;
         vigilar = !lista_;
-    } else if (nivel == 4 && padre) {
-        vigilar = true;
+    } else if (nivel >= 4 && padre) {
+        enRuta = AbrirBajoResultado(nivel, local);
+        vigilar = !enRuta;
     }
     if (vigilar) {
         vigilado_ = int(nivel);
@@ -346,6 +348,17 @@ void TAnalizadorSobre::Abrir()
         Cerrar();
 }
 
+// Under a list result: true when the element opened is the list member the analysis looks for
+// (its children are the items); any other element there is a unit held whole.
+bool TAnalizadorSobre::AbrirBajoResultado(std::size_t nivel, std::string_view local)
+{
+    if (nivel != 4 || miembro_.isEmpty() || local != std::string_view(miembro_)
+        || estructura_.rangoMiembro.inicio >= 0)
+        return false;
+    estructura_.rangoMiembro.inicio = inicioMarca_;
+    return true;
+}
+
 void TAnalizadorSobre::Cerrar()
 {
     if (marca_[1] == '/') {
@@ -357,30 +370,41 @@ void TAnalizadorSobre::Cerrar()
             Ilegible(QStringLiteral("etiqueta </%1> sin abrir").arg(Cadena(nombre)));
     }
     nombres_.resize(pila_.back().inicio);
+    const bool enRuta = pila_.back().enRuta;
     pila_.pop_back();
     texto_ = 0;
     const int nivel = int(pila_.size());
     if (vigilado_ == nivel) {
         vigilado_ = -1;
-        if (nivel == 4) {
+        if (nivel == 4 && !miembro_.isEmpty()) {
+            nodosJunto_ += nodosVigilado_;
+            atributosJunto_ += atributosVigilado_;
+            bytesJunto_ += pos_ - inicioVigilado_;
+        }
+        if (std::size_t(nivel) == NivelItems()) {
             ++estructura_.items;
             if (alItem_)
                 alItem_({ inicioVigilado_, pos_ });
         }
     }
+    if (nivel == 4 && enRuta && estructura_.rangoMiembro.fin < 0)
+        estructura_.rangoMiembro.fin = pos_;
     if (nivel == 3 && estructura_.resultado && estructura_.rangoResultado.fin < 0)
         estructura_.rangoResultado.fin = pos_;
     if (nivel == 2 && estructura_.rangoPrincipal.fin < 0)
         estructura_.rangoPrincipal.fin = pos_;
 }
 
-// Reading the unit held whole may not pass the budget.
+// Reading the unit held whole (with those read beside a list member) may not pass the budget.
 void TAnalizadorSobre::Vigilar()
 {
-    if (vigilado_ >= 0
-        && CostoLectura(nodosVigilado_, atributosVigilado_, pos_ - inicioVigilado_,
-               estructura_.codificacion)
-            > presupuesto_)
+    if (vigilado_ < 0)
+        return;
+    const bool junto = vigilado_ == 4 && !miembro_.isEmpty();
+    if (CostoLectura(nodosVigilado_ + (junto ? nodosJunto_ : 0),
+            atributosVigilado_ + (junto ? atributosJunto_ : 0),
+            pos_ - inicioVigilado_ + (junto ? bytesJunto_ : 0), estructura_.codificacion)
+        > presupuesto_)
         Excesiva(QStringLiteral("leer el elemento <%1> tomaría más de %2 MB de memoria")
                      .arg(Cadena(nombreVigilado_), Megas(presupuesto_)));
 }

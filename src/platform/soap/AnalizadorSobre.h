@@ -36,6 +36,7 @@ struct TEstructuraSobre {
     bool resultadoNulo = false;
     TRango rangoResultado;
     std::size_t items = 0; // elements of a list result
+    TRango rangoMiembro; // the list member of a result class, when the analysis looks for one
 };
 
 class TAnalizadorSobre {
@@ -43,9 +44,11 @@ public:
     // `respuesta` and `resultado` are the local names of <...Response> and <...Result>. A list
     // result hands each of its elements to `alItem` (which may be empty) as it closes; its
     // elements are the units held whole, otherwise the result element (or the fault) is. A unit
-    // whose reading would cost more than PresupuestoLectura() (CostoLectura) is refused.
+    // whose reading would cost more than PresupuestoLectura() (CostoLectura) is refused. With a
+    // `miembro`, the list is that child of the result (a tuple's rows): its elements are the
+    // items, and each other child of the result is a unit held whole.
     TAnalizadorSobre(QByteArray respuesta, QByteArray resultado, bool lista,
-        std::function<void(TRango)> alItem = {});
+        std::function<void(TRango)> alItem = {}, QByteArray miembro = {});
 
     // The next bytes. Throws ERespuestaIlegible for malformed XML or another encoding, and
     // ERespuestaExcesiva when a cap is crossed.
@@ -68,7 +71,9 @@ private:
     void CerrarMarca();
     void Instruccion();
     void Abrir();
+    bool AbrirBajoResultado(std::size_t nivel, std::string_view local);
     void Cerrar();
+    std::size_t NivelItems() const { return miembro_.isEmpty() ? 4 : 5; }
     void Validar(const char* p, qsizetype n);
     void Vigilar();
     [[noreturn]] void Ilegible(const QString& detalle) const;
@@ -78,6 +83,7 @@ private:
     QByteArray resultado_;
     bool lista_;
     std::function<void(TRango)> alItem_;
+    QByteArray miembro_;
     qint64 presupuesto_; // what reading one unit held whole may take (PresupuestoLectura)
 
     TEstructuraSobre estructura_;
@@ -99,6 +105,11 @@ private:
     std::string nombreVigilado_;
     qint64 nodosVigilado_ = 0;
     qint64 atributosVigilado_ = 0;
+    // The units closed beside a list member, read whole together: their elements, attributes
+    // and bytes.
+    qint64 nodosJunto_ = 0;
+    qint64 atributosJunto_ = 0;
+    qint64 bytesJunto_ = 0;
     // UTF-8 sequence in progress: continuation bytes still due and the range of the next one.
     int faltan_ = 0;
     unsigned char minimo_ = 0x80, maximo_ = 0xBF;

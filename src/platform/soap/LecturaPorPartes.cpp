@@ -16,10 +16,11 @@ namespace {
 
 }
 
-TCursorItems::TCursorItems(
-    const TCuerpoPorBloques& cuerpo, const QByteArray& respuesta, const QByteArray& resultado)
+TCursorItems::TCursorItems(const TCuerpoPorBloques& cuerpo, const QByteArray& respuesta,
+    const QByteArray& resultado, const QByteArray& miembro)
     : cuerpo_(cuerpo)
-    , analizador_(respuesta, resultado, true, [this](TRango r) { listos_.push_back(r); })
+    , analizador_(
+          respuesta, resultado, true, [this](TRango r) { listos_.push_back(r); }, miembro)
 {
 }
 
@@ -70,8 +71,18 @@ LecturaPorPartes* LecturaPorPartes::Armada(const Clase& clase)
     return nullptr;
 }
 
+QByteArray MiembroArmado(const Forma& forma)
+{
+    if (forma.tipo != Tipo::Objeto)
+        return {};
+    for (const Miembro& m : forma.clase().miembros)
+        if (m.forma->tipo == Tipo::Lista && LecturaPorPartes::Armada(m.forma->clase()))
+            return m.elemento;
+    return {};
+}
+
 void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo, std::size_t items,
-    TCodificacion codificacion, QByteArray respuesta, QByteArray resultado)
+    TCodificacion codificacion, QByteArray respuesta, QByteArray resultado, QByteArray miembro)
 {
     tomada_ = true;
     cuerpo_ = std::move(cuerpo);
@@ -79,6 +90,8 @@ void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo, std::size_t items,
     codificacion_ = codificacion;
     respuesta_ = std::move(respuesta);
     resultado_ = std::move(resultado);
+    primera_ = miembro.isEmpty() ? 1 : 0;
+    miembro_ = std::move(miembro);
 }
 
 void LecturaPorPartes::LeerElemento(std::size_t indice, void* objeto)
@@ -86,7 +99,7 @@ void LecturaPorPartes::LeerElemento(std::size_t indice, void* objeto)
     if (indice >= items_)
         throw std::out_of_range("elemento fuera de la lista");
     if (!cursor_ || indice < siguiente_) {
-        cursor_.emplace(cuerpo_, respuesta_, resultado_);
+        cursor_.emplace(cuerpo_, respuesta_, resultado_, miembro_);
         siguiente_ = 0;
     }
     for (; siguiente_ < indice; ++siguiente_)

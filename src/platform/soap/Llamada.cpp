@@ -1,6 +1,7 @@
 #include "platform/soap/Llamada.h"
 
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/RespuestaSoap.h"
 #include "platform/soap/Transporte.h"
 
@@ -23,7 +24,8 @@ namespace {
 void Llamar(const Destino& destino, const QString& operacion,
     std::initializer_list<Parametro> parametros, Ref resultado)
 {
-    TRespuestaSoap recibida(operacion, resultado.forma->tipo == Tipo::Lista);
+    TRespuestaSoap recibida(
+        operacion, resultado.forma->tipo == Tipo::Lista, MiembroArmado(*resultado.forma));
     const RespuestaHttp respuesta = EnviarPeticion(destino.direccion,
         EspacioNombresServicios + operacion.toUtf8(), SobrePeticion(operacion, parametros),
         destino.tiempos, destino.limiteRespuesta, &recibida);

@@ -2,9 +2,11 @@
 
 namespace soap {
 
-TRespuestaSoap::TRespuestaSoap(const QString& operacion, bool lista)
-    : analizador_((operacion + QStringLiteral("Response")).toUtf8(),
-          (operacion + QStringLiteral("Result")).toUtf8(), lista)
+TRespuestaSoap::TRespuestaSoap(const QString& operacion, bool lista, QByteArray miembro)
+    : miembro_(std::move(miembro))
+    , analizador_((operacion + QStringLiteral("Response")).toUtf8(),
+          (operacion + QStringLiteral("Result")).toUtf8(), lista || !miembro_.isEmpty(), {},
+          miembro_)
 {
 }
 

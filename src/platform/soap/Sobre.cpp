@@ -41,12 +41,46 @@ namespace {
         throw EFalloSoap(codigo, texto);
     }
 
-    // A result other than a list, read whole.
-    void LeerValor(const TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e, Ref resultado)
+    // A result other than a list, read whole from `valor`.
+    void LeerValor(QByteArray valor, const TEstructuraSobre& e, const QByteArray& nombreResultado,
+        Ref resultado)
     {
-        QByteArray valor = cuerpo.Copia(e.rangoResultado.inicio, e.rangoResultado.fin);
-        LeerEnSitio(valor.data(), std::size_t(valor.size()), e.codificacion,
-            [&](NodoXml elemento) { LeerContenido(elemento, resultado); });
+        try {
+            LeerEnSitio(valor.data(), std::size_t(valor.size()), e.codificacion,
+                [&](NodoXml elemento) { LeerContenido(elemento, resultado); });
+        } catch (const EConversion& ex) {
+            throw EConversion(
+                QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(ex)));
+        }
+    }
+
+    // The result without its list member, read whole (the member's place left empty).
+    QByteArray ResultadoSinMiembro(const TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e)
+    {
+        const TRango r = e.rangoResultado;
+        const TRango m = e.rangoMiembro;
+        if (m.inicio < 0)
+            return cuerpo.Copia(r.inicio, r.fin);
+        const qint64 bytes = (m.inicio - r.inicio) + (r.fin - m.fin);
+        if (CostoLectura(0, 0, bytes, e.codificacion) > PresupuestoLectura())
+            throw ERespuestaExcesiva(
+                QStringLiteral("El resultado junto a su lista es demasiado grande para leerlo"));
+        return cuerpo.Copia(r.inicio, m.inicio) + cuerpo.Copia(m.fin, r.fin);
+    }
+
+    // A result class whose list member has a LecturaPorPartes armed: the result gets its other
+    // members, and the member's items stay in the reader.
+    void LeerConMiembro(TCuerpoPorBloques& cuerpo, const TEstructuraSobre& e,
+        const QString& operacion, const QByteArray& nombreResultado, const QByteArray& miembro,
+        Ref resultado)
+    {
+        LeerValor(ResultadoSinMiembro(cuerpo, e), e, nombreResultado, resultado);
+        for (const Miembro& m : resultado.forma->clase().miembros)
+            if (m.elemento == miembro)
+                if (LecturaPorPartes* partes = LecturaPorPartes::Armada(m.forma->clase()))
+                    partes->Tomar(std::move(cuerpo), e.items, e.codificacion,
+                        (operacion + QStringLiteral("Response")).toUtf8(), nombreResultado,
+                        miembro);
     }
 
     // A list result item by item: into the armed LecturaPorPartes (element 0 only to the
@@ -71,7 +105,7 @@ namespace {
                     .arg(e.items)
                     .arg(QLatin1String(clase.nombre)));
         forma.contenedor->reservar(resultado.valor, e.items);
-        TCursorItems cursor(cuerpo, nombreRespuesta, nombreResultado);
+        TCursorItems cursor(cuerpo, nombreRespuesta, nombreResultado, {});
         for (std::size_t i = 0; i < e.items; ++i)
             LeerItem(cuerpo, cursor.Siguiente(), e.codificacion, clase,
                 forma.contenedor->agregar(resultado.valor), i, nombreResultado);
@@ -105,7 +139,8 @@ QByteArray SobreFallo(const QString& codigo, const QString& texto)
 
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado)
 {
-    TRespuestaSoap recibida(operacion, resultado.forma->tipo == Tipo::Lista);
+    TRespuestaSoap recibida(
+        operacion, resultado.forma->tipo == Tipo::Lista, MiembroArmado(*resultado.forma));
     recibida.Agregar(cuerpo.constData(), cuerpo.size());
     cuerpo.clear();
     LeerSobreRespuesta(recibida, operacion, resultado);
@@ -133,12 +168,13 @@ void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref 
         LeerLista(recibida.Cuerpo(), e, operacion, nombreResultado, resultado);
         return;
     }
-    try {
-        LeerValor(recibida.Cuerpo(), e, resultado);
-    } catch (const EConversion& ex) {
-        throw EConversion(
-            QStringLiteral("<%1> %2").arg(QString::fromUtf8(nombreResultado), MensajeDe(ex)));
+    if (!recibida.Miembro().isEmpty()) {
+        LeerConMiembro(
+            recibida.Cuerpo(), e, operacion, nombreResultado, recibida.Miembro(), resultado);
+        return;
     }
+    LeerValor(recibida.Cuerpo().Copia(e.rangoResultado.inicio, e.rangoResultado.fin), e,
+        nombreResultado, resultado);
 }
 
 }

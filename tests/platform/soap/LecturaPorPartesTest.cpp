@@ -1,5 +1,6 @@
 #include "ClasesDePrueba.h"
 
+#include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Sobre.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace prueba;
 
@@ -164,6 +166,122 @@ TEST(LecturaPorPartesTest, FilaSeLeeIgualOtraVezYSinArmarNadaSeLeeCompleta)
     soap::LeerSobreRespuesta(cuerpo, "Op", v);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].Codigo, "x&y");
+}
+
+}
+
+namespace {
+
+QByteArray Hijo(int id, const QByteArray& nombre)
+{
+    return "<Hijo><Id>" + QByteArray::number(id) + "</Id><Nombre>" + nombre + "</Nombre></Hijo>";
+}
+
+struct LecturaTupla {
+    Tupla tupla;
+    QString error;
+};
+
+// The tuple of `cuerpo`, its rows read from an armed reader when `armada` (whether it kept
+// them goes to `tomada`), or whole otherwise.
+LecturaTupla LeerTupla(const QByteArray& cuerpo, bool armada, bool& tomada)
+{
+    LecturaTupla l;
+    std::optional<soap::ListaPorPartes<prueba::Hijo>> partes;
+    if (armada)
+        partes.emplace();
+    try {
+        soap::LeerSobreRespuesta(cuerpo, "Op", l.tupla);
+        for (std::size_t i = 0; partes && i < partes->Filas(); ++i)
+            l.tupla.Item3.push_back(partes->Fila(i));
+    } catch (const std::exception& e) {
+        l.error = MensajeDe(e);
+        l.tupla = {};
+    }
+    tomada = partes && partes->Tomada();
+    return l;
+}
+
+struct CasoTupla {
+    const char* nombre;
+    QByteArray cuerpo;
+    bool tomada;
+    std::size_t filas; // rows of a successful read
+};
+
+class TuplaPorPartesTest : public testing::TestWithParam<CasoTupla> { };
+
+TEST_P(TuplaPorPartesTest, LeeLoMismoQueLaLecturaCompleta)
+{
+    const CasoTupla& caso = GetParam();
+    bool tomada = false;
+    const LecturaTupla completa = LeerTupla(caso.cuerpo, false, tomada);
+    const LecturaTupla partes = LeerTupla(caso.cuerpo, true, tomada);
+    EXPECT_EQ(tomada, caso.tomada);
+    EXPECT_EQ(partes.error.isEmpty(), completa.error.isEmpty()) << partes.error.toStdString();
+    EXPECT_EQ(partes.tupla.Item1, completa.tupla.Item1);
+    EXPECT_EQ(partes.tupla.Item2, completa.tupla.Item2);
+    EXPECT_EQ(completa.tupla.Item3.size(), caso.filas);
+    ASSERT_EQ(partes.tupla.Item3.size(), completa.tupla.Item3.size());
+    for (std::size_t i = 0; i < completa.tupla.Item3.size(); ++i) {
+        EXPECT_EQ(partes.tupla.Item3[i].Id, completa.tupla.Item3[i].Id);
+        EXPECT_EQ(partes.tupla.Item3[i].Nombre, completa.tupla.Item3[i].Nombre);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TuplaPorPartesTest,
+    testing::Values(
+        CasoTupla { "Escrita",
+            soap::SobreRespuesta("Op",
+                Tupla { 0, "Exito", { { 1, "uno" }, { 2, "dos" }, { 3, "tres" } } }),
+            true, 3 },
+        CasoTupla { "FilasAntesDelEstado",
+            Sobre("<OpResult><Item3>" + Hijo(5, "a&amp;b") + Hijo(6, "c")
+                + "</Item3><Item1>2</Item1><Item2>Sin existencias</Item2></OpResult>"),
+            true, 2 },
+        CasoTupla { "SinFilas",
+            Sobre("<OpResult><Item1>0</Item1><Item2>Exito</Item2><Item3/></OpResult>"), true,
+            0 },
+        CasoTupla {
+            "SinMiembroDeFilas", Sobre("<OpResult><Item1>3</Item1></OpResult>"), true, 0 },
+        CasoTupla {
+            "ResultadoNulo", Sobre("<OpResult xsi:nil=\"true\"></OpResult>"), false, 0 },
+        CasoTupla { "FilaIlegible",
+            Sobre("<OpResult><Item1>0</Item1><Item3>" + Hijo(1, "a")
+                + "<Hijo><Id>x</Id></Hijo></Item3></OpResult>"),
+            true, 0 },
+        CasoTupla { "EstadoIlegible",
+            Sobre("<OpResult><Item1>y</Item1><Item3>" + Hijo(1, "a") + "</Item3></OpResult>"),
+            false, 0 },
+        CasoTupla { "FilasQueCruzanUnBloque",
+            Sobre("<OpResult><Item1>0</Item1><Item3>" + Hijo(1, QByteArray(1 << 20, 'n'))
+                + Hijo(2, "b") + "</Item3></OpResult>"),
+            true, 2 }),
+    [](const testing::TestParamInfo<CasoTupla>& info) { return info.param.nombre; });
+
+// The rows of a tuple kept in the reader are never read whole: a list the whole read refuses
+// is read row by row, and what sits beside the list is still bounded.
+TEST(TuplaPorPartesTest, LasFilasNoCuentanParaElPresupuestoYLoDemasSi)
+{
+    QByteArray filas;
+    for (int i = 0; i < 40000; ++i)
+        filas += Hijo(i, "existencia de la capa");
+    const QByteArray cuerpo
+        = Sobre("<OpResult><Item1>0</Item1><Item3>" + filas + "</Item3></OpResult>");
+    const qint64 antes = soap::PresupuestoLectura();
+    soap::EstablecerPresupuestoLectura(qint64(1) << 20);
+    bool tomada = false;
+    const LecturaTupla completa = LeerTupla(cuerpo, false, tomada);
+    const LecturaTupla partes = LeerTupla(cuerpo, true, tomada);
+    const LecturaTupla junto = LeerTupla(
+        Sobre("<OpResult><Item2>" + QByteArray(1 << 20, 'x') + "</Item2><Item3/></OpResult>"),
+        true, tomada);
+    soap::EstablecerPresupuestoLectura(antes);
+    EXPECT_FALSE(completa.error.isEmpty());
+    EXPECT_TRUE(partes.error.isEmpty()) << partes.error.toStdString();
+    ASSERT_EQ(partes.tupla.Item3.size(), 40000u);
+    EXPECT_EQ(partes.tupla.Item3[39999].Id, 39999);
+    EXPECT_TRUE(junto.error.contains("MB")) << junto.error.toStdString();
 }
 
 }
