@@ -47,8 +47,6 @@ inline QString MascaraMoneda;
 inline QString MascaraNumero;
 inline bool ErrorDescarga = false;
 inline bool OperacionEnCurso = false;
-inline bool ModoGerenteActivo = false;
-inline int CodigoPantallaGerente = 0;
 inline bool LoginSinConexion = false;
 inline int IdUltimaVenta = 0;
 inline bool ImprimeTicket = false;

@@ -407,14 +407,12 @@ void TfrmTovanel::CompletarVentana()
 void TfrmTovanel::FormCreate()
 {
     ObtenerParametrosConexion();
-    CodigoPantallaGerente = 0;
     PrimeraSeleccionGrid = true;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move((pantalla->geometry().width() - width()) / 2,
             (pantalla->geometry().height() - height()) / 2);
     FormatoFecha = "dd/mm/yyyy";
     trectCubreMenu->show();
-    ModoGerenteActivo = false;
     ArchivoBDExiste = false;
     ErrorDescarga = false;
     ImprimeTicket = false;

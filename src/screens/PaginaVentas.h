@@ -357,6 +357,8 @@ private:
     // with it.
     void LimpiarPagina();
     bool PermisoDescuentoProducto() const;
+    // Manager mode is open (the window's manager dialogs own it).
+    bool ModoGerenteAbierto() const;
 
     TVentaEnCurso venta_; // the general sale in progress
     std::unique_ptr<TCapturaVenta> captura_;

@@ -81,7 +81,7 @@ void TPaginaVentas::Conectar()
             int fila, int columna, const QString& texto) { EdicionCelda(fila, columna, texto); });
     strgrdDatosVenta->PuedeEditar = [this](int columna) {
         return TCapturaVenta::PuedeEditar(
-            columna, { ModoGerenteActivo, PermisoDescuentoProducto(), Venta().VentaCargada });
+            columna, { ModoGerenteAbierto(), PermisoDescuentoProducto(), Venta().VentaCargada });
     };
     TGanchosVentaCliente& ganchos = GanchosVentaCliente();
     ganchos.LimpiarParaNuevaVenta = [this] { LimpiarParaNuevaVenta(); };
@@ -176,8 +176,8 @@ void TPaginaVentas::LimpiarPagina()
     Venta().ClienteActual = {};
     edtDescGlobal->setText("0.00");
     // Manager mode ends whole (strip, toolbar, boxes, permissions), never by its flag alone.
-    if (ModoGerenteActivo)
-        frmTovanel->DialogosGerente->ReiniciarModoGerente();
+    if (ModoGerenteAbierto())
+        frmTovanel->DialogosGerente->Modo.Salir();
     lblEstatusVenta->setText("No Aplica");
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
@@ -215,7 +215,7 @@ void TPaginaVentas::DejarVenta(bool Guardar)
 
 void TPaginaVentas::IniciarNuevaVenta()
 {
-    frmTovanel->DialogosGerente->ReiniciarModoGerente();
+    frmTovanel->DialogosGerente->Modo.Salir();
     MostrarSerieFolio();
     CDConfiguracion::ObtenerClienteDefaultParaVenta(Venta());
     // Without a default customer the sale goes back to the base currency.

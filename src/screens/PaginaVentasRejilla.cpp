@@ -2,11 +2,13 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/login/LNPermisosOperacion.h"
+#include "app/manager/DialogosGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VentanaPrincipal.h"
 
 #include <QLineEdit>
 
@@ -15,9 +17,15 @@ bool TPaginaVentas::PermisoDescuentoProducto() const
     return LNPermisosOperacion::ValidarPermisoDescuentoProducto(CajaVentaActual.IdUsuarioVendedor);
 }
 
+bool TPaginaVentas::ModoGerenteAbierto() const
+{
+    return frmTovanel && frmTovanel->DialogosGerente
+        && frmTovanel->DialogosGerente->Modo.ModoGerenteActivo();
+}
+
 void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 {
-    const TPermisosEdicion permisos { ModoGerenteActivo, PermisoDescuentoProducto(),
+    const TPermisosEdicion permisos { ModoGerenteAbierto(), PermisoDescuentoProducto(),
         Venta().VentaCargada };
     const TResultadoCaptura resultado = captura_->EditarCelda(Fila, Columna, Texto, permisos);
     Mostrar(resultado);
@@ -30,7 +38,7 @@ void TPaginaVentas::EdicionCelda(int Fila, int Columna, const QString& Texto)
 void TPaginaVentas::spdbtnEliminarRegGridVentasClick()
 {
     const TResultadoCaptura resultado
-        = captura_->Eliminar(strgrdDatosVenta->FilaSeleccionada(), ModoGerenteActivo);
+        = captura_->Eliminar(strgrdDatosVenta->FilaSeleccionada(), ModoGerenteAbierto());
     Mostrar(resultado);
     if (captura_->Modelo().rowCount() == 0)
         LimpiarSinLineas();

@@ -55,7 +55,7 @@ inline void AbrirModoGerente(TVentanaPrincipal& Ventana, const QString& Clave)
     ASSERT_TRUE(panel->isVisible());
     QTest::keyClicks(panel->Clave, Clave);
     QTest::keyClick(panel->Clave, Qt::Key_Return);
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(Ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 }

@@ -260,12 +260,12 @@ TEST_F(PaginaVentaAgilPanelesGuiTest, ModoGerenteMuestraSuBotonDeCierre)
     dialogo->Clave->setText("A1");
     QTest::keyClick(dialogo->Clave, Qt::Key_Return);
 
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(Pagina()->recModoGerenteVentaAgil->isHidden());
     EsperarRegresoAlaEntrada();
 
     Pagina()->spdbtnCerrarModoGenrenteVentaAgil->click();
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_TRUE(Pagina()->recModoGerenteVentaAgil->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Pagina()->edtProductoVentaAgil);
 }

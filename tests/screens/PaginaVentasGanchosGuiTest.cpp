@@ -254,13 +254,13 @@ void AbrirModoGerente(const BaseDatosTemporal& bd, const TfrmTovanel& ventana)
     ASSERT_TRUE(panel->isVisible());
     QTest::keyClicks(panel->Clave, "A1");
     QTest::keyClick(panel->Clave, Qt::Key_Return);
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 void CerrarModoGerente(const TfrmTovanel& ventana)
 {
     ventana.tbitemMainPos->spdbtnCerrarModoGerente->click();
-    ASSERT_FALSE(ModoGerenteActivo);
+    ASSERT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 class EleccionGuiTest : public EstacionVentas,

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         ASSERT_TRUE(panel->isVisible());
         QTest::keyClicks(panel->Clave, "A1");
         QTest::keyClick(panel->Clave, Qt::Key_Return);
-        ASSERT_TRUE(ModoGerenteActivo);
+        ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(PaginaVentasGerenteGuiTest, LaClaveCambiaElBotonYCerrarLoDevuelve)
 
     Pagina()->spdbtnCerrarModoGerente->click();
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
     EXPECT_TRUE(Pagina()->trectbtnCerrarModoGerente->isHidden());
     EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
@@ -88,11 +89,11 @@ TEST_F(PaginaVentasGerenteGuiTest, ElGemeloAbreOCierraSegunElBotonVisible)
     ASSERT_TRUE(panel->isVisible());
     QTest::keyClicks(panel->Clave, "A1");
     QTest::keyClick(panel->Clave, Qt::Key_Return);
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 
     Pagina()->btnFocusModoGerente->click();
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
 }
@@ -113,7 +114,7 @@ TEST_F(PaginaVentasGerenteGuiTest, EnUnaVentaCargadaLaFranjaDeSincronizarCedeYVu
 
     EXPECT_FALSE(Pagina()->lytSincronizarVentaPantallaVentas->isHidden());
     EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
@@ -131,36 +132,73 @@ TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
 // Every road off the sale that ends manager mode ends all of it: the strip, the grey toolbar, the
 // close button, the price and discount boxes the seller has no permission for, and the flag.
 struct CasoSalidaGerente : CasoTabla {
-    void (*salir)(TPaginaVentas* pagina);
+    void (*salir)(TfrmTovanel& ventana);
+    // After leaving, the cashier types product P11 (100.00 + 16 % IVA = 116.00) by hand with
+    // 10.00 in the price box: the box takes no text and the line keeps the catalogue price.
+    bool precioTecleado = false;
 };
 
 class SalidaModoGerenteGuiTest : public PaginaVentasGerenteGuiTest,
                                  public ::testing::WithParamInterface<CasoSalidaGerente> { };
 
+// Adds the entry to the side menu and chooses it, as a click in the tree does.
+void ElegirMenu(TfrmTovanel& ventana, const char* caption)
+{
+    auto* item = new QTreeWidgetItem(ventana.treViewMenu, { QString::fromUtf8(caption) });
+    ventana.treViewMenu->setCurrentItem(item);
+}
+
 TEST_P(SalidaModoGerenteGuiTest, CadaSalidaDejaLaPaginaComoSinModoGerente)
 {
     bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, RazonSocial, "
                 "IdMoneda, PrecioProducto) VALUES (8, 8, 1, 'C8', 'Luis Gómez', 1, 1)");
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, Serie, FolioVenta, IdEmpresa, "
+                "ClaveMoneda, ValorTipoCambio, Pendiente) VALUES (50, '2', 'A', '8', 1, 'MXN', "
+                "1, '0')");
     AbrirModo();
     ASSERT_TRUE(Pagina()->edtPrecioManual->isEnabled());
+    ASSERT_TRUE(Pagina()->edtDescGlobal->isEnabled());
 
-    GetParam().salir(Pagina());
+    GetParam().salir(ventana);
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 0);
     EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden()) << "strip";
     EXPECT_FALSE(ventana.trectToolbar->styleSheet().contains(
         QColor::fromRgba(TDialogosGerente::RellenoGerente).name(), Qt::CaseInsensitive))
         << ventana.trectToolbar->styleSheet().toStdString();
+    EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoNormal);
     EXPECT_FALSE(Pagina()->trectbtnModoGerente->isHidden());
     EXPECT_TRUE(Pagina()->trectbtnCerrarModoGerente->isHidden());
     EXPECT_FALSE(Pagina()->edtPrecioManual->isEnabled()) << "seller 7 has no price permission";
     EXPECT_FALSE(Pagina()->edtDescGlobal->isEnabled()) << "nor the global discount";
     EXPECT_FALSE(Pagina()->CajaClienteVenta->cbListaPrecios->isEnabled());
+    if (!GetParam().precioTecleado)
+        return;
+    Pagina()->trectmanualClick();
+    QTest::keyClicks(Pagina()->edtElementoABuscar, "P11");
+    QTest::keyClick(Pagina()->edtElementoABuscar, Qt::Key_Return);
+    QTest::keyClicks(Pagina()->edtCantidadProducto, "1");
+    Pagina()->edtPrecioManual->selectAll();
+    QTest::keyClicks(Pagina()->edtPrecioManual, "10.00");
+    Pagina()->spdbtnAgregarProducto->click();
+    EXPECT_EQ(Columna(TModeloDatosVenta::ColPrecioU), QStringList({ "$100.00" }));
+    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "116.00");
 }
 
 const CasoSalidaGerente salidasGerente[] = {
-    { { "OtroCliente" }, [](TPaginaVentas* p) { CajeroVentas::TomarCliente(p, "C8"); } },
-    { { "NuevaVenta" }, [](TPaginaVentas* p) { p->spdbtnNuevaVentaClick(); } },
+    { { "OtroCliente" },
+        [](TfrmTovanel& v) { CajeroVentas::TomarCliente(v.tbitemMainPos, "C8"); } },
+    { { "OtroClienteYPrecioTecleado" },
+        [](TfrmTovanel& v) { CajeroVentas::TomarCliente(v.tbitemMainPos, "C8"); }, true },
+    { { "NuevaVenta" }, [](TfrmTovanel& v) { v.tbitemMainPos->spdbtnNuevaVenta->click(); } },
+    { { "VentaCargada" },
+        [](TfrmTovanel& v) { v.tbitemMainPos->CargarVentaSeleccionada(50, "PAGADO"); } },
+    { { "MenuHistorialVentas" }, [](TfrmTovanel& v) { ElegirMenu(v, "Historial de Ventas"); } },
+    { { "MenuUtilerias" }, [](TfrmTovanel& v) { ElegirMenu(v, "Utilerías"); } },
+    { { "MenuCorteCaja" }, [](TfrmTovanel& v) { ElegirMenu(v, "Corte de Caja"); } },
+    { { "MenuVentaAgil" }, [](TfrmTovanel& v) { ElegirMenu(v, "Venta Ágil"); } },
+    { { "CerrarSesion" }, [](TfrmTovanel& v) { ElegirMenu(v, "Cerrar Sesión"); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +248,7 @@ TEST_P(FocoEliminarGuiTest, TrasEliminarElFocoVuelveAlCodigo)
         QTest::keyClicks(panel->Clave, "A1");
         QTest::keyClick(panel->Clave, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     }
 
     EXPECT_EQ(Columna(0).size(), 1);

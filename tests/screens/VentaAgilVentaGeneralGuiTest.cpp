@@ -306,7 +306,7 @@ TEST_P(GeneralDetrasDeLaAgilGuiTest, PreciaLaVentaGeneralSinTocarLaAgil)
     TPanelClaveGerente* clave = ventana.DialogosGerente->trectModoGerente;
     clave->Clave->setText("A1");
     QTest::keyClick(clave->Clave, Qt::Key_Return);
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     if (*c.cantidad)
         General()->EdicionCelda(0, 2, c.cantidad);
     if (*c.descuento)

@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(panel->isVisible());
         QTest::keyClicks(panel->Clave, "A1");
         QTest::keyClick(panel->Clave, Qt::Key_Return);
-        ASSERT_TRUE(ModoGerenteActivo);
+        ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     }
 };
 

@@ -131,7 +131,7 @@ namespace {
         LimpiarInicioSesion();
         frmTovanel->tbItemAgregarCliente->LimpiarObligatoriosCliente();
         frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
-        frmTovanel->DialogosGerente->ReiniciarModoGerente();
+        frmTovanel->DialogosGerente->Modo.Salir();
         frmTovanel->ReiniciarModales();
         frmTovanel->trectToolbar->hide();
         frmTovanel->lytElementosToolBar->hide();
@@ -314,8 +314,8 @@ void SeleccionPantalla()
             v->treViewMenu->clearSelection();
             return;
         }
-        if (ModoGerenteActivo)
-            v->DialogosGerente->ReiniciarModoGerente();
+        if (v->DialogosGerente->Modo.ModoGerenteActivo())
+            v->DialogosGerente->Modo.Salir();
         const bool reconocida = Entrada(caption);
         if (reconocida)
             v->treViewMenu->clearSelection();

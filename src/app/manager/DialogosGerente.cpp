@@ -88,8 +88,10 @@ TDialogosGerente::TDialogosGerente(TVentanaPrincipal* ventana)
     if (auto* barra = qobject_cast<QHBoxLayout*>(ventana->trectToolbar->layout()))
         barra->insertWidget(1, lytModoGerente);
     VentaAgil = PasosGerenteVentaAgil(ventana->tbiVentaAgil);
-    AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos);
+    AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos, Modo);
     EnlazarPantallasGerente(*this, ventana);
+    Modo.Marco = [this](bool gerente) { MostrarMarco(gerente); };
+    Modo.CerrarPantallas = [this] { CerrarTodas(); };
     Conectar();
 }
 
@@ -143,17 +145,18 @@ void TDialogosGerente::PintarToolbar(unsigned argb)
                                               .arg(QColor::fromRgba(argb).name()));
 }
 
-void TDialogosGerente::AbrirModoGerente()
+void TDialogosGerente::MostrarMarco(bool gerente)
 {
-    ModoGerenteActivo = true;
-    lytModoGerente->show();
-    PintarToolbar(RellenoGerente);
+    lytModoGerente->setVisible(gerente);
+    PintarToolbar(gerente ? RellenoGerente : RellenoNormal);
 }
 
-void TDialogosGerente::QuitarModoGerente()
+void TDialogosGerente::CerrarTodas()
 {
-    lytModoGerente->hide();
-    PintarToolbar(RellenoNormal);
+    for (const TPasosGerente& pasos : Pantallas)
+        Ejecutar(pasos.Cerrar);
+    Ejecutar(Ventas.Cerrar);
+    Ejecutar(VentaAgil.Cerrar);
 }
 
 bool TDialogosGerente::ClaveValida(TPanelClaveGerente* panel, int dialogo)
@@ -214,7 +217,7 @@ void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
         if (!VentaEnFrenteCargada())
             linea += QStringLiteral(" en ") + CaptionPaginaActiva();
         EscribirLogOperaciones(linea);
-        AbrirModoGerente();
+        Modo.Entrar();
         // The pages are enabled again first, so the unlock can focus the entry.
         ventana_->OcultarModal(trectModoGerente);
         Ejecutar(EnVentaAgil() ? VentaAgil.Desbloquear : Ventas.Desbloquear);
@@ -260,9 +263,7 @@ void TDialogosGerente::spdbtnCerrarModoGerenteClick()
     try {
         if (!VentaEnFrenteCargada())
             EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla ventas"));
-        QuitarModoGerente();
-        Ejecutar(Ventas.Cerrar);
-        ModoGerenteActivo = false;
+        Modo.Salir(&Ventas.Cerrar);
     } catch (const std::exception& e) {
         MostrarError(QStringLiteral(" Error al cerrar modo gerente : "), e);
     }
@@ -271,15 +272,13 @@ void TDialogosGerente::spdbtnCerrarModoGerenteClick()
 void TDialogosGerente::spdbtnCerrarModoGenrenteVentaAgilClick()
 {
     EscribirLogOperaciones(QStringLiteral("Se cerró modo gerente en pantalla venta ágil"));
-    QuitarModoGerente();
-    ModoGerenteActivo = false;
-    Ejecutar(VentaAgil.Cerrar);
+    Modo.Salir(&VentaAgil.Cerrar);
 }
 
 void TDialogosGerente::AbrirDialogoPantalla(int Codigo)
 {
     EscribirLogOperaciones(QString::fromUtf8(AperturaPantalla[Codigo]));
-    CodigoPantallaGerente = Codigo;
+    Modo.PedirPantalla(Codigo);
     // Every screen loads the manager users: a list left from another screen (or none) would let
     // the warehouse key through where manager users are to be used.
     try {
@@ -303,9 +302,9 @@ void TDialogosGerente::btnAceptarClaveGerenteDevClick()
             + UsuarioActual() + QStringLiteral(" en ") + CaptionPaginaActiva());
         // Every screen's unlock is manager mode: the toolbar shows it, and the menu and the
         // screen's close lock it again.
-        const int codigo = CodigoPantallaGerente;
+        const int codigo = Modo.CodigoPantallaGerente();
         if (codigo >= HistorialVentas && codigo <= Utilerias)
-            AbrirModoGerente();
+            Modo.Entrar();
         // The dialog goes first: the pending action may open a dialog of its own.
         ventana_->OcultarModal(recfondoModoGerente);
         if (codigo >= HistorialVentas && codigo <= Utilerias) {
@@ -331,21 +330,6 @@ void TDialogosGerente::CerrarModoGerentePantalla(int Codigo)
 {
     if (*CierrePantalla[Codigo])
         EscribirLogOperaciones(QString::fromUtf8(CierrePantalla[Codigo]));
-    QuitarModoGerente();
-    Ejecutar(Pantallas[Codigo].Cerrar);
-    if (Codigo != Devoluciones && Codigo != CorteCaja)
-        CodigoPantallaGerente = 0;
     // Every close ends manager mode, the returns history included.
-    ModoGerenteActivo = false;
-}
-
-void TDialogosGerente::ReiniciarModoGerente()
-{
-    for (const TPasosGerente& pasos : Pantallas)
-        Ejecutar(pasos.Cerrar);
-    Ejecutar(Ventas.Cerrar);
-    Ejecutar(VentaAgil.Cerrar);
-    QuitarModoGerente();
-    CodigoPantallaGerente = 0;
-    ModoGerenteActivo = false;
+    Modo.Salir(&Pantallas[Codigo].Cerrar, Codigo == Devoluciones || Codigo == CorteCaja);
 }

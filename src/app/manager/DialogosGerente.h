@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/manager/ModoGerente.h"
+
 #include <QObject>
 
 #include <array>
@@ -21,7 +23,7 @@ struct TPasosGerente {
 
 // Manager mode: the sale dialog (trectModoGerente), the screen dialog (recfondoModoGerente), the
 // "Modo Gerente" strip and the toolbar tint. A valid key on the screen dialog runs the pending
-// action of the screen that asked (CodigoPantallaGerente) and opens manager mode on it. Both
+// action of the screen that asked (Modo.CodigoPantallaGerente) and opens manager mode on it. Both
 // dialogs go through the station's one key guard (PuertaClaveGerente.h).
 class TDialogosGerente : public QObject {
 public:
@@ -40,20 +42,19 @@ public:
     void spdbtnCerrarModoGenrenteVentaAgilClick();
 
     // Screen dialog: the one opener of every screen (log line, manager users loaded, extras,
-    // CodigoPantallaGerente), accept, cancel and the close of manager mode on that screen.
+    // the screen code), accept, cancel and the close of manager mode on that screen.
     void AbrirDialogoPantalla(int Codigo);
     void btnAceptarClaveGerenteDevClick();
     void btnCancelarClaveGerenteDevClick();
     void CerrarModoGerentePantalla(int Codigo);
 
-    // Manager mode off everywhere (the menu and a new sale): every screen's close steps, strip
-    // hidden, white toolbar, screen code 0, flag cleared.
-    void ReiniciarModoGerente();
-
     // The toolbar fill, ARGB.
     static constexpr unsigned RellenoGerente = 0xFFDCDCDC;
     static constexpr unsigned RellenoNormal = 0xFFFFFFFF;
     unsigned RellenoToolbar() const { return relleno_; }
+
+    // The mode itself; its Salir() ends it on every screen (the menu, a new sale, sign-out).
+    TModoGerente Modo;
 
     TPanelClaveGerente* trectModoGerente;
     TPanelClaveGerente* recfondoModoGerente;
@@ -70,8 +71,8 @@ private:
     void Conectar();
     void AbrirDialogoVenta(bool agil);
     bool ClaveValida(TPanelClaveGerente* panel, int dialogo);
-    void AbrirModoGerente();
-    void QuitarModoGerente();
+    void MostrarMarco(bool gerente);
+    void CerrarTodas();
     void CerrarDialogoVenta();
     void PintarToolbar(unsigned argb);
     bool EnVentaAgil() const;

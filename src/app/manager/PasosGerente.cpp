@@ -154,7 +154,8 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina)
     return pasos;
 }
 
-void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
+void AsignarPasosGerenteVentas(
+    TPasosGerente& pasos, TPaginaVentas* pagina, const TModoGerente& modo)
 {
     pasos.Desbloquear = [pagina] {
         pagina->MostrarModoGerente(true);
@@ -167,13 +168,13 @@ void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina)
         pagina->EnfocarCaptura();
     };
     pasos.Enfocar = [pagina] { pagina->EnfocarCaptura(); };
-    // Runs before the flag is cleared: ModoGerenteActivo still says whether the mode was open.
-    pasos.Cerrar = [pagina] {
+    // Runs before the flag is cleared: it still says whether the mode was open.
+    pasos.Cerrar = [pagina, &modo] {
         pagina->MostrarModoGerente(false);
         if (pagina->Venta().VentaCargada)
             return;
         pagina->CajaClienteVenta->cbListaPrecios->setEnabled(false);
-        if (ModoGerenteActivo)
+        if (modo.ModoGerenteActivo())
             pagina->RestaurarPreciosUnitarios();
         pagina->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
     };

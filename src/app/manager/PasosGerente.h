@@ -71,8 +71,9 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina);
 // General sale: "Cerrar Modo Gerente" replaces "Modo Gerente", the shortcuts come back, and the
 // price list, the manual price and the global discount open (not on a loaded sale); closing
 // redraws the unit prices and gives the edits back to the seller's permissions. The grid's
-// columns follow ModoGerenteActivo by themselves.
-void AsignarPasosGerenteVentas(TPasosGerente& pasos, TPaginaVentas* pagina);
+// columns follow the mode by themselves.
+void AsignarPasosGerenteVentas(
+    TPasosGerente& pasos, TPaginaVentas* pagina, const TModoGerente& modo);
 
 // Gives the history, returns, returns-history and cash-cut pages their manager steps and wires
 // their open and close buttons to the screen dialog.

@@ -78,7 +78,7 @@ protected:
         TPanelClaveGerente* panel = ventana.DialogosGerente->recfondoModoGerente;
         panel->Clave->setText("A1");
         panel->Aceptar->click();
-        ASSERT_TRUE(ModoGerenteActivo);
+        ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     }
 
     ContestadorMensajes mensajes;
@@ -237,7 +237,7 @@ TEST_F(SeleccionPantallaTest, CerrarSesionMarcaLaFilaYVuelveAlLogin)
     ventana.tbitemLoginPage->EditUsuario->setEnabled(false);
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
     AbrirModoGerente();
-    ASSERT_EQ(CodigoPantallaGerente, 3);
+    ASSERT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 3);
     new QTreeWidgetItem(ventana.treViewMenu, { QStringLiteral("Inicio") });
 
     Elegir(QStringLiteral("Cerrar Sesión"));
@@ -251,8 +251,8 @@ TEST_F(SeleccionPantallaTest, CerrarSesionMarcaLaFilaYVuelveAlLogin)
     // The emptied menu opened no entry: "Inicio" would start a sale behind the log-in page.
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_FALSE(ModoGerenteActivo);
-    EXPECT_EQ(CodigoPantallaGerente, 0);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 0);
     EXPECT_TRUE(ventana.trectToolbar->isHidden());
 }
 
@@ -282,7 +282,7 @@ TEST_F(SeleccionPantallaTest, ElMenuTerminaElModoGerente)
     Elegir(QStringLiteral("Corte de Caja"));
 
     EXPECT_EQ(cierres, 1);
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 // A manager key on the utilities unlocks "Buscar" as manager mode (after the database status it
@@ -300,7 +300,7 @@ TEST_F(SeleccionPantallaTest, ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierr
     ASSERT_FALSE(utilerias->recFondoEstatusBD->isHidden());
     utilerias->recFondoEstatusBD->spdbtnCerrarEstatusBD->click();
     ASSERT_TRUE(utilerias->recBuscarDirBD->isEnabled());
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(ventana.DialogosGerente->lytModoGerente->isHidden());
     EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoGerente);
 
@@ -311,7 +311,7 @@ TEST_F(SeleccionPantallaTest, ElDesbloqueoDeUtileriasEsModoGerenteYElMenuLoCierr
 
     EXPECT_EQ(Pagina(), utilerias);
     EXPECT_FALSE(utilerias->recBuscarDirBD->isEnabled());
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
     EXPECT_EQ(ventana.DialogosGerente->RellenoToolbar(), TDialogosGerente::RellenoNormal);
 }

@@ -66,7 +66,7 @@ TEST_F(DialogosGerenteTest, UtileriasConClaveValidaMuestraElEstatusDeLaBaseEnMod
     EXPECT_FALSE(Pantalla()->isVisible());
     EXPECT_TRUE(ventana.tbItemUtilerias->recFondoEstatusBD->isVisible());
     // The key also unlocked "Buscar": that is manager mode, and the toolbar says so.
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(Gerente()->lytModoGerente->isHidden());
     Gerente()->CerrarModoGerentePantalla(TDialogosGerente::Utilerias);
 }
@@ -117,7 +117,7 @@ TEST_F(DialogosGerenteTest, LosGemelosDeCadaDialogoAceptanYCancelan)
         cancelar->setFocus();
         QTest::keyClick(cancelar, Qt::Key_Space);
         EXPECT_FALSE(caso.panel->isVisible());
-        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 
         caso.abrir();
         ASSERT_TRUE(caso.panel->isVisible());
@@ -126,9 +126,9 @@ TEST_F(DialogosGerenteTest, LosGemelosDeCadaDialogoAceptanYCancelan)
         ASSERT_EQ(QApplication::focusWidget()->objectName(), caso.aceptar);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(caso.panel->isVisible());
-        EXPECT_TRUE(ModoGerenteActivo);
+        EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
         Gerente()->spdbtnCerrarModoGerenteClick();
-        ASSERT_FALSE(ModoGerenteActivo);
+        ASSERT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)
         + CifrarTexto("G1") + "')");
 
     Gerente()->AbrirDialogoPantalla(TDialogosGerente::CorteCaja);
-    EXPECT_EQ(CodigoPantallaGerente, 3);
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 3);
     EXPECT_FALSE(Pantalla()->LayoutUsuario->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Pantalla()->ComboUsuario);
     Pantalla()->ComboUsuario->setCurrentIndex(0);
@@ -151,7 +151,7 @@ TEST_F(DialogosGerenteTest, ClaveValidaEnPantallaAbreElModoYCorreSuDesbloqueo)
 
     EXPECT_EQ(desbloqueos, 1);
     EXPECT_EQ(teclas, std::vector<bool>({ false, true }));
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(Gerente()->lytModoGerente->isHidden());
     EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoGerente);
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(DialogosGerenteTest, ConUsuariosGerenteLaClaveDelAlmacenNoBastaEnNingunaP
         Teclear(Pantalla()->Clave, "A1");
         Pantalla()->Aceptar->click();
 
-        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
         EXPECT_TRUE(Pantalla()->isVisible());
         Pantalla()->Cancelar->click();
     }
@@ -262,7 +262,7 @@ TEST_F(DialogosGerenteTest, UtileriasSoloCambiaLaCarpetaEnModoGerente)
     EXPECT_FALSE(utilerias->recBuscarDirBD->isEnabled());
     EXPECT_FALSE(utilerias->recModoGerenteUtilerias->isHidden());
     EXPECT_TRUE(utilerias->recCerrarGerenteUtilerias->isHidden());
-    EXPECT_EQ(CodigoPantallaGerente, 0);
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 0);
 }
 
 // Five wrong keys are answered as such; the sixth try waits, whatever key it carries, until the
@@ -287,7 +287,7 @@ TEST_F(DialogosGerenteTest, SeisClavesErroneasLaSextaEspera)
     Pantalla()->Aceptar->click();
     EXPECT_EQ(Pantalla()->Error->text(),
         "Demasiadas claves incorrectas. Intente de nuevo en 30 segundos.");
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     // A date set a day ahead does not end the wait.
     FijarReloj(inicio.addDays(1));
     FijarRelojMonotono(arranque + 29000);
@@ -297,7 +297,7 @@ TEST_F(DialogosGerenteTest, SeisClavesErroneasLaSextaEspera)
 
     FijarRelojMonotono(arranque + 30000);
     Pantalla()->Aceptar->click();
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     const QString log = bd.LogOperaciones();
     EXPECT_EQ(log.count("Clave gerente incorrecta. Usuario: juan, gerente: , pantalla: Corte de "
                         "Caja, hora: 01/03/2024 10:00:00"),
@@ -314,13 +314,13 @@ TEST_F(DialogosGerenteTest, CerrarEnHistorialDevolucionesTerminaElModo)
     Gerente()->AbrirDialogoPantalla(TDialogosGerente::HistorialDevoluciones);
     Teclear(Pantalla()->Clave, "A1");
     Pantalla()->Aceptar->click();
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 
     Gerente()->CerrarModoGerentePantalla(TDialogosGerente::HistorialDevoluciones);
 
     EXPECT_EQ(cierres, 1);
-    EXPECT_FALSE(ModoGerenteActivo);
-    EXPECT_EQ(CodigoPantallaGerente, 0);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), 0);
     EXPECT_TRUE(Gerente()->lytModoGerente->isHidden());
     EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoNormal);
 }
@@ -345,10 +345,10 @@ TEST_F(DialogosGerenteTest, DialogoDeVentaAbreElModoConLaClaveDelAlmacenActual)
     EXPECT_FALSE(Venta()->isVisible());
     EXPECT_EQ(desbloqueos, 1);
     EXPECT_EQ(teclas, std::vector<bool>({ false }));
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 
     Gerente()->spdbtnCerrarModoGerenteClick();
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_EQ(Gerente()->RellenoToolbar(), TDialogosGerente::RellenoNormal);
 }
 
@@ -374,13 +374,13 @@ TEST_F(DialogosGerenteTest, VentaGeneralAbreYDevuelveSusControles)
         Gerente()->spdbtnModoGerenteClick();
         Teclear(Venta()->Clave, "A1");
         QTest::keyClick(Venta()->Clave, Qt::Key_Return);
-        ASSERT_TRUE(ModoGerenteActivo);
+        ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
         EXPECT_EQ(lista->isEnabled(), !cargada);
         EXPECT_EQ(venta->edtPrecioManual->isEnabled(), !cargada);
         EXPECT_EQ(venta->edtDescGlobal->isEnabled(), !cargada);
 
         Gerente()->spdbtnCerrarModoGerenteClick();
-        EXPECT_FALSE(ModoGerenteActivo);
+        EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
         EXPECT_FALSE(lista->isEnabled());
         EXPECT_FALSE(venta->edtPrecioManual->isEnabled());
         EXPECT_FALSE(venta->edtDescGlobal->isEnabled());
@@ -401,12 +401,12 @@ TEST_F(DialogosGerenteTest, VentaAgilOcultaSusAtajosHastaLaClave)
     Teclear(Venta()->Clave, "A1");
     QTest::keyClick(Venta()->Clave, Qt::Key_Return);
 
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(agil->layTeclasRapidasVentaAgil->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), agil->edtProductoVentaAgil);
 
     Gerente()->spdbtnCerrarModoGenrenteVentaAgilClick();
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_EQ(QApplication::focusWidget(), agil->edtProductoVentaAgil);
 }
 
@@ -422,7 +422,7 @@ TEST_F(DialogosGerenteTest, EliminarDetalleBorraSinAbrirElModo)
     QTest::keyClick(Venta()->Clave, Qt::Key_Return);
 
     EXPECT_EQ(borrados, 1);
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(Venta()->isVisible());
     EXPECT_FALSE(Venta()->RectanguloAceptar->isHidden());
     EXPECT_TRUE(Venta()->RectanguloAceptarEliminar->isHidden());

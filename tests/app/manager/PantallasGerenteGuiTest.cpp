@@ -107,21 +107,21 @@ TEST_P(PantallaGerenteGuiTest, ElBotonPideLaClaveDesbloqueaYCerrarRestaura)
 
     c.abrir(ventana)->click();
     ASSERT_TRUE(Dialogo()->isVisible());
-    EXPECT_EQ(CodigoPantallaGerente, c.codigo);
+    EXPECT_EQ(ventana.DialogosGerente->Modo.CodigoPantallaGerente(), c.codigo);
     Clave("B2");
     EXPECT_EQ(Dialogo()->Error->text(), "¡La Clave gerente no es correcta!");
     EXPECT_TRUE(c.desbloqueado(ventana)->isHidden());
     Clave("A1");
 
     EXPECT_FALSE(Dialogo()->isVisible());
-    EXPECT_TRUE(ModoGerenteActivo);
+    EXPECT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_TRUE(c.abridor(ventana)->isHidden());
     EXPECT_FALSE(c.desbloqueado(ventana)->isHidden());
     EXPECT_FALSE(c.cerrar(ventana)->isHidden());
 
     c.cerrar(ventana)->click();
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(c.abridor(ventana)->isHidden());
     EXPECT_TRUE(c.desbloqueado(ventana)->isHidden());
     EXPECT_TRUE(ventana.DialogosGerente->lytModoGerente->isHidden());
@@ -137,12 +137,12 @@ TEST_F(PantallasGerenteGuiTest, NuevaDevolucionTerminaElModoGerente)
     ventana.TabControl1->setCurrentWidget(devoluciones);
     devoluciones->btnModoGerenteDevolucion->click();
     Clave("A1");
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     ASSERT_FALSE(devoluciones->recReimprimirTicketDevolucionPantallaPrincipal->isHidden());
 
     devoluciones->spdbtnNuevaDevolucion->click();
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_TRUE(devoluciones->recReimprimirTicketDevolucionPantallaPrincipal->isHidden());
     EXPECT_TRUE(devoluciones->recCierraModoGerenteDevolucion->isHidden());
     EXPECT_FALSE(devoluciones->recModoGerenteDevolucion->isHidden());
@@ -211,7 +211,7 @@ TEST_F(PantallasGerenteGuiTest, LosAtajosDelHistorialCedenASusEtiquetasMientrasH
         EXPECT_FALSE(par->Boton->isHidden());
         EXPECT_TRUE(par->Etiqueta->isHidden());
     }
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
 TEST_F(PantallasGerenteGuiTest, ElGemeloDelCorteAbreYCierraConElFocoPasandoAlAbridor)
@@ -223,14 +223,14 @@ TEST_F(PantallasGerenteGuiTest, ElGemeloDelCorteAbreYCierraConElFocoPasandoAlAbr
     ASSERT_TRUE(Dialogo()->isVisible());
     EXPECT_TRUE(corte->spdbtnModoGerenteCorteCaja->isHidden()) << "cut shortcuts off";
     Clave("A1");
-    ASSERT_TRUE(ModoGerenteActivo);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(corte->spdbtnModoGerenteCorteCaja->isHidden()) << "cut shortcuts back";
 
     corte->btnFocusModoGerenteCorte->setFocus();
     const QString normal = corte->recModoGerenteCorteCaja->styleSheet();
     QTest::keyClick(corte->btnFocusModoGerenteCorte, Qt::Key_Space);
 
-    EXPECT_FALSE(ModoGerenteActivo);
+    EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
     EXPECT_FALSE(corte->recModoGerenteCorteCaja->isHidden());
     EXPECT_TRUE(corte->recCerrarModoGerenteCorteCaja->isHidden());
     EXPECT_NE(corte->recModoGerenteCorteCaja->styleSheet(), normal) << "focused look moved";

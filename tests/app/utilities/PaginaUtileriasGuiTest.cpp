@@ -444,7 +444,7 @@ TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
 
     Pagina()->spdbtnValidarEstatusBD->click();
     EXPECT_TRUE(ventana->DialogosGerente->recfondoModoGerente->isVisible());
-    EXPECT_EQ(CodigoPantallaGerente, 5);
+    EXPECT_EQ(ventana->DialogosGerente->Modo.CodigoPantallaGerente(), 5);
     EXPECT_FALSE(ventana->TabControl1->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo(ArchivoLogOperaciones)
                     .contains("Se abrió modal modo gerente en pantalla utilerías"));
