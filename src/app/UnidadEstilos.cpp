@@ -3,6 +3,7 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "platform/ui/Foco.h"
+#include "platform/ui/ListaCombo.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "screens/VentanaPrincipal.h"
 
@@ -200,6 +201,7 @@ void AplicarFondoCombo(QComboBox* Control)
     FijarReglaEstilo(Control,
         { { "background", ColorEstilo(0xFF2C9AD9) }, { "color", ColorEstilo(0xFFFFFFFF) } },
         QStringLiteral("::item:selected"));
+    ResaltarActualAlAbrir(Control);
 }
 
 void AplicarEstiloMensajeExito(QLabel* Control)
@@ -268,6 +270,7 @@ void AplicarFondoComboAzul(QComboBox* Control)
 {
     FijarReglaEstilo(Control,
         { { "background", Degradado(0xFF2388C1, 0xFF126FA4) }, { "border", Trazo(0xFF126FA4) } });
+    ResaltarActualAlAbrir(Control);
 }
 
 void EnlazarGemeloAceptar(QWidget* Gemelo, const QList<QWidget*>& Rectangulos)

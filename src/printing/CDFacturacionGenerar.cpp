@@ -101,7 +101,8 @@ namespace {
         QString ClaveFormaPago;
     };
 
-    TPeticionFactura Peticion(const TFormularioFactura& p, const QString& RFC, const QString& Correos)
+    TPeticionFactura Peticion(
+        const TFormularioFactura& p, const QString& RFC, const QString& Correos)
     {
         const TEstadoFacturacion& e = EstadoFacturacion;
         return { VentaFacturar.IdPedido, VentaFacturar.IdEmpresa, VentaFacturar.IdTipoDocto,
@@ -159,15 +160,16 @@ namespace {
         return r;
     }
 
-    // The customer's printed copy of the stamped invoice, with the folio and fiscal id the web
-    // gives it; its path follows the service's message.
+    // The customer's copy of the stamped invoice, saved as a PDF (nothing goes to a printer),
+    // with the folio and fiscal id the web gives it; its path follows the service's message.
     QString CopiaImpresa(const TPeticionFactura& q, const std::optional<TFacturaWeb>& web)
     {
         const TFacturaWeb datos = web.value_or(TFacturaWeb {});
         const QString ruta
             = GuardarFacturaImpresa({ q.IdPedido, q.Forma, q.RFC, datos.Folio, datos.UUID });
-        return ruta.isEmpty() ? QStringLiteral("No se pudo generar la factura impresa.")
-                              : "Factura impresa para el cliente: " + ruta;
+        return ruta.isEmpty()
+            ? QStringLiteral("No se pudo guardar la copia PDF de la factura para el cliente.")
+            : "Copia PDF de la factura para el cliente guardada en: " + ruta;
     }
 
     void Facturada(const QString& mensaje, const QString& copia)

@@ -126,13 +126,14 @@ TPaginaVentas::~TPaginaVentas()
 }
 
 TBotonVenta TPaginaVentas::CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
-    const char* etiqueta, const QString& texto)
+    const char* etiqueta, const QString& texto, bool sobreAzul)
 {
     TBotonVenta par { CrearControl<QPushButton>(padre, boton, texto),
         CrearControl<QLabel>(padre, etiqueta, QString(texto).remove('&')) };
     par.Etiqueta->setAlignment(Qt::AlignCenter);
     par.Etiqueta->setStyleSheet(
-        QStringLiteral("#%1 { color: #8A94A0; padding: 0 10px; }").arg(QLatin1String(etiqueta)));
+        QStringLiteral("#%1 { color: %2; padding: 0 10px; }")
+            .arg(QLatin1String(etiqueta), QLatin1String(sobreAzul ? "#D0D8E0" : "#8A94A0")));
     par.Etiqueta->hide();
     fila->addWidget(par.Boton);
     fila->addWidget(par.Etiqueta);
@@ -189,7 +190,7 @@ void TPaginaVentas::CrearSincronizarVentas(QHBoxLayout* fila)
     interior->addWidget(btnFocusSincronizarVentas);
     SincronizarVentas = CrearBoton(rectSincronizarVentasPantallaVentas, interior,
         "spdbtnSincronizarVentasPantallaVentas", "lblSincronizarVentasVentas",
-        "&Sincronizar Ventas");
+        "&Sincronizar Ventas", true);
     SincronizarVentas.Boton->setFlat(true);
     SincronizarVentas.Boton->setFocusPolicy(Qt::NoFocus);
     SincronizarVentas.Boton->setStyleSheet(

@@ -300,8 +300,10 @@ private:
     void CrearBotonesPago();
     void CrearImpresion();
     QWidget* CrearPanel(const char* nombre);
+    // A toolbar button and its stand-in label, grey on the toolbar; a label standing on a blue
+    // area takes the pale legend of a disabled white caption so that it still reads there.
     TBotonVenta CrearBoton(QWidget* padre, QHBoxLayout* fila, const char* boton,
-        const char* etiqueta, const QString& texto);
+        const char* etiqueta, const QString& texto, bool sobreAzul = false);
     // An area of the toolbar row holding one button pair.
     QWidget* CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,
         const char* etiqueta, const QString& texto, TBotonVenta& par);

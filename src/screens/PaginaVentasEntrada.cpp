@@ -6,6 +6,8 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
+#include "sales/LineaVenta.h"
+#include "sales/ModeloDatosVenta.h"
 #include "screens/BasculaVentas.h"
 #include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
@@ -26,6 +28,15 @@ void VaciarCampos(std::initializer_list<QLineEdit*> campos)
     for (QLineEdit* campo : campos)
         if (!campo->text().isEmpty())
             campo->clear();
+}
+
+// The row a scan added or whose quantity it raised; -1 when none changed.
+int FilaCambiada(const ALineaVenta& Antes, const ALineaVenta& Despues)
+{
+    for (size_t i = 0; i < Despues.size(); ++i)
+        if (i >= Antes.size() || Antes[i].Detalle.Cantidad != Despues[i].Detalle.Cantidad)
+            return int(i);
+    return -1;
 }
 
 }
@@ -169,6 +180,7 @@ void TPaginaVentas::edtCodigoEscanerExit()
     if (codigo.isEmpty())
         return;
     lblErrorCodigoCaptura->clear();
+    const ALineaVenta antes = captura_->Modelo().Lineas();
     const TResultadoCaptura resultado = captura_->EntradaCodigo(codigo, Entrada());
     if (resultado.Accion == TAccionCaptura::ElegirProducto) {
         MostrarProductosMismoCodigoVenta(codigo, resultado.Candidatos);
@@ -181,6 +193,9 @@ void TPaginaVentas::edtCodigoEscanerExit()
         edtCodigoEscaner->clear();
     if (resultado.Destino == TDestinoMensaje::ErrorCodigo)
         edtCodigoEscaner->setFocus();
+    // The line just scanned is the one the line actions (promotions, discount) work on.
+    if (const int fila = FilaCambiada(antes, captura_->Modelo().Lineas()); fila >= 0)
+        strgrdDatosVenta->selectRow(fila);
 }
 
 void TPaginaVentas::edtElementoABuscarExit()

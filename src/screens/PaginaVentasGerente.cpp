@@ -15,7 +15,7 @@ QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const c
     auto* area = CrearControl<QWidget>(layBarraVentas, nombre);
     auto* interior = new QHBoxLayout(area);
     interior->setContentsMargins(0, 0, 0, 0);
-    par = CrearBoton(area, interior, boton, etiqueta, texto);
+    par = CrearBoton(area, interior, boton, etiqueta, texto, true);
     par.Boton->setFlat(true);
     AplicarLeyendaBlanca(par.Boton);
     AplicarEstiloBotonAceptar(area);

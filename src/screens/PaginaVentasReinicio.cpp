@@ -233,8 +233,11 @@ void TPaginaVentas::PrepararPermisos(int IdUsuario)
 void TPaginaVentas::MostrarSerieFolio()
 {
     const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
-    const CDCajas::TParSerieFolio par = CDCajas::ParSerieFolio(
-        CajaVentaActual, CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
+    // As the sale will be stored: a held sale has already taken the folio the register had.
+    const TCaja caja = CDCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
+    const CDCajas::TParSerieFolio par
+        = CDCajas::ParSerieFolio(caja.IdCaja > 0 ? caja : CajaVentaActual,
+            CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
     lblSerieVentaValor->setText(par.Serie);
     lblFolioVenta->setText(par.Folio);
 }

@@ -7,8 +7,8 @@
 
 #include "support/Casos.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -424,3 +424,52 @@ TEST(UnidadEstilosTest, AplicarEstilosDaFondoALasCredencialesDelLogin)
 }
 
 }
+
+struct CasoListaCombo : CasoTabla {
+    int actual; // -1: none
+    int resaltada;
+    int elegida; // after Down and Enter
+};
+
+const CasoListaCombo CasosListaCombo[] = {
+    { { "Primero" }, 0, 0, 1 },
+    { { "Segundo" }, 1, 1, 2 },
+    // Before: nothing highlighted, and Down took "Dos" unseen.
+    { { "Ninguno" }, -1, 0, 1 },
+};
+
+class ListaComboTest : public ::testing::TestWithParam<CasoListaCombo> { };
+
+// Opened from the keyboard, the list shows its current item in blue (the first without one),
+// and Down then Enter take the item after it.
+TEST_P(ListaComboTest, AbreConElActualResaltadoYAbajoTomaElSiguiente)
+{
+    const CasoListaCombo& caso = GetParam();
+    QComboBox combo;
+    combo.setObjectName("cbConcepto");
+    combo.addItems({ "Uno", "Dos", "Tres" });
+    AplicarFondoCombo(&combo);
+    combo.setCurrentIndex(caso.actual);
+    combo.resize(240, 30);
+    combo.show();
+    combo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+    combo.setFocus();
+
+    QTest::keyClick(&combo, Qt::Key_Space);
+    QAbstractItemView* lista = combo.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    const QImage imagen = lista->viewport()->grab().toImage();
+    for (int fila = 0; fila < 3; ++fila) {
+        const QRect zona = lista->visualRect(lista->model()->index(fila, 0));
+        const bool azul
+            = imagen.pixelColor(imagen.width() - 5, zona.center().y()) == QColor(0x2C, 0x9A, 0xD9);
+        EXPECT_EQ(azul, fila == caso.resaltada) << fila;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_EQ(combo.currentIndex(), caso.elegida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListaComboTest, ::testing::ValuesIn(CasosListaCombo), NombreCaso);

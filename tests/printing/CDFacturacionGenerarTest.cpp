@@ -125,7 +125,7 @@ TEST_F(GenerarFacturaTest, ExitoMuestraElMensajeEnLineasYMarcaLaVenta)
     EXPECT_EQ(
         "Factura generada correctamente.\r\nFolio: " + f.folio + "\r\nUUID: " + f.uuid, partes[0]);
     // The customer's copy: a PDF named after the sale, beside the database.
-    const QString prefijo = "Factura impresa para el cliente: ";
+    const QString prefijo = "Copia PDF de la factura para el cliente guardada en: ";
     ASSERT_TRUE(partes[1].startsWith(prefijo)) << partes[1].toStdString();
     const QString ruta = partes[1].mid(prefijo.size());
     EXPECT_TRUE(ruta.endsWith("/Facturas/Factura-A-1.pdf")) << ruta.toStdString();
@@ -171,7 +171,7 @@ TEST_F(GenerarFacturaTest, RespuestaPerdidaEsDesconocidaYNoSeFacturaDosVeces)
     EXPECT_EQ("4", Estatus());
     ASSERT_EQ(1, mensajes.Textos().size());
     EXPECT_TRUE(mensajes.Textos().front().startsWith(
-        "La venta ya se encuentra facturada.\r\n\r\nFactura impresa para el cliente: "))
+        "La venta ya se encuentra facturada.\r\n\r\nCopia PDF de la factura para el cliente guardada en: "))
         << mensajes.Textos().front().toStdString();
 }
 

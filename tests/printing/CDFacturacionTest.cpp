@@ -262,7 +262,7 @@ TEST_F(CDFacturacionTest, VentaConTarjetaSeFacturaConSuFormaYSeEntregaImpresa)
 
     Generar();
     ASSERT_EQ(1, mensajes.Textos().size());
-    EXPECT_TRUE(mensajes.Textos().front().contains("Factura impresa para el cliente: "))
+    EXPECT_TRUE(mensajes.Textos().front().contains("Copia PDF de la factura para el cliente guardada en: "))
         << mensajes.Textos().front().toStdString();
     EXPECT_EQ("04", [&] {
         for (const PeticionRecibida& p : central.Peticiones())

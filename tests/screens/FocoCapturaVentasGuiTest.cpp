@@ -1,5 +1,6 @@
 // The general sale page kept ready for the next scan: where the focus goes and what the scan box
-// holds after a refusal, a customer, a payment left with Esc.
+// holds after a refusal, a customer, a payment left with Esc; the line a scan touched is the
+// selected one, which the line actions work on.
 
 #include "EstacionVentas.h"
 
@@ -45,6 +46,25 @@ TEST_F(FocoCapturaVentasGuiTest, ElCodigoRechazadoSeVaYElSiguienteEntraSolo)
     EXPECT_EQ(Columna(0), QStringList({ "P11" }));
     EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
     EXPECT_EQ(Foco(), Pagina()->edtCodigoEscaner);
+}
+
+// Each scan selects the line it added, or the line whose quantity it raised; "Promociones" then
+// works on that line without a click (before: "Seleccione un detalle de la venta").
+TEST_F(FocoCapturaVentasGuiTest, LaLineaEscaneadaQuedaSeleccionada)
+{
+    EscanearConTeclas("7501");
+    EXPECT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), 0);
+    EscanearConTeclas("P12");
+    EXPECT_EQ(Columna(0), QStringList({ "P11", "P12" }));
+    EXPECT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), 1);
+    EscanearConTeclas("7501");
+    EXPECT_EQ(Columna(0), QStringList({ "P11", "P12" }));
+    EXPECT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), 0);
+
+    Pagina()->spdbtnPromociones->click();
+
+    EXPECT_FALSE(mensajes.Textos().contains("Seleccione un detalle de la venta"))
+        << mensajes.Textos().join('\n').toStdString();
 }
 
 // A customer number taken with Enter hands the focus to the scan box.

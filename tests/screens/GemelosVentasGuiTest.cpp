@@ -98,9 +98,13 @@ const std::vector<CasoGemeloVenta>& GemelosVentasGuiTest::Casos()
             [](GemelosVentasGuiTest& t) {
                 EXPECT_TRUE(t.Pagina()->trectFondoObservacionesEncabezado->isVisible());
             } },
-        // No line chosen: the screen says so, once.
+        // No line chosen (the scan selects its line; the cashier unselects it): the screen says
+        // so, once.
         { { "btnFocusPromociones" }, [](TPaginaVentas* p) { return p->spdbtnPromociones; },
-            [](GemelosVentasGuiTest& t) { t.Escanear("7501"); },
+            [](GemelosVentasGuiTest& t) {
+                t.Escanear("7501");
+                t.Pagina()->strgrdDatosVenta->clearSelection();
+            },
             [](GemelosVentasGuiTest& t) {
                 EXPECT_EQ(t.mensajes.Textos(), QStringList({ TextoSinDetalleSeleccionado }));
                 EXPECT_FALSE(t.Pagina()->recMostrarPromociones->isVisible());

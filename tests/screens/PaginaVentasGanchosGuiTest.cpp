@@ -148,7 +148,7 @@ void InsertarPromocionVerano(const BaseDatosTemporal& bd)
 }
 
 struct CasoPromociones : CasoTabla {
-    bool seleccionar;
+    bool seleccionar; // false: the scanned line unselected
     bool promocion;
     const char* mensaje; // empty: the overlay opens
 };
@@ -171,6 +171,8 @@ TEST_P(PromocionesGuiTest, ElBotonMuestraLasPromocionesDeLaLinea)
     Escanear("7501");
     if (caso.seleccionar)
         Pagina()->strgrdDatosVenta->selectRow(0);
+    else
+        Pagina()->strgrdDatosVenta->clearSelection();
 
     Pagina()->spdbtnPromociones->click();
 

@@ -130,7 +130,7 @@ TEST_F(PaginaVentasGuiTest, EnterEnElCodigoAgregaLaLinea)
 
 struct CasoEliminar : CasoTabla {
     int lineas;
-    int seleccion; // -1: none
+    int seleccion; // -1: the scanned line unselected
     const char* mensaje;
     const char* total;
 };
@@ -151,6 +151,8 @@ TEST_P(EliminarGuiTest, ElBotonEliminarQuitaLaLineaElegida)
         Escanear("7501");
     if (c.seleccion >= 0)
         Pagina()->strgrdDatosVenta->selectRow(c.seleccion);
+    else
+        Pagina()->strgrdDatosVenta->clearSelection();
 
     Pagina()->spdbtnEliminarRegGridVentasClick();
 

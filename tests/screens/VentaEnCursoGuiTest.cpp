@@ -190,6 +190,25 @@ TEST_P(SerieVentaGuiTest, LaSerieEsLaQueTomaLaVentaYAvanzaTrasVender)
 
 INSTANTIATE_TEST_SUITE_P(Casos, SerieVentaGuiTest, ::testing::ValuesIn(CasosSerie), NombreCaso);
 
+// "Nueva Venta" holds the sale on screen as A15; the next one shows A16, the pair it is then
+// stored with (before: it still showed A15 and was stored as A16).
+TEST_F(VentaEnCursoGuiTest, TrasUnaVentaEnEsperaSeMuestraElFolioConQueSeGuarda)
+{
+    Pagina()->spdbtnNuevaVenta->click();
+    ASSERT_EQ(Serie(), "A15");
+    Escanear("P12");
+
+    Pagina()->spdbtnNuevaVenta->click();
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos"), QStringList { "A15|1" });
+    EXPECT_EQ(Serie(), "A16");
+    Escanear("P12");
+    TVentaEnCurso& venta = Pagina()->Venta();
+    ASSERT_EQ(CDPedidos::GeneraVenta(VentaEnCaptura(venta, {}, {}), venta).IdRespuesta, 0);
+    EXPECT_EQ(
+        bd.Filas("SELECT NumeroOrden FROM IdsPedidos ORDER BY ID"), QStringList({ "A15", "A16" }));
+}
+
 // Every menu entry that leaves the sale: stored as an open sale, or dropped on sign-out; the
 // sale screen shows nothing of it afterwards.
 struct CasoMenu : CasoTabla {

@@ -84,19 +84,26 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     EXPECT_EQ(Lineas(), 1);
     EXPECT_EQ(p->Captura().Modelo().Lineas().at(0).Detalle.Cantidad, 2.0);
 
-    // Paid in cash from the keyboard: F5, Tab to the cash amount, the total and Enter.
+    // Paid in cash from the keyboard, after the till opening's overlay and Esc on a first
+    // payment: F5 leaves the focus in the cash amount, where the total is typed, and Enter.
     const QString total = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
     Tecla(Qt::Key_F5);
     ASSERT_TRUE(pago->isVisible());
     QLineEdit* efectivo = ImporteForma("Efectivo");
     ASSERT_NE(efectivo, nullptr);
-    ASSERT_TRUE(TabularHasta(efectivo));
+    ASSERT_EQ(Foco(), efectivo);
     Teclear(total);
     Tecla(Qt::Key_Return);
     ASSERT_TRUE(EsperarTrabajadores(30000));
     EXPECT_EQ(pago->lblInformacionVentanaEjecutaVenta->text(), "Venta ejecutada correctamente");
     EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A1|2" }));
+    // Two P0005 at C002's list 2 price, 14.00: 28.00 and 4.48 of IVA, 32.48 paid in cash
+    // without change.
+    EXPECT_EQ(total, "32.48");
+    EXPECT_EQ(FilasBD("SELECT ImporteMovimiento, TipoPago, CambioVenta FROM idsMovtosVentas "
+                      "WHERE TipoMovimiento = 'A'"),
+        QStringList({ "32.48|Efectivo|0" }));
 
     // "Nueva Venta" by its accelerator: an empty sale, the scan box waiting.
     Tecla(Qt::Key_N, Qt::AltModifier);
