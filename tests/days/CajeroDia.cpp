@@ -18,6 +18,7 @@
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/ModalVentasPantalla.h"
@@ -67,6 +68,37 @@ QLineEdit* FilaPago(const char* forma)
 {
     const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(QString::fromUtf8(forma));
     return fila < 0 ? nullptr : ComponentesFormaPago.Importes.value(fila);
+}
+
+// The line's lot filled with its quantity, or its series ticked, in the choice modal the scan
+// opened, and accepted.
+QString ElegirCapa(TModalCapasCaracteristicas* modal, const LineaLibro& l)
+{
+    if (modal->isHidden())
+        return QStringLiteral("%1 no abrió la elección de lote o serie").arg(l.Producto->Codigo);
+    const bool serie = !l.Capa->Serie.isEmpty();
+    QTableWidget* capas = modal->strgrdCapas;
+    int fila = -1;
+    for (int f = 0; f < capas->rowCount() && fila < 0; ++f)
+        if (capas->item(f, serie ? 1 : 2)
+            && capas->item(f, serie ? 1 : 2)->text() == (serie ? l.Capa->Serie : l.Capa->Lote))
+            fila = f;
+    if (fila < 0) {
+        modal->spdbtnCancelarSeleccion->click();
+        return QStringLiteral("la elección de %1 no lista %2")
+            .arg(l.Producto->Codigo, serie ? l.Capa->Serie : l.Capa->Lote);
+    }
+    if (serie)
+        capas->item(fila, 0)->setCheckState(Qt::Checked);
+    else
+        capas->item(fila, 11)->setText(QString::number(l.Cantidad));
+    modal->spdbtnAceptarSeleccion->click();
+    if (!modal->isHidden()) {
+        modal->spdbtnCancelarSeleccion->click();
+        return QStringLiteral("la elección de %1 no aceptó %2")
+            .arg(l.Producto->Codigo, serie ? l.Capa->Serie : l.Capa->Lote);
+    }
+    return {};
 }
 
 }
@@ -131,6 +163,10 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         }
         const LineaLibro& l = Venta.Lineas[i];
         escanear(l);
+        if (l.Capa)
+            if (const QString falla = ElegirCapa(pagina->recCapasCaracteristicas, l);
+                !falla.isEmpty())
+                return falla + u' ' + UltimoMensaje(antes);
         if (rejilla->rowCount() != int(i) + 1)
             return QStringLiteral("la rejilla tiene %1 líneas tras escanear %2: %3")
                 .arg(rejilla->rowCount())
@@ -236,6 +272,10 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
             Teclear(entrada, codigo);
             QTest::keyClick(entrada, Qt::Key_Return);
         }
+        if (l.Capa)
+            if (const QString falla = ElegirCapa(agil->recCapasCaracteristicas, l);
+                !falla.isEmpty())
+                return falla + u' ' + UltimoMensaje(antes);
         if (agil->Lineas().Cantidad() != int(i) + 1)
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())

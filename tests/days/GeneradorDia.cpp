@@ -43,11 +43,32 @@ bool GeneradorDia::Agil()
     return Entre(1, 10) <= 3;
 }
 
-VentaLibro GeneradorDia::Venta(bool Agil)
+namespace {
+
+std::vector<const CapaDia*> CapasConExistencia(const ProductoDia& Producto, const LibroDia& Libro)
 {
+    std::vector<const CapaDia*> capas;
+    for (const CapaDia& c : CapasDia())
+        if (c.IdProducto == Producto.Id && CuentasDia::ExistenciaCapa(Libro, c) > 0)
+            capas.push_back(&c);
+    return capas;
+}
+
+}
+
+const CapaDia* GeneradorDia::Capa(const ProductoDia& Producto, const LibroDia& Libro)
+{
+    const std::vector<const CapaDia*> capas = CapasConExistencia(Producto, Libro);
+    return capas[std::size_t(Entre(0, int(capas.size()) - 1))];
+}
+
+VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
+{
+    // A product kept by layers is offered while one of its layers has stock.
     std::vector<const ProductoDia*> productos;
     for (const ProductoDia& p : CatalogoDia())
-        productos.push_back(&p);
+        if (p.Control == ControlDia::Producto || !CapasConExistencia(p, Libro).empty())
+            productos.push_back(&p);
     std::shuffle(productos.begin(), productos.end(), azar_);
     VentaLibro v;
     const int lineas = Entre(1, 4);
@@ -56,13 +77,22 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
+        if (l.Producto->Control != ControlDia::Producto) {
+            // A series is one piece; a lot gives at most what it has left.
+            l.Capa = Capa(*l.Producto, Libro);
+            l.Cantidad
+                = int(std::min<qint64>(l.Cantidad, CuentasDia::ExistenciaCapa(Libro, *l.Capa)));
+            l.Multiplicada = l.Cantidad > 1;
+        }
         // A promotion's line keeps the promotion's discount.
         if (Entre(1, 10) <= 2 && !Agil && !TienePromocion(*l.Producto))
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
     v.Agil = Agil;
-    if (Entre(1, 10) <= 2 && !Agil) {
+    // The line deleted (the product after the sale's) is never one kept by layers.
+    if (Entre(1, 10) <= 2 && !Agil
+        && productos[std::size_t(lineas)]->Control == ControlDia::Producto) {
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }

@@ -25,11 +25,13 @@ public:
     TipoOperacion Siguiente(int Numero);
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
     // sometimes a line deleted before paying, sometimes held after its first lines and reopened,
-    // sometimes sold to the category customer or with a global discount; paid in cash with or without change, by card, by
-    // transfer, in dollars with change in pesos, or half cash and half card.
+    // sometimes sold to the category customer or with a global discount; paid in cash with or
+    // without change, by card, by transfer, in dollars with change in pesos, or half cash and
+    // half card.
     // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
-    // lines.
-    VentaLibro Venta(bool Agil);
+    // lines. A product kept by layers takes one lot with stock left in the book (a few units) or
+    // one series not yet sold; without any it is not offered.
+    VentaLibro Venta(bool Agil, const LibroDia& Libro);
     // Whether the next sale goes to the agile page.
     bool Agil();
     SkimLibro Deposito(int Corte);
@@ -42,6 +44,8 @@ public:
 private:
     int Entre(int Desde, int Hasta);
     void Cobrar(VentaLibro& Venta);
+    // A layer of the product with stock left, or none.
+    const CapaDia* Capa(const ProductoDia& Producto, const LibroDia& Libro);
 
     OpcionesDia opciones_;
     std::mt19937 azar_;

@@ -109,6 +109,16 @@ qint64 EfectivoCorte(const LibroDia& libro, int corte)
     return efectivo;
 }
 
+qint64 ExistenciaCapa(const LibroDia& libro, const CapaDia& capa)
+{
+    qint64 existencia = capa.Existencia;
+    for (const VentaLibro& v : libro.Ventas)
+        for (const LineaLibro& l : v.Lineas)
+            if (l.Capa == &capa)
+                existencia -= l.Cantidad - l.Devueltas;
+    return existencia;
+}
+
 QString Pesos(qint64 centavos)
 {
     return QLocale(QLocale::English).toString(double(centavos) / 100, 'f', 2);

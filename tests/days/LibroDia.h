@@ -19,6 +19,8 @@ struct LineaLibro {
     // "N*code" at the scanner instead of the bare code.
     bool Multiplicada = false;
     int Devueltas = 0;
+    // The lot or series the cashier chose in the choice modal, for a product kept by layers.
+    const CapaDia* Capa = nullptr;
 };
 
 struct VentaLibro {
@@ -119,6 +121,10 @@ qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado);
 // opening fund first) less its withdrawals, plus the cash of the sales paid since the last cut,
 // less the cash refunds handed back since then.
 qint64 EfectivoCorte(const LibroDia& libro, int corte);
+
+// The layer's stock now: what it opened the day with, less the units of the sales that took it,
+// plus those that came back.
+qint64 ExistenciaCapa(const LibroDia& libro, const CapaDia& capa);
 
 // "1,234.50" as the cut ticket prints money.
 QString Pesos(qint64 centavos);

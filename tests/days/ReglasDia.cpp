@@ -57,8 +57,9 @@ std::vector<qint64> Lista(const QStringList& ticket, const QString& encabezado)
 QString Lineas(const VentaLibro& v)
 {
     const QStringList filas = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, "
-                                                     "Total FROM IdsPedidosDetalle WHERE IDPEd = "
-                                                     "%1 AND COALESCE(Baja, 0) = 0 ORDER BY ID")
+                                                     "Total, COALESCE(IdProdCapa, 0) FROM "
+                                                     "IdsPedidosDetalle WHERE IDPEd = %1 AND "
+                                                     "COALESCE(Baja, 0) = 0 ORDER BY ID")
                                           .arg(v.IdPedido));
     if (filas.size() != qsizetype(v.Lineas.size()))
         return QStringLiteral("la venta %1 guarda %2 líneas donde el cajero dejó %3")
@@ -70,14 +71,15 @@ QString Lineas(const VentaLibro& v)
         const QStringList f = filas[qsizetype(i)].split(u'|');
         const ImportesLinea e = Importes(v, l);
         if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
-            || Centavos(f.value(2)) != PrecioVenta(*l.Producto)
-            || Centavos(f.value(3)) != e.Total)
-            return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7, guardada como "
-                                  "producto %8, %9 x %10 = %11")
+            || Centavos(f.value(2)) != PrecioVenta(*l.Producto) || Centavos(f.value(3)) != e.Total
+            || f.value(4).toInt() != (l.Capa ? l.Capa->Id : 0))
+            return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7 de la capa %8, "
+                                  "guardada como producto %9, %10 x %11 = %12 de la capa %13")
                 .arg(i + 1)
                 .arg(Nombre(v), QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
-                    Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total), f.value(0), f.value(1))
-                .arg(f.value(2), f.value(3));
+                    Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total),
+                    QString::number(l.Capa ? l.Capa->Id : 0), f.value(0))
+                .arg(f.value(1), f.value(2), f.value(3), f.value(4));
     }
     return {};
 }
@@ -232,6 +234,26 @@ QString Corte(const LibroDia& Libro, int c)
                                   "\"%3\"")
                 .arg(c + 1)
                 .arg(reimpresion.value(i).trimmed(), original.value(i).trimmed());
+    return {};
+}
+
+QString Existencias(const LibroDia& Libro)
+{
+    for (const CapaDia& c : CapasDia()) {
+        const QString guardada
+            = FilasBD(QStringLiteral("SELECT Existencia FROM IdsExistenciaCapas WHERE "
+                                     "IdProductoCapa = %1 AND IdAlmacen = 3")
+                          .arg(c.Id))
+                  .join(u',');
+        if (guardada.isEmpty()
+            || std::llround(guardada.toDouble() * 100) != ExistenciaCapa(Libro, c) * 100)
+            return QStringLiteral("la existencia %1 %2 es \"%3\" donde abrió con %4 y el "
+                                  "día vendió y recibió de vuelta hasta dejar %5")
+                .arg(c.Serie.isEmpty() ? QStringLiteral("del lote") : QStringLiteral("de la serie"),
+                    c.Serie.isEmpty() ? c.Lote : c.Serie, guardada)
+                .arg(c.Existencia)
+                .arg(ExistenciaCapa(Libro, c));
+    }
     return {};
 }
 

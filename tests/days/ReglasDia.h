@@ -23,4 +23,8 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& Devolucion);
 // and date.
 QString Corte(const LibroDia& Libro, int Corte);
 
+// Every lot and series holds the stock it opened the day with, less the units sold, plus those
+// that came back.
+QString Existencias(const LibroDia& Libro);
+
 }

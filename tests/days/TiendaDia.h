@@ -22,9 +22,10 @@
 // register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
 // agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
 // register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
-// CatalogoDia (pieces "PZA", boxes "CJA"), sold to the counter customer C7 or to C11 with the
-// 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the
-// seller may discount a line and the whole sale. The tickets print to a spool folder.
+// CatalogoDia (pieces "PZA", boxes "CJA") with the lots and series of CapasDia in warehouse 3,
+// sold to the counter customer C7 or to C11 with the 10 % of its category "Mayoreo"; the skim
+// concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may discount a line and the whole
+// sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -76,6 +77,8 @@ protected:
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())
             Agregar(p);
+        for (const CapaDia& c : CapasDia())
+            Agregar(c);
         EstablecerCarpetaSpool(spool.path());
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
@@ -96,14 +99,16 @@ private:
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
-                                   "UsaUnidades, ClaveUnidadVenta) VALUES (%1, %1, '%2', '%3', "
-                                   "'%4', 'PZA', %5, 0, 1, %6, '%7')")
+                                   "UsaUnidades, ClaveUnidadVenta, Existencia) VALUES (%1, %1, "
+                                   "'%2', '%3', '%4', 'PZA', %5, 0, 1, %6, '%7', %8)")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
                         .arg(double(p.Precio) / 100, 0, 'f', 2)
                         .arg(p.PiezasPorCaja > 0 ? 1 : 0)
-                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString()));
+                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString())
+                        // Kept by layers: stock control 4.
+                        .arg(p.Control == ControlDia::Producto ? 0 : 4));
         if (p.PiezasPorCaja > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO IdsConversionesUnidadesMedida "
                                        "(IdConversionUnidadMedida, IdEmpresa, IdUnidadMedida1, "
@@ -119,6 +124,20 @@ private:
                                        "'Desglosar', 'No Afecta SubTotal', 1)")
                             .arg(p.Id)
                             .arg(p.IvaPorciento / 100.0));
+    }
+
+    void Agregar(const CapaDia& c) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsProductosCapas (IdProductoCapaServidor, "
+                                   "IdProducto, NumeroSerie, NumeroLote, NumeroPedimento, "
+                                   "NumeroProducto) VALUES (%1, %2, '%3', '%4', '', 'P%2')")
+                        .arg(c.Id)
+                        .arg(c.IdProducto)
+                        .arg(c.Serie, c.Lote));
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, "
+                                   "IdEmpresa, IdAlmacen) VALUES (%1, %2, 1, 3)")
+                        .arg(c.Id)
+                        .arg(c.Existencia));
     }
 
     // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
