@@ -148,7 +148,8 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
     const auto escanear = [pagina](const LineaLibro& l) {
         CajeroVentas::Escanear(pagina,
             l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
-                           : QString::fromUtf8(l.Producto->Barcode));
+                : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Barcode)
+                                       : l.Etiqueta);
     };
     QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
     const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
@@ -264,7 +265,8 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
         QLineEdit* entrada = agil->edtProductoVentaAgil;
         const QString codigo = l.Multiplicada
             ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
-            : QString::fromUtf8(l.Producto->Codigo);
+            : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Codigo)
+                                   : l.Etiqueta;
         Teclear(entrada, codigo);
         QTest::keyClick(entrada, Qt::Key_Return);
         // A product sold by units shows its sale unit first; a second Enter takes it.
@@ -381,7 +383,9 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
             .arg(Venta.Serie, Venta.Folio, codigo, UltimoMensaje(antes));
     lineas->setCurrentCell(fila, 0);
     pagina->btnAceptarProductosDevoluciones->click();
-    Teclear(pagina->edtCantidadProductoDevoluciones, QString::number(Devolucion.Cantidad));
+    Teclear(pagina->edtCantidadProductoDevoluciones,
+        CuentasDia::TextoCantidad(
+            Venta.Lineas[std::size_t(Devolucion.Linea)], Devolucion.Cantidad));
     pagina->spdbtnAgregarProductoDevolucion->click();
     if (pagina->strgrddevoluciones->rowCount() != 1)
         return QStringLiteral("la devolución no agregó la línea: ") + UltimoMensaje(antes);

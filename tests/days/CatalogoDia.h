@@ -26,6 +26,8 @@ struct ProductoDia {
     int PromocionLleva = 0;
     int PromocionPaga = 0;
     ControlDia Control = ControlDia::Producto;
+    // Sold by the kilogram from the scale's labels; its price is a kilogram's.
+    bool PorPeso = false;
 };
 
 // What one unit sold costs: a piece, or a box of pieces.
@@ -37,7 +39,8 @@ inline qint64 PrecioVenta(const ProductoDia& p)
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
 // 16 % = 2.808), untaxed ones, screws sold by the box of 12 (12 x 10.50 = 126.00), soap 15 %
 // off (24.50 - 3.675 = 20.825), biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60),
-// syrup kept by lots and drills kept by series.
+// syrup kept by lots, drills kept by series and cheese weighed at 189.90 the kilogram (1.250 kg
+// cost 237.375, 237.38).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -52,6 +55,7 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 19, "P19", "7509", "Galletas", 1290, 16, 0, 0, 3, 2 },
         { 20, "P20", "7510", "Jarabe", 4550, 0, 0, 0, 0, 0, ControlDia::Lotes },
         { 21, "P21", "7511", "Taladro", 89990, 16, 0, 0, 0, 0, ControlDia::Series },
+        { 22, "200022", "", "Queso", 18990, 16, 0, 0, 0, 0, ControlDia::Producto, true },
     };
     return productos;
 }

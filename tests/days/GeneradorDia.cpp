@@ -84,15 +84,21 @@ VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
                 = int(std::min<qint64>(l.Cantidad, CuentasDia::ExistenciaCapa(Libro, *l.Capa)));
             l.Multiplicada = l.Cantidad > 1;
         }
+        if (l.Producto->PorPeso) {
+            l.Multiplicada = false;
+            l.Etiqueta = CuentasDia::EtiquetaBascula(*l.Producto, Entre(100, 2500));
+            l.Cantidad = CuentasDia::GramosEtiqueta(l.Etiqueta);
+        }
         // A promotion's line keeps the promotion's discount.
         if (Entre(1, 10) <= 2 && !Agil && !TienePromocion(*l.Producto))
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
     v.Agil = Agil;
-    // The line deleted (the product after the sale's) is never one kept by layers.
+    // The line deleted (the product after the sale's) is never one kept by layers or weighed.
     if (Entre(1, 10) <= 2 && !Agil
-        && productos[std::size_t(lineas)]->Control == ControlDia::Producto) {
+        && productos[std::size_t(lineas)]->Control == ControlDia::Producto
+        && !productos[std::size_t(lineas)]->PorPeso) {
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
@@ -164,12 +170,19 @@ std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
 }
 
+bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l)
+{
+    // An agile sale's weighed line stores its weight rounded to two decimals: the returns page
+    // offers that, not the weight sold.
+    return l.Devueltas < l.Cantidad && !(v.Agil && !l.Etiqueta.isEmpty());
+}
+
 std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
 {
     std::vector<std::pair<int, int>> candidatas;
     for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
         for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
-            if (Libro.Ventas[i].Lineas[j].Devueltas < Libro.Ventas[i].Lineas[j].Cantidad)
+            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
                 candidatas.emplace_back(int(i), int(j));
     if (candidatas.empty())
         return std::nullopt;
@@ -178,7 +191,9 @@ std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, i
     DevolucionLibro d;
     d.Venta = venta;
     d.Linea = linea;
-    d.Cantidad = Entre(1, l.Cantidad - l.Devueltas);
+    // A weighed line comes back whole.
+    d.Cantidad
+        = l.Etiqueta.isEmpty() ? Entre(1, l.Cantidad - l.Devueltas) : l.Cantidad - l.Devueltas;
     d.Corte = Corte;
     return d;
 }

@@ -10,6 +10,31 @@ qint64 Dividir(qint64 a, qint64 b)
     return (a >= 0 ? a + mitad : a - mitad) / b;
 }
 
+QString EtiquetaBascula(const ProductoDia& p, int gramos)
+{
+    const QString digitos
+        = QString::fromUtf8(p.Codigo) + QStringLiteral("%1").arg(gramos, 6, 10, QChar(u'0'));
+    int suma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        suma += digitos[i].digitValue() * (i % 2 == 0 ? 1 : 3);
+    return digitos + QString::number((10 - suma % 10) % 10);
+}
+
+int GramosEtiqueta(const QString& etiqueta)
+{
+    return etiqueta.mid(6, 6).toInt();
+}
+
+qint64 Milesimas(const LineaLibro& l, qint64 cantidad)
+{
+    return l.Etiqueta.isEmpty() ? cantidad * 1000 : cantidad;
+}
+
+QString TextoCantidad(const LineaLibro& l, int cantidad)
+{
+    return QString::number(double(Milesimas(l, cantidad)) / 1000);
+}
+
 qint64 DescuentoPromocion(const LineaLibro& l)
 {
     const ProductoDia& p = *l.Producto;
@@ -22,7 +47,7 @@ qint64 DescuentoPromocion(const LineaLibro& l)
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
-    i.Base = l.Cantidad * PrecioVenta(*l.Producto);
+    i.Base = Dividir(Milesimas(l, l.Cantidad) * PrecioVenta(*l.Producto), 1000);
     i.Descuento = l.DescuentoPorciento > 0 ? Dividir(i.Base * l.DescuentoPorciento, 100)
                                            : DescuentoPromocion(l);
     for (const int porciento : { v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })

@@ -14,13 +14,16 @@ enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTa
 
 struct LineaLibro {
     const ProductoDia* Producto = nullptr;
-    int Cantidad = 1;
+    int Cantidad = 1; // pieces or boxes; grams for a weighed line
+
     int DescuentoPorciento = 0;
     // "N*code" at the scanner instead of the bare code.
     bool Multiplicada = false;
     int Devueltas = 0;
     // The lot or series the cashier chose in the choice modal, for a product kept by layers.
     const CapaDia* Capa = nullptr;
+    // The scale's label scanned for a product sold by weight; its weight digits give Cantidad.
+    QString Etiqueta;
 };
 
 struct VentaLibro {
@@ -84,8 +87,18 @@ namespace CuentasDia {
 // a / b rounded to the nearest whole, halves away from zero.
 qint64 Dividir(qint64 a, qint64 b);
 
+// The scale's label of `gramos` of the product: its 6-digit code (prefix 20 first), the grams in
+// 6 digits and the EAN-13 check digit: 1.250 kg of 200022 is "2000220012508".
+QString EtiquetaBascula(const ProductoDia& p, int gramos);
+// The grams a label's weight digits (7th to 12th) give.
+int GramosEtiqueta(const QString& etiqueta);
+// `cantidad` of the line in thousandths of its unit: grams of a weighed line, else units x 1000.
+qint64 Milesimas(const LineaLibro& l, qint64 cantidad);
+// `cantidad` of the line as the cashier types it: "3", or "1.25" for 1250 grams.
+QString TextoCantidad(const LineaLibro& l, int cantidad);
+
 struct ImportesLinea {
-    qint64 Base = 0; // quantity x price
+    qint64 Base = 0; // quantity x price, to the cent
     // The line's (typed, or else its promotion's), the customer's category's and the global
     // discount, each on what the one before left, each rounded to the cent.
     qint64 Descuento = 0;

@@ -56,11 +56,11 @@ std::vector<qint64> Lista(const QStringList& ticket, const QString& encabezado)
 
 QString Lineas(const VentaLibro& v)
 {
-    const QStringList filas = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, "
-                                                     "Total, COALESCE(IdProdCapa, 0) FROM "
-                                                     "IdsPedidosDetalle WHERE IDPEd = %1 AND "
-                                                     "COALESCE(Baja, 0) = 0 ORDER BY ID")
-                                          .arg(v.IdPedido));
+    const QStringList filas
+        = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, Total, "
+                                 "COALESCE(IdProdCapa, 0), CantidadBase FROM IdsPedidosDetalle "
+                                 "WHERE IDPEd = %1 AND COALESCE(Baja, 0) = 0 ORDER BY ID")
+                      .arg(v.IdPedido));
     if (filas.size() != qsizetype(v.Lineas.size()))
         return QStringLiteral("la venta %1 guarda %2 líneas donde el cajero dejó %3")
             .arg(Nombre(v))
@@ -70,13 +70,20 @@ QString Lineas(const VentaLibro& v)
         const LineaLibro& l = v.Lineas[i];
         const QStringList f = filas[qsizetype(i)].split(u'|');
         const ImportesLinea e = Importes(v, l);
-        if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
+        // The agile page stores a weight rounded to two decimals and the weight its amounts
+        // use as the base quantity.
+        const qint64 milesimas = Milesimas(l, l.Cantidad);
+        const bool pesoAgil = v.Agil && !l.Etiqueta.isEmpty();
+        if (f.value(0).toInt() != l.Producto->Id
+            || std::llround(f.value(1).toDouble() * 1000)
+                != (pesoAgil ? Dividir(milesimas, 10) * 10 : milesimas)
+            || (pesoAgil && std::llround(f.value(5).toDouble() * 1000) != milesimas)
             || Centavos(f.value(2)) != PrecioVenta(*l.Producto) || Centavos(f.value(3)) != e.Total
             || f.value(4).toInt() != (l.Capa ? l.Capa->Id : 0))
             return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7 de la capa %8, "
                                   "guardada como producto %9, %10 x %11 = %12 de la capa %13")
                 .arg(i + 1)
-                .arg(Nombre(v), QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
+                .arg(Nombre(v), TextoCantidad(l, l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
                     Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total),
                     QString::number(l.Capa ? l.Capa->Id : 0), f.value(0))
                 .arg(f.value(1), f.value(2), f.value(3), f.value(4));
@@ -174,12 +181,13 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
             .arg(filas.size());
     const QStringList f = filas.first().split(u'|');
     const qint64 pagado = Reembolso(v, d.Linea, d.Cantidad);
-    if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != d.Cantidad * 100
+    if (f.value(0).toInt() != l.Producto->Id
+        || std::llround(f.value(1).toDouble() * 1000) != Milesimas(l, d.Cantidad)
         || Centavos(f.value(2)) > pagado || Centavos(f.value(3)) != Centavos(f.value(2)))
         return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
                               "pagados %9) reembolsa %10, total %11")
-            .arg(d.Folio, QString::number(d.Cantidad), l.Producto->Codigo, Nombre(v),
-                QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
+            .arg(d.Folio, TextoCantidad(l, d.Cantidad), l.Producto->Codigo, Nombre(v),
+                TextoCantidad(l, l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
                 QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
                 Pesos(pagado))
             .arg(f.value(2), f.value(3));

@@ -22,7 +22,8 @@
 // register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
 // agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
 // register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
-// CatalogoDia (pieces "PZA", boxes "CJA") with the lots and series of CapasDia in warehouse 3,
+// CatalogoDia (pieces "PZA", boxes "CJA", kilograms "KG") with the lots and series of CapasDia in
+// warehouse 3, whose scale prints "EAN-13" labels of prefix 20 (code, then grams, then a digit),
 // sold to the counter customer C7 or to C11 with the 10 % of its category "Mayoreo"; the skim
 // concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may discount a line and the whole
 // sale. The tickets print to a spool folder.
@@ -79,6 +80,11 @@ protected:
             Agregar(p);
         for (const CapaDia& c : CapasDia())
             Agregar(c);
+        bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
+                    "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
+                    "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
+                    "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
+                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
         EstablecerCarpetaSpool(spool.path());
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
@@ -100,7 +106,7 @@ private:
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
                                    "UsaUnidades, ClaveUnidadVenta, Existencia) VALUES (%1, %1, "
-                                   "'%2', '%3', '%4', 'PZA', %5, 0, 1, %6, '%7', %8)")
+                                   "'%2', '%3', '%4', '%9', %5, 0, 1, %6, '%7', %8)")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
@@ -108,7 +114,8 @@ private:
                         .arg(p.PiezasPorCaja > 0 ? 1 : 0)
                         .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString())
                         // Kept by layers: stock control 4.
-                        .arg(p.Control == ControlDia::Producto ? 0 : 4));
+                        .arg(p.Control == ControlDia::Producto ? 0 : 4)
+                        .arg(p.PorPeso ? QStringLiteral("KG") : QStringLiteral("PZA")));
         if (p.PiezasPorCaja > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO IdsConversionesUnidadesMedida "
                                        "(IdConversionUnidadMedida, IdEmpresa, IdUnidadMedida1, "
