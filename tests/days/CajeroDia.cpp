@@ -70,6 +70,23 @@ QLineEdit* FilaPago(const char* forma)
     return fila < 0 ? nullptr : ComponentesFormaPago.Importes.value(fila);
 }
 
+// A package's lines come from one scan of its code, "N*" first for more than one package.
+QString CodigoPaquete(const LineaLibro& l)
+{
+    const QString codigo = QString::fromUtf8(l.Paquete->Codigo);
+    return l.Paquetes > 1 ? QStringLiteral("%1*%2").arg(l.Paquetes).arg(codigo) : codigo;
+}
+
+bool PrimeraDelPaquete(const LineaLibro& l)
+{
+    return !l.Paquete || l.Componente == &l.Paquete->Componentes.front();
+}
+
+int LineasEscaneadas(const LineaLibro& l)
+{
+    return l.Paquete ? int(l.Paquete->Componentes.size()) : 1;
+}
+
 // The line's lot filled with its quantity, or its series ticked, in the choice modal the scan
 // opened, and accepted.
 QString ElegirCapa(TModalCapasCaracteristicas* modal, const LineaLibro& l)
@@ -147,7 +164,8 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
     CajeroVentas::TomarCliente(pagina, QString::fromUtf8(Venta.Cliente->Numero));
     const auto escanear = [pagina](const LineaLibro& l) {
         CajeroVentas::Escanear(pagina,
-            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
+            l.Paquete            ? CodigoPaquete(l)
+                : l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
                 : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Barcode)
                                        : l.Etiqueta);
     };
@@ -163,12 +181,14 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
             pagina->spdbtnEliminarRegGridVentasClick();
         }
         const LineaLibro& l = Venta.Lineas[i];
+        if (!PrimeraDelPaquete(l))
+            continue;
         escanear(l);
         if (l.Capa)
             if (const QString falla = ElegirCapa(pagina->recCapasCaracteristicas, l);
                 !falla.isEmpty())
                 return falla + u' ' + UltimoMensaje(antes);
-        if (rejilla->rowCount() != int(i) + 1)
+        if (rejilla->rowCount() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la rejilla tiene %1 líneas tras escanear %2: %3")
                 .arg(rejilla->rowCount())
                 .arg(l.Producto->Codigo, UltimoMensaje(antes));
@@ -262,9 +282,11 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
         const LineaLibro& l = Venta.Lineas[i];
+        if (!PrimeraDelPaquete(l))
+            continue;
         QLineEdit* entrada = agil->edtProductoVentaAgil;
-        const QString codigo = l.Multiplicada
-            ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
+        const QString codigo = l.Paquete ? CodigoPaquete(l)
+            : l.Multiplicada       ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
             : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Codigo)
                                    : l.Etiqueta;
         Teclear(entrada, codigo);
@@ -278,7 +300,7 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
             if (const QString falla = ElegirCapa(agil->recCapasCaracteristicas, l);
                 !falla.isEmpty())
                 return falla + u' ' + UltimoMensaje(antes);
-        if (agil->Lineas().Cantidad() != int(i) + 1)
+        if (agil->Lineas().Cantidad() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())
                 .arg(l.Producto->Codigo, UltimoMensaje(antes));

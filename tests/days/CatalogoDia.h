@@ -60,6 +60,29 @@ inline std::span<const ProductoDia> CatalogoDia()
     return productos;
 }
 
+// A product of a package, how many each package holds and its price in the package, in cents.
+struct ComponenteDia {
+    const ProductoDia* Producto;
+    int Cantidad;
+    qint64 Precio;
+};
+
+// A package the scanner sells by its code, a line for each of its products.
+struct PaqueteDia {
+    int Id;
+    const char* Codigo;
+    std::vector<ComponenteDia> Componentes;
+};
+
+// "KIT-1": a hammer at 90.00 (16 % IVA) and 2 nails at 45.00 (untaxed): 90.00 + 14.40 + 90.00 =
+// 194.40 a package.
+inline const PaqueteDia& PaqueteKitDia()
+{
+    static const PaqueteDia kit { 1, "KIT-1",
+        { { &CatalogoDia()[0], 1, 9000 }, { &CatalogoDia()[1], 2, 4500 } } };
+    return kit;
+}
+
 // A customer of the shop and the discount of its price category, in whole percent.
 struct ClienteDia {
     const char* Numero;

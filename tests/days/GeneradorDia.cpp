@@ -65,9 +65,19 @@ const CapaDia* GeneradorDia::Capa(const ProductoDia& Producto, const LibroDia& L
 VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
 {
     // A product kept by layers is offered while one of its layers has stock.
+    // A sale with packages sells their products only in them.
+    const PaqueteDia& kit = PaqueteKitDia();
+    // One package on the general page: its scanner does not read "2*KIT-1", and the agile page
+    // prices a package's products at their own prices, not the package's.
+    const int paquetes = Entre(1, 10) == 1 && !Agil ? 1 : 0;
+    const auto enPaquete = [&kit](const ProductoDia& p) {
+        return std::ranges::any_of(
+            kit.Componentes, [&p](const ComponenteDia& c) { return c.Producto == &p; });
+    };
     std::vector<const ProductoDia*> productos;
     for (const ProductoDia& p : CatalogoDia())
-        if (p.Control == ControlDia::Producto || !CapasConExistencia(p, Libro).empty())
+        if ((p.Control == ControlDia::Producto || !CapasConExistencia(p, Libro).empty())
+            && !(paquetes > 0 && enPaquete(p)))
             productos.push_back(&p);
     std::shuffle(productos.begin(), productos.end(), azar_);
     VentaLibro v;
@@ -104,9 +114,20 @@ VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
     }
     if (Entre(1, 10) <= 2 && !Agil && lineas > 1)
         v.Retenidas = Entre(1, lineas - 1);
-    if (Entre(1, 10) <= 2 && !Agil)
+    // The packages go last, to the counter customer without a global discount.
+    for (const ComponenteDia& c : kit.Componentes)
+        if (paquetes > 0) {
+            LineaLibro l;
+            l.Producto = c.Producto;
+            l.Cantidad = paquetes * c.Cantidad;
+            l.Paquete = &kit;
+            l.Componente = &c;
+            l.Paquetes = paquetes;
+            v.Lineas.push_back(l);
+        }
+    if (Entre(1, 10) <= 2 && !Agil && paquetes == 0)
         v.Cliente = &MayoreoDia;
-    if (Entre(1, 10) <= 2 && !Agil)
+    if (Entre(1, 10) <= 2 && !Agil && paquetes == 0)
         v.DescuentoGlobalPorciento = 5 * Entre(1, 3);
     Cobrar(v);
     return v;

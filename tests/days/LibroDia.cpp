@@ -35,6 +35,11 @@ QString TextoCantidad(const LineaLibro& l, int cantidad)
     return QString::number(double(Milesimas(l, cantidad)) / 1000);
 }
 
+qint64 PrecioLinea(const LineaLibro& l)
+{
+    return l.Componente ? l.Componente->Precio : PrecioVenta(*l.Producto);
+}
+
 qint64 DescuentoPromocion(const LineaLibro& l)
 {
     const ProductoDia& p = *l.Producto;
@@ -47,7 +52,7 @@ qint64 DescuentoPromocion(const LineaLibro& l)
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
-    i.Base = Dividir(Milesimas(l, l.Cantidad) * PrecioVenta(*l.Producto), 1000);
+    i.Base = Dividir(Milesimas(l, l.Cantidad) * PrecioLinea(l), 1000);
     i.Descuento = l.DescuentoPorciento > 0 ? Dividir(i.Base * l.DescuentoPorciento, 100)
                                            : DescuentoPromocion(l);
     for (const int porciento : { v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })

@@ -24,6 +24,11 @@ struct LineaLibro {
     const CapaDia* Capa = nullptr;
     // The scale's label scanned for a product sold by weight; its weight digits give Cantidad.
     QString Etiqueta;
+    // A line of `Paquetes` packages scanned by their code: the component it sells, at its price
+    // in the package; the package's lines follow one another.
+    const PaqueteDia* Paquete = nullptr;
+    const ComponenteDia* Componente = nullptr;
+    int Paquetes = 0;
 };
 
 struct VentaLibro {
@@ -105,6 +110,9 @@ struct ImportesLinea {
     qint64 Iva = 0;
     qint64 Total = 0; // base - discount + IVA
 };
+
+// A unit's price: its price in the package for a package's line, else the product's.
+qint64 PrecioLinea(const LineaLibro& l);
 
 // The line's promotion takes its percentage of quantity x price, or the price of the units free
 // in each complete group ("buy 3, pay 2": 7 units give 2 free).

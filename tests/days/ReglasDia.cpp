@@ -78,12 +78,12 @@ QString Lineas(const VentaLibro& v)
             || std::llround(f.value(1).toDouble() * 1000)
                 != (pesoAgil ? Dividir(milesimas, 10) * 10 : milesimas)
             || (pesoAgil && std::llround(f.value(5).toDouble() * 1000) != milesimas)
-            || Centavos(f.value(2)) != PrecioVenta(*l.Producto) || Centavos(f.value(3)) != e.Total
+            || Centavos(f.value(2)) != PrecioLinea(l) || Centavos(f.value(3)) != e.Total
             || f.value(4).toInt() != (l.Capa ? l.Capa->Id : 0))
             return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7 de la capa %8, "
                                   "guardada como producto %9, %10 x %11 = %12 de la capa %13")
                 .arg(i + 1)
-                .arg(Nombre(v), TextoCantidad(l, l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
+                .arg(Nombre(v), TextoCantidad(l, l.Cantidad), Pesos(PrecioLinea(l)),
                     Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total),
                     QString::number(l.Capa ? l.Capa->Id : 0), f.value(0))
                 .arg(f.value(1), f.value(2), f.value(3), f.value(4));
@@ -187,7 +187,7 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
         return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
                               "pagados %9) reembolsa %10, total %11")
             .arg(d.Folio, TextoCantidad(l, d.Cantidad), l.Producto->Codigo, Nombre(v),
-                TextoCantidad(l, l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
+                TextoCantidad(l, l.Cantidad), Pesos(PrecioLinea(l)),
                 QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
                 Pesos(pagado))
             .arg(f.value(2), f.value(3));

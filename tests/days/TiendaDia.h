@@ -9,6 +9,7 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
+#include "sales/CapturaVenta.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 #include "support/TempDir.h"
@@ -24,9 +25,9 @@
 // register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
 // CatalogoDia (pieces "PZA", boxes "CJA", kilograms "KG") with the lots and series of CapasDia in
 // warehouse 3, whose scale prints "EAN-13" labels of prefix 20 (code, then grams, then a digit),
-// sold to the counter customer C7 or to C11 with the 10 % of its category "Mayoreo"; the skim
-// concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may discount a line and the whole
-// sale. The tickets print to a spool folder.
+// and the package PaqueteKitDia, sold to the counter customer C7 or to C11 with the 10 % of its
+// category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
+// discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -80,6 +81,9 @@ protected:
             Agregar(p);
         for (const CapaDia& c : CapasDia())
             Agregar(c);
+        Agregar(PaqueteKitDia());
+        // The capture read the packages when the window was built.
+        InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
                     "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
                     "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
@@ -145,6 +149,25 @@ private:
                                    "IdEmpresa, IdAlmacen) VALUES (%1, %2, 1, 3)")
                         .arg(c.Id)
                         .arg(c.Existencia));
+    }
+
+    void Agregar(const PaqueteDia& p) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, "
+                                   "Descripcion, IdEmpresa, AplicaTodosClientes, PrecioUnitario, "
+                                   "PorcentajeDescuento, DefinirCamposExtra) VALUES (%1, '%2', "
+                                   "'Paquete %2', 1, '-1', 0, 0, 'False')")
+                        .arg(p.Id)
+                        .arg(QString::fromUtf8(p.Codigo)));
+        for (std::size_t i = 0; i < p.Componentes.size(); ++i)
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, "
+                                       "IdPaqueteServidor, IdProducto, Cantidad, PrecioUnitario) "
+                                       "VALUES (%1, %2, %3, %4, %5)")
+                            .arg(p.Id * 100 + int(i))
+                            .arg(p.Id)
+                            .arg(p.Componentes[i].Producto->Id)
+                            .arg(p.Componentes[i].Cantidad)
+                            .arg(double(p.Componentes[i].Precio) / 100, 0, 'f', 2));
     }
 
     // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
