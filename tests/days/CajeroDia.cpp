@@ -10,6 +10,7 @@
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "masterdata/ModalSeleccionClientes.h"
+#include "platform/net/Internet.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -26,6 +27,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -120,9 +122,10 @@ QString ElegirCapa(TModalCapasCaracteristicas* modal, const LineaLibro& l)
 
 }
 
-CajeroDia::CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes)
+CajeroDia::CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes, quint16 PuertoCentral)
     : ventana_(Ventana)
     , mensajes_(Mensajes)
+    , puertoCentral_(PuertoCentral)
 {
 }
 
@@ -332,6 +335,10 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
     pagina->spdbtnConfirmarVenta->click();
     if (pago->isHidden())
         return QStringLiteral("el modal de pago no abrió: ") + UltimoMensaje(antes);
+    if (Venta.Forma == FormaPagoDia::Credito)
+        return PagarACredito();
+    // "Contado", taken once the cashier leaves the list for the amounts.
+    pago->cmbTipoPagoEjecutaVenta->setFocus();
     pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
     const struct {
         const char* forma;
@@ -354,6 +361,32 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
                               "\"%3\" %4")
             .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), pagina->lblDatoTotal->text(),
                 pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+    return {};
+}
+
+QString CajeroDia::PagarACredito()
+{
+    TModalCatalogoDinamico* pago = ventana_.tbitemMainPos->trectCatalogoDinamico;
+    const qsizetype antes = mensajes_.Textos().size();
+    // The type is taken once the cashier leaves its list for "Aplicar Pago".
+    pago->cmbTipoPagoEjecutaVenta->setFocus();
+    pago->cmbTipoPagoEjecutaVenta->setCurrentText(QStringLiteral("Crédito"));
+    if (pago->cmbTipoPagoEjecutaVenta->currentText() != QStringLiteral("Crédito"))
+        return QStringLiteral("el modal de pago no ofrece \"Crédito\"");
+    pago->chbxAplicarPagoEjecutaVenta->setFocus();
+    if (pago->chbxAplicarPagoEjecutaVenta->isChecked())
+        pago->chbxAplicarPagoEjecutaVenta->click();
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", puertoCentral_);
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    const bool terminado = EsperarTrabajadores(10000);
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", 1);
+    if (!terminado)
+        return QStringLiteral("la venta a crédito no terminó");
+    if (!pago->isHidden())
+        return QStringLiteral("el modal de pago no guardó la venta a crédito: \"%1\" %2")
+            .arg(pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
     return {};
 }
 

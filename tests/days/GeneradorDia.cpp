@@ -136,6 +136,11 @@ VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
+    // The wholesale customer buys on credit now and then, on the general page.
+    if (v.Cliente == &MayoreoDia && Entre(1, 3) == 1) {
+        v.Forma = FormaPagoDia::Credito;
+        return;
+    }
     int forma = Entre(1, 10);
     // The agile drawer takes cash in pesos or in dollars.
     if (v.Agil && forma != 3 && forma != 4)

@@ -27,7 +27,7 @@ public:
     // sometimes a line deleted before paying, sometimes held after its first lines and reopened,
     // sometimes sold to the category customer or with a global discount; paid in cash with or
     // without change, by card, by transfer, in dollars with change in pesos, or half cash and
-    // half card.
+    // half card; now and then the category customer's on credit, nothing paid.
     // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
     // lines. A product kept by layers takes one lot with stock left in the book (a few units) or
     // one series not yet sold; without any it is not offered.

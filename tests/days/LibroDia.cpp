@@ -94,7 +94,12 @@ qint64 Recibido(const VentaLibro& v)
 
 qint64 Cambio(const VentaLibro& v)
 {
-    return Recibido(v) - Total(v);
+    return v.Forma == FormaPagoDia::Credito ? 0 : Recibido(v) - Total(v);
+}
+
+qint64 Adeudado(const VentaLibro& v)
+{
+    return v.Forma == FormaPagoDia::Credito ? Total(v) : 0;
 }
 
 qint64 EfectivoCaja(const VentaLibro& v)

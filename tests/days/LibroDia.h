@@ -10,7 +10,8 @@
 // What the cashier of a generated day did, in cents, and the figures a customer works out of it
 // by hand. Nothing here asks the program: the prices and rates are the shop's (CatalogoDia.h).
 
-enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTarjeta };
+// Credito: a credit sale without a payment, all of it owed.
+enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTarjeta, Credito };
 
 struct LineaLibro {
     const ProductoDia* Producto = nullptr;
@@ -42,7 +43,8 @@ struct VentaLibro {
     // Held by "Nueva Venta" after this many lines and reopened from the sales list, 0 never.
     int Retenidas = 0;
     FormaPagoDia Forma = FormaPagoDia::Efectivo;
-    // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar).
+    // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar); no
+    // row on credit.
     qint64 Efectivo = 0;
     qint64 Dolares = 0;
     qint64 Tarjeta = 0;
@@ -126,7 +128,10 @@ qint64 Iva(const VentaLibro& v);
 qint64 PesosDeDolares(const VentaLibro& v);
 // Everything the customer handed over, in pesos.
 qint64 Recibido(const VentaLibro& v);
+// The change handed back; none on credit.
 qint64 Cambio(const VentaLibro& v);
+// What a credit sale leaves owed: all of it; nothing for a paid sale.
+qint64 Adeudado(const VentaLibro& v);
 // Cash the sale leaves in the drawer: cash and dollars received less the change.
 qint64 EfectivoCaja(const VentaLibro& v);
 // Paid for `cantidad` units of the line: their share of its discount and its IVA.

@@ -128,6 +128,19 @@ QString Pagos(const VentaLibro& v)
         return QStringLiteral("la venta %1 guarda un cargo de %2, un total de %3 y líneas que "
                               "suman %4 donde sus líneas suman %5")
             .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
+    if (v.Forma == FormaPagoDia::Credito) {
+        const QStringList credito = FilasBD(
+            QStringLiteral("SELECT (SELECT GROUP_CONCAT(TipoPagoCreCon) FROM idsMovtosVentas "
+                           "WHERE IdVenta = p.ID AND TipoMovimiento = 'C'), (SELECT COUNT(*) FROM "
+                           "idsMovtosVentas WHERE IdVenta = p.ID AND TipoMovimiento = 'A') FROM "
+                           "IdsPedidos p WHERE p.ID = %1")
+                .arg(v.IdPedido));
+        if (credito != QStringList { QStringLiteral("1|0") })
+            return QStringLiteral("la venta a crédito %1 de %2 guarda cargo de tipo y pagos "
+                                  "\"%3\" donde se debe todo")
+                .arg(Nombre(v), Pesos(Total(v)), credito.join(u','));
+        return {};
+    }
     qint64 recibido = 0;
     qint64 cambio = 0;
     for (const QString& fila :
@@ -212,6 +225,17 @@ QString Corte(const LibroDia& Libro, int c)
         return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde la caja tiene %3")
             .arg(c + 1)
             .arg(impreso.trimmed(), Pesos(esperado));
+    qint64 adeudado = 0;
+    for (const VentaLibro& v : Libro.Ventas)
+        if (v.Corte == c)
+            adeudado += Adeudado(v);
+    const QString credito
+        = LineaQueEmpieza(corte.Ticket, QStringLiteral("Importe Crédito Pendiente: "));
+    if (ImporteTicket(credito) != adeudado)
+        return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde sus ventas a crédito "
+                              "deben %3")
+            .arg(c + 1)
+            .arg(credito.trimmed(), Pesos(adeudado));
     const qint64 ventas
         = ImporteTicket(LineaQueEmpieza(corte.Ticket, QStringLiteral("Total Ventas: ")));
     qint64 listadas = 0;
