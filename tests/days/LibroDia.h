@@ -24,7 +24,7 @@ struct LineaLibro {
     // The lot or series the cashier chose in the choice modal, for a product kept by layers.
     const CapaDia* Capa = nullptr;
     // The scale's label scanned for a product sold by weight; its weight digits give Cantidad.
-    QString Etiqueta;
+    QString Etiqueta {};
     // A line of `Paquetes` packages scanned by their code: the component it sells, at its price
     // in the package; the package's lines follow one another.
     const PaqueteDia* Paquete = nullptr;

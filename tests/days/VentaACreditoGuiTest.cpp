@@ -21,7 +21,9 @@ TEST_F(VentaACreditoGuiTest, ElCreditoSeDebeYNoEntraALaCaja)
 
     ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
     libro.Ventas.push_back(venta);
-    libro.Cortes.push_back({ 10000 });
+    CorteLibro corte;
+    corte.Esperado = 10000;
+    libro.Cortes.push_back(corte);
     ASSERT_EQ(cajero.Cortar(libro.Cortes.back()).toStdString(), "");
 
     EXPECT_EQ(venta.Serie + venta.Folio, "CR7");
