@@ -129,6 +129,12 @@ QString Pagos(const VentaLibro& v)
                               "suman %4 donde sus líneas suman %5")
             .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
     if (v.Forma == FormaPagoDia::Credito) {
+        // A held sale was numbered when it was held, before its payment was known: the cash pair.
+        const QString serie = v.Retenidas > 0 ? QStringLiteral("A") : QStringLiteral("CR");
+        if (v.Serie != serie)
+            return QStringLiteral("la venta a crédito %1 se guardó en la serie \"%2\" donde la caja "
+                                  "la numera con \"%3\"")
+                .arg(Nombre(v), v.Serie, serie);
         const QStringList credito = FilasBD(
             QStringLiteral("SELECT (SELECT GROUP_CONCAT(TipoPagoCreCon) FROM idsMovtosVentas "
                            "WHERE IdVenta = p.ID AND TipoMovimiento = 'C'), (SELECT COUNT(*) FROM "
