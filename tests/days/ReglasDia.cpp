@@ -132,8 +132,9 @@ QString Pagos(const VentaLibro& v)
         // A held sale was numbered when it was held, before its payment was known: the cash pair.
         const QString serie = v.Retenidas > 0 ? QStringLiteral("A") : QStringLiteral("CR");
         if (v.Serie != serie)
-            return QStringLiteral("la venta a crédito %1 se guardó en la serie \"%2\" donde la caja "
-                                  "la numera con \"%3\"")
+            return QStringLiteral(
+                "la venta a crédito %1 se guardó en la serie \"%2\" donde la caja "
+                "la numera con \"%3\"")
                 .arg(Nombre(v), v.Serie, serie);
         const QStringList credito = FilasBD(
             QStringLiteral("SELECT (SELECT GROUP_CONCAT(TipoPagoCreCon) FROM idsMovtosVentas "

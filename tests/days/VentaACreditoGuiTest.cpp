@@ -40,16 +40,18 @@ TEST_F(VentaACreditoGuiTest, ElCreditoSeDebeYNoEntraALaCaja)
 }
 
 // The credit pair numbers a credit sale whatever was sold before it: after a cash sale (A-15, a
-// hammer at 116.00 paid with 200.00) C11's credit sale of a hammer and nails is CR-7. A credit sale held with "Nueva
-// Venta" after its first line was numbered then, before its payment was known, with the cash
-// pair (A-15) and keeps that number when reopened and paid on credit; the credit folio stays 7.
+// hammer at 116.00 paid with 200.00) C11's credit sale of a hammer and nails is CR-7. A credit sale
+// held with "Nueva Venta" after its first line was numbered then, before its payment was known,
+// with the cash pair (A-15) and keeps that number when reopened and paid on credit; the credit
+// folio stays 7.
 TEST_F(VentaACreditoGuiTest, LaSerieDelCreditoEsLaDeCreditoSalvoSiSeRetuvo)
 {
     struct Caso {
         const char* nombre;
         bool contadoAntes;
         int retenidas;
-        const char* folios; // the credit sale's series and folio, then the next cash and credit folios
+        const char*
+            folios; // the credit sale's series and folio, then the next cash and credit folios
     };
     // The first case opens the shift with 100.00; the second sells in it.
     qint64 fondo = 10000;
