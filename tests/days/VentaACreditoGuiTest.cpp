@@ -50,8 +50,8 @@ TEST_F(VentaACreditoGuiTest, LaSerieDelCreditoEsLaDeCreditoSalvoSiSeRetuvo)
         const char* nombre;
         bool contadoAntes;
         int retenidas;
-        const char*
-            folios; // the credit sale's series and folio, then the next cash and credit folios
+        // The credit sale's series and folio, then the register's next cash and credit folios.
+        const char* folios;
     };
     // The first case opens the shift with 100.00; the second sells in it.
     qint64 fondo = 10000;
