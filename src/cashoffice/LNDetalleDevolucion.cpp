@@ -24,7 +24,9 @@ TImportesDetalleDevolucion ImportesDetalleDevolucion(
     double Cantidad, double Precio, double PorcLinea, double PorcCliente, double PorcGlobal)
 {
     TImportesDetalleDevolucion r;
-    r.Cantidad = RedondearDecimalesEmpresa(Cantidad);
+    // The quantity stays as typed: 2.438 kg of a weighed line come back as 2.438, not as 2.44
+    // refunded above what was paid.
+    r.Cantidad = Cantidad;
     r.PrecioUnitario = RedondearDecimalesEmpresa(Precio);
     // The discounts round as the sale line's did, so the units come back at what was paid.
     const TDescuentosLinea neto = AplicarDescuentosLinea(

@@ -17,6 +17,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace LNDevoluciones {
@@ -179,8 +180,10 @@ TRespuesta ValidarCantidadRestante(
     double restante = Vendida;
     for (const TDetalleDevolucion& d : Devueltas)
         restante -= d.Cantidad;
+    // A weight keeps its grams: 1.294 kg sold come back whole.
+    const double milesimas = std::round(restante * 1000) / 1000;
     restante = RedondearDecimalesEmpresa(restante);
-    if (Pedida > 0 && Pedida <= restante)
+    if (Pedida > 0 && Pedida <= milesimas)
         return { 0, QStringLiteral("Éxito"), {} };
     if (restante <= 0)
         return { -1, QStringLiteral("No quedan unidades por devolver"), {} };

@@ -191,9 +191,10 @@ void CalcularImpuestosVentaCargada(TVentaEnCurso& Venta, ALineaVenta& Lineas, in
             sinCatalogo.push_back(&l);
             continue;
         }
+        // The base the line was priced on: its amount rounded, less its discounts.
         const TPedidoDetalle& d = l.Detalle;
-        CalcularDesgloseImpuestosLinea(
-            Venta, d, d.PrecioUnitarioOriginal * d.Cantidad - d.ImporteDescuento);
+        CalcularDesgloseImpuestosLinea(Venta, d,
+            RedondearDecimalesEmpresa(d.PrecioUnitarioOriginal * d.Cantidad) - d.ImporteDescuento);
     }
     if (sinCatalogo.empty())
         return;

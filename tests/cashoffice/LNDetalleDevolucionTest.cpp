@@ -44,7 +44,9 @@ struct CasoImportes : CasoTabla {
 const CasoImportes CasosImportes[] = {
     { { "CascadaDiezCincoDos" }, 1, 100, 10, 5, 2, 16.21, 83.79 },
     { { "SinDescuentos" }, 3, 12.5, 0, 0, 0, 0, 37.5 },
-    { { "CantidadYPrecioSeRedondeanPrimero" }, 2.004, 9.999, 50, 0, 0, 10, 10 },
+    // The price rounds first (10.00); the quantity stays as typed: 2.004 x 10.00 = 20.04, half
+    // off 10.02.
+    { { "ElPrecioSeRedondeaPrimero" }, 2.004, 9.999, 50, 0, 0, 10.02, 10.02 },
     // As the sale took it: 10 % of 17.55 is 1.755, rounded to 1.76 off, 15.79 left; multiplying
     // by 0.90 first would leave 15.795, rounded to 15.80, a cent more than was paid.
     { { "DiezPorCientoComoLaVenta" }, 1, 17.55, 10, 0, 0, 1.76, 15.79 },

@@ -65,10 +65,13 @@ public:
         const int hechas = FilasBD(Pagadas).value(0).toInt();
         // The cashier's answers, apart from the day's draws so that they stay the seed's.
         std::mt19937 azar(opciones.Semilla + quint32(hechas));
+        // The sales drawn so far, so that a series sold is not drawn again.
+        LibroDia libro;
         for (int i = 0; i < opciones.Operaciones; ++i) {
             // The draws of every sale are made, stored or not, so the day is the seed's.
             const bool agil = i > 0 && generador.Agil();
-            VentaLibro venta = generador.Venta(agil);
+            VentaLibro venta = generador.Venta(agil, libro);
+            libro.Ventas.push_back(venta);
             const qint64 fondo = i == 0 ? generador.Fondo() : 0;
             if (i < hechas)
                 continue;

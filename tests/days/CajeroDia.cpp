@@ -10,6 +10,7 @@
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "masterdata/ModalSeleccionClientes.h"
+#include "platform/net/Internet.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -18,6 +19,7 @@
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/ModalVentasPantalla.h"
@@ -25,6 +27,7 @@
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -69,11 +72,60 @@ QLineEdit* FilaPago(const char* forma)
     return fila < 0 ? nullptr : ComponentesFormaPago.Importes.value(fila);
 }
 
+// A package's lines come from one scan of its code, "N*" first for more than one package.
+QString CodigoPaquete(const LineaLibro& l)
+{
+    const QString codigo = QString::fromUtf8(l.Paquete->Codigo);
+    return l.Paquetes > 1 ? QStringLiteral("%1*%2").arg(l.Paquetes).arg(codigo) : codigo;
 }
 
-CajeroDia::CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes)
+bool PrimeraDelPaquete(const LineaLibro& l)
+{
+    return !l.Paquete || l.Componente == &l.Paquete->Componentes.front();
+}
+
+int LineasEscaneadas(const LineaLibro& l)
+{
+    return l.Paquete ? int(l.Paquete->Componentes.size()) : 1;
+}
+
+// The line's lot filled with its quantity, or its series ticked, in the choice modal the scan
+// opened, and accepted.
+QString ElegirCapa(TModalCapasCaracteristicas* modal, const LineaLibro& l)
+{
+    if (modal->isHidden())
+        return QStringLiteral("%1 no abrió la elección de lote o serie").arg(l.Producto->Codigo);
+    const bool serie = !l.Capa->Serie.isEmpty();
+    QTableWidget* capas = modal->strgrdCapas;
+    int fila = -1;
+    for (int f = 0; f < capas->rowCount() && fila < 0; ++f)
+        if (capas->item(f, serie ? 1 : 2)
+            && capas->item(f, serie ? 1 : 2)->text() == (serie ? l.Capa->Serie : l.Capa->Lote))
+            fila = f;
+    if (fila < 0) {
+        modal->spdbtnCancelarSeleccion->click();
+        return QStringLiteral("la elección de %1 no lista %2")
+            .arg(l.Producto->Codigo, serie ? l.Capa->Serie : l.Capa->Lote);
+    }
+    if (serie)
+        capas->item(fila, 0)->setCheckState(Qt::Checked);
+    else
+        capas->item(fila, 11)->setText(QString::number(l.Cantidad));
+    modal->spdbtnAceptarSeleccion->click();
+    if (!modal->isHidden()) {
+        modal->spdbtnCancelarSeleccion->click();
+        return QStringLiteral("la elección de %1 no aceptó %2")
+            .arg(l.Producto->Codigo, serie ? l.Capa->Serie : l.Capa->Lote);
+    }
+    return {};
+}
+
+}
+
+CajeroDia::CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes, quint16 PuertoCentral)
     : ventana_(Ventana)
     , mensajes_(Mensajes)
+    , puertoCentral_(PuertoCentral)
 {
 }
 
@@ -115,8 +167,10 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
     CajeroVentas::TomarCliente(pagina, QString::fromUtf8(Venta.Cliente->Numero));
     const auto escanear = [pagina](const LineaLibro& l) {
         CajeroVentas::Escanear(pagina,
-            l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
-                           : QString::fromUtf8(l.Producto->Barcode));
+            l.Paquete            ? CodigoPaquete(l)
+                : l.Multiplicada ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Barcode)
+                : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Barcode)
+                                       : l.Etiqueta);
     };
     QAbstractItemModel* rejilla = pagina->strgrdDatosVenta->model();
     const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
@@ -130,8 +184,14 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
             pagina->spdbtnEliminarRegGridVentasClick();
         }
         const LineaLibro& l = Venta.Lineas[i];
+        if (!PrimeraDelPaquete(l))
+            continue;
         escanear(l);
-        if (rejilla->rowCount() != int(i) + 1)
+        if (l.Capa)
+            if (const QString falla = ElegirCapa(pagina->recCapasCaracteristicas, l);
+                !falla.isEmpty())
+                return falla + u' ' + UltimoMensaje(antes);
+        if (rejilla->rowCount() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la rejilla tiene %1 líneas tras escanear %2: %3")
                 .arg(rejilla->rowCount())
                 .arg(l.Producto->Codigo, UltimoMensaje(antes));
@@ -225,10 +285,13 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     const int anterior = FilasBD("SELECT COALESCE(MAX(ID), 0) FROM IdsPedidos").value(0).toInt();
     for (std::size_t i = 0; i < Venta.Lineas.size(); ++i) {
         const LineaLibro& l = Venta.Lineas[i];
+        if (!PrimeraDelPaquete(l))
+            continue;
         QLineEdit* entrada = agil->edtProductoVentaAgil;
-        const QString codigo = l.Multiplicada
-            ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
-            : QString::fromUtf8(l.Producto->Codigo);
+        const QString codigo = l.Paquete ? CodigoPaquete(l)
+            : l.Multiplicada       ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
+            : l.Etiqueta.isEmpty() ? QString::fromUtf8(l.Producto->Codigo)
+                                   : l.Etiqueta;
         Teclear(entrada, codigo);
         QTest::keyClick(entrada, Qt::Key_Return);
         // A product sold by units shows its sale unit first; a second Enter takes it.
@@ -236,7 +299,11 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
             Teclear(entrada, codigo);
             QTest::keyClick(entrada, Qt::Key_Return);
         }
-        if (agil->Lineas().Cantidad() != int(i) + 1)
+        if (l.Capa)
+            if (const QString falla = ElegirCapa(agil->recCapasCaracteristicas, l);
+                !falla.isEmpty())
+                return falla + u' ' + UltimoMensaje(antes);
+        if (agil->Lineas().Cantidad() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())
                 .arg(l.Producto->Codigo, UltimoMensaje(antes));
@@ -268,6 +335,10 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
     pagina->spdbtnConfirmarVenta->click();
     if (pago->isHidden())
         return QStringLiteral("el modal de pago no abrió: ") + UltimoMensaje(antes);
+    if (Venta.Forma == FormaPagoDia::Credito)
+        return PagarACredito();
+    // "Contado", taken once the cashier leaves the list for the amounts.
+    pago->cmbTipoPagoEjecutaVenta->setFocus();
     pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
     const struct {
         const char* forma;
@@ -290,6 +361,32 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
                               "\"%3\" %4")
             .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), pagina->lblDatoTotal->text(),
                 pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+    return {};
+}
+
+QString CajeroDia::PagarACredito()
+{
+    TModalCatalogoDinamico* pago = ventana_.tbitemMainPos->trectCatalogoDinamico;
+    const qsizetype antes = mensajes_.Textos().size();
+    // The type is taken once the cashier leaves its list for "Aplicar Pago".
+    pago->cmbTipoPagoEjecutaVenta->setFocus();
+    pago->cmbTipoPagoEjecutaVenta->setCurrentText(QStringLiteral("Crédito"));
+    if (pago->cmbTipoPagoEjecutaVenta->currentText() != QStringLiteral("Crédito"))
+        return QStringLiteral("el modal de pago no ofrece \"Crédito\"");
+    pago->chbxAplicarPagoEjecutaVenta->setFocus();
+    if (pago->chbxAplicarPagoEjecutaVenta->isChecked())
+        pago->chbxAplicarPagoEjecutaVenta->click();
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", puertoCentral_);
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    const bool terminado = EsperarTrabajadores(10000);
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", 1);
+    if (!terminado)
+        return QStringLiteral("la venta a crédito no terminó");
+    if (!pago->isHidden())
+        return QStringLiteral("el modal de pago no guardó la venta a crédito: \"%1\" %2")
+            .arg(pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
     return {};
 }
 
@@ -341,7 +438,9 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
             .arg(Venta.Serie, Venta.Folio, codigo, UltimoMensaje(antes));
     lineas->setCurrentCell(fila, 0);
     pagina->btnAceptarProductosDevoluciones->click();
-    Teclear(pagina->edtCantidadProductoDevoluciones, QString::number(Devolucion.Cantidad));
+    Teclear(pagina->edtCantidadProductoDevoluciones,
+        CuentasDia::TextoCantidad(
+            Venta.Lineas[std::size_t(Devolucion.Linea)], Devolucion.Cantidad));
     pagina->spdbtnAgregarProductoDevolucion->click();
     if (pagina->strgrddevoluciones->rowCount() != 1)
         return QStringLiteral("la devolución no agregó la línea: ") + UltimoMensaje(antes);

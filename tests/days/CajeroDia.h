@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class ContestadorMensajes;
 class TfrmTovanel;
@@ -14,7 +15,9 @@ class TfrmTovanel;
 // went wrong.
 class CajeroDia {
 public:
-    CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes);
+    // A credit sale asks for the link: `PuertoCentral` is the fake central service the shop
+    // reaches while it pays one (0: the shop is online all along).
+    CajeroDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes, quint16 PuertoCentral = 0);
 
     // "Nueva Venta" chosen in the menu; with a closed shift the cash gate asks for "Abrir Caja"
     // and gets the opening `Fondo` (0: the shift is open and the gate must not ask). Then the
@@ -38,6 +41,7 @@ public:
 private:
     QString AbrirCaja(qint64 Fondo);
     QString Pagar(const VentaLibro& Venta);
+    QString PagarACredito();
     QString RetenerYReabrir(int Lineas);
     QString ElegirClienteAgil();
     QString Guardada(int Anterior, VentaLibro& Venta) const;
@@ -45,4 +49,5 @@ private:
 
     TfrmTovanel& ventana_;
     ContestadorMensajes& mensajes_;
+    quint16 puertoCentral_;
 };

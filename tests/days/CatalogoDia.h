@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <span>
+#include <vector>
+
+// How a product's stock is kept: by the product alone (no stock of its own in the store), by
+// lots the cashier fills in, or by series, one piece each, the cashier ticks.
+enum class ControlDia { Producto, Lotes, Series };
 
 // A product of the generated days' shop, its price in cents and its IVA in whole percent; one
 // sold by the box gives the pieces a box holds, and its price is a piece's. The check works
@@ -19,6 +25,9 @@ struct ProductoDia {
     int PromocionPorciento = 0;
     int PromocionLleva = 0;
     int PromocionPaga = 0;
+    ControlDia Control = ControlDia::Producto;
+    // Sold by the kilogram from the scale's labels; its price is a kilogram's.
+    bool PorPeso = false;
 };
 
 // What one unit sold costs: a piece, or a box of pieces.
@@ -29,7 +38,9 @@ inline qint64 PrecioVenta(const ProductoDia& p)
 
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
 // 16 % = 2.808), untaxed ones, screws sold by the box of 12 (12 x 10.50 = 126.00), soap 15 %
-// off (24.50 - 3.675 = 20.825) and biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60).
+// off (24.50 - 3.675 = 20.825), biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60),
+// syrup kept by lots, drills kept by series and cheese weighed at 189.90 the kilogram (1.250 kg
+// cost 237.375, 237.38).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -42,8 +53,34 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 17, "P17", "7507", "Tornillos", 1050, 16, 12 },
         { 18, "P18", "7508", "Jabón", 2450, 16, 0, 15 },
         { 19, "P19", "7509", "Galletas", 1290, 16, 0, 0, 3, 2 },
+        { 20, "P20", "7510", "Jarabe", 4550, 0, 0, 0, 0, 0, ControlDia::Lotes },
+        { 21, "P21", "7511", "Taladro", 89990, 16, 0, 0, 0, 0, ControlDia::Series },
+        { 22, "200022", "", "Queso", 18990, 16, 0, 0, 0, 0, ControlDia::Producto, true },
     };
     return productos;
+}
+
+// A product of a package, how many each package holds and its price in the package, in cents.
+struct ComponenteDia {
+    const ProductoDia* Producto;
+    int Cantidad;
+    qint64 Precio;
+};
+
+// A package the scanner sells by its code, a line for each of its products.
+struct PaqueteDia {
+    int Id;
+    const char* Codigo;
+    std::vector<ComponenteDia> Componentes;
+};
+
+// "KIT-1": a hammer at 90.00 (16 % IVA) and 2 nails at 45.00 (untaxed): 90.00 + 14.40 + 90.00 =
+// 194.40 a package.
+inline const PaqueteDia& PaqueteKitDia()
+{
+    static const PaqueteDia kit { 1, "KIT-1",
+        { { &CatalogoDia()[0], 1, 9000 }, { &CatalogoDia()[1], 2, 4500 } } };
+    return kit;
 }
 
 // A customer of the shop and the discount of its price category, in whole percent.
@@ -58,3 +95,24 @@ inline constexpr ClienteDia MayoreoDia { "C11", 10 };
 
 // The dollar's rate of the day, in hundredths of a peso per dollar (17.50).
 inline constexpr qint64 TasaDolarDia = 1750;
+
+// A lot or a series of the shop's warehouse 3 and the stock it opens the day with.
+struct CapaDia {
+    int Id;
+    int IdProducto;
+    QString Lote;
+    QString Serie;
+    int Existencia;
+};
+
+// Syrup in lots L-A and L-B of 300 pieces each; drills in series S-01 to S-40, one piece each.
+inline const std::vector<CapaDia>& CapasDia()
+{
+    static const std::vector<CapaDia> capas = [] {
+        std::vector<CapaDia> c { { 2001, 20, "L-A", {}, 300 }, { 2002, 20, "L-B", {}, 300 } };
+        for (int i = 1; i <= 40; ++i)
+            c.push_back({ 2100 + i, 21, {}, QStringLiteral("S-%1").arg(i, 2, 10, QChar(u'0')), 1 });
+        return c;
+    }();
+    return capas;
+}

@@ -29,7 +29,7 @@ class DiasGeneradosGuiTest : public TiendaDia { };
 TEST_F(DiasGeneradosGuiTest, UnDiaCuadraAlCentavo)
 {
     const OpcionesDia opciones = OpcionesDelEntorno();
-    CajeroDia cajero(ventana, mensajes);
+    CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
     JornadaDia jornada(opciones, cajero);
 
     const QString falla = jornada.Correr();

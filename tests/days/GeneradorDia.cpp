@@ -43,11 +43,42 @@ bool GeneradorDia::Agil()
     return Entre(1, 10) <= 3;
 }
 
-VentaLibro GeneradorDia::Venta(bool Agil)
+namespace {
+
+std::vector<const CapaDia*> CapasConExistencia(const ProductoDia& Producto, const LibroDia& Libro)
 {
+    std::vector<const CapaDia*> capas;
+    for (const CapaDia& c : CapasDia())
+        if (c.IdProducto == Producto.Id && CuentasDia::ExistenciaCapa(Libro, c) > 0)
+            capas.push_back(&c);
+    return capas;
+}
+
+}
+
+const CapaDia* GeneradorDia::Capa(const ProductoDia& Producto, const LibroDia& Libro)
+{
+    const std::vector<const CapaDia*> capas = CapasConExistencia(Producto, Libro);
+    return capas[std::size_t(Entre(0, int(capas.size()) - 1))];
+}
+
+VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
+{
+    // A product kept by layers is offered while one of its layers has stock.
+    // A sale with packages sells their products only in them.
+    const PaqueteDia& kit = PaqueteKitDia();
+    // One package on the general page: its scanner does not read "2*KIT-1", and the agile page
+    // prices a package's products at their own prices, not the package's.
+    const int paquetes = Entre(1, 10) == 1 && !Agil ? 1 : 0;
+    const auto enPaquete = [&kit](const ProductoDia& p) {
+        return std::ranges::any_of(
+            kit.Componentes, [&p](const ComponenteDia& c) { return c.Producto == &p; });
+    };
     std::vector<const ProductoDia*> productos;
     for (const ProductoDia& p : CatalogoDia())
-        productos.push_back(&p);
+        if ((p.Control == ControlDia::Producto || !CapasConExistencia(p, Libro).empty())
+            && !(paquetes > 0 && enPaquete(p)))
+            productos.push_back(&p);
     std::shuffle(productos.begin(), productos.end(), azar_);
     VentaLibro v;
     const int lineas = Entre(1, 4);
@@ -56,21 +87,47 @@ VentaLibro GeneradorDia::Venta(bool Agil)
         l.Producto = productos[std::size_t(i)];
         l.Multiplicada = Entre(1, 10) <= 4;
         l.Cantidad = l.Multiplicada ? Entre(2, 6) : 1;
+        if (l.Producto->Control != ControlDia::Producto) {
+            // A series is one piece; a lot gives at most what it has left.
+            l.Capa = Capa(*l.Producto, Libro);
+            l.Cantidad
+                = int(std::min<qint64>(l.Cantidad, CuentasDia::ExistenciaCapa(Libro, *l.Capa)));
+            l.Multiplicada = l.Cantidad > 1;
+        }
+        if (l.Producto->PorPeso) {
+            l.Multiplicada = false;
+            l.Etiqueta = CuentasDia::EtiquetaBascula(*l.Producto, Entre(100, 2500));
+            l.Cantidad = CuentasDia::GramosEtiqueta(l.Etiqueta);
+        }
         // A promotion's line keeps the promotion's discount.
         if (Entre(1, 10) <= 2 && !Agil && !TienePromocion(*l.Producto))
             l.DescuentoPorciento = 5 * Entre(1, 4);
         v.Lineas.push_back(l);
     }
     v.Agil = Agil;
-    if (Entre(1, 10) <= 2 && !Agil) {
+    // The line deleted (the product after the sale's) is never one kept by layers or weighed.
+    if (Entre(1, 10) <= 2 && !Agil
+        && productos[std::size_t(lineas)]->Control == ControlDia::Producto
+        && !productos[std::size_t(lineas)]->PorPeso) {
         v.LineaBorrada = Entre(0, lineas - 1);
         v.ProductoBorrado = productos[std::size_t(lineas)];
     }
     if (Entre(1, 10) <= 2 && !Agil && lineas > 1)
         v.Retenidas = Entre(1, lineas - 1);
-    if (Entre(1, 10) <= 2 && !Agil)
+    // The packages go last, to the counter customer without a global discount.
+    for (const ComponenteDia& c : kit.Componentes)
+        if (paquetes > 0) {
+            LineaLibro l;
+            l.Producto = c.Producto;
+            l.Cantidad = paquetes * c.Cantidad;
+            l.Paquete = &kit;
+            l.Componente = &c;
+            l.Paquetes = paquetes;
+            v.Lineas.push_back(l);
+        }
+    if (Entre(1, 10) <= 2 && !Agil && paquetes == 0)
         v.Cliente = &MayoreoDia;
-    if (Entre(1, 10) <= 2 && !Agil)
+    if (Entre(1, 10) <= 2 && !Agil && paquetes == 0)
         v.DescuentoGlobalPorciento = 5 * Entre(1, 3);
     Cobrar(v);
     return v;
@@ -79,6 +136,11 @@ VentaLibro GeneradorDia::Venta(bool Agil)
 void GeneradorDia::Cobrar(VentaLibro& v)
 {
     const qint64 total = CuentasDia::Total(v);
+    // The wholesale customer buys on credit now and then, on the general page.
+    if (v.Cliente == &MayoreoDia && Entre(1, 3) == 1) {
+        v.Forma = FormaPagoDia::Credito;
+        return;
+    }
     int forma = Entre(1, 10);
     // The agile drawer takes cash in pesos or in dollars.
     if (v.Agil && forma != 3 && forma != 4)
@@ -134,12 +196,19 @@ std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
 }
 
+bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l)
+{
+    // An agile sale's weighed line stores its weight rounded to two decimals: the returns page
+    // offers that, not the weight sold.
+    return l.Devueltas < l.Cantidad && !(v.Agil && !l.Etiqueta.isEmpty());
+}
+
 std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
 {
     std::vector<std::pair<int, int>> candidatas;
     for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
         for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
-            if (Libro.Ventas[i].Lineas[j].Devueltas < Libro.Ventas[i].Lineas[j].Cantidad)
+            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
                 candidatas.emplace_back(int(i), int(j));
     if (candidatas.empty())
         return std::nullopt;
@@ -148,7 +217,9 @@ std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, i
     DevolucionLibro d;
     d.Venta = venta;
     d.Linea = linea;
-    d.Cantidad = Entre(1, l.Cantidad - l.Devueltas);
+    // A weighed line comes back whole.
+    d.Cantidad
+        = l.Etiqueta.isEmpty() ? Entre(1, l.Cantidad - l.Devueltas) : l.Cantidad - l.Devueltas;
     d.Corte = Corte;
     return d;
 }

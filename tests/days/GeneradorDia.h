@@ -25,23 +25,29 @@ public:
     TipoOperacion Siguiente(int Numero);
     // One to four lines of distinct products, some by "N*code", some discounted in the grid,
     // sometimes a line deleted before paying, sometimes held after its first lines and reopened,
-    // sometimes sold to the category customer or with a global discount; paid in cash with or without change, by card, by
-    // transfer, in dollars with change in pesos, or half cash and half card.
+    // sometimes sold to the category customer or with a global discount; paid in cash with or
+    // without change, by card, by transfer, in dollars with change in pesos, or half cash and
+    // half card; now and then the category customer's on credit, nothing paid.
     // An agile sale (`Agil`) is paid in cash, in pesos or dollars, without discounts or deleted
-    // lines.
-    VentaLibro Venta(bool Agil);
+    // lines. A product kept by layers takes one lot with stock left in the book (a few units) or
+    // one series not yet sold; without any it is not offered.
+    VentaLibro Venta(bool Agil, const LibroDia& Libro);
     // Whether the next sale goes to the agile page.
     bool Agil();
     SkimLibro Deposito(int Corte);
     // A withdrawal the drawer's cash covers; none when it holds less than 10.00.
     std::optional<SkimLibro> Retiro(qint64 EfectivoEnCaja, int Corte);
-    // Some units not yet returned of a line of an earlier sale; none when none is left.
+    // Some units not yet returned of a line of an earlier sale (all of a weighed line); none when
+    // none is left.
     std::optional<DevolucionLibro> Devolucion(const LibroDia& Libro, int Corte);
     qint64 Fondo();
 
 private:
     int Entre(int Desde, int Hasta);
     void Cobrar(VentaLibro& Venta);
+    static bool Devolvible(const VentaLibro& Venta, const LineaLibro& Linea);
+    // A layer of the product with stock left, or none.
+    const CapaDia* Capa(const ProductoDia& Producto, const LibroDia& Libro);
 
     OpcionesDia opciones_;
     std::mt19937 azar_;

@@ -18,6 +18,8 @@ QString JornadaDia::Correr()
         if (const QString falla = Operar(tipo); !falla.isEmpty())
             return QStringLiteral("operación %1 (%2): %3").arg(n).arg(Nombre(tipo), falla);
     }
+    if (const QString falla = ReglasDia::Existencias(libro_); !falla.isEmpty())
+        return QStringLiteral("al cerrar el día: ") + falla;
     return {};
 }
 
@@ -53,7 +55,7 @@ QString JornadaDia::Operar(TipoOperacion Tipo)
 
 QString JornadaDia::Vender()
 {
-    VentaLibro venta = generador_.Venta(cajaAbierta_ && generador_.Agil());
+    VentaLibro venta = generador_.Venta(cajaAbierta_ && generador_.Agil(), libro_);
     venta.Corte = Cortes();
     if (venta.Agil) {
         if (const QString falla = cajero_.VenderAgil(venta); !falla.isEmpty())
@@ -96,7 +98,9 @@ QString JornadaDia::Cortar()
     cajaAbierta_ = false;
     if (const QString falla = cajero_.Cortar(libro_.Cortes.back()); !falla.isEmpty())
         return falla;
-    return ReglasDia::Corte(libro_, Cortes() - 1);
+    if (const QString falla = ReglasDia::Corte(libro_, Cortes() - 1); !falla.isEmpty())
+        return falla;
+    return ReglasDia::Existencias(libro_);
 }
 
 QString JornadaDia::Resumen() const

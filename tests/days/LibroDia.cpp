@@ -10,6 +10,36 @@ qint64 Dividir(qint64 a, qint64 b)
     return (a >= 0 ? a + mitad : a - mitad) / b;
 }
 
+QString EtiquetaBascula(const ProductoDia& p, int gramos)
+{
+    const QString digitos
+        = QString::fromUtf8(p.Codigo) + QStringLiteral("%1").arg(gramos, 6, 10, QChar(u'0'));
+    int suma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        suma += digitos[i].digitValue() * (i % 2 == 0 ? 1 : 3);
+    return digitos + QString::number((10 - suma % 10) % 10);
+}
+
+int GramosEtiqueta(const QString& etiqueta)
+{
+    return etiqueta.mid(6, 6).toInt();
+}
+
+qint64 Milesimas(const LineaLibro& l, qint64 cantidad)
+{
+    return l.Etiqueta.isEmpty() ? cantidad * 1000 : cantidad;
+}
+
+QString TextoCantidad(const LineaLibro& l, int cantidad)
+{
+    return QString::number(double(Milesimas(l, cantidad)) / 1000);
+}
+
+qint64 PrecioLinea(const LineaLibro& l)
+{
+    return l.Componente ? l.Componente->Precio : PrecioVenta(*l.Producto);
+}
+
 qint64 DescuentoPromocion(const LineaLibro& l)
 {
     const ProductoDia& p = *l.Producto;
@@ -22,7 +52,7 @@ qint64 DescuentoPromocion(const LineaLibro& l)
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l)
 {
     ImportesLinea i;
-    i.Base = l.Cantidad * PrecioVenta(*l.Producto);
+    i.Base = Dividir(Milesimas(l, l.Cantidad) * PrecioLinea(l), 1000);
     i.Descuento = l.DescuentoPorciento > 0 ? Dividir(i.Base * l.DescuentoPorciento, 100)
                                            : DescuentoPromocion(l);
     for (const int porciento : { v.Cliente->DescuentoPorciento, v.DescuentoGlobalPorciento })
@@ -64,7 +94,12 @@ qint64 Recibido(const VentaLibro& v)
 
 qint64 Cambio(const VentaLibro& v)
 {
-    return Recibido(v) - Total(v);
+    return v.Forma == FormaPagoDia::Credito ? 0 : Recibido(v) - Total(v);
+}
+
+qint64 Adeudado(const VentaLibro& v)
+{
+    return v.Forma == FormaPagoDia::Credito ? Total(v) : 0;
 }
 
 qint64 EfectivoCaja(const VentaLibro& v)
@@ -107,6 +142,16 @@ qint64 EfectivoCorte(const LibroDia& libro, int corte)
         if (d.Corte == corte)
             efectivo -= ReembolsoDeCaja(libro.Ventas[std::size_t(d.Venta)], d.Reembolsado);
     return efectivo;
+}
+
+qint64 ExistenciaCapa(const LibroDia& libro, const CapaDia& capa)
+{
+    qint64 existencia = capa.Existencia;
+    for (const VentaLibro& v : libro.Ventas)
+        for (const LineaLibro& l : v.Lineas)
+            if (l.Capa == &capa)
+                existencia -= l.Cantidad - l.Devueltas;
+    return existencia;
 }
 
 QString Pesos(qint64 centavos)

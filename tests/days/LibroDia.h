@@ -10,15 +10,26 @@
 // What the cashier of a generated day did, in cents, and the figures a customer works out of it
 // by hand. Nothing here asks the program: the prices and rates are the shop's (CatalogoDia.h).
 
-enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTarjeta };
+// Credito: a credit sale without a payment, all of it owed.
+enum class FormaPagoDia { Efectivo, Tarjeta, Transferencia, Dolares, EfectivoYTarjeta, Credito };
 
 struct LineaLibro {
     const ProductoDia* Producto = nullptr;
-    int Cantidad = 1;
+    int Cantidad = 1; // pieces or boxes; grams for a weighed line
+
     int DescuentoPorciento = 0;
     // "N*code" at the scanner instead of the bare code.
     bool Multiplicada = false;
     int Devueltas = 0;
+    // The lot or series the cashier chose in the choice modal, for a product kept by layers.
+    const CapaDia* Capa = nullptr;
+    // The scale's label scanned for a product sold by weight; its weight digits give Cantidad.
+    QString Etiqueta {};
+    // A line of `Paquetes` packages scanned by their code: the component it sells, at its price
+    // in the package; the package's lines follow one another.
+    const PaqueteDia* Paquete = nullptr;
+    const ComponenteDia* Componente = nullptr;
+    int Paquetes = 0;
 };
 
 struct VentaLibro {
@@ -32,7 +43,8 @@ struct VentaLibro {
     // Held by "Nueva Venta" after this many lines and reopened from the sales list, 0 never.
     int Retenidas = 0;
     FormaPagoDia Forma = FormaPagoDia::Efectivo;
-    // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar).
+    // What the cashier typed in each payment row: pesos, except Dolares (cents of a dollar); no
+    // row on credit.
     qint64 Efectivo = 0;
     qint64 Dolares = 0;
     qint64 Tarjeta = 0;
@@ -82,14 +94,27 @@ namespace CuentasDia {
 // a / b rounded to the nearest whole, halves away from zero.
 qint64 Dividir(qint64 a, qint64 b);
 
+// The scale's label of `gramos` of the product: its 6-digit code (prefix 20 first), the grams in
+// 6 digits and the EAN-13 check digit: 1.250 kg of 200022 is "2000220012508".
+QString EtiquetaBascula(const ProductoDia& p, int gramos);
+// The grams a label's weight digits (7th to 12th) give.
+int GramosEtiqueta(const QString& etiqueta);
+// `cantidad` of the line in thousandths of its unit: grams of a weighed line, else units x 1000.
+qint64 Milesimas(const LineaLibro& l, qint64 cantidad);
+// `cantidad` of the line as the cashier types it: "3", or "1.25" for 1250 grams.
+QString TextoCantidad(const LineaLibro& l, int cantidad);
+
 struct ImportesLinea {
-    qint64 Base = 0; // quantity x price
+    qint64 Base = 0; // quantity x price, to the cent
     // The line's (typed, or else its promotion's), the customer's category's and the global
     // discount, each on what the one before left, each rounded to the cent.
     qint64 Descuento = 0;
     qint64 Iva = 0;
     qint64 Total = 0; // base - discount + IVA
 };
+
+// A unit's price: its price in the package for a package's line, else the product's.
+qint64 PrecioLinea(const LineaLibro& l);
 
 // The line's promotion takes its percentage of quantity x price, or the price of the units free
 // in each complete group ("buy 3, pay 2": 7 units give 2 free).
@@ -103,7 +128,10 @@ qint64 Iva(const VentaLibro& v);
 qint64 PesosDeDolares(const VentaLibro& v);
 // Everything the customer handed over, in pesos.
 qint64 Recibido(const VentaLibro& v);
+// The change handed back; none on credit.
 qint64 Cambio(const VentaLibro& v);
+// What a credit sale leaves owed: all of it; nothing for a paid sale.
+qint64 Adeudado(const VentaLibro& v);
 // Cash the sale leaves in the drawer: cash and dollars received less the change.
 qint64 EfectivoCaja(const VentaLibro& v);
 // Paid for `cantidad` units of the line: their share of its discount and its IVA.
@@ -119,6 +147,10 @@ qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado);
 // opening fund first) less its withdrawals, plus the cash of the sales paid since the last cut,
 // less the cash refunds handed back since then.
 qint64 EfectivoCorte(const LibroDia& libro, int corte);
+
+// The layer's stock now: what it opened the day with, less the units of the sales that took it,
+// plus those that came back.
+qint64 ExistenciaCapa(const LibroDia& libro, const CapaDia& capa);
 
 // "1,234.50" as the cut ticket prints money.
 QString Pesos(qint64 centavos);

@@ -56,10 +56,11 @@ std::vector<qint64> Lista(const QStringList& ticket, const QString& encabezado)
 
 QString Lineas(const VentaLibro& v)
 {
-    const QStringList filas = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, "
-                                                     "Total FROM IdsPedidosDetalle WHERE IDPEd = "
-                                                     "%1 AND COALESCE(Baja, 0) = 0 ORDER BY ID")
-                                          .arg(v.IdPedido));
+    const QStringList filas
+        = FilasBD(QStringLiteral("SELECT IDPRoducto, Cantidad, PrecioUnitario, Total, "
+                                 "COALESCE(IdProdCapa, 0), CantidadBase FROM IdsPedidosDetalle "
+                                 "WHERE IDPEd = %1 AND COALESCE(Baja, 0) = 0 ORDER BY ID")
+                      .arg(v.IdPedido));
     if (filas.size() != qsizetype(v.Lineas.size()))
         return QStringLiteral("la venta %1 guarda %2 líneas donde el cajero dejó %3")
             .arg(Nombre(v))
@@ -69,15 +70,23 @@ QString Lineas(const VentaLibro& v)
         const LineaLibro& l = v.Lineas[i];
         const QStringList f = filas[qsizetype(i)].split(u'|');
         const ImportesLinea e = Importes(v, l);
-        if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != l.Cantidad * 100
-            || Centavos(f.value(2)) != PrecioVenta(*l.Producto)
-            || Centavos(f.value(3)) != e.Total)
-            return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7, guardada como "
-                                  "producto %8, %9 x %10 = %11")
+        // The agile page stores a weight rounded to two decimals and the weight its amounts
+        // use as the base quantity.
+        const qint64 milesimas = Milesimas(l, l.Cantidad);
+        const bool pesoAgil = v.Agil && !l.Etiqueta.isEmpty();
+        if (f.value(0).toInt() != l.Producto->Id
+            || std::llround(f.value(1).toDouble() * 1000)
+                != (pesoAgil ? Dividir(milesimas, 10) * 10 : milesimas)
+            || (pesoAgil && std::llround(f.value(5).toDouble() * 1000) != milesimas)
+            || Centavos(f.value(2)) != PrecioLinea(l) || Centavos(f.value(3)) != e.Total
+            || f.value(4).toInt() != (l.Capa ? l.Capa->Id : 0))
+            return QStringLiteral("línea %1 de %2: %3 x %4 - %5 + IVA %6 = %7 de la capa %8, "
+                                  "guardada como producto %9, %10 x %11 = %12 de la capa %13")
                 .arg(i + 1)
-                .arg(Nombre(v), QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
-                    Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total), f.value(0), f.value(1))
-                .arg(f.value(2), f.value(3));
+                .arg(Nombre(v), TextoCantidad(l, l.Cantidad), Pesos(PrecioLinea(l)),
+                    Pesos(e.Descuento), Pesos(e.Iva), Pesos(e.Total),
+                    QString::number(l.Capa ? l.Capa->Id : 0), f.value(0))
+                .arg(f.value(1), f.value(2), f.value(3), f.value(4));
     }
     return {};
 }
@@ -119,6 +128,26 @@ QString Pagos(const VentaLibro& v)
         return QStringLiteral("la venta %1 guarda un cargo de %2, un total de %3 y líneas que "
                               "suman %4 donde sus líneas suman %5")
             .arg(Nombre(v), totales.value(0), totales.value(1), totales.value(2), Pesos(Total(v)));
+    if (v.Forma == FormaPagoDia::Credito) {
+        // A held sale was numbered when it was held, before its payment was known: the cash pair.
+        const QString serie = v.Retenidas > 0 ? QStringLiteral("A") : QStringLiteral("CR");
+        if (v.Serie != serie)
+            return QStringLiteral(
+                "la venta a crédito %1 se guardó en la serie \"%2\" donde la caja "
+                "la numera con \"%3\"")
+                .arg(Nombre(v), v.Serie, serie);
+        const QStringList credito = FilasBD(
+            QStringLiteral("SELECT (SELECT GROUP_CONCAT(TipoPagoCreCon) FROM idsMovtosVentas "
+                           "WHERE IdVenta = p.ID AND TipoMovimiento = 'C'), (SELECT COUNT(*) FROM "
+                           "idsMovtosVentas WHERE IdVenta = p.ID AND TipoMovimiento = 'A') FROM "
+                           "IdsPedidos p WHERE p.ID = %1")
+                .arg(v.IdPedido));
+        if (credito != QStringList { QStringLiteral("1|0") })
+            return QStringLiteral("la venta a crédito %1 de %2 guarda cargo de tipo y pagos "
+                                  "\"%3\" donde se debe todo")
+                .arg(Nombre(v), Pesos(Total(v)), credito.join(u','));
+        return {};
+    }
     qint64 recibido = 0;
     qint64 cambio = 0;
     for (const QString& fila :
@@ -172,12 +201,13 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
             .arg(filas.size());
     const QStringList f = filas.first().split(u'|');
     const qint64 pagado = Reembolso(v, d.Linea, d.Cantidad);
-    if (f.value(0).toInt() != l.Producto->Id || Centavos(f.value(1)) != d.Cantidad * 100
+    if (f.value(0).toInt() != l.Producto->Id
+        || std::llround(f.value(1).toDouble() * 1000) != Milesimas(l, d.Cantidad)
         || Centavos(f.value(2)) > pagado || Centavos(f.value(3)) != Centavos(f.value(2)))
         return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
                               "pagados %9) reembolsa %10, total %11")
-            .arg(d.Folio, QString::number(d.Cantidad), l.Producto->Codigo, Nombre(v),
-                QString::number(l.Cantidad), Pesos(PrecioVenta(*l.Producto)),
+            .arg(d.Folio, TextoCantidad(l, d.Cantidad), l.Producto->Codigo, Nombre(v),
+                TextoCantidad(l, l.Cantidad), Pesos(PrecioLinea(l)),
                 QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
                 Pesos(pagado))
             .arg(f.value(2), f.value(3));
@@ -202,6 +232,17 @@ QString Corte(const LibroDia& Libro, int c)
         return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde la caja tiene %3")
             .arg(c + 1)
             .arg(impreso.trimmed(), Pesos(esperado));
+    qint64 adeudado = 0;
+    for (const VentaLibro& v : Libro.Ventas)
+        if (v.Corte == c)
+            adeudado += Adeudado(v);
+    const QString credito
+        = LineaQueEmpieza(corte.Ticket, QStringLiteral("Importe Crédito Pendiente: "));
+    if (ImporteTicket(credito) != adeudado)
+        return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde sus ventas a crédito "
+                              "deben %3")
+            .arg(c + 1)
+            .arg(credito.trimmed(), Pesos(adeudado));
     const qint64 ventas
         = ImporteTicket(LineaQueEmpieza(corte.Ticket, QStringLiteral("Total Ventas: ")));
     qint64 listadas = 0;
@@ -232,6 +273,26 @@ QString Corte(const LibroDia& Libro, int c)
                                   "\"%3\"")
                 .arg(c + 1)
                 .arg(reimpresion.value(i).trimmed(), original.value(i).trimmed());
+    return {};
+}
+
+QString Existencias(const LibroDia& Libro)
+{
+    for (const CapaDia& c : CapasDia()) {
+        const QString guardada
+            = FilasBD(QStringLiteral("SELECT Existencia FROM IdsExistenciaCapas WHERE "
+                                     "IdProductoCapa = %1 AND IdAlmacen = 3")
+                          .arg(c.Id))
+                  .join(u',');
+        if (guardada.isEmpty()
+            || std::llround(guardada.toDouble() * 100) != ExistenciaCapa(Libro, c) * 100)
+            return QStringLiteral("la existencia %1 %2 es \"%3\" donde abrió con %4 y el "
+                                  "día vendió y recibió de vuelta hasta dejar %5")
+                .arg(c.Serie.isEmpty() ? QStringLiteral("del lote") : QStringLiteral("de la serie"),
+                    c.Serie.isEmpty() ? c.Lote : c.Serie, guardada)
+                .arg(c.Existencia)
+                .arg(ExistenciaCapa(Libro, c));
+    }
     return {};
 }
 

@@ -18,9 +18,13 @@ QString Venta(const VentaLibro& Venta);
 QString Devolucion(const LibroDia& Libro, const DevolucionLibro& Devolucion);
 
 // Cut `Corte` (0 the first) stores and prints the drawer's cash: the shift's deposits less its
-// withdrawals, plus the cash taken less the change given, less the cash refunds; the sales list
-// on its ticket adds up to its "Total Ventas"; its reprint equals it but for the reprint's banner
-// and date.
+// withdrawals, plus the cash taken less the change given, less the cash refunds, and prints what
+// its credit sales owe; the sales list on its ticket adds up to its "Total Ventas"; its reprint
+// equals it but for the reprint's banner and date.
 QString Corte(const LibroDia& Libro, int Corte);
+
+// Every lot and series holds the stock it opened the day with, less the units sold, plus those
+// that came back.
+QString Existencias(const LibroDia& Libro);
 
 }

@@ -9,6 +9,7 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
+#include "sales/CapturaVenta.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 #include "support/TempDir.h"
@@ -22,9 +23,11 @@
 // register 1 "Caja 1" of warehouse 3 (cash series "A" at folio 15, credit "CR" at 7, open for
 // agile sales too) sold by user 7, and the returns register 5 "Dev 1" (series "D" at 10). The
 // register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
-// CatalogoDia (pieces "PZA", boxes "CJA"), sold to the counter customer C7 or to C11 with the
-// 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the
-// seller may discount a line and the whole sale. The tickets print to a spool folder.
+// CatalogoDia (pieces "PZA", boxes "CJA", kilograms "KG") with the lots and series of CapasDia in
+// warehouse 3, whose scale prints "EAN-13" labels of prefix 20 (code, then grams, then a digit),
+// and the package PaqueteKitDia, sold to the counter customer C7 or to C11 with the 10 % of its
+// category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
+// discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -76,6 +79,16 @@ protected:
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())
             Agregar(p);
+        for (const CapaDia& c : CapasDia())
+            Agregar(c);
+        Agregar(PaqueteKitDia());
+        // The capture read the packages when the window was built.
+        InvalidarCacheCaptura();
+        bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
+                    "Prefijo, TipoCodigoBarras, ImprimePrecio, ImprimePeso, Baja, "
+                    "DigitoVerificador, Mascara, NumeroDecimalesPrecio, NumeroDecimalesPeso, "
+                    "IdUnidadMedida, ClaveUnidad, FactorConversionUnidad, IdEmpresa) VALUES (1, 3, "
+                    "'20', 'EAN-13', 0, 1, 0, '', 'CCCCCCWWWWWWD', 0, 3, 0, 'KG', 1, 1)");
         EstablecerCarpetaSpool(spool.path());
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
@@ -96,14 +109,17 @@ private:
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
-                                   "UsaUnidades, ClaveUnidadVenta) VALUES (%1, %1, '%2', '%3', "
-                                   "'%4', 'PZA', %5, 0, 1, %6, '%7')")
+                                   "UsaUnidades, ClaveUnidadVenta, Existencia) VALUES (%1, %1, "
+                                   "'%2', '%3', '%4', '%9', %5, 0, 1, %6, '%7', %8)")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
                         .arg(double(p.Precio) / 100, 0, 'f', 2)
                         .arg(p.PiezasPorCaja > 0 ? 1 : 0)
-                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString()));
+                        .arg(p.PiezasPorCaja > 0 ? QStringLiteral("CJA") : QString())
+                        // Kept by layers: stock control 4.
+                        .arg(p.Control == ControlDia::Producto ? 0 : 4)
+                        .arg(p.PorPeso ? QStringLiteral("KG") : QStringLiteral("PZA")));
         if (p.PiezasPorCaja > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO IdsConversionesUnidadesMedida "
                                        "(IdConversionUnidadMedida, IdEmpresa, IdUnidadMedida1, "
@@ -119,6 +135,39 @@ private:
                                        "'Desglosar', 'No Afecta SubTotal', 1)")
                             .arg(p.Id)
                             .arg(p.IvaPorciento / 100.0));
+    }
+
+    void Agregar(const CapaDia& c) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsProductosCapas (IdProductoCapaServidor, "
+                                   "IdProducto, NumeroSerie, NumeroLote, NumeroPedimento, "
+                                   "NumeroProducto) VALUES (%1, %2, '%3', '%4', '', 'P%2')")
+                        .arg(c.Id)
+                        .arg(c.IdProducto)
+                        .arg(c.Serie, c.Lote));
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsExistenciaCapas (IdProductoCapa, Existencia, "
+                                   "IdEmpresa, IdAlmacen) VALUES (%1, %2, 1, 3)")
+                        .arg(c.Id)
+                        .arg(c.Existencia));
+    }
+
+    void Agregar(const PaqueteDia& p) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPaquetes (IdPaqueteServidor, Codigo, "
+                                   "Descripcion, IdEmpresa, AplicaTodosClientes, PrecioUnitario, "
+                                   "PorcentajeDescuento, DefinirCamposExtra) VALUES (%1, '%2', "
+                                   "'Paquete %2', 1, '-1', 0, 0, 'False')")
+                        .arg(p.Id)
+                        .arg(QString::fromUtf8(p.Codigo)));
+        for (std::size_t i = 0; i < p.Componentes.size(); ++i)
+            bd.Ejecutar(QStringLiteral("INSERT INTO IdsDetallePaquete (IdDetallePaqueteServidor, "
+                                       "IdPaqueteServidor, IdProducto, Cantidad, PrecioUnitario) "
+                                       "VALUES (%1, %2, %3, %4, %5)")
+                            .arg(p.Id * 100 + int(i))
+                            .arg(p.Id)
+                            .arg(p.Componentes[i].Producto->Id)
+                            .arg(p.Componentes[i].Cantidad)
+                            .arg(double(p.Componentes[i].Precio) / 100, 0, 'f', 2));
     }
 
     // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:

@@ -1,0 +1,87 @@
+#include "CajeroDia.h"
+#include "ReglasDia.h"
+#include "TiendaDia.h"
+
+namespace {
+
+class VentaACreditoGuiTest : public TiendaDia { };
+
+// C11 takes a hammer on credit, paying nothing: 100.00 - 10 % = 90.00 + 16 % IVA 14.40 = 104.40,
+// all owed, in the credit series "CR". The drawer opened with 100.00 and took nothing from the
+// sale: the cut asks for 100.00 and prints the 104.40 pending.
+TEST_F(VentaACreditoGuiTest, ElCreditoSeDebeYNoEntraALaCaja)
+{
+    CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
+    LibroDia libro;
+    VentaLibro venta;
+    venta.Lineas = { { &CatalogoDia()[0], 1 } };
+    venta.Cliente = &MayoreoDia;
+    venta.Forma = FormaPagoDia::Credito;
+    libro.Skims.push_back({ true, 10000, 0 });
+
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    libro.Ventas.push_back(venta);
+    CorteLibro corte;
+    corte.Esperado = 10000;
+    libro.Cortes.push_back(corte);
+    ASSERT_EQ(cajero.Cortar(libro.Cortes.back()).toStdString(), "");
+
+    EXPECT_EQ(venta.Serie + venta.Folio, "CR7");
+    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT TipoMovimiento, ImporteMovimiento, TipoPagoCreCon "
+                                      "FROM idsMovtosVentas WHERE IdVenta = %1")
+                           .arg(venta.IdPedido)),
+        QStringList({ "C|104.4|1" }));
+    EXPECT_TRUE(libro.Cortes[0].Ticket.contains(
+        QStringLiteral("Importe Crédito Pendiente: $ 104.40     ")));
+    EXPECT_TRUE(libro.Cortes[0].Ticket.contains(
+        QStringLiteral("Total a Entregar: $ 100.00              ")));
+    EXPECT_EQ(ReglasDia::Venta(venta).toStdString(), "");
+    EXPECT_EQ(ReglasDia::Corte(libro, 0).toStdString(), "");
+}
+
+// The credit pair numbers a credit sale whatever was sold before it: after a cash sale (A-15, a
+// hammer at 116.00 paid with 200.00) C11's credit sale of a hammer and nails is CR-7. A credit sale
+// held with "Nueva Venta" after its first line was numbered then, before its payment was known,
+// with the cash pair and keeps that number when reopened and paid on credit; the credit
+// folio stays 7.
+TEST_F(VentaACreditoGuiTest, LaSerieDelCreditoEsLaDeCreditoSalvoSiSeRetuvo)
+{
+    struct Caso {
+        const char* nombre;
+        bool contadoAntes;
+        int retenidas;
+        // The credit sale's series and folio, then the register's next cash and credit folios.
+        const char* folios;
+    };
+    // The first case opens the shift with 100.00; the second sells in it.
+    qint64 fondo = 10000;
+    for (const Caso& caso : { Caso { "retenida", false, 1, "A15 16|7" },
+             Caso { "tras contado", true, 0, "CR7 16|8" } }) {
+        SCOPED_TRACE(caso.nombre);
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = '15', FolioVentaCredito = '7' "
+                    "WHERE IdCaja = '1'");
+        CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
+        if (caso.contadoAntes) {
+            VentaLibro contado;
+            contado.Lineas = { { &CatalogoDia()[0], 1 } };
+            contado.Efectivo = 20000;
+            ASSERT_EQ(cajero.VenderGeneral(contado, fondo).toStdString(), "");
+            ASSERT_EQ(contado.Serie + contado.Folio, "A15");
+            fondo = 0;
+        }
+        VentaLibro credito;
+        credito.Lineas = { { &CatalogoDia()[0], 1 }, { &CatalogoDia()[1], 1 } };
+        credito.Cliente = &MayoreoDia;
+        credito.Forma = FormaPagoDia::Credito;
+        credito.Retenidas = caso.retenidas;
+        ASSERT_EQ(cajero.VenderGeneral(credito, fondo).toStdString(), "");
+        fondo = 0;
+
+        const QStringList siguientes = bd.Filas(QStringLiteral(
+            "SELECT FolioVenta, FolioVentaCredito FROM idsInformacionVendedor WHERE IdCaja = '1'"));
+        EXPECT_EQ(credito.Serie + credito.Folio + u' ' + siguientes.join(u','), caso.folios);
+        EXPECT_EQ(ReglasDia::Venta(credito).toStdString(), "");
+    }
+}
+
+}
