@@ -17,7 +17,7 @@ namespace {
         return { "IdsPaquetes", { "IdPaqueteServidor" },
             { Columna("IdPaqueteServidor", &P::IdPaquete), Columna("Codigo", &P::Codigo),
                 Columna("IdCliente", &P::IdCliente), Columna("IdEmpresa", &P::IdEmpresa),
-                Columna("Descripcion", &P::Descripcion),
+                ColumnaDescripcion("Descripcion", &P::Descripcion),
                 Columna("AplicaTodosClientes", &P::AplicaTodosClientes),
                 Columna("PrecioUnitario", &P::PrecioUnitario),
                 Columna("PrecioCosto", &P::PrecioCosto), Columna("ImporteDesc", &P::ImporteDesc),

@@ -50,7 +50,7 @@ namespace {
                 Columna("NumeroProductoCaracteristica", &V::NumeroProductoCaracteristica),
                 Columna("NumeroProducto", &V::NumeroProducto),
                 Columna("CodigoProducto", &V::CodigoProducto),
-                Columna("DescripcionProducto", &V::DescripcionProducto),
+                ColumnaDescripcion("DescripcionProducto", &V::DescripcionProducto),
                 DeCaracteristica(
                     "ClaveCaracteristica1", &V::Cararteristica1, &C::ClaveCaracteristica),
                 DeCaracteristica("DescripcionCaracteristica1", &V::Cararteristica1,

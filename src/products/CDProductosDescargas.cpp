@@ -60,7 +60,8 @@ namespace {
         c.ParamByName("PID").SetAsInteger(p.CIDProducto);
         c.ParamByName("PCIDProducto").SetAsInteger(p.CIDProducto);
         c.ParamByName("PCodigo").SetAsString(p.Codigo.toUpper());
-        c.ParamByName("PDescripcion").SetAsString(SinComillas(p.Descripcion));
+        c.ParamByName("PDescripcion")
+            .SetAsString(LimitesDescarga::Descripcion(SinComillas(p.Descripcion)));
         c.ParamByName("PBarcode").SetAsString(p.CodigoProducto.toUpper());
         c.ParamByName("PUnidadMedida").SetAsString(SinComillas(p.UnidadMedida));
         const std::array<double, 10> precios = Precios(p);
@@ -275,7 +276,8 @@ namespace {
         c.ParamByName("PClaveSAT").SetAsString(capa.ClaveSAT);
         c.ParamByName("PNumeroProducto").SetAsString(capa.NumeroProducto);
         c.ParamByName("PCodigoProducto").SetAsString(capa.CodigoProducto);
-        c.ParamByName("PDescripcionProducto").SetAsString(capa.DescripcionProducto);
+        c.ParamByName("PDescripcionProducto")
+            .SetAsString(LimitesDescarga::Descripcion(capa.DescripcionProducto));
         c.ParamByName("PBaja").SetAsString(capa.Baja ? QStringLiteral("-1") : QStringLiteral("0"));
     }
 

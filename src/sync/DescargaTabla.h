@@ -5,6 +5,7 @@
 #include "platform/soap/Decimal.h"
 #include "platform/soap/RespuestaLista.h"
 #include "sync/DescargaCatalogo.h"
+#include "sync/LimitesDescarga.h"
 #include "sync/PoliticasDescarga.h"
 
 #include <QString>
@@ -46,6 +47,13 @@ template <class T, class M> TColumna<T> ColumnaSecreta(const char* nombre, M T::
     TColumna<T> columna = Columna(nombre, miembro);
     columna.Secreta = true;
     return columna;
+}
+
+// A description column: stored cut to its field's length.
+template <class T> TColumna<T> ColumnaDescripcion(const char* nombre, QString T::*miembro)
+{
+    return { QString::fromLatin1(nombre),
+        [miembro](const T& fila) { return ValorDe(LimitesDescarga::Descripcion(fila.*miembro)); } };
 }
 
 template <class T> struct TMapeoTabla {

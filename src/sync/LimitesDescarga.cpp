@@ -26,6 +26,14 @@ bool PrecioValido(double Valor)
     return std::isfinite(Valor) && Valor >= 0 && Valor < PrecioMaximo;
 }
 
+QString Descripcion(const QString& Texto)
+{
+    if (Texto.size() <= LongitudDescripcion)
+        return Texto;
+    const bool mitadDePar = Texto.at(LongitudDescripcion - 1).isHighSurrogate();
+    return Texto.left(LongitudDescripcion - (mitadDePar ? 1 : 0));
+}
+
 void ExigirTipoCambio(double Valor, const QString& Tabla, const QString& Clave)
 {
     if (!TipoCambioValido(Valor))

@@ -14,8 +14,16 @@ constexpr double TipoCambioMaximo = 1'000'000;
 // A price is 0 or more and below this.
 constexpr double PrecioMaximo = 100'000'000;
 
+// A downloaded description is stored cut to this many characters: an invoice concept's
+// description holds no more, and a ticket prints its first 40.
+constexpr qsizetype LongitudDescripcion = 1000;
+
 bool TipoCambioValido(double Valor);
 bool PrecioValido(double Valor);
+
+// The description as it is stored: its first LongitudDescripcion characters, never half of a
+// surrogate pair.
+QString Descripcion(const QString& Texto);
 
 // A downloaded figure out of its range; the text names the table, the row's key and the figure.
 class EFueraDeRango : public std::runtime_error {
