@@ -43,7 +43,7 @@ void ActualizarUsuariosGerente()
             ColumnaSecreta("Clave", &clUsuario::ClaveGerente) } };
     // The status element may come last: this short list is read whole to find it.
     TAlmacenFilas<clUsuario> almacen = AlmacenDe(TMiembroDescarga::UsuariosGerente, mapeo);
-    almacen.FilasEnPreparar = true;
+    almacen.LeerCompleta = true;
     DescargarMiembro<clUsuario>(
         TMiembroDescarga::UsuariosGerente,
         [] { return EstadoAlFrente(wsUsuarios::GetwsUsuariosSoap().ObtenerUsuariosGerentes()); },

@@ -94,7 +94,7 @@ void InsertarDatosCategoriaPrecios(bool Completa)
 void ActualizarCategoriasPrecios()
 {
     TAlmacenFilas<clCategoriaPrecio> almacen;
-    almacen.Preparar = [](std::span<const clCategoriaPrecio>) {
+    almacen.Preparar = [](const TRecorrerFilas<clCategoriaPrecio>&) {
         TConsulta(DatosBrivalaVR(), "Delete FROM idsCategoriaPrecios").ExecSQL();
     };
     almacen.Guardar = Insertar;

@@ -94,7 +94,7 @@ void ActualizarEmpresasExtras(int IdEmpresa)
 {
     static const TDescargaCatalogo Textos = TextosExtras();
     TAlmacenFilas<clEmpresaExtra> almacen;
-    almacen.Preparar = [IdEmpresa](std::span<const clEmpresaExtra>) {
+    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clEmpresaExtra>&) {
         BorrarDeEmpresa("IdsEmpresasExtras", IdEmpresa);
     };
     almacen.Guardar = &GuardarExtra;
@@ -114,7 +114,7 @@ void ActualizarEmpesasImpuestos(int IdEmpresa)
 {
     static const TDescargaCatalogo Textos = TextosImpuestos();
     TAlmacenFilas<clProductoImpuestoComercial> almacen;
-    almacen.Preparar = [IdEmpresa](std::span<const clProductoImpuestoComercial>) {
+    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>&) {
         BorrarDeEmpresa("IdsEmpresasImpuestos", IdEmpresa);
     };
     almacen.Guardar

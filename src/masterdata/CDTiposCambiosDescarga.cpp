@@ -87,11 +87,10 @@ void CambiarId(int Id, int Nuevo)
 // Captured rates and downloaded rates share the key: captured rows in the way of the answer
 // move above every id, keeping their order, so the download loses nothing and a captured rate
 // stays newer than the rows it was newer than.
-void ApartarCapturados(std::span<const EWTipoCambio> Filas)
+void ApartarCapturados(const TRecorrerFilas<EWTipoCambio>& Filas)
 {
     std::set<int> idsServidor;
-    for (const EWTipoCambio& fila : Filas)
-        idsServidor.insert(fila.IdTipoCambio);
+    Filas([&](const EWTipoCambio& fila) { idsServidor.insert(fila.IdTipoCambio); });
     const std::vector<int> capturados = CapturadosDesdeColision(idsServidor);
     if (capturados.empty())
         return;
@@ -143,7 +142,6 @@ void ActualizarTiposCambio()
     const QDateTime fin(ahora.date(), ahora.time(), Qt::UTC);
     TAlmacenFilas<EWTipoCambio> almacen;
     almacen.Preparar = &ApartarCapturados;
-    almacen.FilasEnPreparar = true;
     almacen.Guardar = &GuardarTipoCambio;
     almacen.Describir = &DescribirTipoCambio;
     DescargarLista<EWTipoCambio>(

@@ -119,7 +119,7 @@ void ActualizarConfiguracionesBasculas(int IdEmpresa)
             return;
         }
         TAlmacenFilas<EWConfiguracionBascula> almacen;
-        almacen.Preparar = [IdEmpresa](std::span<const EWConfiguracionBascula>) {
+        almacen.Preparar = [IdEmpresa](const TRecorrerFilas<EWConfiguracionBascula>&) {
             TConsulta borrado(DatosBrivalaVR(),
                 "Delete From IdsConfiguracionesBasculas Where IdEmpresa = :PEmpresa");
             borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);

@@ -46,7 +46,7 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
     }
 
     TAlmacenFilas<EExistenciasProductoCapa> almacen;
-    almacen.Preparar = [IdEmpresa](std::span<const EExistenciasProductoCapa>) {
+    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<EExistenciasProductoCapa>&) {
         TConsulta borrado(
             DatosBrivalaVR(), "Delete From IdsExistenciaCapas Where IdEmpresa = :PIdEmpresa");
         borrado.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);

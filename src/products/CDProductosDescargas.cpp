@@ -122,7 +122,7 @@ namespace {
         };
         auto estado = std::make_shared<Estado>();
         TAlmacenFilas<clProductoComercial> almacen;
-        almacen.Preparar = [estado, preparar](std::span<const clProductoComercial>) {
+        almacen.Preparar = [estado, preparar](const TRecorrerFilas<clProductoComercial>&) {
             if (preparar)
                 preparar();
             estado->insercion.emplace(DatosBrivalaVR(), InsercionProducto);

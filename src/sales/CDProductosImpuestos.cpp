@@ -89,7 +89,7 @@ TResultadoDescarga ActualizarProductosImpuestos(int IdEmpresa)
 {
     using wsComercial::clProductoImpuestoComercial;
     TAlmacenFilas<clProductoImpuestoComercial> almacen;
-    almacen.Preparar = [IdEmpresa](std::span<const clProductoImpuestoComercial>) {
+    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>&) {
         TConsulta borrado(DatosBrivalaVR(),
             "Delete From idsProductosImpuestos WHERE IDProducto in(Select CIDProducto from "
             "IdsArticulos Where IdEmpresa = :PEmpresa)");

@@ -29,11 +29,12 @@ void InsertarDatosConfiguraciones(bool Completa)
         almacen);
 }
 
-void EliminarConfiguracionesNoVigentes(std::span<const clConfiguracion> Vigentes)
+void EliminarConfiguracionesNoVigentes(const TRecorrerFilas<clConfiguracion>& Vigentes)
 {
     QSet<std::pair<int, int>> vigentes;
-    for (const clConfiguracion& c : Vigentes)
+    Vigentes([&](const clConfiguracion& c) {
         vigentes.insert({ c.IdConfiguracion, c.IdEmpresa });
+    });
     TConsulta locales(DatosBrivalaVR(), "Select IdConfiguracion, IdEmpresa FROM Configuraciones");
     locales.Open();
     TConsulta borrado(DatosBrivalaVR(),

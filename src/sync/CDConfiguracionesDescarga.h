@@ -1,8 +1,7 @@
 #pragma once
 
 #include "services/wsConfiguracion.h"
-
-#include <span>
+#include "sync/DescargaCatalogo.h"
 
 // The settings download of CDConfiguraciones (its getters live in app/settings).
 namespace CDConfiguraciones {
@@ -12,7 +11,9 @@ namespace CDConfiguraciones {
 // listed. A failed call or answer changes nothing.
 void InsertarDatosConfiguraciones(bool Completa);
 
-// Deletes every stored setting whose (IdConfiguracion, IdEmpresa) is not among `Vigentes`.
-void EliminarConfiguracionesNoVigentes(std::span<const wsConfiguracion::clConfiguracion> Vigentes);
+// Deletes every stored setting whose (IdConfiguracion, IdEmpresa) is not among the rows that
+// `Vigentes` walks.
+void EliminarConfiguracionesNoVigentes(
+    const TRecorrerFilas<wsConfiguracion::clConfiguracion>& Vigentes);
 
 }

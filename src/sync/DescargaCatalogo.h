@@ -45,11 +45,16 @@ struct TResultadoDescarga {
     bool SinFallas() const { return Usable && FilasFallidas == 0; }
 };
 
+// Walks every row of a usable answer in order, calling its argument on each; rows read one by
+// one are read again from the reply, never held all at once.
+template <class T> using TRecorrerFilas = std::function<void(const std::function<void(const T&)>&)>;
+
 // How the rows of one download reach their table.
 template <class T> struct TAlmacenFilas {
     // Runs once after a usable answer, before the first row: deletes what the answer replaces,
-    // prepares statements. An exception here reaches the caller.
-    std::function<void(std::span<const T>)> Preparar;
+    // prepares statements; a preparation that needs the answer's rows walks them. An exception
+    // here reaches the caller.
+    std::function<void(const TRecorrerFilas<T>&)> Preparar;
     // Runs before each row's Guardar, outside the row's guard (deletes the row's earlier copy):
     // an exception here ends the download and reaches the caller.
     std::function<void(const T&)> PrepararFila;
@@ -57,8 +62,9 @@ template <class T> struct TAlmacenFilas {
     std::function<void(const T&)> Guardar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
-    // Preparar needs every row of the answer (a short list): the answer is read whole first.
-    bool FilasEnPreparar = false;
+    // The answer is read whole before its rows are stored (a short list whose status element
+    // may come last).
+    bool LeerCompleta = false;
 };
 
 // The update of a row's stored copy failed; thrown by a Guardar through Actualizando.
@@ -101,15 +107,18 @@ TResultadoDescarga Almacenar(
 bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
     const std::function<void()>& guardar, const std::function<QString()>& describir);
 
-// Every row through `almacen`: Preparar with `filas`, then Guardar on each of the `total` rows
-// that `fila(i)` gives.
+// Every row through `almacen`: Preparar, then Guardar on each of the `total` rows that
+// `fila(i)` gives.
 template <class T, class LeerFila>
-TResultadoDescarga GuardarFilas(const TDescargaCatalogo& d, int total, std::span<const T> filas,
-    LeerFila&& fila, const TAlmacenFilas<T>& almacen)
+TResultadoDescarga GuardarFilas(
+    const TDescargaCatalogo& d, int total, LeerFila&& fila, const TAlmacenFilas<T>& almacen)
 {
     return Almacenar(d, total, [&] {
         if (almacen.Preparar)
-            almacen.Preparar(filas);
+            almacen.Preparar([&](const std::function<void(const T&)>& cadaFila) {
+                for (int i = 0; i < total; ++i)
+                    cadaFila(fila(i));
+            });
         int fallidas = 0;
         for (int i = 0; i < total; ++i) {
             const T& actual = fila(i);
@@ -129,7 +138,7 @@ TResultadoDescarga GuardarFilas(
     const TDescargaCatalogo& d, std::span<const T> filas, const TAlmacenFilas<T>& almacen)
 {
     return GuardarFilas<T>(
-        d, int(filas.size()), filas, [&](int i) -> const T& { return filas[i]; }, almacen);
+        d, int(filas.size()), [&](int i) -> const T& { return filas[i]; }, almacen);
 }
 
 // A row of the answer that cannot be read: the whole answer is unusable.
@@ -152,8 +161,7 @@ TResultadoDescarga GuardarPorPartes(
     };
     TResultadoDescarga resultado;
     try {
-        EnTransaccion(
-            [&] { resultado = GuardarFilas<T>(d, int(partes.Filas()), {}, fila, almacen); });
+        EnTransaccion([&] { resultado = GuardarFilas<T>(d, int(partes.Filas()), fila, almacen); });
     } catch (const TFilaIlegible& e) {
         FallarLlamada(d, e.Mensaje);
         return {};
@@ -174,15 +182,15 @@ TResultadoDescarga GuardarFilasTupla(const TDescargaCatalogo& d, soap::ListaPorP
 }
 
 // The common download of a list answer whose element 0 is the status. Its rows are read from
-// the answer one at a time as they are stored, in one transaction, never held all at once;
-// Preparar gets no rows unless the storage asks for them (FilasEnPreparar).
+// the answer one at a time as they are stored, in one transaction, never held all at once,
+// unless the storage asks for the answer whole (LeerCompleta).
 template <class T>
 TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
     std::optional<soap::ListaPorPartes<T>> partes;
-    if (!almacen.FilasEnPreparar)
+    if (!almacen.LeerCompleta)
         partes.emplace();
     soap::RespuestaLista<T> respuesta;
     if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))

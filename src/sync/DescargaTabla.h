@@ -106,7 +106,7 @@ TAlmacenFilas<T> AlmacenDe(
     const TModoAlmacen modo = PoliticaDe(miembro).Modo;
     TAlmacenFilas<T> almacen;
     if (modo == TModoAlmacen::Reemplazar)
-        almacen.Preparar = [mapeo, alcance](std::span<const T>) {
+        almacen.Preparar = [mapeo, alcance](const TRecorrerFilas<T>&) {
             DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance);
         };
     almacen.Guardar = [modo, mapeo](const T& fila) {

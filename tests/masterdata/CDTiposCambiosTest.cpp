@@ -3,6 +3,7 @@
 #include "EstacionMonedas.h"
 #include "fakes/CuentaDemo.h"
 #include "masterdata/PanelValorTipoCambio.h"
+#include "platform/soap/Ajustes.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsTiposCambio.h"
@@ -68,8 +69,8 @@ TEST_P(ReglaTipoCambioTest, CadaConsultaSigueLaRegla)
     EXPECT_EQ(cliente.IdTipoCambio, c.id);
     EXPECT_EQ(cliente.Valor, c.valor);
     EXPECT_EQ(PanelAbierto(), !c.encontrado);
-    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioProducto(General(), dolar).Encontrado,
-        c.encontrado);
+    EXPECT_EQ(
+        LNTiposCambios::ObtenerValorTipoCambioProducto(General(), dolar).Encontrado, c.encontrado);
     EXPECT_EQ(
         LNTiposCambios::ObtenerValorTipoCambioListaPreciosAgil(dolar).Encontrado, c.encontrado);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPagoAgli(dolar, 1).Encontrado, c.encontrado);
@@ -304,6 +305,35 @@ TEST_F(DescargaTiposCambioTest, UnaCapturadaConElIdDeUnaDescargadaNoSePierdeNiLa
             "25|18.5|05/03/2024 12:00:00|1|USD|0" }));
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 18.5);
     EXPECT_FALSE(ErrorDescarga);
+}
+
+// 20,000 rates (a reply of several MiB) under a 1 MiB reading budget: read one by one, and read
+// again to find the captured rates in their way.
+TEST_F(DescargaTiposCambioTest, UnaListaMayorQueLaLecturaCompletaSeGuardaFilaPorFila)
+{
+    struct Presupuesto {
+        Presupuesto() { soap::EstablecerPresupuestoLectura(qint64(1) << 20); }
+        ~Presupuesto()
+        {
+            soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado);
+        }
+    } presupuesto;
+    LNTiposCambios::AgregarValorTipoCambioRetId(Moneda(2), 18.0); // id 1
+    LNTiposCambios::AgregarValorTipoCambioRetId(Moneda(2), 18.5); // id 2, the newest capture
+    std::vector<EWTipoCambio> filas;
+    for (int id = 1; id <= 20000; ++id)
+        filas.push_back(Fila(id, "17.25", id % 2 ? "USD" : "EUR"));
+    Responder(filas);
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*), SUM(IdTipoCambioWeb > 0) FROM IdsTiposCambio"),
+        QStringList({ "20002|20000" }));
+    EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor FROM IdsTiposCambio WHERE IdTipoCambioWeb = 0 "
+                       "ORDER BY 1"),
+        QStringList({ "20001|18", "20002|18.5" }));
+    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 18.5);
 }
 
 TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)

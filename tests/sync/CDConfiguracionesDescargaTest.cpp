@@ -62,6 +62,20 @@ TEST_F(CDConfiguracionesDescargaTest, IncrementalActualizaInsertaYBorraLosQueYaN
     EXPECT_EQ(Ajustes(), QStringList({ "1|1|Nuevo|-1", "3|1|Tercero|7" }));
 }
 
+// The settings that come again keep their stored rows (their local ID): only those no longer
+// listed are deleted, also when the answer is read one row at a time.
+TEST_F(CDConfiguracionesDescargaTest, IncrementalConservaLaFilaDeLosQueVuelvenALlegar)
+{
+    ConAjustesGuardados();
+    Responder({ Ajuste(1, 1, "Nuevo", "-1"), Ajuste(1, 2, "Viejo", "6") });
+
+    LNConfiguraciones::InsertarDatosConfiguraciones(false);
+
+    EXPECT_EQ(bd.Filas("SELECT ID, IdConfiguracion, IdEmpresa, Valor FROM Configuraciones ORDER "
+                       "BY ID"),
+        QStringList({ "1|1|1|-1", "3|1|2|6" }));
+}
+
 TEST_F(CDConfiguracionesDescargaTest, IncrementalConSoloElEstadoBorraTodos)
 {
     ConAjustesGuardados();

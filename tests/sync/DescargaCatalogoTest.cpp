@@ -67,7 +67,7 @@ protected:
         TReglaRespuesta regla = TReglaRespuesta::ConFilas, const TDescargaCatalogo& textos = Textos)
     {
         TAlmacenFilas<clVendedor> almacen;
-        almacen.Preparar = [this](std::span<const clVendedor>) {
+        almacen.Preparar = [this](const TRecorrerFilas<clVendedor>&) {
             ++preparadas;
             TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL();
         };
