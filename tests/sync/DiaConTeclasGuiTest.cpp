@@ -7,6 +7,7 @@
 #include "sales/ModeloDatosVenta.h"
 #include "screens/ListaVentaAgil.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 namespace {
@@ -38,7 +39,83 @@ protected:
     }
 
     int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
+
+    // Opens the focused combo's list (Alt+Down), goes down to `texto` and takes it with Enter.
+    void ElegirEnCombo(const QString& texto) const
+    {
+        auto* combo = qobject_cast<QComboBox*>(Foco());
+        ASSERT_NE(combo, nullptr);
+        Tecla(Qt::Key_Down, Qt::AltModifier);
+        auto* lista = qobject_cast<QAbstractItemView*>(Foco());
+        ASSERT_NE(lista, nullptr);
+        for (int i = 0; i < combo->count() && lista->currentIndex().data().toString() != texto; ++i)
+            Tecla(Qt::Key_Down);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(combo->currentText(), texto);
+        EXPECT_EQ(Foco(), combo);
+    }
 };
+
+// The first sign-in of the day, the settings and the till opening, from the keyboard alone.
+TEST_F(DiaConTeclasTest, PrimerIngresoConfiguracionYAperturaSinRaton)
+{
+    AbrirVentana();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    TPaginaLogin2* login = ventana->tbiLogin2;
+    ASSERT_EQ(Foco(), login->edtUsr);
+    Teclear(CuentaDemo::Usuario);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), login->edtContrasena);
+    Teclear(CuentaDemo::Password);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    ASSERT_TRUE(login->recMensajeSistemas->isVisible())
+        << login->lblMsgLogin2->text().toStdString();
+    ASSERT_EQ(Foco(), login->lstSistemas);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+
+    // The settings open on the branch, with the menu's entries there for their keys.
+    TPaginaConfiguracion* conf = ventana->tbitemConfPrincipal;
+    ASSERT_EQ(Pagina(), "tbitemConfPrincipal");
+    EXPECT_FALSE(RecorridoDemoTest::Menu().isEmpty());
+    ASSERT_EQ(Foco(), conf->cbAlmacenSucursal);
+    ElegirEnCombo("Sucursal Centro");
+    Tecla(Qt::Key_Tab);
+    ElegirEnCombo("Caja 1");
+    Tecla(Qt::Key_Tab);
+    ElegirEnCombo("Devoluciones 1");
+    ASSERT_TRUE(TabularHasta(conf->chbxTicketConf));
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(conf->chbxTicketConf->isChecked());
+    ASSERT_TRUE(TabularHasta(conf->cbTipoFuenteTicket));
+    ElegirEnCombo("Courier New");
+    ASSERT_TRUE(TabularHasta(conf->btnFocusGuardarConfiguracion));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    ASSERT_EQ(Pagina(), "tbitemMainPos");
+
+    // The till opens with 500.00 of float, authorised by a demo manager; the scan box waits.
+    TModalSkims* caja = ventana->recDepositos;
+    ASSERT_TRUE(caja->isVisible());
+    ASSERT_EQ(Foco(), caja->cbConcepto);
+    ElegirEnCombo("Fondo de caja");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), caja->edtImporteDeposito);
+    Teclear("500");
+    ASSERT_TRUE(TabularHasta(caja->cbGerenteDeposito));
+    ElegirEnCombo("gerente@tovanel.mx");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), caja->edtClaveGerenteDeposito);
+    Teclear("1234");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
+    EXPECT_EQ(Foco(), ventana->tbitemMainPos->edtCodigoEscaner);
+    EXPECT_EQ(FilasBD("SELECT Importe, ClaveMoneda FROM IdsSkims"), QStringList({ "500|MXN" }));
+}
 
 TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
 {
