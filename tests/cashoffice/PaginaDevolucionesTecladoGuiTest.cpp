@@ -86,8 +86,9 @@ TEST_P(ConfirmacionVisibleGuiTest, SeVeLaPreguntaYSeContesta)
 
     switch (GetParam().tecla) {
     case TTecla::Enter:
+        // Once answered, the focus is on "Nueva Devolución": a further Enter starts the next
+        // return there.
         QTest::keyClick(aceptar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
     case TTecla::Espacio:
         QTest::keyClick(aceptar, Qt::Key_Space);
