@@ -10,6 +10,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/TeclaEnter.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QDateEdit>
@@ -48,6 +49,10 @@ TModalHistorialCortes::TModalHistorialCortes(
     InstalarCicloFoco(this,
         { deFinicial, deFFinal, btnFocusConsultarHistorialCortes, strgrdHistorialCortesCaja,
             btnFocusAceptarModalHistorialCortes, btnFocusCancelarHistorialCortes });
+    // Enter looks the dates up, and takes the cut of the grid's row.
+    for (QDateEdit* fecha : { deFinicial, deFFinal })
+        AlPresionarEnter(fecha, [this] { spdbtnConsultarRegistrosCortesCajaClick(); });
+    AlPresionarEnter(strgrdHistorialCortesCaja, [this] { spdbtnAceptarReimpresionCorteClick(); });
     hide();
 }
 
@@ -148,10 +153,12 @@ void TModalHistorialCortes::spdbtnMuestraModalReimpresionClick()
 {
     EscribirLogOperaciones("Se abrió modal reimpresión de ticket corte en pantalla corte caja");
     strgrdHistorialCortesCaja->setRowCount(0);
-    MostrarTeclas(false);
     trectCorteCajaFondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     trectCorteCajaFondo->show();
+    // The page's keys are hidden once the modal holds the focus: the control that had it is
+    // remembered, and gets it back when the modal closes.
     frmTovanel->MostrarModal(this, deFinicial);
+    MostrarTeclas(false);
 }
 
 void TModalHistorialCortes::spdbtnConsultarRegistrosCortesCajaClick()
@@ -165,6 +172,9 @@ void TModalHistorialCortes::spdbtnConsultarRegistrosCortesCajaClick()
     strgrdHistorialCortesCaja->setRowCount(0);
     try {
         LlenarRejilla();
+        // The cuts found wait in the grid for the arrows and Enter.
+        if (strgrdHistorialCortesCaja->rowCount() > 0)
+            strgrdHistorialCortesCaja->setFocus();
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error al consultar cortes de caja : " + MensajeDe(e);

@@ -147,6 +147,7 @@ private:
     bool TomarVenta(const TPedido& Venta);
     TDetalleDevolucion DetalleCapturado() const;
     void RecordarTipoPagoDevolucionCargada();
+    void OcultarConfirmacionCerrada();
 
     TPedido ventaSeleccionada_;
     APedidoDetalle detallesVenta_;

@@ -100,7 +100,7 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
         IdUltimaDevolucion = DevolucionActual.IdDevolucionLocal;
         HabilitarCapturaDevolucion();
-        recFondoConfirmacionesDevolucion->Ocultar();
+        OcultarConfirmacionCerrada();
         ImprimirTicketDevolucionLocal(IdUltimaDevolucion);
         return;
     } else if (titulo == TituloCancelar) {
@@ -111,9 +111,17 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
             MostrarDetallesDevolucion(DetallesDevolucionActual);
             edtEstatusDevolucion->setText(QStringLiteral("CANCELADA"));
             HabilitarCapturaDevolucion();
+            return OcultarConfirmacionCerrada();
         }
     }
     recFondoConfirmacionesDevolucion->Ocultar();
+}
+
+// A closed return takes no more input: the focus goes to starting the next one.
+void TPaginaDevoluciones::OcultarConfirmacionCerrada()
+{
+    recFondoConfirmacionesDevolucion->Ocultar();
+    spdbtnNuevaDevolucion->setFocus();
 }
 
 void TPaginaDevoluciones::spdbtnMuestraDevolucionesCargarClick()

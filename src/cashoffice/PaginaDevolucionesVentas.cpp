@@ -266,6 +266,9 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
         edtPrecioProductoVentaDev->setText(TextoDinero(MascaraMoneda,
             detalleElegido_.PrecioUnitarioOriginal * ventaSeleccionada_.ValorTipoCambio));
         frmTovanel->OcultarModal(recFondoBusquedaProductosDev);
+        // The quantity is what is typed next; typing replaces the one proposed.
+        edtCantidadProductoDevoluciones->setFocus();
+        edtCantidadProductoDevoluciones->selectAll();
     });
 }
 

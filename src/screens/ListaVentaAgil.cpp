@@ -5,6 +5,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/PrecioUnitario.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/ReglaEstilo.h"
 #include "sales/DescuentosLinea.h"
 
 #include <QHBoxLayout>
@@ -19,10 +20,10 @@ namespace {
 constexpr int AltoLinea = 60;
 constexpr int AltoDescuento = 10;
 constexpr int AltoObservaciones = 23;
-const QColor Blanco(0xFF, 0xFF, 0xFF);
-const QColor Rojo(0xFF, 0x00, 0x00);
-const QColor Negro(0x00, 0x00, 0x00);
-const QColor Verde(0x32, 0xA9, 0x32);
+constexpr quint32 Blanco = 0xFFFFFFFF;
+constexpr quint32 Rojo = 0xFFFF0000;
+constexpr quint32 Negro = 0xFF000000;
+constexpr quint32 Verde = 0xFF32A932;
 
 // The code as it goes into control names: without "-" and "'", anything else that is not a
 // letter, digit or "_" turned into "_".
@@ -33,14 +34,24 @@ QString CodigoLimpio(QString codigo)
     return codigo.replace(otros, QStringLiteral("_"));
 }
 
-void Colorear(QLabel* etiqueta, const QColor& color)
+// A tile's text colours are rules of its rectangle's style sheet, set with its background. A
+// palette set on a label does not last: each time the rectangle's style sheet changes, the style
+// gives the label back the palette it had when first polished.
+void Pintar(QWidget* rectangulo, bool seleccionada, bool baja)
 {
-    QPalette paleta = etiqueta->palette();
-    paleta.setColor(QPalette::WindowText, color);
-    etiqueta->setPalette(paleta);
+    const quint32 texto = baja ? Rojo : (seleccionada ? Blanco : Negro);
+    const quint32 descuento = baja || seleccionada ? texto : Verde;
+    FijarReglasEstilo(rectangulo,
+        { { QStringLiteral(" QLabel"), { { "color", ColorEstilo(texto) } } },
+            { QStringLiteral(" QLabel[objectName^=\"lblDescuento\"]"),
+                { { "color", ColorEstilo(descuento) } } } });
+    if (seleccionada)
+        AplicarEstiloBotonAzul(rectangulo);
+    else
+        AplicarEstiloFondoTransparente(rectangulo);
 }
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, double tamano, const QColor& color)
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, double tamano)
 {
     auto* etiqueta = new QLabel(padre);
     etiqueta->setObjectName(nombre);
@@ -48,7 +59,6 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, double tamano, const QCo
     fuente.setPixelSize(qRound(tamano));
     etiqueta->setFont(fuente);
     etiqueta->setWordWrap(true);
-    Colorear(etiqueta, color);
     return etiqueta;
 }
 
@@ -166,7 +176,6 @@ void TListaVentaAgil::CrearLinea(
     const QString baja = Baja ? QStringLiteral("Baja") : QString();
     const QString sufijo = CodigoLimpio(Codigo) + QString::number(n);
     const QString sufijoSiguiente = CodigoLimpio(Codigo) + QString::number(n + 1);
-    const QColor color = Baja ? Rojo : Blanco;
     DeseleccionarLineasVentaAgil();
 
     QWidget* contenido = ListaVentaAgil->widget();
@@ -181,7 +190,7 @@ void TListaVentaAgil::CrearLinea(
         QStringLiteral("recContainer") + baja + QString::number(Detalle.IdDetalleLocal));
     rectangulo->setProperty("IdDetalleLocal", Detalle.IdDetalleLocal);
     margenes->addWidget(rectangulo);
-    AplicarEstiloBotonAzul(rectangulo);
+    Pintar(rectangulo, true, Baja);
     RectangulosLineaAgil.append(rectangulo);
     LineaSeleccionadaAgil = n;
     auto* fila = new QHBoxLayout(rectangulo);
@@ -195,22 +204,20 @@ void TListaVentaAgil::CrearLinea(
     fila->addWidget(producto);
     LayoutsProductoAgil.append(producto);
 
-    QLabel* numero
-        = Etiqueta(producto, QStringLiteral("lblNumeroProducto") + baja + sufijo, 20, color);
+    QLabel* numero = Etiqueta(producto, QStringLiteral("lblNumeroProducto") + baja + sufijo, 20);
     numero->setText(Codigo);
     numero->setFixedHeight(17);
     columnaProducto->addWidget(numero);
     EtiquetasNumeroProductoAgil.append(numero);
 
-    QLabel* nombre
-        = Etiqueta(producto, QStringLiteral("lblNombreProducto") + baja + sufijo, 25.6, color);
+    QLabel* nombre = Etiqueta(producto, QStringLiteral("lblNombreProducto") + baja + sufijo, 25.6);
     nombre->setText(Descripcion);
     nombre->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     columnaProducto->addWidget(nombre, 1);
     EtiquetasNombreProductoAgil.append(nombre);
 
     QLabel* observaciones
-        = Etiqueta(producto, QStringLiteral("lblObservaciones") + baja + sufijo, 20, color);
+        = Etiqueta(producto, QStringLiteral("lblObservaciones") + baja + sufijo, 20);
     observaciones->setFixedHeight(AltoObservaciones);
     columnaProducto->addWidget(observaciones);
 
@@ -221,12 +228,11 @@ void TListaVentaAgil::CrearLinea(
     columnaCantidad->setSpacing(0);
     fila->addWidget(cantidad, 1);
     QLabel* cantidadPrecio
-        = Etiqueta(cantidad, QStringLiteral("lblCantidadPrecio") + baja + sufijo, 25.6, color);
+        = Etiqueta(cantidad, QStringLiteral("lblCantidadPrecio") + baja + sufijo, 25.6);
     cantidadPrecio->setText(TextoCantidadPrecioAgil(Detalle, Baja));
     cantidadPrecio->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     columnaCantidad->addWidget(cantidadPrecio, 1);
-    QLabel* descuento
-        = Etiqueta(cantidad, QStringLiteral("lblDescuento") + baja + sufijo, 20, color);
+    QLabel* descuento = Etiqueta(cantidad, QStringLiteral("lblDescuento") + baja + sufijo, 20);
     descuento->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     columnaCantidad->addWidget(descuento);
 
@@ -235,8 +241,7 @@ void TListaVentaAgil::CrearLinea(
     auto* columnaTotal = new QVBoxLayout(total);
     columnaTotal->setContentsMargins(0, 0, 10, 0);
     fila->addWidget(total);
-    QLabel* etiquetaTotal
-        = Etiqueta(total, QStringLiteral("lblTotal") + baja + sufijo, 25.6, color);
+    QLabel* etiquetaTotal = Etiqueta(total, QStringLiteral("lblTotal") + baja + sufijo, 25.6);
     etiquetaTotal->setText(TextoTotalAgil(Detalle));
     etiquetaTotal->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     columnaTotal->addWidget(etiquetaTotal);
@@ -283,17 +288,8 @@ void TListaVentaAgil::RedimensionarLineasVentaAgil()
 
 void TListaVentaAgil::DeseleccionarLineasVentaAgil()
 {
-    for (QWidget* rectangulo : RectangulosLineaAgil)
-        AplicarEstiloFondoTransparente(rectangulo);
-    for (int i = 0; i < RectangulosLineaAgil.size(); ++i) {
-        if (EsLineaBaja(i))
-            continue;
-        for (QLabel* etiqueta : { EtiquetasNumeroProductoAgil[i], EtiquetasNombreProductoAgil[i],
-                 EtiquetasObservacionesAgil[i], EtiquetasCantidadPrecioAgil[i],
-                 EtiquetasTotalAgil[i] })
-            Colorear(etiqueta, Negro);
-        Colorear(EtiquetasDescuentoAgil[i], Verde);
-    }
+    for (int i = 0; i < RectangulosLineaAgil.size(); ++i)
+        Pintar(RectangulosLineaAgil[i], false, EsLineaBaja(i));
 }
 
 void TListaVentaAgil::SeleccionarLineaVentaAgil(int Indice)
@@ -301,15 +297,8 @@ void TListaVentaAgil::SeleccionarLineaVentaAgil(int Indice)
     if (Indice < 0 || Indice >= RectangulosLineaAgil.size())
         return;
     QWidget* rectangulo = RectangulosLineaAgil[Indice];
-    AplicarEstiloBotonAzul(rectangulo);
+    Pintar(rectangulo, true, EsLineaBaja(Indice));
     ListaVentaAgil->ensureWidgetVisible(rectangulo);
-    if (EsLineaBaja(Indice))
-        return;
-    for (QLabel* etiqueta :
-        { EtiquetasNumeroProductoAgil[Indice], EtiquetasNombreProductoAgil[Indice],
-            EtiquetasObservacionesAgil[Indice], EtiquetasCantidadPrecioAgil[Indice],
-            EtiquetasDescuentoAgil[Indice], EtiquetasTotalAgil[Indice] })
-        Colorear(etiqueta, Blanco);
 }
 
 void TListaVentaAgil::ActualizarTextosLineasVentaAgil(const APedidoDetalle& Detalles)

@@ -131,6 +131,38 @@ TEST_F(ModalHistorialCortesGuiTest, CadaAceleradorHaceUnaSolaCosa)
     ventana.hide();
 }
 
+// From the keyboard: Enter on the reprint opens the dialog in its first date, Enter in the dates
+// looks the cuts up and leaves the focus in the grid, Enter there reprints the only cut found;
+// the focus goes back to the reprint.
+TEST_F(ModalHistorialCortesGuiTest, EnterConsultaYReimprimeElUnicoCorte)
+{
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(0, Ventana(), 900));
+    ventana.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Desbloquear();
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    const auto foco = [] { return QApplication::focusWidget(); };
+    Pagina()->btnFocusModalReimpresionCorte->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Return);
+    ASSERT_TRUE(Modal()->isVisible());
+    ASSERT_EQ(foco(), Modal()->deFinicial);
+    Modal()->deFinicial->setDate(QDate(2024, 3, 5));
+    Modal()->deFFinal->setDate(QDate(2024, 3, 5));
+
+    QTest::keyClick(foco(), Qt::Key_Return);
+    ASSERT_EQ(Modal()->strgrdHistorialCortesCaja->rowCount(), 1);
+    EXPECT_EQ(Columna(4), QStringList({ "$990.00" }));
+    ASSERT_EQ(foco(), Modal()->strgrdHistorialCortesCaja);
+    QTest::keyClick(foco(), Qt::Key_Return);
+
+    EXPECT_TRUE(Modal()->isHidden());
+    EXPECT_EQ(MemoFormato().Lines().value(0), "  *** REIMPRESIÓN ***  ");
+    EXPECT_EQ(Spool().filter(".pdf"), QStringList({ "0001-pagina.pdf", "0003-pagina.pdf" }));
+    EXPECT_EQ(foco(), Pagina()->btnFocusModalReimpresionCorte);
+    ventana.hide();
+}
+
 // Two cuts listed and none chosen: the dialog asks for one and stays open, nothing printed.
 TEST_F(ModalHistorialCortesGuiTest, ConDosCortesPideElegirUno)
 {

@@ -86,8 +86,9 @@ TEST_P(ConfirmacionVisibleGuiTest, SeVeLaPreguntaYSeContesta)
 
     switch (GetParam().tecla) {
     case TTecla::Enter:
+        // Once answered, the focus is on "Nueva Devolución": a further Enter starts the next
+        // return there.
         QTest::keyClick(aceptar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
     case TTecla::Espacio:
         QTest::keyClick(aceptar, Qt::Key_Space);
@@ -180,6 +181,40 @@ TEST_F(PaginaDevolucionesTecladoGuiTest, ElFocoDaLaVuelta)
     pagina->btnAceptarRegistroVenta->setFocus();
     QTest::keyClick(pagina->btnAceptarRegistroVenta, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), pagina->edtNoClienteFiltroBusqueda);
+}
+
+// From the sale taken to the next return, each step leaves the focus where the next key goes:
+// the chosen line's quantity (typing replaces the proposed one), then, once the return is
+// confirmed and its inputs are shut, "Nueva Devolución", whose Enter opens the folio box.
+TEST_F(PaginaDevolucionesTecladoGuiTest, ElFocoSigueLaDevolucionHastaLaSiguiente)
+{
+    const auto foco = [] { return QApplication::focusWidget(); };
+    const auto tecla = [&](Qt::Key k) { QTest::keyClick(foco(), k); };
+    Tomar(QStringLiteral("1"));
+    pagina->spdbtnBuscarArticulosDevolucion->setFocus();
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(foco(), pagina->strgrdBuscarProductoVentaDev);
+    tecla(Qt::Key_Return);
+    ASSERT_FALSE(pagina->recFondoBusquedaProductosDev->isVisible());
+    ASSERT_EQ(foco(), pagina->edtCantidadProductoDevoluciones);
+    QTest::keyClicks(foco(), QStringLiteral("2"));
+    EXPECT_EQ(pagina->edtCantidadProductoDevoluciones->text(), "2");
+    for (int i = 0; i < 10 && foco() != pagina->spdbtnAgregarProductoDevolucion; ++i)
+        tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(pagina->strgrddevoluciones->rowCount(), 1) << Ultimo().toStdString();
+    for (int i = 0; i < 10 && foco() != pagina->btnConfirmarDevolucion; ++i)
+        tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(foco(), pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev);
+    tecla(Qt::Key_Return);
+
+    // 2 x 100 less 2 %: 196.
+    EXPECT_EQ(Guardada(), "DC20|2|196.0|2.0");
+    EXPECT_EQ(foco(), pagina->spdbtnNuevaDevolucion);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "No aplica");
+    EXPECT_EQ(foco(), pagina->edtFolioVentaDevolucion);
 }
 
 // On a 1366 x 768 screen the sale's lines show the product's whole name.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -241,5 +242,109 @@ TEST_P(DesconocidoVentaAgilTest, ElCodigoDesconocidoLoDiceYDejaLaEntradaLista)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DesconocidoVentaAgilTest, ::testing::ValuesIn(CasosDesconocido), NombreCaso);
+
+}
+
+namespace {
+
+// The colours a tile shows on screen: its background at its left edge, and how many pixels of its
+// total are drawn near white and near black.
+struct ColoresMosaico {
+    QColor Fondo;
+    int Blancos = 0;
+    int Negros = 0;
+};
+
+class ColoresVentaAgilGuiTest : public EntradaVentaAgil {
+protected:
+    void SetUp() override
+    {
+        EntradaVentaAgil::SetUp();
+        bd.Ejecutar("INSERT INTO IdsProductosCaracteristicas (IdProductoCaracteristicaServidor, "
+                    "IdProducto, NumeroProducto, NumeroProductoCaracteristica, "
+                    "DescripcionCaracteristica1, DescripcionCaracteristica2, "
+                    "DescripcionCaracteristica3) VALUES (501, 40, 'CAM', 'CAM-A-G', 'Azul', "
+                    "'Grande', '')");
+        bd.Ejecutar("INSERT INTO IdsExistenciaCaracteristicas (IdProductoCaracteristica, "
+                    "IdAlmacen, Existencia, IdEmpresa) VALUES (500, 3, 5, 1), (501, 3, 5, 1)");
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        Pagina()->edtProductoVentaAgil->setFocus();
+    }
+
+    static void Tecla(Qt::Key tecla) { QTest::keyClick(QApplication::focusWidget(), tecla); }
+
+    // The code typed in the entry and Enter, as a scanner does.
+    static void Escanear(const QString& codigo)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), codigo);
+        Tecla(Qt::Key_Return);
+    }
+
+    // "CAM" opens the variant choice; one piece of the variant in row `fila` is typed in the
+    // quantity column, and Enter accepts.
+    void VarianteConTeclas(int fila)
+    {
+        Escanear("CAM");
+        QTableWidget* rejilla = Pagina()->recCapasCaracteristicas->strgrdCaracteristicas;
+        ASSERT_EQ(QApplication::focusWidget(), rejilla);
+        for (int i = 0; i < fila; ++i)
+            Tecla(Qt::Key_Down);
+        for (int i = 0; i < 5; ++i)
+            Tecla(Qt::Key_Right);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        Tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        Tecla(Qt::Key_Return);
+        ASSERT_TRUE(Pagina()->recCapasCaracteristicas->isHidden());
+    }
+
+    ColoresMosaico Colores(int indice) const
+    {
+        // The dim layer fades out once a dialog closes.
+        QTest::qWait(600);
+        const QImage pantalla = ventana.screen()->grabWindow(ventana.winId()).toImage();
+        TListaVentaAgil& lista = Pagina()->Lineas();
+        const QWidget* rectangulo = lista.RectangulosLineaAgil[indice];
+        const QLabel* total = lista.EtiquetasTotalAgil[indice];
+        ColoresMosaico c;
+        c.Fondo = pantalla.pixelColor(rectangulo->mapTo(&ventana, QPoint(3, 3)));
+        const QImage texto
+            = pantalla.copy(QRect(total->mapTo(&ventana, QPoint(0, 0)), total->size()));
+        for (int y = 0; y < texto.height(); ++y)
+            for (int x = 0; x < texto.width(); ++x) {
+                const int luz = texto.pixelColor(x, y).lightness();
+                c.Blancos += luz > 250;
+                c.Negros += luz < 60;
+            }
+        return c;
+    }
+};
+
+// Two variant lines between two scanned ones: only the last line is blue with white text; the
+// first variant line, drawn again when the second was chosen, is black on the list's grey like
+// the scanned ones.
+TEST_F(ColoresVentaAgilGuiTest, LaLineaElegidaEnUnDialogoSeVeComoLaEscaneada)
+{
+    Escanear("P11");
+    VarianteConTeclas(0);
+    Escanear("P12");
+    VarianteConTeclas(1);
+    ASSERT_EQ(LineasGuardadas(),
+        QStringList({ "11|1|0|0||100", "40|1|0|500|Rojo/Mediana|120", "12|1|0|0||50",
+            "40|1|0|501|Azul/Grande|120" }));
+
+    const ColoresMosaico azul = Colores(3);
+    EXPECT_GT(azul.Fondo.blue(), azul.Fondo.red() + 100) << azul.Fondo.name().toStdString();
+    EXPECT_GT(azul.Blancos, 0);
+    EXPECT_EQ(azul.Negros, 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ColoresMosaico c = Colores(i);
+        EXPECT_EQ(c.Fondo.blue(), c.Fondo.red()) << c.Fondo.name().toStdString();
+        EXPECT_EQ(c.Blancos, 0);
+        EXPECT_GT(c.Negros, 0);
+    }
+}
 
 }

@@ -3,10 +3,13 @@
 
 #include "RecorridoDemo.h"
 
+#include "fakes/CuentaDemoCapas.h"
 #include "sales/CapturaVenta.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/ListaVentaAgil.h"
+#include "screens/ModalCapasCaracteristicas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 namespace {
@@ -38,7 +41,91 @@ protected:
     }
 
     int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
+
+    // Opens the focused combo's list (Alt+Down), goes down to `texto` and takes it with Enter.
+    void ElegirEnCombo(const QString& texto) const
+    {
+        auto* combo = qobject_cast<QComboBox*>(Foco());
+        ASSERT_NE(combo, nullptr);
+        Tecla(Qt::Key_Down, Qt::AltModifier);
+        auto* lista = qobject_cast<QAbstractItemView*>(Foco());
+        ASSERT_NE(lista, nullptr);
+        for (int i = 0; i < combo->count() && lista->currentIndex().data().toString() != texto; ++i)
+            Tecla(Qt::Key_Down);
+        Tecla(Qt::Key_Return);
+        // The offscreen display hands its activation to the list once the list has closed; a
+        // desktop gives it back to the window, which is what this does.
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != ventana.get()) {
+            ventana->activateWindow();
+            ASSERT_TRUE(
+                EsperarHasta([&] { return QApplication::activeWindow() == ventana.get(); }));
+        }
+        EXPECT_EQ(combo->currentText(), texto);
+        EXPECT_EQ(Foco(), combo);
+    }
 };
+
+// The first sign-in of the day, the settings and the till opening, from the keyboard alone.
+TEST_F(DiaConTeclasTest, PrimerIngresoConfiguracionYAperturaSinRaton)
+{
+    AbrirVentana();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    TPaginaLogin2* login = ventana->tbiLogin2;
+    ASSERT_EQ(Foco(), login->edtUsr);
+    Teclear(CuentaDemo::Usuario);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), login->edtContrasena);
+    Teclear(CuentaDemo::Password);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    ASSERT_TRUE(login->recMensajeSistemas->isVisible())
+        << login->lblMsgLogin2->text().toStdString();
+    ASSERT_EQ(Foco(), login->lstSistemas);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+
+    // The settings open on the branch, with the menu's entries there for their keys.
+    TPaginaConfiguracion* conf = ventana->tbitemConfPrincipal;
+    ASSERT_EQ(Pagina(), "tbitemConfPrincipal");
+    EXPECT_FALSE(RecorridoDemoTest::Menu().isEmpty());
+    ASSERT_EQ(Foco(), conf->cbAlmacenSucursal);
+    ElegirEnCombo("Sucursal Centro");
+    Tecla(Qt::Key_Tab);
+    ElegirEnCombo("Caja 1");
+    Tecla(Qt::Key_Tab);
+    ElegirEnCombo("Devoluciones 1");
+    ASSERT_TRUE(TabularHasta(conf->chbxTicketConf));
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(conf->chbxTicketConf->isChecked());
+    ASSERT_TRUE(TabularHasta(conf->cbTipoFuenteTicket));
+    ElegirEnCombo("Courier New");
+    ASSERT_TRUE(TabularHasta(conf->btnFocusGuardarConfiguracion));
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    ASSERT_EQ(Pagina(), "tbitemMainPos");
+
+    // The till opens with 500.00 of float, authorised by a demo manager; the scan box waits.
+    TModalSkims* caja = ventana->recDepositos;
+    ASSERT_TRUE(caja->isVisible());
+    ASSERT_EQ(Foco(), caja->cbConcepto);
+    ElegirEnCombo("Fondo de caja");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), caja->edtImporteDeposito);
+    Teclear("500");
+    ASSERT_TRUE(TabularHasta(caja->cbGerenteDeposito));
+    ElegirEnCombo("gerente@tovanel.mx");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), caja->edtClaveGerenteDeposito);
+    Teclear("1234");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_TRUE(caja->isHidden()) << caja->lblErrorDeposito->text().toStdString();
+    EXPECT_EQ(Foco(), ventana->tbitemMainPos->edtCodigoEscaner);
+    EXPECT_EQ(FilasBD("SELECT Importe, ClaveMoneda FROM IdsSkims"), QStringList({ "500|MXN" }));
+}
 
 TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
 {
@@ -159,6 +246,129 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     EXPECT_EQ(ventana->tbiLogin2->edtUsr->text(), CuentaDemo::Usuario);
     EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
     EXPECT_EQ(Mensajes(), QStringList());
+}
+
+// A series sale, its return, the cash cut and its reprint in manager mode, and the sign-out, from
+// the keyboard alone.
+TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
+{
+    Preparar();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    TPaginaVentas* p = ventana->tbitemMainPos;
+    ASSERT_EQ(Foco(), p->edtCodigoEscaner);
+
+    // CEL-01 asks for its series: Space ticks the first row (SN-0001), Enter takes it.
+    Teclear(CuentaDemo::NumeroProductoSerie);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    TModalCapasCaracteristicas* capas = p->recCapasCaracteristicas;
+    ASSERT_TRUE(capas->isVisible());
+    ASSERT_EQ(Foco(), capas->strgrdCapas);
+    Tecla(Qt::Key_Space);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_TRUE(capas->isHidden());
+    EXPECT_EQ(Foco(), p->edtCodigoEscaner);
+    ASSERT_EQ(Lineas(), 1);
+    // 899.00 plus 16 % IVA (143.84): 1,042.84, paid in cash.
+    EXPECT_EQ(p->lblDatoTotal->text(), "1,042.84");
+    Tecla(Qt::Key_F5);
+    ASSERT_EQ(Foco(), ImporteForma("Efectivo"));
+    Teclear("1042.84");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(
+        FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos"), QStringList({ "A1|2" }));
+    Tecla(Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
+
+    // The return of the phone: the sale's series before its folio, Enter takes the sale; its
+    // line, the reason, the line added and the return confirmed.
+    Menu('d');
+    TPaginaDevoluciones* d = ventana->tbDevoluciones;
+    ASSERT_EQ(Pagina(), "tbDevoluciones");
+    ASSERT_EQ(Foco(), d->edtFolioVentaDevolucion);
+    Tecla(Qt::Key_Backtab);
+    ASSERT_EQ(Foco(), d->edtSerieVentaDevolucion);
+    Teclear("A");
+    Tecla(Qt::Key_Tab);
+    Teclear("1");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(d->lblClienteVentaDevolucion->text(), "Cliente Lista 1");
+    ASSERT_TRUE(TabularHasta(d->spdbtnBuscarArticulosDevolucion));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Foco(), d->strgrdBuscarProductoVentaDev);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Foco(), d->edtCantidadProductoDevoluciones);
+    EXPECT_EQ(d->edtDescProductoDevolucion->text(), CuentaDemo::NumeroProductoSerie);
+    EXPECT_EQ(d->edtCantidadProductoDevoluciones->text(), "1.00");
+    ASSERT_TRUE(TabularHasta(d->cbRazonDevolucionDetalle));
+    ElegirEnCombo("Producto dañado");
+    ASSERT_TRUE(TabularHasta(d->spdbtnAgregarProductoDevolucion));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(d->strgrddevoluciones->rowCount(), 1) << Mensajes().join('|').toStdString();
+    ASSERT_TRUE(TabularHasta(d->btnConfirmarDevolucion));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Foco(), d->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(d->edtEstatusDevolucion->text(), "TERMINADA");
+    EXPECT_EQ(Foco(), d->spdbtnNuevaDevolucion);
+    // The whole sale comes back: 1,042.84.
+    EXPECT_EQ(FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, ImporteTotal FROM "
+                      "IdsDevoluciones"),
+        QStringList({ "D2|2|1042.84" }));
+
+    // The cut: Alt+O "Confirmar Corte", the cash counted and Enter.
+    Menu('t');
+    TPaginaCorteCaja* corte = ventana->tbItemCorteCaja;
+    ASSERT_EQ(Pagina(), "tbItemCorteCaja");
+    Tecla(Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(EsperarHasta([&] { return corte->edtEfectivoEntregado->isVisible(); }));
+    ASSERT_EQ(Foco(), corte->edtEfectivoEntregado);
+    // 500.00 of float, 1,042.84 sold and 1,042.84 given back: 500.00 in the drawer.
+    Teclear("500");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_EQ(FilasBD("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList({ "1" }));
+    const int impresos = int(Spool().size());
+
+    // Its reprint in manager mode: Alt+M, the manager and his key, then Enter on the reprint the
+    // focus is left on; Enter in the dates looks the day's cuts up, Enter on the one found
+    // prints it again.
+    Tecla(Qt::Key_M, Qt::AltModifier);
+    TPanelClaveGerente* gerente = ventana->DialogosGerente->recfondoModoGerente;
+    ASSERT_TRUE(EsperarHasta([&] { return gerente->isVisible(); }));
+    ASSERT_EQ(Foco(), gerente->ComboUsuario);
+    ElegirEnCombo("gerente@tovanel.mx");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), gerente->Clave);
+    Teclear("1234");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    ASSERT_TRUE(gerente->isHidden()) << gerente->Error->text().toStdString();
+    ASSERT_EQ(Foco(), corte->btnFocusModalReimpresionCorte);
+    Tecla(Qt::Key_Return);
+    TModalHistorialCortes* cortes = corte->trectSeleccionReimpresionCorteCaja;
+    ASSERT_TRUE(cortes->isVisible());
+    ASSERT_EQ(Foco(), cortes->deFinicial);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(cortes->strgrdHistorialCortesCaja->rowCount(), 1);
+    ASSERT_EQ(Foco(), cortes->strgrdHistorialCortesCaja);
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_TRUE(cortes->isHidden());
+    EXPECT_EQ(int(Spool().size()), impresos + 1);
+    EXPECT_EQ(Foco(), corte->btnFocusModalReimpresionCorte);
+
+    // Signing out leaves the sign-in ready: the user kept, his password box waiting.
+    Menu('q');
+    EXPECT_EQ(Pagina(), "tbiLogin2");
+    EXPECT_EQ(ventana->tbiLogin2->edtUsr->text(), CuentaDemo::Usuario);
+    EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
+    EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));
 }
 
 }

@@ -310,6 +310,7 @@ void TDialogosGerente::btnAceptarClaveGerenteDevClick()
         if (codigo >= HistorialVentas && codigo <= Utilerias) {
             Ejecutar(Pantallas[codigo].Desbloquear);
             Teclas(Pantallas[codigo], true);
+            Ejecutar(Pantallas[codigo].Enfocar);
         }
     } catch (const std::exception& e) {
         MostrarError(QStringLiteral(" Error al validar clave gerente : "), e);

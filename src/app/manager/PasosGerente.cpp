@@ -112,6 +112,11 @@ TPasosGerente PasosGerenteCorteCaja(const TControlesGerenteCorteCaja& c)
         Texto(c.lblDatoCorteCajaTotal, QStringLiteral("$0"));
     };
     pasos.TeclasRapidas = c.TeclasRapidas;
+    // The reprint is what manager mode opens on the cut screen.
+    pasos.Enfocar = [c] {
+        if (c.btnFocusModalReimpresionCorte)
+            c.btnFocusModalReimpresionCorte->setFocus();
+    };
     return pasos;
 }
 

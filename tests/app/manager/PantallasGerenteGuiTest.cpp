@@ -4,6 +4,7 @@
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"
 #include "app/settings/PaginaConfiguracion.h"
+#include "cashoffice/ModalHistorialCortes.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
@@ -12,6 +13,8 @@
 #include "support/Casos.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +237,24 @@ TEST_F(PantallasGerenteGuiTest, ElGemeloDelCorteAbreYCierraConElFocoPasandoAlAbr
     EXPECT_FALSE(corte->recModoGerenteCorteCaja->isHidden());
     EXPECT_TRUE(corte->recCerrarModoGerenteCorteCaja->isHidden());
     EXPECT_NE(corte->recModoGerenteCorteCaja->styleSheet(), normal) << "focused look moved";
+}
+
+// The key accepted on the cut page leaves the focus on the reprint, manager mode's action there;
+// its Enter opens the reprint in its first date.
+TEST_F(PantallasGerenteGuiTest, LaClaveEnElCorteDejaElFocoEnLaReimpresion)
+{
+    TPaginaCorteCaja* corte = ventana.tbItemCorteCaja;
+    ventana.TabControl1->setCurrentWidget(corte);
+    corte->btnFocusModoGerenteCorte->setFocus();
+    QTest::keyClick(corte->btnFocusModoGerenteCorte, Qt::Key_Space);
+    ASSERT_TRUE(Dialogo()->isVisible());
+    Clave("A1");
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
+
+    ASSERT_EQ(QApplication::focusWidget(), corte->btnFocusModalReimpresionCorte);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(corte->trectSeleccionReimpresionCorteCaja->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), corte->trectSeleccionReimpresionCorteCaja->deFinicial);
 }
 
 TEST_F(PantallasGerenteGuiTest, LaPaginaDeCorteEnModoGerenteCabeEnLaVentana)
