@@ -57,6 +57,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/LNControl.h"
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
@@ -414,7 +415,6 @@ void TfrmTovanel::FormCreate()
     FormatoFecha = "dd/mm/yyyy";
     trectCubreMenu->show();
     ArchivoBDExiste = false;
-    ErrorDescarga = false;
     ImprimeTicket = false;
     ImprimeRemision = false;
     trectCubreMenu->hide();
@@ -533,7 +533,8 @@ constexpr int EsperaCierreMs = 10000;
 
 bool TrabajoEnCurso()
 {
-    return OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0;
+    return EstadoSincronizacion().OperacionEnCurso()
+        || EstadoSincronizacion().SincronizacionEnProceso() || TrabajadoresEnCurso() > 0;
 }
 
 }
@@ -638,7 +639,7 @@ void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& men
     EscribirLogExcepciones(clase + " " + mensaje);
     // The handler that threw may have left the screen waiting for an end that never comes.
     PublicarEnHiloPrincipal([this, mensaje] {
-        OperacionEnCurso = false;
+        EstadoSincronizacion().MarcarOperacion(false);
         Ocupado(false);
         ShowMessage(mensaje);
     });
