@@ -1,7 +1,5 @@
 #pragma once
 
-#include "entities/ETurno.h"
-
 #include <QMap>
 #include <QString>
 
@@ -47,17 +45,6 @@ inline bool LoginSinConexion = false;
 inline int IdUltimaVenta = 0;
 inline bool ImprimeTicket = false;
 inline bool ImprimeRemision = false;
-inline double EfectivoEnCaja = 0;
-inline double ImporteMaximoEnCaja = 0;
-inline bool CajaExcedida = false;
-inline TTurno TurnoActual; // the open shift of the current register
-inline bool ProcesandoDeposito = false; // an acceptance of the cash modal is running
-// The cash a cut hands over (base currency), filled by CalcularEfectivoEnCaja.
-inline double TotalRetirosCorte = 0;
-inline double TotalDepositosCorte = 0;
-inline double EfectivoAEntregarCorte = 0;
-inline int CantidadSkimsCorte = 0; // skims of the open shift since the last cut
-inline bool CorteCajaEnProceso = false; // a cut acceptance is running
 inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
 inline QString UrlDescargaActualizacion; // download address of a program update

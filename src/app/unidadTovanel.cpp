@@ -25,6 +25,7 @@
 #include "app/utilities/PaginaFacturacionLayouts.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/LNTurnos.h"
@@ -680,8 +681,8 @@ bool TfrmTovanel::ValidarAbrirCaja()
 
 void TfrmTovanel::CerrarTurno()
 {
-    if (TurnoActual.IdTurno > 0)
-        LNTurnos::CerrarTurno(TurnoActual);
+    if (Cajon().TurnoActual().IdTurno > 0)
+        LNTurnos::CerrarTurno(Cajon().TurnoActual());
 }
 
 void TfrmTovanel::AbrirModalDeposito()
