@@ -4,6 +4,7 @@
 #include "app/GanchosVentana.h"
 #include "app/database/CDGenerales.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <atomic>
 #include <mutex>
@@ -44,18 +45,18 @@ void MostrarPendiente()
 
 void LimpiarErrorDescarga()
 {
-    EjecutarEnHiloPrincipal([] { ErrorDescarga = false; });
+    EjecutarEnHiloPrincipal([] { EstadoSincronizacion().EmpezarDescarga(); });
 }
 
 void MarcarErrorDescarga()
 {
     ++fallas;
-    EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });
+    EjecutarEnHiloPrincipal([] { EstadoSincronizacion().FallarDescarga(); });
 }
 
 void MarcarFilaFallida()
 {
-    EjecutarEnHiloPrincipal([] { ErrorDescarga = true; });
+    EjecutarEnHiloPrincipal([] { EstadoSincronizacion().FallarDescarga(); });
 }
 
 int FallasDescarga()

@@ -25,6 +25,7 @@
 #include "app/utilities/PaginaFacturacionLayouts.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelActualizacion.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/LNTurnos.h"
@@ -57,6 +58,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "services/Credenciales.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/LNControl.h"
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
@@ -414,7 +416,6 @@ void TfrmTovanel::FormCreate()
     FormatoFecha = "dd/mm/yyyy";
     trectCubreMenu->show();
     ArchivoBDExiste = false;
-    ErrorDescarga = false;
     ImprimeTicket = false;
     ImprimeRemision = false;
     trectCubreMenu->hide();
@@ -533,7 +534,8 @@ constexpr int EsperaCierreMs = 10000;
 
 bool TrabajoEnCurso()
 {
-    return OperacionEnCurso || SincronizacionEnProceso || TrabajadoresEnCurso() > 0;
+    return EstadoSincronizacion().OperacionEnCurso()
+        || EstadoSincronizacion().SincronizacionEnProceso() || TrabajadoresEnCurso() > 0;
 }
 
 }
@@ -638,7 +640,7 @@ void TfrmTovanel::ExcepcionNoControlada(const QString& clase, const QString& men
     EscribirLogExcepciones(clase + " " + mensaje);
     // The handler that threw may have left the screen waiting for an end that never comes.
     PublicarEnHiloPrincipal([this, mensaje] {
-        OperacionEnCurso = false;
+        EstadoSincronizacion().MarcarOperacion(false);
         Ocupado(false);
         ShowMessage(mensaje);
     });
@@ -679,8 +681,8 @@ bool TfrmTovanel::ValidarAbrirCaja()
 
 void TfrmTovanel::CerrarTurno()
 {
-    if (TurnoActual.IdTurno > 0)
-        LNTurnos::CerrarTurno(TurnoActual);
+    if (Cajon().TurnoActual().IdTurno > 0)
+        LNTurnos::CerrarTurno(Cajon().TurnoActual());
 }
 
 void TfrmTovanel::AbrirModalDeposito()

@@ -11,6 +11,7 @@
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 
 namespace {
 
@@ -114,14 +115,14 @@ bool AgregarFormasDePagoCorteAutomatico(
                 if (aceptado)
                     FormasPagoCorteEnviadas::MarcarAceptado(enviado);
                 aceptados = aceptado && aceptados;
-                EnvioCorteCorrecto = aceptados;
+                EstadoSincronizacion().AnotarEnvioCorte(aceptados);
             }
         return aceptados;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción al enviar forma pagos corte : "
             + NombreClase(e) + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
-        EnvioCorteCorrecto = false;
+        EstadoSincronizacion().DetenerSincronizacion();
+        EstadoSincronizacion().AnotarEnvioCorte(false);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/DevolucionesCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -59,21 +60,18 @@ void SkimsTurno(const TVentanaCorte& ventana)
     TConsulta skims(DatosBrivalaVR(),
         "SELECT IdTipoSkim, Importe, Fecha, ValorTipoCambio FROM IdsSkims WHERE IdTurno = "
         ":PIdTurno");
-    skims.ParamByName("PIdTurno").SetAsInteger(TurnoActual.IdTurno);
+    skims.ParamByName("PIdTurno").SetAsInteger(Cajon().TurnoActual().IdTurno);
     const QDateTime desde = AlSegundo(ventana.Desde);
     for (skims.Open(); !skims.Eof(); skims.Next()) {
         if (AlSegundo(StrToDateTimeSqlLite(skims.FieldByName("Fecha").AsString())) < desde)
             continue;
-        ++CantidadSkimsCorte;
-        if (skims.FieldByName("Importe").IsNull())
+        if (skims.FieldByName("Importe").IsNull()) {
+            Cajon().SinImporteSkimCorte();
             continue;
+        }
         const double tasa = skims.FieldByName("ValorTipoCambio").AsFloat();
         const double importe = skims.FieldByName("Importe").AsFloat() * (tasa == 0 ? 1 : tasa);
-        const int tipo = skims.FieldByName("IdTipoSkim").AsInteger();
-        if (tipo == 1)
-            TotalRetirosCorte += importe;
-        else if (tipo == 2)
-            TotalDepositosCorte += importe;
+        Cajon().SumarSkimCorte(skims.FieldByName("IdTipoSkim").AsInteger(), importe);
     }
 }
 
@@ -83,14 +81,11 @@ namespace CDSkims {
 
 void CalcularEfectivoEnCaja(const TVentanaCorte& Ventana)
 {
-    TotalRetirosCorte = 0;
-    TotalDepositosCorte = 0;
-    EfectivoAEntregarCorte = 0;
-    CantidadSkimsCorte = 0;
+    Cajon().EmpezarCalculoCorte();
     const double ventas = EfectivoVentas(Ventana);
     const double devoluciones = CDCorteCaja::SumarDevolucionesEfectivoCorte(0, Ventana);
     SkimsTurno(Ventana);
-    EfectivoAEntregarCorte = TotalDepositosCorte + ventas - TotalRetirosCorte - devoluciones;
+    Cajon().TerminarCalculoCorte(ventas, devoluciones);
 }
 
 }

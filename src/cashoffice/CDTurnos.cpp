@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
+#include "cashoffice/Cajon.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -83,7 +84,7 @@ void InsertarTurno(int IdVendedor)
     alta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
     alta.ParamByName("PIdCorteCajaServidor").SetAsInteger(0);
     alta.ExecSQL();
-    TurnoActual = ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    Cajon().CargarTurno(ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
 }
 
 bool CerrarTurno(const TTurno& Turno)

@@ -7,6 +7,7 @@
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/GenerarCorteCajaSecciones.h"
@@ -143,15 +144,16 @@ void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& gen
         CDSkims::CalcularEfectivoEnCaja(ventana);
         const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, entregado);
         const TNombresCaja n = CDCorteCaja::ObtenerNombresCaja(ventana.IdCaja);
-        CDCorteCaja::EscribirTicketCorte(0, v, n, ventana, TurnoActual, DetalleVentasActivo());
+        CDCorteCaja::EscribirTicketCorte(
+            0, v, n, ventana, Cajon().TurnoActual(), DetalleVentasActivo());
         generado = true;
-        TTurno turno = TurnoActual;
+        TTurno turno = Cajon().TurnoActual();
         turno.IdCorteCaja
             = CDCorteCaja::GuardarCorteCaja(n.Caja, n.Almacen, v, turno.IdTurno, ventana);
         if (turno.IdTurno > 0 && !LNTurnos::CerrarTurno(turno))
             throw EDatabaseError("No se pudo cerrar el turno " + QString::number(turno.IdTurno));
     });
-    TurnoActual = {};
+    Cajon().TerminarTurno();
 }
 
 void InformarErrorGenerar(const std::exception& e)
@@ -190,9 +192,9 @@ TValoresCorte ValoresCorteNuevo(const TVentanaCorte& Ventana, double EfectivoEnt
     v.VentasCanceladas = totales.VentasCanceladas;
     v.Cambio = totales.CambioEfectivo;
     v.CreditoPendiente = totales.CreditoPendiente;
-    v.Depositos = TotalDepositosCorte;
-    v.Retiros = TotalRetirosCorte;
-    v.EfectivoAEntregar = EfectivoAEntregarCorte;
+    v.Depositos = Cajon().TotalDepositosCorte();
+    v.Retiros = Cajon().TotalRetirosCorte();
+    v.EfectivoAEntregar = Cajon().EfectivoAEntregarCorte();
     v.EfectivoEntregado = EfectivoEntregado;
     return v;
 }
@@ -217,9 +219,10 @@ TValoresCorte ValoresCorteGuardado(int IdCorte)
     v.EfectivoEntregado = redondeado("EfectivoEntregado");
     v.VentasCompletadas = corte.FieldByName("TotalVentas").AsFloat();
     v.VentasCanceladas = corte.FieldByName("TotalVentasCanceladas").AsFloat();
-    v.Depositos = TotalDepositosCorte = redondeado("Depositos");
-    v.Retiros = TotalRetirosCorte = redondeado("Retiros");
-    v.EfectivoAEntregar = EfectivoAEntregarCorte = redondeado("EfectivoFinal");
+    v.Depositos = redondeado("Depositos");
+    v.Retiros = redondeado("Retiros");
+    v.EfectivoAEntregar = redondeado("EfectivoFinal");
+    Cajon().CargarTotalesCorte(v.Depositos, v.Retiros, v.EfectivoAEntregar);
     return v;
 }
 

@@ -8,6 +8,7 @@
 #include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/LNConfiguraciones.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/FormaSkims.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
@@ -225,7 +226,7 @@ QWidget* TModalSkims::CrearBoton(const char* area, const char* boton, const char
 
 void TModalSkims::AbrirModalDeposito()
 {
-    ProcesandoDeposito = false;
+    Cajon().TerminarDeposito();
     spdbtnAceptarDeposito->setEnabled(true);
     const AMoneda monedas = LNMonedas::ObtenerMonedasPorIdEmpresa(IdEmpresaActual);
     if (!monedas.empty()) {
@@ -241,10 +242,9 @@ void TModalSkims::AbrirModalDeposito()
     }
     TEstadoModalSkims estado;
     estado.TurnoAbierto = frmTovanel->ValidarAbrirCaja();
-    estado.ImporteMaximoEnCaja = ImporteMaximoEnCaja;
-    estado.EfectivoEnCaja = EfectivoEnCaja;
-    const bool excedida = ImporteMaximoEnCaja > 0 && EfectivoEnCaja > ImporteMaximoEnCaja;
-    if (estado.TurnoAbierto && excedida)
+    estado.ImporteMaximoEnCaja = Cajon().ImporteMaximoEnCaja();
+    estado.EfectivoEnCaja = Cajon().EfectivoEnCaja();
+    if (estado.TurnoAbierto && Cajon().CajaExcedida())
         estado.MensajeLimite = LNConfiguracion::ObtenerMensajeRetirosMaximoEnCaja();
     estado.Autorizacion = LNConfiguraciones::ObtenerSolicitarAutorizacionRetirosDepositos();
     if (estado.Autorizacion) {
@@ -366,7 +366,7 @@ void TModalSkims::MostrarError(const QString& texto)
 
 void TModalSkims::TerminarAceptacion()
 {
-    ProcesandoDeposito = false;
+    Cajon().TerminarDeposito();
     spdbtnAceptarDeposito->setEnabled(true);
 }
 
@@ -390,9 +390,8 @@ QString TModalSkims::RechazoClave()
 
 void TModalSkims::spdbtnAceptarDepositoClick()
 {
-    if (ProcesandoDeposito)
+    if (!Cajon().EmpezarDeposito())
         return;
-    ProcesandoDeposito = true;
     spdbtnAceptarDeposito->setEnabled(false);
     try {
         TCapturaSkim captura;
@@ -403,7 +402,7 @@ void TModalSkims::spdbtnAceptarDepositoClick()
         captura.HayGerente = cbGerenteDeposito->currentIndex() >= 0;
         captura.Clave = edtClaveGerenteDeposito->text();
         captura.Retiro = chbxRetiro->isChecked();
-        captura.EfectivoEnCaja = EfectivoEnCaja;
+        captura.EfectivoEnCaja = Cajon().EfectivoEnCaja();
         const QString moneda = cbMonedaDepositos->currentText();
         if (cbMonedaDepositos->currentIndex() >= 0 && moneda != MonedaBase.Clave)
             captura.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(moneda);
@@ -452,7 +451,7 @@ void TModalSkims::Registrar()
         RestaurarPantalla();
     TerminarAceptacion();
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-    if (CajaExcedida || !frmTovanel->ValidarAbrirCaja()) {
+    if (Cajon().CajaExcedida() || !frmTovanel->ValidarAbrirCaja()) {
         if (!frmTovanel->RecValorTipoCambio->isHidden())
             frmTovanel->RecValorTipoCambio->hide();
         AbrirModalDeposito();

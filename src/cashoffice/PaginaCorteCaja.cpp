@@ -6,6 +6,7 @@
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "cashoffice/BotonCorteCaja.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "cashoffice/ModalHistorialCortes.h"
@@ -243,7 +244,7 @@ void TPaginaCorteCaja::CrearEfectivoEntregado()
 
 void TPaginaCorteCaja::PrepararPagina()
 {
-    CorteCajaEnProceso = false;
+    Cajon().TerminarCorte();
     spdbtnConfirmaCorteDeCaja->setEnabled(true);
     if (!recEfectivoEntregado->isHidden())
         CerrarEfectivoEntregado();
@@ -272,7 +273,7 @@ void TPaginaCorteCaja::spdbtnConfirmaCorteDeCajaClick()
     edtEfectivoEntregado->clear();
     TeclasRapidasCorteCaja(false);
     frmTovanel->MostrarModal(recEfectivoEntregado);
-    CorteCajaEnProceso = false;
+    Cajon().TerminarCorte();
     edtEfectivoEntregado->setEnabled(true);
     edtEfectivoEntregado->setFocus();
 }
@@ -290,16 +291,15 @@ void TPaginaCorteCaja::CerrarEfectivoEntregado()
 
 void TPaginaCorteCaja::spdbtnAceptarCorteCajaClick()
 {
-    if (CorteCajaEnProceso)
+    if (!Cajon().EmpezarCorte())
         return;
-    CorteCajaEnProceso = true;
     spdbtnConfirmaCorteDeCaja->setEnabled(false);
     try {
         AceptarCorte();
     } catch (const std::exception& e) {
         InformarError(e);
     }
-    CorteCajaEnProceso = false;
+    Cajon().TerminarCorte();
     spdbtnConfirmaCorteDeCaja->setEnabled(true);
 }
 
@@ -310,7 +310,7 @@ void TPaginaCorteCaja::AceptarCorte()
     const double entregado = texto.isEmpty() ? 0 : StrToFloat(texto);
     const TVentanaCorte ventana = LNCorteCaja::VentanaCorteActual();
     LNCorteCaja::CalcularEfectivoEnCaja(ventana);
-    if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && CantidadSkimsCorte == 0
+    if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && Cajon().CantidadSkimsCorte() == 0
         && LNCorteCaja::ContarPagosPosterioresCorte(ventana) == 0
         && LNCorteCaja::ObtenerDevolucionesCorte(0, ventana).empty()) {
         ShowMessage("No se encontraron registros de ventas o movimientos de efectivo para aplicar "

@@ -3,13 +3,14 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
 
 bool ValidarAbrirCaja()
 {
-    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
-    return TurnoActual.IdTurno > 0;
+    Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+    return Cajon().TurnoActual().IdTurno > 0;
 }
 
 TGanchosPuertaSkims& GanchosPuertaSkims()
@@ -22,7 +23,7 @@ void RevisarCajaAntesDeVender()
 {
     try {
         CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-        if (CajaExcedida || !ValidarAbrirCaja())
+        if (Cajon().CajaExcedida() || !ValidarAbrirCaja())
             GanchosPuertaSkims().AbrirModalDeposito();
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

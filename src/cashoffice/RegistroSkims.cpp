@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
@@ -24,15 +25,16 @@ TSkimRegistrado RegistrarSkim(
     }
     try {
         EnTransaccion([&] {
-            TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
-            if (TurnoActual.IdTurno <= 0)
+            Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+            if (Cajon().TurnoActual().IdTurno <= 0)
                 LNTurnos::InsertarTurno(IdVendedorActual);
-            if (TurnoActual.IdTurno <= 0)
+            const int turno = Cajon().TurnoActual().IdTurno;
+            if (turno <= 0)
                 throw ESinTurno {};
-            LNSkims::InsertarSkim(TurnoActual.IdTurno, IdTipoSkim, Concepto, ClaveMoneda, Importe);
-            registro.Numero = LNSkims::ContarSkimsPorIdTurno(TurnoActual.IdTurno);
+            LNSkims::InsertarSkim(turno, IdTipoSkim, Concepto, ClaveMoneda, Importe);
+            registro.Numero = LNSkims::ContarSkimsPorIdTurno(turno);
         });
-        registro.IdTurno = TurnoActual.IdTurno;
+        registro.IdTurno = Cajon().TurnoActual().IdTurno;
     } catch (const ESinTurno&) {
         registro.Error = "No se pudo obtener un Turno";
     } catch (const std::exception& e) {
@@ -40,6 +42,6 @@ TSkimRegistrado RegistrarSkim(
         registro.Error = "No se pudo Agregar el Retiro/Deposito: " + MensajeDe(e);
     }
     if (!registro.Error.isEmpty())
-        TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+        Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
     return registro;
 }

@@ -9,6 +9,7 @@
 #include "printing/ConsultasEtiquetaLocal.h"
 #include "services/wsConfiguracionesBasculas.h"
 #include "sync/DescargaCatalogo.h"
+#include "sync/EstadoSincronizacion.h"
 
 using wsConfiguracionesBasculas::EWConfiguracionBascula;
 
@@ -134,7 +135,7 @@ void ActualizarConfiguracionesBasculas(int IdEmpresa)
                 textos, respuesta.Filas(), almacen);
         });
     } catch (const std::exception& e) {
-        ErrorDescarga = true;
+        EstadoSincronizacion().FallarDescarga();
         EscribirLogExcepciones("Error al actualizar configuraciones básculas: "
                                "LNConfiguracionesBascula.ActualizarConfiguracionesBasculas: "
             + MensajeDe(e));

@@ -12,6 +12,7 @@
 #include "sales/CancelacionVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <optional>
 #include <vector>
@@ -246,7 +247,7 @@ void ActualizarVentasDesconectado()
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de obtención de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
         return;
     }
     EscribirLogOperaciones(QStringLiteral("Se terminó la actualización de ventas"));

@@ -16,6 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <optional>
 #include <vector>
@@ -221,7 +222,7 @@ int EnviarEncabezado(const TCorte& corte, const std::vector<TVentaCorte>& ventas
         float(corte.EfectivoEntregado), float(corte.EfectivoFinal));
     if (!Exitosa(r)) {
         ShowMessage(r.mensajeRespuesta + " (ENVÍA DATOS CORTE ENCABEZADO)");
-        EnvioCorteCorrecto = false;
+        EstadoSincronizacion().AnotarEnvioCorte(false);
         return 0;
     }
     return ValorComoId(r);
@@ -317,7 +318,7 @@ void EnviarCorte(const TCorte& corte)
             return;
         GuardarIdServidor(corte, turno, idServidor);
     }
-    EnvioCorteCorrecto = true;
+    EstadoSincronizacion().AnotarEnvioCorte(true);
     turno.IdCorteCajaServidor = idServidor;
     EnviarTurno(turno, reanudado);
     for (const TVentaCorte& venta : ventas)
@@ -339,7 +340,7 @@ void ActualizarCorteCajaPedidos()
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Excepción al actualizar Corte Caja Pedidos : " + NombreClase(e)
             + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
     }
 }
 
@@ -358,7 +359,7 @@ void AgregarCorteCajaRetornaDatoAutomatico()
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Excepción al enviar encabezado corte caja  : " + NombreClase(e)
             + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
         return;
     }
     EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de cortes de caja"));
@@ -389,13 +390,13 @@ bool AgregarDetalleEnCorteConPedidosAutomatico(
             ShowMessage(r.mensajeRespuesta);
             aceptados = false;
         }
-        EnvioCorteCorrecto = aceptados;
+        EstadoSincronizacion().AnotarEnvioCorte(aceptados);
         return aceptados;
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Excepción al enviar detalles corte caja : " + NombreClase(e) + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
-        EnvioCorteCorrecto = false;
+        EstadoSincronizacion().DetenerSincronizacion();
+        EstadoSincronizacion().AnotarEnvioCorte(false);
         return false;
     }
 }

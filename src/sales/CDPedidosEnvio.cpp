@@ -12,8 +12,7 @@
 #include "sales/ConciliacionVenta.h"
 #include "sales/EnvioVenta.h"
 #include "services/Credenciales.h"
-
-#include <atomic>
+#include "sync/EstadoSincronizacion.h"
 
 namespace {
 
@@ -32,10 +31,19 @@ bool DeLaListaPendiente(TModo modo)
     return modo == TModo::Pendientes || modo == TModo::Pendiente;
 }
 
-// The application flag that tells how the current sale of that upload went.
-std::atomic<bool>& Bandera(TModo modo)
+// Notes how the current sale of that upload went, in the status's value for that upload.
+void Anotar(TModo modo, bool correcto)
 {
-    return DeLaListaPendiente(modo) ? EnvioPendienteCorrecto : EnvioVentaCorrecto;
+    if (DeLaListaPendiente(modo))
+        EstadoSincronizacion().AnotarEnvioPendiente(correcto);
+    else
+        EstadoSincronizacion().AnotarEnvioVenta(correcto);
+}
+
+bool Anotado(TModo modo)
+{
+    return DeLaListaPendiente(modo) ? EstadoSincronizacion().EnvioPendienteCorrecto()
+                                    : EstadoSincronizacion().EnvioVentaCorrecto();
 }
 
 struct TEnvio {
@@ -43,15 +51,16 @@ struct TEnvio {
         : modo(modo)
         , origen(origen)
         , pedido(pedido)
-        , correcto(Bandera(modo))
     {
-        correcto = true;
+        Anotar(modo, true);
     }
+
+    bool correcto() const { return Anotado(modo); }
+    void fallida() const { Anotar(modo, false); }
 
     TModo modo;
     QString origen;
     TPedido pedido;
-    std::atomic<bool>& correcto;
     int idWeb = 0;
     bool conciliar = false;
     bool cortado = false; // the payments step broke off a generated sale's upload
@@ -62,7 +71,7 @@ struct TEnvio {
 // A refusal or failure of a sale that is not being resent as pending marks it pending.
 void Fallo(TEnvio& envio)
 {
-    envio.correcto = false;
+    envio.fallida();
     if (!DeLaListaPendiente(envio.modo))
         CDPedidos::MarcarPedidoPendiente(envio.pedido.IdPedido);
 }
@@ -238,12 +247,12 @@ void EnviarPagos(TEnvio& envio)
     const QString idWeb = QString::number(envio.idWeb);
     const QString cliente = QString::number(p.IdCliente);
     const QDateTime fecha = EnvioVenta::FechaTerminoEnvio(p);
-    bool correcto = envio.correcto;
+    bool correcto = envio.correcto();
     const bool terminado = DeLaListaPendiente(envio.modo)
         ? CDPedidos::EnviarPagosPedidoPendiente(idWeb, p.NumeroOrden, cliente, fecha, correcto)
         : CDPedidos::EnviarPagosVenta(idWeb, p.NumeroOrden, cliente, fecha, correcto);
     if (!correcto)
-        envio.correcto = false;
+        envio.fallida();
     if (terminado)
         return;
     Fallo(envio);
@@ -288,7 +297,7 @@ void Subir(TEnvio& envio)
         ConciliacionVenta::MarcarLoQueLlego(p, envio.idWeb);
     EnviarLineas(envio);
     EnviarPagos(envio);
-    envio.completa = envio.correcto && !envio.cortado && !LineasPorEnviar(p.IdPedido);
+    envio.completa = envio.correcto() && !envio.cortado && !LineasPorEnviar(p.IdPedido);
     if (envio.completa)
         CDPedidos::MarcarVentaEnviadaCompleta(envio.idWeb, p.IdPedido);
 }
@@ -307,7 +316,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
         Subir(envio);
         if (modo == TModo::NoEnviada && envio.idWeb <= 0)
             return envio.resultado;
-        if (!envio.correcto || !envio.completa)
+        if (!envio.correcto() || !envio.completa)
             return { -1,
                 envio.resultado.MensajeRespuesta.isEmpty() || modo == TModo::Pendiente
                     ? NoCompletado
@@ -317,7 +326,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
             CDPedidos::EnviarPedidoCONTPAQiComercial(envio.idWeb);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
-        envio.correcto = false;
+        envio.fallida();
         EscribirLogExcepciones(
             "Error al enviar la venta pendiente LNPedidos.EnviarVentaSeleccionadaPendienteAWeb - "
             + origen + ": " + MensajeDe(e));
@@ -331,7 +340,7 @@ namespace CDPedidos {
 
 void EnviarVentaGenerada(int IdVenta)
 {
-    EnvioVentaCorrecto = true;
+    EstadoSincronizacion().AnotarEnvioVenta(true);
     const TPedido pedido = ObtenerPedidoPorIdPedidoLocal(IdVenta);
     const QString folio = pedido.Folio;
     EscribirLogOperaciones("Se inició el envio de la venta generada: " + folio);
@@ -347,12 +356,12 @@ void EnviarVentaGenerada(int IdVenta)
         if (envio.completa && Contpaqi(IdEmpresaActual))
             EnviarPedidoCONTPAQiComercial(envio.idWeb);
     } catch (const std::exception& e) {
-        envio.correcto = false;
+        envio.fallida();
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));
         MarcarPedidoPendiente(IdVenta);
-        ContinuarSincronizacion = false;
-        SincronizacionEnProceso = false;
+        EstadoSincronizacion().DetenerSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
         return;
     }
     EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
@@ -375,7 +384,7 @@ void EnviarPedidosPendientes()
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
-        EnvioPendienteCorrecto = false;
+        EstadoSincronizacion().AnotarEnvioPendiente(false);
         EscribirLogExcepciones("Ocurrio un error al enviar Pedidos Pendientes: " + MensajeDe(e));
     }
     EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de ventas pendietes"));
@@ -384,7 +393,7 @@ void EnviarPedidosPendientes()
 void EnviarVentasAPosDemanda()
 {
     EscribirLogOperaciones(QStringLiteral("Se inició la sincronización de ventas"));
-    EnvioVentaCorrecto = true;
+    EstadoSincronizacion().AnotarEnvioVenta(true);
     TPedido actual;
     try {
         const APedido ventas = ObtenerPedidosNoSincronizados();
@@ -399,8 +408,8 @@ void EnviarVentasAPosDemanda()
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
-        EnvioVentaCorrecto = false;
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().AnotarEnvioVenta(false);
+        EstadoSincronizacion().DetenerSincronizacion();
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));
         if (actual.IdPedido > 0)

@@ -8,6 +8,7 @@
 #include "platform/rtl/Fechas.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
         EscribirLogExcepciones("Ocurrió una excepción al enviar el pago de la venta con Folio = "
             + Entrecomillado(NumeroOrden) + ": " + NombreClase(e) + ": " + MensajeDe(e));
         EnvioCorrecto = false;
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
         try {
             MarcarPedidoPendientePorNumeroOrden(NumeroOrden);
         } catch (const std::exception& marca) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/ListadoVentas.h"
+#include "sync/EstadoSincronizacion.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void InsertarMovimientosCancelacion(const QString& NumeroOrden)
         EscribirLogExcepciones(
             "Ocurrió una excepción en el proceso de Inserción movimientos cancelados: "
             + NombreClase(e) + " : " + MensajeDe(e));
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/LNControl.h"
 
 namespace {
@@ -60,7 +61,7 @@ void ActualizaBaseCompletaCon(bool Completa, const std::vector<TPasoSincronizaci
         const QString texto = NombreClase(e) + " Error Sincronización Completa : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
         MarcarErrorDescarga();
-        EjecutarEnHiloPrincipal([] { OperacionEnCurso = false; });
+        EjecutarEnHiloPrincipal([] { EstadoSincronizacion().MarcarOperacion(false); });
         ShowMessage(texto);
     }
     // Products, their tax lines and promotions may have changed: the sale reads them again.

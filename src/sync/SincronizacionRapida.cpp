@@ -19,6 +19,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/EstatusSincronizacion.h"
 #include "sync/GanchosSincronizacionRapida.h"
 #include "sync/LNControl.h"
@@ -60,7 +61,7 @@ void Principal(const std::function<void()>& accion)
 // Runs the step while the continue flag holds.
 void Paso(const std::function<void()>& paso, const QString& log = QString())
 {
-    if (!ContinuarSincronizacion || !paso)
+    if (!EstadoSincronizacion().ContinuarSincronizacion() || !paso)
         return;
     if (!log.isEmpty())
         EscribirLogOperaciones(log);
@@ -189,7 +190,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
     Paso(op.ActualizarCorteCajaPedidos);
     Paso(op.AgregarCorteCajaRetornaDatoAutomatico);
     Principal([] { Pantalla().MostrarContador(true); });
-    if (ContinuarSincronizacion && op.ActualizaBaseCompleta) {
+    if (EstadoSincronizacion().ContinuarSincronizacion() && op.ActualizaBaseCompleta) {
         EscribirLogOperaciones("Se inició la sincronización de resto de los catálogos");
         op.ActualizaBaseCompleta(false);
         EscribirLogOperaciones("Se terminó la sincronización de resto de los catálogos");
@@ -204,7 +205,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
         Principal(op.ObtenerGenerarBotonesMenu);
     Principal(&CerrarModalTerminada);
     usuario.Marcar(0);
-    SincronizacionEnProceso = false;
+    EstadoSincronizacion().TerminarSincronizacion();
     Principal([] {
         Pantalla().MostrarSincronizacionCompleta();
         Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
@@ -240,8 +241,7 @@ void IniciarEnvioHistorial(const TUsuarioSinc& usuario, bool teclasHistorial)
         if (teclasHistorial)
             Pantalla().TeclasHistorialVentas(false);
     });
-    SincronizacionEnProceso = true;
-    ContinuarSincronizacion = true;
+    EstadoSincronizacion().EmpezarSincronizacion();
     usuario.Marcar(1);
     Principal([] { MostrarModalSinc(EEstadoSincRapida::ProgresoEnvio); });
 }
@@ -249,7 +249,7 @@ void IniciarEnvioHistorial(const TUsuarioSinc& usuario, bool teclasHistorial)
 // The exception handling of the history variant and of the returns upload.
 void FallaEnvioHistorial(const std::exception& e, const TUsuarioSinc& usuario, bool teclasHistorial)
 {
-    SincronizacionEnProceso = false;
+    EstadoSincronizacion().TerminarSincronizacion();
     usuario.Marcar(0);
     const QString texto = TextoError(e, " Error : ");
     Principal([texto, teclasHistorial] {
@@ -377,8 +377,7 @@ void spdbtnIniciarSincronizacionRapidaClick()
             try {
                 PeriodoDeVentas();
                 Llamar(OperacionesSincronizacion().AlmacenarConfigPrimerLogin);
-                SincronizacionEnProceso = true;
-                ContinuarSincronizacion = true;
+                EstadoSincronizacion().EmpezarSincronizacion();
                 Principal([] {
                     Pantalla().EstadoModal(EEstadoSincRapida::ProgresoRapida);
                     Pantalla().Ocupado(false);
@@ -392,7 +391,7 @@ void spdbtnIniciarSincronizacionRapidaClick()
                     ShowMessage(texto);
                 });
                 usuario.Marcar(0);
-                SincronizacionEnProceso = false;
+                EstadoSincronizacion().TerminarSincronizacion();
             }
         }
         Principal([] { Pantalla().Ocupado(false); });
@@ -419,7 +418,7 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
                     if (TeclasHistorial)
                         Pantalla().TeclasHistorialVentas(true);
                     Terminada();
-                    SincronizacionEnProceso = false;
+                    EstadoSincronizacion().TerminarSincronizacion();
                     Vaciar();
                 });
             } catch (const std::exception& e) {
@@ -466,11 +465,10 @@ void spdbtnSincronizarVentasPantallaVentasClick()
             try {
                 Principal([] {
                     Pantalla().TeclasVentas(true);
-                    SincronizacionEnProceso = true;
+                    EstadoSincronizacion().EmpezarSincronizacion();
                     Pantalla().EstadoModal(EEstadoSincRapida::ProgresoEnvio);
                     Pantalla().Ocupado(false);
                     Pantalla().MostrarModal();
-                    ContinuarSincronizacion = true;
                 });
                 usuario.Marcar(1);
                 PasosVentas(false);
@@ -478,7 +476,7 @@ void spdbtnSincronizarVentasPantallaVentasClick()
                 Principal([] {
                     CerrarModalEnvio();
                     Terminada();
-                    SincronizacionEnProceso = false;
+                    EstadoSincronizacion().TerminarSincronizacion();
                     Pantalla().TeclasVentas(true);
                     Pantalla().HabilitarPaginas(true);
                 });
@@ -488,7 +486,7 @@ void spdbtnSincronizarVentasPantallaVentasClick()
                 usuario.Marcar(0);
                 Principal([] {
                     DevolverPantalla();
-                    SincronizacionEnProceso = false;
+                    EstadoSincronizacion().TerminarSincronizacion();
                 });
             }
         }
@@ -539,7 +537,7 @@ void spdbtnSincronizarDiferenciasClick()
                     CerrarModalTerminada();
                     Pantalla().MostrarSincronizacionCompleta();
                     Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
-                    SincronizacionEnProceso = false;
+                    EstadoSincronizacion().TerminarSincronizacion();
                 });
             } catch (const std::exception& e) {
                 EscribirLogExcepciones(TextoError(e, " Error Sinc. Rápida: "));

@@ -5,6 +5,7 @@
 #include "app/unidadTovanel.h"
 #include "fakes/FakeCentral.h"
 #include "services/Credenciales.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
         bd.Abrir();
         central.Apuntar();
         EstablecerCredencialesServicio({ " Cuenta1 ", " Juan ", " secreta " });
-        ErrorDescarga = false;
+        EstadoSincronizacion().EmpezarDescarga();
     }
 
     // Juan's configuration row linked to seller 20, whose register "Caja 1" belongs to the seller

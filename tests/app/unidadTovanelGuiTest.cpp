@@ -16,6 +16,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/PanelResumenSincronizacion.h"
 
 #include "support/Esperar.h"
@@ -107,7 +108,7 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(IdDispositivo, "WINDOWS");
     EXPECT_EQ(TipoEmpresa, 1);
     EXPECT_EQ(ventana.tbitemMainPos->Venta().IdClienteVenta, 0);
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));
     EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
@@ -290,8 +291,14 @@ TEST_F(VentanaTest, CerrarSeRechazaConOperacionOSincronizacionEnCurso)
         std::function<void(bool)> marcar;
     };
     const Caso casos[] = {
-        { "operacion", [](bool v) { OperacionEnCurso = v; } },
-        { "sincronizacion", [](bool v) { SincronizacionEnProceso = v; } },
+        { "operacion", [](bool v) { EstadoSincronizacion().MarcarOperacion(v); } },
+        { "sincronizacion",
+            [](bool v) {
+                if (v)
+                    EstadoSincronizacion().EmpezarSincronizacion();
+                else
+                    EstadoSincronizacion().TerminarSincronizacion();
+            } },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -4,6 +4,7 @@
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <atomic>
 
@@ -63,8 +64,9 @@ protected:
                     "'Efectivo', '0', '01'), (2, 8, 2, 'Caja 8', 'Tarjeta', '0', '04'), "
                     "(3, 8, 3, 'Caja 8', 'Dólar', '0', '01'), (4, 9, 9, 'Caja 9', 'Efectivo', "
                     "'0', '01')");
-        EnvioCorteCorrecto = false;
-        ContinuarSincronizacion = true;
+        EstadoSincronizacion().AnotarEnvioCorte(false);
+        EstadoSincronizacion().EmpezarSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
     }
 
     void Movimiento(const TMovto& m) const
@@ -113,8 +115,8 @@ TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
     EXPECT_EQ(Enviados(), GetParam().enviados);
     for (const PeticionRecibida& p : central.Peticiones())
         EXPECT_EQ(p.Parametro("IdCorteCaja")->texto, "700");
-    EXPECT_EQ(EnvioCorteCorrecto, !GetParam().enviados.isEmpty());
-    EXPECT_TRUE(ContinuarSincronizacion);
+    EXPECT_EQ(EstadoSincronizacion().EnvioCorteCorrecto(), !GetParam().enviados.isEmpty());
+    EXPECT_TRUE(EstadoSincronizacion().ContinuarSincronizacion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormasPagoCorteTest, ::testing::ValuesIn(casosCorte), NombreCaso);
@@ -165,7 +167,7 @@ TEST_P(ReenvioFormasPagoCorteTest, SoloVuelvenLosTotalesRechazados)
     aceptarTodo = true;
     EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
     EXPECT_EQ(Enviados(primera), rechazados);
-    EXPECT_TRUE(EnvioCorteCorrecto);
+    EXPECT_TRUE(EstadoSincronizacion().EnvioCorteCorrecto());
 
     const int segunda = int(central.Peticiones().size());
     EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
@@ -193,15 +195,15 @@ class FormasPagoCorteRechazoTest : public FormasPagoCorteBase { };
 TEST_F(FormasPagoCorteRechazoTest, RechazadoAvisaYLimpiaElEnvioCorrecto)
 {
     Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
-    EnvioCorteCorrecto = true;
+    EstadoSincronizacion().AnotarEnvioCorte(true);
     central.Responder(
         "wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 4, "Corte inexistente", "" });
 
     EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Corte inexistente (ENVÍA FORMA PAGO CORTE)" });
-    EXPECT_FALSE(EnvioCorteCorrecto);
-    EXPECT_TRUE(ContinuarSincronizacion);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
+    EXPECT_TRUE(EstadoSincronizacion().ContinuarSincronizacion());
 }
 
 TEST_F(FormasPagoCorteRechazoTest, UnRechazoPrevioNoLoBorraUnaAceptacionPosterior)
@@ -217,7 +219,7 @@ TEST_F(FormasPagoCorteRechazoTest, UnRechazoPrevioNoLoBorraUnaAceptacionPosterio
     EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
     EXPECT_EQ(Enviados().size(), 2);
-    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
     EXPECT_EQ(mensajes.Textos(), QStringList { "Forma no registrada (ENVÍA FORMA PAGO CORTE)" });
 }
 
@@ -226,12 +228,12 @@ TEST_F(FormasPagoCorteRechazoTest, ExcepcionLaRegistraYDetieneLaCadena)
     Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
     central.Fallar("wsComercial.asmx", "AgregarFormaPagoCorteCaja", Fallo::Http500);
 
-    EnvioCorteCorrecto = true;
+    EstadoSincronizacion().AnotarEnvioCorte(true);
 
     EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
 
-    EXPECT_FALSE(ContinuarSincronizacion);
-    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
 }

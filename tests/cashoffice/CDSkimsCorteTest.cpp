@@ -1,6 +1,7 @@
 #include "cashoffice/CDSkimsCorte.h"
 
 #include "VentasCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
 
@@ -15,33 +16,33 @@ constexpr double EfectivoVentas = 150 + 99.93 + (50 + 175 - 25) + 80 + 777 + 10 
 TEST_F(CDSkimsCorteTest, EntregaVentasMasDepositosConvertidosMenosRetiros)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    EXPECT_NEAR(500 + 10 * 17.5 + 100, TotalDepositosCorte, 1e-9);
-    EXPECT_NEAR(200, TotalRetirosCorte, 1e-9);
-    EXPECT_EQ(5, CantidadSkimsCorte);
-    EXPECT_NEAR(775 + EfectivoVentas - 200, EfectivoAEntregarCorte, 1e-9);
+    EXPECT_NEAR(500 + 10 * 17.5 + 100, Cajon().TotalDepositosCorte(), 1e-9);
+    EXPECT_NEAR(200, Cajon().TotalRetirosCorte(), 1e-9);
+    EXPECT_EQ(5, Cajon().CantidadSkimsCorte());
+    EXPECT_NEAR(775 + EfectivoVentas - 200, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 // Once the shift is closed the gate finds none, and the skims counted before are dropped.
 TEST_F(CDSkimsCorteTest, SinTurnoSoloCuentanLasVentas)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    ASSERT_EQ(5, CantidadSkimsCorte);
-    ASSERT_TRUE(LNTurnos::CerrarTurno(TurnoActual));
+    ASSERT_EQ(5, Cajon().CantidadSkimsCorte());
+    ASSERT_TRUE(LNTurnos::CerrarTurno(Cajon().TurnoActual()));
     ASSERT_FALSE(ValidarAbrirCaja());
 
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    EXPECT_EQ(0, CantidadSkimsCorte);
-    EXPECT_EQ(0, TotalDepositosCorte);
-    EXPECT_EQ(0, TotalRetirosCorte);
-    EXPECT_NEAR(EfectivoVentas, EfectivoAEntregarCorte, 1e-9);
+    EXPECT_EQ(0, Cajon().CantidadSkimsCorte());
+    EXPECT_EQ(0, Cajon().TotalDepositosCorte());
+    EXPECT_EQ(0, Cajon().TotalRetirosCorte());
+    EXPECT_NEAR(EfectivoVentas, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 TEST_F(CDSkimsCorteTest, UnDepositoEnDolaresSeConvierteConSuTipoDeCambio)
 {
     bd.Ejecutar("DELETE FROM IdsSkims WHERE NOT (ClaveMoneda = 'USD')");
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    EXPECT_NEAR(175, TotalDepositosCorte, 1e-9);
-    EXPECT_EQ(1, CantidadSkimsCorte);
+    EXPECT_NEAR(175, Cajon().TotalDepositosCorte(), 1e-9);
+    EXPECT_EQ(1, Cajon().CantidadSkimsCorte());
 }
 
 TEST_F(CDSkimsCorteTest, UnaFechaDeSkimIlegibleDetieneElCalculo)

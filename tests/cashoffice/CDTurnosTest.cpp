@@ -1,4 +1,5 @@
 #include "cashoffice/CDTurnos.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
 
 #include "app/BaseDatosTemporal.h"
@@ -53,13 +54,13 @@ TEST_F(CDTurnosTest, AbrirCargaElTurnoEnElEstadoYCerrarloLoEnlazaAlCorte)
     LNTurnos::InsertarTurno(20);
 
     EXPECT_EQ(Turnos(), QStringList { "1|0|20|09/03/2024 08:05:07|0|3|0|NULL" });
-    EXPECT_EQ(TurnoActual.IdTurno, 1);
-    EXPECT_EQ(TurnoActual.IdVendedor, 20);
-    EXPECT_EQ(TurnoActual.IdCaja, 3);
-    EXPECT_EQ(TurnoActual.FechaHoraAperturaCaja, Momento);
-    EXPECT_EQ(TurnoActual.FechaCierre, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(Cajon().TurnoActual().IdTurno, 1);
+    EXPECT_EQ(Cajon().TurnoActual().IdVendedor, 20);
+    EXPECT_EQ(Cajon().TurnoActual().IdCaja, 3);
+    EXPECT_EQ(Cajon().TurnoActual().FechaHoraAperturaCaja, Momento);
+    EXPECT_EQ(Cajon().TurnoActual().FechaCierre, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 
-    TTurno turno = TurnoActual;
+    TTurno turno = Cajon().TurnoActual();
     turno.IdCorteCaja = 44;
     FijarReloj(Momento.addSecs(3600));
     EXPECT_TRUE(LNTurnos::CerrarTurno(turno));

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "services/wsUsuarios.h"
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ TEST_F(CDUsuariosGerenteTest, LaListaReemplazaALosGerentes)
     LNUsuariosGerente::ActualizarUsuariosGerente();
 
     EXPECT_EQ(Gerentes(), QStringList({ "4|luis|hash4", "5|eva|hash5" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(
         central.Peticiones().back().Nombres(), QStringList({ "licencia", "usuario", "clave" }));
 }
@@ -73,7 +74,7 @@ TEST_F(CDUsuariosGerenteTest, SoloElEstadoConservaALosGerentesYMarcaElError)
     LNUsuariosGerente::ActualizarUsuariosGerente();
 
     EXPECT_EQ(Gerentes(), QStringList({ "1|ana|x" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 std::vector<wsUsuarios::clUsuario> EstadoAlFinal(std::vector<wsUsuarios::clUsuario> filas)
@@ -120,7 +121,7 @@ TEST_P(FormaRespuestaGerentesTest, GuardaCadaGerenteYNingunoVacio)
     LNUsuariosGerente::ActualizarUsuariosGerente();
 
     EXPECT_EQ(Gerentes(), GetParam().esperados);
-    EXPECT_EQ(ErrorDescarga, GetParam().error);
+    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), GetParam().error);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsUsuariosGerente WHERE IfNull(Usuario, '') = ''"),
         QStringList({ "0" }));
 }

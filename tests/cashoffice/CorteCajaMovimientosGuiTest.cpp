@@ -1,6 +1,7 @@
 #include "DevolucionesPrueba.h"
 #include "GenerarCorteCajaPrueba.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "cashoffice/LNDevoluciones.h"
@@ -170,7 +171,7 @@ protected:
     double EfectivoAEntregarAhora() const
     {
         CDSkims::CalcularEfectivoEnCaja(LNCorteCaja::VentanaCorteActual());
-        return EfectivoAEntregarCorte;
+        return Cajon().EfectivoAEntregarCorte();
     }
 
     // The milk comes back at 13:00 through the returns screen: the cashier chooses "Nueva

@@ -2,6 +2,7 @@
 
 #include "GenerarCorteCajaPrueba.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "printing/MemoFormato.h"
 
 #include <QCheckBox>
@@ -175,7 +176,7 @@ TEST_F(GenerarCorteCajaTest, CorteNuevoConDetalle)
 TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
 {
     ASSERT_TRUE(CorteNuevo(900));
-    TotalDepositosCorte = TotalRetirosCorte = EfectivoAEntregarCorte = 0;
+    Cajon().Reiniciar();
     TRelojFijo despues(QDateTime(QDate(2024, 3, 6), QTime(9, 30)));
     QStringList esperado = QStringList { "  *** REIMPRESIÓN ***  ", "", "" } + TicketNuevo;
     esperado[5] = "Fecha Reimp.: 06/03/2024                ";
@@ -183,8 +184,8 @@ TEST_F(GenerarCorteCajaTest, ReimpresionRepiteElCorteGuardado)
     ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(1, {}, 0));
 
     EXPECT_EQ(MemoFormato().Lines(), esperado);
-    EXPECT_EQ(EfectivoAEntregarCorte, 915);
-    EXPECT_EQ(TotalDepositosCorte, 275);
+    EXPECT_EQ(Cajon().EfectivoAEntregarCorte(), 915);
+    EXPECT_EQ(Cajon().TotalDepositosCorte(), 275);
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsCortesEncabezado"), QStringList { "1" });
 }
 

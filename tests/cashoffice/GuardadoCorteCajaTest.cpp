@@ -4,6 +4,7 @@
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
@@ -79,7 +80,7 @@ TEST_F(GuardadoCorteCajaTest, CorteNuevoGuardaTodoEnUnaTransaccion)
                        "IdDetalleCortePagoCompras"),
         QStringList({ "Efectivo|150|1|0|1|", "Tarjeta|300|2|1|4|", "Efectivo|200|2|0|1|" }));
     EXPECT_EQ(Turno(), QStringList { "7|05/03/2024 12:00:00|41" });
-    EXPECT_EQ(TurnoActual.IdTurno, 0);
+    EXPECT_EQ(Cajon().TurnoActual().IdTurno, 0);
     EXPECT_EQ(mensajes.Textos(), QStringList { "Corte realizado correctamente." });
     EXPECT_FALSE(Spool().isEmpty());
 }
@@ -97,7 +98,7 @@ TEST_F(GuardadoCorteCajaTest, FalloDelSegundoInsertNoDejaNadaNiImprime)
             "IdsDetalleCortePagoCompras|0" }));
     EXPECT_EQ(Marcas(), QStringList({ "1|0", "2|0", "3|0", "4|0", "5|0", "6|0" }));
     EXPECT_EQ(Turno(), QStringList { "7|abierto|0" });
-    EXPECT_EQ(TurnoActual.IdTurno, 7);
+    EXPECT_EQ(Cajon().TurnoActual().IdTurno, 7);
     EXPECT_EQ(Spool(), QStringList());
     EXPECT_EQ(mensajes.Textos(), QStringList { "Ocurrio un error al guardar el corte de caja" });
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al guardar el corte de caja : "));

@@ -4,6 +4,7 @@
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/rtl/Reloj.h"
@@ -115,10 +116,10 @@ TEST_F(ModalSkimsGuiTest, SinTurnoLaPuertaAbreLaCajaYElDepositoAbreElTurno)
                        "IdsTurnos"),
         QStringList { "1|20|3|NULL" });
     EXPECT_EQ(Skims(), QStringList { "1|0|1|NULL|2|3|05/03/2024 12:00:00|500|0|2|1|MXN|1" });
-    EXPECT_EQ(TurnoActual.IdTurno, 1);
+    EXPECT_EQ(Cajon().TurnoActual().IdTurno, 1);
     EXPECT_TRUE(MemoFormato().Lines().contains("Folio: 1-1                              "));
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_FALSE(ProcesandoDeposito);
+    EXPECT_FALSE(Cajon().ProcesandoDeposito());
 }
 
 TEST_F(ModalSkimsGuiTest, FallaDelAltaMuestraElErrorYNoDejaTurnoVacio)
@@ -134,10 +135,10 @@ TEST_F(ModalSkimsGuiTest, FallaDelAltaMuestraElErrorYNoDejaTurnoVacio)
     EXPECT_FALSE(Modal()->lblErrorDeposito->isHidden());
     EXPECT_TRUE(Modal()->lblErrorDeposito->text().contains("disco lleno"))
         << Modal()->lblErrorDeposito->text().toStdString();
-    EXPECT_FALSE(ProcesandoDeposito);
+    EXPECT_FALSE(Cajon().ProcesandoDeposito());
     EXPECT_TRUE(Modal()->spdbtnAceptarDeposito->isEnabled());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsTurnos"), QStringList { "0" });
-    EXPECT_EQ(TurnoActual.IdTurno, 0);
+    EXPECT_EQ(Cajon().TurnoActual().IdTurno, 0);
 }
 
 TEST_F(ModalSkimsGuiTest, DepositoQueRebasaElLimiteReabreComoRetiro)
@@ -156,7 +157,7 @@ TEST_F(ModalSkimsGuiTest, DepositoQueRebasaElLimiteReabreComoRetiro)
     Modal()->spdbtnAceptarDeposito->click();
 
     ASSERT_FALSE(Modal()->isHidden());
-    EXPECT_EQ(EfectivoEnCaja, 1050);
+    EXPECT_EQ(Cajon().EfectivoEnCaja(), 1050);
     EXPECT_TRUE(Modal()->chbxDeposito->isHidden());
     EXPECT_TRUE(Modal()->chbxRetiro->isChecked());
     EXPECT_EQ(Conceptos(), QStringList({ "Ajuste", "Pago a proveedor" }));

@@ -1,6 +1,7 @@
 #include "cashoffice/PaginaCorteCaja.h"
 
 #include "VentasCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GanchosCorteCaja.h"
 #include "support/Casos.h"
 
@@ -102,8 +103,8 @@ TEST_F(PaginaCorteCajaGuiTest, EnterDosVecesHaceUnSoloCorteConLaVentanaYElEfecti
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabled());
-    EXPECT_FALSE(CorteCajaEnProceso);
-    EXPECT_NEAR(1991.93, EfectivoAEntregarCorte, 1e-9);
+    EXPECT_FALSE(Cajon().CorteCajaEnProceso());
+    EXPECT_NEAR(1991.93, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 TEST_F(PaginaCorteCajaGuiTest, MientrasSeHaceElCorteElBotonEstaDeshabilitado)
@@ -141,7 +142,7 @@ TEST_P(PaginaCorteCajaSinVentas, CortaSoloConVentasOMovimientos)
     EXPECT_EQ(size_t(GetParam().cortes), llamadas.size());
     EXPECT_EQ(GetParam().mensajes, mensajes.Textos());
     EXPECT_EQ(GetParam().cortes == 0, !Overlay()->isHidden());
-    EXPECT_FALSE(CorteCajaEnProceso);
+    EXPECT_FALSE(Cajon().CorteCajaEnProceso());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +169,7 @@ TEST_F(PaginaCorteCajaGuiTest, UnEfectivoQueNoEsNumeroSeInformaSinCorte)
     EXPECT_TRUE(mensajes.Textos()[0].startsWith("EConvertError Error al confirmar el corte de "
                                                 "caja : "))
         << mensajes.Textos()[0].toStdString();
-    EXPECT_FALSE(CorteCajaEnProceso);
+    EXPECT_FALSE(Cajon().CorteCajaEnProceso());
     EXPECT_FALSE(Overlay()->isHidden());
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 
@@ -52,7 +53,7 @@ TEST_F(AlmacenesTest, LaCompletaInsertaYUnaComillaEnOtroTextoNoHaceFallarLaFila)
     EXPECT_EQ(Almacenes(),
         QStringList({ "1|Centro|Monterrey||8180000000|h",
             "2|DNorte|Monterrey|Col. O'Higgins|8180000000|" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogOperaciones().contains("Almacenes: 4"));
 }
 
@@ -79,7 +80,7 @@ TEST_F(AlmacenesTest, UnEstadoDeErrorNoGuardaYMarcaLaDescarga)
     EnTransaccion([] { LNAlmacenes::InsertarDatosAlmacenes(true); });
 
     EXPECT_EQ(Almacenes(), QStringList());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 struct CasoClave : CasoTabla {

@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "services/wsCategoriasClientes.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(CDCategoriaClientesTest, RenombraInsertaYConservaLasQueYaNoLlegan)
         SCOPED_TRACE(completa ? "completa" : "incremental");
         LNCategoriaClientes::InsertarDatosCategoriaClientes(completa);
         EXPECT_EQ(Categorias(), QStringList({ "1|Mayoreo", "2|Menudeo de DAngelo", "3|VIP" }));
-        EXPECT_FALSE(ErrorDescarga);
+        EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     }
 }
 

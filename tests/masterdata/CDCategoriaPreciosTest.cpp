@@ -8,6 +8,7 @@
 #include "services/wsCategoriasPrecios.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(CategoriaPreciosTest, LaCompletaInsertaSinComillas)
     EnTransaccion([] { LNCategoriaPrecios::InsertarDatosCategoriaPrecios(true); });
 
     EXPECT_EQ(Categorias(), QStringList({ "4|Mayoreo|10.5", "5|Público|0" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CategoriaPreciosTest, LaIncrementalActualizaAgregaYConservaLasQueYaNoVienen)
@@ -109,8 +110,8 @@ TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
     // The customer before had a discount of its own.
     ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Alto"), "33.00");
 
-    EXPECT_EQ(
-        LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().categoria), GetParam().texto);
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().categoria),
+        GetParam().texto);
     EXPECT_EQ(Venta().PorcDescuentoCliente, GetParam().descuento);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsCategoriasHorarios.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(CDCategoriasHorariosTest, CadaFilaReemplazaLaDeSuIdYGuardaLaTerceraVentan
                        "Horario3HoraInicio, Horario3HoraFin, Categoria FROM IdsCategoriasHorarios "
                        "ORDER BY 1"),
         QStringList({ "7|40|-1|0|-1|20:00|23:00|Vinos", "8|||||||otra" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

@@ -5,6 +5,7 @@
 #include "services/wsCategoriasProductos.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(CategoriasProductosTest, UnaCategoriaQueVuelveReemplazaSuFilaYLasDemasSeQ
                        "IdTipoCategoriaProducto FROM IdsCategoriasProductos ORDER BY 1"),
         QStringList(
             { "3|Vieja||1", "4|Abarrotes|Abarrotes varios|2", "5|Servicios|Servicios varios|2" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CategoriasProductosTest, SoloElEstadoMarcaLaDescarga)
@@ -48,7 +49,7 @@ TEST_F(CategoriasProductosTest, SoloElEstadoMarcaLaDescarga)
 
     EnTransaccion([] { LNCategoriasProductos::ActualizarCategoriasProductos(); });
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 struct CasoInventariable : CasoTabla {

@@ -6,6 +6,7 @@
 #include "services/wsClientes.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 
@@ -84,7 +85,7 @@ TEST_F(ClientesDescargaTest, LaDescargaCompletaGuardaLasColumnasDelCliente)
                        "DesglosarImpuestos, IdMoneda, ClaveUsoCFDI FROM IdsClientes"),
         QStringList(
             { "7|7|C7|Anita|XAXX010101000|Monterrey|Junto al parque|Mayoreo|4|2|-1|2|G03" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     ASSERT_EQ(central.Peticiones().size(), 1u);
     EXPECT_EQ(central.Peticiones()[0].Parametro("idEmpresa")->texto, "1");
     EXPECT_EQ(central.Peticiones()[0].Parametro("nombreCliente")->texto, "");
@@ -109,7 +110,7 @@ TEST_F(ClientesDescargaTest, SoloElEstadoNoGuardaNadaYNoEsFalla)
     Descargar(true);
 
     EXPECT_EQ(Clientes(), QStringList());
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(ClientesDescargaTest, UnNombreConComillaSeGuardaSinElla)
@@ -129,7 +130,7 @@ TEST_F(ClientesDescargaTest, UnClienteRepetidoFallaSoloSuSegundaFilaSinMensajePo
     Descargar(true);
 
     EXPECT_EQ(Clientes(), QStringList({ "7|Ana|1", "8|Luis|1" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar idsclientes: 7 Ana otra"))
         << bd.LogExcepciones().toStdString();
     EXPECT_EQ(mensajes.Textos(), QStringList());
@@ -157,7 +158,7 @@ TEST_F(ClientesDescargaTest, LaIncrementalReemplazaYQuitaAlClienteDeEstatusTres)
     Descargar(false);
 
     EXPECT_EQ(Clientes(), QStringList({ "7|Ana María|1", "9|Eva|1", "10|Nuevo|1" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(central.Peticiones()[0].Parametro("FechaHoraModificacion")->texto,
         "2024-05-01T08:00:00+00:00");
 }
@@ -189,7 +190,7 @@ TEST_P(ClientesDosEmpresasTest, LaPrimeraEmpresaFallidaTerminaLaDescargaYLaMarca
 
     Descargar(true);
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Operaciones(), QStringList({ Completa }));
     EXPECT_EQ(Clientes(), QStringList());
 }

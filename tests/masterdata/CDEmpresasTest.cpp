@@ -12,6 +12,7 @@
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST_F(DescargaEmpresaTest, LasExtrasDeLaEmpresaSeReemplazan)
                        "ORDER BY 1"),
         QStringList({ "2|2|||", "7|1|3|4|Empresa" }));
     EXPECT_EQ(central.Peticiones().back().Parametro("idEmpresa")->texto, "1");
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(DescargaEmpresaTest, LosImpuestosSeGuardanConLaEmpresaPedidaAunDadosDeBaja)
@@ -237,7 +238,7 @@ TEST_F(DescargaEmpresaTest, UnaRespuestaInutilizableNoBorraNada)
     LNEmpresas::ActualizarEmpesasImpuestos(2);
 
     EXPECT_EQ(bd.Filas("SELECT IdEmpresaImpuesto FROM IdsEmpresasImpuestos"), QStringList({ "1" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "services/wsEstatusDevoluciones.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(EstatusDevolucionTest, LaCompletaGuardaLosNombresSinComillas)
     EnTransaccion([] { LNEstatusDevolucion::InsertarDatosEstatusDevolucion(true); });
 
     EXPECT_EQ(Estatuses(), QStringList({ "1|ABIERTA", "2|CERRADA" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(EstatusDevolucionTest, SoloElEstadoNoGuardaNada)
@@ -48,7 +49,7 @@ TEST_F(EstatusDevolucionTest, SoloElEstadoNoGuardaNada)
     EnTransaccion([] { LNEstatusDevolucion::InsertarDatosEstatusDevolucion(true); });
 
     EXPECT_EQ(Estatuses(), QStringList());
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(EstatusDevolucionTest, LaIncrementalRenombraYAgregaSinTocarLasDemas)
@@ -69,7 +70,7 @@ TEST_F(EstatusDevolucionTest, LaCompletaSobreUnEstatusGuardadoFallaEsaFila)
     EnTransaccion([] { LNEstatusDevolucion::InsertarDatosEstatusDevolucion(true); });
 
     EXPECT_EQ(Estatuses(), QStringList({ "1|ABIERTA", "2|CERRADA" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar IdsEstatusDevolucion: 1 OTRA"));
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -224,7 +225,7 @@ TEST_F(MonedasTest, LaDescargaReemplazaLasMonedasDeTodasLasEmpresas)
     EXPECT_EQ(bd.Filas("SELECT IdMoneda, IdEmpresa, Clave, ParaCobro, ParaCambio FROM IdsMonedas "
                        "ORDER BY 1"),
         QStringList({ "1|1|MXN|-1|0", "7|3|JPY|0|0" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(MonedasTest, UnEstadoDeErrorNoBorraNingunaMoneda)
@@ -237,7 +238,7 @@ TEST_F(MonedasTest, UnEstadoDeErrorNoBorraNingunaMoneda)
     LNMonedas::ActualizarMonedas();
 
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsMonedas"), QStringList({ "4" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

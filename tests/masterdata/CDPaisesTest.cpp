@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsPaises.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(CDPaisesTest, UnaDescargaRepetidaActualizaSinDuplicarNiFallarFilas)
         EXPECT_EQ(bd.Filas("SELECT IdPais, Nombre FROM idsPaises ORDER BY 1"),
             QStringList({ "1|México", "2|Costa dMarfil", "9|Peru" }));
     }
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.LogExcepciones(), QString());
 }
 

@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/TransaccionBD.h"
 #include "services/wsRazonesDevoluciones.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 
@@ -51,7 +52,7 @@ TEST_F(RazonDevolucionesTest, LaCompletaNoGuardaLasDeBajaNiLasComillas)
     EnTransaccion([] { LNRazonDevoluciones::InsertarDatosRazonDevoluciones(true); });
 
     EXPECT_EQ(Razones(), QStringList({ "1|Dañado", "3|No le gusto" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(RazonDevolucionesTest, LaIncrementalBorraLaDeBajaRenombraYAgrega)
@@ -64,7 +65,7 @@ TEST_F(RazonDevolucionesTest, LaIncrementalBorraLaDeBajaRenombraYAgrega)
     EnTransaccion([] { LNRazonDevoluciones::InsertarDatosRazonDevoluciones(false); });
 
     EXPECT_EQ(Razones(), QStringList({ "1|Dañada", "3|Nueva", "4|Se queda" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(RazonDevolucionesTest, LosCombosEmpiezanConSeleccione)

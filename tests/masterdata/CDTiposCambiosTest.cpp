@@ -9,6 +9,7 @@
 #include "services/wsTiposCambio.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -271,7 +272,7 @@ TEST_F(DescargaTiposCambioTest, GuardaLasTasasDelDiaYPideElPeriodoDeHoy)
     EXPECT_EQ(Tasas(),
         QStringList(
             { "3|17.25|05/03/2024 09:30:00|1|USD|3", "12|19.5|05/03/2024 09:30:00|1|EUR|12" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     const PeticionRecibida& p = central.Peticiones().back();
     EXPECT_EQ(p.Parametro("FechaInicial")->texto, "2024-03-05T00:00:00Z");
     EXPECT_EQ(p.Parametro("FechaFinal")->texto, "2024-03-05T12:00:00Z");
@@ -304,7 +305,7 @@ TEST_F(DescargaTiposCambioTest, UnaCapturadaConElIdDeUnaDescargadaNoSePierdeNiLa
             "23|19.5|05/03/2024 09:30:00|1|EUR|23", "24|18|05/03/2024 12:00:00|1|USD|0",
             "25|18.5|05/03/2024 12:00:00|1|USD|0" }));
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 18.5);
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 // 20,000 rates (a reply of several MiB) under a 1 MiB reading budget: read one by one, and read
@@ -344,7 +345,7 @@ TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)
     LNTiposCambios::ActualizarTiposCambio();
 
     EXPECT_EQ(Tasas(), QStringList({ "3|17|05/03/2024 08:00:00|1|USD|3" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 // A rate the office sends for a stored row: one in range replaces it, one out of range (a rate
@@ -400,7 +401,7 @@ TEST_F(DescargaTiposCambioTest, LasTasasFueraDeRangoSeRechazanYLaDescargaSigue)
         << log.toStdString();
     EXPECT_TRUE(log.contains("Valor -20 fuera de rango en IdsTiposCambio IdTipoCambio 5"))
         << log.toStdString();
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     ventana.tbitemMainPos->TomarMonedaCliente(2);
     EXPECT_EQ(General().MonedaVenta.Clave, "USD");
     EXPECT_EQ(General().ValorTipoCambioVenta, 17.25);
@@ -420,7 +421,7 @@ TEST_F(TiposCambioTest, LaCuentaDemoSirveDolaresConSuTasaDeHoy)
     LNTiposCambios::ActualizarTiposCambio();
     LNEmpresas::ActualizarEmpresasExtras(1);
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(LNMonedas::ObtenerIdMonedaPorClave("USD"), 2);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 17.25);
     EXPECT_EQ(LNEmpresas::ObtenerEmpresaExtra(1).MonedaPrecioProducto10.Clave, "USD");

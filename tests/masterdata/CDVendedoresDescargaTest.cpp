@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsVendedores.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST_F(CDVendedoresDescargaTest, LaListaReemplazaALosVendedoresDeTodasLasEmpresa
     EXPECT_EQ(bd.Filas("SELECT IdVendedorServidor, NombreUsuario, IdEmpresa, IdAlmacen FROM "
                        "IdsVendedores ORDER BY 1"),
         QStringList({ "5|O'Hara|3|9", "6|eva|1|4" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

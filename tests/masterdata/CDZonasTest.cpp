@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsZonas.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(CDZonasTest, UnaLlamadaFallidaSeRegistraSinDeshacerLaSincronizacion)
 
     EXPECT_NO_THROW(LNZonas::InsertarDatosZonas(true));
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Zonas: "));
 }
 

@@ -9,6 +9,7 @@
 #include "app/database/TransaccionBD.h"
 #include "fakes/CuentaDemo.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(CuentaDemoMaestrosTest, LaPrimeraSincronizacionTraeLosCatalogos)
         LNRazonDevoluciones::InsertarDatosRazonDevoluciones(true);
     });
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(
         bd.Filas("SELECT COUNT(DISTINCT PrecioProducto) FROM IdsClientes"), QStringList({ "10" }));
     EXPECT_EQ(LNClientes::ObtenerPorcDescuentoCategoriaPrecio(11), 10);
@@ -57,7 +58,7 @@ TEST_F(CuentaDemoMaestrosTest, OtrasCredencialesSeRechazan)
 
     EnTransaccion([] { LNClientes::InsertarDatosClientes(true, QDateTime()); });
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsClientes"), QStringList({ "0" }));
 }
 

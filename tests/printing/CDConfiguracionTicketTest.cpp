@@ -3,6 +3,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsConfiguracionTickets.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(CDConfiguracionTicketTest, ElErrorDeUnaEmpresaSoloSaltaEsaEmpresaYTipo)
         QStringList({ "12|1|2|-1|0|-1|Gracias amigo 'vuelva'|-1|27,105|Nombre|RFC|2|3|-1",
             "21|2|1|-1|0|-1|Gracias amigo 'vuelva'|-1|27,105|Nombre|RFC|2|3|-1",
             "22|2|2|-1|0|-1|Gracias amigo 'vuelva'|-1|27,105|Nombre|RFC|2|3|-1" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDConfiguracionTicketTest, UnaConfiguracionGuardadaSeActualizaEnSuLugar)

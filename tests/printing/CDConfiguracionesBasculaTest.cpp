@@ -4,6 +4,7 @@
 #include "app/database/CDGenerales.h"
 #include "services/wsConfiguracionesBasculas.h"
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -87,7 +88,7 @@ TEST_F(CDConfiguracionesBasculaTest, ReemplazaLasDeLaEmpresaConTodasSusColumnas)
             { "5|1|Centro|20|1|EAN-13|^20|0|1|0||CCCCCCWWWWWWD|2|3|4|KG|Kilogramo|1.5|1|Tienda",
                 "6|2|Centro|20|1|EAN-13|^20|1|1|1||CCCCCCWWWWWWD|2|3|4|KG|Kilogramo|1.5|1|Tienda",
                 "91|1||||||||0|||||||||2|" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     const PeticionRecibida p = central.Peticiones().back();
     EXPECT_EQ(p.Parametro(QStringLiteral("IdEmpresa"))->texto, "1");
     EXPECT_EQ(p.Parametro(QStringLiteral("usuario"))->texto, "Juan");
@@ -102,7 +103,7 @@ TEST_F(CDConfiguracionesBasculaTest, EstadoDeErrorConservaLasFilas)
     LNConfiguracionesBascula::ActualizarConfiguracionesBasculas(1);
 
     EXPECT_EQ(Ids(), QStringList({ "90", "91" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Error al obtener configuraciones básculas: Token invalido"))
         << bd.LogExcepciones().toStdString();
@@ -115,7 +116,7 @@ TEST_F(CDConfiguracionesBasculaTest, LlamadaFallidaConservaLasFilas)
     LNConfiguracionesBascula::ActualizarConfiguracionesBasculas(1);
 
     EXPECT_EQ(Ids(), QStringList({ "90", "91" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener configuraciones básculas: "));
 }
 
@@ -126,7 +127,7 @@ TEST_F(CDConfiguracionesBasculaTest, SoloElEstadoDejaALaEmpresaSinConfiguracione
     LNConfiguracionesBascula::ActualizarConfiguracionesBasculas(1);
 
     EXPECT_EQ(Ids(), QStringList({ "91" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDConfiguracionesBasculaTest, IdRepetidoSeRegistraYElRestoQueda)
@@ -136,7 +137,7 @@ TEST_F(CDConfiguracionesBasculaTest, IdRepetidoSeRegistraYElRestoQueda)
     LNConfiguracionesBascula::ActualizarConfiguracionesBasculas(1);
 
     EXPECT_EQ(Ids(), QStringList({ "5", "7", "91" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar la configuración báscula: "))
         << bd.LogExcepciones().toStdString();
 }

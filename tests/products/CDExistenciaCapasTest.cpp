@@ -6,6 +6,7 @@
 #include "services/wsProductosCapas.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 
@@ -74,7 +75,7 @@ TEST_P(DescargaExistenciasTest, GuardaLaRespuestaSegunSuEstado)
     LNExistenciaCapas::ActualizarExistenciaCapas(1);
 
     EXPECT_EQ(Existencias(), GetParam().filas);
-    EXPECT_EQ(ErrorDescarga, GetParam().error);
+    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +96,7 @@ TEST_F(CDExistenciaCapasTest, UnaListaMayorQueLaLecturaCompletaSeGuardaFilaPorFi
 
     LNExistenciaCapas::ActualizarExistenciaCapas(1);
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*), SUM(Existencia) FROM IdsExistenciaCapas WHERE "
                        "IdEmpresa = 1"),
         QStringList { "3000|3011.5" });
@@ -143,7 +144,7 @@ TEST_F(CDExistenciaCapasTest, UnaCapaConocidaSeActualizaEnSuLugar)
     EXPECT_EQ(bd.Filas("SELECT IdProductoCapa, IdProductoCapaServidor, NumeroSerie, "
                        "FechaHotaCaducidad, Baja FROM IdsProductosCapas ORDER BY 1"),
         QStringList({ "1|70|S-1b|01/05/2030 10:00:00|-1", "2|71|S-2|01/05/2030 10:00:00|0" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

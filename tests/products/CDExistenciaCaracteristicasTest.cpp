@@ -4,6 +4,7 @@
 #include "services/wsProductosCaracteristicas.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QLocale>
 
@@ -69,7 +70,7 @@ TEST_P(CDExistenciaCaracteristicasTest, ReemplazaLaExistenciaDeLaEmpresaSegunLaR
     EXPECT_EQ(bd.Filas("SELECT IdExistenciaServidor FROM IdsExistenciaCaracteristicas WHERE "
                        "IdEmpresa = 2"),
         QStringList({ "78" }));
-    EXPECT_EQ(ErrorDescarga, caso.error);
+    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), caso.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

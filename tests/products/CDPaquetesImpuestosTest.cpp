@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsPaquetes.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(CDPaquetesImpuestosTest, UnaLlamadaFallidaConservaLosImpuestos)
     LNPaquetesImpuestos::ActualizarPaquetesImpuestos(1);
 
     EXPECT_EQ(Impuestos(), QStringList({ "1|7|0.16", "2|9|0.08", "3|55|0.16" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener impuestos paquetes: "));
 }
 

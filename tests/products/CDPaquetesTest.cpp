@@ -4,6 +4,7 @@
 #include "app/EstacionPrueba.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(CDPaquetesTest, UnPaqueteReenviadoReemplazaSuFilaYSusComponentes)
                  "NumeroProducto, CodigoProducto, Cantidad FROM IdsDetallePaquete ORDER BY 1"),
         QStringList({ "1|7|301|P-001|750100|1.5", "2|7|302|P-002|750200|1.5", "80|8||||" }));
     EXPECT_EQ(central.Peticiones().back().Parametro("idPaquete")->texto, "7");
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
@@ -79,7 +80,7 @@ TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
         QStringList({ "KIT-1" }));
     EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
         QStringList({ "70", "80" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

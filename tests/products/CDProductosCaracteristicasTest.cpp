@@ -3,6 +3,7 @@
 #include "ExistenciasPrueba.h"
 #include "app/EstacionPrueba.h"
 #include "services/wsProductosCaracteristicas.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(CDProductosCaracteristicasTest, ActualizaEnSuLugarEInsertaLasNuevas)
                        "IdsProductosCaracteristicas ORDER BY 1"),
         QStringList(
             { "1|500|1|2|0|120.25|M|Rojo||-1", "2|600||||||||0", "3|501|1|2|0|120.25|M|Rojo||0" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 // Variant "CAM-R-M" (server id 500) of product 40 with 3 in stock in warehouse 3.

@@ -3,6 +3,7 @@
 #include "ProductosPrueba.h"
 #include "platform/ui/Mensajes.h"
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST_F(CDProductosTest, LaDescargaCompletaGuardaLosProductosActivosConSuPosicion
                        "IdsArticulos WHERE ID = 12"),
         QStringList({ "Jugo duva|2|12.5|real|99.9" }));
     EXPECT_EQ(Impuestos(), QStringList({ "1|11|IVA" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 struct CasoEstatus : CasoTabla {
@@ -120,7 +121,7 @@ TEST_F(CDProductosTest, UnProductoYaGuardadoSeRegistraYConservaLaFilaAnterior)
     EXPECT_EQ(Articulos(), QStringList({ "11|ANTES||1", "12|P-2||1" }));
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar IdsArticulos: (11, 'p-1'"))
         << bd.LogExcepciones().toStdString();
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 struct CasoEstado : CasoTabla {
@@ -147,7 +148,7 @@ TEST_P(EstadoProductosTest, UnEstadoDeErrorTerminaLaDescargaDeTodasLasEmpresas)
         LNProductos::InsertarDatosProductos(GetParam().completa, QDateTime::currentDateTime()));
 
     EXPECT_TRUE(Articulos().isEmpty());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), GetParam().mensajes);
     EXPECT_EQ(central.Peticiones().size(), 1u);
 }

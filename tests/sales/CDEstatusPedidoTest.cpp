@@ -5,6 +5,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "sync/EstadoSincronizacion.h"
 
 using wsComercial::clEstatusPedidoComercial;
 
@@ -42,7 +43,7 @@ TEST_F(CDEstatusPedidoTest, LaDescargaCompletaInsertaCadaEstatusTalComoLlega)
 
     EXPECT_TRUE(r.SinFallas());
     EXPECT_EQ(Estatus(), QStringList({ "1|ABIERTO", "2|O'PEN" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDEstatusPedidoTest, LaDescargaParcialReescribeLosConocidosEInsertaLosNuevos)
@@ -54,7 +55,7 @@ TEST_F(CDEstatusPedidoTest, LaDescargaParcialReescribeLosConocidosEInsertaLosNue
     CDEstatusPedido::InsertarDatosEstatusPedido(false);
 
     EXPECT_EQ(Estatus(), QStringList({ "1|ABIERTO", "2|O'PEN", "3|CANCELADO", "4|FACTURADO" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 struct CasoRespuestaInutil : CasoTabla {
@@ -81,7 +82,7 @@ TEST_P(EstatusRespuestaInutilTest, NoGuardaNadaYMarcaElError)
 
     EXPECT_FALSE(r.Usable);
     EXPECT_EQ(Estatus(), QStringList({ "1|anterior" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +94,7 @@ TEST_F(CDEstatusPedidoTest, UnaLlamadaFallidaSeRegistraYMarcaElError)
 
     CDEstatusPedido::InsertarDatosEstatusPedido(true);
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Estatus(), QStringList());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Estatus Pedidos: "))
         << bd.LogExcepciones().toStdString();

@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(CDFormasPagoTest, ActualizaLasGuardadasEInsertaLasNuevasEnAmbosModos)
 
         EXPECT_EQ(Guardadas(),
             QStringList({ "3|TARJETA DCRÉDITO|-1|-1", "4|CHEQUE|0|-1", "9|VALES|-1|0" }));
-        EXPECT_FALSE(ErrorDescarga);
+        EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     }
 }
 
@@ -52,7 +53,7 @@ TEST_F(CDFormasPagoTest, UnEstadoDeErrorNoGuardaNadaYMarcaLaFalla)
     LNFormasPago::InsertarDatosFormasPago(true);
 
     EXPECT_EQ(Guardadas(), QStringList({ "3|EFECTIVO|0|0" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }
@@ -63,7 +64,7 @@ TEST_F(CDFormasPagoTest, UnaRespuestaSinElementosNoGuardaNadaYMarcaLaFalla)
 {
     for (const bool completa : { true, false }) {
         SCOPED_TRACE(completa);
-        ErrorDescarga = false;
+        EstadoSincronizacion().EmpezarDescarga();
         bd.Ejecutar("DELETE FROM IdsFormasPago");
         bd.Ejecutar("INSERT INTO IdsFormasPago VALUES (3, 'EFECTIVO', 0, 0)");
         central.Responder(
@@ -72,7 +73,7 @@ TEST_F(CDFormasPagoTest, UnaRespuestaSinElementosNoGuardaNadaYMarcaLaFalla)
         LNFormasPago::InsertarDatosFormasPago(completa);
 
         EXPECT_EQ(Guardadas(), QStringList({ "3|EFECTIVO|0|0" }));
-        EXPECT_TRUE(ErrorDescarga);
+        EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     }
 }
 

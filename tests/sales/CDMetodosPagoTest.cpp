@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(CDMetodosPagoTest, ElCodigoSeGuardaComoLlegaYLaDescripcionSinApostrofos)
 
     EXPECT_EQ(bd.Filas("SELECT CodigoMetodo, Descripcion FROM idsMetodosPago ORDER BY 1"),
         QStringList({ "P'D|Pago diferido", "PUE|Pago en una sola exhibición" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

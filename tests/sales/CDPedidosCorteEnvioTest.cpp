@@ -7,6 +7,7 @@
 #include "sales/CortePendientePrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <functional>
 
@@ -19,8 +20,9 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        ContinuarSincronizacion = true;
-        EnvioCorteCorrecto = false;
+        EstadoSincronizacion().EmpezarSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
+        EstadoSincronizacion().AnotarEnvioCorte(false);
         SembrarCortePendiente(bd);
     }
 
@@ -92,8 +94,8 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
         QStringList { "500|300" });
     EXPECT_EQ(bd.Filas("SELECT IdSkimServidor, IdTurnoServidor FROM IdsSkims ORDER BY IdSkim"),
         QStringList({ "9100|500", "9101|500" }));
-    EXPECT_TRUE(EnvioCorteCorrecto);
-    EXPECT_TRUE(ContinuarSincronizacion);
+    EXPECT_TRUE(EstadoSincronizacion().EnvioCorteCorrecto());
+    EXPECT_TRUE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_EQ(mensajes.Textos(), QStringList());
     const QString log = bd.LogOperaciones();
     EXPECT_TRUE(log.contains("Se inició la sincronización de cortes de caja"));
@@ -172,7 +174,7 @@ TEST_F(CorteEnvioTest, PerderElEncabezadoDetieneLaCadenaYLoRegistra)
 
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
-    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_TRUE(bd.LogExcepciones().contains("Excepción al enviar encabezado corte caja  : "));
     EXPECT_FALSE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
     EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
@@ -186,7 +188,7 @@ TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
     EXPECT_EQ(Filas(), QStringList({ "A-1|2", "A-2|2", "A-3|0" }));
     EXPECT_EQ(Marcas(), QStringList());
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Detalle rechazado", "Detalle rechazado" }));
-    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
 
     cortes->RechazarDetalles(false);
     const int antes = int(central.Peticiones().size());
@@ -213,7 +215,7 @@ TEST_F(CorteEnvioTest, TotalRechazadoSeReenviaSoloEnLaSiguienteCorrida)
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "Forma cerrada (ENVÍA FORMA PAGO CORTE)",
             "Forma cerrada (ENVÍA FORMA PAGO CORTE)" }));
-    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
 
     cortes->RechazarForma(0);
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
@@ -238,7 +240,7 @@ TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalSoloRepiteEseTotal)
 
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
-    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
     EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|1", "A-3|0" }));
@@ -263,7 +265,7 @@ TEST_F(CorteEnvioTest, EncabezadoRechazadoDejaElCortePendiente)
     EXPECT_EQ(Operaciones(), QStringList { "AgregarCorteCajaRetornaId2" });
     EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsControl"), QStringList { "0" });
-    EXPECT_FALSE(EnvioCorteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
     EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
 }
 
@@ -297,7 +299,7 @@ TEST_F(CorteEnvioTest, MarcaComoCortadasLasVentasDeUnCorteDeLaEmpresa)
 
     EXPECT_EQ(bd.Filas("SELECT ID, CorteCajaRealizado FROM IdsPedidos ORDER BY ID"),
         QStringList({ "1|1", "2|0", "3|0", "4|0" }));
-    EXPECT_TRUE(ContinuarSincronizacion);
+    EXPECT_TRUE(EstadoSincronizacion().ContinuarSincronizacion());
 }
 
 }

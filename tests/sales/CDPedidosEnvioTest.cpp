@@ -5,6 +5,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -375,14 +376,24 @@ bool DeLaListaPendiente(Subida subida)
 }
 
 // The flag that tells how the upload's last sale went, and the one it must leave alone.
-std::atomic<bool>& Bandera(Subida subida)
+bool Bandera(Subida subida)
 {
-    return DeLaListaPendiente(subida) ? EnvioPendienteCorrecto : EnvioVentaCorrecto;
+    return DeLaListaPendiente(subida) ? EstadoSincronizacion().EnvioPendienteCorrecto()
+                                      : EstadoSincronizacion().EnvioVentaCorrecto();
 }
 
-std::atomic<bool>& OtraBandera(Subida subida)
+bool OtraBandera(Subida subida)
 {
-    return DeLaListaPendiente(subida) ? EnvioVentaCorrecto : EnvioPendienteCorrecto;
+    return DeLaListaPendiente(subida) ? EstadoSincronizacion().EnvioVentaCorrecto()
+                                      : EstadoSincronizacion().EnvioPendienteCorrecto();
+}
+
+// The flags set as an earlier upload leaves them.
+void Anotar(Subida subida, bool bandera, bool otra)
+{
+    const bool pendiente = DeLaListaPendiente(subida);
+    EstadoSincronizacion().AnotarEnvioPendiente(pendiente ? bandera : otra);
+    EstadoSincronizacion().AnotarEnvioVenta(pendiente ? otra : bandera);
 }
 
 class SubidaTest : public EnvioVentaTest {
@@ -431,8 +442,7 @@ TEST_P(TodoAceptadoTest, LaBanderaQuedaArribaYElEncabezadoLlevaSuDispositivo)
 {
     const Subida subida = GetParam().subida;
     Preparar(subida);
-    Bandera(subida) = false;
-    OtraBandera(subida) = false;
+    Anotar(subida, false, false);
 
     Subir(subida, id);
 
@@ -556,7 +566,7 @@ TEST_P(LogSubidaTest, RegistraSuTextoYDejaLaVentaPendiente)
     bd.Ejecutar("UPDATE IdsPedidosDetalle SET Baja = 1 WHERE IDPRoducto = 12");
     Preparar(caso.subida);
     Provocar(caso.evento);
-    Bandera(caso.subida) = true;
+    Anotar(caso.subida, true, OtraBandera(caso.subida));
 
     Subir(caso.subida, id);
 
@@ -576,7 +586,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, LogSubidaTest, ::testing::ValuesIn(casosLog), No
 TEST_F(SubidaTest, GeneradaCuyoPagoFallaTerminaSinEntregaNiLineaDeCierre)
 {
     central.Fallar("wsComercial.asmx", "AgregarPagoPorPedidoRetId", Fallo::FalloSoap);
-    ContinuarSincronizacion = true;
+    EstadoSincronizacion().EmpezarSincronizacion();
+    EstadoSincronizacion().TerminarSincronizacion();
 
     CDPedidos::EnviarVentaGenerada(id);
 
@@ -584,8 +595,8 @@ TEST_F(SubidaTest, GeneradaCuyoPagoFallaTerminaSinEntregaNiLineaDeCierre)
         QStringList({ "Ocurrió una excepción al enviar el pago de la venta con Folio = \"A15\": "
                       "soap::EFalloSoap: Error del servicio central (falla programada)" }));
     EXPECT_EQ(Marcas(), "0 7001 1");
-    EXPECT_FALSE(EnvioVentaCorrecto);
-    EXPECT_FALSE(ContinuarSincronizacion);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioVentaCorrecto());
+    EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_EQ(Llamadas("EnviarCONTPAQiComercial"), 0);
     const QString operaciones = bd.LogOperaciones();
     EXPECT_TRUE(operaciones.contains("Se inició el envio de la venta generada: 15"));
@@ -607,7 +618,7 @@ TEST_F(SubidaTest, PagoPendienteAceptadoQueNoSePuedeMarcarSeConciliaEnLaSiguient
         << log[0].toStdString();
     EXPECT_TRUE(log[0].contains("pago bloqueado")) << log[0].toStdString();
     EXPECT_EQ(Marcas(), "0 7001 1");
-    EXPECT_FALSE(EnvioPendienteCorrecto);
+    EXPECT_FALSE(EstadoSincronizacion().EnvioPendienteCorrecto());
 
     bd.Ejecutar("DROP TRIGGER PagoBloqueado");
     CDPedidos::EnviarPedidosPendientes();
@@ -615,7 +626,7 @@ TEST_F(SubidaTest, PagoPendienteAceptadoQueNoSePuedeMarcarSeConciliaEnLaSiguient
     EXPECT_EQ(Central(), QStringList({ "7001,vigente,linea 11,linea 12,pago 500" }));
     EXPECT_EQ(PagosEnviados(), QStringList({ "500|1" }));
     EXPECT_EQ(Marcas(), "1 7001 0");
-    EXPECT_TRUE(EnvioPendienteCorrecto);
+    EXPECT_TRUE(EstadoSincronizacion().EnvioPendienteCorrecto());
 }
 
 // Two sales in one run: the flag tells how the second went.
@@ -728,8 +739,9 @@ TEST_P(CorteSubidaTest, UnaFallaFueraDeLaVentaTerminaLaVuelta)
     const CasoCorte& caso = GetParam();
     Preparar(caso.subida);
     bd.Ejecutar("DROP TABLE Configuraciones");
-    ContinuarSincronizacion = true;
-    Bandera(caso.subida) = true;
+    EstadoSincronizacion().EmpezarSincronizacion();
+    EstadoSincronizacion().TerminarSincronizacion();
+    Anotar(caso.subida, true, OtraBandera(caso.subida));
 
     Subir(caso.subida, id);
 
@@ -737,7 +749,7 @@ TEST_P(CorteSubidaTest, UnaFallaFueraDeLaVentaTerminaLaVuelta)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.back().startsWith(caso.prefijo)) << log.back().toStdString();
     EXPECT_EQ(bd.LogOperaciones().contains(caso.cierre), caso.continua);
-    EXPECT_EQ(bool(ContinuarSincronizacion), caso.continua);
+    EXPECT_EQ(bool(EstadoSincronizacion().ContinuarSincronizacion()), caso.continua);
     EXPECT_FALSE(Bandera(caso.subida));
     EXPECT_EQ(Marcas(), caso.marcas);
 }

@@ -2,6 +2,7 @@
 
 #include "app/EstacionPrueba.h"
 #include "services/wsPromocionesAplica.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(CDPromocionesAplicaTest, SoloElEstadoMarcaElErrorYNoGuardaNada)
     EXPECT_FALSE(LNPromocionesAplica::ActualizarPromocionesAplica(1).Usable);
 
     EXPECT_TRUE(Filas().isEmpty());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }

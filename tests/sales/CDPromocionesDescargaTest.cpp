@@ -3,6 +3,7 @@
 #include "app/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "services/wsPromociones.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 
@@ -65,7 +66,7 @@ TEST_F(DescargaPromocionesTest, GuardaLasFechasEnUTCYLasBanderasComoTexto)
 
     EXPECT_EQ(Filas(),
         QStringList({ "9|Nueve|10.5|01/03/2024 06:00:00|01/04/2024 05:59:00|1|-1|0|-1|0" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(DescargaPromocionesTest, LaFechaFinalSeComparaEnHoraLocal)
@@ -101,12 +102,12 @@ TEST_F(DescargaPromocionesTest, SoloElEstadoOUnErrorNoGuardanNada)
     error.IdRespuesta = 3;
     for (const auto& respuesta : { std::vector { wsPromociones::clPromociones() },
              std::vector { error, Promocion(9, "Nueve") } }) {
-        ErrorDescarga = false;
+        EstadoSincronizacion().EmpezarDescarga();
         central.Responder("wsPromociones.asmx", "ObtenerPromocionesPorEmpresa", respuesta);
 
         EXPECT_FALSE(LNPromociones::ActualizarPromociones(1).Usable);
 
-        EXPECT_TRUE(ErrorDescarga);
+        EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
         EXPECT_TRUE(Filas().isEmpty());
     }
 }

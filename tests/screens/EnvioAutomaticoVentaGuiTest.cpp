@@ -10,6 +10,7 @@
 #include "support/Casos.h"
 #include "support/Esperar.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -241,7 +242,7 @@ TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble
         20000));
     EXPECT_TRUE(ventana.close());
     EXPECT_TRUE(EsperarTrabajadores(1000));
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
 
     SincronizarVentas();
 

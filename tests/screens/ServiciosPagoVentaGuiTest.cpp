@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
@@ -127,7 +128,7 @@ TEST_F(ServiciosPagoVentaTest, DolaresDanElCambioEnPesosYElCorteLoDescuenta)
     const TVentanaCorte corte { 1, 1, 3, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
         QDateTime::currentDateTime().addSecs(1) };
     CDSkims::CalcularEfectivoEnCaja(corte);
-    EXPECT_DOUBLE_EQ(EfectivoAEntregarCorte, 432.10);
+    EXPECT_DOUBLE_EQ(Cajon().EfectivoAEntregarCorte(), 432.10);
 }
 
 TEST_F(ServiciosPagoVentaTest, SinClienteNoSeGuardaNada)

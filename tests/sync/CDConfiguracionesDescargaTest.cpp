@@ -1,4 +1,5 @@
 #include "sync/CDConfiguracionesDescarga.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/LNConfiguracionesDescarga.h"
 
 #include "app/EstacionPrueba.h"
@@ -49,7 +50,7 @@ TEST_F(CDConfiguracionesDescargaTest, CompletaGuardaLosAjustesConApostrofos)
     EXPECT_EQ(Ajustes(),
         QStringList({ "1|1|ValidarExistencia|-1", "1|2|ValidarExistencia|0",
             "2|1|Leyenda|Gracias 'cliente'" }));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDConfiguracionesDescargaTest, IncrementalActualizaInsertaYBorraLosQueYaNoLlegan)
@@ -84,7 +85,7 @@ TEST_F(CDConfiguracionesDescargaTest, IncrementalConSoloElEstadoBorraTodos)
     LNConfiguraciones::InsertarDatosConfiguraciones(false);
 
     EXPECT_EQ(Ajustes(), QStringList());
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(CDConfiguracionesDescargaTest, UnaLlamadaFallidaNoBorraNada)
@@ -95,7 +96,7 @@ TEST_F(CDConfiguracionesDescargaTest, UnaLlamadaFallidaNoBorraNada)
     LNConfiguraciones::InsertarDatosConfiguraciones(false);
 
     EXPECT_EQ(Ajustes().size(), 3);
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Configuraciones: "));
 }
 

@@ -16,6 +16,7 @@
 #include "services/wsVendedores.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -109,7 +110,7 @@ TEST_F(DescargaCatalogoTest, UnaRespuestaUsableReemplazaLasFilasYMuestraElAvance
     EXPECT_TRUE(r.SinFallas());
     EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "8|luis" }));
     EXPECT_EQ(preparadas, 1);
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     QCoreApplication::processEvents();
     EXPECT_EQ(ventana.lblMensajeSinc->text(), "Sincronizando Vendedores");
     EXPECT_EQ(ventana.ProgressBar1->maximum(), 2);
@@ -144,7 +145,7 @@ TEST_P(DescargaInutilizableTest, NoTocaLaTablaYMarcaElError)
     EXPECT_FALSE(r.Usable);
     EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
     EXPECT_EQ(preparadas, 0);
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains(GetParam().log)) << bd.LogExcepciones().toStdString();
 }
 
@@ -159,7 +160,7 @@ TEST_F(DescargaCatalogoTest, UnaLlamadaFallidaSeRegistraYNoTocaLaTabla)
 
     EXPECT_FALSE(r.Usable);
     EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Vendedores: "));
     EXPECT_TRUE(bd.LogExcepciones().contains("falla programada"));
 }
@@ -173,7 +174,7 @@ TEST_F(DescargaCatalogoTest, SinExigirFilasUnaListaVaciaVaciaLaTabla)
     EXPECT_TRUE(r.SinFallas());
     EXPECT_EQ(preparadas, 1);
     EXPECT_EQ(Vendedores(), QStringList());
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(DescargaCatalogoTest, UnaFilaFallidaSeRegistraConSusValoresYLaDescargaSigue)
@@ -185,7 +186,7 @@ TEST_F(DescargaCatalogoTest, UnaFilaFallidaSeRegistraConSusValoresYLaDescargaSig
     EXPECT_TRUE(r.Usable);
     EXPECT_EQ(r.FilasFallidas, 1);
     EXPECT_FALSE(r.SinFallas());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     // Without a savepoint per row the failed row keeps its first statement.
     EXPECT_EQ(Vendedores(), QStringList({ "7|ana", "8|falla", "9|eva" }));
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar IdsVendedor: falla: "))
@@ -207,11 +208,11 @@ TEST_F(DescargaCatalogoTest, UnaFilaAtomicaFallidaNoDejaNadaDeEllaYElRestoQueda)
 
 TEST_F(DescargaCatalogoTest, UnaDescargaCorrectaNoBorraUnErrorAnterior)
 {
-    ErrorDescarga = true;
+    EstadoSincronizacion().FallarDescarga();
     Responder({ Vendedor(0, ""), Vendedor(7, "ana") });
 
     EXPECT_TRUE(Descargar().SinFallas());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 }
@@ -303,7 +304,7 @@ TEST_P(ActualizacionFallidaTest, ElLogDiceQueFallaLaActualizacion)
     EXPECT_TRUE(log.contains(QLatin1String(GetParam().texto))) << log.toStdString();
     EXPECT_TRUE(log.contains("cambio rechazado")) << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String(GetParam().textoInsercion))) << log.toStdString();
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "products/ProductosPrueba.h"
 
 #include "support/Casos.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ QByteArray SobreImpuestos(const QByteArray& contenido,
           "<ObtenerProductosImpuestosPorEmpresaResult>"
           "<clProductoImpuestoComercial><IdRespuesta>0</IdRespuesta></clProductoImpuestoComercial>"
         + contenido
-        + "</ObtenerProductosImpuestosPorEmpresaResult></ObtenerProductosImpuestosPorEmpresaResponse>"
+        + "</ObtenerProductosImpuestosPorEmpresaResult></"
+          "ObtenerProductosImpuestosPorEmpresaResponse>"
           "</soap:Body></soap:Envelope>";
 }
 
@@ -53,7 +55,9 @@ const CasoHostil casosHostiles[] = {
         [] { return SobreImpuestos(FilaImpuesto("IVA") + QByteArray("<a>").repeated(100000)); },
         "La respuesta es demasiado grande para leerla: anida más de 64 elementos" },
     { { "TextoEnorme" },
-        [] { return SobreImpuestos(FilaImpuesto("IVA") + FilaImpuesto(QByteArray(17 << 20, 'x'))); },
+        [] {
+            return SobreImpuestos(FilaImpuesto("IVA") + FilaImpuesto(QByteArray(17 << 20, 'x')));
+        },
         "La respuesta es demasiado grande para leerla: un texto pasa de 16.0 MB" },
     { { "EtiquetaSinCerrar" },
         [] { return SobreImpuestos(FilaImpuesto("IVA") + "<a " + QByteArray(70000, 'x')); },
@@ -67,8 +71,7 @@ const CasoHostil casosHostiles[] = {
         },
         "La respuesta es demasiado grande para leerla: leer el elemento "
         "<clProductoImpuestoComercial> tomaría más de 96.0 MB de memoria" },
-    { { "DemasiadosAtributos" },
-        [] { return SobreImpuestos(FilaImpuesto("IVA", Atributos(65))); },
+    { { "DemasiadosAtributos" }, [] { return SobreImpuestos(FilaImpuesto("IVA", Atributos(65))); },
         "La respuesta es demasiado grande para leerla: un elemento trae más de 64 atributos" },
     // Declared UTF-8, then a byte of ISO-8859-1.
     { { "CambioDeCodificacion" },
@@ -82,13 +85,12 @@ const CasoHostil casosHostiles[] = {
         "(codificación windows-1252 no admitida, posición" },
     { { "SegundaDeclaracion" },
         [] {
-            return SobreImpuestos(FilaImpuesto("IVA") + "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>");
+            return SobreImpuestos(
+                FilaImpuesto("IVA") + "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>");
         },
         "(declaración XML fuera del principio, posición" },
     { { "DeclaracionDeTipo" },
-        [] {
-            return "<!DOCTYPE x [<!ENTITY e \"eeee\">]>" + SobreImpuestos(FilaImpuesto("&e;"));
-        },
+        [] { return "<!DOCTYPE x [<!ENTITY e \"eeee\">]>" + SobreImpuestos(FilaImpuesto("&e;")); },
         "(declaración <!...> no admitida, posición" },
 };
 
@@ -105,13 +107,14 @@ TEST_P(RespuestaHostilTest, SeRechazaConSuMotivoYNadaSeGuarda)
     LNProductos::InsertarDatosProductos(true, QDateTime());
 
     EXPECT_TRUE(Impuestos().isEmpty());
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     const QString log = bd.LogExcepciones();
     EXPECT_TRUE(log.contains("Error al obtener Productos Impuestos: ")) << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8(GetParam().mensaje))) << log.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, RespuestaHostilTest, ::testing::ValuesIn(casosHostiles), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RespuestaHostilTest, ::testing::ValuesIn(casosHostiles), NombreCaso);
 
 class ImpuestosGrandesTest : public ProductosPrueba { };
 
@@ -131,7 +134,7 @@ TEST_F(ImpuestosGrandesTest, SesentaMilProductosRecibenSusImpuestos)
 
     LNProductos::InsertarDatosProductos(true, QDateTime());
 
-    EXPECT_FALSE(ErrorDescarga) << bd.LogExcepciones().toStdString();
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga()) << bd.LogExcepciones().toStdString();
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsProductosImpuestos"), QStringList { "60000" });
     // Two pieces of 12.50: 25.00 x 0.16 = 4.00 of IVA.
     EXPECT_DOUBLE_EQ(LNProductos::CalcularTotalImpuestosProducto(Cantidad, 2, 25.00), 4.00);

@@ -22,6 +22,7 @@
 #include "services/wsPaises.h"
 #include "services/wsPaquetes.h"
 #include "services/wsVendedores.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/LNConfiguracionesDescarga.h"
 #include "sync/RespuestasLista.h"
 
@@ -108,7 +109,7 @@ TEST_P(PoliticasDescargaTest, LaTablaYElErrorSiguenLaReglaDelMiembro)
                       ? "SELECT IdPais, Nombre FROM idsPaises ORDER BY 1"
                       : "SELECT IdVendedorServidor, NombreUsuario FROM IdsVendedores ORDER BY 1"),
         caso.filas);
-    EXPECT_EQ(ErrorDescarga, caso.error);
+    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), caso.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +124,7 @@ TEST_F(PoliticasDescargaTest, UnMiembroFallidoDejaElErrorAunqueLosSiguientesSalg
     LNVendedores::ActualizarVendedores();
     LNPaises::InsertarDatosPaises(true);
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas("SELECT IdPais, Nombre FROM idsPaises"), QStringList({ "7|ana" }));
 }
 
@@ -230,7 +231,7 @@ TEST_F(DescargasCuentaDemoTest, LaCuentaDemoLlenaLaTablaDeCadaMiembro)
     LNPaquetes::ActualizarPaquetes(1);
     LNPaquetesImpuestos::ActualizarPaquetesImpuestos(1);
 
-    EXPECT_FALSE(ErrorDescarga) << bd.LogExcepciones().toStdString();
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga()) << bd.LogExcepciones().toStdString();
     for (const char* tabla : { "Configuraciones", "idsPaises", "idsEstatusClientes", "idsZonas",
              "idsMetodosPago", "IdsUsuariosGerente", "IdsConceptosSkims", "IdsVendedores",
              "idsCategoriaClientes", "IdsCategoriasHorarios", "IdsConfiguracionTicket",

@@ -3,8 +3,8 @@
 #include "app/AvanceDescarga.h"
 #include "app/BaseDatosTemporal.h"
 #include "app/EstacionPrueba.h"
-#include "app/login/Login.h"
 #include "app/database/TransaccionBD.h"
+#include "app/login/Login.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "platform/rtl/Reloj.h"
@@ -14,6 +14,7 @@
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
 #include "sync/CDControl.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/PasosSincronizacion.h"
 
 #include "support/Casos.h"
@@ -168,14 +169,15 @@ TEST_F(SincronizacionCompletaTest, ElSelloEsLaHoraDeInicioYLasEtiquetasLoMuestra
     // An earlier run whose download failed left the error mark and the stamp.
     ActualizaBaseCompletaCon(
         false, { PasoDesde("Paises", [](bool, const QDateTime&) { MarcarErrorDescarga(); }) });
-    ASSERT_TRUE(ErrorDescarga);
+    ASSERT_TRUE(EstadoSincronizacion().ErrorDescarga());
     ASSERT_EQ(Sello(), "01/03/2024 10:00:00");
 
     ActualizaBaseCompletaCon(false, pasos);
 
     EXPECT_EQ(Sello(), "01/03/2024 10:30:00");
-    EXPECT_FALSE(ErrorDescarga);
-    EXPECT_TRUE(OperacionEnCurso) << "the caller clears it after a success";
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
+    EXPECT_TRUE(EstadoSincronizacion().OperacionEnCurso())
+        << "the caller clears it after a success";
     EXPECT_TRUE(ventana.tbitemConfPrincipal->lblFechaUltimaSincConfiguracion->text().startsWith(
         "Última sincronización: 01/03/2024 10:30:00"));
     EXPECT_EQ(Paises(), QStringList { "Productos" });
@@ -209,7 +211,7 @@ TEST_P(FallaDescargaTest, ElRestoSeGuardaYErrorDescargaQuedaMarcado)
 
     EXPECT_EQ(Sello(), QString(GetParam().sello));
     EXPECT_EQ(Paises(), (QStringList { "Antes", "Falla", "Despues" }));
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -238,8 +240,8 @@ TEST_P(SelloIlegibleTest, NadaSeDescargaYElErrorSeMuestra)
     ActualizaBaseCompletaCon(true, { PasoDesde("Productos", Grabar("Productos")) });
 
     EXPECT_EQ(llamadas, QStringList());
-    EXPECT_TRUE(ErrorDescarga);
-    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+    EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
     ASSERT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(mensajes.Textos().front().startsWith("EConvertError Error Sincronización "
                                                      "Completa : "))
@@ -263,8 +265,8 @@ TEST_F(SincronizacionCompletaTest, UnaExcepcionDeshaceTodasLasDescargasYElSello)
     EXPECT_EQ(llamadas.size(), 2);
     EXPECT_EQ(Paises(), QStringList());
     EXPECT_EQ(Sello(), "01/03/2024 10:00:00");
-    EXPECT_TRUE(ErrorDescarga);
-    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+    EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
     ASSERT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(mensajes.Textos().front().endsWith(" Error Sincronización Completa : disco lleno"))
         << mensajes.Textos().front().toStdString();
@@ -352,7 +354,7 @@ TEST_P(SelloProductosTest, SoloUnaLlamadaOUnaRespuestaInutilDetieneElSello)
     EXPECT_EQ(CDControl::ObtenerValorFechaSincronizacion(CDControl::ClaveUltimaSincronizacion),
         QString(GetParam().sello));
     EXPECT_EQ(bd.Filas("SELECT CIDProducto FROM IdsArticulos ORDER BY 1"), GetParam().articulos);
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     if (!GetParam().llamadaFallida) {
         EXPECT_TRUE(bd.LogExcepciones().contains(
             QRegularExpression("Error al insertar IdsArticulos: \\(12, .*fila rota")))

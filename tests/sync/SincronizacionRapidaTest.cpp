@@ -18,6 +18,7 @@
 #include "support/Casos.h"
 #include "support/Esperar.h"
 #include "support/ImpresionQt.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
 
@@ -66,8 +67,8 @@ protected:
             Anotar(completa ? "ActualizaBaseCompleta true" : "ActualizaBaseCompleta false");
         };
         LoginSinConexion = false;
-        ContinuarSincronizacion = true;
-        SincronizacionEnProceso = false;
+        EstadoSincronizacion().EmpezarSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
     }
 
     void TearDown() override
@@ -75,8 +76,8 @@ protected:
         ASSERT_TRUE(EsperarTrabajadores(20000));
         OperacionesSincronizacion() = guardadas;
         LoginSinConexion = false;
-        ContinuarSincronizacion = true;
-        SincronizacionEnProceso = false;
+        EstadoSincronizacion().EmpezarSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
         MotorBaseDatos = 1;
     }
 
@@ -251,7 +252,7 @@ TEST_P(RevisionSincronizacionTest, UnaRevisionFallidaDetieneLaCorridaSinTocarNad
     Correr(caso.trigger);
     EXPECT_EQ(mensajes.Textos(), caso.mensaje ? QStringList { caso.mensaje } : QStringList());
     EXPECT_EQ(Llamadas(), QStringList());
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
     EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
     EXPECT_TRUE(Modal()->spdbtnIniciarSincronizacionRapida->isEnabled());
     EXPECT_TRUE(Modal()->spdbtnCancelarSincronizacionRapida->isEnabled());
@@ -329,7 +330,7 @@ TEST_F(SincronizacionRapidaTest, RapidaCorreLaCadenaCompletaYDevuelveLaPantalla)
     EXPECT_EQ(Modal()->ProgressBar1->value(), Modal()->ProgressBar1->maximum());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     EXPECT_FALSE(ventana.tbitemConfPrincipal->spdbtnSincronizarConfig->isHidden());
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
     EXPECT_TRUE(bd.LogOperaciones().contains("Termina Proceso Sicronización Manual"));
 }
 
@@ -337,7 +338,7 @@ TEST_F(SincronizacionRapidaTest, SiUnEnvioApagaLaContinuacionLosPasosSiguientesN
 {
     OperacionesSincronizacion().EnviarVentasAPosDemanda = [this] {
         Anotar("EnviarVentasAPosDemanda");
-        ContinuarSincronizacion = false;
+        EstadoSincronizacion().DetenerSincronizacion();
     };
     ventana.tbitemConfPrincipal->cmbPeriodoSincronizacion->setCurrentIndex(0);
     Correr(&spdbtnIniciarSincronizacionRapidaClick);
@@ -346,7 +347,7 @@ TEST_F(SincronizacionRapidaTest, SiUnEnvioApagaLaContinuacionLosPasosSiguientesN
             "EnviarVentasAPosDemanda", "CargarConfiguracion", "ValidarRegistrosLocalVSWeb",
             "FinalizarSincRapida", "ObtenerGenerarBotonesMenu" }));
     EXPECT_EQ(mensajes.Textos().value(0), Terminada);
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
 }
 
 struct CasoEnvio : CasoTabla {
@@ -399,7 +400,7 @@ TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(Modal()->Layout160->isVisibleTo(Modal()));
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
     EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
     EXPECT_TRUE(bd.LogOperaciones().contains(caso.inicio));
     EXPECT_TRUE(bd.LogOperaciones().contains(caso.fin));
@@ -512,7 +513,7 @@ TEST_P(ExcepcionSincronizacionTest, TrasUnaExcepcionLaPantallaVuelveYLaMarcaSeLi
     EXPECT_EQ(mensajes.Textos(), caso.mensaje ? QStringList { caso.mensaje } : QStringList());
     EXPECT_TRUE(bd.LogExcepciones().contains(caso.log)) << bd.LogExcepciones().toStdString();
     EXPECT_EQ(Marca(), "0");
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_TRUE(ventana.TabControl1->isEnabled());
     EXPECT_FALSE(ventana.tbitemConfPrincipal->spdbtnSincronizarConfig->isHidden());
@@ -586,7 +587,8 @@ protected:
             respuesta { 0, QString(), QStringLiteral("True") });
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
         LoginSinConexion = false;
-        ContinuarSincronizacion = true;
+        EstadoSincronizacion().EmpezarSincronizacion();
+        EstadoSincronizacion().TerminarSincronizacion();
     }
 
     ContestadorMensajes mensajes;
@@ -603,7 +605,7 @@ TEST_F(SincronizarVentasHistorialTest, SubeLaVentaPendienteUnaSolaVez)
         EXPECT_EQ(Llamadas("AgregarPedidoIntegrado2"), 1);
         EXPECT_EQ(mensajes.Textos().count(Terminada), corrida);
     }
-    EXPECT_FALSE(SincronizacionEnProceso);
+    EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
 }
 
 }

@@ -1,15 +1,15 @@
 #include "app/login/CDUsuarios.h"
 
 #include "app/AvanceDescarga.h"
+#include "app/EstadoAplicacion.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/CDPermisos.h"
-#include "app/EstadoAplicacion.h"
+#include "app/login/UsuarioNormalizado.h"
 #include "app/registers/DescargaEmpresas.h"
 #include "app/registers/FilaCajaVendedor.h"
-#include "app/Logs.h"
 #include "app/settings/GanchosConfiguracion.h"
-#include "app/login/UsuarioNormalizado.h"
 #include "cashoffice/LNFormasPagoCaja.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <optional>
 #include <vector>
@@ -174,7 +175,7 @@ void AgregaInformacionUsuarioNuevo()
             NombreClase(e) + " Excepción agregar usuario nuevo: " + MensajeDe(e));
         MarcarErrorDescarga();
     }
-    if (ErrorDescarga)
+    if (EstadoSincronizacion().ErrorDescarga())
         QuitarUsuario(usuario);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/VentanaPrincipal.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/EstatusSincronizacion.h"
 #include "sync/LNControl.h"
 #include "sync/LNTablasASincronizar.h"
@@ -195,7 +196,7 @@ void PrimeraSincronizacion(const QString& usuario)
     MostrarPanelSincronizacion(true);
     ActualizaBaseCompleta(true);
     MostrarPanelSincronizacion(false);
-    if (ErrorDescarga)
+    if (EstadoSincronizacion().ErrorDescarga())
         DeshacerPrimerIngreso(usuario);
 }
 
@@ -219,7 +220,7 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
     } else {
         CargarEmpresaUsuario(usuario, credenciales);
     }
-    if (ErrorDescarga) {
+    if (EstadoSincronizacion().ErrorDescarga()) {
         HabilitarCredenciales();
         IdEmpresaActual = 0;
         return;
@@ -258,7 +259,7 @@ bool ValidarIngreso()
 void MostrarPanelSincronizacion(bool mostrar)
 {
     EjecutarEnHiloPrincipal([mostrar] {
-        OperacionEnCurso = mostrar;
+        EstadoSincronizacion().MarcarOperacion(mostrar);
         frmTovanel->lblContadorActualizacion->clear();
         frmTovanel->lblContadorActualizacion->setVisible(mostrar);
         frmTovanel->ProgressBar1->setRange(0, 100);
@@ -325,7 +326,7 @@ void ElegirCuenta(const QString& Licencia)
 
 void spdbtnIngresarSistemaClick()
 {
-    ErrorDescarga = false;
+    EstadoSincronizacion().EmpezarDescarga();
     const CredencialesServicio credenciales = CredencialesServicioTalCual();
     EscribirLogOperaciones("Intento de inicio de sesión por usuario :" + credenciales.EditUsuario);
     if (!ValidarIngreso())

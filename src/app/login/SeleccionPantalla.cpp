@@ -16,6 +16,7 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "app/utilities/PaginaUtilerias.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"
@@ -132,6 +133,7 @@ namespace {
         frmTovanel->tbItemAgregarCliente->LimpiarObligatoriosCliente();
         frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
         frmTovanel->DialogosGerente->Modo.Salir();
+        Cajon().Reiniciar();
         frmTovanel->ReiniciarModales();
         frmTovanel->trectToolbar->hide();
         frmTovanel->lytElementosToolBar->hide();

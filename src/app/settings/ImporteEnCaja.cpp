@@ -3,6 +3,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
+#include "cashoffice/Cajon.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Reloj.h"
 
@@ -95,13 +96,10 @@ namespace CDConfiguracion {
 
 void ValidarImporteMaximoATenerEnCaja()
 {
-    EfectivoEnCaja = 0;
-    ImporteMaximoEnCaja = 0;
     IdCajaActual = CajaVentaActual.IdCaja;
     IdAlmacenActual = CajaVentaActual.IdAlmacen;
-    ImporteMaximoEnCaja = Limite();
-    EfectivoEnCaja = EfectivoDeVentasDelDia() + SkimsDelTurnoAbierto();
-    CajaExcedida = ImporteMaximoEnCaja > 0 && EfectivoEnCaja > ImporteMaximoEnCaja;
+    const double maximo = Limite();
+    Cajon().AnotarEfectivo(EfectivoDeVentasDelDia() + SkimsDelTurnoAbierto(), maximo);
 }
 
 }

@@ -10,6 +10,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -130,7 +131,7 @@ TEST_F(PermisosTest, DescargaAlEntrarReemplazaSoloLasFilasDelVendedor)
 
     EXPECT_EQ(Filas("IdsPermisosAcceso"), AccesoNuevo + QStringList(FilaOtroUsuario));
     EXPECT_EQ(Filas("IdsPermisosOperacion"), OperacionNueva);
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Operaciones(), QStringList({ Acceso, Operacion }));
     const PeticionRecibida p = central.Peticiones().front();
     EXPECT_EQ(p.Nombres(), QStringList({ "licencia", "usuario", "clave" }));
@@ -166,7 +167,7 @@ TEST_P(PermisosInutilizablesTest, ConservaLasFilasGuardadasYMarcaElFallo)
 
     LNConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Filas("IdsPermisosAcceso"),
         GetParam().accesoReemplazado ? AccesoNuevo + QStringList(FilaOtroUsuario) : AccesoViejo);
     EXPECT_EQ(Filas("IdsPermisosOperacion"), OperacionVieja);
@@ -206,7 +207,7 @@ TEST_F(PermisosTest, SinUsuarioVendedorNoPideNiTocaNada)
         LNPermisos::InsertarDatosPermisos();
         EXPECT_EQ(Operaciones(), QStringList());
         EXPECT_EQ(Filas("IdsPermisosAcceso"), AccesoViejo);
-        EXPECT_FALSE(ErrorDescarga);
+        EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     }
 }
 
@@ -225,7 +226,7 @@ TEST_F(PermisosTest, SincronizacionDescargaUnaVezPorUsuarioVendedorConContador)
     EXPECT_EQ(Filas("IdsPermisosAcceso"), AccesoNuevo + QStringList(FilaOtroUsuario) + acceso9);
     EXPECT_EQ(ventana.lblMensajeSinc->text(), "Sincronizando Permisos Operación");
     EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 1/1 Permisos Operación");
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(PermisosTest, FallaDelServicioSeRegistraEnLaSincronizacionYSubeEnElLogin)
@@ -233,7 +234,7 @@ TEST_F(PermisosTest, FallaDelServicioSeRegistraEnLaSincronizacionYSubeEnElLogin)
     central.Fallar("wsUsuarios.asmx", Acceso, Fallo::FalloSoap);
 
     LNPermisos::InsertarDatosPermisos();
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains(
         "Error al insertar datos permisos LNPermisos.InsertarDatosPermisos: "));
     EXPECT_TRUE(bd.LogExcepciones().contains("falla programada"));
@@ -257,7 +258,7 @@ TEST_F(PermisosTest, FilaQueNoSeInsertaSeMuestraYLasDemasSeGuardan)
     EXPECT_TRUE(mensajes.Textos()[0].contains("Ventas"));
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al insertar IdsPermisosAcceso: "));
     EXPECT_TRUE(bd.LogExcepciones().contains("fila rechazada"));
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
 }
 
 TEST_F(PermisosTest, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)

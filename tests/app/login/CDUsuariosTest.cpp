@@ -10,6 +10,7 @@
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -179,7 +180,7 @@ TEST_F(UsuarioNuevoTest, GuardaSusCajasDesconectadoConFormasEmpresaYPermisos)
 {
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(CajasGuardadas(), QStringList(FilaCajaAna));
     EXPECT_EQ(Vendedores(), QStringList({ "juan|20", "pedro|" }));
     EXPECT_EQ(Sucursales(), QStringList("Centro"));
@@ -228,7 +229,7 @@ TEST_P(UsuarioSinCajaTest, QuitaSuFilaSinGuardarNadaYFalla)
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(CajasGuardadas(), QStringList());
     EXPECT_EQ(Permisos(), QStringList());
@@ -249,7 +250,7 @@ TEST_F(UsuarioNuevoTest, EmpresaRechazadaFallaSinPermisosYQuitaSuFila)
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), QStringList("Empresa inactiva"));
     EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(CajasGuardadas(), QStringList(FilaCajaAna));
@@ -263,7 +264,7 @@ TEST_F(UsuarioNuevoTest, EmpresaQueNoSeDescargaSigueConLosPermisosYFallaSinSuFil
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     ASSERT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(mensajes.Textos()[0].startsWith("Excepción: "))
         << mensajes.Textos()[0].toStdString();
@@ -280,7 +281,7 @@ TEST_F(UsuarioNuevoTest, EmpresaGuardadaNoSeToca)
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas("SELECT IdEmpresa, Nombre, NumeroDecimales FROM IdsEmpresa"),
         QStringList("1|Nombre anterior|2"));
 }
@@ -294,7 +295,7 @@ TEST_F(UsuarioNuevoTest, PermisosCortosFallanQuitanSuFilaYConservanLosAnteriores
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), QStringList("Sin permisos asignados"));
     EXPECT_EQ(Vendedores(), QStringList("pedro|"));
     EXPECT_EQ(Permisos(), QStringList("A|7|1|Anterior"));
@@ -310,7 +311,7 @@ TEST_F(UsuarioNuevoTest, SegundoUsuarioDelVendedorSeVinculaSinRepetirCajas)
 
     LNUsuarios::AgregaInformacionUsuarioNuevo();
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(Vendedores(), QStringList({ "juan|20", "pedro|", "luis|20" }));
     EXPECT_EQ(CajasGuardadas(), QStringList(FilaCajaAna));
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsFormasPagoPorCaja"), QStringList("2"));

@@ -34,6 +34,7 @@
 #include "services/wsEmpresas.h"
 #include "services/wsSeguridad.h"
 #include "sync/CDControl.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/SincronizacionCompleta.h"
 
 #include "support/Casos.h"
@@ -239,7 +240,7 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_TRUE(ventana->trectCubreMenu->isHidden());
     EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_FALSE(ventana->rectFondoSincRapida->isVisible());
-    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
     EXPECT_FALSE(LoginSinConexion);
     EXPECT_EQ(UsuarioSesion, "demo@tovanel.mx");
     EXPECT_EQ(CuentaSesion, "demo");
@@ -309,7 +310,7 @@ TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
     RestablecerReloj();
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     const QStringList despues = ContenidoSinIdsLocales();
     QStringList cambios;
     for (const QString& fila : antes)
@@ -787,10 +788,10 @@ TEST_F(LoginTest, UnaExcepcionDuranteLaPrimeraDescargaSeMuestraYLiberaLaOperacio
     IniciarSesion(Usuario, Password);
     ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible());
     QTest::mouseClick(Pagina()->spdbtnIngresarSistema, Qt::LeftButton);
-    ASSERT_TRUE(EsperarHasta([] { return OperacionEnCurso; }, 20000));
+    ASSERT_TRUE(EsperarHasta([] { return EstadoSincronizacion().OperacionEnCurso(); }, 20000));
 
     QTimer::singleShot(0, ventana.get(), [] { throw EConvertError("Valor no válido"); });
-    const bool liberada = EsperarHasta([] { return !OperacionEnCurso; });
+    const bool liberada = EsperarHasta([] { return !EstadoSincronizacion().OperacionEnCurso(); });
     soltar = true;
     ASSERT_TRUE(EsperarTrabajadores(20000));
 
@@ -799,7 +800,7 @@ TEST_F(LoginTest, UnaExcepcionDuranteLaPrimeraDescargaSeMuestraYLiberaLaOperacio
     EXPECT_EQ(mensajes.Textos().first(), "Valor no válido");
     EXPECT_TRUE(
         entorno.LeerArchivo(ArchivoLogExcepciones).contains("EConvertError Valor no válido"));
-    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
 }
 
 TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFilas)
@@ -813,7 +814,7 @@ TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFi
     EXPECT_EQ(Filas("SELECT COUNT(*) FROM IdsControl"), QStringList({ "0" }));
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(CredencialesHabilitadas());
-    EXPECT_FALSE(OperacionEnCurso);
+    EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
     EXPECT_EQ(IdEmpresaActual, 0);
 
     // With the services back, the next sign-in runs the full download again.
@@ -943,7 +944,6 @@ TEST_F(LoginTest, CerrarLaVentanaSeRechazaMientrasUnTrabajoSinLlamadaSigue)
     ASSERT_TRUE(EsperarTrabajadores(20000));
     EXPECT_TRUE(ventana->close());
 }
-
 
 // A forced update on an address the station refuses: the program says so, stays open, and the
 // user signs in and reaches his page.

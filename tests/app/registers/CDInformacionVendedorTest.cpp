@@ -10,6 +10,7 @@
 
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
+#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 
@@ -97,7 +98,7 @@ TEST_F(DescargaCajasTest, PrimeraCargaGuardaLasCajasDelSistemaYSusEmpresas)
         Caja(3, "Caja 3", "Desconectado") });
     LNInformacionVendedor::InsertarDatosInformacionVendedor(true);
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas(FilasCajas),
         QStringList({ "1|Caja 1|A|41|21|F|31|11", "3|Caja 3|A|41|21|F|31|11" }));
     EXPECT_EQ(bd.Filas("SELECT IdEmpresa, Nombre FROM IdsEmpresa"), QStringList { "1|Abarrotes" });
@@ -122,7 +123,7 @@ TEST_F(DescargaCajasTest, RefrescoEncuentraLaCajaRenombradaPorSuId)
     ResponderCajas({ Caja(1, "Caja Nueva", "Desconectado"), Caja(2, "Caja Web", "Web") });
     LNInformacionVendedor::InsertarDatosInformacionVendedor(false);
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     // Local sale folio ahead stays; credit behind catches up; changed invoice series restarts.
     EXPECT_EQ(bd.Filas(FilasCajas), QStringList { "1|Caja Nueva|A|57|21|F|31|11" });
     EXPECT_EQ(bd.Filas("SELECT Usuario FROM idsInformacionVendedor"), QStringList { "juan" });
@@ -143,12 +144,12 @@ TEST_F(DescargaCajasTest, RespuestaRechazadaMarcaElErrorSinGuardar)
 {
     for (const bool primera : { true, false }) {
         SCOPED_TRACE(primera);
-        ErrorDescarga = false;
+        EstadoSincronizacion().EmpezarDescarga();
         central.Responder("wsComercial.asmx", Cajas,
             std::vector<clCajaComercial> {
                 Estado<clCajaComercial>(-1, "Token invalido"), Caja(1, "Caja 1", "Desconectado") });
         LNInformacionVendedor::InsertarDatosInformacionVendedor(primera);
-        EXPECT_TRUE(ErrorDescarga);
+        EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
         EXPECT_EQ(bd.Filas(FilasCajas), QStringList());
     }
 }
@@ -159,7 +160,7 @@ TEST_F(DescargaCajasTest, EmpresaRechazadaSeMuestraYTermina)
     central.Responder("wsEmpresas.asmx", "ObtenerEmpresa",
         std::vector<clEmpresa> { Estado<clEmpresa>(-1, "Empresa inactiva") });
     LNInformacionVendedor::InsertarDatosInformacionVendedor(true);
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), QStringList { "Empresa inactiva" });
     EXPECT_EQ(bd.Filas("SELECT IdCaja FROM idsInformacionVendedor"), QStringList { "1" });
 }
@@ -168,7 +169,7 @@ TEST_F(DescargaCajasTest, LlamadaFallidaSeRegistraYMarcaElError)
 {
     central.Fallar("wsComercial.asmx", Cajas, Fallo::FalloSoap);
     LNInformacionVendedor::InsertarDatosInformacionVendedor(false);
-    EXPECT_TRUE(ErrorDescarga);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Datos Vendedor: "))
         << bd.LogExcepciones().toStdString();
 }

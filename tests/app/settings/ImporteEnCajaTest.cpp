@@ -2,6 +2,7 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
+#include "cashoffice/Cajon.h"
 #include "platform/rtl/Reloj.h"
 #include "support/SesionPrueba.h"
 
@@ -48,11 +49,12 @@ TEST_P(ImporteEnCajaTest, EfectivoYLimite)
         bd.Ejecutar(QStringLiteral("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) "
                                    "VALUES ('ImporteMaximoATenerEnCaja', '%1', 5)")
                         .arg(GetParam().limite));
-    CajaExcedida = !GetParam().excedida;
+    // The check before leaves the opposite answer, so this one must write its own.
+    Cajon().AnotarEfectivo(GetParam().excedida ? 0 : 2, GetParam().excedida ? 0 : 1);
 
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
-    EXPECT_DOUBLE_EQ(EfectivoEnCaja, GetParam().efectivo);
-    EXPECT_EQ(CajaExcedida, GetParam().excedida);
+    EXPECT_DOUBLE_EQ(Cajon().EfectivoEnCaja(), GetParam().efectivo);
+    EXPECT_EQ(Cajon().CajaExcedida(), GetParam().excedida);
     EXPECT_EQ(IdCajaActual, 1);
     EXPECT_EQ(IdAlmacenActual, 2);
 }
