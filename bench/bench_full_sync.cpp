@@ -248,7 +248,7 @@ int Contar(const char* tabla)
 // A new encrypted database with the program's schema, the demo company and a stored stamp.
 void BaseNueva(const QString& archivo)
 {
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     DatosBrivalaVR().Abrir(AbridorSQLCipher({ archivo, "aes-128", "36092" }));
     for (const TTablaLocal& tabla : TablasLocales())
         DatosBrivalaVR().EjecutarScript(tabla.Sentencia);

@@ -6,6 +6,7 @@
 // line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
 #include "PicoMemoria.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -115,7 +116,7 @@ QByteArray UltimaLinea(const QString& archivo)
 
 void AbrirBaseDatos(const QTemporaryDir& carpeta)
 {
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ carpeta.filePath("hostil.s3db"), "aes-128", "36092" }));
     for (const TTablaLocal& tabla : TablasLocales())

@@ -24,16 +24,6 @@ struct TMonedaVenta {
     bool ParaCambio = false;
 };
 
-inline int MotorBaseDatos = 0; // 1 local SQLite file, 2 SQL Server
-inline QString UrlServicios;
-inline QString UrlServiciosIdentidad;
-inline QString UrlServiciosCorreo;
-inline QString IdDispositivo = "WINDOWS";
-inline QString RutaBaseDatos;
-inline bool ArchivoBDExiste = false;
-inline QString MSSQLUsuarioActual;
-inline QString MSSQLClaveActual;
-inline QString MSSQLServidorActual;
 inline QString UsuarioSesion;
 inline QString ClaveSesion;
 inline QString CuentaSesion;
@@ -49,8 +39,6 @@ inline bool ErrorDescarga = false;
 inline bool OperacionEnCurso = false;
 inline bool LoginSinConexion = false;
 inline int IdUltimaVenta = 0;
-inline bool ImprimeTicket = false;
-inline bool ImprimeRemision = false;
 inline double EfectivoEnCaja = 0;
 inline double ImporteMaximoEnCaja = 0;
 inline bool CajaExcedida = false;
@@ -68,9 +56,7 @@ inline std::atomic<bool> EnvioPendienteCorrecto = false; // the pending-sales up
 inline std::atomic<bool> EnvioVentaCorrecto = false; // the on-demand sales upload went through
 inline std::atomic<bool> ContinuarSincronizacion = true; // cleared by an upload step that failed
 inline std::atomic<bool> SincronizacionEnProceso = false; // a manual synchronisation runs
-inline QString FormatoFecha = "dd/mm/yyyy";
 inline bool PrimeraSeleccionGrid = true;
-inline QString UrlDescargaActualizacion; // download address of a program update
 // The user who held the last-sign-in mark before the sign-in now running took it; a sign-in that
 // fails and removes its own row hands the mark back, so offline sign-in keeps working.
 inline QString UsuarioUltimoLoginAnterior;

@@ -2,6 +2,7 @@
 
 #include "app/ArchivosEstacion.h"
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/Logs.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
@@ -411,16 +412,12 @@ void TfrmTovanel::FormCreate()
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move((pantalla->geometry().width() - width()) / 2,
             (pantalla->geometry().height() - height()) / 2);
-    FormatoFecha = "dd/mm/yyyy";
     trectCubreMenu->show();
-    ArchivoBDExiste = false;
     ErrorDescarga = false;
-    ImprimeTicket = false;
-    ImprimeRemision = false;
+    CambiarEstacion().OlvidarMetodosImpresion();
     trectCubreMenu->hide();
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
-    IdDispositivo = "WINDOWS";
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
     lytElementosToolBar->hide();
@@ -517,7 +514,7 @@ void TfrmTovanel::MostrarBannerActualizacion(bool forzar)
 void TfrmTovanel::spdbtnAceptarActualizarClick()
 {
     // The banner is shown only for an address the station allows.
-    AbrirUrl(UrlDescargaActualizacion);
+    AbrirUrl(Estacion().UrlDescargaActualizacion());
     close();
 }
 
@@ -552,7 +549,7 @@ bool TfrmTovanel::FormCloseQuery()
     if (tbitemMainPos->VentaPorPerder())
         tbitemMainPos->DejarVenta(
             Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?")));
-    if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
+    if (Estacion().MotorBaseDatos() != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
     return true;
 }

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "products/CDPaquetes.h"
 
 #include "app/EstadoAplicacion.h"
@@ -66,7 +67,8 @@ namespace {
                              ":PIdEmpresa and %1 = :PTexto%2 and (IdCliente = "
                              ":PIdCliente or AplicaTodosClientes = "
                              ":PAplicaTodosClientes)")
-                  .arg(QLatin1String(columna), MotorBaseDatos == 2 ? QString() : " COLLATE NOCASE");
+                  .arg(QLatin1String(columna),
+                      Estacion().MotorBaseDatos() == 2 ? QString() : " COLLATE NOCASE");
         TConsulta consulta(DatosBrivalaVR(), sql);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
         consulta.ParamByName("PTexto").SetAsString(Texto);

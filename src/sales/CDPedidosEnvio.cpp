@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
 #include "app/AvanceDescarga.h"
@@ -147,7 +148,8 @@ bool EnviarEncabezado(TEnvio& envio)
     try {
         r = EnvioVenta::EnviarEncabezado(p, CDMovtos::ObtenerCargoTotalVenta(p.IdPedido),
             CDMovtos::ObtenerTipoPagoMovtoVenta(p.IdPedido),
-            DeLaListaPendiente(envio.modo) ? IdDispositivoEncabezadoVenta : IdDispositivo);
+            DeLaListaPendiente(envio.modo) ? IdDispositivoEncabezadoVenta
+                                           : Estacion().IdDispositivo());
     } catch (const std::exception& e) {
         if (envio.modo == TModo::Generada)
             throw;

@@ -1,5 +1,6 @@
 #include "screens/ImprimirTicketVenta.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
@@ -26,7 +27,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
 void ImprimirTicketVenta(int IdVenta, int DiasCredito)
 {
     const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
-    if (ImprimeRemision && !ImprimeTicket) {
+    if (Estacion().ImprimeRemision() && !Estacion().ImprimeTicket()) {
         try {
             if (ganchos.MostrarFormatoRemision)
                 ganchos.MostrarFormatoRemision(IdVenta);
@@ -35,6 +36,7 @@ void ImprimirTicketVenta(int IdVenta, int DiasCredito)
             ShowMessage(NombreClase(e) + " Error : " + MensajeDe(e));
             ShowMessage(QStringLiteral("Ocurrió un error al mostrar el formato de remisión"));
         }
-    } else if (ImprimeTicket && !ImprimeRemision && ganchos.GenerarTicketVenta)
+    } else if (Estacion().ImprimeTicket() && !Estacion().ImprimeRemision()
+        && ganchos.GenerarTicketVenta)
         ganchos.GenerarTicketVenta(IdVenta, DiasCredito);
 }

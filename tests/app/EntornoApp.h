@@ -14,14 +14,6 @@ public:
     EntornoApp()
     {
         EstablecerCarpetaPrograma(dir_.path());
-        MotorBaseDatos = 0;
-        UrlServicios.clear();
-        UrlServiciosIdentidad.clear();
-        UrlServiciosCorreo.clear();
-        MSSQLUsuarioActual.clear();
-        MSSQLClaveActual.clear();
-        MSSQLServidorActual.clear();
-        RutaBaseDatos.clear();
         UsuarioUltimoLoginAnterior.clear();
         // Offline unless a test points the internet check at one of its own listeners.
         EstablecerDestinoInternet("127.0.0.1", 9);

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "app/unidadTovanel.h"
 
 #include "BaseDatosTemporal.h"
@@ -103,8 +104,8 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(Paginas(ventana), PaginasVentana);
     for (const char* nombre : { "EditLicencia", "EditUsuario", "EditPass" })
         EXPECT_NE(ventana.findChild<QLineEdit*>(nombre), nullptr) << nombre;
-    EXPECT_EQ(MotorBaseDatos, 1);
-    EXPECT_EQ(IdDispositivo, "WINDOWS");
+    EXPECT_EQ(Estacion().MotorBaseDatos(), 1);
+    EXPECT_EQ(Estacion().IdDispositivo(), "WINDOWS");
     EXPECT_EQ(TipoEmpresa, 1);
     EXPECT_EQ(ventana.tbitemMainPos->Venta().IdClienteVenta, 0);
     EXPECT_FALSE(ErrorDescarga);

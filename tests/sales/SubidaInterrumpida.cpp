@@ -20,6 +20,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CDPedidos.h"
 #include "services/Credenciales.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     const QString carpeta = args[0];
     const int puerto = args[1].toInt();
     EstablecerCarpetaPrograma(carpeta);
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
     for (const soap::Base base :

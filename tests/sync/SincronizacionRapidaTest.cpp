@@ -1,4 +1,5 @@
 #include "sync/SincronizacionRapida.h"
+#include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
 #include "app/settings/PaginaConfiguracion.h"
@@ -77,7 +78,7 @@ protected:
         LoginSinConexion = false;
         ContinuarSincronizacion = true;
         SincronizacionEnProceso = false;
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
     }
 
     std::vector<std::pair<std::function<void()>*, const char*>> PasosGrabados()
@@ -244,7 +245,7 @@ TEST_P(RevisionSincronizacionTest, UnaRevisionFallidaDetieneLaCorridaSinTocarNad
         break;
     case EFalla::OtraCorrida:
         bd.Ejecutar("UPDATE IdsConfiguracion SET Sincronizando = 1");
-        MotorBaseDatos = 2;
+        CargarMotorPrueba(2);
         break;
     }
     Modal()->AplicarEstado(EEstadoSincRapida::Confirmacion);
@@ -377,7 +378,7 @@ class EnvioSincronizacionTest : public SincronizacionRapidaTest,
 TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
 {
     const CasoEnvio& caso = GetParam();
-    MotorBaseDatos = 2; // the mark's SQL runs here on the encrypted file
+    CargarMotorPrueba(2); // the mark's SQL runs here on the encrypted file
     ventana.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(3);
     ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(3);
     QString marcaDurante;
@@ -502,7 +503,7 @@ class ExcepcionSincronizacionTest : public SincronizacionRapidaTest,
 TEST_P(ExcepcionSincronizacionTest, TrasUnaExcepcionLaPantallaVuelveYLaMarcaSeLibera)
 {
     const CasoExcepcion& caso = GetParam();
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     auto fallar = [] { throw std::runtime_error("sin disco"); };
     OperacionesSincronizacion().EnviarPedidosPendientes = fallar;
     OperacionesSincronizacion().SincronizarDevolucionesAWeb = fallar;
@@ -524,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SincronizacionRapidaTest, DiferenciasReparaRecuentaYTerminaSinMarca)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     ventana.MostrarModal(ventana.recFondoDiferenciasCatalogos);
     ventana.recFondoDiferenciasCatalogos->spdbtnSincronizarDiferencias->click();
     ASSERT_TRUE(EsperarTrabajadores(20000));

@@ -1,5 +1,6 @@
 #include "app/login/CDConfiguracion.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
@@ -124,7 +125,7 @@ void AgregarConfigUsuario(const QString& Usuario, const QString& Password, const
             consulta.ParamByName("PLicencia").SetAsString(NormalizarLicencia(Licencia));
             consulta.ParamByName("PActivo").SetAsInteger(Activo);
             consulta.ParamByName("PCierreNormal").SetAsInteger(CierreNormal);
-            if (MotorBaseDatos == 2)
+            if (Estacion().MotorBaseDatos() == 2)
                 consulta.ParamByName("PSincronizando").SetAsInteger(1);
             consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
             consulta.ExecSQL();

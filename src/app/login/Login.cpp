@@ -1,6 +1,7 @@
 #include "app/login/Login.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/SesionUsuario.h"
@@ -246,9 +247,9 @@ bool ValidarIngreso()
         HabilitarCredenciales();
         return false;
     }
-    if (MotorBaseDatos == 1 && !LNGenerales::EliminarBD())
+    if (Estacion().MotorBaseDatos() == 1 && !LNGenerales::EliminarBD())
         return false;
-    return MotorBaseDatos != 2
+    return Estacion().MotorBaseDatos() != 2
         || LNGenerales::CrearBaseDatosSQLServer(
             NormalizarLicencia(CredencialesServicioTalCual().EditLicencia), CargarDatosUsuario);
 }

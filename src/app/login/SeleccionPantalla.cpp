@@ -2,6 +2,7 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -225,8 +226,9 @@ namespace {
                 QStringLiteral("Se navegó a pantalla Resumen de sincronización"));
             MostrarResumenSincronizacion();
         } else if (es("Utilerías")) {
-            v->tbItemUtilerias->recGenerarBackBD->setVisible(MotorBaseDatos != 2);
-            v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(MotorBaseDatos != 2);
+            v->tbItemUtilerias->recGenerarBackBD->setVisible(Estacion().MotorBaseDatos() != 2);
+            v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(
+                Estacion().MotorBaseDatos() != 2);
             v->tbItemUtilerias->edtUbicacionBDLocal->setText(LeerValorConfiguracion("RUTABD"));
             Mostrar(v->tbItemUtilerias);
         } else if (es("Cerrar Sesión"))

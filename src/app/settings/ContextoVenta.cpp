@@ -1,6 +1,7 @@
 #include "app/settings/ContextoVenta.h"
 
 #include "app/AvisoErrores.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
@@ -145,12 +146,14 @@ void CargaMetodosDeImpresion()
         if (fila.IsEmpty())
             return;
         bool remision = false;
+        bool ticket = false;
         for (const QString& metodo : fila.FieldByName("TipoImpresion").AsString().split(u',')) {
             if (metodo.contains(QStringLiteral("Remisión")))
-                ImprimeRemision = remision = true;
+                remision = true;
             else if (metodo.contains(QStringLiteral("Ticket")))
-                ImprimeTicket = true;
+                ticket = true;
         }
+        CambiarEstacion().SumarMetodosImpresion(ticket, remision);
         if (remision)
             CargarEncabezadoRemision(fila);
         EncabezadoRemision.Logo = QImage::fromData(fila.FieldByName("LogoEmpresa").AsBytes());

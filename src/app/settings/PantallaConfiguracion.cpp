@@ -1,6 +1,7 @@
 #include "app/settings/PantallaConfiguracion.h"
 
 #include "app/AvisoErrores.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/SesionUsuario.h"
@@ -229,8 +230,7 @@ void spdbtnGuardarConfiguracionDentroClick()
     try {
         CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
         LNTablasASincronizar::GuardarTablasASincronizar();
-        ImprimeTicket = false;
-        ImprimeRemision = false;
+        CambiarEstacion().OlvidarMetodosImpresion();
         CDConfiguracion::CargaMetodosDeImpresion();
         CDConfiguracion::ObtenerSerieFolioVenta();
         LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);

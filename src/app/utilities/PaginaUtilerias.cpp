@@ -1,6 +1,7 @@
 #include "app/utilities/PaginaUtilerias.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
@@ -234,7 +235,7 @@ void TPaginaUtilerias::spdbtnBuscarDirBDClick()
 
 void TPaginaUtilerias::spdbtnValidarEstatusBDClick()
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
     spdbtnModoGerenteUtileriasClick();
 }

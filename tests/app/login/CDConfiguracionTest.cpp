@@ -11,6 +11,7 @@
 #include "services/Credenciales.h"
 
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 #include <functional>
@@ -310,14 +311,10 @@ class ConfiguracionSQLServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MotorBaseDatos = 2;
+        CargarMotorPrueba(2);
         DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     }
-    void TearDown() override
-    {
-        DatosBrivalaVR().Cerrar();
-        MotorBaseDatos = 0;
-    }
+    void TearDown() override { DatosBrivalaVR().Cerrar(); }
 
     TGrabacion grabacion;
 };

@@ -10,6 +10,7 @@
 #include "printing/DestinoImpresion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen) VALUES "
                     "('1', 'Caja 1', '3')");

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "app/EstacionPrueba.h"
@@ -113,16 +114,16 @@ TEST_P(MetodosImpresionGuiTest, Banderas)
                 "'Ticket,Remisión')");
     if (GetParam().antes)
         CDConfiguracion::CargaMetodosDeImpresion();
-    ASSERT_EQ(ImprimeTicket, GetParam().antes);
-    ASSERT_EQ(ImprimeRemision, GetParam().antes);
+    ASSERT_EQ(Estacion().ImprimeTicket(), GetParam().antes);
+    ASSERT_EQ(Estacion().ImprimeRemision(), GetParam().antes);
     bd.Ejecutar(QStringLiteral("UPDATE IdsConfiguracion SET TipoImpresion = '%1' WHERE Usuario = "
                                "'juan'")
                     .arg(QString::fromUtf8(GetParam().tipo)));
 
     CDConfiguracion::CargaMetodosDeImpresion();
 
-    EXPECT_EQ(ImprimeTicket, GetParam().ticket);
-    EXPECT_EQ(ImprimeRemision, GetParam().remision);
+    EXPECT_EQ(Estacion().ImprimeTicket(), GetParam().ticket);
+    EXPECT_EQ(Estacion().ImprimeRemision(), GetParam().remision);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, MetodosImpresionGuiTest,

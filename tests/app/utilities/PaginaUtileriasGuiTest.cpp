@@ -437,9 +437,11 @@ TEST_F(PaginaUtileriasTest, EnterEnCerrarCierraElEstatusDeLaBase)
 
 TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
 {
-    MotorBaseDatos = 2;
+    EscribirValorConfiguracion("MotorBD", "2");
+    ObtenerParametrosConexion();
     Pagina()->spdbtnValidarEstatusBD->click();
-    MotorBaseDatos = 1;
+    EscribirValorConfiguracion("MotorBD", "1");
+    ObtenerParametrosConexion();
     EXPECT_FALSE(entorno.LeerArchivo(ArchivoLogOperaciones).contains("modo gerente"));
 
     Pagina()->spdbtnValidarEstatusBD->click();
