@@ -5,6 +5,7 @@
 // line printed is "ratio: R", R = download time / bare time.
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/unidadTovanel.h"
@@ -72,7 +73,7 @@ void DescargaCompleta(benchmark::State& state)
         for (const char* indice : IndicesLocales())
             DatosBrivalaVR().EjecutarScript(indice);
         DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
-        IdEmpresaActual = 1;
+        CambiarSesion().ElegirEmpresa(1);
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 

@@ -17,6 +17,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/unidadTovanel.h"
@@ -257,7 +258,7 @@ void BaseNueva(const QString& archivo)
     DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
     CDControl::AgregarUltimaFechaHoraSincronizacion(
         CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
-    IdEmpresaActual = 1;
+    CambiarSesion().ElegirEmpresa(1);
 }
 
 // The program's full synchronisation, every download of the run, in its one transaction.

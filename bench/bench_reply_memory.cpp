@@ -9,6 +9,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/utilities/LNUtilerias.h"
@@ -122,7 +123,7 @@ void AbrirBaseDatos(const QTemporaryDir& carpeta)
     for (const TTablaLocal& tabla : TablasLocales())
         DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
     DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
-    IdEmpresaActual = 1;
+    CambiarSesion().ElegirEmpresa(1);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "app/Configuracion.h"
 #include "app/ConfiguracionEstacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
 #include "app/VentanaFacturacion.h"
@@ -408,7 +409,6 @@ void TfrmTovanel::CompletarVentana()
 void TfrmTovanel::FormCreate()
 {
     ObtenerParametrosConexion();
-    PrimeraSeleccionGrid = true;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move((pantalla->geometry().width() - width()) / 2,
             (pantalla->geometry().height() - height()) / 2);
@@ -455,8 +455,7 @@ void TfrmTovanel::CargarDatosIniciales()
     ObtenerDestinoInternet();
     ObtenerAjustesConexiones();
     CargaImpresoras();
-    MonedaBase = {};
-    TipoEmpresa = 1;
+    CambiarSesion().OlvidarEmpresa();
 }
 
 void TfrmTovanel::showEvent(QShowEvent* evento)
@@ -591,8 +590,7 @@ void TfrmTovanel::ReiniciarModales()
 
 void TfrmTovanel::ObtenerIdClienteIdAlmacen()
 {
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
 }
 
 void TfrmTovanel::AbrirUrl(const QString& direccion)

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -80,10 +81,10 @@ void InsertarTurno(int IdVendedor)
     alta.ParamByName("PIdVendedor").SetAsInteger(IdVendedor);
     alta.ParamByName("PFechaApertura").SetAsString(DateTimeToTexto(Ahora()));
     alta.ParamByName("PIdCorteCaja").SetAsInteger(0);
-    alta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    alta.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     alta.ParamByName("PIdCorteCajaServidor").SetAsInteger(0);
     alta.ExecSQL();
-    TurnoActual = ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    TurnoActual = ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual());
 }
 
 bool CerrarTurno(const TTurno& Turno)

@@ -2,13 +2,14 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"
 
 bool ValidarAbrirCaja()
 {
-    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual());
     return TurnoActual.IdTurno > 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNTurnos.h"
@@ -24,9 +25,9 @@ TSkimRegistrado RegistrarSkim(
     }
     try {
         EnTransaccion([&] {
-            TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+            TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual());
             if (TurnoActual.IdTurno <= 0)
-                LNTurnos::InsertarTurno(IdVendedorActual);
+                LNTurnos::InsertarTurno(Sesion().IdVendedorActual());
             if (TurnoActual.IdTurno <= 0)
                 throw ESinTurno {};
             LNSkims::InsertarSkim(TurnoActual.IdTurno, IdTipoSkim, Concepto, ClaveMoneda, Importe);
@@ -40,6 +41,6 @@ TSkimRegistrado RegistrarSkim(
         registro.Error = "No se pudo Agregar el Retiro/Deposito: " + MensajeDe(e);
     }
     if (!registro.Error.isEmpty())
-        TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual);
+        TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual());
     return registro;
 }

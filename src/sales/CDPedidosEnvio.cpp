@@ -1,4 +1,5 @@
 #include "app/ConfiguracionEstacion.h"
+#include "app/Sesion.h"
 #include "sales/CDPedidos.h"
 
 #include "app/AvanceDescarga.h"
@@ -315,7 +316,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
                     ? NoCompletado
                     : envio.resultado.MensajeRespuesta,
                 {} };
-        if (Contpaqi(IdEmpresaActual))
+        if (Contpaqi(Sesion().IdEmpresaActual()))
             CDPedidos::EnviarPedidoCONTPAQiComercial(envio.idWeb);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
@@ -337,7 +338,7 @@ void EnviarVentaGenerada(int IdVenta)
     const TPedido pedido = ObtenerPedidoPorIdPedidoLocal(IdVenta);
     const QString folio = pedido.Folio;
     EscribirLogOperaciones("Se inició el envio de la venta generada: " + folio);
-    if (pedido.IdPedido < 1 || pedido.IdEmpresa != IdEmpresaActual) {
+    if (pedido.IdPedido < 1 || pedido.IdEmpresa != Sesion().IdEmpresaActual()) {
         EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
         return;
     }
@@ -346,7 +347,7 @@ void EnviarVentaGenerada(int IdVenta)
         Subir(envio);
         if (envio.cortado)
             return;
-        if (envio.completa && Contpaqi(IdEmpresaActual))
+        if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
             EnviarPedidoCONTPAQiComercial(envio.idWeb);
     } catch (const std::exception& e) {
         envio.correcto = false;
@@ -373,7 +374,7 @@ void EnviarPedidosPendientes()
             TEnvio envio(
                 TModo::Pendientes, QStringLiteral("EnviarPedidosPendientes"), pendientes[i]);
             Subir(envio);
-            if (envio.completa && Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
@@ -397,7 +398,7 @@ void EnviarVentasAPosDemanda()
             TEnvio envio(TModo::Demanda, ADemanda, actual);
             MoverAvanceDescarga(i);
             Subir(envio);
-            if (envio.completa && Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {

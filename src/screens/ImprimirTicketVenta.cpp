@@ -3,6 +3,7 @@
 #include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/FormatoRemision.h"
@@ -16,7 +17,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
             CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString(), DiasCredito);
         },
         [](int IdVenta) {
-            IdUltimaVenta = IdVenta;
+            CambiarSesion().ElegirUltimaVenta(IdVenta);
             CDGenerales::GenerarFormatoRemision(false);
             MostrarReporteRemision();
         },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 
@@ -14,7 +15,7 @@ public:
     EntornoApp()
     {
         EstablecerCarpetaPrograma(dir_.path());
-        UsuarioUltimoLoginAnterior.clear();
+        CambiarSesion().Terminar();
         // Offline unless a test points the internet check at one of its own listeners.
         EstablecerDestinoInternet("127.0.0.1", 9);
     }

@@ -8,6 +8,7 @@
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -41,7 +42,7 @@ void Sincronizar()
 // The returns register the returns screens load, then their upload.
 void SincronizarDevoluciones(int idCaja)
 {
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, IdEmpresaActual);
+    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, Sesion().IdEmpresaActual());
     LNDevoluciones::SincronizarDevolucionesAWeb();
 }
 

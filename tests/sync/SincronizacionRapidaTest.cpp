@@ -1,4 +1,5 @@
 #include "sync/SincronizacionRapida.h"
+#include "app/Sesion.h"
 #include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
@@ -66,7 +67,7 @@ protected:
         op.ActualizaBaseCompleta = [this](bool completa) {
             Anotar(completa ? "ActualizaBaseCompleta true" : "ActualizaBaseCompleta false");
         };
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         ContinuarSincronizacion = true;
         SincronizacionEnProceso = false;
     }
@@ -75,7 +76,7 @@ protected:
     {
         ASSERT_TRUE(EsperarTrabajadores(20000));
         OperacionesSincronizacion() = guardadas;
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         ContinuarSincronizacion = true;
         SincronizacionEnProceso = false;
         CargarMotorPrueba(1);
@@ -238,7 +239,7 @@ TEST_P(RevisionSincronizacionTest, UnaRevisionFallidaDetieneLaCorridaSinTocarNad
         EstablecerDestinoInternet("127.0.0.1", quint16(apagado.Puerto()));
         break;
     case EFalla::SinSesionEnLinea:
-        LoginSinConexion = true;
+        CambiarSesion().ElegirConexion(true);
         break;
     case EFalla::ServiciosCaidos:
         central.Fallar("wsSeguridad.asmx", "ValidaCredencialesUsuario", Fallo::Http500);
@@ -292,7 +293,7 @@ TEST_F(SincronizacionRapidaTest, SincronizacionCompletaAbreLaConfirmacionYCancel
 
 TEST_F(SincronizacionRapidaTest, SinSesionEnLineaLaConfirmacionNoSeAbre)
 {
-    LoginSinConexion = true;
+    CambiarSesion().ElegirConexion(true);
     for (QPushButton* boton : { ventana.tbitemConfPrincipal->spdbtnSincronizarConfig,
              ventana.recFondoDiferenciasCatalogos->btnrecSincCompletaDifLocalvsWeb }) {
         SCOPED_TRACE(boton->objectName().toStdString());
@@ -586,7 +587,7 @@ protected:
         central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
             respuesta { 0, QString(), QStringLiteral("True") });
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         ContinuarSincronizacion = true;
     }
 

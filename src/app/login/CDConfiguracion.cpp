@@ -4,6 +4,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
@@ -25,7 +26,7 @@ void QuitarUltimoLogin()
     titular.ParamByName("PUltimoLogin").SetAsInteger(1);
     titular.Open();
     if (!titular.IsEmpty())
-        UsuarioUltimoLoginAnterior = titular.FieldByName("Usuario").AsString();
+        CambiarSesion().TomarMarcaUltimoLogin(titular.FieldByName("Usuario").AsString());
     TConsulta consulta(DatosBrivalaVR(), "Update IdsConfiguracion Set UltimoLogin = :PUltimoLogin");
     consulta.ParamByName("PUltimoLogin").SetAsInteger(0);
     consulta.ExecSQL();
@@ -219,9 +220,8 @@ void CargarDatosUsuarioServicioWeb()
     const QString url = consulta.FieldByName("URLWebService").AsString();
     EjecutarEnHiloPrincipal([&] {
         const CredencialesServicio login = CredencialesServicioTalCual();
-        UsuarioSesion = NormalizarUsuario(login.EditUsuario);
-        ClaveSesion = NormalizarPassword(password);
-        CuentaSesion = NormalizarLicencia(login.EditLicencia);
+        CambiarSesion().Iniciar(NormalizarUsuario(login.EditUsuario),
+            NormalizarLicencia(login.EditLicencia), NormalizarPassword(password));
         if (!url.isEmpty())
             GanchosConfiguracion().MostrarUrlServicio(url);
     });

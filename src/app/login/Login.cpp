@@ -4,6 +4,7 @@
 #include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/LNGenerales.h"
 #include "app/database/TransaccionBD.h"
@@ -117,7 +118,7 @@ void MostrarCuentas(const std::vector<servicios::App>& aplicaciones)
 
 void IniciarSesionEnLinea(const QString& usuario, const QString& password)
 {
-    LoginSinConexion = false;
+    CambiarSesion().ElegirConexion(false);
     try {
         const servicios::Resultado resultado
             = servicios::GetServiciosSoap().validaUsuarioRetLicencias(
@@ -142,11 +143,11 @@ void IniciarSesionSinConexion(const QString& usuario, const QString& password)
     const TRespuesta ultimo
         = LNConfiguracion::ObtenerUltimoUsuarioLogueado(usuario, Trim(password));
     if (ultimo.IdRespuesta != 0) {
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         MostrarMensajeLogin(TextoSinConexion);
         return;
     }
-    LoginSinConexion = true;
+    CambiarSesion().ElegirConexion(true);
     EjecutarEnHiloPrincipal([&] {
         Credenciales()->EditUsuario->setText(usuario);
         Credenciales()->EditPass->setText(Trim(password));
@@ -222,7 +223,7 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
     }
     if (ErrorDescarga) {
         HabilitarCredenciales();
-        IdEmpresaActual = 0;
+        CambiarSesion().ElegirEmpresa(0);
         return;
     }
     EjecutarEnHiloPrincipal([] {
@@ -337,9 +338,7 @@ void spdbtnIngresarSistemaClick()
     LNConfiguracion::CambiarUsuarioSeleccionSistema(
         usuario, credenciales.EditPass, licencia, 1, 0, 1);
     HabilitarControlesCredenciales(false);
-    UsuarioSesion = usuario;
-    CuentaSesion = licencia;
-    ClaveSesion = NormalizarPassword(credenciales.EditPass);
+    CambiarSesion().Iniciar(usuario, licencia, NormalizarPassword(credenciales.EditPass));
     try {
         EntrarAlSistema(usuario, credenciales);
     } catch (const std::exception& e) {
@@ -352,7 +351,7 @@ void spdbtnIngresarSistemaClick()
 
 bool ValidarCajaVentaUsuario()
 {
-    if (LoginSinConexion)
+    if (Sesion().LoginSinConexion())
         return true;
     try {
         const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(
@@ -383,6 +382,7 @@ void spdbtnLogOutClick()
     frmTovanel->TabControl1->setCurrentWidget(pagina);
     pagina->edtUsr->clear();
     pagina->edtContrasena->clear();
+    CambiarSesion().Terminar();
     EnfocarInicioSesion();
 }
 

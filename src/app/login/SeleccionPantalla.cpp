@@ -5,6 +5,7 @@
 #include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/Login.h"
@@ -148,6 +149,7 @@ namespace {
         Mostrar(frmTovanel->tbiLogin2);
         EnfocarInicioSesion();
         LNControl::ActualizarDatoVentasPendientesSincronizar();
+        CambiarSesion().Terminar();
     }
 
     void CatalogoClientes()
@@ -168,7 +170,7 @@ namespace {
     {
         if (CajaVentaActual.IdClienteDefault < 1)
             return LNClientes::ObtenerClientePorRazonSocialRFC(QStringLiteral("XAXX010101000"),
-                QStringLiteral("PUBLICO EN GENERAL"), IdEmpresaActual);
+                QStringLiteral("PUBLICO EN GENERAL"), Sesion().IdEmpresaActual());
         return LNClientes::ObtenerClientePorIdCliente(CajaVentaActual.IdClienteDefault);
     }
 
@@ -179,7 +181,7 @@ namespace {
         const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
         if (enCurso ? venta.PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
                     : venta.ClienteVenta.IdCliente > 0
-                    && venta.ClienteVenta.IdEmpresa != IdEmpresaActual) {
+                    && venta.ClienteVenta.IdEmpresa != Sesion().IdEmpresaActual()) {
             agil->LimpiarVenta();
             venta.ClienteVenta = TCliente();
         }
@@ -248,7 +250,7 @@ namespace {
                 if (v->TabControl1->currentWidget() == v->tbitemMainPos)
                     EmpezarVenta();
                 CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
                 LNAlmacenes::CargarComboAlmacenesDevolucion(
                     v->tbDevoluciones->cmbAlmacenesDevolucion, CajaDevolucionActual.Almacen);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(
@@ -263,7 +265,7 @@ namespace {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
             if (PuedeDevolver()) {
                 CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
                 v->tbHistorialDevoluciones->LimpiarPantallaHistorialDevoluciones();
                 Mostrar(v->tbHistorialDevoluciones);
             }
@@ -296,7 +298,7 @@ namespace {
 
     bool TieneSerieFolioVenta()
     {
-        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
         return LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, empresa.FacturacionGlobal);
     }
 

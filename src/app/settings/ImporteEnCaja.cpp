@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "app/EstadoAplicacion.h"
@@ -14,7 +15,7 @@ double Limite()
         "Select Valor from Configuraciones Where Configuracion = :Configuracion AND  IdEmpresa = "
         ":PIdEmpresa");
     consulta.ParamByName("Configuracion").SetAsString("ImporteMaximoATenerEnCaja");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     return consulta.IsEmpty() ? 0 : consulta.FieldByName("Valor").AsFloat();
 }
@@ -60,8 +61,8 @@ double EfectivoDeVentasDelDia()
     ventas.ParamByName("TipoMovimiento").SetAsString("A");
     ventas.ParamByName("TipoPago").SetAsString("Efectivo");
     ventas.ParamByName("FechaActual").SetAsString(Hoy().toString(QStringLiteral("yyyy-MM-dd")));
-    ventas.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
-    ventas.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    ventas.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
+    ventas.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     ventas.ParamByName("Estatus").SetAsString("PAGADO");
     ventas.Open();
     double suma = 0;
@@ -77,7 +78,7 @@ double SkimsDelTurnoAbierto()
         "SELECT s.IdTipoSkim, s.Importe, s.ValorTipoCambio FROM IdsSkims s WHERE s.IdTurno = "
         "(SELECT MAX(t.IdTurno) FROM IdsTurnos t WHERE t.IdCaja = :PIdCaja AND "
         "t.FechaCierre IS NULL)");
-    skims.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    skims.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     skims.Open();
     double neto = 0;
     for (; !skims.Eof(); skims.Next()) {
@@ -97,8 +98,7 @@ void ValidarImporteMaximoATenerEnCaja()
 {
     EfectivoEnCaja = 0;
     ImporteMaximoEnCaja = 0;
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
     ImporteMaximoEnCaja = Limite();
     EfectivoEnCaja = EfectivoDeVentasDelDia() + SkimsDelTurnoAbierto();
     CajaExcedida = ImporteMaximoEnCaja > 0 && EfectivoEnCaja > ImporteMaximoEnCaja;

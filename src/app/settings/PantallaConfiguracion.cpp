@@ -4,6 +4,7 @@
 #include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -159,9 +160,8 @@ void HacerActualesLasElecciones()
 {
     CajaVentaActual = Pagina()->CajaVentaElegida;
     CajaDevolucionActual = Pagina()->CajaDevolucionElegida;
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
-    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
+    LNEmpresas::ObtenerCantidadDecimales(Sesion().IdEmpresaActual());
 }
 
 }
@@ -233,8 +233,8 @@ void spdbtnGuardarConfiguracionDentroClick()
         CambiarEstacion().OlvidarMetodosImpresion();
         CDConfiguracion::CargaMetodosDeImpresion();
         CDConfiguracion::ObtenerSerieFolioVenta();
-        LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
-        LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+        LNEmpresas::MostrarLeyendaEmpresa(Sesion().IdEmpresaActual());
+        LNMonedas::ObtenerDatosMonedaPorIdMoneda(Sesion().MonedaBase().IdMoneda);
         ShowMessage(QStringLiteral("Configuración guardada con éxito"));
         CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
         CDConfiguracion::FinalizarGuardarConfiguracion();

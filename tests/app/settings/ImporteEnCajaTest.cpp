@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "app/BaseDatosTemporal.h"
@@ -53,8 +54,8 @@ TEST_P(ImporteEnCajaTest, EfectivoYLimite)
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
     EXPECT_DOUBLE_EQ(EfectivoEnCaja, GetParam().efectivo);
     EXPECT_EQ(CajaExcedida, GetParam().excedida);
-    EXPECT_EQ(IdCajaActual, 1);
-    EXPECT_EQ(IdAlmacenActual, 2);
+    EXPECT_EQ(Sesion().IdCajaActual(), 1);
+    EXPECT_EQ(Sesion().IdAlmacenActual(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, ImporteEnCajaTest,

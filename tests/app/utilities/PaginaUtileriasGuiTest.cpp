@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "app/utilities/PaginaUtilerias.h"
 
 #include "app/Configuracion.h"
@@ -59,8 +60,7 @@ protected:
         ventana->TabControl1->setCurrentWidget(Pagina());
         ventana->show();
         EnLinea();
-        CuentaSesion = "cuenta1";
-        UsuarioSesion = "juan";
+        CambiarSesion().Iniciar("juan", "cuenta1", Sesion().ClaveSesion());
         ResponderCuenta("true");
     }
 
