@@ -1,6 +1,5 @@
 #include "app/ConfiguracionEstacion.h"
 
-#include "app/Configuracion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Texto.h"
 

@@ -4,6 +4,11 @@
 
 class TIniFile;
 
+// The station's configuration file "Configuracion.ini" beside the program, section
+// "Configuracion".
+inline constexpr const char* ArchivoConfiguracion = "Configuracion.ini";
+inline constexpr const char* SeccionConfiguracion = "Configuracion";
+
 // How dates are written on screen.
 inline constexpr const char* FormatoFecha = "dd/mm/yyyy";
 
