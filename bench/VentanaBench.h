@@ -2,6 +2,7 @@
 
 // The program's main window, offscreen, over a temporary program folder with the local SQLCipher
 // engine: what the benchmarks of its pages run against.
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/unidadTovanel.h"
@@ -30,7 +31,7 @@ inline int CorrerConVentana(int argc, char** argv, const std::function<int(TfrmT
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     EstablecerCarpetaPrograma(Carpeta().path());
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     int codigo = 0;
     {
         TfrmTovanel ventana;

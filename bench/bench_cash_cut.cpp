@@ -12,6 +12,7 @@
 #include "Mediana.h"
 #include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CacheLecturaAmplia.h"
 #include "app/database/EsquemaLocal.h"
@@ -111,12 +112,10 @@ void CrearBase(int ventas)
 void PrepararEstado()
 {
     EstablecerDestinoInternet("127.0.0.1", 1);
-    MascaraNumero = "#,##0.00";
-    MascaraMoneda = "$ #,##0.00";
-    MonedaBase = { 1, "MXN", "Pesos" };
-    IdEmpresaActual = 1;
-    IdAlmacenActual = 1;
-    IdCajaActual = 1;
+    CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
+    CambiarSesion().EstablecerMonedaBase({ 1, "MXN", "Pesos" });
+    CambiarSesion().ElegirEmpresa(1);
+    CambiarSesion().ElegirCaja(1, 1);
     TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(1);
 }
 

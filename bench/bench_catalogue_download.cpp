@@ -3,7 +3,9 @@
 // parsed with pugixml alone plus the same rows inserted with one prepared SQLCipher statement into
 // the same table. Then the look-ups by barcode and by product number on that catalogue. The last
 // line printed is "ratio: R", R = download time / bare time.
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/unidadTovanel.h"
@@ -63,7 +65,7 @@ void DescargaCompleta(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        MotorBaseDatos = 1;
+        ObtenerParametrosConexion();
         DatosBrivalaVR().Abrir(
             AbridorSQLCipher({ dir.filePath("descarga.s3db"), "aes-128", "36092" }));
         for (const TTablaLocal& tabla : TablasLocales())
@@ -71,7 +73,7 @@ void DescargaCompleta(benchmark::State& state)
         for (const char* indice : IndicesLocales())
             DatosBrivalaVR().EjecutarScript(indice);
         DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
-        IdEmpresaActual = 1;
+        CambiarSesion().ElegirEmpresa(1);
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 

@@ -17,6 +17,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/unidadTovanel.h"
@@ -248,7 +249,7 @@ int Contar(const char* tabla)
 // A new encrypted database with the program's schema, the demo company and a stored stamp.
 void BaseNueva(const QString& archivo)
 {
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     DatosBrivalaVR().Abrir(AbridorSQLCipher({ archivo, "aes-128", "36092" }));
     for (const TTablaLocal& tabla : TablasLocales())
         DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
@@ -257,7 +258,7 @@ void BaseNueva(const QString& archivo)
     DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
     CDControl::AgregarUltimaFechaHoraSincronizacion(
         CDControl::ClaveUltimaSincronizacion, 0, "01/03/2024 10:00:00");
-    IdEmpresaActual = 1;
+    CambiarSesion().ElegirEmpresa(1);
 }
 
 // The program's full synchronisation, every download of the run, in its one transaction.

@@ -6,8 +6,10 @@
 // line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
 #include "PicoMemoria.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/utilities/LNUtilerias.h"
@@ -115,13 +117,13 @@ QByteArray UltimaLinea(const QString& archivo)
 
 void AbrirBaseDatos(const QTemporaryDir& carpeta)
 {
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ carpeta.filePath("hostil.s3db"), "aes-128", "36092" }));
     for (const TTablaLocal& tabla : TablasLocales())
         DatosBrivalaVR().EjecutarScript(tabla.Sentencia);
     DatosBrivalaVR().EjecutarScript("INSERT INTO IdsEmpresa (IdEmpresa) VALUES (1)");
-    IdEmpresaActual = 1;
+    CambiarSesion().ElegirEmpresa(1);
 }
 
 }

@@ -13,6 +13,7 @@
 #include "SqliteDirecto.h"
 #include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/settings/ContextoVenta.h"
@@ -100,11 +101,9 @@ void CrearBase()
 void PrepararEstado()
 {
     EstablecerDestinoInternet("127.0.0.1", 1);
-    MascaraNumero = "#,##0.00";
-    MascaraMoneda = "$ #,##0.00";
-    IdEmpresaActual = 1;
-    IdAlmacenActual = 1;
-    IdCajaActual = 1;
+    CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
+    CambiarSesion().ElegirEmpresa(1);
+    CambiarSesion().ElegirCaja(1, 1);
     CajaVentaActual = TCaja();
     CajaVentaActual.IdCaja = 1;
     CajaVentaActual.IdAlmacen = 1;

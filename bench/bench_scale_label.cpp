@@ -5,6 +5,7 @@
 // medians per label; the last line is "ratio: R", the decoder's median over the statements'.
 
 #include "Mediana.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
@@ -50,7 +51,7 @@ QString Etiqueta(int k)
 void CrearBase()
 {
     EstablecerCarpetaPrograma(Carpeta().path());
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     DatosBrivalaVR().Abrir(AbridorSQLCipher({ Archivo(), "aes-128", Clave }));
     TConexion& bd = DatosBrivalaVR();
     for (const TTablaLocal& tabla : TablasLocales())

@@ -18,6 +18,7 @@
 #include "SqliteDirecto.h"
 #include "VentanaBench.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/settings/ContextoVenta.h"
@@ -139,13 +140,11 @@ void PrepararEstado()
 {
     TVentaEnCurso& venta = ventana->tbitemMainPos->Venta();
     EstablecerDestinoInternet("127.0.0.1", 1);
-    MascaraNumero = "#,##0.00";
-    MascaraMoneda = "$ #,##0.00";
-    MonedaBase = { 1, "MXN", "PESOS" };
+    CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
+    CambiarSesion().EstablecerMonedaBase({ 1, "MXN", "PESOS" });
     venta.MonedaVenta = { 1, "MXN", "PESOS", true, true };
-    IdEmpresaActual = 1;
-    IdAlmacenActual = 1;
-    IdCajaActual = 1;
+    CambiarSesion().ElegirEmpresa(1);
+    CambiarSesion().ElegirCaja(1, 1);
     venta.ValorTipoCambioVenta = 1;
     EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
     CajaVentaActual = TCaja();

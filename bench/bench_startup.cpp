@@ -11,6 +11,7 @@
 // ratio.
 
 #include "Mediana.h"
+#include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
@@ -85,7 +86,7 @@ private:
 void CrearCatalogo(const QString& carpeta)
 {
     EstablecerCarpetaPrograma(carpeta);
-    MotorBaseDatos = 1;
+    ObtenerParametrosConexion();
     AbrirBaseDatosLocal({});
     TConexion& bd = DatosBrivalaVR();
     bd.StartTransaction();

@@ -1,15 +1,15 @@
 #include "app/Configuracion.h"
 
-#include "app/EstadoAplicacion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/Logs.h"
 #include "app/settings/GanchosConfiguracion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/CorreoSmtp.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
-#include "platform/soap/Ajustes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
+#include "platform/soap/Ajustes.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 
@@ -35,26 +35,16 @@ void ObtenerParametrosConexion()
 {
     const TIniFile ini(RutaArchivoConfiguracion());
     try {
-        const QString motor = Leer(ini, "MotorBD");
-        if (motor.isEmpty()) {
-            MotorBaseDatos = 1;
+        CambiarEstacion().CargarConexion(ini);
+        if (Estacion().MotorBaseDatos() != 2)
             return;
-        }
-        MotorBaseDatos = StrToInt(motor);
-        if (MotorBaseDatos != 2) {
-            MotorBaseDatos = 1;
-            return;
-        }
-        MSSQLUsuarioActual = Leer(ini, "MSSQLUsuario");
-        MSSQLClaveActual = Leer(ini, "MSSQLClave");
-        MSSQLServidorActual = Leer(ini, "MSSQLServidor");
         StrToInt(Leer(ini, "Terminal"));
         StrToInt(Leer(ini, "Servidor"));
     } catch (const std::exception& e) {
         const QString mensaje = "Error al obtener parámetros de conexión SQL Server motivo: " + MensajeDe(e);
         EscribirLogExcepciones(mensaje);
         // A bad engine value leaves no database to open: the user must know why.
-        if (MotorBaseDatos == 0)
+        if (Estacion().MotorBaseDatos() == 0)
             ShowMessage("El archivo de configuración " + QString(ArchivoConfiguracion)
                 + " no es válido (MotorBD): " + MensajeDe(e));
     }
@@ -62,16 +52,13 @@ void ObtenerParametrosConexion()
 
 void ObtenerUrlServiciosWeb()
 {
-    {
-        const TIniFile ini(RutaArchivoConfiguracion());
-        UrlServicios = Leer(ini, "WSDL");
-        UrlServiciosIdentidad = Leer(ini, "WSDLIdentidades");
-        UrlServiciosCorreo = Leer(ini, "WSDLEnvioCorreos");
-    }
-    soap::EstablecerDireccionBase(soap::Base::WSDL, UrlServicios);
-    soap::EstablecerDireccionBase(soap::Base::WSDLIdentidades, UrlServiciosIdentidad);
-    soap::EstablecerDireccionBase(soap::Base::WSDLEnvioCorreos, UrlServiciosCorreo);
-    EjecutarEnHiloPrincipal([] { GanchosConfiguracion().MostrarUrlServicio(UrlServicios); });
+    CambiarEstacion().CargarServicios(TIniFile(RutaArchivoConfiguracion()));
+    const TConfiguracionEstacion& estacion = Estacion();
+    soap::EstablecerDireccionBase(soap::Base::WSDL, estacion.UrlServicios());
+    soap::EstablecerDireccionBase(soap::Base::WSDLIdentidades, estacion.UrlServiciosIdentidad());
+    soap::EstablecerDireccionBase(soap::Base::WSDLEnvioCorreos, estacion.UrlServiciosCorreo());
+    EjecutarEnHiloPrincipal(
+        [] { GanchosConfiguracion().MostrarUrlServicio(Estacion().UrlServicios()); });
 }
 
 void ObtenerDestinoInternet()

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "app/ConfiguracionEstacion.h"
+
 #include <QString>
 
 class TIniFile;
-
-// The station's configuration file "Configuracion.ini" beside the program, section
-// "Configuracion".
-inline constexpr const char* ArchivoConfiguracion = "Configuracion.ini";
-inline constexpr const char* SeccionConfiguracion = "Configuracion";
 
 // Path of the configuration file in the program folder.
 QString RutaArchivoConfiguracion();

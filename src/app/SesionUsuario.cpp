@@ -1,6 +1,7 @@
 #include "app/SesionUsuario.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/LNEmpresas.h"
@@ -10,22 +11,21 @@ namespace CDConfiguracion {
 
 void ElegirEmpresa(int IdEmpresa)
 {
-    IdEmpresaActual = IdEmpresa;
-    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    CambiarSesion().ElegirEmpresa(IdEmpresa);
+    LNEmpresas::ObtenerCantidadDecimales(IdEmpresa);
 }
 
 void CargarEmpresaDelUsuario(const QString& Usuario)
 {
     ElegirEmpresa(ObtenerIdEmpresa(Usuario));
-    LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
-    LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+    LNEmpresas::MostrarLeyendaEmpresa(Sesion().IdEmpresaActual());
+    LNMonedas::ObtenerDatosMonedaPorIdMoneda(Sesion().MonedaBase().IdMoneda);
 }
 
 void CargarCajaDelUsuario()
 {
     ObtenerSerieFolioVenta();
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
 }
 
 }

@@ -2,7 +2,9 @@
 
 #include "app/ArchivosEstacion.h"
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/TeclasVentana.h"
 #include "app/UnidadEstilos.h"
 #include "app/VentanaFacturacion.h"
@@ -409,19 +411,14 @@ void TfrmTovanel::CompletarVentana()
 void TfrmTovanel::FormCreate()
 {
     ObtenerParametrosConexion();
-    PrimeraSeleccionGrid = true;
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move((pantalla->geometry().width() - width()) / 2,
             (pantalla->geometry().height() - height()) / 2);
-    FormatoFecha = "dd/mm/yyyy";
     trectCubreMenu->show();
-    ArchivoBDExiste = false;
-    ImprimeTicket = false;
-    ImprimeRemision = false;
+    CambiarEstacion().OlvidarMetodosImpresion();
     trectCubreMenu->hide();
     trectToolbar->hide();
     TabControl1->setCurrentWidget(tbiLogin2);
-    IdDispositivo = "WINDOWS";
     trectFondoFlotante->EstablecerHitTest(false);
     trectToolbar->hide();
     lytElementosToolBar->hide();
@@ -459,8 +456,7 @@ void TfrmTovanel::CargarDatosIniciales()
     ObtenerDestinoInternet();
     ObtenerAjustesConexiones();
     CargaImpresoras();
-    MonedaBase = {};
-    TipoEmpresa = 1;
+    CambiarSesion().OlvidarEmpresa();
 }
 
 void TfrmTovanel::showEvent(QShowEvent* evento)
@@ -518,7 +514,7 @@ void TfrmTovanel::MostrarBannerActualizacion(bool forzar)
 void TfrmTovanel::spdbtnAceptarActualizarClick()
 {
     // The banner is shown only for an address the station allows.
-    AbrirUrl(UrlDescargaActualizacion);
+    AbrirUrl(Estacion().UrlDescargaActualizacion());
     close();
 }
 
@@ -554,7 +550,7 @@ bool TfrmTovanel::FormCloseQuery()
     if (tbitemMainPos->VentaPorPerder())
         tbitemMainPos->DejarVenta(
             Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?")));
-    if (MotorBaseDatos != 2 || TabControl1->currentWidget() != tbiLogin2)
+    if (Estacion().MotorBaseDatos() != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
     return true;
 }
@@ -596,8 +592,7 @@ void TfrmTovanel::ReiniciarModales()
 
 void TfrmTovanel::ObtenerIdClienteIdAlmacen()
 {
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
 }
 
 void TfrmTovanel::AbrirUrl(const QString& direccion)

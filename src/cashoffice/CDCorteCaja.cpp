@@ -1,6 +1,7 @@
 #include "cashoffice/CDCorteCaja.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -31,7 +32,7 @@ QDateTime ObtenerFechaUltimoCorte()
         SQLSegunMotor("Select Max(ID), * from IdsCortesEncabezado where IdCaja = :PIdCaja",
             "Select * from IdsCortesEncabezado where ID= (SELECT Max(ID) FROM "
             "IdsCortesEncabezado WHERE IdCaja = :PIdCaja)"));
-    consulta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    consulta.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     consulta.Open();
     if (consulta.IsEmpty() || consulta.FieldByName("ID").AsInteger() < 1)
         return StrToDateTimeSqlLite(QStringLiteral("01/01/1900 00:00:00"));
@@ -41,9 +42,9 @@ QDateTime ObtenerFechaUltimoCorte()
 TVentanaCorte VentanaCorteActual()
 {
     TVentanaCorte ventana;
-    ventana.IdEmpresa = IdEmpresaActual;
-    ventana.IdCaja = IdCajaActual;
-    ventana.IdAlmacen = IdAlmacenActual;
+    ventana.IdEmpresa = Sesion().IdEmpresaActual();
+    ventana.IdCaja = Sesion().IdCajaActual();
+    ventana.IdAlmacen = Sesion().IdAlmacenActual();
     ventana.Desde = ObtenerFechaUltimoCorte();
     ventana.IdCajaDevolucion = IdCajaDevolucionUsuario();
     // Stored sale times keep whole seconds; so does the cut instant.

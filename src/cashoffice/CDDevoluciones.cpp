@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/UltimoIdInsertado.h"
 #include "cashoffice/EstadoDevoluciones.h"
@@ -31,7 +32,7 @@ namespace {
     {
         ADevolucion lista;
         try {
-            consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+            consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
             consulta.ParamByName("PIdCaja").SetAsInteger(CajaDevolucionActual.IdCaja);
             consulta.Open();
             for (; !consulta.Eof(); consulta.Next()) {

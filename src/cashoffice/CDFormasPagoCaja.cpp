@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "masterdata/CDEmpresas.h"
@@ -61,7 +62,7 @@ TFormasPagoCajaVenta ObtenerFormasPagoPorCajaVenta(const TCaja& Caja, const QStr
     TFormasPagoCajaVenta r;
     if (Caja.IdInfoUsuarioVendedor > 0) {
         const bool global
-            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).FacturacionGlobal;
         r.ConVendedor = true;
         r.UsaSerieFolio = Caja.UsaSerieFolio;
         if (Caja.UsaSerieFolio) {

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -79,12 +80,12 @@ void InsertarSkim(int IdTurno, int IdTipoSkim, const QString& Concepto, const QS
     alta.ParamByName("PIdSkimServidor").SetAsInteger(0);
     alta.ParamByName("PIdTurno").SetAsInteger(IdTurno);
     alta.ParamByName("PIdTipoSkim").SetAsInteger(IdTipoSkim);
-    alta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    alta.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     alta.ParamByName("PFecha").SetAsString(DateTimeToTexto(Ahora()));
     alta.ParamByName("PImporte").SetAsFloat(Importe);
     alta.ParamByName("PBaja").SetAsString("0");
     alta.ParamByName("PIdConceptoSkim").SetAsInteger(idConcepto);
-    alta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    alta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     alta.ParamByName("PClaveMoneda").SetAsString(ClaveMoneda);
     alta.ParamByName("PValorTipoCambio").SetAsFloat(tasa);
     alta.ExecSQL();

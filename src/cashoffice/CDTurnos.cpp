@@ -1,7 +1,7 @@
 #include "cashoffice/CDTurnos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/Cajon.h"
 #include "platform/db/Consulta.h"
@@ -81,10 +81,10 @@ void InsertarTurno(int IdVendedor)
     alta.ParamByName("PIdVendedor").SetAsInteger(IdVendedor);
     alta.ParamByName("PFechaApertura").SetAsString(DateTimeToTexto(Ahora()));
     alta.ParamByName("PIdCorteCaja").SetAsInteger(0);
-    alta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    alta.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     alta.ParamByName("PIdCorteCajaServidor").SetAsInteger(0);
     alta.ExecSQL();
-    Cajon().CargarTurno(ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+    Cajon().CargarTurno(ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual()));
 }
 
 bool CerrarTurno(const TTurno& Turno)

@@ -1,6 +1,7 @@
 #include "cashoffice/FormatosDevolucion.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "sales/ImporteConLetraVenta.h"
@@ -9,12 +10,13 @@
 
 QString FormatoNumeroDevolucion(double Valor)
 {
-    return FormatFloat(MascaraNumero, Valor);
+    return FormatFloat(Sesion().MascaraNumero(), Valor);
 }
 
 QString ImporteLetraDevolucion(double Importe)
 {
-    return NumeroALetraVenta({ MonedaBase.IdMoneda, MonedaBase.Clave, MonedaBase.DescripcionPlural },
+    return NumeroALetraVenta({ Sesion().MonedaBase().IdMoneda, Sesion().MonedaBase().Clave,
+                                 Sesion().MonedaBase().DescripcionPlural },
         RedondearDecimalesEmpresa(Importe));
 }
 

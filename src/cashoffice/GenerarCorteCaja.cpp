@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CacheLecturaAmplia.h"
 #include "app/database/TransaccionBD.h"
@@ -84,8 +85,9 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(pagos);
     memo.Add("");
     memo.Add(Centro("==IMPORTE TOTAL CAMBIO==", 24));
-    memo.Add(
-        Izq(Izq("Cambio Total ", 18) + " " + Der(TextoDinero(MascaraMoneda, v.Cambio), 20), 40));
+    memo.Add(Izq(
+        Izq("Cambio Total ", 18) + " " + Der(TextoDinero(Sesion().MascaraMoneda(), v.Cambio), 20),
+        40));
     memo.Add("");
     CDCorteCaja::ObtenerVentasParaCorteCaja(idCorte, ventana);
 }
@@ -166,8 +168,9 @@ bool Reimprimir(int idCorte)
 {
     try {
         const TValoresCorte valores = CDCorteCaja::ValoresCorteGuardado(idCorte);
-        const TNombresCaja nombres = CDCorteCaja::ObtenerNombresCaja(IdCajaActual);
-        const TVentanaCorte ventana { IdEmpresaActual, IdCajaActual, IdAlmacenActual, {}, {} };
+        const TNombresCaja nombres = CDCorteCaja::ObtenerNombresCaja(Sesion().IdCajaActual());
+        const TVentanaCorte ventana { Sesion().IdEmpresaActual(), Sesion().IdCajaActual(),
+            Sesion().IdAlmacenActual(), {}, {} };
         CDCorteCaja::EscribirTicketCorte(
             idCorte, valores, nombres, ventana, {}, DetalleVentasActivo());
     } catch (const std::exception& e) {

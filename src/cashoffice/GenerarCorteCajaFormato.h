@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/TextoTicket.h"
 
@@ -22,13 +23,13 @@ inline QString Regla()
 // The company's money mask ("$ 1,234.50").
 inline QString Dinero(double valor)
 {
-    return FormatFloat(MascaraMoneda, valor);
+    return FormatFloat(Sesion().MascaraMoneda(), valor);
 }
 
 // The company's number mask ("1,234.50").
 inline QString Numero(double valor)
 {
-    return FormatFloat(MascaraNumero, valor);
+    return FormatFloat(Sesion().MascaraNumero(), valor);
 }
 
 }

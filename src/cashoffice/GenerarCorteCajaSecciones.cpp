@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
@@ -74,11 +75,14 @@ void EscribirEfectivo(const TEfectivoPorMoneda& grupos)
         const QString& clave = partes.value(1);
         const double tasa = StrToFloat(partes.value(2));
         const QString tasaMostrada = tasa == 1 ? partes.value(2) : Numero(tasa);
-        const QString propio = Centro(
-            "(" + TextoDinero(MascaraMoneda, grupos.Propio.value(it.key())) + clave + ")", 40);
-        memo.Add(Izq(
-            Izq(partes.value(0), 20) + " " + Der(TextoDinero(MascaraMoneda, it.value()), 18), 40));
-        if (clave == MonedaBase.Clave)
+        const QString propio
+            = Centro("(" + TextoDinero(Sesion().MascaraMoneda(), grupos.Propio.value(it.key()))
+                    + clave + ")",
+                40);
+        memo.Add(Izq(Izq(partes.value(0), 20) + " "
+                + Der(TextoDinero(Sesion().MascaraMoneda(), it.value()), 18),
+            40));
+        if (clave == Sesion().MonedaBase().Clave)
             memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
         memo.Add(propio);
         memo.Add(Izq("Valor Tipo de Cambio: " + tasaMostrada, 40));
@@ -93,7 +97,8 @@ QString LineaTasaSkim(double tasa, double importe, const QString& clave)
     const QString campoTasa = "Valor Tipo Cambio: " + Numero(tasa);
     const int anchoImporte = qMax(0, ColumnasTicket - 1 - int(campoTasa.size()));
     return Izq(campoTasa
-            + Der("(" + TextoDinero(MascaraMoneda, importe) + " " + clave + ")", anchoImporte)
+            + Der("(" + TextoDinero(Sesion().MascaraMoneda(), importe) + " " + clave + ")",
+                anchoImporte)
             + " ",
         40);
 }
@@ -109,8 +114,8 @@ void EscribirSkims(const char* titulo, const QMap<QString, double>& grupos)
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const QStringList partes = it.key().split(u'/');
         const double tasa = StrToFloat(partes.value(2));
-        memo.Add(Izq(
-            Izq(partes.value(0), 19) + " " + Der(TextoDinero(MascaraMoneda, it.value() * tasa), 19),
+        memo.Add(Izq(Izq(partes.value(0), 19) + " "
+                + Der(TextoDinero(Sesion().MascaraMoneda(), it.value() * tasa), 19),
             40));
         memo.Add(LineaTasaSkim(tasa, it.value(), partes.value(1)));
         memo.Add("");
@@ -140,7 +145,8 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
     try {
         TDescripciones descripcion(Pagos.Ventana().IdEmpresa);
         QMap<QString, double> totales;
-        const QString base = descripcion(MonedaBase.Clave) + "/" + MonedaBase.Clave;
+        const QString base
+            = descripcion(Sesion().MonedaBase().Clave) + "/" + Sesion().MonedaBase().Clave;
         // Each payment stays in its currency; its change was handed out in the base currency.
         for (const TPagoCorte& p : Pagos.Efectivo()) {
             totales[descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda] += p.Importe;
@@ -169,9 +175,9 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
         for (auto it = totales.cbegin(); it != totales.cend(); ++it) {
             const QStringList partes = it.key().split(u'/');
             memo.Add(Izq(Izq(partes.value(0), 20) + " "
-                    + Der(TextoDinero(MascaraMoneda, it.value()) + partes.value(1), 18),
+                    + Der(TextoDinero(Sesion().MascaraMoneda(), it.value()) + partes.value(1), 18),
                 40));
-            if (partes.value(1) == MonedaBase.Clave)
+            if (partes.value(1) == Sesion().MonedaBase().Clave)
                 memo.Add(Izq(Izq("(Moneda Base)", 19), 40));
             memo.Add("");
         }
@@ -201,10 +207,11 @@ void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos)
                 continue;
             memo.Add(Izq("Vendedor: " + v.NombreUsuario, 40));
             for (auto it = importes.cbegin(); it != importes.cend(); ++it) {
-                memo.Add(Izq(
-                    Izq(it.key(), 20) + " " + Der(TextoDinero(MascaraMoneda, it.value()), 18), 40));
+                memo.Add(Izq(Izq(it.key(), 20) + " "
+                        + Der(TextoDinero(Sesion().MascaraMoneda(), it.value()), 18),
+                    40));
                 memo.Add(Izq("Cambio (solo informativo): "
-                        + TextoDinero(MascaraMoneda, cambios.value(it.key())),
+                        + TextoDinero(Sesion().MascaraMoneda(), cambios.value(it.key())),
                     40));
             }
             memo.Add("");
@@ -287,7 +294,9 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
         memo.Add("");
         for (; !ventas.Eof(); ventas.Next())
             memo.Add(Izq(Izq(FolioVentaCorte(ventas), 20) + " "
-                    + Der(TextoDinero(MascaraMoneda, ventas.FieldByName("Total").AsFloat()), 18),
+                    + Der(TextoDinero(
+                              Sesion().MascaraMoneda(), ventas.FieldByName("Total").AsFloat()),
+                        18),
                 40));
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener ventas para corte caja "
@@ -311,7 +320,8 @@ void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
         return;
     TMemoFormato& memo = MemoFormato();
     const auto linea = [](const QString& texto, double importe) {
-        return Izq(Izq(texto, 20) + " " + Der(TextoDinero(MascaraMoneda, importe), 18), 40);
+        return Izq(
+            Izq(texto, 20) + " " + Der(TextoDinero(Sesion().MascaraMoneda(), importe), 18), 40);
     };
     memo.Add("");
     memo.Add(Centro("== DEVOLUCIONES ==", 24));

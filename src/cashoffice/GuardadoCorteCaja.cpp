@@ -1,6 +1,7 @@
 #include "cashoffice/GuardadoCorteCaja.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/UltimoIdInsertado.h"
 #include "cashoffice/DevolucionesCorte.h"
@@ -29,7 +30,7 @@ int InsertarEncabezado(const QString& caja, const QString& almacen, const TValor
     alta.ParamByName("PMontoTotalCorte").SetAsFloat(v.ImporteVentas);
     alta.ParamByName("PFechaCorteRealizado").SetAsString(MarcaTiempoATexto(ventana.Hasta));
     alta.ParamByName("PFechaCorteRealizadoFormato").SetAsString(fecha);
-    alta.ParamByName("PRealizaCorte").SetAsString(UsuarioSesion);
+    alta.ParamByName("PRealizaCorte").SetAsString(Sesion().UsuarioSesion());
     alta.ParamByName("PAlmacen").SetAsString(almacen);
     alta.ParamByName("PCaja").SetAsString(caja);
     alta.ParamByName("PPagosSinCancelar").SetAsFloat(RedondearDecimalesEmpresa(v.ImporteVentas));

@@ -1,5 +1,6 @@
 #include "cashoffice/HistorialCortesCaja.h"
 
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "platform/db/Consulta.h"
@@ -16,8 +17,9 @@ QString Medianoche(const QDate& dia)
 QStringList Fila(const TConsulta& corte)
 {
     const auto texto = [&](const char* c) { return corte.FieldByName(c).AsString(); };
-    const auto dinero
-        = [&](const char* c) { return TextoDinero(MascaraMoneda, corte.FieldByName(c).AsFloat()); };
+    const auto dinero = [&](const char* c) {
+        return TextoDinero(Sesion().MascaraMoneda(), corte.FieldByName(c).AsFloat());
+    };
     return { StrToDateTimeSqlLite(texto("FechaCorteRealizadoFormato")).toString("dd/MM/yyyy"),
         texto("RealizaCorte"), texto("Almacen"), texto("Caja"), dinero("MontoTotalCorte"),
         dinero("PagosCancelados"), texto("ID"), texto("Almacen"), texto("Caja"),

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNEstatusDevolucion.h"
@@ -16,7 +17,7 @@ std::vector<TFilaHistorialDevolucion> FilasHistorialDevoluciones(const ADevoluci
         filas.push_back({ d.FechaHoraAlta.toString(QStringLiteral("dd/MM/yyyy")),
             d.Serie + QString::number(d.Folio),
             LNClientes::ObtenerClientePorIdCliente(d.IdCliente).RazonSocial, d.Referencia,
-            TextoDinero(MascaraMoneda, d.ImporteTotal),
+            TextoDinero(Sesion().MascaraMoneda(), d.ImporteTotal),
             LNEstatusDevolucion::ObtenerEstatusDevolucionPorId(d.IdEstatusDevolucion), d.EnviadoWeb,
             d.IdDevolucionLocal, d.IdDevolucionWeb });
     return filas;
@@ -31,7 +32,7 @@ QString ValidarCancelacionHistorial(
         return QStringLiteral("La devolución seleccionada ya se encuentra cancelada.");
     if (Fila->IdDevolucionWeb > 0 && !HayInternet())
         return QStringLiteral("No se cuenta con internet para realizar esta acción");
-    if (Fila->IdDevolucionWeb > 0 && LoginSinConexion)
+    if (Fila->IdDevolucionWeb > 0 && Sesion().LoginSinConexion())
         return QStringLiteral("Es necesario volver a iniciar sesión para validar credenciales.");
     return {};
 }

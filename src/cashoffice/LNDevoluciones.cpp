@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
@@ -100,7 +101,7 @@ namespace {
     int AlmacenDeVenta(int idPedido)
     {
         const int almacen = LNPedidos::ObtenerPedidoPorIdPedidoLocal(idPedido).IdAlmacen;
-        return almacen > 0 ? almacen : IdAlmacenActual;
+        return almacen > 0 ? almacen : Sesion().IdAlmacenActual();
     }
 
     // Moves each returned line's base quantity (`signo` 1 back in, -1 out again) to the layer
@@ -142,10 +143,10 @@ TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaj
     d.ImporteDescuento = Apertura.Venta.DescuentoTotal;
     d.Observaciones = Apertura.Observaciones;
     d.IdRazonDevolucion = Apertura.IdRazonDevolucion;
-    d.IdEmpresa = IdEmpresaActual;
+    d.IdEmpresa = Sesion().IdEmpresaActual();
     d.FechaHoraAlta = Ahora();
     d.ClaveMonedaExtranjera = Apertura.Venta.ClaveMonedaBase.isEmpty()
-        ? ClaveMonedaBaseEmpresa(IdEmpresaActual)
+        ? ClaveMonedaBaseEmpresa(Sesion().IdEmpresaActual())
         : Apertura.Venta.ClaveMonedaBase;
     d.ValorTipocambio = 1;
     d.IdCaja = Caja.IdCaja;

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "cashoffice/BotonCorteCaja.h"
 #include "cashoffice/GanchosCorteCaja.h"
@@ -186,7 +187,7 @@ void TModalHistorialCortes::spdbtnConsultarRegistrosCortesCajaClick()
 void TModalHistorialCortes::LlenarRejilla()
 {
     const std::vector<QStringList> filas
-        = ConsultarCortesCaja(deFinicial->date(), deFFinal->date(), IdCajaActual);
+        = ConsultarCortesCaja(deFinicial->date(), deFFinal->date(), Sesion().IdCajaActual());
     strgrdHistorialCortesCaja->setRowCount(int(filas.size()));
     for (int f = 0; f < int(filas.size()); ++f)
         for (int c = 0; c < filas[f].size(); ++c)

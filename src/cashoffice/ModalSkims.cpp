@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/LNConfiguracion.h"
@@ -228,13 +229,13 @@ void TModalSkims::AbrirModalDeposito()
 {
     Cajon().TerminarDeposito();
     spdbtnAceptarDeposito->setEnabled(true);
-    const AMoneda monedas = LNMonedas::ObtenerMonedasPorIdEmpresa(IdEmpresaActual);
+    const AMoneda monedas = LNMonedas::ObtenerMonedasPorIdEmpresa(Sesion().IdEmpresaActual());
     if (!monedas.empty()) {
         const QSignalBlocker bloqueo(cbMonedaDepositos);
         cbMonedaDepositos->clear();
         int elegida = 0;
         for (const TMoneda& moneda : monedas) {
-            if (moneda.IdMoneda == MonedaBase.IdMoneda && elegida == 0)
+            if (moneda.IdMoneda == Sesion().MonedaBase().IdMoneda && elegida == 0)
                 elegida = cbMonedaDepositos->count();
             cbMonedaDepositos->addItem(moneda.Clave);
         }
@@ -317,7 +318,8 @@ void TModalSkims::CargarConceptosSkims(int IdTipoSkim)
 
 bool TModalSkims::FaltaTipoCambio(const QString& clave)
 {
-    return LNTiposCambios::ObtenerValorTipoCambioPorClave(clave) == 1 && clave != MonedaBase.Clave;
+    return LNTiposCambios::ObtenerValorTipoCambioPorClave(clave) == 1
+        && clave != Sesion().MonedaBase().Clave;
 }
 
 void TModalSkims::PedirTipoCambio(const QString& clave)
@@ -404,7 +406,7 @@ void TModalSkims::spdbtnAceptarDepositoClick()
         captura.Retiro = chbxRetiro->isChecked();
         captura.EfectivoEnCaja = Cajon().EfectivoEnCaja();
         const QString moneda = cbMonedaDepositos->currentText();
-        if (cbMonedaDepositos->currentIndex() >= 0 && moneda != MonedaBase.Clave)
+        if (cbMonedaDepositos->currentIndex() >= 0 && moneda != Sesion().MonedaBase().Clave)
             captura.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(moneda);
         const QString error = ValidarCapturaSkim(captura);
         if (!error.isEmpty()) {

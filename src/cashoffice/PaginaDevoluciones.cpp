@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/LNConfiguracion.h"
 #include "cashoffice/EstadoDevoluciones.h"
@@ -384,9 +385,11 @@ void TPaginaDevoluciones::MostrarDetallesDevolucion(const ADetalleDevolucion& De
         const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(d.IdProducto);
         const QString textos[] = { producto.NumeroProducto, producto.Descripcion,
             LNRazonDevoluciones::ObtenerDescripicionPorId(d.IdRazonDevolucion),
-            TextoDecimalesEmpresa(d.Cantidad), TextoDinero(MascaraMoneda, d.PrecioUnitario),
-            QString::number(d.PorcDescuento, 'f', 2), TextoDinero(MascaraMoneda, d.SubTotal),
-            TextoDinero(MascaraMoneda, d.Importe) };
+            TextoDecimalesEmpresa(d.Cantidad),
+            TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitario),
+            QString::number(d.PorcDescuento, 'f', 2),
+            TextoDinero(Sesion().MascaraMoneda(), d.SubTotal),
+            TextoDinero(Sesion().MascaraMoneda(), d.Importe) };
         for (int c = 0; c < 8; ++c)
             grid->setItem(i, c, new QTableWidgetItem(textos[c]));
         subtotal += d.SubTotal;

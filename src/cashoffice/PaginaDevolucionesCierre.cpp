@@ -1,4 +1,5 @@
 // The returns page: deleting a line, confirming or cancelling, loading a stored return.
+#include "app/Sesion.h"
 #include "cashoffice/PaginaDevoluciones.h"
 
 #include "app/AvisoErrores.h"
@@ -153,7 +154,8 @@ void TPaginaDevoluciones::spdbtnConsultaDevolucionesClick()
             const TDevolucion& d = devolucionesObtenidas_[i];
             const QString textos[] = { d.FechaHoraAlta.toString(QStringLiteral("dd/MM/yyyy")),
                 d.Serie, QString::number(d.Folio),
-                LNClientes::ObtenerRazonSocialClientePorIdCliente(d.IdCliente, IdEmpresaActual),
+                LNClientes::ObtenerRazonSocialClientePorIdCliente(
+                    d.IdCliente, Sesion().IdEmpresaActual()),
                 TextoDecimalesEmpresa(d.CantidadProductos),
                 EstatusDevolucion(d.IdEstatusDevolucion), d.Observaciones };
             for (int c = 0; c < 7; ++c)

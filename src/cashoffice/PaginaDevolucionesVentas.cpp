@@ -1,4 +1,5 @@
 // The returns page: taking a sale, choosing its line and adding the return line.
+#include "app/Sesion.h"
 #include "cashoffice/PaginaDevoluciones.h"
 
 #include "app/AvisoErrores.h"
@@ -163,7 +164,7 @@ void TPaginaDevoluciones::btnConsultarVentasFiltrosClick()
             LlenarFila(grid, i,
                 { v.Folio, v.FechaTermino.toString(QStringLiteral("dd/MM/yyyy")),
                     FormatoNumeroDevolucion(double(lineas.size())),
-                    TextoDinero(MascaraMoneda, importe), v.Serie + u'-' + v.Folio,
+                    TextoDinero(Sesion().MascaraMoneda(), importe), v.Serie + u'-' + v.Folio,
                     LNEstatusPedido::ObtenerEstatusPedidoPorIdEstatus(v.IdEstatus),
                     QString::number(v.IdPedido) });
         }
@@ -235,9 +236,10 @@ void TPaginaDevoluciones::spdbtnBuscarArticulosDevolucionClick()
         }
         LlenarFila(grid, i,
             { codigo, descripcion, TextoDecimalesEmpresa(d.Cantidad), unidad,
-                TextoDinero(MascaraMoneda, d.PrecioUnitarioOriginal),
+                TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitarioOriginal),
                 QString::number(d.PorcentajeDescuento, 'f', 2),
-                TextoDinero(MascaraMoneda, d.SubTotal), TextoDinero(MascaraMoneda, d.Total),
+                TextoDinero(Sesion().MascaraMoneda(), d.SubTotal),
+                TextoDinero(Sesion().MascaraMoneda(), d.Total),
                 QString::number(d.IdDetalleLocal) });
     }
     frmTovanel->MostrarModal(recFondoBusquedaProductosDev, grid);
@@ -263,7 +265,7 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
             paqueteElegido_ = LNPaquetes::ObtenerPaquetePorIdPaquete(detalleElegido_.IdPaquete);
         edtDescProductoDevolucion->setText(productoElegido_.NumeroProducto);
         edtCantidadProductoDevoluciones->setText(TextoDecimalesEmpresa(detalleElegido_.Cantidad));
-        edtPrecioProductoVentaDev->setText(TextoDinero(MascaraMoneda,
+        edtPrecioProductoVentaDev->setText(TextoDinero(Sesion().MascaraMoneda(),
             detalleElegido_.PrecioUnitarioOriginal * ventaSeleccionada_.ValorTipoCambio));
         frmTovanel->OcultarModal(recFondoBusquedaProductosDev);
         // The quantity is what is typed next; typing replaces the one proposed.
@@ -292,8 +294,8 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     double s = importes.SubTotal;
     const LNProductosImpuestos::TImpuestosDevolucion impuestos
         = LNProductosImpuestos::CalcularImpuestosDevolucion(productoElegido_, clienteDevolucion_,
-            LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal, q,
-            q / factor, p, porcLinea, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
+            LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal,
+            q, q / factor, p, porcLinea, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
             venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
     // Taxes folded into the price raise the discounted subtotal by their per-unit amount.

@@ -1,7 +1,7 @@
 #include "cashoffice/PuertaSkims.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
@@ -9,7 +9,7 @@
 
 bool ValidarAbrirCaja()
 {
-    Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+    Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual()));
     return Cajon().TurnoActual().IdTurno > 0;
 }
 

@@ -1,7 +1,7 @@
 #include "cashoffice/RegistroSkims.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNSkims.h"
@@ -25,9 +25,9 @@ TSkimRegistrado RegistrarSkim(
     }
     try {
         EnTransaccion([&] {
-            Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+            Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual()));
             if (Cajon().TurnoActual().IdTurno <= 0)
-                LNTurnos::InsertarTurno(IdVendedorActual);
+                LNTurnos::InsertarTurno(Sesion().IdVendedorActual());
             const int turno = Cajon().TurnoActual().IdTurno;
             if (turno <= 0)
                 throw ESinTurno {};
@@ -42,6 +42,6 @@ TSkimRegistrado RegistrarSkim(
         registro.Error = "No se pudo Agregar el Retiro/Deposito: " + MensajeDe(e);
     }
     if (!registro.Error.isEmpty())
-        Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(IdCajaActual));
+        Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(Sesion().IdCajaActual()));
     return registro;
 }

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/manager/ModoGerente.h"
@@ -102,7 +103,7 @@ bool ValidarClaveGerenteAlmacen(const QString& Clave)
 {
     TConsulta consulta(
         DatosBrivalaVR(), "SELECT ClaveGerente FROM IdsAlmacenes WHERE IdAlmacen = :PIdAlmacen");
-    consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    consulta.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
     consulta.Open();
     const QString guardada = consulta.FieldByName("ClaveGerente").AsString();
     return !guardada.isEmpty() && CifrarTexto(Clave) == guardada;

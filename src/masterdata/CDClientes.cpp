@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
@@ -136,7 +137,7 @@ TCliente ObtenerClientePorNumeroPorRazonSocialLike(const QString& Numero, const 
             c.ParamByName("PNumero").SetAsString(Numero);
             c.ParamByName("PVacio").SetAsString(QString());
             c.ParamByName("PRazonSocialCliente").SetAsString("%" + Razon + "%");
-            c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+            c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         },
         "Error al obtener el Cliente LNClientes.ObtenerClientePorNumeroPorRazonSocialLike: ");
 }
@@ -145,7 +146,7 @@ QString ObtenerNumeroClientePorIdCliente(int IdCliente)
 {
     return BuscarTexto("Select NumeroCliente From IdsClientes WHERE CIDCliente = :PIdCliente and "
                        "IdEmpresa = :PEmpresa",
-        IdCliente, IdEmpresaActual, "NumeroCliente",
+        IdCliente, Sesion().IdEmpresaActual(), "NumeroCliente",
         "Error al obtener el Numero de Cliente LNClientes.ObtenerNumeroClientePorIdCliente: ");
 }
 
@@ -194,7 +195,7 @@ void CargarClientesConVentas(QComboBox* combo)
             "Select distinct(IdsPedidos.IDCliente), IdsClientes.NumeroCliente, "
             "IdsClientes.RazonSocial from IdsPedidos, IdsClientes where IdsPedidos.IDCliente = "
             "IdsClientes.CIDCliente and IdsPedidos.IdEmpresa = :PIdEmpresa");
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         for (; !consulta.Eof(); consulta.Next())
             combo->addItem(consulta.FieldByName("NumeroCliente").AsString() + "/"

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "masterdata/CDClientes.h"
 
 #include "app/EstadoAplicacion.h"
@@ -16,7 +17,7 @@ std::vector<TClienteLista> CargarListaClientesActivos()
         TConsulta consulta(DatosBrivalaVR(),
             "SELECT NumeroCliente, RFCCliente, RazonSocial FROM IdsClientes WHERE Estatus = "
             "'Activo' and IdEmpresa = :PIdEmpresa");
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         for (; !consulta.Eof(); consulta.Next())
             clientes.push_back({ consulta.FieldByName("NumeroCliente").AsString(),

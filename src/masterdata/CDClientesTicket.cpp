@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "masterdata/CDClientes.h"
 
 #include "app/EstadoAplicacion.h"
@@ -63,7 +64,7 @@ QString DatosTicket(int idCliente, const QStringList& claves, const QString& Des
     TConsulta cliente(DatosBrivalaVR(),
         "Select * From IdsClientes Where CIDCliente = :PIdCliente and IdEmpresa = :PIdEmpresa");
     cliente.ParamByName("PIdCliente").SetAsInteger(idCliente);
-    cliente.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cliente.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     cliente.Open();
     if (cliente.IsEmpty())
         return {};

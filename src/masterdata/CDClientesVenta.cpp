@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "masterdata/CDClientes.h"
 
 #include "app/EstadoAplicacion.h"
@@ -42,7 +43,7 @@ namespace {
             (Exacto ? sql : SQLSegunMotor(sql + " COLLATE NOCASE", sql))
                 + " and IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PNumero").SetAsString(Numero);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         if (consulta.IsEmpty())
             return std::nullopt;
@@ -89,7 +90,7 @@ namespace {
         if (!nombre.isEmpty() || !numero.isEmpty())
             consulta.ParamByName("PFiltro").SetAsString(
                 Contiene(nombre.isEmpty() ? numero : nombre));
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         return consulta;
     }
 }
@@ -105,14 +106,15 @@ std::optional<TClienteAgilMostrado> EstablecerClienteVentaAgil(
     GanchosVentaCliente().LimpiarVentaAgil();
     TClienteAgilMostrado mostrado;
     mostrado.RazonSocial = Cliente.RazonSocial;
-    mostrado.OtraMoneda = moneda.IdMoneda != MonedaBase.IdMoneda;
+    mostrado.OtraMoneda = moneda.IdMoneda != Sesion().MonedaBase().IdMoneda;
     mostrado.ClaveMoneda = moneda.Clave;
     const TValorTipoCambio tasa = LNTiposCambios::ObtenreValorTipoCambioCliente(moneda);
     if (tasa.IdTipoCambio > -1 && tasa.Encontrado) {
         Venta.MonedaClienteVentaAgil.IdValorTipoCambio = tasa.IdTipoCambio;
         Venta.MonedaClienteVentaAgil.ValorTipoCambio = tasa.Valor;
         if (mostrado.OtraMoneda)
-            mostrado.TextoTipoCambio = FormatFloat(MascaraNumero, tasa.Valor).remove(',');
+            mostrado.TextoTipoCambio
+                = FormatFloat(Sesion().MascaraNumero(), tasa.Valor).remove(',');
     }
     Venta.MonedaListaPreciosVentaAgil.Moneda
         = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, Cliente.PrecioProducto);
@@ -125,7 +127,7 @@ QString EstablecerMonedaListaPrecios(TVentaEnCurso& Venta, int ListaPrecio)
     Venta.DatosMonedaProducto.Moneda
         = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPrecio);
     Venta.DatosMonedaProducto.ValorTipoCambio = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
-        Venta.DatosMonedaProducto.Moneda, IdEmpresaActual);
+        Venta.DatosMonedaProducto.Moneda, Sesion().IdEmpresaActual());
     return Venta.DatosMonedaProducto.Moneda.Clave;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/CDMonedas.h"
@@ -87,11 +88,9 @@ void ObtenerCantidadDecimales(int IdEmpresa)
         if (!consulta.IsEmpty() && !consulta.FieldByName("NumeroDecimales").AsString().isEmpty())
             decimales = consulta.FieldByName("NumeroDecimales").AsInteger();
         const QString ceros(qMax(decimales, 0), u'0');
-        MascaraNumero = "#,##0." + ceros;
-        MascaraMoneda = "$ #,##0." + ceros;
+        CambiarSesion().EstablecerMascaras("#,##0." + ceros, "$ #,##0." + ceros);
     } catch (const std::exception& e) {
-        MascaraNumero = "#,##0.00";
-        MascaraMoneda = "$ #,##0.00";
+        CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
         EscribirLogExcepciones("Error al obtener Cantidad Decimales: " + MensajeDe(e));
     }
 }
@@ -104,12 +103,12 @@ void MostrarLeyendaEmpresa(int IdEmpresa)
                           "From IdsEmpresa Where IdEmpresa = :PIdEmpresa",
                 "SELECT Nombre,IdMoneda, ISNULL(IdTipoLicencia, 1) AS IdTipoLicencia FROM "
                 "IdsEmpresa WHERE IdEmpresa = :PIdEmpresa"));
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         if (!consulta.IsEmpty()) {
             EmpresaExtraActual = ObtenerEmpresaExtra(IdEmpresa);
-            MonedaBase.IdMoneda = consulta.FieldByName("IdMoneda").AsInteger();
-            TipoEmpresa = TipoDeEmpresa(consulta);
+            CambiarSesion().EmpresaCargada(
+                consulta.FieldByName("IdMoneda").AsInteger(), TipoDeEmpresa(consulta));
         }
         const QString nombre = consulta.FieldByName("Nombre").AsString();
         EjecutarEnHiloPrincipal([&] { GanchosEmpresa().MostrarLeyenda(nombre); });

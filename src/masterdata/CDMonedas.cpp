@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/CDTiposCambios.h"
@@ -29,7 +30,7 @@ TConsulta ConsultaPorClave(const QString& Clave)
     TConsulta consulta(DatosBrivalaVR(),
         "Select * From IdsMonedas Where Clave = :PClave and IdEmpresa = :PIdEmpresa");
     consulta.ParamByName("PClave").SetAsString(Clave);
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     return consulta;
 }
@@ -49,8 +50,8 @@ TMoneda LeerMoneda(const TConsulta& consulta)
 TTipoCambioVentaMostrado MonedaVentaBase(TVentaEnCurso& Venta, int IdMoneda)
 {
     Venta.MonedaVenta.IdMoneda = IdMoneda;
-    Venta.MonedaVenta.Clave = MonedaBase.Clave;
-    Venta.MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+    Venta.MonedaVenta.Clave = Sesion().MonedaBase().Clave;
+    Venta.MonedaVenta.DescripcionPlural = Sesion().MonedaBase().DescripcionPlural;
     Venta.ValorTipoCambioVenta = 1;
     return {};
 }
@@ -65,7 +66,7 @@ TMoneda ObtenerMonedaPorIdMoneda(int IdMoneda)
         TConsulta consulta(DatosBrivalaVR(),
             "SELECT * FROM IdsMonedas WHERE IdMoneda = :PIdMoneda and IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PIdMoneda").SetAsInteger(IdMoneda);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         return consulta.IsEmpty() ? TMoneda() : LeerMoneda(consulta);
     } catch (const std::exception& e) {
@@ -96,9 +97,9 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
         const TConsulta consulta = ConsultaMoneda(IdMoneda);
         if (consulta.IsEmpty())
             return;
-        MonedaBase = { consulta.FieldByName("IdMoneda").AsInteger(),
+        CambiarSesion().EstablecerMonedaBase({ consulta.FieldByName("IdMoneda").AsInteger(),
             consulta.FieldByName("Clave").AsString(),
-            consulta.FieldByName("DescripcionPlural").AsString() };
+            consulta.FieldByName("DescripcionPlural").AsString() });
     } catch (const std::exception& e) {
         const QString texto = "Error CDMonedas.ObtenerDatosMonedaPorIdMoneda: " + MensajeDe(e);
         ShowMessage(texto);
@@ -109,8 +110,8 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
 TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda)
 {
     if (IdMoneda <= 0)
-        return MonedaVentaBase(Venta, MonedaBase.IdMoneda);
-    if (IdMoneda == MonedaBase.IdMoneda)
+        return MonedaVentaBase(Venta, Sesion().MonedaBase().IdMoneda);
+    if (IdMoneda == Sesion().MonedaBase().IdMoneda)
         return MonedaVentaBase(Venta, IdMoneda);
     TTipoCambioVentaMostrado mostrado;
     mostrado.Visible = true;
@@ -123,8 +124,9 @@ TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdM
             consulta.FieldByName("ParaCambio").AsBoolean() };
     }
     const QString clave = Venta.MonedaVenta.Clave;
-    const TValorTipoCambio tasa = CDTiposCambios::ObtenerTipoCambioHoy(clave, IdEmpresaActual,
-        "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
+    const TValorTipoCambio tasa
+        = CDTiposCambios::ObtenerTipoCambioHoy(clave, Sesion().IdEmpresaActual(),
+            "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
     if (!tasa.Encontrado) {
         EjecutarEnHiloPrincipal(
             [&] { GanchosTipoCambio().PedirTipoCambio("Cliente", clave, false); });
@@ -156,7 +158,8 @@ bool EsMonedaBasePorDescripcion(const QString& Descripcion)
             "Select TOP 1 * From IdsMonedas Where Descripcion = :PDescripcion"));
     consulta.ParamByName("PDescripcion").SetAsString(Descripcion);
     consulta.Open();
-    return consulta.IsEmpty() || consulta.FieldByName("Clave").AsString() == MonedaBase.Clave;
+    return consulta.IsEmpty()
+        || consulta.FieldByName("Clave").AsString() == Sesion().MonedaBase().Clave;
 }
 
 bool ExisteMonedaPorDescripcion(const QString& Descripcion)
@@ -166,7 +169,7 @@ bool ExisteMonedaPorDescripcion(const QString& Descripcion)
                       ":PDescripcion COLLATE NOCASE",
             "Select * From IdsMonedas Where IdEmpresa = :PIdEmpresa and Descripcion = "
             ":PDescripcion"));
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.ParamByName("PDescripcion").SetAsString(Descripcion);
     consulta.Open();
     return !consulta.IsEmpty();

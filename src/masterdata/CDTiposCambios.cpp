@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
@@ -34,12 +35,12 @@ TValorTipoCambio TipoCambioBase()
 
 bool EsMonedaBase(const TMoneda& Moneda)
 {
-    return Moneda.IdMoneda == MonedaBase.IdMoneda;
+    return Moneda.IdMoneda == Sesion().MonedaBase().IdMoneda;
 }
 
 bool EsClaveBase(const QString& Clave)
 {
-    return Clave == MonedaBase.Clave;
+    return Clave == Sesion().MonedaBase().Clave;
 }
 
 bool EsDeHoy(const QString& FechaAplica, const QString& ErrorFecha)
@@ -58,7 +59,7 @@ double TasaHoy(const QString& Clave, const QString& ErrorFecha = ErrorFechaTipoC
     if (EsClaveBase(Clave))
         return 1;
     const TValorTipoCambio tasa
-        = CDTiposCambios::ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFecha);
+        = CDTiposCambios::ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFecha);
     return tasa.Encontrado ? tasa.Valor : 0;
 }
 
@@ -134,16 +135,16 @@ TValorTipoCambio ObtenerTipoCambioHoy(
 TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda)
 {
     if (Moneda.IdMoneda <= 0) {
-        Venta.MonedaVenta.IdMoneda = MonedaBase.IdMoneda;
-        Venta.MonedaVenta.Clave = MonedaBase.Clave;
-        Venta.MonedaVenta.DescripcionPlural = MonedaBase.DescripcionPlural;
+        Venta.MonedaVenta.IdMoneda = Sesion().MonedaBase().IdMoneda;
+        Venta.MonedaVenta.Clave = Sesion().MonedaBase().Clave;
+        Venta.MonedaVenta.DescripcionPlural = Sesion().MonedaBase().DescripcionPlural;
         Venta.ValorTipoCambioVenta = 1;
         return TipoCambioBase();
     }
     if (EsMonedaBase(Moneda))
         return TipoCambioBase();
     const TValorTipoCambio tasa
-        = ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+        = ObtenerTipoCambioHoy(Moneda.Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
     if (!tasa.Encontrado)
         AbrirCaptura("Producto", Moneda.Clave, false);
     return tasa;
@@ -157,11 +158,11 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
             "IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PValor").SetAsFloat(RedondearDecimalesEmpresa(Valor));
         consulta.ParamByName("PIdTipoCambio").SetAsInteger(IdTipoCambio);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         // A rate of another company, or one no longer stored, is not a change made.
         if (consulta.ExecSQL() == 0)
             throw std::runtime_error("no existe el tipo de cambio " + std::to_string(IdTipoCambio)
-                + " de la empresa " + std::to_string(IdEmpresaActual));
+                + " de la empresa " + std::to_string(Sesion().IdEmpresaActual()));
         TiposCambioModificados();
         return { 0, QStringLiteral("Éxito!"), QString() };
     } catch (const std::exception& e) {
@@ -186,7 +187,7 @@ bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QStr
 {
     TValorTipoCambio tasa = TipoCambioBase();
     if (!EsClaveBase(Clave))
-        tasa = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+        tasa = ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
     if (tasa.Encontrado) {
         if (Origen == "Cliente")
             Venta.ValorTipoCambioVenta = tasa.Valor;
@@ -208,7 +209,7 @@ double ConversionMonedaBase(const QString& Clave, double Importe)
 double ObtenerValorTipoCambioPorClave(const QString& Clave)
 {
     const TValorTipoCambio tasa
-        = ObtenerTipoCambioHoy(Clave, IdEmpresaActual, ErrorFechaTipoCambio);
+        = ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
     return tasa.Encontrado ? tasa.Valor : 1;
 }
 
@@ -229,13 +230,13 @@ double ObtenerValorTipoCambioMonedaEmpresa(const TMoneda& Moneda, int IdEmpresa)
 
 TValorTipoCambio ObtenreValorTipoCambioCliente(const TMoneda& Moneda)
 {
-    return TipoCambioMoneda(Moneda, IdEmpresaActual, "Cliente",
+    return TipoCambioMoneda(Moneda, Sesion().IdEmpresaActual(), "Cliente",
         "Error al obtener el tipo cambio. LNTiposCambio.ObtenreValorTipoCambioCliente: ");
 }
 
 TValorTipoCambio ObtenerValorTipoCambioListaPreciosAgil(const TMoneda& Moneda)
 {
-    return TipoCambioMoneda(Moneda, IdEmpresaActual, "Producto",
+    return TipoCambioMoneda(Moneda, Sesion().IdEmpresaActual(), "Producto",
         "Error al obtener el tipo cambio. LNTiposCambio.ObtenerValorTipoCambioListaPreciosAgil: ");
 }
 
@@ -294,7 +295,8 @@ bool ConsultarTipoCambioHoyVentaAgil(
                 EstablecerTipoCambio(*destino, TipoCambioBase());
             return true;
         }
-        const TValorTipoCambio tasa = ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresaActual, error);
+        const TValorTipoCambio tasa
+            = ObtenerTipoCambioHoy(Moneda.Clave, Sesion().IdEmpresaActual(), error);
         if (!tasa.Encontrado) {
             AbrirCaptura(Origen, Moneda.Clave, true);
             return false;

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDPermisosOperacion.h"
 #include "app/settings/ContextoVenta.h"
@@ -24,7 +25,7 @@ namespace {
                 "Select * From IdsUnidadesMedida WHERE " + condicion
                     + " and IdEmpresa = :PEmpresa");
             c.ParamByName(condicion.section(u':', 1)) = valor;
-            c.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+            c.ParamByName("PEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
             c.Open();
             TUnidadMedida u;
             if (c.Eof())

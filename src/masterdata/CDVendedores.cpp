@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -17,7 +18,7 @@ void ObtenerIdVendedorServidor(int IdEmpresa, const QString& Usuario)
     consulta.ParamByName("PUsuario").SetAsString(Usuario);
     consulta.Open();
     if (!consulta.IsEmpty())
-        IdVendedorActual = consulta.FieldByName("IdVendedorServidor").AsInteger();
+        CambiarSesion().ElegirVendedor(consulta.FieldByName("IdVendedorServidor").AsInteger());
 }
 
 AVendedor ObtenerVendedoresPorIdEmpresa(int IdEmpresa)

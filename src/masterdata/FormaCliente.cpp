@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -125,8 +126,9 @@ void Enlazar(TConsulta& consulta, TDatosCliente d, const TIdsCliente& ids)
 {
     for (const char* columna : ColumnasTexto)
         consulta.ParamByName(columna).SetAsString(CampoDe(d, columna));
-    const int numeros[] = { d.PrecioProducto.toInt(), d.FrecVisita.toInt(), ids.IdCiudad,
-        ids.IdZona, ids.IdEstatusCliente, ids.IdCatCliente, ids.IdCatPrecio, IdEmpresaActual };
+    const int numeros[]
+        = { d.PrecioProducto.toInt(), d.FrecVisita.toInt(), ids.IdCiudad, ids.IdZona,
+              ids.IdEstatusCliente, ids.IdCatCliente, ids.IdCatPrecio, Sesion().IdEmpresaActual() };
     for (std::size_t i = 0; i < std::size(numeros); ++i)
         consulta.ParamByName(ColumnasNumero[i]).SetAsInteger(numeros[i]);
 }
@@ -368,7 +370,7 @@ bool LeerClienteLocal(const QString& Numero, TDatosCliente& Datos, int& Id)
     TConsulta consulta(DatosBrivalaVR(),
         "SELECT * FROM IdsClientes WHERE NumeroCliente = :PNumero and IdEmpresa = :PIdEmpresa");
     consulta.ParamByName("PNumero").SetAsString(Numero);
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     if (consulta.IsEmpty())
         return false;

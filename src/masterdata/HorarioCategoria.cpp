@@ -1,6 +1,7 @@
 #include "masterdata/HorarioCategoria.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -44,7 +45,7 @@ namespace {
             consulta.ParamByName("PCodigo").SetAsString(Codigo);
         else
             consulta.ParamByName("PCIDProducto").SetAsInteger(IdProducto);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         return consulta.IsEmpty() ? 0 : consulta.FieldByName("IdCategoria").AsInteger();
     }

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNClientes.h"
@@ -83,7 +84,7 @@ namespace {
     bool TomarClienteVentaAgil(const QString& numero)
     {
         const TCliente cliente
-            = LNClientes::ObtenerClientePorNumeroCliente(numero, IdEmpresaActual);
+            = LNClientes::ObtenerClientePorNumeroCliente(numero, Sesion().IdEmpresaActual());
         if (cliente.IdCliente < 1)
             return false;
         TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;

@@ -2,6 +2,7 @@
 
 #include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/GanchosVentaCliente.h"
@@ -172,7 +173,7 @@ void TPanelValorTipoCambio::spdbtnAceptarTipoCambioClick()
 void TPanelValorTipoCambio::AceptarGeneral(double Valor)
 {
     TMoneda moneda;
-    moneda.IdEmpresa = IdEmpresaActual;
+    moneda.IdEmpresa = Sesion().IdEmpresaActual();
     moneda.Clave = lblClaveMonedaTipoCambio->text().trimmed();
     const TValorTipoCambio tasa = LNTiposCambios::AgregarValorTipoCambioRetId(moneda, Valor);
     if (!tasa.Encontrado)
@@ -230,7 +231,7 @@ void TPanelValorTipoCambio::MostrarTipoCambioClienteAgil()
     agil->lblMonedaTipoCambioClienteAgil->setText(
         agil->Venta().MonedaClienteVentaAgil.Moneda.Clave);
     agil->edtTIpoCambioClienteAgil->setText(
-        FormatFloat(MascaraNumero, agil->Venta().MonedaClienteVentaAgil.ValorTipoCambio)
+        FormatFloat(Sesion().MascaraNumero(), agil->Venta().MonedaClienteVentaAgil.ValorTipoCambio)
             .remove(','));
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"
@@ -20,9 +21,9 @@ struct TMascaraEmpresa {
 const TMascaraEmpresa& MascaraEmpresa()
 {
     thread_local TMascaraEmpresa actual;
-    if (actual.Mascara != MascaraNumero) {
-        const QString sinMiles = QString(MascaraNumero).remove(u',');
-        actual = { MascaraNumero, sinMiles, DecimalesMascaraNumerica(sinMiles) };
+    if (actual.Mascara != Sesion().MascaraNumero()) {
+        const QString sinMiles = QString(Sesion().MascaraNumero()).remove(u',');
+        actual = { Sesion().MascaraNumero(), sinMiles, DecimalesMascaraNumerica(sinMiles) };
     }
     return actual;
 }

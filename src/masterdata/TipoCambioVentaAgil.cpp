@@ -1,6 +1,7 @@
 #include "masterdata/TipoCambioVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "sales/EstadoVenta.h"
@@ -12,7 +13,7 @@ using TPaso = TSiguienteTipoCambioAgil::TPaso;
 
 TValorTipoCambio Guardar(TMoneda Moneda, double Valor)
 {
-    Moneda.IdEmpresa = IdEmpresaActual;
+    Moneda.IdEmpresa = Sesion().IdEmpresaActual();
     return LNTiposCambios::AgregarValorTipoCambioRetId(Moneda, Valor);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/DatosRemision.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/CDCategoriaPrecios.h"
 #include "masterdata/CDMonedas.h"
@@ -32,7 +33,7 @@ double Redondeado(double valor)
 
 QString Importe(double valor)
 {
-    return "$ " + FormatFloat(MascaraNumero, valor);
+    return "$ " + FormatFloat(Sesion().MascaraNumero(), valor);
 }
 
 QString LineaONA(const QString& decide, const QString& linea)
@@ -152,7 +153,7 @@ TRemision LeerRemision(int IdPedido, const QDateTime& Ahora)
                        "from IdsClientes where CIDCliente = :pCIDCliente and IdEmpresa = "
                        ":pIdEmpresa"));
     cliente.ParamByName("pCIDCliente").SetAsInteger(venta.FieldByName("IDCliente").AsInteger());
-    cliente.ParamByName("pIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cliente.ParamByName("pIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     cliente.Open();
     r.DatosCliente = DatosCliente(cliente);
     r.Folio = venta.FieldByName("NumeroOrden").AsString();
@@ -169,7 +170,7 @@ TRemision LeerRemision(int IdPedido, const QDateTime& Ahora)
         SumarFila(r, lineas, porcCategoria, porcGlobal);
     QString clave = venta.FieldByName("ClaveMoneda").AsString();
     if (clave.isEmpty())
-        clave = MonedaBase.Clave;
+        clave = Sesion().MonedaBase().Clave;
     r.ImporteLetra
         = NumeroALetra(r.Total, CDMonedas::ObtenerDescripcionPluralPorClave(clave), clave);
     return r;

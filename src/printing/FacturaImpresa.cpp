@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -31,8 +32,8 @@ TConceptoFactura Concepto(const TPedidoDetalle& d, double importe)
         c.Descripcion = producto.Descripcion;
         c.ClaveProdServ = producto.ClaveProdServSAT;
     }
-    c.Cantidad = CantidadTicket(
-        d.Cantidad, DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, IdEmpresaActual, 2));
+    c.Cantidad = CantidadTicket(d.Cantidad,
+        DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, Sesion().IdEmpresaActual(), 2));
     c.Unidad = d.ClaveUnidad;
     c.Importe = importe;
     c.PrecioUnitario = d.Cantidad != 0 ? importe / d.Cantidad : 0;
@@ -57,7 +58,7 @@ void Conceptos(TComprobanteFactura& c, const APedidoDetalle& lineas)
 TComprobanteFactura Comprobante(const TFacturaTimbrada& f, const TPedido& venta)
 {
     const TFormularioFactura& forma = f.Forma;
-    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     TComprobanteFactura c;
     c.Folio = f.Folio;
     c.UUID = f.UUID;
@@ -82,7 +83,7 @@ TComprobanteFactura Comprobante(const TFacturaTimbrada& f, const TPedido& venta)
     c.UsoCFDI = forma.TextoUsoCFDI;
     c.MetodoPago = forma.TextoMetodoPago;
     c.FormaPago = forma.TextoFormaPago;
-    c.Moneda = venta.ClaveMoneda.isEmpty() ? MonedaBase.Clave : venta.ClaveMoneda;
+    c.Moneda = venta.ClaveMoneda.isEmpty() ? Sesion().MonedaBase().Clave : venta.ClaveMoneda;
     c.Observaciones = forma.Observaciones;
     Conceptos(c,
         LNPedidosDetalle::ObtenerDetallesPorIdPedido(venta.IdPedido).value_or(APedidoDetalle {}));

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
@@ -29,7 +30,7 @@ void GenerarFormatoRemision(bool)
     ValoresReporteRemision = {};
     try {
         GanchosRemision().VaciarLayout();
-        const TRemision remision = LeerRemision(IdUltimaVenta, Ahora());
+        const TRemision remision = LeerRemision(Sesion().IdUltimaVenta(), Ahora());
         GanchosRemision().LlenarLayout(remision);
         ValoresReporteRemision = ValoresDeRemision(remision);
         dibujaRemision();

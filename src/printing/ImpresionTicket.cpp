@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
@@ -103,7 +104,7 @@ void ImprimirTicket()
     imprimiendo = true;
     try {
         const TDatosImpresionTicket datos
-            = LeerDatosImpresionTicket(IdEmpresaActual, UsuarioActual());
+            = LeerDatosImpresionTicket(Sesion().IdEmpresaActual(), UsuarioActual());
         ImprimirTicketEn(GanchosImpresion().ImpresoraElegida(), MemoFormato(), datos);
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error Impresión Ticket: " + MensajeDe(e);

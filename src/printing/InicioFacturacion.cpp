@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
@@ -26,7 +27,7 @@ int IdWeb(const QString& texto)
 // The sale's own company: the history lists every company's sales.
 int EmpresaDe(const TPedido& pedido)
 {
-    return pedido.IdEmpresa > 0 ? pedido.IdEmpresa : IdEmpresaActual;
+    return pedido.IdEmpresa > 0 ? pedido.IdEmpresa : Sesion().IdEmpresaActual();
 }
 
 TRespuesta YaEnWeb(int IdPedidoWeb)

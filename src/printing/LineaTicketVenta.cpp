@@ -1,6 +1,7 @@
 #include "printing/LineaTicketVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/PrecioUnitario.h"
@@ -111,7 +112,7 @@ QString CantidadTicket(double Cantidad, int Decimales)
 
 QString DineroTicket(double Importe)
 {
-    return FormatFloat(MascaraMoneda, Importe);
+    return FormatFloat(Sesion().MascaraMoneda(), Importe);
 }
 
 QString PrecioUnitarioTicket(double Importe, double Cantidad)
@@ -120,7 +121,7 @@ QString PrecioUnitarioTicket(double Importe, double Cantidad)
     constexpr int AnchoPrecio = 11;
     QString precio;
     for (int mas = 4; mas >= 0; --mas) {
-        precio = FormatPrecioUnitario(MascaraMoneda, Importe, Cantidad, mas);
+        precio = FormatPrecioUnitario(Sesion().MascaraMoneda(), Importe, Cantidad, mas);
         if (precio.size() <= AnchoPrecio)
             break;
     }

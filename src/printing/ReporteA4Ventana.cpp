@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
@@ -101,7 +102,7 @@ void TfrmFastReport::FormCreate()
 {
     ElegirImpresoraInicial(cbImpresoraReporte);
     try {
-        reporte_ = LeerReporteRemision(IdUltimaVenta);
+        reporte_ = LeerReporteRemision(Sesion().IdUltimaVenta());
     } catch (const EDatabaseError& e) {
         ShowMessage("Error al cargar los datos: " + MensajeDe(e));
     } catch (const std::exception& e) {

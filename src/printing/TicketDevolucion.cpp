@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -38,7 +39,7 @@ void BloqueEmpresa(TMemoFormato& memo, const TConsulta& cfg)
     TConsulta e(DatosBrivalaVR(),
         "SELECT RFC, RazonSocial, CP, CorreoContacto, RegimenFiscal FROM IdsEmpresa where "
         "IdEmpresa = :PIdEmpresa");
-    e.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    e.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     e.Open();
     if (!e.IsEmpty()) {
         const auto campo = [&](const char* c) { return e.FieldByName(c).AsString(); };
@@ -106,7 +107,7 @@ void Encabezado(TMemoFormato& memo, const TDevolucionCentral& devolucion, int id
         "SELECT NumeroCliente, RazonSocial FROM IdsClientes WHERE ID = :PId and IdEmpresa = "
         ":PIdEmpresa");
     cliente.ParamByName("PId").SetAsInteger(idCliente);
-    cliente.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cliente.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     cliente.Open();
     memo.Add("Cliente: " + Izq(cliente.FieldByName("NumeroCliente").AsString(), 31));
     memo.Add(Izq(cliente.FieldByName("RazonSocial").AsString(), 40));
@@ -142,8 +143,8 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
         TLineaTicketVenta linea;
         linea.Codigo = l.NumeroProducto;
         linea.Descripcion = l.Producto;
-        linea.Cantidad = CantidadTicket(
-            cantidad, DetallesLineaTicket::DecimalesUnidad(l.Unidad, IdEmpresaActual, 2));
+        linea.Cantidad = CantidadTicket(cantidad,
+            DetallesLineaTicket::DecimalesUnidad(l.Unidad, Sesion().IdEmpresaActual(), 2));
         linea.Unidad = l.Unidad;
         linea.Importe = subTotal;
         linea.Unidades = cantidad;
@@ -169,7 +170,7 @@ void Impuestos(TMemoFormato& memo, const std::vector<TImpuestoTicket>& nombrados
     }
     restante = RedondearDecimalesEmpresa(restante);
     if (restante != 0) {
-        memo.Add("     Impuestos: " + Der(FormatFloat(MascaraMoneda, restante), 24));
+        memo.Add("     Impuestos: " + Der(FormatFloat(Sesion().MascaraMoneda(), restante), 24));
         memo.Add(QString());
     }
 }
@@ -179,23 +180,23 @@ void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s,
     const std::vector<TImpuestoTicket>& impuestos)
 {
     AgregarSeparadorTicket(memo);
-    memo.Add("     Cantidad de P. " + Der(FormatFloat(MascaraNumero, s.Cantidad), 20));
+    memo.Add("     Cantidad de P. " + Der(FormatFloat(Sesion().MascaraNumero(), s.Cantidad), 20));
     memo.Add(QString());
     if (Bandera(cfg, "SubTotal")) {
-        memo.Add("     Sub-Total " + Der(FormatFloat(MascaraMoneda, s.SubTotal), 25));
+        memo.Add("     Sub-Total " + Der(FormatFloat(Sesion().MascaraMoneda(), s.SubTotal), 25));
         memo.Add(QString());
     }
     const double devueltos = RedondearDecimalesEmpresa(s.Total - s.SubTotal);
     if (Bandera(cfg, "SubTotal") && Bandera(cfg, "ImporteTotal") && devueltos != 0)
         Impuestos(memo, impuestos, devueltos);
     if (Bandera(cfg, "ImporteTotal")) {
-        memo.Add("     Total:" + Der(FormatFloat(MascaraMoneda, s.Total), 29));
+        memo.Add("     Total:" + Der(FormatFloat(Sesion().MascaraMoneda(), s.Total), 29));
         memo.Add(QString());
     }
     if (Bandera(cfg, "ImporteConLetra")) {
         const double total = RedondearDecimalesEmpresa(s.Total);
-        memo.Add(LineaImporteConLetra(
-            NumeroALetra(total, MonedaBase.DescripcionPlural, MonedaBase.Clave)));
+        memo.Add(LineaImporteConLetra(NumeroALetra(
+            total, Sesion().MonedaBase().DescripcionPlural, Sesion().MonedaBase().Clave)));
         memo.Add(QString());
     }
 }
@@ -230,7 +231,7 @@ bool ComponerTicketDevolucion(
                       "IdEmpresa = :PIdEmpresa LIMIT 1",
             "SELECT TOP 1 * FROM IdsConfiguracionTicket WHERE TipoConfiguracionTicket = 2 and "
             "IdEmpresa = :PIdEmpresa"));
-    cfg.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cfg.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     cfg.Open();
     if (cfg.IsEmpty())
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/FechasDevolucion.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -32,7 +33,7 @@ TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
         "SELECT d.IdDevolucionWeb, c.ID, d.FechaHoraAlta FROM IdsDevoluciones d LEFT JOIN "
         "IdsClientes c ON c.CIDCliente = d.IdCliente AND c.IdEmpresa = :PIdEmpresa WHERE "
         "d.IdDevolucionLocal = :PIdDevolucion");
-    devolucion.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    devolucion.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     devolucion.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     devolucion.Open();
     return { devolucion.FieldByName("IdDevolucionWeb").AsInteger(),
@@ -151,7 +152,7 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
         "l.ClaveUnidadBase, l.IdDetallePedido FROM IdsDevolucionesDetalle l LEFT JOIN "
         "IdsArticulos a ON a.CIDProducto = l.IdProducto AND a.IdEmpresa = :PIdEmpresa WHERE "
         "l.IdDevolucion = :PIdDevolucion ORDER BY l.IdDevolucionDetalleLocal");
-    lineas.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    lineas.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     lineas.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
         wsDetalleDevolucion::clDetalleDevolucion l;

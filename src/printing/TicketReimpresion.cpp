@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "masterdata/CDMonedas.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
@@ -20,7 +21,7 @@ using wsComercial::clPedidoComercial;
 
 QString Dinero(double importe)
 {
-    return FormatFloat(MascaraMoneda, importe);
+    return FormatFloat(Sesion().MascaraMoneda(), importe);
 }
 
 // A decimal rounded through the compact number mask (the company's decimals).
@@ -123,7 +124,7 @@ void GenerarTicketReimpresion(
     try {
         memo.Clear();
         AgregarEncabezadoReimpresion(memo);
-        const TConfiguracionTicket cfg = ObtenerConfiguracionPorTipo(1, IdEmpresaActual);
+        const TConfiguracionTicket cfg = ObtenerConfiguracionPorTipo(1, Sesion().IdEmpresaActual());
         if (cfg.IdTicketServidor <= 0) {
             ShowMessage(QStringLiteral("No es posible imprimir el ticket. La empresa seleccionada "
                                        "no cuenta con una configuración de ticket para ventas."));

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/LNMonedas.h"
@@ -36,7 +37,7 @@ QString NombreCaja()
 {
     TConsulta consulta(DatosBrivalaVR(),
         "SELECT Caja FROM idsInformacionVendedor WHERE TipoCaja = 1 AND IdCaja = :PIdCaja");
-    consulta.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    consulta.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     consulta.Open();
     return consulta.FieldByName("Caja").AsString();
 }
@@ -46,7 +47,7 @@ void BloqueEmpresa(TMemoFormato& memo, const TConsulta& cfg)
     TConsulta empresa(DatosBrivalaVR(),
         "SELECT RFC, RazonSocial, CP, CorreoContacto, "
         "RegimenFiscal FROM IdsEmpresa where IdEmpresa = :PIdEmpresa");
-    empresa.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    empresa.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     empresa.Open();
     if (!empresa.IsEmpty()) {
         const auto campo = [&](const char* c) { return empresa.FieldByName(c).AsString(); };
@@ -67,7 +68,7 @@ void BloqueEmpresa(TMemoFormato& memo, const TConsulta& cfg)
 void LugarAlmacen(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
 {
     TConsulta almacen(DatosBrivalaVR(), "SELECT * FROM IdsAlmacenes WHERE IdAlmacen = :PIdAlmacen");
-    almacen.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    almacen.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
     almacen.Open();
     for (; !almacen.Eof(); almacen.Next()) {
         const auto campo = [&](const char* n) { return almacen.FieldByName(n).AsString(); };
@@ -98,7 +99,7 @@ void LugarAlmacen(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
 void LugarEmpresa(TMemoFormato& memo, const TConsulta& cfg, const QString& c)
 {
     TConsulta empresa(DatosBrivalaVR(), "SELECT * FROM IdsEmpresa where IdEmpresa = :PIdEmpresa");
-    empresa.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    empresa.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     empresa.Open();
     for (; !empresa.Eof(); empresa.Next()) {
         const auto campo = [&](const char* n) { return empresa.FieldByName(n).AsString(); };
@@ -146,7 +147,7 @@ void Movimiento(
         memo.Add(RellenaCadena("== DEPÓSITO DE EFECTIVO ==", 45, PosicionCentro));
     memo.Add("");
     memo.Add(Regla());
-    const QString monto = TextoDinero(MascaraMoneda, importe) + " " + clave;
+    const QString monto = TextoDinero(Sesion().MascaraMoneda(), importe) + " " + clave;
     memo.Add(Izq(Izq(concepto, 18) + " " + RellenaCadena(monto, 20, PosicionDerecha), 40));
     memo.Add(Regla());
 }
@@ -172,7 +173,7 @@ bool Construir(TMemoFormato& memo, int idTurno, int numero, int tipo, const QStr
                       "IdEmpresa = :PIdEmpresa LIMIT 1",
             "SELECT TOP 1 * FROM IdsConfiguracionTicket WHERE TipoConfiguracionTicket = 1 and "
             "IdEmpresa = :PIdEmpresa"));
-    cfg.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    cfg.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     cfg.Open();
     if (cfg.IsEmpty())
         return false;

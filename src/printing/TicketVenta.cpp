@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDMonedas.h"
@@ -49,7 +50,8 @@ TVentaTicket LeerVenta(int IdPedido)
     TVentaTicket v;
     v.Venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdPedido);
     v.Lineas = LNPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido).value_or(APedidoDetalle {});
-    v.ClaveMoneda = v.Venta.ClaveMoneda.isEmpty() ? MonedaBase.Clave : v.Venta.ClaveMoneda;
+    v.ClaveMoneda
+        = v.Venta.ClaveMoneda.isEmpty() ? Sesion().MonedaBase().Clave : v.Venta.ClaveMoneda;
     v.DescripcionPlural = CDMonedas::ObtenerDescripcionPluralPorClave(v.ClaveMoneda);
     return v;
 }
@@ -115,7 +117,7 @@ double ImporteLinea(const TPedidoDetalle& d)
 // The decimals the quantity of line `d` prints with.
 int DecimalesLinea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d)
 {
-    return DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, IdEmpresaActual,
+    return DetallesLineaTicket::DecimalesUnidad(d.ClaveUnidad, Sesion().IdEmpresaActual(),
         cfg.NumeroDecimalesUnidades > 0 ? cfg.NumeroDecimalesUnidades : 2);
 }
 
@@ -360,7 +362,7 @@ void GenerarTicketVenta(
         if (Reimpresion)
             AgregarEncabezadoReimpresion(memo);
         const TConfiguracionTicket cfg
-            = CDConfiguracionTicket::ObtenerConfiguracionPorTipo(1, IdEmpresaActual);
+            = CDConfiguracionTicket::ObtenerConfiguracionPorTipo(1, Sesion().IdEmpresaActual());
         if (cfg.IdTicketServidor <= 0)
             ShowMessage(SinConfiguracion);
         else {

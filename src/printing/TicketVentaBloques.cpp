@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "entities/EAlmacen.h"
 #include "masterdata/CDClientes.h"
@@ -78,7 +79,7 @@ void LugarAlmacen(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TAl
 void LugarEmpresa(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TAlmacen& al)
 {
     const QString& c = cfg.CamposLugarExpedicion;
-    const TEmpresa e = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa e = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     QString a;
     if (c.contains("Calle"))
         a += "Dirección: " + e.Calle + ", ";
@@ -120,7 +121,7 @@ void AgregarPersonasTicket(
         "Vendedor: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedor),
         PosicionIzquierda, false);
     GeneraCadenaMultiple(memo,
-        "Cajero: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual),
+        "Cajero: " + CDVendedores::ObtenerNombreVendedorePorIdVendedor(Sesion().IdVendedorActual()),
         PosicionIzquierda, false);
     if (cfg.DatosCliente && !cfg.CamposDatosCliente.isEmpty()) {
         const QString descuento
@@ -155,7 +156,7 @@ void AgregarEncabezadoReimpresion(TMemoFormato& memo)
 
 void AgregarEmpresaTicket(TMemoFormato& memo, const TConfiguracionTicket& cfg)
 {
-    const TEmpresa e = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa e = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     if (e.IdEmpresa <= 0)
         return;
     if (cfg.RazonSocial)
@@ -178,7 +179,7 @@ void AgregarLugarExpedicionTicket(
 {
     if (!cfg.LugarExpedicion)
         return;
-    const TAlmacen almacen = LeerAlmacen(IdAlmacenActual);
+    const TAlmacen almacen = LeerAlmacen(Sesion().IdAlmacenActual());
     if (cfg.FuenteLugarExpedicion == "A")
         LugarAlmacen(memo, cfg, almacen, EtiquetaTelefonoAlmacen);
     else
@@ -276,8 +277,8 @@ void AgregarImporteConLetraTicket(
 void AgregarCambioTicket(TMemoFormato& memo, double Cambio)
 {
     AgregarLineaTicket(memo,
-        Izq("Total Cambio", 18) + " " + Der(FormatFloat(MascaraMoneda, Cambio > 0 ? Cambio : 0), 20)
-            + " ");
+        Izq("Total Cambio", 18) + " "
+            + Der(FormatFloat(Sesion().MascaraMoneda(), Cambio > 0 ? Cambio : 0), 20) + " ");
     memo.Add(QString());
 }
 
@@ -305,10 +306,10 @@ void CerrarEImprimirTicket(TMemoFormato& memo)
 
 QString MascaraMonedaCompacta()
 {
-    return QString(MascaraMoneda).remove(u' ');
+    return QString(Sesion().MascaraMoneda()).remove(u' ');
 }
 
 QString MascaraNumeroCompacta()
 {
-    return QString(MascaraNumero).remove(u',');
+    return QString(Sesion().MascaraNumero()).remove(u',');
 }

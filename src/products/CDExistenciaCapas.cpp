@@ -1,6 +1,7 @@
 #include "products/CDExistenciaCapas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "services/wsProductosCapas.h"
@@ -74,12 +75,12 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
 
 void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad)
 {
-    MoverExistenciaCapa(IdProductoCapa, -Cantidad, IdAlmacenActual);
+    MoverExistenciaCapa(IdProductoCapa, -Cantidad, Sesion().IdAlmacenActual());
 }
 
 void AumentarExistenciaCapa(int IdProductoCapa, double Cantidad)
 {
-    MoverExistenciaCapa(IdProductoCapa, Cantidad, IdAlmacenActual);
+    MoverExistenciaCapa(IdProductoCapa, Cantidad, Sesion().IdAlmacenActual());
 }
 
 }

@@ -1,6 +1,7 @@
 #include "products/CDExistenciaCaracteristicas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "products/CDExistencias.h"
@@ -20,7 +21,8 @@ namespace {
     const char* const Donde
         = " Where IdProductoCaracteristica = :PIdProdCar and IdAlmacen = :PIdAlmacen";
 
-    void EnlazarVariante(TConsulta& consulta, int IdProdCar, int IdAlmacen = IdAlmacenActual)
+    void EnlazarVariante(
+        TConsulta& consulta, int IdProdCar, int IdAlmacen = Sesion().IdAlmacenActual())
     {
         consulta.ParamByName("PIdProdCar").SetAsInteger(IdProdCar);
         consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacen);
@@ -68,7 +70,7 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
 
 bool ExisteExistenciaCaracteristica(int IdProdCar)
 {
-    if (!CDExistencias::ObtenerValidarExistencias(IdEmpresaActual))
+    if (!CDExistencias::ObtenerValidarExistencias(Sesion().IdEmpresaActual()))
         return true;
     TConsulta consulta(
         DatosBrivalaVR(), QStringLiteral("Select * from IdsExistenciaCaracteristicas") + Donde);
@@ -88,12 +90,12 @@ double ObtenerExistenciaCaracteristica(int IdProdCar)
 
 void DisminuirExistenciaCaracteristica(int IdProdCar, double Cantidad)
 {
-    MoverExistenciaCaracteristica(IdProdCar, -Cantidad, IdAlmacenActual);
+    MoverExistenciaCaracteristica(IdProdCar, -Cantidad, Sesion().IdAlmacenActual());
 }
 
 void AumentarExistenciaCaracteristica(int IdProdCar, double Cantidad)
 {
-    MoverExistenciaCaracteristica(IdProdCar, Cantidad, IdAlmacenActual);
+    MoverExistenciaCaracteristica(IdProdCar, Cantidad, Sesion().IdAlmacenActual());
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "app/settings/ValorConfiguracion.h"
@@ -53,7 +54,7 @@ bool EsServicio(int IdProducto)
         "Select IdCategoria from IdsArticulos Where CIDProducto = :PIdProducto and IdEmpresa = "
         ":PIdEmpresa");
     articulo.ParamByName("PIdProducto").SetAsInteger(IdProducto);
-    articulo.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    articulo.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     articulo.Open();
     if (articulo.Eof())
         return false;
@@ -81,7 +82,7 @@ bool ValidarExistenciaDetalleVenta(const TPedidoDetalle& Detalle, double Cantida
         return aceptada;
     }
     // Without a setting row the check of variant and plain lines is off.
-    const bool validar = ValidarExistenciaConfigurada(IdEmpresaActual, false);
+    const bool validar = ValidarExistenciaConfigurada(Sesion().IdEmpresaActual(), false);
     if (Detalle.IdProdCaracteristica != 0) {
         // With the check off the stock still follows the change, so deletion gives back what
         // the line took.

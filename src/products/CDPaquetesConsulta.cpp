@@ -1,3 +1,5 @@
+#include "app/ConfiguracionEstacion.h"
+#include "app/Sesion.h"
 #include "products/CDPaquetes.h"
 
 #include "app/EstadoAplicacion.h"
@@ -66,9 +68,10 @@ namespace {
                              ":PIdEmpresa and %1 = :PTexto%2 and (IdCliente = "
                              ":PIdCliente or AplicaTodosClientes = "
                              ":PAplicaTodosClientes)")
-                  .arg(QLatin1String(columna), MotorBaseDatos == 2 ? QString() : " COLLATE NOCASE");
+                  .arg(QLatin1String(columna),
+                      Estacion().MotorBaseDatos() == 2 ? QString() : " COLLATE NOCASE");
         TConsulta consulta(DatosBrivalaVR(), sql);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.ParamByName("PTexto").SetAsString(Texto);
         consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
@@ -180,7 +183,7 @@ TRespuesta ValidarExistenciaProductoPaquete(const TPaqueteDetalle& Detalle, int 
         if (CDExistencias::EsServicio(Detalle.IdProducto))
             return Respuesta(0, "EsServicio", f * 999);
         // Without a setting row the stock of variants and plain products is not validated.
-        const bool validar = ValidarExistenciaConfigurada(IdEmpresaActual, false);
+        const bool validar = ValidarExistenciaConfigurada(Sesion().IdEmpresaActual(), false);
         if (IdProductoCapa > 0)
             return Comparar(
                 f * CDProductosCapas::ObtenerExistenciaCapaProducto(IdProductoCapa), Cantidad);

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "products/CDPaquetesImpuestos.h"
 
 #include "app/EstadoAplicacion.h"
@@ -54,7 +55,7 @@ double CalcularImpuestosPaqueteCliente(TVentaEnCurso& Venta, const TPaquete& APa
         CantidadBase, Venta.DatosMonedaProducto.ValorTipoCambio, ADatosMoneda.ValorTipoCambio, {},
         false };
     Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
-    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
+    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(Sesion().IdEmpresaActual()))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(APaquete.IdPaquete,
         APaquete.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);
@@ -81,7 +82,7 @@ double CalcularImpuestosPaquete(TVentaEnCurso& Venta, const TPaquete& APaquete,
         APaquete.CantidadFiscal, APaquete.PorcentajeDescuento, Cantidad, Importe, PrecioUnitario,
         CantidadBase, ValorTipoCambioPrecio, Venta.ValorTipoCambioVenta, convertir, false };
     Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
-    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
+    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(Sesion().IdEmpresaActual()))
         return 0;
     const AProductoImpuesto lineas = ObtenerPaquetesImpuestosGeneral(
         APaquete.IdPaquete, APaquete.IdEmpresa, ClaveRegimenFiscal, cliente.RFC, BuscarImpuestosEn);

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
@@ -51,7 +52,7 @@ namespace {
         try {
             TConsulta consulta(DatosBrivalaVR(), sql);
             enlazar(consulta);
-            consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+            consulta.ParamByName("PEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
             consulta.Open();
             return consulta.Eof() ? ProductoVacio() : LeerProducto(consulta);
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "products/CDProductosCapas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "products/CDPaquetes.h"
@@ -46,7 +47,7 @@ double ObtenerExistenciaCapa(int IdProdCapa)
         "Select Existencia from IdsExistenciaCapas Where IdProductoCapa = :PIdProdCapa and "
         "IdAlmacen = :PIdAlmacen");
     consulta.ParamByName("PIdProdCapa").SetAsInteger(IdProdCapa);
-    consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    consulta.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
     consulta.Open();
     return consulta.FieldByName("Existencia").AsFloat();
 }

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "platform/db/Consulta.h"
@@ -122,7 +123,7 @@ bool ValidarRegistroExistenciaCaracteristica(int IdProdCar, int IdEmpresa)
         "Select * from IdsExistenciaCaracteristicas Where IdProductoCaracteristica = "
         ":PIdProdCar and IdAlmacen = :PIdAlmacen");
     consulta.ParamByName("PIdProdCar").SetAsInteger(IdProdCar);
-    consulta.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
+    consulta.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
     consulta.Open();
     return !consulta.Eof();
 }

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "products/CDProductos.h"
 
 #include "app/EstadoAplicacion.h"
@@ -222,7 +223,8 @@ namespace {
     // them: the stored lines of a product go once, before its first line of the answer.
     bool ImpuestosPorProducto()
     {
-        const int tipo = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).TipoLicencia;
+        const int tipo
+            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).TipoLicencia;
         return tipo != 0 && tipo != 1;
     }
 

@@ -1,10 +1,11 @@
 #include "products/ExistenciaWeb.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "services/wsProductos.h"
 
 respuesta ObtenerExistenciaWeb(int IdProducto)
 {
-    return wsProductos::GetwsProductosSoap().ObtenerExistencia(
-        CuentaSesion, UsuarioSesion, ClaveSesion, IdProducto, IdAlmacenActual);
+    return wsProductos::GetwsProductosSoap().ObtenerExistencia(Sesion().CuentaSesion(),
+        Sesion().UsuarioSesion(), Sesion().ClaveSesion(), IdProducto, Sesion().IdAlmacenActual());
 }

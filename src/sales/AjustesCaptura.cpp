@@ -1,6 +1,7 @@
 #include "sales/AjustesCaptura.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 #include "app/settings/CDConfiguraciones.h"
@@ -55,18 +56,19 @@ TCache& Cache()
 TAjustesCaptura LeerAjustes()
 {
     TAjustesCaptura a;
-    a.IdEmpresa = IdEmpresaActual;
+    a.IdEmpresa = Sesion().IdEmpresaActual();
     a.CambioPrecioProductoUnitario
-        = CDConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual);
-    a.ValidarExistencia = ValidarExistenciaConfigurada(IdEmpresaActual, false);
-    a.TodosConIVA = CDConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual);
+        = CDConfiguracion::ObtenerCambioPrecioProductoUnitario(Sesion().IdEmpresaActual());
+    a.ValidarExistencia = ValidarExistenciaConfigurada(Sesion().IdEmpresaActual(), false);
+    a.TodosConIVA = CDConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(
+        Sesion().IdEmpresaActual());
     a.ValidacionCosto = CDConfiguracion::ObtenerValidacionCostoProductoParaVenta();
     a.CostoPorMargen = CDConfiguraciones::ObtenerValidacionCostoProductoPorMargenUtilidad();
     a.MasPorcentajeCosto = CDConfiguraciones::ObtenerMasPorcentajeCostoProductoParaVenta();
     a.AutorizarEliminacion
         = CDConfiguraciones::ObtenerSolicitarAutorizacionEliminarProductoDeVenta();
     a.ClaveRegimenFiscal
-        = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
+        = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
     a.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
     return a;
 }
@@ -76,7 +78,7 @@ TAjustesCaptura LeerAjustes()
 const TAjustesCaptura& AjustesCaptura()
 {
     TCache& c = Cache();
-    if (!c.Ajustes || c.Ajustes->IdEmpresa != IdEmpresaActual) {
+    if (!c.Ajustes || c.Ajustes->IdEmpresa != Sesion().IdEmpresaActual()) {
         VaciarAjustesCaptura();
         c.Ajustes = LeerAjustes();
     }
@@ -105,8 +107,8 @@ const AProductoImpuesto& ImpuestosCaptura(int IdProducto, const QString& RFC)
     auto it = c.Impuestos.find(clave);
     if (it == c.Impuestos.end())
         it = c.Impuestos.insert(clave,
-            CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
-                IdProducto, IdEmpresaActual, a.ClaveRegimenFiscal, RFC, a.BuscarImpuestosEn));
+            CDProductosImpuestos::ObtenerProductosImpuestosGeneral(IdProducto,
+                Sesion().IdEmpresaActual(), a.ClaveRegimenFiscal, RFC, a.BuscarImpuestosEn));
     return *it;
 }
 
@@ -121,7 +123,7 @@ const AProducto& ProductosNumeroOCodigoCaptura(const QString& Codigo)
         "Select * From IdsArticulos WHERE (Codigo = :PProducto or BarCode = :PProducto) and "
         "IdEmpresa = :PEmpresa");
     consulta.ParamByName("PProducto").SetAsString(Codigo);
-    consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     AProducto productos;
     for (; !consulta.Eof(); consulta.Next()) {
@@ -181,7 +183,7 @@ QSet<QString> LeerPaquetes(int IdCliente)
     TConsulta consulta(DatosBrivalaVR(),
         "Select Codigo, Descripcion from IdsPaquetes Where IdEmpresa = :PIdEmpresa and "
         "(IdCliente = :PIdCliente or AplicaTodosClientes = :PAplicaTodosClientes)");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
     consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");
     consulta.Open();
@@ -330,8 +332,8 @@ int ListaPreciosValida(int Lista)
 
 int DecimalesEmpresa()
 {
-    const qsizetype punto = MascaraNumero.indexOf(u'.');
-    return punto < 0 ? 0 : int(MascaraNumero.mid(punto + 1).count(u'0'));
+    const qsizetype punto = Sesion().MascaraNumero().indexOf(u'.');
+    return punto < 0 ? 0 : int(Sesion().MascaraNumero().mid(punto + 1).count(u'0'));
 }
 
 void VaciarAjustesCaptura()

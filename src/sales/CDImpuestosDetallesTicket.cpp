@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CDImpuestosDetalles.h"
 
 #include "app/EstadoAplicacion.h"
@@ -27,8 +28,8 @@ void AgregarImpuestoTicket(TMemoFormato& memo, const QString& Nombre, double Imp
     const QString nombre = QString(Nombre).remove(QStringLiteral(" $"));
     // The amount ends in column 40; a name too long for it leaves no room at all.
     const int ancho = std::max(0, 33 - int(nombre.size()));
-    memo.Add(
-        "     " + nombre + ": " + RellenaCadena(FormatFloat(MascaraMoneda, Importe), ancho, 3));
+    memo.Add("     " + nombre + ": "
+        + RellenaCadena(FormatFloat(Sesion().MascaraMoneda(), Importe), ancho, 3));
     memo.Add(QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
@@ -118,7 +119,7 @@ int ContarPorEnviar(const char* condicion, int idVentaActual)
                        "IdEmpresa = :PIdEmpresa")
             .arg(QLatin1String(condicion)));
     c.ParamByName("PID").SetAsInteger(idVentaActual);
-    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
     return c.RecordCount();
 }
@@ -133,7 +134,7 @@ APedido ObtenerPedidosPendientesDeSincronizar()
         TConsulta c(DatosBrivalaVR(),
             "Select * From IdsPedidos where Pendiente = :Pendiente and IdEmpresa = :PIdEmpresa");
         c.ParamByName("Pendiente").SetAsInteger(1);
-        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         c.Open();
         return LeerLista(c, "LNPedidos.ObtenerPedidosPendientesDeSincronizar");
     } catch (const std::exception& e) {
@@ -152,7 +153,7 @@ APedido ObtenerPedidosNoSincronizados()
             "Pendiente = :PPendiente and IdEmpresa = :PIdEmpresa and IdEstatus = :PIdEstatus");
         c.ParamByName("PEnviado").SetAsInteger(0);
         c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
-        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         c.ParamByName("PIdEstatus").SetAsString(QStringLiteral("2"));
         c.Open();
         return LeerLista(c, "LNPedidos.ObtenerPedidosNoSincronizados");
@@ -196,10 +197,10 @@ APedido ObtenerPedidosPorFechaEstatusCliente(
         c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(FechaInicial.startOfDay()));
         c.ParamByName("PFechaFinal")
             .SetAsString(MarcaTiempoATexto(FechaFinal.addDays(1).startOfDay()));
-        c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         c.ParamByName("PEstatus").SetAsInteger(2);
         c.ParamByName("PEstatus2").SetAsInteger(4);
-        c.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+        c.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
         if (IdCliente != 0)
             c.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         c.Open();

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
 #include "app/EstadoAplicacion.h"
@@ -231,7 +232,7 @@ void ActualizarVentasDesconectado()
     EscribirLogOperaciones(QStringLiteral("Se inició la actualización de ventas"));
     try {
         const TVentana ventana = VentanaUsuario();
-        if (MotorBaseDatos == 1)
+        if (Estacion().MotorBaseDatos() == 1)
             DepurarVentasEnviadas(ventana.inicio);
         const auto ordenes = wsComercial::GetwsComercialSoap().ObtenerPedidosPorFechas(
             ventana.inicio, ventana.fin);

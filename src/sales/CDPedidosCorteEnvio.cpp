@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CDPedidos.h"
 
 #include "app/AvanceDescarga.h"
@@ -335,7 +336,7 @@ void ActualizarCorteCajaPedidos()
         TConsulta marca(DatosBrivalaVR(),
             "UPDATE IdsPedidos SET CorteCajaRealizado = 1 WHERE CorteCajaRealizado = 0 AND "
             "IdEmpresa = :PIdEmpresa AND ID IN (SELECT IdPedido FROM IdsCortePagosCompras)");
-        marca.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        marca.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         marca.ExecSQL();
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Excepción al actualizar Corte Caja Pedidos : " + NombreClase(e)

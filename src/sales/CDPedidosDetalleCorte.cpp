@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CDPedidosDetalle.h"
 
 #include "app/EstadoAplicacion.h"
@@ -39,7 +40,7 @@ double ListarProductos(TConsulta& ventas)
                 = RedondearDecimalesEmpresa(lineas.FieldByName("Total").AsFloat()) * tipoCambio;
             const QString linea = RellenaCadena(lineas.FieldByName("Codigo").AsString(), 18, 1)
                 + " " + RellenaCadena(lineas.FieldByName("Cantidad").AsString(), 8, 3) + " "
-                + RellenaCadena(TextoDinero(MascaraMoneda, importe), 12, 3);
+                + RellenaCadena(TextoDinero(Sesion().MascaraMoneda(), importe), 12, 3);
             MemoFormato().Add(RellenaCadena(linea, 40, 1));
             MemoFormato().Add(RellenaCadena(lineas.FieldByName("Descripcion").AsString(), 40, 1));
             suma += importe;

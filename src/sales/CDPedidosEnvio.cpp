@@ -1,3 +1,5 @@
+#include "app/ConfiguracionEstacion.h"
+#include "app/Sesion.h"
 #include "sales/CDPedidos.h"
 
 #include "app/AvanceDescarga.h"
@@ -156,7 +158,8 @@ bool EnviarEncabezado(TEnvio& envio)
     try {
         r = EnvioVenta::EnviarEncabezado(p, CDMovtos::ObtenerCargoTotalVenta(p.IdPedido),
             CDMovtos::ObtenerTipoPagoMovtoVenta(p.IdPedido),
-            DeLaListaPendiente(envio.modo) ? IdDispositivoEncabezadoVenta : IdDispositivo);
+            DeLaListaPendiente(envio.modo) ? IdDispositivoEncabezadoVenta
+                                           : Estacion().IdDispositivo());
     } catch (const std::exception& e) {
         if (envio.modo == TModo::Generada)
             throw;
@@ -322,7 +325,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
                     ? NoCompletado
                     : envio.resultado.MensajeRespuesta,
                 {} };
-        if (Contpaqi(IdEmpresaActual))
+        if (Contpaqi(Sesion().IdEmpresaActual()))
             CDPedidos::EnviarPedidoCONTPAQiComercial(envio.idWeb);
         return { 0, QStringLiteral("Éxito"), QString::number(envio.idWeb) };
     } catch (const std::exception& e) {
@@ -344,7 +347,7 @@ void EnviarVentaGenerada(int IdVenta)
     const TPedido pedido = ObtenerPedidoPorIdPedidoLocal(IdVenta);
     const QString folio = pedido.Folio;
     EscribirLogOperaciones("Se inició el envio de la venta generada: " + folio);
-    if (pedido.IdPedido < 1 || pedido.IdEmpresa != IdEmpresaActual) {
+    if (pedido.IdPedido < 1 || pedido.IdEmpresa != Sesion().IdEmpresaActual()) {
         EscribirLogOperaciones("Se Terminó el envio de la venta generada: " + folio);
         return;
     }
@@ -353,7 +356,7 @@ void EnviarVentaGenerada(int IdVenta)
         Subir(envio);
         if (envio.cortado)
             return;
-        if (envio.completa && Contpaqi(IdEmpresaActual))
+        if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
             EnviarPedidoCONTPAQiComercial(envio.idWeb);
     } catch (const std::exception& e) {
         envio.fallida();
@@ -380,7 +383,7 @@ void EnviarPedidosPendientes()
             TEnvio envio(
                 TModo::Pendientes, QStringLiteral("EnviarPedidosPendientes"), pendientes[i]);
             Subir(envio);
-            if (envio.completa && Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {
@@ -404,7 +407,7 @@ void EnviarVentasAPosDemanda()
             TEnvio envio(TModo::Demanda, ADemanda, actual);
             MoverAvanceDescarga(i);
             Subir(envio);
-            if (envio.completa && Contpaqi(IdEmpresaActual))
+            if (envio.completa && Contpaqi(Sesion().IdEmpresaActual()))
                 EnviarPedidoCONTPAQiComercial(envio.idWeb);
         }
     } catch (const std::exception& e) {

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CDProductosImpuestos.h"
 
 #include "app/EstadoAplicacion.h"
@@ -31,7 +32,7 @@ double CalcularImpuestosProducto(TVentaEnCurso& Venta, const TProducto& AProduct
         AProducto.CantidadFiscal, AProducto.DescuentoProducto, Cantidad, Importe, PrecioUnitario,
         CantidadBase, TipoCambioPrecio, ADatosMoneda.ValorTipoCambio, {}, false };
     Venta.PrecioConImpuestosActual = RedondearDecimalesEmpresa(PrecioUnitario);
-    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(IdEmpresaActual))
+    if (LNConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA(Sesion().IdEmpresaActual()))
         return 0;
     const AProductoImpuesto lineas = ObtenerProductosImpuestosGeneral(AProducto.IdProducto,
         AProducto.IdEmpresa, ClaveRegimenFiscal, ACliente.RFC, BuscarImpuestosEn);

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
@@ -144,7 +145,7 @@ namespace {
             "Select * From IdsArticulos Where CIDProducto = :PIdProducto and IdEmpresa = "
             ":PIdEmpresa");
         articulo.ParamByName("PIdProducto").SetAsInteger(IdProducto);
-        articulo.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        articulo.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         articulo.Open();
         return articulo;
     }
@@ -154,7 +155,8 @@ namespace {
         if (lista <= 1 || lista > 10)
             return articulo.FieldByName("Precio1").AsFloat();
         const double tasa = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
-            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, lista), IdEmpresaActual);
+            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, lista),
+            Sesion().IdEmpresaActual());
         return Dividir(articulo.FieldByName(QStringLiteral("Precio%1").arg(lista)).AsFloat() * tasa,
             tipoCambioVenta);
     }
@@ -349,7 +351,7 @@ TConsulta CandidatosPromocion(int IdProducto, int IdCategoria)
     TConsulta candidatos(DatosBrivalaVR(),
         SentenciaCandidatos("(IdProducto = :PIdProducto or IdCategoria = "
                             ":PIdCategoria)"));
-    candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    candidatos.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     candidatos.ParamByName("PIdProducto").SetAsInteger(IdProducto);
     candidatos.ParamByName("PIdCategoria").SetAsInteger(IdCategoria);
     candidatos.Open();
@@ -359,7 +361,7 @@ TConsulta CandidatosPromocion(int IdProducto, int IdCategoria)
 TConsulta CandidatosPromocionGenerales()
 {
     TConsulta candidatos(DatosBrivalaVR(), SentenciaCandidatos("0 = 1"));
-    candidatos.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    candidatos.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     candidatos.Open();
     return candidatos;
 }

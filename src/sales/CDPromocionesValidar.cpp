@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CDPromociones.h"
 
 #include "app/EstadoAplicacion.h"
@@ -26,7 +27,7 @@ namespace {
     {
         TConsulta consulta(DatosBrivalaVR(), sentencia);
         consulta.ParamByName(parametro).SetAsInteger(valor);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         return consulta.IsEmpty() ? 0 : consulta.FieldByName(campo).AsInteger();
     }

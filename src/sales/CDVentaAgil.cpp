@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "app/database/UltimoIdInsertado.h"
@@ -271,8 +272,8 @@ TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido)
             throw EConvertError("La lista de precios del cliente no tiene moneda");
         // Today's rate of the price list's currency (1 for the base currency), so that lines
         // added to the loaded sale are priced.
-        lista.ValorTipoCambio
-            = CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(lista.Moneda, IdEmpresaActual);
+        lista.ValorTipoCambio = CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
+            lista.Moneda, Sesion().IdEmpresaActual());
         double suma = 0;
         for (const TPedidoDetalle& d : *detalles)
             if (!d.Baja)
@@ -287,7 +288,7 @@ TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido)
         Venta.MonedaClienteVentaAgil = moneda;
         Venta.MonedaListaPreciosVentaAgil = lista;
         r.Respuesta = Exito(QStringLiteral("Éxito!"));
-        r.MonedaExtranjera = moneda.Moneda.IdMoneda != MonedaBase.IdMoneda;
+        r.MonedaExtranjera = moneda.Moneda.IdMoneda != Sesion().MonedaBase().IdMoneda;
         r.ClaveMoneda = moneda.Moneda.Clave;
         r.TipoCambio = TextoDecimalesEmpresa(moneda.ValorTipoCambio);
     } catch (const std::exception& e) {
@@ -332,7 +333,7 @@ TCantidadArticulosAgil ActualizarCantidadArticulosVentaAgil(const TVentaEnCurso&
 
 QString TextoTotalVentaAgil(const TVentaEnCurso& Venta)
 {
-    return TextoDinero(MascaraMoneda, Venta.PedidoVentaAgil.ImporteTotal) + " "
+    return TextoDinero(Sesion().MascaraMoneda(), Venta.PedidoVentaAgil.ImporteTotal) + " "
         + Venta.MonedaClienteVentaAgil.Moneda.Clave;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -207,7 +208,7 @@ TResultadoCaptura TCapturaVenta::ElegirProducto(
     const double factor = p.UsaUnidades ? Factor(p.ClaveUnidadVenta, p.Unidad) : 1;
     TResultadoCaptura r = Accion(TAccionCaptura::Preparada);
     r.Codigo = p.NumeroProducto;
-    r.Precio = TextoDinero(MascaraMoneda, PrecioLista(p, Entrada.ListaPrecios) / factor);
+    r.Precio = TextoDinero(Sesion().MascaraMoneda(), PrecioLista(p, Entrada.ListaPrecios) / factor);
     return r;
 }
 

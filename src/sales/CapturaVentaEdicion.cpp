@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
@@ -272,18 +273,18 @@ TTotalesVenta TCapturaVenta::Totales() const
     }
     const bool vacia = modelo_.Lineas().empty();
     const auto texto = [vacia](double v) {
-        return vacia ? QStringLiteral("$0") : FormatFloat(MascaraNumero, v);
+        return vacia ? QStringLiteral("$0") : FormatFloat(Sesion().MascaraNumero(), v);
     };
     t.TextoSubTotal = texto(t.SubTotal);
     t.TextoIVA = texto(t.IVA);
     t.TextoIEPS = texto(t.IEPS);
     t.TextoTotal = texto(t.Total);
-    t.TextoDescuento = FormatFloat(MascaraNumero, t.Descuento);
+    t.TextoDescuento = FormatFloat(Sesion().MascaraNumero(), t.Descuento);
     t.MostrarDescuento = t.Descuento > 0;
     if (t.Total > 0)
         t.ImporteConLetra
             = NumeroALetraVenta(venta_.MonedaVenta, RedondearDecimalesEmpresa(t.Total));
-    t.CantidadProductos = FormatFloat(MascaraNumero, double(modelo_.rowCount()));
+    t.CantidadProductos = FormatFloat(Sesion().MascaraNumero(), double(modelo_.rowCount()));
     double cantidad = 0;
     QMap<QString, double> porUnidad;
     for (const TLineaVenta& l : modelo_.Lineas())

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
@@ -184,7 +185,7 @@ QString TCapturaVenta::ValidarExistenciaProductoVenta(int IdProducto, double Can
         return {};
     if (!ganchos_.HayInternet || !ganchos_.HayInternet() || !ganchos_.ObtenerExistencia)
         return {};
-    const TRespuesta r = ganchos_.ObtenerExistencia(IdProducto, IdAlmacenActual);
+    const TRespuesta r = ganchos_.ObtenerExistencia(IdProducto, Sesion().IdAlmacenActual());
     if (r.IdRespuesta != 0)
         return "Error al obtener la existencia del producto: " + r.MensajeRespuesta;
     if (StrToFloat(r.ValorRespuesta) < CantidadBase)

@@ -1,6 +1,7 @@
 #include "sales/CargaVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -73,7 +74,7 @@ QString NombreVendedor(int IdVendedor)
         "Select NombreUsuario from IdsVendedores Where IdVendedorServidor = :PIdVendedor and "
         "IdEmpresa = :PIdEmpresa");
     c.ParamByName("PIdVendedor").SetAsInteger(IdVendedor);
-    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
     QString nombre;
     for (; !c.Eof(); c.Next())
@@ -87,7 +88,7 @@ std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido)
         "SELECT CIDCliente, NumeroCliente, RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda "
         "FROM IdsClientes WHERE CIDCliente = :PID and IdEmpresa = :PIdEmpresa");
     c.ParamByName("PID").SetAsInteger(pedido.IdCliente);
-    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
     if (c.IsEmpty())
         return std::nullopt;

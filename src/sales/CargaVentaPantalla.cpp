@@ -1,6 +1,7 @@
 #include "sales/CargaVentaPantalla.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "masterdata/LNCategoriaPrecios.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -43,13 +44,13 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
     Captura.MostrarLineasGuardadas(v.Lineas, v.Encabezado.IdPedido);
     TTotalesVenta totales = Captura.Totales();
     const double cuenta = double(v.Lineas.size());
-    totales.CantidadProductos
-        = v.Abierta ? FormatFloat(MascaraNumero, cuenta) : QString::number(v.Lineas.size());
-    totales.TextoSubTotal = FormatFloat(MascaraNumero, v.SubTotal);
+    totales.CantidadProductos = v.Abierta ? FormatFloat(Sesion().MascaraNumero(), cuenta)
+                                          : QString::number(v.Lineas.size());
+    totales.TextoSubTotal = FormatFloat(Sesion().MascaraNumero(), v.SubTotal);
     totales.MostrarDescuento = v.Descuento > 0;
     if (v.Descuento > 0)
-        totales.TextoDescuento = FormatFloat(MascaraNumero, v.Descuento);
-    totales.TextoTotal = FormatFloat(MascaraNumero, v.Total);
+        totales.TextoDescuento = FormatFloat(Sesion().MascaraNumero(), v.Descuento);
+    totales.TextoTotal = FormatFloat(Sesion().MascaraNumero(), v.Total);
     if (v.Total > 0)
         totales.ImporteConLetra
             = NumeroALetraVenta(Captura.Venta().MonedaVenta,
@@ -75,7 +76,7 @@ TVentaMostrada CargarVentaPorId(TCapturaVenta& Captura, int IdVenta)
     if (v.Encabezado.IdPedido == 0)
         return mostrada;
     const TPedido& p = v.Encabezado;
-    IdVendedorActual = p.IdVendedor;
+    CambiarSesion().ElegirVendedor(p.IdVendedor);
     venta.DescuentoGlobalActual = StrToFloat(v.DescuentoGlobal);
     if (v.Cliente) {
         const TClienteCargado& c = *v.Cliente;

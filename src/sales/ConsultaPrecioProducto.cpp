@@ -1,6 +1,7 @@
 #include "sales/ConsultaPrecioProducto.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/rtl/Mascaras.h"
@@ -15,7 +16,7 @@ namespace {
 // Rounded as the number mask shows it.
 double R(double Valor)
 {
-    return FormatFloat(MascaraNumero, Valor).remove(u',').toDouble();
+    return FormatFloat(Sesion().MascaraNumero(), Valor).remove(u',').toDouble();
 }
 
 double Positivo(double Valor)
@@ -64,7 +65,7 @@ TPrecioConsultado ConsultarProductoPorCodigo(TVentaEnCurso& Venta, const QString
         BuscarImpuestosEn, tasaLista);
     consulta.Respuesta.IdRespuesta = 0;
     consulta.Respuesta.MensajeRespuesta = QStringLiteral("Éxito");
-    consulta.Respuesta.ValorRespuesta = TextoDinero(MascaraMoneda, p3 + impuestos)
+    consulta.Respuesta.ValorRespuesta = TextoDinero(Sesion().MascaraMoneda(), p3 + impuestos)
         + CDMonedas::ObtenerMonedaPorIdMoneda(Venta.ClienteVenta.IdMoneda).Clave;
     consulta.Descripcion = producto.Descripcion;
     return consulta;

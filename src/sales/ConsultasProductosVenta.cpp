@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -27,7 +28,7 @@ bool ExistePaqueteCliente(const QString& Codigo, int IdCliente)
         TConsulta consulta(DatosBrivalaVR(),
             "Select IdPaquete from IdsPaquetes Where IdEmpresa = :PIdEmpresa and Codigo = :PCodigo "
             "and (IdCliente = :PIdCliente or AplicaTodosClientes = :PAplicaTodosClientes)");
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.ParamByName("PCodigo").SetAsString(Codigo);
         consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
         consulta.ParamByName("PAplicaTodosClientes").SetAsString("-1");

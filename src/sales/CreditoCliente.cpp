@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsClientes.h"
 
@@ -22,7 +23,8 @@ TCreditoCliente ObtenerDiasCreditoCliente(int ClienteId, double TotalImporte)
     try {
         const wsClientes::clDiasCreditoCliente r
             = wsClientes::GetwsClientesSoap().ObtenerDiasDeCreditoClienteDesdeComercial(
-                CuentaSesion, UsuarioSesion, ClaveSesion, ClienteId, TotalImporte);
+                Sesion().CuentaSesion(), Sesion().UsuarioSesion(), Sesion().ClaveSesion(),
+                ClienteId, TotalImporte);
         const QString respuesta = Sin(r.MensajeRespuesta, { "0:" });
         const QString mensaje = Sin(r.Mensaje, { "1:", "0:" });
         if (r.IdRespuesta != 0)

@@ -1,5 +1,6 @@
 #include "sales/EnvioVenta.h"
 
+#include "app/Sesion.h"
 #include "app/settings/CDConfiguraciones.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDEmpresas.h"
@@ -56,7 +57,7 @@ double PrecioEnvio(const TPedido& Pedido, const TPedidoDetalle& Detalle, bool Re
     const double conImpuestos = Detalle.PrecioUnitarioOriginal;
     const TCliente cliente = CDClientes::ObtenerClientePorIdCliente(Pedido.IdCliente);
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto);
-    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     const AProductoImpuesto impuestos = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
         producto.IdProducto, Pedido.IdEmpresa, empresa.ClaveRegimenFiscal, cliente.RFC,
         EmpresaExtraActual.BuscarImpuestosEn);

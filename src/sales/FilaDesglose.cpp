@@ -1,6 +1,7 @@
 #include "sales/FilaDesglose.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 
 QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
@@ -21,5 +22,5 @@ QString TituloDesglose(
 
 QString TFilaDesglose::TextoImporte() const
 {
-    return FormatFloat(MascaraNumero, Importe);
+    return FormatFloat(Sesion().MascaraNumero(), Importe);
 }

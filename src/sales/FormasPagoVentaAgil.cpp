@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -116,9 +117,10 @@ TSumaFormasPagoAgil SumaFormasPago(
         for (const TFormaPagoAgil& f : Agil.FormasPagoAgil)
             formas += f.Importe;
         r.Total = R(efectivo + formas);
-        r.TotalMonedaCliente = ::TextoDinero(MascaraMoneda, r.Total);
+        r.TotalMonedaCliente = ::TextoDinero(Sesion().MascaraMoneda(), r.Total);
         if (TextoMoneda != Agil.PedidoVentaAgil.ClaveMonedaBase && m.ValorTipoCambio != 0)
-            r.TotalMonedaExtranjera = ::TextoDinero(MascaraMoneda, r.Total / m.ValorTipoCambio);
+            r.TotalMonedaExtranjera
+                = ::TextoDinero(Sesion().MascaraMoneda(), r.Total / m.ValorTipoCambio);
         r.Valida = true;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al realizar la suma de las formas de pago "

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "sales/CapturaVenta.h"
 
 #include "app/EstadoAplicacion.h"
@@ -29,7 +30,7 @@ TRespuesta ExistenciaEnLinea(int IdProducto, int IdAlmacen)
 TValorTipoCambio TipoCambioPrecio(TVentaEnCurso& Venta)
 {
     const TMoneda& moneda = Venta.DatosMonedaProducto.Moneda;
-    const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != MonedaBase.IdMoneda;
+    const bool guardable = moneda.IdMoneda > 0 && moneda.IdMoneda != Sesion().MonedaBase().IdMoneda;
     if (guardable)
         if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
             return *guardado;
@@ -81,13 +82,13 @@ TGanchosCaptura GanchosCaptura(TVentaEnCurso& Venta)
     };
     g.DecodificarBascula = [&Venta](const QString& Codigo) {
         const AConfiguracionBascula& configuraciones
-            = ConfiguracionesBasculaCaptura(IdAlmacenActual);
+            = ConfiguracionesBasculaCaptura(Sesion().IdAlmacenActual());
         // Without a scale configuration no code is a label: its look-ups are not prepared.
         if (configuraciones.empty())
             return CodigoAlternoVacio();
         return CDConfiguracionesBascula::DecodificarCodigoBascula(Codigo, configuraciones,
-            IdEmpresaActual, AjustesCaptura().ClaveRegimenFiscal, Venta.ClienteActual.RFC,
-            AjustesCaptura().BuscarImpuestosEn);
+            Sesion().IdEmpresaActual(), AjustesCaptura().ClaveRegimenFiscal,
+            Venta.ClienteActual.RFC, AjustesCaptura().BuscarImpuestosEn);
     };
     g.ValidarExistenciaDetalle = CDExistencias::ValidarExistenciaDetalleVenta;
     g.AumentarExistenciaCapa = CDExistenciaCapas::AumentarExistenciaCapa;

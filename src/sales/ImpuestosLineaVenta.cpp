@@ -1,6 +1,7 @@
 #include "sales/ImpuestosLineaVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "products/CDPaquetesImpuestos.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosPrecios.h"
@@ -81,8 +82,8 @@ double PrecioUnitarioDeTecleado(const TPedidoDetalle& Detalle, double Tecleado, 
             paquete.IdPaquete, paquete.IdEmpresa, ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
         cantidadFiscal = paquete.CantidadFiscal;
     } else {
-        lineas = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
-            Detalle.IdProducto, IdEmpresaActual, ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
+        lineas = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(Detalle.IdProducto,
+            Sesion().IdEmpresaActual(), ClaveRegimenFiscal, RFC, BuscarImpuestosEn);
         cantidadFiscal
             = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto).CantidadFiscal;
     }

@@ -1,6 +1,7 @@
 #include "sales/ListadoVentas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/ContextoVenta.h"
 #include "platform/db/Consulta.h"
@@ -33,7 +34,7 @@ void Abrir(TConsulta& c, const QDate& inicial, const QDate& final)
     c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(inicial.startOfDay()));
     c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(final.addDays(1).startOfDay()));
     c.ParamByName("PIdCaja").SetAsInteger(CajaVentaActual.IdCaja);
-    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
 }
 
@@ -52,7 +53,7 @@ QString SerieFolio(const TConsulta& c)
 
 QString Cantidad(const TConsulta& c)
 {
-    return FormatFloat(MascaraNumero, c.FieldByName("Lineas").AsInteger());
+    return FormatFloat(Sesion().MascaraNumero(), c.FieldByName("Lineas").AsInteger());
 }
 
 // The "DD/MM/YYYY" of each sale of a list. A day's sales share their date text (what comes before
@@ -89,7 +90,7 @@ int IdClientePorNumero(const QString& numero)
         "SELECT CIDCliente FROM IdsClientes WHERE NumeroCliente = :PNumero AND IdEmpresa = "
         ":PIdEmpresa");
     c.ParamByName("PNumero").SetAsString(numero);
-    c.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
     return c.FieldByName("CIDCliente").AsInteger();
 }
@@ -129,9 +130,9 @@ std::vector<QStringList> ListarVentasPantallaVentas(
         fila[VpFecha] = fechas.Fecha(c);
         fila[VpCantidad] = Cantidad(c);
         // Money reads as on the history screen: the currency key, a blank, the amount.
-        fila[VpImporte] = clave + " " + TextoDinero(MascaraMoneda, Importe(c));
+        fila[VpImporte] = clave + " " + TextoDinero(Sesion().MascaraMoneda(), Importe(c));
         fila[VpSaldo] = clave + " "
-            + TextoDinero(MascaraMoneda, CDMovtos::ValidarVentaCreditoMultimoneda(id));
+            + TextoDinero(Sesion().MascaraMoneda(), CDMovtos::ValidarVentaCreditoMultimoneda(id));
         fila[VpSerieFolio] = SerieFolio(c);
         fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
         fila[VpEstatus] = c.FieldByName("Estatus").AsString();
@@ -163,7 +164,7 @@ std::vector<QStringList> ListarHistorialVentas(
         fila[HvFecha] = fechas.Fecha(c);
         fila[HvCantidad] = Cantidad(c);
         fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " "
-            + TextoDinero(MascaraMoneda, Importe(c));
+            + TextoDinero(Sesion().MascaraMoneda(), Importe(c));
         fila[HvFolio] = SerieFolio(c);
         fila[HvEstatus] = c.FieldByName("Estatus").AsString();
         fila[HvId] = c.FieldByName("ID").AsString();

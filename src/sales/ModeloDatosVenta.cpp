@@ -1,6 +1,7 @@
 #include "sales/ModeloDatosVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
@@ -36,13 +37,13 @@ QString TextoCelda(const TLineaVenta& l, int Columna)
         return Cantidad(l);
     case TModeloDatosVenta::ColPrecioU:
     case TModeloDatosVenta::ColPrecioAceptado:
-        return TextoDinero(MascaraMoneda, d.PrecioUnitario);
+        return TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitario);
     case TModeloDatosVenta::ColDescuento:
         return Porcentaje(d.PorcentajeDescuento);
     case TModeloDatosVenta::ColSubTotal:
-        return TextoDinero(MascaraMoneda, d.SubTotal);
+        return TextoDinero(Sesion().MascaraMoneda(), d.SubTotal);
     case TModeloDatosVenta::ColImporte:
-        return TextoDinero(MascaraMoneda, d.Total);
+        return TextoDinero(Sesion().MascaraMoneda(), d.Total);
     case TModeloDatosVenta::ColIdProducto:
         return QString::number(d.IdProducto);
     case TModeloDatosVenta::ColCero:
@@ -50,7 +51,7 @@ QString TextoCelda(const TLineaVenta& l, int Columna)
     case TModeloDatosVenta::ColCapaCaracteristica:
         return EtiquetaCapaCaracteristica(d);
     case TModeloDatosVenta::ColCantidadAceptada:
-        return FormatFloat(MascaraNumero, d.Cantidad);
+        return FormatFloat(Sesion().MascaraNumero(), d.Cantidad);
     case TModeloDatosVenta::ColDescuentoAceptado:
         return Porcentaje(l.DescuentoProducto);
     case TModeloDatosVenta::ColPrecioTrabajo:

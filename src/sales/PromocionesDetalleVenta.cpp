@@ -1,6 +1,7 @@
 #include "sales/PromocionesDetalleVenta.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "sales/CandidatosPromocion.h"
 
@@ -12,7 +13,7 @@ TPromocionesDetalle PromocionesDetalleVenta(
     TConsulta producto(DatosBrivalaVR(),
         "Select * from IdsArticulos Where CIDProducto = :PIdProd and IdEmpresa = :PIdEmpresa");
     producto.ParamByName("PIdProd").SetAsInteger(IdProducto);
-    producto.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    producto.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     producto.Open();
     if (producto.IsEmpty())
         return {};

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -16,7 +17,7 @@ bool BarcodeExiste(const QString& Codigo)
     TConsulta consulta(DatosBrivalaVR(),
         "SELECT ID FROM IdsArticulos WHERE Barcode = :PCodigo and IdEmpresa = :PEmpresa");
     consulta.ParamByName("PCodigo").SetAsString(Codigo.toUpper());
-    consulta.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     return !consulta.Eof();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "entities/ECliente.h"
 #include "entities/EFormaPago.h"
 #include "entities/EMoneda.h"

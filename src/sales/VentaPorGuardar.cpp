@@ -1,6 +1,7 @@
 #include "sales/VentaPorGuardar.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "sales/VentaEnCurso.h"
 
 TVentaPorGuardar VentaEnCaptura(
@@ -10,13 +11,13 @@ TVentaPorGuardar VentaEnCaptura(
     venta.Detalles = Venta.DetallesVentaActual;
     venta.Impuestos = Impuestos;
     venta.IdCliente = Venta.IdClienteVenta;
-    venta.IdVendedor = IdVendedorActual;
-    venta.IdEmpresa = IdEmpresaActual;
-    venta.IdCaja = IdCajaActual;
-    venta.IdAlmacen = IdAlmacenActual;
+    venta.IdVendedor = Sesion().IdVendedorActual();
+    venta.IdEmpresa = Sesion().IdEmpresaActual();
+    venta.IdCaja = Sesion().IdCajaActual();
+    venta.IdAlmacen = Sesion().IdAlmacenActual();
     venta.ClaveMoneda = Venta.MonedaVenta.Clave;
     venta.ValorTipoCambio = Venta.ValorTipoCambioVenta;
-    venta.ClaveMonedaBase = MonedaBase.Clave;
+    venta.ClaveMonedaBase = Sesion().MonedaBase().Clave;
     venta.DescuentoTotal = Venta.DescuentoTotalVenta;
     venta.PorcDescuentoGlobal = Venta.DescuentoGlobalActual;
     venta.Observaciones = Observaciones;

@@ -1,6 +1,7 @@
 #include "screens/BasculaVentas.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"
 #include "printing/ConsultasEtiquetaLocal.h"
@@ -77,7 +78,7 @@ void TBasculaVentas::DamePesoImagenBasculaClick()
         return;
     const std::optional<double> factor
         = FactorLecturaManual(producto, pagina_.lblClaveUnidadProducto->text(),
-            ConsultasEtiquetaLocal(IdEmpresaActual, QString(), QString(), QString()));
+            ConsultasEtiquetaLocal(Sesion().IdEmpresaActual(), QString(), QString(), QString()));
     Lector->DamePesoImagenBasculaClick(manual, factor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
@@ -64,7 +65,7 @@ AProducto ObtenerProductosPorNumeroPorDescripcionLike(
         TConsulta productos(DatosBrivalaVR(),
             "Select * From IdsArticulos WHERE IdEmpresa = :PEmpresa" + Condicion(filtro)
                 + " Order By " + orden.arg(SQLSegunMotor("COLLATE NOCASE", "")));
-        productos.ParamByName("PEmpresa").SetAsInteger(IdEmpresaActual);
+        productos.ParamByName("PEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         if (!filtro.Columna.isEmpty())
             productos.ParamByName("PFiltro").SetAsString(filtro.Patron);
         Leer(productos, "CIDProducto", false, lista);
@@ -72,7 +73,7 @@ AProducto ObtenerProductosPorNumeroPorDescripcionLike(
             "Select * from IdsPaquetes Where IdEmpresa = :PIdEmpresa" + Condicion(filtro)
                 + " and (IdCliente = :PIdCliente or AplicaTodosClientes = "
                   ":PAplicaTodosClientes)");
-        paquetes.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        paquetes.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         if (!filtro.Columna.isEmpty())
             paquetes.ParamByName("PFiltro").SetAsString(filtro.Patron);
         paquetes.ParamByName("PIdCliente").SetAsInteger(IdCliente);

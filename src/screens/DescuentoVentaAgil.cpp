@@ -1,6 +1,7 @@
 #include "screens/DescuentoVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/Controles.h"
@@ -46,8 +47,8 @@ TDescuentoVentaAgil::TDescuentoVentaAgil()
 void TDescuentoVentaAgil::Abrir(const QString& Titulo, double Valor)
 {
     lblTitulo->setText(Titulo);
-    const QString mascara
-        = Titulo.contains(QStringLiteral("Precio")) ? MascaraNumero : QStringLiteral("0.00");
+    const QString mascara = Titulo.contains(QStringLiteral("Precio")) ? Sesion().MascaraNumero()
+                                                                      : QStringLiteral("0.00");
     edtDescuentoVentaAgil->setText(FormatFloat(mascara, Valor).remove(u','));
     edtDescuentoVentaAgil->selectAll();
 }

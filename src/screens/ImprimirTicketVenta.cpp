@@ -1,7 +1,9 @@
 #include "screens/ImprimirTicketVenta.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/FormatoRemision.h"
@@ -15,7 +17,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
             CDGenerales::GenerarTicketVenta(IdVenta, false, QString(), QString(), DiasCredito);
         },
         [](int IdVenta) {
-            IdUltimaVenta = IdVenta;
+            CambiarSesion().ElegirUltimaVenta(IdVenta);
             CDGenerales::GenerarFormatoRemision(false);
             MostrarReporteRemision();
         },
@@ -26,7 +28,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
 void ImprimirTicketVenta(int IdVenta, int DiasCredito)
 {
     const TGanchosImpresionVenta& ganchos = GanchosImpresionVenta();
-    if (ImprimeRemision && !ImprimeTicket) {
+    if (Estacion().ImprimeRemision() && !Estacion().ImprimeTicket()) {
         try {
             if (ganchos.MostrarFormatoRemision)
                 ganchos.MostrarFormatoRemision(IdVenta);
@@ -35,6 +37,7 @@ void ImprimirTicketVenta(int IdVenta, int DiasCredito)
             ShowMessage(NombreClase(e) + " Error : " + MensajeDe(e));
             ShowMessage(QStringLiteral("Ocurrió un error al mostrar el formato de remisión"));
         }
-    } else if (ImprimeTicket && !ImprimeRemision && ganchos.GenerarTicketVenta)
+    } else if (Estacion().ImprimeTicket() && !Estacion().ImprimeRemision()
+        && ganchos.GenerarTicketVenta)
         ganchos.GenerarTicketVenta(IdVenta, DiasCredito);
 }

@@ -1,6 +1,7 @@
 #include "screens/ListaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/PrecioUnitario.h"
@@ -71,7 +72,7 @@ QWidget* Bloque(QWidget* padre, const QString& nombre)
 
 QString TextoCantidad(double valor)
 {
-    return FormatFloat(MascaraNumero, valor).remove(u',');
+    return FormatFloat(Sesion().MascaraNumero(), valor).remove(u',');
 }
 
 // Discount label and the quantity-price label above it, for a container of height `alto`.
@@ -99,7 +100,8 @@ QString TextoCantidadPrecioAgil(const TPedidoDetalle& Detalle, bool Baja)
     else if (Baja)
         texto.prepend(u'-');
     return texto + QStringLiteral(" X ")
-        + FormatPrecioUnitario(MascaraMoneda, Detalle.Total, Detalle.Cantidad).remove(u' ');
+        + FormatPrecioUnitario(Sesion().MascaraMoneda(), Detalle.Total, Detalle.Cantidad)
+              .remove(u' ');
 }
 
 QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
@@ -110,7 +112,7 @@ QString TextoDescuentoAgil(const TPedidoDetalle& Detalle)
 
 QString TextoTotalAgil(const TPedidoDetalle& Detalle)
 {
-    return TextoDinero(MascaraMoneda, Detalle.Total);
+    return TextoDinero(Sesion().MascaraMoneda(), Detalle.Total);
 }
 
 TListaVentaAgil::TListaVentaAgil(QWidget* LayContProductos)

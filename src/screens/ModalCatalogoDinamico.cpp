@@ -3,6 +3,7 @@
 #include "app/BotonGemelo.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "app/login/LNConfiguracion.h"
@@ -332,10 +333,10 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
             cmbTipoPagoEjecutaVenta->setEnabled(false);
         }
         Label24->setText("Total " + venta_.MonedaVenta.Clave + " : $");
-        Label26->setText("Cambio " + MonedaBase.Clave + " :");
-        lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
+        Label26->setText("Cambio " + Sesion().MonedaBase().Clave + " :");
+        lblTituloRestante->setText("Resta " + Sesion().MonedaBase().Clave + " :");
         lblDatoImporteTotalFinalizaCompra->setText(
-            FormatFloat(MascaraNumero, venta_.ImporteCobrarVenta));
+            FormatFloat(Sesion().MascaraNumero(), venta_.ImporteCobrarVenta));
         SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
         if (const std::optional<ETipoPago> tipo = ObtenerTipoPagoDefaultCaja())
             cmbTipoPagoEjecutaVenta->setCurrentIndex(static_cast<int>(*tipo));

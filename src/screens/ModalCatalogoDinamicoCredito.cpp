@@ -1,4 +1,5 @@
 // The payment modal opened for a payment on a stored credit sale picked in the sales list.
+#include "app/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/Logs.h"
@@ -28,7 +29,7 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
         if (venta.IdPedido == 0)
             return;
-        ventaPantalla_ = TVentaPantalla { venta_.MonedaVenta, MonedaBase,
+        ventaPantalla_ = TVentaPantalla { venta_.MonedaVenta, Sesion().MonedaBase(),
             venta_.ValorTipoCambioVenta, venta_.ImporteCobrarVenta, venta_.IdVentaMostrada };
         venta_.IdVentaMostrada = IdVenta;
         idVentaCredito_ = IdVenta;
@@ -38,10 +39,9 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         venta_.MonedaVenta.DescripcionPlural
             = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMoneda);
         venta_.ValorTipoCambioVenta = venta.ValorTipoCambio;
-        MonedaBase.Clave = venta.ClaveMonedaBase;
-        MonedaBase.IdMoneda = LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMonedaBase);
-        MonedaBase.DescripcionPlural
-            = LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMonedaBase);
+        CambiarSesion().EstablecerMonedaBase(
+            { LNMonedas::ObtenerIdMonedaPorClave(venta.ClaveMonedaBase), venta.ClaveMonedaBase,
+                LNMonedas::ObtenerDescripcionPluralPorClave(venta.ClaveMonedaBase) });
         lytMensajeGeneralEjecutaVenta->hide();
         lytMensajesRestantesCredito->hide();
         ModalPagoAbierto = false;
@@ -56,10 +56,10 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         RestaurarBotones();
         VentaDescuentoCompleto = false;
         Label24->setText("Saldo " + venta_.MonedaVenta.Clave + " : $");
-        Label26->setText("Cambio " + MonedaBase.Clave + " :");
-        lblTituloRestante->setText("Resta " + MonedaBase.Clave + " :");
+        Label26->setText("Cambio " + Sesion().MonedaBase().Clave + " :");
+        lblTituloRestante->setText("Resta " + Sesion().MonedaBase().Clave + " :");
         lblDatoImporteTotalFinalizaCompra->setText(
-            FormatFloat(MascaraNumero, venta_.ImporteCobrarVenta));
+            FormatFloat(Sesion().MascaraNumero(), venta_.ImporteCobrarVenta));
         SaldoPorPagar = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
         ModalPagoAbierto = true;
         frmTovanel->MostrarModal(this);
@@ -81,7 +81,7 @@ void TModalCatalogoDinamico::RestaurarVentaPantalla()
     if (!ventaPantalla_)
         return;
     venta_.MonedaVenta = ventaPantalla_->Venta;
-    MonedaBase = ventaPantalla_->Base;
+    CambiarSesion().EstablecerMonedaBase(ventaPantalla_->Base);
     venta_.ValorTipoCambioVenta = ventaPantalla_->ValorTipoCambio;
     venta_.ImporteCobrarVenta = ventaPantalla_->ImporteCobrar;
     venta_.IdVentaMostrada = ventaPantalla_->IdVentaMostrada;

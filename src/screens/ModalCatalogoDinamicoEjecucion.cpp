@@ -1,5 +1,6 @@
 // The payment modal's execution: the capture copied for the worker, the worker, and each step of
 // the execution applied to the screen.
+#include "app/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/EstadoAplicacion.h"
@@ -40,13 +41,13 @@ TCobroVenta CobroActual(const TVentaEnCurso& venta, bool contado)
     TCobroVenta cobro;
     cobro.Total = venta.ImporteCobrarVenta;
     cobro.ValorTipoCambio
-        = venta.MonedaVenta.Clave == MonedaBase.Clave || venta.ValorTipoCambioVenta <= 0
+        = venta.MonedaVenta.Clave == Sesion().MonedaBase().Clave || venta.ValorTipoCambioVenta <= 0
         ? 1
         : venta.ValorTipoCambioVenta;
-    cobro.MonedaBase = MonedaBase.Clave;
-    cobro.Decimales = DecimalesDeMascara(MascaraNumero);
-    cobro.MascaraMoneda = MascaraMoneda;
-    cobro.MascaraNumero = MascaraNumero;
+    cobro.MonedaBase = Sesion().MonedaBase().Clave;
+    cobro.Decimales = DecimalesDeMascara(Sesion().MascaraNumero());
+    cobro.MascaraMoneda = Sesion().MascaraMoneda();
+    cobro.MascaraNumero = Sesion().MascaraNumero();
     cobro.Contado = contado;
     return cobro;
 }
@@ -65,7 +66,7 @@ AFilaPago FilasActuales(bool conTipoCambio)
             QStringLiteral("edtCat").size() + QString::number(i).size());
         fila.Texto = c.Importes[i]->text();
         fila.Etiqueta = c.Etiquetas.value(i) ? c.Etiquetas[i]->text() : QString();
-        if (conTipoCambio && fila.Moneda != MonedaBase.Clave)
+        if (conTipoCambio && fila.Moneda != Sesion().MonedaBase().Clave)
             fila.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(fila.Moneda);
         filas.push_back(fila);
     }
@@ -110,9 +111,9 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.IdVentaEnEspera = venta_.IdVentaEnEspera;
     c.IdVentaMostrada = venta_.IdVentaMostrada;
     c.IdVentaCredito = idVentaCredito_;
-    c.IdEmpresa = IdEmpresaActual;
-    c.IdModoEmpresa = TipoEmpresa;
-    c.LoginSinConexion = LoginSinConexion;
+    c.IdEmpresa = Sesion().IdEmpresaActual();
+    c.IdModoEmpresa = Sesion().TipoEmpresa();
+    c.LoginSinConexion = Sesion().LoginSinConexion();
     return c;
 }
 
@@ -143,11 +144,12 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
     const QString moneda
         = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
     double a = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
-    if (moneda != MonedaBase.Clave || venta_.MonedaVenta.Clave != MonedaBase.Clave)
+    if (moneda != Sesion().MonedaBase().Clave
+        || venta_.MonedaVenta.Clave != Sesion().MonedaBase().Clave)
         a = LNTiposCambios::ConvertirImporteVentaAMoneda(venta_, moneda, a);
-    importe->setText(QString::number(
-        Redondear(a, DecimalesDeMascara(MascaraNumero), ModoRedondeo::MitadAlejandoseDeCero), 'f',
-        DecimalesDeMascara(MascaraNumero)));
+    importe->setText(QString::number(Redondear(a, DecimalesDeMascara(Sesion().MascaraNumero()),
+                                         ModoRedondeo::MitadAlejandoseDeCero),
+        'f', DecimalesDeMascara(Sesion().MascaraNumero())));
     spdbtnEejcutaVentaCatalogoDinamicoClick();
 }
 
@@ -157,7 +159,7 @@ void TModalCatalogoDinamico::MostrarRestante()
     const TCobroVenta cobro = CobroActual(venta_, contado);
     try {
         const TSumaPagos suma = SumarPagos(cobro, SaldoPorPagar, FilasActuales(true));
-        lblImporteRestante->setText(TextoDinero(MascaraMoneda, ImporteRestante(suma)));
+        lblImporteRestante->setText(TextoDinero(Sesion().MascaraMoneda(), ImporteRestante(suma)));
         const QString cambio = TextoCambio(cobro, -CambioADar(suma));
         lblTotalCambioVenta->setText(cambio.isEmpty() ? QStringLiteral("$0") : cambio);
     } catch (const EConvertError&) {
@@ -267,7 +269,8 @@ void TModalCatalogoDinamico::CreditoParcial(const TPasoPago& Paso)
     venta_.IdVentaCreditoPorPagar = Paso.IdVentaCredito;
     if (Paso.NuevoTotal > 0) {
         venta_.ImporteCobrarVenta = Paso.NuevoTotal;
-        lblDatoImporteTotalFinalizaCompra->setText(FormatFloat(MascaraNumero, Paso.NuevoTotal));
+        lblDatoImporteTotalFinalizaCompra->setText(
+            FormatFloat(Sesion().MascaraNumero(), Paso.NuevoTotal));
     }
     GenerarFilas();
     RestaurarBotones();

@@ -1,6 +1,7 @@
 #include "screens/ModalPagoVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/LNMonedas.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString Numero(double valor)
 {
-    return FormatFloat(MascaraNumero, valor).remove(u',');
+    return FormatFloat(Sesion().MascaraNumero(), valor).remove(u',');
 }
 
 // Digits and at most one point: a second point is refused as it is typed.
@@ -166,8 +167,9 @@ TEfectivoVentaAgil TModalPagoVentaAgil::Efectivo() const
 
 bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
 {
-    venta_.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(IdEmpresaActual);
-    if (!LNMonedas::CalcularImportesMonedasPagoAgil(venta_, IdEmpresaActual))
+    venta_.MonedasPagoVentaAgil
+        = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(Sesion().IdEmpresaActual());
+    if (!LNMonedas::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual()))
         return false;
     LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
     if (venta_.FormasPagoAgil.empty())
@@ -197,8 +199,8 @@ void TModalPagoVentaAgil::LlenarMonedas(const QString& Clave)
     cbMonedasModuloPago->setCurrentIndex(cbMonedasModuloPago->count() ? elegida : -1);
     const TDatosMonedaVenta* moneda = MonedaElegida(venta_, cbMonedasModuloPago->currentIndex());
     const double importe = moneda ? moneda->ImporteAPagar : 0;
-    lblTotalRestaMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
-    lblTotalCapturadoMonedaCliente->setText(TextoDinero(MascaraMoneda, importe));
+    lblTotalRestaMonedaCliente->setText(TextoDinero(Sesion().MascaraMoneda(), importe));
+    lblTotalCapturadoMonedaCliente->setText(TextoDinero(Sesion().MascaraMoneda(), importe));
     lblMonedaClienteModalPago->setText(moneda ? moneda->Moneda.Clave : QString());
     lblMonedaClienteCapturado->setText(lblMonedaClienteModalPago->text());
     layMonedaExtranjeraModuloPago->hide();
@@ -217,9 +219,10 @@ void TModalPagoVentaAgil::cbMonedasModuloPagoChange()
     layCapturadoMonedaExtranjera->setVisible(extranjera);
     Layout352->setFixedHeight(extranjera ? 80 : 50);
     if (extranjera) {
-        lblTotalRestaMonedaExtranjera->setText(TextoDinero(MascaraMoneda, moneda->ImporteAPagar));
+        lblTotalRestaMonedaExtranjera->setText(
+            TextoDinero(Sesion().MascaraMoneda(), moneda->ImporteAPagar));
         lblTotalCapturadoMonedaExtranjera->setText(
-            TextoDinero(MascaraMoneda, moneda->ImporteAPagar));
+            TextoDinero(Sesion().MascaraMoneda(), moneda->ImporteAPagar));
         lblMonedaExtranjeraModuloPago->setText(moneda->Moneda.Clave);
         lblMonedaExtranjeraCapturado->setText(moneda->Moneda.Clave);
     }
@@ -306,7 +309,7 @@ TRespuesta TModalPagoVentaAgil::Pagar()
     Layout352->setFixedHeight(80);
     lblMensajeModuloPagoAgil->hide();
     if (venta_.PedidoVentaAgil.Saldo > 0) {
-        LNMonedas::CalcularImportesMonedasPagoAgil(venta_, IdEmpresaActual);
+        LNMonedas::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual());
         CDFormasPago::LimpiarFormasPagoVentaAgil(venta_);
         LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
         venta_.FormasPagoAgil

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/EstadoAplicacion.h"
@@ -69,7 +70,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
         if (!rechazo.isEmpty())
             ShowMessage(rechazo);
         else {
-            IdUltimaVenta = fila->value(LNPedidos::HvId).toInt();
+            CambiarSesion().ElegirUltimaVenta(fila->value(LNPedidos::HvId).toInt());
             LNGenerales::GenerarFormatoRemision(true);
             MostrarReporteRemision();
         }

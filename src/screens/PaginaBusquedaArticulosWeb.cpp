@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -50,7 +51,7 @@ int VendedorAsociado()
 // The currency key, a blank and the amount, as the history grid writes money.
 QString Dinero(const QString& clave, double valor)
 {
-    return clave + " " + TextoDinero(MascaraMoneda, valor);
+    return clave + " " + TextoDinero(Sesion().MascaraMoneda(), valor);
 }
 
 }
@@ -115,7 +116,7 @@ TModalObtenerVentaWeb::TModalObtenerVentaWeb(TPaginaBusquedaArticulos* pagina)
 
 void TModalObtenerVentaWeb::LlenarVendedores()
 {
-    vendedores_ = LNVendedores::ObtenerVendedoresPorIdEmpresa(IdEmpresaActual);
+    vendedores_ = LNVendedores::ObtenerVendedoresPorIdEmpresa(Sesion().IdEmpresaActual());
     if (vendedores_.empty())
         return;
     const int asociado = VendedorAsociado();
@@ -206,7 +207,8 @@ void TModalObtenerVentaWeb::MostrarResultado()
         const wsComercial::clPedidoComercial p
             = clPedidoReimpresion[r + 1].Pedido.value_or(wsComercial::clPedidoComercial {});
         const QString textos[] = { p.Serie + QString::number(p.Folio),
-            LNClientes::ObtenerRazonSocialClientePorIdCliente(p.IdCliente, IdEmpresaActual),
+            LNClientes::ObtenerRazonSocialClientePorIdCliente(
+                p.IdCliente, Sesion().IdEmpresaActual()),
             Dinero(p.ClaveMoneda, p.SubTotal.ComoDouble()),
             Dinero(p.ClaveMoneda, p.ImporteTotal.ComoDouble()), QString::number(p.IdPedido) };
         for (int c = 0; c < 5; ++c)

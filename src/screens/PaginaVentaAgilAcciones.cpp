@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
@@ -85,7 +86,7 @@ void TPaginaVentaAgil::LimpiarVenta()
     lineas_->LineaSeleccionadaAgil = -1;
     ModalPagoVentaAgil->QuitarFilas();
     ActualizarTotales();
-    lblTotalVentaAgil->setText(TextoDinero(MascaraMoneda, 0));
+    lblTotalVentaAgil->setText(TextoDinero(Sesion().MascaraMoneda(), 0));
     recModificarTipoCambioClienteAgil->show();
     lblVentaCancelada->hide();
     layTotalesVentaAgil->setMinimumHeight(85);
@@ -340,7 +341,7 @@ void TPaginaVentaAgil::spdbtnPrecioProductoVentaAgilClick()
 void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
 {
     const QString regimen
-        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
+        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
     const QString buscar = EmpresaExtraActual.BuscarImpuestosEn;
     if (Titulo.contains(QStringLiteral("Descuento Global"))) {
         venta_.PedidoVentaAgil.PorcDescuentoGlobal = Valor;
@@ -355,10 +356,11 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         TPedidoDetalle linea = venta_.DetallesVentaAgil[i];
         if (Titulo.contains(QStringLiteral("Descuento Producto"))) {
             linea.PorcentajeDescuento = Valor;
-        } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(IdEmpresaActual)) {
+        } else if (LNConfiguracion::ObtenerCambioPrecioProductoUnitario(
+                       Sesion().IdEmpresaActual())) {
             linea.PrecioUnitarioOriginal = Valor;
         } else {
-            linea.PrecioUnitarioOriginal = FormatFloat(MascaraNumero,
+            linea.PrecioUnitarioOriginal = FormatFloat(Sesion().MascaraNumero(),
                 PrecioUnitarioDeTecleado(linea, Valor, Dos(linea.PorcentajeDescuento),
                     Dos(venta_.ClienteVenta.DescuentoCliente), venta_.ClienteVenta.RFC, regimen,
                     buscar))
@@ -483,7 +485,7 @@ void TPaginaVentaAgil::PagarConEnter()
         return;
     LNGenerales::GenerarTicketVenta(venta_.PedidoVentaAgil.IdPedido, false, QString(), QString());
     lblTotalCambioVentaAgil->setText(
-        TextoDinero(MascaraMoneda, respuesta.ValorRespuesta.toDouble()));
+        TextoDinero(Sesion().MascaraMoneda(), respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();
     layTotalesVentaAgil->setMinimumHeight(110);
     recPagarVentaAgil->hide();

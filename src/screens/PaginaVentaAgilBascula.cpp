@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
@@ -51,7 +52,7 @@ void TPaginaVentaAgil::imgBasculaAgilClick()
 {
     const std::optional<QString> convertido = ConvertirPesoUnidad(edtBasculaAgil->text(),
         edtBasculaAgil->text(), edtProductoVentaAgil->text(),
-        ConsultasEtiquetaLocal(IdEmpresaActual, QString(), QString(), QString()));
+        ConsultasEtiquetaLocal(Sesion().IdEmpresaActual(), QString(), QString(), QString()));
     if (convertido)
         edtBasculaAgil->setText(*convertido);
 }

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
@@ -93,7 +94,7 @@ void TPaginaVentaAgil::AgregarPaquete(double Cantidad)
     ErroresPaquete.clear();
     PaqueteActual.CantidadSurtido = Cantidad;
     DetallesPaqueteActual
-        = LNPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, IdAlmacenActual);
+        = LNPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, Sesion().IdAlmacenActual());
     if (DetallesPaqueteActual.empty() || !ErroresPaquete.isEmpty()) {
         ShowMessage(ErroresPaquete.isEmpty()
                 ? QStringLiteral("Ocurrió un error al agregar el paquete")

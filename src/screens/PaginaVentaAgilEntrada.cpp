@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
@@ -36,7 +37,8 @@ TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto)
     const double leida = partes[0].trimmed().toDouble(&ok);
     entrada.Codigo = partes[1].trimmed();
     entrada.CantidadIndicada = true;
-    entrada.Cantidad = ok ? FormatFloat(MascaraNumero, leida).remove(u',').toDouble() : 0;
+    entrada.Cantidad
+        = ok ? FormatFloat(Sesion().MascaraNumero(), leida).remove(u',').toDouble() : 0;
     entrada.Valida = ok && entrada.Cantidad > 0 && !entrada.Codigo.isEmpty();
     return entrada;
 }
@@ -147,8 +149,8 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
     TEntradaVentaAgil& Entrada, TProducto& Producto)
 {
     const TCodigoAlterno etiqueta = LNConfiguracionesBascula::DecodificarCodigoBascula(
-        Entrada.Codigo, IdAlmacenActual, IdEmpresaActual,
-        LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal,
+        Entrada.Codigo, Sesion().IdAlmacenActual(), Sesion().IdEmpresaActual(),
+        LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal,
         venta_.ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
     if (!etiqueta.Valido) {
         if (etiqueta.Mensaje.isEmpty())
@@ -195,13 +197,14 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
 {
     if (venta_.PedidoVentaAgil.IdPedido >= 1 && EstatusVenta() == 1)
         return true;
-    const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     // The general sale advances the stored folio; the one kept in memory may be behind it.
-    CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
-    const TPedido venta = LNVentaAgil::Agregar(IdAlmacenActual, venta_.ClienteVenta.IdCliente, 1,
-        MonedaBase.Clave, venta_.MonedaClienteVentaAgil.ValorTipoCambio,
-        venta_.MonedaClienteVentaAgil.Moneda.Clave, false,
-        LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
+    CajaVentaActual
+        = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
+    const TPedido venta = LNVentaAgil::Agregar(Sesion().IdAlmacenActual(),
+        venta_.ClienteVenta.IdCliente, 1, Sesion().MonedaBase().Clave,
+        venta_.MonedaClienteVentaAgil.ValorTipoCambio, venta_.MonedaClienteVentaAgil.Moneda.Clave,
+        false, LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
         LNCajas::ObtenerSerieVentaCaja(CajaVentaActual, empresa), CajaVentaActual, empresa,
         CajaVentaActual.IdInfoVendedor,
         RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed());
@@ -212,7 +215,8 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
         return false;
     }
     venta_.PedidoVentaAgil = venta;
-    CajaVentaActual = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
+    CajaVentaActual
+        = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
     return true;
 }
 
@@ -223,7 +227,7 @@ TEntradaDetalleAgil TPaginaVentaAgil::EntradaDetalle(
     entrada.Producto = Producto;
     entrada.Cantidad = Cantidad;
     entrada.ClaveRegimenFiscal
-        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
+        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
     entrada.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
     if (!layUnidadMedidaProductoAgil->isHidden())
         entrada.ClaveUnidadElegida = lblUnidadMedidaProductoAgil->text();

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/EstadoAplicacion.h"
@@ -31,7 +32,7 @@ namespace {
 
 QString RegimenEmpresa()
 {
-    return LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).ClaveRegimenFiscal;
+    return LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
 }
 
 void RegistrarFallo(const std::exception& e, const QString& Texto)

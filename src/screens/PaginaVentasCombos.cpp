@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
@@ -37,7 +38,7 @@ int TPaginaVentas::ListaPreciosActual() const
 void TPaginaVentas::ProponerPrecio(const TProducto& Producto, double Factor)
 {
     const double divisor = Factor > 0 ? Factor : 1;
-    edtPrecioManual->setText(TextoDinero(MascaraMoneda,
+    edtPrecioManual->setText(TextoDinero(Sesion().MascaraMoneda(),
         CDProductos::ObtenerPrecioProductoPorListaDePrecio(Producto, ListaPreciosActual())
             / divisor));
     edtPrecioManual->setModified(false);
@@ -136,7 +137,8 @@ void TPaginaVentas::cbVendedorChange()
     if (cbVendedor->currentIndex() < 0)
         return;
     try {
-        LNVendedores::ObtenerIdVendedorServidor(IdEmpresaActual, cbVendedor->currentText());
+        LNVendedores::ObtenerIdVendedorServidor(
+            Sesion().IdEmpresaActual(), cbVendedor->currentText());
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " cbVendedorChange: " + MensajeDe(e));
     }

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
@@ -137,7 +138,7 @@ void TPaginaVentas::edtPrecioManualChange()
     const double precio = QString(texto).remove(u'$').remove(u',').toDouble(&leido);
     if (!leido)
         return;
-    edtPrecioManual->setText(FormatFloat(MascaraMoneda, precio).remove(u' '));
+    edtPrecioManual->setText(FormatFloat(Sesion().MascaraMoneda(), precio).remove(u' '));
     edtPrecioManual->setModified(true);
 }
 

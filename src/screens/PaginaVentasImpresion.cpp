@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
@@ -66,14 +67,14 @@ void TPaginaVentas::spdbtnIrAImprimirReciboClick()
     TPaginaImprimirFormato* formato = frmTovanel->tbitemImprimirFormato;
     formato->lblMensajeImpresion->setText(QStringLiteral("Imprimiendo..."));
     formato->lytImprimiendoMensaje->hide();
-    if (ImprimeTicket && ImprimeRemision) {
+    if (Estacion().ImprimeTicket() && Estacion().ImprimeRemision()) {
         frmTovanel->OcultarModal(trectCatalogoDinamico);
         frmTovanel->MostrarModal(trectImprimeRemisionTicket, spdbtnImpresionTicket);
         return;
     }
-    if (ImprimeTicket)
+    if (Estacion().ImprimeTicket())
         DosCopiasTicketVenta(Venta());
-    else if (ImprimeRemision)
+    else if (Estacion().ImprimeRemision())
         spdbtnImprimirRemisionClick();
     else
         return;

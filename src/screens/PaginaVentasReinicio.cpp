@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
@@ -232,9 +233,10 @@ void TPaginaVentas::PrepararPermisos(int IdUsuario)
 
 void TPaginaVentas::MostrarSerieFolio()
 {
-    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+    const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     // As the sale will be stored: a held sale has already taken the folio the register had.
-    const TCaja caja = CDCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, IdEmpresaActual);
+    const TCaja caja
+        = CDCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
     const CDCajas::TParSerieFolio par
         = CDCajas::ParSerieFolio(caja.IdCaja > 0 ? caja : CajaVentaActual,
             CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/EstadoAplicacion.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString TextoTasa(double Valor)
 {
-    return FormatFloat(MascaraNumero, Valor).remove(',');
+    return FormatFloat(Sesion().MascaraNumero(), Valor).remove(',');
 }
 
 std::optional<double> LeerTasa(const QString& Texto)

@@ -1,6 +1,7 @@
 #include "screens/VentasAgilBusqueda.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"
 #include "platform/rtl/Fechas.h"
@@ -47,7 +48,7 @@ QStringList FilaVentaAgil(const TPedido& Venta, bool Abiertas)
         total = saldo = SumaLineas(Venta.IdPedido);
     return { Venta.Serie + Venta.Folio, Venta.ObservacionesPedido, Venta.Referencia,
         Abiertas ? QStringLiteral("ABIERTO") : QStringLiteral("PAGADO"),
-        TextoDinero(MascaraMoneda, total), TextoDinero(MascaraMoneda, saldo),
+        TextoDinero(Sesion().MascaraMoneda(), total), TextoDinero(Sesion().MascaraMoneda(), saldo),
         FechaCorta(Venta.Fecha), QString::number(Venta.IdPedido) };
 }
 
@@ -119,7 +120,7 @@ void TVentasAgilBusqueda::Consultar()
         ShowMessage(QStringLiteral("La fecha inicial no puede ser mayour a la fecha final"));
         return;
     }
-    const APedido ventas = LNPedidos::ObtenePedidosPorFechaHoraEstatus(IdEmpresaActual,
+    const APedido ventas = LNPedidos::ObtenePedidosPorFechaHoraEstatus(Sesion().IdEmpresaActual(),
         abiertas_ ? 1 : 2, CajaVentaActual.IdCaja, FechaInicial->date(), FechaFinal->date());
     SinDatos->setVisible(ventas.empty());
     for (const TPedido& venta : ventas) {

@@ -1,9 +1,10 @@
 #include "sync/CDControl.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
+#include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -33,7 +34,7 @@ bool HayVentasPendientes()
         "SELECT COUNT(*) AS Pendientes FROM IdsPedidos WHERE IdEstatus <> 1 AND (Pendiente = "
         ":PPendiente OR Enviado = 0) AND IdEmpresa = :PIdEmpresa");
     consulta.ParamByName("PPendiente").SetAsString("1");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     return consulta.FieldByName("Pendientes").AsInteger() > 0;
 }

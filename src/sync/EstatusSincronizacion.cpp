@@ -1,5 +1,6 @@
 #include "sync/EstatusSincronizacion.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
@@ -48,7 +49,7 @@ bool VerificarConexionServiciosWeb()
 bool ObtenerEstatusSincronizacion(
     const QString& Usuario, const QString& Licencia, const QString& Password)
 {
-    if (MotorBaseDatos != 2)
+    if (Estacion().MotorBaseDatos() != 2)
         return false;
     try {
         TConsulta consulta(DatosBrivalaVR(),
@@ -65,7 +66,7 @@ bool ObtenerEstatusSincronizacion(
 void CambiaEstatusControl(
     const QString& Usuario, const QString& Licencia, int Sincronizando, const QString& Password)
 {
-    if (MotorBaseDatos != 2)
+    if (Estacion().MotorBaseDatos() != 2)
         return;
     try {
         TConsulta consulta(DatosBrivalaVR(),
@@ -81,7 +82,7 @@ void CambiaEstatusControl(
 EReclamoSincronizacion ReclamarSincronizacion(
     const QString& Usuario, const QString& Licencia, const QString& Password)
 {
-    if (MotorBaseDatos != 2)
+    if (Estacion().MotorBaseDatos() != 2)
         return EReclamoSincronizacion::SinMarca;
     try {
         // A NULL mark counts as free.

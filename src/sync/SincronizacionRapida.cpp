@@ -3,6 +3,7 @@
 #include "app/CargaConfiguracion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/LNPermisos.h"
 #include "app/settings/ConfigPrimerLogin.h"
@@ -196,7 +197,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
         EscribirLogOperaciones("Se terminó la sincronización de resto de los catálogos");
     }
     Principal([] { Pantalla().MostrarContador(false); });
-    const bool conEmpresa = IdEmpresaActual != 0;
+    const bool conEmpresa = Sesion().IdEmpresaActual() != 0;
     Llamar(op.CargarConfiguracion);
     Principal([] { Pantalla().HabilitarPaginas(true); });
     Llamar(op.ValidarRegistrosLocalVSWeb);
@@ -311,7 +312,7 @@ bool RevisarAntesDeSincronizar(ECadenaSincronizacion Cadena)
         ShowMessage(TextoSinInternet(Cadena));
         return false;
     }
-    if (Cadena != ECadenaSincronizacion::Rapida && LoginSinConexion) {
+    if (Cadena != ECadenaSincronizacion::Rapida && Sesion().LoginSinConexion()) {
         ShowMessage(
             QStringLiteral("Es necesario volver a iniciar sesión para validar credenciales."));
         return false;
@@ -338,7 +339,7 @@ bool RevisarAntesDeSincronizar(ECadenaSincronizacion Cadena)
 void spdbtnSincronizarConfigClick()
 {
     EscribirLogOperaciones("Se abrió modal sincronización completa");
-    if (LoginSinConexion) {
+    if (Sesion().LoginSinConexion()) {
         ShowMessage(
             QStringLiteral("Es necesario volver a iniciar sesión para validar credenciales."));
         return;
@@ -348,7 +349,7 @@ void spdbtnSincronizarConfigClick()
 
 void btnrecSincCompletaDifLocalvsWebClick()
 {
-    if (LoginSinConexion) {
+    if (Sesion().LoginSinConexion()) {
         ShowMessage(
             QStringLiteral("Es necesario volver a iniciar sesión para validar credenciales."));
         return;

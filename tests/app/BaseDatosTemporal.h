@@ -2,12 +2,13 @@
 
 #include "EntornoApp.h"
 #include "FilasBD.h"
+#include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
-#include "app/Logs.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -28,7 +29,7 @@ public:
     // file starts as a copy of the empty one all tests share.
     void Abrir() const
     {
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
         const QString archivo = Archivo("prueba.s3db");
         if (!QFile::exists(archivo))
             QFile::copy(Plantilla(), archivo);

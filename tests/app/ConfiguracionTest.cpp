@@ -1,6 +1,7 @@
 #include "app/Configuracion.h"
 
 #include "EntornoApp.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/Logs.h"
 #include "app/unidadTovanel.h"
 #include "fakes/FakeCentral.h"
@@ -48,8 +49,8 @@ TEST_P(ObtenerParametrosConexionTest, EligeMotorYCredenciales)
 
     ObtenerParametrosConexion();
 
-    EXPECT_EQ(MotorBaseDatos, caso.motor);
-    EXPECT_EQ(MSSQLUsuarioActual, QString(caso.usuarioSql));
+    EXPECT_EQ(Estacion().MotorBaseDatos(), caso.motor);
+    EXPECT_EQ(Estacion().MSSQLUsuarioActual(), QString(caso.usuarioSql));
     const QString log = entorno.LeerArchivo(ArchivoLogExcepciones);
     EXPECT_EQ(log.contains("-Error al obtener parámetros de conexión SQL Server motivo: "),
         caso.registraError)
@@ -62,19 +63,38 @@ TEST_P(ObtenerParametrosConexionTest, EligeMotorYCredenciales)
 INSTANTIATE_TEST_SUITE_P(Configuracion, ObtenerParametrosConexionTest, ::testing::ValuesIn(casosMotor),
     NombreCaso);
 
+TEST(Configuracion, VolverAlArchivoLocalNoConservaLasCredenciales)
+{
+    EntornoApp entorno;
+    entorno.EscribirArchivo(ArchivoConfiguracion,
+        "[Configuracion]\nMotorBD=2\nMSSQLUsuario=sa\nMSSQLClave=c1\nMSSQLServidor=srv\n");
+    ObtenerParametrosConexion();
+    EXPECT_EQ(Estacion().MotorBaseDatos(), 2);
+    EXPECT_EQ(Estacion().MSSQLUsuarioActual(), "sa");
+    EXPECT_EQ(Estacion().MSSQLClaveActual(), "c1");
+    EXPECT_EQ(Estacion().MSSQLServidorActual(), "srv");
+
+    EscribirValorConfiguracion("MotorBD", "1");
+    ObtenerParametrosConexion();
+    EXPECT_EQ(Estacion().MotorBaseDatos(), 1);
+    EXPECT_EQ(Estacion().MSSQLUsuarioActual(), "");
+    EXPECT_EQ(Estacion().MSSQLClaveActual(), "");
+    EXPECT_EQ(Estacion().MSSQLServidorActual(), "");
+}
+
 TEST(Configuracion, UrlsSeLeenRecortadasYSinArchivoQuedanVacias)
 {
     EntornoApp entorno;
     ObtenerUrlServiciosWeb();
-    EXPECT_TRUE(UrlServicios.isEmpty());
+    EXPECT_TRUE(Estacion().UrlServicios().isEmpty());
 
     entorno.EscribirArchivo(ArchivoConfiguracion,
         "[Configuracion]\nWSDL= http://h/ws/ \nWSDLIdentidades=http://h/id/\n"
         "WSDLEnvioCorreos=\thttp://h/mail/\n");
     ObtenerUrlServiciosWeb();
-    EXPECT_EQ(UrlServicios, "http://h/ws/");
-    EXPECT_EQ(UrlServiciosIdentidad, "http://h/id/");
-    EXPECT_EQ(UrlServiciosCorreo, "http://h/mail/");
+    EXPECT_EQ(Estacion().UrlServicios(), "http://h/ws/");
+    EXPECT_EQ(Estacion().UrlServiciosIdentidad(), "http://h/id/");
+    EXPECT_EQ(Estacion().UrlServiciosCorreo(), "http://h/mail/");
     EXPECT_EQ(soap::DireccionBase(soap::Base::WSDL), "http://h/ws/");
     EXPECT_EQ(soap::DireccionBase(soap::Base::WSDLIdentidades), "http://h/id/");
     EXPECT_EQ(soap::DireccionBase(soap::Base::WSDLEnvioCorreos), "http://h/mail/");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 
@@ -14,15 +15,7 @@ public:
     EntornoApp()
     {
         EstablecerCarpetaPrograma(dir_.path());
-        MotorBaseDatos = 0;
-        UrlServicios.clear();
-        UrlServiciosIdentidad.clear();
-        UrlServiciosCorreo.clear();
-        MSSQLUsuarioActual.clear();
-        MSSQLClaveActual.clear();
-        MSSQLServidorActual.clear();
-        RutaBaseDatos.clear();
-        UsuarioUltimoLoginAnterior.clear();
+        CambiarSesion().Terminar();
         // Offline unless a test points the internet check at one of its own listeners.
         EstablecerDestinoInternet("127.0.0.1", 9);
     }

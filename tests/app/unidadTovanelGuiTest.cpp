@@ -1,3 +1,5 @@
+#include "app/ConfiguracionEstacion.h"
+#include "app/Sesion.h"
 #include "app/unidadTovanel.h"
 
 #include "BaseDatosTemporal.h"
@@ -104,12 +106,11 @@ TEST_F(VentanaTest, AlCrearseMuestraElLoginConLasPaginasYElEstadoInicial)
     EXPECT_EQ(Paginas(ventana), PaginasVentana);
     for (const char* nombre : { "EditLicencia", "EditUsuario", "EditPass" })
         EXPECT_NE(ventana.findChild<QLineEdit*>(nombre), nullptr) << nombre;
-    EXPECT_EQ(MotorBaseDatos, 1);
-    EXPECT_EQ(IdDispositivo, "WINDOWS");
-    EXPECT_EQ(TipoEmpresa, 1);
+    EXPECT_EQ(Estacion().MotorBaseDatos(), 1);
+    EXPECT_EQ(Estacion().IdDispositivo(), "WINDOWS");
+    EXPECT_EQ(Sesion().TipoEmpresa(), 1);
     EXPECT_EQ(ventana.tbitemMainPos->Venta().IdClienteVenta, 0);
     EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
-    EXPECT_TRUE(PrimeraSeleccionGrid);
     EXPECT_FALSE(ventana.trectToolbar->isVisibleTo(&ventana));
     EXPECT_EQ(ventana.tbitemMainPos->TabControl2->currentIndex(), 0);
 }
@@ -397,17 +398,17 @@ TEST_F(VentanaTest, RegistroYAlmacenActualesSalenDeLaCajaDeVenta)
     IniciarSesionPrueba(1, "Caja 1");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET IdCaja = 4, IdAlmacen = 9");
     CDConfiguracion::ObtenerSerieFolioVenta();
-    ASSERT_EQ(IdCajaActual, 1);
-    ASSERT_EQ(IdAlmacenActual, 2);
+    ASSERT_EQ(Sesion().IdCajaActual(), 1);
+    ASSERT_EQ(Sesion().IdAlmacenActual(), 2);
 
     ventana.ObtenerIdClienteIdAlmacen();
-    EXPECT_EQ(IdCajaActual, 4);
-    EXPECT_EQ(IdAlmacenActual, 9);
+    EXPECT_EQ(Sesion().IdCajaActual(), 4);
+    EXPECT_EQ(Sesion().IdAlmacenActual(), 9);
     bd.Ejecutar("DELETE FROM idsInformacionVendedor");
     CDConfiguracion::ObtenerSerieFolioVenta();
     ventana.ObtenerIdClienteIdAlmacen();
-    EXPECT_EQ(IdCajaActual, 0);
-    EXPECT_EQ(IdAlmacenActual, 0);
+    EXPECT_EQ(Sesion().IdCajaActual(), 0);
+    EXPECT_EQ(Sesion().IdAlmacenActual(), 0);
 }
 
 }

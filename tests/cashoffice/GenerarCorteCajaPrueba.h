@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EstacionCaja.h"
+#include "app/Sesion.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/VentanaCorte.h"
 #include "printing/DestinoImpresion.h"
@@ -23,7 +24,7 @@ protected:
         QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
         impresoras->addItem(NombreImpresoraSpool);
         impresoras->setCurrentIndex(impresoras->count() - 1);
-        UsuarioSesion = "juan";
+        CambiarSesion().Iniciar("juan", Sesion().CuentaSesion(), Sesion().ClaveSesion());
         bd.Ejecutar("UPDATE idsInformacionVendedor SET Almacen = 'Centro' WHERE IdCaja = 3");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (20, 'ana', 1), (21, 'beto', 1), (30, 'otro', 2)");

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 
 #include "DevolucionesPrueba.h"
@@ -202,10 +203,10 @@ TEST_P(HistorialRechazoTest, LaEnviadaNoSeOfreceACancelar)
     Devolucion(true);
     if (caso.internet)
         ConInternet();
-    LoginSinConexion = caso.sinConexion;
+    CambiarSesion().ElegirConexion(caso.sinConexion);
 
     PedirCancelar();
-    LoginSinConexion = false;
+    CambiarSesion().ElegirConexion(false);
 
     EXPECT_EQ(mensajes.Textos(), QStringList({ QString::fromUtf8(caso.mensaje) }));
     EXPECT_FALSE(pagina->recFondoConfirmacionesDevolucion->isVisible());

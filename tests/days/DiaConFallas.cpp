@@ -14,6 +14,7 @@
 #include "fakes/VentasCentrales.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,7 +100,7 @@ int main(int argc, char* argv[])
                   << estacion.path().toStdString() << ")" << std::endl;
         return 2;
     }
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(AbridorSQLCipher(
         { QDir(estacion.path()).filePath("prueba.s3db"), "aes-128", "36092" }));
     const QString diferencia = PrimeraDiferencia(centrales->Pedidos());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogoDia.h"
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/ModalSkims.h"
@@ -74,7 +75,7 @@ protected:
                     "'Aplicar Descuento Global', 'Aplicar Descuento Global', 1)");
         bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, NombreUsuario, IdEmpresa) "
                     "VALUES (7, 'juan', 1)");
-        UsuarioSesion = "juan";
+        CambiarSesion().Iniciar("juan", Sesion().CuentaSesion(), Sesion().ClaveSesion());
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())

@@ -4,6 +4,7 @@
 #include "app/ControladorGrabador.h"
 #include "services/wsEmpresas.h"
 
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +61,12 @@ TEST(CDEmpresasAlta, InsertarGuardaLosMiembrosConSusComillas)
 TEST(CDEmpresasAlta, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
 {
     TGrabacion grabacion;
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDEmpresas::InsertarEmpresa(Empresa());
 
     DatosBrivalaVR().Cerrar();
-    MotorBaseDatos = 0;
     EXPECT_EQ(grabacion.Registro,
         QStringList({ "Ejecutar INSERT INTO IdsEmpresa (IdEmpresa, RazonSocial, RFC, Calle, NoExt, "
                       "Colonia, Ciudad, Municipio, Telefono, RegimenFiscal, CP, CorreoContacto, "

@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 
@@ -43,10 +44,10 @@ TEST_P(CantidadDecimalesTest, LasMascarasSiguenLosDecimalesDeLaEmpresa)
 {
     if (*GetParam().insercion)
         bd.Ejecutar(GetParam().insercion);
-    MascaraNumero = MascaraMoneda = "sin cambiar";
+    CambiarSesion().EstablecerMascaras("sin cambiar", "sin cambiar");
     LNEmpresas::ObtenerCantidadDecimales(1);
-    EXPECT_EQ(MascaraNumero, GetParam().numero);
-    EXPECT_EQ(MascaraMoneda, GetParam().moneda);
+    EXPECT_EQ(Sesion().MascaraNumero(), GetParam().numero);
+    EXPECT_EQ(Sesion().MascaraMoneda(), GetParam().moneda);
 }
 
 TEST(RedondeoEmpresaTest, RedondeaALosDecimalesDeLaEmpresa)
@@ -79,8 +80,7 @@ protected:
         bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, Clave, DescripcionPlural, ParaCobro, "
                     "ParaCambio) VALUES (3, 'MXN', 'Pesos', '-1', '0'), (4, 'USD', 'Dólares', "
                     "'-1', '-1')");
-        MonedaBase = {};
-        TipoEmpresa = 9;
+        CambiarSesion().EmpresaCargada(0, 9);
     }
 
     ContestadorMensajes mensajes;
@@ -90,15 +90,15 @@ TEST_F(EmpresaActualTest, LaEmpresaActualDaLaMonedaBaseYElTipoUnoCuandoEstaVacio
 {
     CDConfiguracion::ElegirEmpresa(1);
     LNEmpresas::MostrarLeyendaEmpresa(1);
-    EXPECT_EQ(MonedaBase.IdMoneda, 3);
-    EXPECT_EQ(TipoEmpresa, 1);
+    EXPECT_EQ(Sesion().MonedaBase().IdMoneda, 3);
+    EXPECT_EQ(Sesion().TipoEmpresa(), 1);
     EXPECT_EQ(ventana.lblLeyendaEmpresa->text(), "Uno");
     EXPECT_EQ(ventana.lblLeyendaEmpresa->font().pointSize(), 22);
-    EXPECT_EQ(LNEmpresas::ObtenerEmpresaPorIdEmpresa(1).TipoLicencia, TipoEmpresa);
+    EXPECT_EQ(LNEmpresas::ObtenerEmpresaPorIdEmpresa(1).TipoLicencia, Sesion().TipoEmpresa());
 
-    LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
-    EXPECT_EQ(MonedaBase.Clave, "MXN");
-    EXPECT_EQ(MonedaBase.DescripcionPlural, "Pesos");
+    LNMonedas::ObtenerDatosMonedaPorIdMoneda(Sesion().MonedaBase().IdMoneda);
+    EXPECT_EQ(Sesion().MonedaBase().Clave, "MXN");
+    EXPECT_EQ(Sesion().MonedaBase().DescripcionPlural, "Pesos");
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -108,9 +108,9 @@ TEST_F(EmpresaActualTest, SinFilaNadaCambia)
     LNEmpresas::MostrarLeyendaEmpresa(8);
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(7);
     LNMonedas::ObtenerDatosMonedaPorIdMoneda(0);
-    EXPECT_EQ(MonedaBase.IdMoneda, 0);
-    EXPECT_EQ(MonedaBase.Clave, "");
-    EXPECT_EQ(TipoEmpresa, 9);
+    EXPECT_EQ(Sesion().MonedaBase().IdMoneda, 0);
+    EXPECT_EQ(Sesion().MonedaBase().Clave, "");
+    EXPECT_EQ(Sesion().TipoEmpresa(), 9);
 }
 
 struct CasoFacturacion : CasoTabla {
@@ -155,7 +155,7 @@ TEST_F(EmpresaActualTest, UnNombreLargoSeMuestraMasChicoYLasMonedasDeLasListasSe
     LNEmpresas::MostrarLeyendaEmpresa(3);
 
     EXPECT_EQ(ventana.lblLeyendaEmpresa->font().pointSize(), 18);
-    EXPECT_EQ(TipoEmpresa, 2);
+    EXPECT_EQ(Sesion().TipoEmpresa(), 2);
     EXPECT_EQ(EmpresaExtraActual.IdEmpresaExtra, 4);
     EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto1.Clave, "MXN");
     EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto2.Clave, "USD");

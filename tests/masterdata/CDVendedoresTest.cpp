@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "masterdata/LNVendedores.h"
 
 #include "app/BaseDatosTemporal.h"
@@ -30,22 +31,22 @@ protected:
 TEST_F(VendedoresTest, ElegirUnVendedorTomaElPrimeroDeLaEmpresa)
 {
     LNVendedores::ObtenerIdVendedorServidor(2, "ana");
-    EXPECT_EQ(IdVendedorActual, 20);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 20);
     LNVendedores::ObtenerIdVendedorServidor(1, "luis");
-    EXPECT_EQ(IdVendedorActual, 11);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 11);
 }
 
 TEST_F(VendedoresTest, UnNombreQueNoEstaDejaElVendedor)
 {
     LNVendedores::ObtenerIdVendedorServidor(2, "luis");
-    EXPECT_EQ(IdVendedorActual, 99);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 99);
 }
 
 TEST_F(VendedoresTest, ElegirConLaBaseRotaLlegaAlLlamador)
 {
     bd.Ejecutar("DROP TABLE IdsVendedores");
     EXPECT_THROW(LNVendedores::ObtenerIdVendedorServidor(1, "ana"), std::exception);
-    EXPECT_EQ(IdVendedorActual, 99);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 99);
 }
 
 TEST_F(VendedoresTest, LosVendedoresDeUnaEmpresa)

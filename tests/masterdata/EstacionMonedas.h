@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/PanelValorTipoCambio.h"
@@ -28,7 +29,7 @@ protected:
                     "'Pesos'), (2, 1, 'USD', 'Dólar', '-1', '0', 'Dólares'), (3, 1, 'EUR', "
                     "'Euro', '0', '0', 'Euros'), (4, 2, 'USD', 'Dólar', '-1', '-1', 'Dólares')");
         IniciarSesionPrueba(1);
-        ventana.tbitemMainPos->TomarMonedaCliente(MonedaBase.IdMoneda);
+        ventana.tbitemMainPos->TomarMonedaCliente(Sesion().MonedaBase().IdMoneda);
     }
 
     // A rate row as it is stored: "dd/mm/yyyy hh:mm:ss" dates, web id 0 for a captured one.

@@ -1,4 +1,5 @@
 #include "masterdata/RedondeoEmpresa.h"
+#include "app/Sesion.h"
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstadoAplicacion.h"
@@ -18,7 +19,7 @@ namespace {
 // The rounding as the text round trip gives it: the mask without "," and the text read back.
 double PorTexto(double valor)
 {
-    return StrToFloat(FormatFloat(QString(MascaraNumero).remove(u','), valor));
+    return StrToFloat(FormatFloat(QString(Sesion().MascaraNumero()).remove(u','), valor));
 }
 
 std::vector<double> Valores()

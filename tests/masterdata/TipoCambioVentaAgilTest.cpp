@@ -1,4 +1,5 @@
 #include "masterdata/TipoCambioVentaAgil.h"
+#include "app/Sesion.h"
 
 #include "EstacionMonedas.h"
 
@@ -42,7 +43,7 @@ class TipoCambioVentaAgilTest : public EstacionMonedas,
 protected:
     TDatosMoneda Datos(int idMoneda) const
     {
-        if (idMoneda == MonedaBase.IdMoneda)
+        if (idMoneda == Sesion().MonedaBase().IdMoneda)
             return { Moneda(idMoneda), 0, 1 };
         return { Moneda(idMoneda), -1, 0 };
     }

@@ -1,4 +1,5 @@
 #include "printing/FormatoRemision.h"
+#include "app/Sesion.h"
 
 #include "RemisionPrueba.h"
 #include "printing/DatosRemision.h"
@@ -22,7 +23,7 @@ protected:
         Producto(40, "P-40");
         Impuesto(40, "IEPS", "Tasa", 0.08);
         LineaRemision(1, 40, 1, 100, 0, 108);
-        IdUltimaVenta = 1;
+        CambiarSesion().ElegirUltimaVenta(1);
     }
 
     TPaginaRemision* remision() const { return ventana.templateRemision; }
@@ -61,7 +62,7 @@ TEST_F(FormatoRemisionTest, UnaSegundaVentaReemplazaLaPrimera)
 {
     CDGenerales::GenerarFormatoRemision(false);
     Venta(2);
-    IdUltimaVenta = 2;
+    CambiarSesion().ElegirUltimaVenta(2);
 
     CDGenerales::GenerarFormatoRemision(true);
 

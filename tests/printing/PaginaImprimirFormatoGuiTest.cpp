@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "printing/PaginaImprimirFormato.h"
 
 #include "RemisionPrueba.h"
@@ -17,7 +18,7 @@ TEST_F(PaginaImprimirFormatoGuiTest, MuestraAmbosFormatosYRegresaALaVenta)
     Venta(1);
     Producto(40, "P-40");
     LineaRemision(1, 40, 3, 12.5, 0, 37.5);
-    IdUltimaVenta = 1;
+    CambiarSesion().ElegirUltimaVenta(1);
     CDGenerales::GenerarFormatoRemision(false);
     TPaginaImprimirFormato* pagina = ventana.tbitemImprimirFormato;
     ventana.resize(1190, 680);

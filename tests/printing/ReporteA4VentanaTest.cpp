@@ -1,4 +1,5 @@
 #include "printing/ReporteA4Ventana.h"
+#include "app/Sesion.h"
 
 #include "RemisionPrueba.h"
 #include "printing/FormatoRemision.h"
@@ -21,7 +22,7 @@ protected:
         Producto(40, "P-40");
         for (int i = 0; i < 60; ++i)
             LineaRemision(1, 40, 1, 10, 0, 10);
-        IdUltimaVenta = 1;
+        CambiarSesion().ElegirUltimaVenta(1);
         CDGenerales::GenerarFormatoRemision(false);
         reporte = MostrarReporteRemision();
     }

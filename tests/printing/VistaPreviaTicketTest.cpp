@@ -1,4 +1,5 @@
 #include "printing/VistaPreviaTicket.h"
+#include "app/ConfiguracionEstacion.h"
 
 #include "VentanaImpresion.h"
 #include "printing/PaginaImagenImpresionTicket.h"
@@ -44,9 +45,8 @@ TEST_F(VistaPreviaTicketTest, LaImagenSoloLaLeeElUsuario)
 TEST_F(VistaPreviaTicketTest, LaCarpetaDeLaBaseSeUneConSeparador)
 {
     const QString carpeta = bd.Carpeta() + "/datos";
-    RutaBaseDatos = carpeta + "/";
+    CambiarEstacion().BaseDatosElegida(carpeta + "/", false);
     EXPECT_EQ(RutaVistaPrevia(), carpeta + "/Formato.png");
-    RutaBaseDatos.clear();
 }
 
 TEST_F(VistaPreviaTicketTest, ElTextoQuedaNegroSobreBlancoYCentrado)

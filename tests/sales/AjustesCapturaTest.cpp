@@ -1,4 +1,5 @@
 #include "sales/AjustesCaptura.h"
+#include "app/Sesion.h"
 
 #include "CapturaVentaPrueba.h"
 
@@ -30,7 +31,7 @@ protected:
                     "DescripcionPlural) VALUES (1, 1, 'MXN', 'Peso', 'PESOS')");
         bd.Ejecutar("UPDATE IdsEmpresa SET IdMoneda = 1 WHERE IdEmpresa = 1");
         CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
-        ASSERT_EQ(MonedaBase.Clave, "MXN");
+        ASSERT_EQ(Sesion().MonedaBase().Clave, "MXN");
         venta.MonedaVenta.Clave = "USD";
         venta.DatosMonedaProducto = TDatosMoneda();
         venta.DatosMonedaProducto.Moneda.IdMoneda = 2;

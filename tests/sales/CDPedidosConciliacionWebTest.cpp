@@ -5,6 +5,7 @@
 #include "sales/EnvioVentaPrueba.h"
 
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         EnvioVentaTest::SetUp();
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
         bd.Ejecutar("INSERT INTO idsMovtosVentas (IdVenta, NumeroOrdenPedido, TipoMovimiento, "
                     "Referencia, ImporteMovimiento, TipoPago, CambioVenta) SELECT IdVenta, "
                     "NumeroOrdenPedido, TipoMovimiento, Referencia, 100, 'Tarjeta', 0 FROM "
@@ -24,11 +25,7 @@ protected:
         ASSERT_EQ(Marcas(), "1 7001 0");
     }
 
-    void TearDown() override
-    {
-        MotorBaseDatos = 0;
-        EnvioVentaTest::TearDown();
-    }
+    void TearDown() override { EnvioVentaTest::TearDown(); }
 
     QStringList Cancelaciones() const
     {

@@ -8,6 +8,7 @@
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -20,6 +21,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CDPedidos.h"
 #include "services/Credenciales.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +42,7 @@ void Sincronizar()
 // The returns register the returns screens load, then their upload.
 void SincronizarDevoluciones(int idCaja)
 {
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, IdEmpresaActual);
+    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, Sesion().IdEmpresaActual());
     LNDevoluciones::SincronizarDevolucionesAWeb();
 }
 
@@ -55,7 +57,7 @@ int main(int argc, char* argv[])
     const QString carpeta = args[0];
     const int puerto = args[1].toInt();
     EstablecerCarpetaPrograma(carpeta);
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
     for (const soap::Base base :

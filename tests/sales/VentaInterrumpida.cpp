@@ -11,6 +11,7 @@
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
 #include "sales/VentaEnCurso.h"
+#include "support/ConexionPrueba.h"
 #include "support/SesionPrueba.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
     const QString carpeta = QString::fromLocal8Bit(argv[1]);
     const TPunto punto = Punto(QString::fromLocal8Bit(argv[2]));
     EstablecerCarpetaPrograma(carpeta);
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     const TAbridorControlador real
         = AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" });
     // The session starts on the plain connection: only the sale's own store may meet the point.

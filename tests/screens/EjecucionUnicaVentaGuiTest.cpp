@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/login/ComponentesFormaPago.h"
@@ -46,7 +47,7 @@ protected:
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (11, 11, 'P11', '7501', "
                     "'Martillo', 'PZA', 200, 0, 1), (12, 12, 'P12', '7502', 'Clavos', 'PZA', "
                     "116.05, 0, 1)");
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         Modal()->Servicios = ServiciosPagoVenta(ventana.tbitemMainPos->Venta());
         Modal()->Servicios.HayInternet = [] { return true; };
         Modal()->Servicios.SincronizarAlVender = [](int) { return true; };

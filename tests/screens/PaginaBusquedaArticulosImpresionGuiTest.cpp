@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/settings/ContextoVenta.h"
@@ -97,7 +98,7 @@ TEST_F(PaginaBusquedaArticulosImpresionGuiTest, RemisionSoloDeVentasPagadasOFact
         SCOPED_TRACE(caso.nombre);
         const qsizetype vistos = mensajes.Textos().size();
         qDeleteAll(Reportes());
-        IdUltimaVenta = 0;
+        CambiarSesion().ElegirUltimaVenta(0);
         Listar(caso.estatus);
         pagina()->strgrdDetalleVentaHistorial->setCurrentCell(1, 1);
 
@@ -106,7 +107,7 @@ TEST_F(PaginaBusquedaArticulosImpresionGuiTest, RemisionSoloDeVentasPagadasOFact
         const auto reportes = Reportes();
         if (caso.imprime) {
             EXPECT_EQ(mensajes.Textos().mid(vistos), QStringList());
-            EXPECT_EQ(IdUltimaVenta, 2);
+            EXPECT_EQ(Sesion().IdUltimaVenta(), 2);
             EXPECT_EQ(reportes.size(), 1);
         } else {
             EXPECT_EQ(mensajes.Textos().mid(vistos),

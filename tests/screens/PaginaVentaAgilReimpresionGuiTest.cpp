@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "EstacionVentaAgil.h"
@@ -30,8 +31,8 @@ void CargarMetodos(const BaseDatosTemporal& bd, const CasoMetodo& caso)
         + CDConfiguracion::TextoTipoImpresion(caso.ticket, caso.remision) + "' WHERE Usuario = '"
         + UsuarioActual() + "'");
     CDConfiguracion::CargaMetodosDeImpresion();
-    ASSERT_EQ(ImprimeTicket, caso.ticket);
-    ASSERT_EQ(ImprimeRemision, caso.remision);
+    ASSERT_EQ(Estacion().ImprimeTicket(), caso.ticket);
+    ASSERT_EQ(Estacion().ImprimeRemision(), caso.remision);
 }
 
 const CasoMetodo CasosMetodo[] = {

@@ -1,4 +1,5 @@
 #include "EstacionVentas.h"
+#include "app/Sesion.h"
 
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/rtl/Reloj.h"
@@ -128,11 +129,11 @@ TEST_F(PaginaVentasCombosGuiTest, ElVendedorElegidoEsElDeLaVenta)
                 "(41, 1, 'Ana'), (42, 1, 'Luis')");
     CDConfiguracion::CargarComboVendedores();
     ASSERT_EQ(Pagina()->cbVendedor->count(), 2);
-    EXPECT_EQ(IdVendedorActual, 0);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 0);
 
     Pagina()->cbVendedor->setCurrentIndex(1);
 
-    EXPECT_EQ(IdVendedorActual, 42);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 42);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/settings/ContextoVenta.h"
@@ -57,8 +58,8 @@ protected:
         configuracion.Remision = remision;
         IniciarSesionPrueba(1, configuracion);
         CDConfiguracion::CargaMetodosDeImpresion();
-        ASSERT_EQ(ImprimeTicket, ticket);
-        ASSERT_EQ(ImprimeRemision, remision);
+        ASSERT_EQ(Estacion().ImprimeTicket(), ticket);
+        ASSERT_EQ(Estacion().ImprimeRemision(), remision);
         Pagina()->trectCatalogoDinamico->spdbtnIrAImprimirRecibo->click();
     }
 

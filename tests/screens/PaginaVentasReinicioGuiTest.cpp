@@ -1,4 +1,5 @@
 #include "EstacionVentas.h"
+#include "app/Sesion.h"
 
 #include "screens/RejillaVenta.h"
 
@@ -42,7 +43,7 @@ TEST_F(PaginaVentasReinicioGuiTest, NuevaVentaRecargaLosVendedoresYVuelveAlDeLaC
     Pagina()->spdbtnNuevaVenta->click();
     ASSERT_EQ(Vendedores(), QStringList({ "Ana", "Luis" }));
     Pagina()->cbVendedor->setCurrentIndex(0);
-    ASSERT_EQ(IdVendedorActual, 5);
+    ASSERT_EQ(Sesion().IdVendedorActual(), 5);
     bd.Ejecutar("INSERT INTO IdsVendedores (IdVendedorServidor, IdEmpresa, NombreUsuario) VALUES "
                 "(9, 1, 'Marta')");
 
@@ -50,7 +51,7 @@ TEST_F(PaginaVentasReinicioGuiTest, NuevaVentaRecargaLosVendedoresYVuelveAlDeLaC
 
     EXPECT_EQ(Vendedores(), QStringList({ "Ana", "Luis", "Marta" }));
     EXPECT_EQ(Pagina()->cbVendedor->currentText(), "Luis");
-    EXPECT_EQ(IdVendedorActual, 8);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 8);
     EXPECT_TRUE(Pagina()->cbVendedor->isEnabled());
 }
 

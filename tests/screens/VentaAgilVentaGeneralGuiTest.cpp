@@ -1,4 +1,5 @@
 #include "EstacionVentaAgil.h"
+#include "app/ConfiguracionEstacion.h"
 
 #include "app/login/ComponentesFormaPago.h"
 #include "app/manager/DialogosGerente.h"
@@ -197,7 +198,7 @@ TEST_F(VentaAgilVentaGeneralGuiTest, UnaVentaAgilPagadaNoTocaElCobroDeLaVentaGen
     bd.Ejecutar("UPDATE IdsConfiguracion SET TipoImpresion = '"
         + CDConfiguracion::TextoTipoImpresion(true, false) + "'");
     CDConfiguracion::CargaMetodosDeImpresion();
-    ASSERT_TRUE(ImprimeTicket);
+    ASSERT_TRUE(Estacion().ImprimeTicket());
     bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
     bd.Ejecutar("UPDATE idsInformacionVendedor SET SerieVentaCredito = 'CR', "
                 "FolioVentaCredito = '7'");

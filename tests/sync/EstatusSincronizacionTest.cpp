@@ -1,4 +1,5 @@
 #include "sync/EstatusSincronizacion.h"
+#include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
 #include "fakes/FakeCentral.h"
@@ -25,7 +26,7 @@ protected:
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, Sincronizando) "
                     "VALUES ('juan', 'clave', 'cuenta1', 0)");
     }
-    void TearDown() override { MotorBaseDatos = 1; }
+    void TearDown() override { CargarMotorPrueba(1); }
 
     QString Marca() const
     {
@@ -66,7 +67,7 @@ TEST_P(ReclamoSincronizacionTest, ReclamaSoloUnaMarcaLibreDelUsuario)
 {
     const CasoReclamo& caso = GetParam();
     bd.Ejecutar(QString("UPDATE IdsConfiguracion SET Sincronizando = %1").arg(caso.marcaAntes));
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     ContestadorMensajes mensajes;
     EXPECT_EQ(ReclamarSincronizacion(" Juan ", "CUENTA1", caso.password), caso.esperado);
     EXPECT_EQ(Marca(), caso.marcaDespues);
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EstatusSincronizacionTest, DosConexionesReclamanALaVezYSoloUnaGana)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     std::array<EReclamoSincronizacion, 2> resultados {};
     // Each thread works on its own engine of the file: two sessions, as two terminals.
     std::thread a([&] { resultados[0] = ReclamarSincronizacion("juan", "cuenta1", "clave"); });
@@ -96,7 +97,7 @@ TEST_F(EstatusSincronizacionTest, DosConexionesReclamanALaVezYSoloUnaGana)
 
 TEST_F(EstatusSincronizacionTest, ElFinDeLaCorridaLiberaLaMarcaParaLaSiguiente)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     ASSERT_EQ(ReclamarSincronizacion("juan", "cuenta1", "clave"), EReclamoSincronizacion::Propia);
     EXPECT_TRUE(ObtenerEstatusSincronizacion("juan", "cuenta1", "clave"));
     CambiaEstatusControl("JUAN", "cuenta1", 0, " clave");
@@ -107,7 +108,7 @@ TEST_F(EstatusSincronizacionTest, ElFinDeLaCorridaLiberaLaMarcaParaLaSiguiente)
 
 TEST_F(EstatusSincronizacionTest, UnErrorDeLecturaSeMuestraYCuentaComoSinOtraCorrida)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     bd.Ejecutar("ALTER TABLE IdsConfiguracion RENAME TO IdsConfiguracionVieja");
     ContestadorMensajes mensajes;
     EXPECT_EQ(ReclamarSincronizacion("juan", "cuenta1", "clave"), EReclamoSincronizacion::SinMarca);

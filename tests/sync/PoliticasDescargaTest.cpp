@@ -1,4 +1,5 @@
 #include "sync/PoliticasDescarga.h"
+#include "support/ConexionPrueba.h"
 
 #include "app/ControladorGrabador.h"
 #include "app/EstacionPrueba.h"
@@ -177,11 +178,10 @@ TEST_P(IdentidadDescargaTest, SoloLasTablasConIdDelServidorUsanElInterruptor)
     const CasoIdentidad& caso = GetParam();
     caso.responder(central);
     TGrabacion grabacion;
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     caso.descargar();
     DatosBrivalaVR().Cerrar();
-    MotorBaseDatos = 0;
 
     const QStringList interruptores = grabacion.Registro.filter("IDENTITY_INSERT");
     if (caso.tabla.isEmpty()) {

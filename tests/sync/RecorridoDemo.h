@@ -6,6 +6,7 @@
 #include "app/EntornoApp.h"
 #include "app/FilasBD.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/manager/DialogosGerente.h"
@@ -62,7 +63,7 @@ protected:
     {
         demo = CuentaDemo::Cargar(central);
         EstablecerCarpetaSpool(entorno.Archivo("spool"));
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
     }
 
     void TearDown() override

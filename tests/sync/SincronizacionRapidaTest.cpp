@@ -1,4 +1,6 @@
 #include "sync/SincronizacionRapida.h"
+#include "app/Sesion.h"
+#include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
 #include "app/settings/PaginaConfiguracion.h"
@@ -66,7 +68,7 @@ protected:
         op.ActualizaBaseCompleta = [this](bool completa) {
             Anotar(completa ? "ActualizaBaseCompleta true" : "ActualizaBaseCompleta false");
         };
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         EstadoSincronizacion().EmpezarSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
     }
@@ -75,10 +77,10 @@ protected:
     {
         ASSERT_TRUE(EsperarTrabajadores(20000));
         OperacionesSincronizacion() = guardadas;
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         EstadoSincronizacion().EmpezarSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
     }
 
     std::vector<std::pair<std::function<void()>*, const char*>> PasosGrabados()
@@ -238,14 +240,14 @@ TEST_P(RevisionSincronizacionTest, UnaRevisionFallidaDetieneLaCorridaSinTocarNad
         EstablecerDestinoInternet("127.0.0.1", quint16(apagado.Puerto()));
         break;
     case EFalla::SinSesionEnLinea:
-        LoginSinConexion = true;
+        CambiarSesion().ElegirConexion(true);
         break;
     case EFalla::ServiciosCaidos:
         central.Fallar("wsSeguridad.asmx", "ValidaCredencialesUsuario", Fallo::Http500);
         break;
     case EFalla::OtraCorrida:
         bd.Ejecutar("UPDATE IdsConfiguracion SET Sincronizando = 1");
-        MotorBaseDatos = 2;
+        CargarMotorPrueba(2);
         break;
     }
     Modal()->AplicarEstado(EEstadoSincRapida::Confirmacion);
@@ -292,7 +294,7 @@ TEST_F(SincronizacionRapidaTest, SincronizacionCompletaAbreLaConfirmacionYCancel
 
 TEST_F(SincronizacionRapidaTest, SinSesionEnLineaLaConfirmacionNoSeAbre)
 {
-    LoginSinConexion = true;
+    CambiarSesion().ElegirConexion(true);
     for (QPushButton* boton : { ventana.tbitemConfPrincipal->spdbtnSincronizarConfig,
              ventana.recFondoDiferenciasCatalogos->btnrecSincCompletaDifLocalvsWeb }) {
         SCOPED_TRACE(boton->objectName().toStdString());
@@ -378,7 +380,7 @@ class EnvioSincronizacionTest : public SincronizacionRapidaTest,
 TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
 {
     const CasoEnvio& caso = GetParam();
-    MotorBaseDatos = 2; // the mark's SQL runs here on the encrypted file
+    CargarMotorPrueba(2); // the mark's SQL runs here on the encrypted file
     ventana.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(3);
     ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(3);
     QString marcaDurante;
@@ -503,7 +505,7 @@ class ExcepcionSincronizacionTest : public SincronizacionRapidaTest,
 TEST_P(ExcepcionSincronizacionTest, TrasUnaExcepcionLaPantallaVuelveYLaMarcaSeLibera)
 {
     const CasoExcepcion& caso = GetParam();
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     auto fallar = [] { throw std::runtime_error("sin disco"); };
     OperacionesSincronizacion().EnviarPedidosPendientes = fallar;
     OperacionesSincronizacion().SincronizarDevolucionesAWeb = fallar;
@@ -525,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SincronizacionRapidaTest, DiferenciasReparaRecuentaYTerminaSinMarca)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     ventana.MostrarModal(ventana.recFondoDiferenciasCatalogos);
     ventana.recFondoDiferenciasCatalogos->spdbtnSincronizarDiferencias->click();
     ASSERT_TRUE(EsperarTrabajadores(20000));
@@ -586,7 +588,7 @@ protected:
         central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
             respuesta { 0, QString(), QStringLiteral("True") });
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         EstadoSincronizacion().EmpezarSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
     }

@@ -1,6 +1,7 @@
 #include "app/database/BaseDatosLocal.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/EsquemaLocal.h"
@@ -23,11 +24,17 @@ namespace {
 
 TParametrosSQLite parametros;
 
+// The database folder configured as `ruta`.
+QString CarpetaDe(const QString& ruta)
+{
+    if (QDir::isRelativePath(ruta))
+        return CarpetaPrograma() + u'/' + ruta;
+    return ruta;
+}
+
 QString CarpetaBD()
 {
-    if (QDir::isRelativePath(RutaBaseDatos))
-        return CarpetaPrograma() + u'/' + RutaBaseDatos;
-    return RutaBaseDatos;
+    return CarpetaDe(Estacion().RutaBaseDatos());
 }
 
 QString ContrasenaCifrado()
@@ -55,7 +62,7 @@ QString RutaArchivoBD()
 
 void ConectarBD()
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
     parametros = TParametrosSQLite();
     try {
@@ -64,9 +71,9 @@ void ConectarBD()
         const QString terminal = Trim(ini.LeerTexto(SeccionConfiguracion, "Terminal"));
         if (!terminal.isEmpty() && StrToInt(Trim(terminal)) == 1)
             LeerCredencialesServidor(ini);
-        RutaBaseDatos = ruta;
-        const QString archivo = RutaArchivoBD();
-        ArchivoBDExiste = QDir(CarpetaBD()).exists() && QFile::exists(archivo);
+        const QString archivo = CarpetaDe(ruta) + QLatin1String(ArchivoBaseDatos);
+        CambiarEstacion().BaseDatosElegida(
+            ruta, QDir(CarpetaDe(ruta)).exists() && QFile::exists(archivo));
         // A folder that cannot be made shows up as the connection's error.
         CrearCarpetaPrivada(CarpetaBD());
         parametros.Database = archivo;
@@ -114,9 +121,9 @@ bool SinTablas()
 
 void DatosBrivalaVRAfterConnect()
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
-    if (ArchivoBDExiste && !SinTablas())
+    if (Estacion().ArchivoBDExiste() && !SinTablas())
         ActualizarTablasBD();
     else
         CrearTablasBD();
@@ -195,7 +202,7 @@ void ActualizarTablasBD()
 
 void AbrirBaseDatosLocal(const std::function<void()>& CargarDatos)
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
     try {
         ConectarBD();

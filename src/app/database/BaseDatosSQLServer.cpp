@@ -1,5 +1,6 @@
 #include "app/database/BaseDatosSQLServer.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/CDGenerales.h"
@@ -45,8 +46,8 @@ QString LeerScript()
 // Every thread of the connection gets its own session on `baseDatos`.
 TAbridorControlador AbridorSesiones(const TAbridorSQLServer& abrir, const QString& baseDatos)
 {
-    const TParametrosSQLServer parametros
-        = { MSSQLServidorActual, MSSQLUsuarioActual, MSSQLClaveActual, baseDatos };
+    const TParametrosSQLServer parametros = { Estacion().MSSQLServidorActual(),
+        Estacion().MSSQLUsuarioActual(), Estacion().MSSQLClaveActual(), baseDatos };
     return [abrir, parametros] { return abrir(parametros); };
 }
 
@@ -54,7 +55,7 @@ TAbridorControlador AbridorSesiones(const TAbridorSQLServer& abrir, const QStrin
 
 QString SQLSegunMotor(const QString& SQLite, const QString& SQLServer)
 {
-    return MotorBaseDatos == 1 ? SQLite : SQLServer;
+    return Estacion().MotorBaseDatos() == 1 ? SQLite : SQLServer;
 }
 
 QString NombreBaseDatosCuenta(const QString& Licencia)

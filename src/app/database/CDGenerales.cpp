@@ -1,5 +1,6 @@
 #include "app/database/CDGenerales.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
@@ -36,7 +37,7 @@ void RegistrarErrorCierre(const std::exception& e)
 
 void IdentityInsert(const QString& tabla, const char* estado)
 {
-    if (MotorBaseDatos != 2)
+    if (Estacion().MotorBaseDatos() != 2)
         return;
     try {
         bool conocida = false;

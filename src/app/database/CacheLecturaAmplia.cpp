@@ -1,5 +1,6 @@
 #include "app/database/CacheLecturaAmplia.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
@@ -15,7 +16,7 @@ void FijarCache(int Valor)
 
 TCacheLecturaAmplia::TCacheLecturaAmplia(int MiB)
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
     TConsulta actual(DatosBrivalaVR(), "PRAGMA cache_size");
     actual.Open();

@@ -1,8 +1,10 @@
 #include "app/login/CDConfiguracion.h"
 
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
@@ -24,7 +26,7 @@ void QuitarUltimoLogin()
     titular.ParamByName("PUltimoLogin").SetAsInteger(1);
     titular.Open();
     if (!titular.IsEmpty())
-        UsuarioUltimoLoginAnterior = titular.FieldByName("Usuario").AsString();
+        CambiarSesion().TomarMarcaUltimoLogin(titular.FieldByName("Usuario").AsString());
     TConsulta consulta(DatosBrivalaVR(), "Update IdsConfiguracion Set UltimoLogin = :PUltimoLogin");
     consulta.ParamByName("PUltimoLogin").SetAsInteger(0);
     consulta.ExecSQL();
@@ -124,7 +126,7 @@ void AgregarConfigUsuario(const QString& Usuario, const QString& Password, const
             consulta.ParamByName("PLicencia").SetAsString(NormalizarLicencia(Licencia));
             consulta.ParamByName("PActivo").SetAsInteger(Activo);
             consulta.ParamByName("PCierreNormal").SetAsInteger(CierreNormal);
-            if (MotorBaseDatos == 2)
+            if (Estacion().MotorBaseDatos() == 2)
                 consulta.ParamByName("PSincronizando").SetAsInteger(1);
             consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
             consulta.ExecSQL();
@@ -218,9 +220,8 @@ void CargarDatosUsuarioServicioWeb()
     const QString url = consulta.FieldByName("URLWebService").AsString();
     EjecutarEnHiloPrincipal([&] {
         const CredencialesServicio login = CredencialesServicioTalCual();
-        UsuarioSesion = NormalizarUsuario(login.EditUsuario);
-        ClaveSesion = NormalizarPassword(password);
-        CuentaSesion = NormalizarLicencia(login.EditLicencia);
+        CambiarSesion().Iniciar(NormalizarUsuario(login.EditUsuario),
+            NormalizarLicencia(login.EditLicencia), NormalizarPassword(password));
         if (!url.isEmpty())
             GanchosConfiguracion().MostrarUrlServicio(url);
     });

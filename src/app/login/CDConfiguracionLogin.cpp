@@ -5,6 +5,7 @@
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -32,13 +33,13 @@ namespace {
 // Gives the last-sign-in mark back to the user who held it when no row holds it any more.
 void DevolverUltimoLogin()
 {
-    if (UsuarioUltimoLoginAnterior.isEmpty())
+    if (Sesion().UsuarioUltimoLoginAnterior().isEmpty())
         return;
     TConsulta consulta(DatosBrivalaVR(),
         "UPDATE IdsConfiguracion SET UltimoLogin = :PUltimoLogin WHERE Usuario = :PUsuario AND "
         "NOT EXISTS (SELECT 1 FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin)");
     consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
-    consulta.ParamByName("PUsuario").SetAsString(UsuarioUltimoLoginAnterior);
+    consulta.ParamByName("PUsuario").SetAsString(Sesion().UsuarioUltimoLoginAnterior());
     consulta.ExecSQL();
 }
 
@@ -92,8 +93,8 @@ bool ValidarPermisosAcceso()
 // The seller shown on the sale page: the signed-in user, or his seller's name when he has one.
 QString NombreVendedorVenta()
 {
-    const QString vendedor = IdVendedorActual > 0
-        ? LNVendedores::ObtenerNombreVendedorePorIdVendedor(IdVendedorActual)
+    const QString vendedor = Sesion().IdVendedorActual() > 0
+        ? LNVendedores::ObtenerNombreVendedorePorIdVendedor(Sesion().IdVendedorActual())
         : QString();
     return vendedor.isEmpty() ? CredencialesServicioTalCual().EditUsuario : vendedor;
 }
@@ -124,7 +125,7 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
     }
     CDConfiguracion::CargarCajaDelUsuario();
     const bool facturacionGlobal
-        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+        = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).FacturacionGlobal;
     if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal)) {
         PrepararPantallaVenta();
         return;
@@ -165,7 +166,7 @@ namespace CDConfiguracion {
 
 bool ValidarAccesoUsuario()
 {
-    if (LoginSinConexion)
+    if (Sesion().LoginSinConexion())
         return true;
     MensajeAcceso.clear();
     try {

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "masterdata/LNMonedas.h"
@@ -59,11 +60,13 @@ namespace {
     QString MonedaDeForma(const QString& claveSAT, const QString& nombre)
     {
         if (LNMonedas::ExisteMonedaPorClave(claveSAT)) {
-            if (claveSAT == MonedaBase.Clave || LNMonedas::ObtenerMonedaParaCobroPorClave(claveSAT))
+            if (claveSAT == Sesion().MonedaBase().Clave
+                || LNMonedas::ObtenerMonedaParaCobroPorClave(claveSAT))
                 return claveSAT;
             return {};
         }
-        return LNMonedas::EsMonedaBasePorDescripcion(nombre) ? MonedaBase.Clave : QString();
+        return LNMonedas::EsMonedaBasePorDescripcion(nombre) ? Sesion().MonedaBase().Clave
+                                                             : QString();
     }
 
     QString Numero(double valor)
@@ -75,16 +78,16 @@ namespace {
     std::optional<QString> TextoEtiqueta(
         TVentaEnCurso& venta, const QString& nombre, const QString& moneda)
     {
-        const bool ventaBase = venta.MonedaVenta.Clave == MonedaBase.Clave;
-        if (ventaBase && moneda == MonedaBase.Clave)
+        const bool ventaBase = venta.MonedaVenta.Clave == Sesion().MonedaBase().Clave;
+        if (ventaBase && moneda == Sesion().MonedaBase().Clave)
             return nombre;
         QString importe;
         if (moneda == venta.MonedaVenta.Clave)
             // The label carries its own "$": the mask's sign is not repeated.
-            importe = FormatFloat(MascaraMoneda, venta.ImporteCobrarVenta)
+            importe = FormatFloat(Sesion().MascaraMoneda(), venta.ImporteCobrarVenta)
                           .remove(' ')
                           .remove(u'$');
-        else if (moneda == MonedaBase.Clave)
+        else if (moneda == Sesion().MonedaBase().Clave)
             importe = Numero(venta.ImporteCobrarVenta * venta.ValorTipoCambioVenta);
         else if (!LNTiposCambios::ValidarTipoCambioHoy(venta, moneda, QStringLiteral("Pago")))
             return std::nullopt;

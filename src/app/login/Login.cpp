@@ -1,8 +1,10 @@
 #include "app/login/Login.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/LNGenerales.h"
 #include "app/database/TransaccionBD.h"
@@ -117,7 +119,7 @@ void MostrarCuentas(const std::vector<servicios::App>& aplicaciones)
 
 void IniciarSesionEnLinea(const QString& usuario, const QString& password)
 {
-    LoginSinConexion = false;
+    CambiarSesion().ElegirConexion(false);
     try {
         const servicios::Resultado resultado
             = servicios::GetServiciosSoap().validaUsuarioRetLicencias(
@@ -142,11 +144,11 @@ void IniciarSesionSinConexion(const QString& usuario, const QString& password)
     const TRespuesta ultimo
         = LNConfiguracion::ObtenerUltimoUsuarioLogueado(usuario, Trim(password));
     if (ultimo.IdRespuesta != 0) {
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
         MostrarMensajeLogin(TextoSinConexion);
         return;
     }
-    LoginSinConexion = true;
+    CambiarSesion().ElegirConexion(true);
     EjecutarEnHiloPrincipal([&] {
         Credenciales()->EditUsuario->setText(usuario);
         Credenciales()->EditPass->setText(Trim(password));
@@ -222,7 +224,7 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
     }
     if (EstadoSincronizacion().ErrorDescarga()) {
         HabilitarCredenciales();
-        IdEmpresaActual = 0;
+        CambiarSesion().ElegirEmpresa(0);
         return;
     }
     EjecutarEnHiloPrincipal([] {
@@ -247,9 +249,9 @@ bool ValidarIngreso()
         HabilitarCredenciales();
         return false;
     }
-    if (MotorBaseDatos == 1 && !LNGenerales::EliminarBD())
+    if (Estacion().MotorBaseDatos() == 1 && !LNGenerales::EliminarBD())
         return false;
-    return MotorBaseDatos != 2
+    return Estacion().MotorBaseDatos() != 2
         || LNGenerales::CrearBaseDatosSQLServer(
             NormalizarLicencia(CredencialesServicioTalCual().EditLicencia), CargarDatosUsuario);
 }
@@ -337,9 +339,7 @@ void spdbtnIngresarSistemaClick()
     LNConfiguracion::CambiarUsuarioSeleccionSistema(
         usuario, credenciales.EditPass, licencia, 1, 0, 1);
     HabilitarControlesCredenciales(false);
-    UsuarioSesion = usuario;
-    CuentaSesion = licencia;
-    ClaveSesion = NormalizarPassword(credenciales.EditPass);
+    CambiarSesion().Iniciar(usuario, licencia, NormalizarPassword(credenciales.EditPass));
     try {
         EntrarAlSistema(usuario, credenciales);
     } catch (const std::exception& e) {
@@ -352,7 +352,7 @@ void spdbtnIngresarSistemaClick()
 
 bool ValidarCajaVentaUsuario()
 {
-    if (LoginSinConexion)
+    if (Sesion().LoginSinConexion())
         return true;
     try {
         const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(
@@ -383,6 +383,7 @@ void spdbtnLogOutClick()
     frmTovanel->TabControl1->setCurrentWidget(pagina);
     pagina->edtUsr->clear();
     pagina->edtContrasena->clear();
+    CambiarSesion().Terminar();
     EnfocarInicioSesion();
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/login/Login.h"
@@ -149,6 +151,7 @@ namespace {
         Mostrar(frmTovanel->tbiLogin2);
         EnfocarInicioSesion();
         LNControl::ActualizarDatoVentasPendientesSincronizar();
+        CambiarSesion().Terminar();
     }
 
     void CatalogoClientes()
@@ -169,7 +172,7 @@ namespace {
     {
         if (CajaVentaActual.IdClienteDefault < 1)
             return LNClientes::ObtenerClientePorRazonSocialRFC(QStringLiteral("XAXX010101000"),
-                QStringLiteral("PUBLICO EN GENERAL"), IdEmpresaActual);
+                QStringLiteral("PUBLICO EN GENERAL"), Sesion().IdEmpresaActual());
         return LNClientes::ObtenerClientePorIdCliente(CajaVentaActual.IdClienteDefault);
     }
 
@@ -180,7 +183,7 @@ namespace {
         const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
         if (enCurso ? venta.PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
                     : venta.ClienteVenta.IdCliente > 0
-                    && venta.ClienteVenta.IdEmpresa != IdEmpresaActual) {
+                    && venta.ClienteVenta.IdEmpresa != Sesion().IdEmpresaActual()) {
             agil->LimpiarVenta();
             venta.ClienteVenta = TCliente();
         }
@@ -227,8 +230,9 @@ namespace {
                 QStringLiteral("Se navegó a pantalla Resumen de sincronización"));
             MostrarResumenSincronizacion();
         } else if (es("Utilerías")) {
-            v->tbItemUtilerias->recGenerarBackBD->setVisible(MotorBaseDatos != 2);
-            v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(MotorBaseDatos != 2);
+            v->tbItemUtilerias->recGenerarBackBD->setVisible(Estacion().MotorBaseDatos() != 2);
+            v->tbItemUtilerias->btnFocusGenerarRespaldoBD->setVisible(
+                Estacion().MotorBaseDatos() != 2);
             v->tbItemUtilerias->edtUbicacionBDLocal->setText(LeerValorConfiguracion("RUTABD"));
             Mostrar(v->tbItemUtilerias);
         } else if (es("Cerrar Sesión"))
@@ -248,7 +252,7 @@ namespace {
                 if (v->TabControl1->currentWidget() == v->tbitemMainPos)
                     EmpezarVenta();
                 CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
                 LNAlmacenes::CargarComboAlmacenesDevolucion(
                     v->tbDevoluciones->cmbAlmacenesDevolucion, CajaDevolucionActual.Almacen);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(
@@ -263,7 +267,7 @@ namespace {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
             if (PuedeDevolver()) {
                 CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), IdEmpresaActual);
+                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
                 v->tbHistorialDevoluciones->LimpiarPantallaHistorialDevoluciones();
                 Mostrar(v->tbHistorialDevoluciones);
             }
@@ -296,7 +300,7 @@ namespace {
 
     bool TieneSerieFolioVenta()
     {
-        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
         return LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, empresa.FacturacionGlobal);
     }
 

@@ -1,3 +1,4 @@
+#include "app/ConfiguracionEstacion.h"
 #include "app/manager/PasosGerente.h"
 
 #include "app/EstadoAplicacion.h"
@@ -70,7 +71,7 @@ void EnlazarPantallasGerente(TDialogosGerente& d, TVentanaPrincipal* v)
     TPaginaUtilerias* utilerias = v->tbItemUtilerias;
     d.Pantallas[TDialogosGerente::Utilerias].Desbloquear = [utilerias] {
         utilerias->DesbloquearGerente();
-        if (MotorBaseDatos == 1)
+        if (Estacion().MotorBaseDatos() == 1)
             utilerias->MostrarEstatusBD();
     };
     d.Pantallas[TDialogosGerente::Utilerias].Cerrar = [utilerias] { utilerias->BloquearGerente(); };

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
@@ -19,7 +20,7 @@ TInfoVendedor ObtenerPorCajaVenta(const QString& Caja)
             "SELECT * FROM idsInformacionVendedor WHERE Caja = :PCaja and TipoCaja = 1 and "
             "IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("PCaja").SetAsString(Caja);
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         return consulta.IsEmpty() ? TInfoVendedor()
                                   : InfoVendedorDeCaja(CDCajas::LeerCaja(consulta));
@@ -51,7 +52,7 @@ TRespuesta ModificarUlrBascula(const TInfoVendedor& InfoVendedor)
 void ActualizarFolioParaVentas(int TipoPago)
 {
     try {
-        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual);
+        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
         CDCajas::AvanzarFolio(CajaVentaActual.IdCaja,
             CDCajas::ParSerieFolio(CajaVentaActual, CDCajas::TDocumentoFolio::Venta, TipoPago,
                 CDCajas::FacturaCadaVenta(empresa)));

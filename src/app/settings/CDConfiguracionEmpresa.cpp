@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/ValorConfiguracion.h"
 #include "platform/rtl/Errores.h"
 
@@ -9,7 +10,7 @@ namespace CDConfiguracion {
 
 bool ObtenerValidacionCostoProductoParaVenta()
 {
-    return UnoConfiguracion("ValidacionCostoProductoParaVenta", IdEmpresaActual);
+    return UnoConfiguracion("ValidacionCostoProductoParaVenta", Sesion().IdEmpresaActual());
 }
 
 bool ObtenerCambioPrecioProductoUnitario(int IdEmpresa)
@@ -27,14 +28,14 @@ bool ObtenerCambioPrecioProductoUnitario(int IdEmpresa)
 QString ObtenerMensajeRetirosMaximoEnCaja()
 {
     const std::optional<TValor> valor
-        = ValorConfiguracion("MensajeRetirosMaximoEnCaja", IdEmpresaActual);
+        = ValorConfiguracion("MensajeRetirosMaximoEnCaja", Sesion().IdEmpresaActual());
     return valor ? valor->AsString() : QString();
 }
 
 bool ObtenerPermitirPagarVentaConDetalleEn0()
 {
     const std::optional<TValor> valor
-        = ValorConfiguracion("PermitirPagarVentaConDetalleEn0", IdEmpresaActual);
+        = ValorConfiguracion("PermitirPagarVentaConDetalleEn0", Sesion().IdEmpresaActual());
     return valor && valor->AsString() == "1";
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/ValorConfiguracion.h"
 #include "platform/rtl/Errores.h"
 
@@ -11,24 +12,25 @@ namespace CDConfiguraciones {
 
 bool ObtenerSolicitarAutorizacionRetirosDepositos()
 {
-    return BanderaConfiguracion(ClaveAutorizacionRetirosDepositos, IdEmpresaActual);
+    return BanderaConfiguracion(ClaveAutorizacionRetirosDepositos, Sesion().IdEmpresaActual());
 }
 
 double ObtenerMasPorcentajeCostoProductoParaVenta()
 {
     const std::optional<TValor> valor
-        = ValorConfiguracion("MasPorcentajeCostoProductoParaVenta", IdEmpresaActual);
+        = ValorConfiguracion("MasPorcentajeCostoProductoParaVenta", Sesion().IdEmpresaActual());
     return valor ? valor->AsFloat() : 0;
 }
 
 bool ObtenerValidacionCostoProductoPorMargenUtilidad()
 {
-    return UnoConfiguracion("ValidacionCostoProductoPorMargenUtilidad", IdEmpresaActual);
+    return UnoConfiguracion("ValidacionCostoProductoPorMargenUtilidad", Sesion().IdEmpresaActual());
 }
 
 bool ObtenerSolicitarAutorizacionEliminarProductoDeVenta()
 {
-    return BanderaConfiguracion("SolicitarAutorizacionEliminarProductoDeVenta", IdEmpresaActual);
+    return BanderaConfiguracion(
+        "SolicitarAutorizacionEliminarProductoDeVenta", Sesion().IdEmpresaActual());
 }
 
 bool ObtenerTodosLosProductosEnCONTPAQiTienenIVA(int IdEmpresa)
@@ -47,7 +49,7 @@ bool ValidarExistenciaCaracteristica(const QString& IdCaracteristica, double Can
     const std::vector<TFilaCaracteristica>& Filas,
     const std::function<double(const QString&)>& Existencia)
 {
-    if (!ValidarExistenciaConfigurada(IdEmpresaActual, false))
+    if (!ValidarExistenciaConfigurada(Sesion().IdEmpresaActual(), false))
         return true;
     if (!IdCaracteristica.isEmpty())
         return std::max(Existencia(IdCaracteristica), 0.0) >= Cantidad;

@@ -1,9 +1,11 @@
 #include "app/settings/ContextoVenta.h"
 
 #include "app/AvisoErrores.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
@@ -65,7 +67,7 @@ void ObtenerSerieFolioVenta()
             "SELECT * FROM IdsInformacionVendedor WHERE Caja = :Caja AND TipoCaja = 1 AND "
             "IdEmpresa = :PIdEmpresa");
         consulta.ParamByName("Caja").SetAsString(ColumnaDelUsuario("NumeroCaja"));
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         CajaVentaActual = consulta.IsEmpty() ? TCaja() : CDCajas::LeerCaja(consulta);
     } catch (const std::exception& e) {
@@ -96,7 +98,7 @@ void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
             "SELECT PrecioProducto, RazonSocial, NumeroCliente, CategoriaPrecio, IdMoneda  FROM "
             "IdsClientes WHERE CIDCliente = :CIDCliente AND IdEmpresa =:IdEmpresa");
         cliente.ParamByName("CIDCliente").SetAsInteger(idCliente);
-        cliente.ParamByName("IdEmpresa").SetAsInteger(IdEmpresaActual);
+        cliente.ParamByName("IdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         cliente.Open();
         if (!cliente.IsEmpty()) {
             const TClienteVentaMostrado mostrado = CDClientes::MostrarClienteVenta(Venta,
@@ -116,7 +118,7 @@ void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
 
 void CargarComboVendedores()
 {
-    IdVendedorActual = 0;
+    CambiarSesion().ElegirVendedor(0);
     TConsulta consulta(DatosBrivalaVR(),
         SQLSegunMotor(
             "Select IdVendedorAsociado from IdsConfiguracion where Usuario = :PUsuario COLLATE "
@@ -125,10 +127,11 @@ void CargarComboVendedores()
     consulta.ParamByName("PUsuario").SetAsString(UsuarioActual());
     consulta.Open();
     if (!consulta.IsEmpty())
-        IdVendedorActual = consulta.FieldByName("IdVendedorAsociado").AsInteger();
+        CambiarSesion().ElegirVendedor(consulta.FieldByName("IdVendedorAsociado").AsInteger());
     QStringList nombres;
     int seleccionado = -1;
-    for (const TVendedor& v : CDVendedores::ObtenerVendedoresPorIdEmpresa(IdEmpresaActual)) {
+    for (const TVendedor& v :
+        CDVendedores::ObtenerVendedoresPorIdEmpresa(Sesion().IdEmpresaActual())) {
         if (v.IdVendedorWeb == CajaVentaActual.IdInfoVendedor)
             seleccionado = int(nombres.size());
         nombres.append(v.NombreUsuario);
@@ -145,12 +148,14 @@ void CargaMetodosDeImpresion()
         if (fila.IsEmpty())
             return;
         bool remision = false;
+        bool ticket = false;
         for (const QString& metodo : fila.FieldByName("TipoImpresion").AsString().split(u',')) {
             if (metodo.contains(QStringLiteral("Remisión")))
-                ImprimeRemision = remision = true;
+                remision = true;
             else if (metodo.contains(QStringLiteral("Ticket")))
-                ImprimeTicket = true;
+                ticket = true;
         }
+        CambiarEstacion().SumarMetodosImpresion(ticket, remision);
         if (remision)
             CargarEncabezadoRemision(fila);
         EncabezadoRemision.Logo = QImage::fromData(fila.FieldByName("LogoEmpresa").AsBytes());

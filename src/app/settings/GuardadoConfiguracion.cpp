@@ -1,6 +1,7 @@
 #include "app/settings/GuardadoConfiguracion.h"
 
 #include "app/EstadoAplicacion.h"
+#include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCatalogoFormaPago.h"
@@ -49,7 +50,7 @@ void GuardarFila(const TDatosConfiguracion& d, const TCaja& caja, int id)
     consulta.ParamByName("NumeroSucursal").SetAsString(d.Almacen);
     consulta.ParamByName("ImpresoraTicket").SetAsString(d.Impresora.isEmpty() ? "NA" : d.Impresora);
     consulta.ParamByName("URLWebService").SetAsString(Trim(d.URLServicioWeb));
-    consulta.ParamByName("IdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("IdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.ParamByName("IdVendedorAsociado").SetAsInteger(caja.IdInfoVendedor);
     consulta.ParamByName("SincVentaAuto").SetAsString(d.SincVentaAuto ? "-1" : "0");
     consulta.ParamByName("LogoEmpresa").SetAsBytes(d.Logo.isNull() ? QByteArray("") : d.Logo);

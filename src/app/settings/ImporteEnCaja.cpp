@@ -1,6 +1,6 @@
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "cashoffice/Cajon.h"
@@ -15,7 +15,7 @@ double Limite()
         "Select Valor from Configuraciones Where Configuracion = :Configuracion AND  IdEmpresa = "
         ":PIdEmpresa");
     consulta.ParamByName("Configuracion").SetAsString("ImporteMaximoATenerEnCaja");
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresaActual);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     return consulta.IsEmpty() ? 0 : consulta.FieldByName("Valor").AsFloat();
 }
@@ -61,8 +61,8 @@ double EfectivoDeVentasDelDia()
     ventas.ParamByName("TipoMovimiento").SetAsString("A");
     ventas.ParamByName("TipoPago").SetAsString("Efectivo");
     ventas.ParamByName("FechaActual").SetAsString(Hoy().toString(QStringLiteral("yyyy-MM-dd")));
-    ventas.ParamByName("PIdAlmacen").SetAsInteger(IdAlmacenActual);
-    ventas.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    ventas.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
+    ventas.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     ventas.ParamByName("Estatus").SetAsString("PAGADO");
     ventas.Open();
     double suma = 0;
@@ -78,7 +78,7 @@ double SkimsDelTurnoAbierto()
         "SELECT s.IdTipoSkim, s.Importe, s.ValorTipoCambio FROM IdsSkims s WHERE s.IdTurno = "
         "(SELECT MAX(t.IdTurno) FROM IdsTurnos t WHERE t.IdCaja = :PIdCaja AND "
         "t.FechaCierre IS NULL)");
-    skims.ParamByName("PIdCaja").SetAsInteger(IdCajaActual);
+    skims.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
     skims.Open();
     double neto = 0;
     for (; !skims.Eof(); skims.Next()) {
@@ -96,8 +96,7 @@ namespace CDConfiguracion {
 
 void ValidarImporteMaximoATenerEnCaja()
 {
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
     const double maximo = Limite();
     Cajon().AnotarEfectivo(EfectivoDeVentasDelDia() + SkimsDelTurnoAbierto(), maximo);
 }

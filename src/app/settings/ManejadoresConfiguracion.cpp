@@ -3,6 +3,7 @@
 #include "app/AvisoErrores.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/CDFormasPagoCaja.h"
@@ -143,7 +144,7 @@ void CambiarCajaDevoluciones()
         }
         MostrarMarcasDevolucion(true);
         const bool global
-            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(IdEmpresaActual).FacturacionGlobal;
+            = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).FacturacionGlobal;
         SerieFolioDevolucion(true, global ? caja.SerieVenta : caja.SerieFactura,
             global ? caja.FolioVenta : caja.FolioFactura);
     } catch (const std::exception& e) {

@@ -1,8 +1,10 @@
 #include "app/settings/PantallaConfiguracion.h"
 
 #include "app/AvisoErrores.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
@@ -158,9 +160,8 @@ void HacerActualesLasElecciones()
 {
     CajaVentaActual = Pagina()->CajaVentaElegida;
     CajaDevolucionActual = Pagina()->CajaDevolucionElegida;
-    IdCajaActual = CajaVentaActual.IdCaja;
-    IdAlmacenActual = CajaVentaActual.IdAlmacen;
-    LNEmpresas::ObtenerCantidadDecimales(IdEmpresaActual);
+    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
+    LNEmpresas::ObtenerCantidadDecimales(Sesion().IdEmpresaActual());
 }
 
 }
@@ -229,12 +230,11 @@ void spdbtnGuardarConfiguracionDentroClick()
     try {
         CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
         LNTablasASincronizar::GuardarTablasASincronizar();
-        ImprimeTicket = false;
-        ImprimeRemision = false;
+        CambiarEstacion().OlvidarMetodosImpresion();
         CDConfiguracion::CargaMetodosDeImpresion();
         CDConfiguracion::ObtenerSerieFolioVenta();
-        LNEmpresas::MostrarLeyendaEmpresa(IdEmpresaActual);
-        LNMonedas::ObtenerDatosMonedaPorIdMoneda(MonedaBase.IdMoneda);
+        LNEmpresas::MostrarLeyendaEmpresa(Sesion().IdEmpresaActual());
+        LNMonedas::ObtenerDatosMonedaPorIdMoneda(Sesion().MonedaBase().IdMoneda);
         ShowMessage(QStringLiteral("Configuración guardada con éxito"));
         CambiaEstatusControl(c.EditUsuario, c.EditLicencia, 0, c.EditPass);
         CDConfiguracion::FinalizarGuardarConfiguracion();

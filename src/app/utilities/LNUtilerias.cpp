@@ -1,6 +1,7 @@
 #include "app/utilities/LNUtilerias.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
@@ -87,7 +88,7 @@ void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
         return;
     }
     EjecutarEnHiloPrincipal([respuesta] {
-        UrlDescargaActualizacion = respuesta.UrlDescarga;
+        CambiarEstacion().ActualizacionOfrecida(respuesta.UrlDescarga);
         GanchosVentana().MostrarBannerActualizacion(respuesta.ForzarActualizacion);
     });
 }

@@ -1,8 +1,10 @@
 #include "app/utilities/PaginaUtilerias.h"
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionEstacion.h"
 #include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/settings/CarpetaBaseDatos.h"
@@ -234,7 +236,7 @@ void TPaginaUtilerias::spdbtnBuscarDirBDClick()
 
 void TPaginaUtilerias::spdbtnValidarEstatusBDClick()
 {
-    if (MotorBaseDatos != 1)
+    if (Estacion().MotorBaseDatos() != 1)
         return;
     spdbtnModoGerenteUtileriasClick();
 }
@@ -365,7 +367,7 @@ void TPaginaUtilerias::Preparar(TTipoEnvio tipo)
 bool TPaginaUtilerias::MostrarUsuariosActivos()
 {
     rectFondoUsuariosActivos->lstUsuariosActivos->clear();
-    const TUsuariosActivos activos = UsuariosActivos(UsuarioSesion);
+    const TUsuariosActivos activos = UsuariosActivos(Sesion().UsuarioSesion());
     if (activos.seguir)
         return true;
     rectFondoUsuariosActivos->lstUsuariosActivos->addItems(activos.usuarios);
@@ -381,7 +383,7 @@ void TPaginaUtilerias::spdbtnAceptarUsuariosActivosClick()
 
 void TPaginaUtilerias::ConsultarDatosEnvio(TTipoEnvio tipo)
 {
-    const QString licencia = CuentaSesion;
+    const QString licencia = Sesion().CuentaSesion();
     consulta_.Iniciar([this, tipo, licencia] {
         const auto avisar = [this](const QString& texto) {
             EjecutarEnHiloPrincipal([this, texto] {

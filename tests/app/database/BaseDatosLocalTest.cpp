@@ -1,4 +1,5 @@
 #include "app/database/BaseDatosLocal.h"
+#include "app/ConfiguracionEstacion.h"
 
 #include "app/Configuracion.h"
 #include "app/EstadoAplicacion.h"
@@ -11,6 +12,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/Mensajes.h"
 
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 #include "support/TempDir.h"
 
@@ -81,9 +83,7 @@ protected:
     void SetUp() override
     {
         EstablecerCarpetaPrograma(dir.path());
-        MotorBaseDatos = 1;
-        RutaBaseDatos.clear();
-        ArchivoBDExiste = false;
+        CargarMotorPrueba(1);
         Configurar("RUTABD", carpeta());
     }
 
@@ -119,7 +119,7 @@ TEST_F(BaseDatosLocalTest, CarpetaInexistenteSeCreaConArchivoCifradoYLas67Tablas
     const QString ruta = dir.path() + "/datos/de/la/caja/TovanelDesconectado.s3db";
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_EQ(cargas, 1);
-    EXPECT_FALSE(ArchivoBDExiste);
+    EXPECT_FALSE(Estacion().ArchivoBDExiste());
     EXPECT_NE(Contenido(ruta).left(16), QByteArray("SQLite format 3", 16));
     EXPECT_THROW(AbrirSQLCipher(Plano(ruta)), EDatabaseError);
     EXPECT_EQ(Tablas(ConClave(ruta)).size(), 67);
@@ -137,7 +137,7 @@ TEST_F(BaseDatosLocalTest, ArchivoSinCifrarSeCifraConSusDatosYRecibeLasTablasNue
     Abrir();
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_TRUE(ArchivoBDExiste);
+    EXPECT_TRUE(Estacion().ArchivoBDExiste());
     EXPECT_EQ(EstadoCifrado(archivo(), "aes-128:36092"), "AES-128-CBC");
     EXPECT_EQ(Columna(ConClave(archivo()), "SELECT Usuario FROM IdsConfiguracion"),
         QStringList({ "juan" }));
@@ -173,7 +173,7 @@ TEST_F(BaseDatosLocalTest, SegundoArranqueNoCambiaNada)
     Abrir();
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_TRUE(ArchivoBDExiste);
+    EXPECT_TRUE(Estacion().ArchivoBDExiste());
     EXPECT_EQ(cargas, 2);
     EXPECT_EQ(Columna(ConClave(archivo()), esquema), antes);
     EXPECT_EQ(Columna(ConClave(archivo()), "SELECT Descripcion FROM IdsControl"),
@@ -247,7 +247,7 @@ TEST_F(BaseDatosLocalTest, ArchivoSinTablasRecibeTodasLasTablas)
     Abrir();
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_TRUE(ArchivoBDExiste);
+    EXPECT_TRUE(Estacion().ArchivoBDExiste());
     EXPECT_EQ(Tablas(ConClave(archivo())).size(), 67);
     EXPECT_FALSE(LeerLog(ArchivoLogExcepciones).contains("no such table"))
         << LeerLog(ArchivoLogExcepciones).toStdString();
@@ -290,7 +290,7 @@ TEST_F(BaseDatosLocalTest, ErrorAlCargarDatosSeMuestraSegunSuClase)
 
 TEST_F(BaseDatosLocalTest, ModoSQLServerNoAbreNada)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     Abrir();
     EXPECT_FALSE(QDir(carpeta()).exists());
     EXPECT_EQ(cargas, 0);
@@ -311,7 +311,7 @@ TEST_F(BaseDatosLocalTest, RutaDelArchivoSegunLaCarpetaConfigurada)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        RutaBaseDatos = caso.carpeta;
+        CambiarEstacion().BaseDatosElegida(caso.carpeta, false);
         EXPECT_EQ(RutaArchivoBD(), caso.archivo);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Conexion.h"
 #include "platform/rtl/CarpetaPrograma.h"
 
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 #include "support/TempDir.h"
 
@@ -72,9 +73,9 @@ TEST(BaseDatosSQLServerTest, TablasConIdentityInsert)
 
 TEST(BaseDatosSQLServerTest, SQLSegunMotor)
 {
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     EXPECT_EQ(SQLSegunMotor("LIMIT 1", "TOP 1"), "LIMIT 1");
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     EXPECT_EQ(SQLSegunMotor("LIMIT 1", "TOP 1"), "TOP 1");
 }
 
@@ -89,10 +90,8 @@ protected:
     void SetUp() override
     {
         EstablecerCarpetaPrograma(dir.path());
-        MotorBaseDatos = 2;
-        MSSQLServidorActual = "srv";
-        MSSQLUsuarioActual = "sa";
-        MSSQLClaveActual = "clave";
+        CargarConexionPrueba({ { "MotorBD", "2" }, { "MSSQLServidor", "srv" },
+            { "MSSQLUsuario", "sa" }, { "MSSQLClave", "clave" } });
         grabacion.TextoConFilas = "sys.master_files";
     }
 

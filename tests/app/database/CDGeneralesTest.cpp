@@ -12,6 +12,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/Mensajes.h"
 
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 #include <QFile>
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(IdentityInsertTest, EnSQLServerEnvuelveLasInsercionesDeLaTabla)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     {
         TIdentityInsert identidad("IdsArticulos");
@@ -97,7 +98,7 @@ TEST_F(IdentityInsertTest, EnSQLServerEnvuelveLasInsercionesDeLaTabla)
 
 TEST_F(IdentityInsertTest, EnSQLiteNoHaceNada)
 {
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     {
         TIdentityInsert identidad("IdsArticulos");
@@ -108,7 +109,7 @@ TEST_F(IdentityInsertTest, EnSQLiteNoHaceNada)
 
 TEST_F(IdentityInsertTest, ErroresSeMuestranYTablaDesconocidaNoLlegaAlSQL)
 {
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     grabacion.TextoQueFalla = "IdsClientes";
     LNGenerales::IDENTITY_INSERT_ON("IdsClientes");

@@ -3,6 +3,7 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/ControladorGrabador.h"
+#include "app/Sesion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
@@ -11,6 +12,7 @@
 #include "services/Credenciales.h"
 
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 #include <functional>
@@ -284,10 +286,10 @@ TEST_F(ConfiguracionVentanaTest, DatosUsuarioServicioWebLlenanLaSesionYLaDirecci
     TPaginaLogin* login = ventana.tbitemLoginPage;
     QLineEdit* url = ventana.tbitemConfPrincipal->edtURLServicioWeb;
     url->setText("http://predeterminada/");
-    ClaveSesion = "anterior";
+    CambiarSesion().Iniciar(Sesion().UsuarioSesion(), Sesion().CuentaSesion(), "anterior");
 
     LNConfiguracion::CargarDatosUsuarioServicioWeb();
-    EXPECT_EQ(ClaveSesion, "anterior");
+    EXPECT_EQ(Sesion().ClaveSesion(), "anterior");
     EXPECT_EQ(url->text(), "http://predeterminada/");
 
     bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, Password, Licencia, URLWebService) VALUES "
@@ -296,9 +298,9 @@ TEST_F(ConfiguracionVentanaTest, DatosUsuarioServicioWebLlenanLaSesionYLaDirecci
     login->EditUsuario->setText(" Juan ");
     login->EditLicencia->setText(" CUENTA1 ");
     LNConfiguracion::CargarDatosUsuarioServicioWeb();
-    EXPECT_EQ(UsuarioSesion, "juan");
-    EXPECT_EQ(ClaveSesion, "clave");
-    EXPECT_EQ(CuentaSesion, "cuenta1");
+    EXPECT_EQ(Sesion().UsuarioSesion(), "juan");
+    EXPECT_EQ(Sesion().ClaveSesion(), "clave");
+    EXPECT_EQ(Sesion().CuentaSesion(), "cuenta1");
     EXPECT_EQ(url->text(), "http://predeterminada/");
 
     bd.Ejecutar("UPDATE IdsConfiguracion SET URLWebService = 'http://central/' WHERE ID = 1");
@@ -310,14 +312,10 @@ class ConfiguracionSQLServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MotorBaseDatos = 2;
+        CargarMotorPrueba(2);
         DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     }
-    void TearDown() override
-    {
-        DatosBrivalaVR().Cerrar();
-        MotorBaseDatos = 0;
-    }
+    void TearDown() override { DatosBrivalaVR().Cerrar(); }
 
     TGrabacion grabacion;
 };

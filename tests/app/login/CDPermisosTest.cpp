@@ -9,6 +9,7 @@
 #include "services/wsUsuarios.h"
 
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 #include "sync/EstadoSincronizacion.h"
 
@@ -265,11 +266,11 @@ TEST_F(PermisosTest, SQLServerDejaLaClaveLocalAlMotorSinIdentityInsert)
 {
     Responder(Respuesta::Correcta, Respuesta::Correcta);
     TGrabacion grabacion;
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
 
     CDPermisos::DescargarPermisos(CDPermisos::TTipoPermisos::Operacion, 7, {});
-    MotorBaseDatos = 1;
+    CargarMotorPrueba(1);
 
     EXPECT_THAT(grabacion.Registro,
         ::testing::ElementsAre(

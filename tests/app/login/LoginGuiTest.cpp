@@ -4,6 +4,7 @@
 #include "app/EntornoApp.h"
 #include "app/FilasBD.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CDGenerales.h"
 #include "app/database/TransaccionBD.h"
@@ -83,7 +84,7 @@ protected:
     void SetUp() override
     {
         CuentaDemo::Cargar(central);
-        LoginSinConexion = false;
+        CambiarSesion().ElegirConexion(false);
     }
 
     void TearDown() override
@@ -192,6 +193,16 @@ protected:
         AbrirVentana();
     }
 
+    // "Cerrar Sesión" of the side menu.
+    void SalirPorElMenu()
+    {
+        const QList<QTreeWidgetItem*> salida = ventana->treViewMenu->findItems(
+            "Cerrar Sesión", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(salida.size(), 1);
+        ventana->treViewMenu->setCurrentItem(salida.front());
+        ASSERT_EQ(PaginaActual(), "tbiLogin2");
+    }
+
     bool CredencialesHabilitadas() const
     {
         return ventana->tbitemLoginPage->EditUsuario->isEnabled()
@@ -205,6 +216,26 @@ protected:
     ContestadorMensajes mensajes;
     std::unique_ptr<TfrmTovanel> ventana;
 };
+
+// The session's values joined by "|": user, account, password, offline, company, number and
+// currency masks, company type, base currency (id and key), register, warehouse, seller and
+// last sale.
+QString ValoresSesion()
+{
+    const TSesion& s = Sesion();
+    return QStringList({ s.UsuarioSesion(), s.CuentaSesion(), s.ClaveSesion(),
+                           QString::number(s.LoginSinConexion()),
+                           QString::number(s.IdEmpresaActual()), s.MascaraNumero(),
+                           s.MascaraMoneda(), QString::number(s.TipoEmpresa()),
+                           QString::number(s.MonedaBase().IdMoneda) + " " + s.MonedaBase().Clave,
+                           QString::number(s.IdCajaActual()), QString::number(s.IdAlmacenActual()),
+                           QString::number(s.IdVendedorActual()),
+                           QString::number(s.IdUltimaVenta()) })
+        .join('|');
+}
+
+// Every value at its start: nobody signed in.
+const QString SesionVacia = "|||0|0|||1|0 |0|0|0|0";
 
 const QStringList MenuDemo
     = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
@@ -241,9 +272,9 @@ TEST_F(LoginTest, PrimerIngresoEnArchivoNuevoSincronizaYLlegaAConfiguracion)
     EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_FALSE(ventana->rectFondoSincRapida->isVisible());
     EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
-    EXPECT_FALSE(LoginSinConexion);
-    EXPECT_EQ(UsuarioSesion, "demo@tovanel.mx");
-    EXPECT_EQ(CuentaSesion, "demo");
+    EXPECT_FALSE(Sesion().LoginSinConexion());
+    EXPECT_EQ(Sesion().UsuarioSesion(), "demo@tovanel.mx");
+    EXPECT_EQ(Sesion().CuentaSesion(), "demo");
     EXPECT_FALSE(ventana->tbitemLoginPage->EditUsuario->isEnabled());
     EXPECT_FALSE(Pagina()->spdbtnIngresarSistema->isEnabled());
     EXPECT_TRUE(entorno.LeerArchivo("LogOperacionPosDesconectado.txt")
@@ -288,7 +319,7 @@ TEST_F(LoginTest, AlArrancarIngresarAntesDelPrimerPintadoLlegaAConfiguracion)
     EXPECT_EQ(ventana->TabControl1->count(), 17);
     EXPECT_EQ(Usuarios(), QStringList({ "demo@tovanel.mx|Demo1234|demo|1|0|1" }));
     EXPECT_EQ(Llamadas("ValidaCredencialesUsuario"), 1);
-    EXPECT_EQ(UsuarioSesion, "demo@tovanel.mx");
+    EXPECT_EQ(Sesion().UsuarioSesion(), "demo@tovanel.mx");
 }
 
 TEST_F(LoginTest, UnaSincronizacionIncrementalSinCambiosSoloMueveElSello)
@@ -379,6 +410,9 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     EXPECT_EQ(Filas("SELECT NumeroSucursal, NumeroCaja, TipoImpresion, ImpresoraTicket, Fuente, "
                     "Puntos FROM IdsConfiguracion"),
         QStringList({ "Sucursal Centro|Caja 1|Ticket|TovanelSpool|Courier New|20" }));
+    // The saved register ("Caja 1", register 1 of warehouse 1 of company 1) is the session's.
+    EXPECT_EQ(ValoresSesion().section('|', 9, 10), "1|1");
+    EXPECT_EQ(Sesion().IdEmpresaActual(), 1);
 
     ASSERT_TRUE(ventana->close());
     ventana.reset();
@@ -398,6 +432,10 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     EXPECT_EQ(ventas->lblNombreVendedor->text(), Usuario);
     EXPECT_EQ(ventas->lblNombreVendedorToolBar->text(), ventas->lblNombreVendedor->text());
     EXPECT_EQ(ventas->lblSerieVentaValor->text() + ventas->lblFolioVenta->text(), "A1");
+    // The sign-in loaded the user's company (two decimals) and his register back.
+    EXPECT_EQ(ValoresSesion().section('|', 0, 6),
+        "demo@tovanel.mx|demo|Demo1234|0|1|#,##0.00|$ #,##0.00");
+    EXPECT_EQ(ValoresSesion().section('|', 9, 10), "1|1");
 }
 
 TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)
@@ -412,7 +450,7 @@ TEST_F(LoginTest, DespuesDelPrimerIngresoElMismoUsuarioEntraSinConexion)
     AbrirVentana(false);
     IniciarSesion("DEMO@tovanel.mx", Password + "  ");
     EXPECT_EQ(mensajes.Textos(), QStringList());
-    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_TRUE(Sesion().LoginSinConexion());
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     EXPECT_EQ(ventana->tbitemLoginPage->EditLicencia->text(), "demo");
     EXPECT_EQ(central.Peticiones().size(), peticiones);
@@ -443,11 +481,11 @@ TEST_F(LoginTest, UnaContrasenaCambiadaEnLaCentralEsLaQueSirveSinConexion)
     AbrirVentana(false);
     IniciarSesion(Usuario, "Anterior1");
     EXPECT_EQ(Pagina()->lblMsgLogin2->text(), "Favor de verificar su conexión a internet.");
-    EXPECT_FALSE(LoginSinConexion);
+    EXPECT_FALSE(Sesion().LoginSinConexion());
     QTest::mouseClick(Pagina()->spdbtAcptarMensajeLogin2, Qt::LeftButton);
 
     IniciarSesion(Usuario, Password);
-    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_TRUE(Sesion().LoginSinConexion());
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
@@ -474,7 +512,7 @@ TEST_P(LoginSinConexionTest, SoloElUltimoUsuarioConSuContrasenaEntra)
     IniciarSesion(GetParam().usuario, GetParam().password);
     EXPECT_TRUE(Pagina()->recFondoMensajeLogin2->isVisible());
     EXPECT_EQ(Pagina()->lblMsgLogin2->text(), "Favor de verificar su conexión a internet.");
-    EXPECT_FALSE(LoginSinConexion);
+    EXPECT_FALSE(Sesion().LoginSinConexion());
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(central.Peticiones().empty());
 
@@ -602,11 +640,40 @@ TEST_F(LoginTest, EnterSostenidoEnLaContrasenaIniciaUnaSolaSesionSinConexion)
     MantenerEnter(Pagina()->edtContrasena, 6);
     ASSERT_TRUE(EsperarTrabajadores(20000));
 
-    EXPECT_TRUE(LoginSinConexion);
+    EXPECT_TRUE(Sesion().LoginSinConexion());
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     EXPECT_EQ(entorno.LeerArchivo(ArchivoLogOperaciones).count("Intento de inicio de sesión"),
         intentos + 1);
     EXPECT_EQ(mensajes.Textos(), QStringList());
+}
+
+// Each sign-in fills who signed in and how; each way out (the menu's "Cerrar Sesión", the account
+// choice's) leaves every value of the session at its start.
+TEST_F(LoginTest, CadaIngresoLlenaLaSesionYCadaSalidaLaVacia)
+{
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(ValoresSesion().section('|', 0, 3), "demo@tovanel.mx|demo|Demo1234|0");
+    SalirPorElMenu();
+    EXPECT_EQ(ValoresSesion(), SesionVacia);
+
+    EstablecerDestinoInternet("127.0.0.1", 9);
+    IniciarSesion("DEMO@tovanel.mx", Password + "  ");
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal") << mensajes.Textos().join(" / ").toStdString();
+    EXPECT_EQ(ValoresSesion().section('|', 0, 3), "demo@tovanel.mx|demo|Demo1234|1");
+    SalirPorElMenu();
+    EXPECT_EQ(ValoresSesion(), SesionVacia);
+
+    // A new start reads the stored user's password back; leaving the account choice drops it.
+    ventana.reset();
+    DatosBrivalaVR().Cerrar();
+    AbrirVentana();
+    EXPECT_EQ(Sesion().ClaveSesion(), "Demo1234");
+    IniciarSesion(Usuario, Password);
+    ASSERT_TRUE(Pagina()->recMensajeSistemas->isVisible());
+    QTest::mouseClick(Pagina()->spdbtnLogOut, Qt::LeftButton);
+    EXPECT_EQ(ValoresSesion(), SesionVacia);
 }
 
 TEST_F(LoginTest, CerrarSesionDesdeLaEleccionDeCuentaVuelveAlInicioVacio)
@@ -689,7 +756,7 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     EXPECT_FALSE(ventana->trectToolbar->isHidden());
     EXPECT_FALSE(ventana->lytElementosToolBar->isHidden());
     EXPECT_TRUE(ventana->trectCubreMenu->isHidden());
-    EXPECT_EQ(UsuarioSesion, "cajero@tovanel.mx");
+    EXPECT_EQ(Sesion().UsuarioSesion(), "cajero@tovanel.mx");
 
     // The demo's operation permissions answer the checks of the sale and cash screens.
     const std::pair<const char*, bool (*)(int)> revisiones[] = {
@@ -725,7 +792,7 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(Pagina()->recInicioSesion->isVisible());
     EXPECT_TRUE(CredencialesHabilitadas());
-    EXPECT_EQ(IdEmpresaActual, 0);
+    EXPECT_EQ(Sesion().IdEmpresaActual(), 0);
     EXPECT_EQ(Menu(), QStringList());
 
     // With the company answered, his next sign-in sets him up.
@@ -815,7 +882,7 @@ TEST_F(LoginTest, UnaPrimeraSincronizacionFallidaDejaAlUsuarioEnElInicioSinSusFi
     EXPECT_EQ(PaginaActual(), "tbiLogin2");
     EXPECT_TRUE(CredencialesHabilitadas());
     EXPECT_FALSE(EstadoSincronizacion().OperacionEnCurso());
-    EXPECT_EQ(IdEmpresaActual, 0);
+    EXPECT_EQ(Sesion().IdEmpresaActual(), 0);
 
     // With the services back, the next sign-in runs the full download again.
     CuentaDemo::Cargar(central);

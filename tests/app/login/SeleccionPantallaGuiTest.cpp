@@ -2,6 +2,7 @@
 
 #include "app/Configuracion.h"
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/manager/DialogosGerente.h"

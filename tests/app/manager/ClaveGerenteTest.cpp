@@ -1,6 +1,7 @@
 #include "app/manager/ClaveGerente.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "app/manager/ModoGerente.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
@@ -90,7 +91,7 @@ TEST_F(ClaveGerenteTest, LaPantallaUsaElAlmacenDeLaCajaDelUsuarioNoElActual)
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, IdEmpresa) "
                 "VALUES ('2', 'Caja 1', '4', 1, 2)");
     IniciarSesionPrueba(2, "Caja 1");
-    ASSERT_EQ(IdAlmacenActual, 4);
+    ASSERT_EQ(Sesion().IdAlmacenActual(), 4);
 
     EXPECT_EQ(ValidarClaveGerente(Pantalla, { false, {}, "A1" }), "");
     EXPECT_EQ(ValidarClaveGerente(Venta, { false, {}, "B2" }), "");

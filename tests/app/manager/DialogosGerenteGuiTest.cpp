@@ -11,6 +11,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 #include "support/SesionPrueba.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
                     "IdEmpresa) VALUES ('1', 'Caja 1', '3', 1, 1)");
         bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (3, "

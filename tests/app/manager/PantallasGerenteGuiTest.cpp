@@ -11,6 +11,7 @@
 #include "printing/DestinoImpresion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
+#include "support/ConexionPrueba.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        MotorBaseDatos = 1;
+        CargarMotorPrueba(1);
         bd.Ejecutar("INSERT INTO IdsConfiguracion (Usuario, NumeroCaja) VALUES ('juan', 'Caja 1')");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen) VALUES "
                     "('1', 'Caja 1', '3')");

@@ -5,6 +5,7 @@
 #include "app/ControladorGrabador.h"
 #include "platform/ui/Mensajes.h"
 
+#include "support/ConexionPrueba.h"
 #include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,10 @@ TEST(CatalogoFormaPagoTest, EnSQLServerLasInsercionesVanEntreIdentityInsert)
 {
     TGrabacion grabacion;
     ContestadorMensajes mensajes;
-    MotorBaseDatos = 2;
+    CargarMotorPrueba(2);
     DatosBrivalaVR().Abrir(AbridorGrabador(grabacion));
     LNCatalogoFormaPago::InsertarCatalogoFormaPago({ "Tarjeta" });
     DatosBrivalaVR().Cerrar();
-    MotorBaseDatos = 0;
     EXPECT_EQ(grabacion.Registro,
         QStringList({ "Ejecutar SET IDENTITY_INSERT IdsCatalogoFormaPago ON []",
             "Ejecutar Select ID, UsaReferencia FROM IdsFormasPago WHERE Descripcion = ? [Tarjeta]",

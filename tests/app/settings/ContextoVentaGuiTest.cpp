@@ -1,3 +1,5 @@
+#include "app/ConfiguracionEstacion.h"
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "app/EstacionPrueba.h"
@@ -113,16 +115,16 @@ TEST_P(MetodosImpresionGuiTest, Banderas)
                 "'Ticket,Remisión')");
     if (GetParam().antes)
         CDConfiguracion::CargaMetodosDeImpresion();
-    ASSERT_EQ(ImprimeTicket, GetParam().antes);
-    ASSERT_EQ(ImprimeRemision, GetParam().antes);
+    ASSERT_EQ(Estacion().ImprimeTicket(), GetParam().antes);
+    ASSERT_EQ(Estacion().ImprimeRemision(), GetParam().antes);
     bd.Ejecutar(QStringLiteral("UPDATE IdsConfiguracion SET TipoImpresion = '%1' WHERE Usuario = "
                                "'juan'")
                     .arg(QString::fromUtf8(GetParam().tipo)));
 
     CDConfiguracion::CargaMetodosDeImpresion();
 
-    EXPECT_EQ(ImprimeTicket, GetParam().ticket);
-    EXPECT_EQ(ImprimeRemision, GetParam().remision);
+    EXPECT_EQ(Estacion().ImprimeTicket(), GetParam().ticket);
+    EXPECT_EQ(Estacion().ImprimeRemision(), GetParam().remision);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, MetodosImpresionGuiTest,
@@ -217,17 +219,17 @@ TEST_F(VendedoresGuiTest, ElComboListaLosVendedoresYLaEleccionCambiaElDeLaVenta)
         nombres.append(combo->itemText(i));
     EXPECT_EQ(nombres, QStringList({ "Ana", "Luis" }));
     EXPECT_EQ(combo->currentText(), "Luis");
-    EXPECT_EQ(IdVendedorActual, 8);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 8);
 
     combo->setCurrentIndex(0);
-    EXPECT_EQ(IdVendedorActual, 5);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 5);
 
     // The register, downloaded again without a seller, is loaded by the next session start.
     bd.Ejecutar("UPDATE idsInformacionVendedor SET IdInfoVendedor = 0 WHERE Caja = 'Caja 1'");
     CDConfiguracion::CargarCajaDelUsuario();
     CDConfiguracion::CargarComboVendedores();
     EXPECT_EQ(combo->currentIndex(), -1);
-    EXPECT_EQ(IdVendedorActual, 8);
+    EXPECT_EQ(Sesion().IdVendedorActual(), 8);
 }
 
 }

@@ -1,7 +1,7 @@
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "cashoffice/Cajon.h"
 #include "platform/rtl/Reloj.h"
 #include "support/SesionPrueba.h"
@@ -55,8 +55,8 @@ TEST_P(ImporteEnCajaTest, EfectivoYLimite)
     CDConfiguracion::ValidarImporteMaximoATenerEnCaja();
     EXPECT_DOUBLE_EQ(Cajon().EfectivoEnCaja(), GetParam().efectivo);
     EXPECT_EQ(Cajon().CajaExcedida(), GetParam().excedida);
-    EXPECT_EQ(IdCajaActual, 1);
-    EXPECT_EQ(IdAlmacenActual, 2);
+    EXPECT_EQ(Sesion().IdCajaActual(), 1);
+    EXPECT_EQ(Sesion().IdAlmacenActual(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, ImporteEnCajaTest,

@@ -1,4 +1,5 @@
 #include "app/utilities/LNUtilerias.h"
+#include "app/ConfiguracionEstacion.h"
 
 #include "app/EntornoApp.h"
 #include "app/Logs.h"
@@ -74,7 +75,7 @@ TEST_P(ActualizacionTest, AlMostrarseConsultaLaVersionYMuestraElAviso)
     ASSERT_EQ(central.Peticiones().size(), 1u);
     EXPECT_EQ(ventana.recFondoActualizaKarvo->isVisible(), caso.banner);
     if (caso.banner) {
-        EXPECT_EQ(UrlDescargaActualizacion, QString(caso.url));
+        EXPECT_EQ(Estacion().UrlDescargaActualizacion(), QString(caso.url));
         EXPECT_EQ(
             ventana.recFondoActualizaKarvo->recbtnCancelarActualizar->isVisible(), !caso.forzar);
     }

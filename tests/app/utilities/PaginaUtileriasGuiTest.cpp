@@ -1,3 +1,4 @@
+#include "app/Sesion.h"
 #include "app/utilities/PaginaUtilerias.h"
 
 #include "app/Configuracion.h"
@@ -59,8 +60,7 @@ protected:
         ventana->TabControl1->setCurrentWidget(Pagina());
         ventana->show();
         EnLinea();
-        CuentaSesion = "cuenta1";
-        UsuarioSesion = "juan";
+        CambiarSesion().Iniciar("juan", "cuenta1", Sesion().ClaveSesion());
         ResponderCuenta("true");
     }
 
@@ -437,9 +437,11 @@ TEST_F(PaginaUtileriasTest, EnterEnCerrarCierraElEstatusDeLaBase)
 
 TEST_F(PaginaUtileriasTest, ValidarEstatusEnModoSQLServerNoHaceNada)
 {
-    MotorBaseDatos = 2;
+    EscribirValorConfiguracion("MotorBD", "2");
+    ObtenerParametrosConexion();
     Pagina()->spdbtnValidarEstatusBD->click();
-    MotorBaseDatos = 1;
+    EscribirValorConfiguracion("MotorBD", "1");
+    ObtenerParametrosConexion();
     EXPECT_FALSE(entorno.LeerArchivo(ArchivoLogOperaciones).contains("modo gerente"));
 
     Pagina()->spdbtnValidarEstatusBD->click();
