@@ -3,7 +3,6 @@
 // The program's main window, offscreen, over a temporary program folder with the local SQLCipher
 // engine: what the benchmarks of its pages run against.
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/unidadTovanel.h"
 #include "platform/db/Conexion.h"

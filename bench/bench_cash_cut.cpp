@@ -11,7 +11,6 @@
 #include "Crecimiento.h"
 #include "Mediana.h"
 #include "VentanaBench.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/CacheLecturaAmplia.h"

@@ -4,7 +4,6 @@
 // the same table. Then the look-ups by barcode and by product number on that catalogue. The last
 // line printed is "ratio: R", R = download time / bare time.
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"

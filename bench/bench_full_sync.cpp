@@ -15,7 +15,6 @@
 #include "Mediana.h"
 #include "PicoMemoria.h"
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

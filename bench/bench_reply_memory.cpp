@@ -7,7 +7,6 @@
 // docs/secretos.md states.
 #include "PicoMemoria.h"
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

@@ -12,7 +12,6 @@
 #include "Mediana.h"
 #include "SqliteDirecto.h"
 #include "VentanaBench.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"

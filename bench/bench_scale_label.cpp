@@ -6,7 +6,6 @@
 
 #include "Mediana.h"
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"

@@ -12,7 +12,6 @@
 
 #include "Mediana.h"
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/rtl/CarpetaPrograma.h"

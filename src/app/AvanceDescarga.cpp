@@ -1,6 +1,5 @@
 #include "app/AvanceDescarga.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/database/CDGenerales.h"
 #include "platform/ui/HiloPrincipal.h"

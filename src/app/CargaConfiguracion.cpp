@@ -1,7 +1,6 @@
 #include "app/CargaConfiguracion.h"
 
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/SesionUsuario.h"
 #include "app/login/CDConfiguracion.h"

@@ -1,6 +1,5 @@
 #include "app/SesionUsuario.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/settings/ContextoVenta.h"

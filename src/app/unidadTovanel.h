@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "platform/ui/FocoModales.h"
 #include "screens/VentanaPrincipal.h"
 

@@ -1,6 +1,5 @@
 #include "cashoffice/CDDevoluciones.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

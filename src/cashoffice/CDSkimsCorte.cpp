@@ -1,6 +1,5 @@
 #include "cashoffice/CDSkimsCorte.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/DevolucionesCorte.h"

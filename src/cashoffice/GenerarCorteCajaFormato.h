@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/TextoTicket.h"

@@ -1,6 +1,5 @@
 #include "cashoffice/GuardadoCorteCaja.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/UltimoIdInsertado.h"

@@ -1,6 +1,5 @@
 #include "cashoffice/HistorialDevoluciones.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "cashoffice/LNDevoluciones.h"

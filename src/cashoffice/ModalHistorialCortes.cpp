@@ -1,6 +1,5 @@
 #include "cashoffice/ModalHistorialCortes.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"

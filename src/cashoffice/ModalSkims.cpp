@@ -1,7 +1,6 @@
 #include "cashoffice/ModalSkims.h"
 
 #include "app/BotonGemelo.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"

@@ -2,7 +2,6 @@
 
 #include "app/BotonAtajo.h"
 #include "app/BotonGemelo.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "cashoffice/BotonCorteCaja.h"

@@ -1,6 +1,5 @@
 #include "cashoffice/PaginaDevoluciones.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"

@@ -3,7 +3,6 @@
 #include "cashoffice/PaginaDevoluciones.h"
 
 #include "app/AvisoErrores.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "masterdata/CDClientes.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "masterdata/CDClientes.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/GanchosVentaCliente.h"

@@ -1,6 +1,5 @@
 #include "masterdata/ModalSeleccionClientesVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "masterdata/CajaClienteVenta.h"

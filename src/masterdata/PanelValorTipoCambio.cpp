@@ -1,7 +1,6 @@
 #include "masterdata/PanelValorTipoCambio.h"
 
 #include "app/BotonGemelo.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "masterdata/GanchosTipoCambio.h"

@@ -1,6 +1,5 @@
 #include "masterdata/RedondeoEmpresa.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"

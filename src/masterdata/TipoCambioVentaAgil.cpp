@@ -1,6 +1,5 @@
 #include "masterdata/TipoCambioVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"

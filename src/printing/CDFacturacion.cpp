@@ -1,6 +1,5 @@
 #include "printing/CDFacturacion.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "masterdata/CDClientes.h"
 #include "platform/net/Internet.h"

@@ -1,6 +1,5 @@
 #include "printing/DatosRemision.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/CDCategoriaPrecios.h"

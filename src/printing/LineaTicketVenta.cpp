@@ -1,6 +1,5 @@
 #include "printing/LineaTicketVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"

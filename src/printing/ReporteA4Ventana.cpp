@@ -1,6 +1,5 @@
 #include "printing/ReporteA4Ventana.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/settings/PaginaConfiguracion.h"

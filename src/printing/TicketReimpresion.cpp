@@ -1,6 +1,5 @@
 #include "printing/TicketReimpresion.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "masterdata/CDMonedas.h"

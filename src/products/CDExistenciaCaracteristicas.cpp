@@ -1,6 +1,5 @@
 #include "products/CDExistenciaCaracteristicas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"

@@ -2,7 +2,6 @@
 #include "app/Sesion.h"
 #include "products/CDPaquetes.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/ValorConfiguracion.h"

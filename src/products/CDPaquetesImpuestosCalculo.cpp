@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "products/CDPaquetesImpuestos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/settings/LNConfiguraciones.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "products/CDProductos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"

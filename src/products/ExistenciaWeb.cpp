@@ -1,6 +1,5 @@
 #include "products/ExistenciaWeb.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "services/wsProductos.h"
 

@@ -1,6 +1,5 @@
 #include "sales/AjustesCaptura.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/CDConfiguracionEmpresa.h"

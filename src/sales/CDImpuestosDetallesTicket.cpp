@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "sales/CDImpuestosDetalles.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"

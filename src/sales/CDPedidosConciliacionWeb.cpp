@@ -1,7 +1,6 @@
 #include "app/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"

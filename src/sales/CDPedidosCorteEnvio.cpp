@@ -2,7 +2,6 @@
 #include "sales/CDPedidos.h"
 
 #include "app/AvanceDescarga.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"

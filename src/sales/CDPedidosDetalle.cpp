@@ -1,6 +1,5 @@
 #include "sales/CDPedidosDetalle.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "sales/CDPedidosDetalle.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/VentanaCorte.h"
 #include "masterdata/RedondeoEmpresa.h"

@@ -1,6 +1,5 @@
 #include "sales/CDPedidos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "sales/CDProductosImpuestos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/settings/LNConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/CalculoImpuestosLinea.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "sales/CDPromociones.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/HorarioCategoria.h"
 #include "platform/db/Consulta.h"

@@ -1,6 +1,5 @@
 #include "sales/CalculoImpuestosLinea.h"
 
-#include "app/EstadoAplicacion.h"
 #include "masterdata/RedondeoEmpresa.h"
 
 #include <QLocale>

@@ -1,6 +1,5 @@
 #include "sales/CancelacionVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"

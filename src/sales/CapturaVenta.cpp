@@ -1,6 +1,5 @@
 #include "sales/CapturaVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"

@@ -1,6 +1,5 @@
 #include "sales/CapturaVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "sales/CDEstatusPedido.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/VentaEnCurso.h"

@@ -1,6 +1,5 @@
 #include "sales/CargaVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"

@@ -1,6 +1,5 @@
 #include "sales/CargaVentaPantalla.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "masterdata/LNCategoriaPrecios.h"
 #include "masterdata/LNMonedas.h"

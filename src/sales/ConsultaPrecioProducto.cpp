@@ -1,6 +1,5 @@
 #include "sales/ConsultaPrecioProducto.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDUnidadesMedida.h"

@@ -1,6 +1,5 @@
 #include "sales/CreditoCliente.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Errores.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "entities/ECliente.h"
 #include "entities/EEmpresa.h"
 #include "entities/EFormaPago.h"

@@ -1,6 +1,5 @@
 #include "sales/FilaDesglose.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 

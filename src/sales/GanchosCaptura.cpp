@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "sales/CapturaVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "masterdata/CDTiposCambios.h"
 #include "platform/net/Internet.h"

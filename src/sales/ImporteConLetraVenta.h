@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 
 // The amount in words in a sale's currency: its plural and its key.

@@ -1,6 +1,5 @@
 #include "sales/ImpuestosLineaVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "products/CDPaquetesImpuestos.h"
 #include "products/CDProductos.h"

@@ -1,6 +1,5 @@
 #include "sales/ListadoVentas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/ContextoVenta.h"

@@ -1,6 +1,5 @@
 #include "sales/ModeloDatosVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"

@@ -1,6 +1,5 @@
 #include "sales/PromocionesDetalleVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "sales/CandidatosPromocion.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "entities/ECliente.h"
 #include "entities/EFormaPago.h"

@@ -1,6 +1,5 @@
 #include "sales/VentaPorGuardar.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "sales/VentaEnCurso.h"
 

@@ -1,6 +1,5 @@
 #include "screens/DescuentoVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"

@@ -1,7 +1,6 @@
 #include "screens/ImprimirTicketVenta.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "platform/rtl/Errores.h"

@@ -1,6 +1,5 @@
 #include "screens/ListaVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "platform/rtl/Mascaras.h"

@@ -1,7 +1,6 @@
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/BotonGemelo.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"

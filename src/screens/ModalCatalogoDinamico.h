@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "platform/ui/AccionUnica.h"
 #include "sales/EjecucionVenta.h"

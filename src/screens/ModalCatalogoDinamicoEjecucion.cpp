@@ -3,7 +3,6 @@
 #include "app/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/ComponentesFormaPago.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/LNGenerales.h"
 #include "platform/rtl/Errores.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/LNGenerales.h"

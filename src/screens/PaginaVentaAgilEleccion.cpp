@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/ui/Mensajes.h"

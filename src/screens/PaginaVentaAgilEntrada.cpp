@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/registers/LNCajas.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/HorarioCategoria.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDUnidadesMedida.h"

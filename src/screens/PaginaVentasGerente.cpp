@@ -1,7 +1,6 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/BotonGemelo.h"
-#include "app/EstadoAplicacion.h"
 #include "app/UnidadEstilos.h"
 #include "app/manager/DialogosGerente.h"
 #include "sales/CapturaVenta.h"

@@ -1,7 +1,6 @@
 #include "app/ConfiguracionEstacion.h"
 #include "screens/PaginaVentas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "platform/ui/Controles.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/manager/DialogosGerente.h"

@@ -1,6 +1,5 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/settings/ContextoVenta.h"

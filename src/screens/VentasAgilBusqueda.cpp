@@ -1,6 +1,5 @@
 #include "screens/VentasAgilBusqueda.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/settings/ContextoVenta.h"

@@ -1,7 +1,6 @@
 #include "sync/CDControl.h"
 
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

@@ -1,7 +1,6 @@
 #include "sync/EstatusSincronizacion.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"

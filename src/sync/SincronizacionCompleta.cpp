@@ -1,7 +1,6 @@
 #include "sync/SincronizacionCompleta.h"
 
 #include "app/AvanceDescarga.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"

@@ -1,7 +1,6 @@
 #include "sync/SincronizacionRapida.h"
 
 #include "app/CargaConfiguracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/login/CDConfiguracion.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "app/unidadTovanel.h"
 #include "fakes/FakeCentral.h"
 #include "services/Credenciales.h"

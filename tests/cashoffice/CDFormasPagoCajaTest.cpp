@@ -2,7 +2,6 @@
 #include "cashoffice/LNFormasPagoCaja.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "fakes/FakeCentral.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"

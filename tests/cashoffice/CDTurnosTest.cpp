@@ -3,7 +3,6 @@
 #include "cashoffice/LNTurnos.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "fakes/FakeCentral.h"
 #include "platform/rtl/Reloj.h"
 #include "services/Credenciales.h"

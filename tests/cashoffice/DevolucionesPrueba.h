@@ -2,7 +2,6 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaDevoluciones.h"

@@ -1,7 +1,6 @@
 #include "cashoffice/FormaSkims.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"

@@ -9,7 +9,6 @@
 
 #include "CentralContraLocal.h"
 #include "FallasDia.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/db/Conexion.h"

@@ -2,7 +2,6 @@
 #include "masterdata/LNVendedores.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
 #include "support/SesionPrueba.h"
 

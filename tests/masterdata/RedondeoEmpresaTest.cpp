@@ -2,7 +2,6 @@
 #include "app/Sesion.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "support/SesionPrueba.h"

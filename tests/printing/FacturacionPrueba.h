@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "fakes/FacturacionCentral.h"
 #include "platform/db/Consulta.h"

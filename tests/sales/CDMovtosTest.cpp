@@ -1,7 +1,6 @@
 #include "sales/CDMovtos.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "sales/EstadoVenta.h"
 
 #include "support/Casos.h"

@@ -1,6 +1,5 @@
 #include "sales/CDPedidos.h"
 
-#include "app/EstadoAplicacion.h"
 #include "platform/rtl/Fechas.h"
 #include "sales/EnvioVentaPrueba.h"
 

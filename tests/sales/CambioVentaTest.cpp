@@ -1,7 +1,6 @@
 #include "sales/CambioVenta.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"

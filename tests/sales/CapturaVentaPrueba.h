@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CDPromociones.h"
 #include "sales/CapturaVenta.h"

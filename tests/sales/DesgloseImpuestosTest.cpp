@@ -1,7 +1,6 @@
 #include "sales/DesgloseImpuestos.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "sales/VentaEnCurso.h"
 #include "support/SesionPrueba.h"
 

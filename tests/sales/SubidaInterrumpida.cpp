@@ -7,7 +7,6 @@
 //                                                                      returns history's button
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"

@@ -3,7 +3,6 @@
 //   venta_interrumpida <folder> <point>
 // Points: encabezado, linea (the first of two), cargo, pago, antes-commit, despues-commit.
 
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EstadoAplicacion.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"

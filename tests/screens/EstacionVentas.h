@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"

@@ -1,7 +1,6 @@
 #include "screens/ListaVentaAgil.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "screens/ModalPromociones.h"
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "platform/ui/Mensajes.h"
 #include "support/SesionPrueba.h"
 

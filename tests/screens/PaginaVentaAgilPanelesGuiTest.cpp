@@ -1,6 +1,5 @@
 #include "EstacionVentaAgil.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/ModoGerente.h"
 #include "app/manager/PanelClaveGerente.h"

@@ -1,6 +1,5 @@
 #include "screens/ServiciosPagoVenta.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "cashoffice/CDSkimsCorte.h"
 #include "cashoffice/Cajon.h"

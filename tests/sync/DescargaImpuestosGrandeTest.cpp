@@ -1,4 +1,3 @@
-#include "app/EstadoAplicacion.h"
 #include "products/LNProductos.h"
 #include "products/ProductosPrueba.h"
 

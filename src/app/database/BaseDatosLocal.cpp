@@ -2,7 +2,6 @@
 
 #include "app/Configuracion.h"
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/EsquemaLocal.h"
 #include "app/database/TransaccionBD.h"

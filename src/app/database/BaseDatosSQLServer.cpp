@@ -1,7 +1,6 @@
 #include "app/database/BaseDatosSQLServer.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/database/CDGenerales.h"
 #include "app/database/EsquemaLocal.h"

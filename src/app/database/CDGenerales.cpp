@@ -1,7 +1,6 @@
 #include "app/database/CDGenerales.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"

@@ -1,7 +1,6 @@
 #include "app/database/CacheLecturaAmplia.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 

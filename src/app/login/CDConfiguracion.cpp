@@ -1,7 +1,6 @@
 #include "app/login/CDConfiguracion.h"
 
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"

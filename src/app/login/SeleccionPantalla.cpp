@@ -3,7 +3,6 @@
 #include "app/CargaConfiguracion.h"
 #include "app/Configuracion.h"
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

@@ -1,6 +1,5 @@
 #include "app/manager/DialogosGerente.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/manager/PanelClaveGerente.h"

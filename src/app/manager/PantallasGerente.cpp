@@ -1,7 +1,6 @@
 #include "app/ConfiguracionEstacion.h"
 #include "app/manager/PasosGerente.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"

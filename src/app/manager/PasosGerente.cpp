@@ -1,6 +1,5 @@
 #include "app/manager/PasosGerente.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/settings/ContextoVenta.h"
 
 #include "sales/VentaEnCurso.h"

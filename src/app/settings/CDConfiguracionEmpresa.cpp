@@ -1,6 +1,5 @@
 #include "app/settings/CDConfiguracionEmpresa.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/settings/ValorConfiguracion.h"

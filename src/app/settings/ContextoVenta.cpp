@@ -2,7 +2,6 @@
 
 #include "app/AvisoErrores.h"
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"

@@ -1,6 +1,5 @@
 #include "app/settings/GuardadoConfiguracion.h"
 
-#include "app/EstadoAplicacion.h"
 #include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "app/login/UsuarioNormalizado.h"

@@ -1,7 +1,6 @@
 #include "app/settings/ManejadoresConfiguracion.h"
 
 #include "app/AvisoErrores.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"

@@ -2,7 +2,6 @@
 
 #include "app/Configuracion.h"
 #include "app/ConfiguracionEstacion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/GanchosVentana.h"
 #include "app/Logs.h"
 #include "app/LogsRed.h"

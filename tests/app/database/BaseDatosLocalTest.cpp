@@ -2,7 +2,6 @@
 #include "app/ConfiguracionEstacion.h"
 
 #include "app/Configuracion.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"

@@ -1,7 +1,6 @@
 #include "app/database/BaseDatosSQLServer.h"
 
 #include "app/ControladorGrabador.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Conexion.h"
 #include "platform/rtl/CarpetaPrograma.h"

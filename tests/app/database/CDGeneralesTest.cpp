@@ -5,7 +5,6 @@
 #include "app/ControladorGrabador.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
-#include "app/EstadoAplicacion.h"
 #include "app/Logs.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"

@@ -3,7 +3,6 @@
 #include "app/settings/ContextoVenta.h"
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "platform/db/Consulta.h"

@@ -1,7 +1,6 @@
 #include "app/settings/GuardadoConfiguracion.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "app/SesionUsuario.h"
 #include "platform/rtl/Reloj.h"
 #include "services/Credenciales.h"

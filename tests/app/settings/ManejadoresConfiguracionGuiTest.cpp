@@ -1,7 +1,6 @@
 #include "app/settings/ManejadoresConfiguracion.h"
 
 #include "app/EstacionPrueba.h"
-#include "app/EstadoAplicacion.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "platform/ui/Mensajes.h"

@@ -1,7 +1,6 @@
 #include "app/utilities/ReparacionCatalogos.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/EstadoAplicacion.h"
 #include "app/utilities/LNUtilerias.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/AjustesCaptura.h"
