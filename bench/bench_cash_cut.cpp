@@ -19,6 +19,7 @@
 #include "app/unidadTovanel.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/db/Conexion.h"
@@ -115,7 +116,7 @@ void PrepararEstado()
     CambiarSesion().EstablecerMonedaBase({ 1, "MXN", "Pesos" });
     CambiarSesion().ElegirEmpresa(1);
     CambiarSesion().ElegirCaja(1, 1);
-    TurnoActual = LNTurnos::ObtenerTurnoAbiertoPorIdCaja(1);
+    Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(1));
 }
 
 TVentanaCorte Ventana()
@@ -144,7 +145,7 @@ TCifras CifrasDelCorte()
     const int ventas = CDPedidos::ContarVentasCorte(ventana);
     const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, 0);
     CDCorteCaja::EscribirTicketCorte(
-        0, v, CDCorteCaja::ObtenerNombresCaja(1), ventana, TurnoActual, false);
+        0, v, CDCorteCaja::ObtenerNombresCaja(1), ventana, Cajon().TurnoActual(), false);
     if (ventas != int(v.VentasCompletadas + v.VentasCanceladas))
         std::abort();
     return { v.VentasCompletadas, v.VentasCanceladas, v.ImporteVentas, v.ImporteCancelado, v.Cambio,
@@ -256,7 +257,7 @@ double MilisGuardado()
     const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, 0);
     const auto inicio = Reloj::now();
     EnTransaccion([&] {
-        TTurno turno = TurnoActual;
+        TTurno turno = Cajon().TurnoActual();
         turno.IdCorteCaja = CDCorteCaja::GuardarCorteCaja("Caja 1", "Centro", v, 1, ventana);
         if (!LNTurnos::CerrarTurno(turno))
             std::abort();

@@ -33,6 +33,7 @@
 #include "services/wsProductosCapas.h"
 #include "services/wsUnidadesDeMedida.h"
 #include "sync/CDControl.h"
+#include "sync/EstadoSincronizacion.h"
 #include "sync/SincronizacionCompleta.h"
 
 #include "ProductosBench.h"
@@ -45,9 +46,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <span>
 #include <csignal>
 #include <cstdio>
+#include <span>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,9 +285,10 @@ void SincronizacionCompleta(benchmark::State& state)
         const int existenciasGuardadas = Contar("IdsExistenciaCapas");
         const int unidadesGuardadas = Contar("IdsUnidadesMedida");
         DatosBrivalaVR().Cerrar();
-        if (ErrorDescarga || guardados != productos || clientesGuardados != clientes
-            || impuestosGuardados != Impuestos() || lotesGuardados != Lotes()
-            || existenciasGuardadas != ExistenciasLotes() || unidadesGuardadas != Unidades) {
+        if (EstadoSincronizacion().ErrorDescarga() || guardados != productos
+            || clientesGuardados != clientes || impuestosGuardados != Impuestos()
+            || lotesGuardados != Lotes() || existenciasGuardadas != ExistenciasLotes()
+            || unidadesGuardadas != Unidades) {
             std::fprintf(stderr,
                 "productos: %d, impuestos: %d, clientes: %d, lotes: %d, existencias: %d, "
                 "unidades: %d\n%s\n",
@@ -329,32 +331,34 @@ const std::pair<const char*, const char*> ColumnasClientes[] = { { "ID", "IdClie
     { "ClaveMetodoPago", "ClaveMetodoPago" } };
 
 // The columns the tax download writes, from the element of the same row.
-const std::pair<const char*, const char*> ColumnasImpuestos[] = {
-    { "IDProductoImpuesto", "IdProductoImpuesto" }, { "IDProducto", "IdProducto" },
-    { "Tipo", "Tipo" }, { "Impuesto", "Impuesto" }, { "TipoFactor", "TipoFactor" },
-    { "TasaOCuota", "TasaOCuota" }, { "Desglosar", "Desglosar" }, { "AplicarEn", "AplicarEn" },
-    { "Orden", "Orden" } };
+const std::pair<const char*, const char*> ColumnasImpuestos[]
+    = { { "IDProductoImpuesto", "IdProductoImpuesto" }, { "IDProducto", "IdProducto" },
+          { "Tipo", "Tipo" }, { "Impuesto", "Impuesto" }, { "TipoFactor", "TipoFactor" },
+          { "TasaOCuota", "TasaOCuota" }, { "Desglosar", "Desglosar" },
+          { "AplicarEn", "AplicarEn" }, { "Orden", "Orden" } };
 
 // The columns the lot, lot stock and unit downloads write.
-const std::pair<const char*, const char*> ColumnasCapas[] = {
-    { "IdProductoCapaServidor", "IdProductoCapa" }, { "IdProducto", "IdProducto" },
-    { "NumeroSerie", "NumeroSerie" }, { "NumeroLote", "NumeroLote" },
-    { "NumeroPedimento", "NumeroPedimento" }, { "FechaHoraPedimento", "FechaHoraPedimento" },
-    { "FechaHoraFabricacion", "FechaHoraFabricacion" },
-    { "FechaHotaCaducidad", "FechaHoraCaducidad" }, { "NumeroAduana", "NumeroAduana" },
-    { "Aduana", "Aduana" }, { "ClaveSAT", "ClaveSAT" }, { "NumeroProducto", "NumeroProducto" },
-    { "CodigoProducto", "CodigoProducto" }, { "DescripcionProducto", "DescripcionProducto" },
-    { "Baja", "Baja" } };
-const std::pair<const char*, const char*> ColumnasExistenciasCapas[] = {
-    { "IdExistenciaServidor", "IdProducto" }, { "IdProductoCapa", "IdProductoCapa" },
-    { "Existencia", "Existencia" }, { "IdEmpresa", "IdAlmacen" }, { "IdAlmacen", "IdAlmacen" } };
-const std::pair<const char*, const char*> ColumnasUnidades[] = {
-    { "IdUnidadMedida", "IdUnidadMedida" }, { "IdEmpresa", "IdEmpresa" },
-    { "ClaveUnidad", "ClaveUnidad" }, { "ClaveSAT", "ClaveSAT" },
-    { "Descripcion", "Descripcion" }, { "UsaBascula", "UsaBascula" },
-    { "FactorConversion", "FactorConversion" }, { "NumeroDecimales", "NumeroDecimales" } };
+const std::pair<const char*, const char*> ColumnasCapas[]
+    = { { "IdProductoCapaServidor", "IdProductoCapa" }, { "IdProducto", "IdProducto" },
+          { "NumeroSerie", "NumeroSerie" }, { "NumeroLote", "NumeroLote" },
+          { "NumeroPedimento", "NumeroPedimento" }, { "FechaHoraPedimento", "FechaHoraPedimento" },
+          { "FechaHoraFabricacion", "FechaHoraFabricacion" },
+          { "FechaHotaCaducidad", "FechaHoraCaducidad" }, { "NumeroAduana", "NumeroAduana" },
+          { "Aduana", "Aduana" }, { "ClaveSAT", "ClaveSAT" },
+          { "NumeroProducto", "NumeroProducto" }, { "CodigoProducto", "CodigoProducto" },
+          { "DescripcionProducto", "DescripcionProducto" }, { "Baja", "Baja" } };
+const std::pair<const char*, const char*> ColumnasExistenciasCapas[]
+    = { { "IdExistenciaServidor", "IdProducto" }, { "IdProductoCapa", "IdProductoCapa" },
+          { "Existencia", "Existencia" }, { "IdEmpresa", "IdAlmacen" },
+          { "IdAlmacen", "IdAlmacen" } };
+const std::pair<const char*, const char*> ColumnasUnidades[]
+    = { { "IdUnidadMedida", "IdUnidadMedida" }, { "IdEmpresa", "IdEmpresa" },
+          { "ClaveUnidad", "ClaveUnidad" }, { "ClaveSAT", "ClaveSAT" },
+          { "Descripcion", "Descripcion" }, { "UsaBascula", "UsaBascula" },
+          { "FactorConversion", "FactorConversion" }, { "NumeroDecimales", "NumeroDecimales" } };
 
-QByteArray Insercion(const char* tabla, std::span<const std::pair<const char*, const char*>> columnas)
+QByteArray Insercion(
+    const char* tabla, std::span<const std::pair<const char*, const char*>> columnas)
 {
     QByteArray nombres;
     QByteArray parametros;
@@ -388,9 +392,9 @@ int InsertarFilas(sqlite3* db, sqlite3_stmt* insercion, const QByteArray& respue
     documento.load_buffer(respuesta.constData(), std::size_t(respuesta.size()), OpcionesAnalisis);
     const pugi::xml_node resultado = Lista(documento);
     int filas = 0;
-    for (pugi::xml_node c = tupla ? resultado.child("Item3").first_child()
-                                  : resultado.first_child().next_sibling();
-        c; c = c.next_sibling()) {
+    for (pugi::xml_node c
+         = tupla ? resultado.child("Item3").first_child() : resultado.first_child().next_sibling();
+         c; c = c.next_sibling()) {
         int posicion = 1;
         for (const auto& [columna, elemento] : columnas)
             EnlazarTexto(insercion, posicion++, c.child_value(elemento));
@@ -425,7 +429,8 @@ void LimiteDirecto(benchmark::State& state)
             Verificar(db, sqlite3_exec(db, indice, nullptr, nullptr, nullptr));
         sqlite3_stmt* producto = Preparar(db, InsercionProductos());
         sqlite3_stmt* cliente = Preparar(db, Insercion("IdsClientes", ColumnasClientes));
-        sqlite3_stmt* impuesto = Preparar(db, Insercion("idsProductosImpuestos", ColumnasImpuestos));
+        sqlite3_stmt* impuesto
+            = Preparar(db, Insercion("idsProductosImpuestos", ColumnasImpuestos));
         sqlite3_stmt* capa = Preparar(db, Insercion("IdsProductosCapas", ColumnasCapas));
         sqlite3_stmt* existencia
             = Preparar(db, Insercion("IdsExistenciaCapas", ColumnasExistenciasCapas));
@@ -452,7 +457,8 @@ void LimiteDirecto(benchmark::State& state)
         filas += InsertarFilas(db, impuesto, respuestaImpuestos, ColumnasImpuestos);
         filas += InsertarFilas(db, cliente, respuestaClientes, ColumnasClientes);
         filas += InsertarFilas(db, capa, respuestaCapas, ColumnasCapas);
-        filas += InsertarFilas(db, existencia, respuestaExistencias, ColumnasExistenciasCapas, true);
+        filas
+            += InsertarFilas(db, existencia, respuestaExistencias, ColumnasExistenciasCapas, true);
         filas += InsertarFilas(db, unidad, respuestaUnidades, ColumnasUnidades);
         Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
 

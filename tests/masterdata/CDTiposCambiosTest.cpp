@@ -328,7 +328,7 @@ TEST_F(DescargaTiposCambioTest, UnaListaMayorQueLaLecturaCompletaSeGuardaFilaPor
 
     LNTiposCambios::ActualizarTiposCambio();
 
-    EXPECT_FALSE(ErrorDescarga);
+    EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas("SELECT COUNT(*), SUM(IdTipoCambioWeb > 0) FROM IdsTiposCambio"),
         QStringList({ "20002|20000" }));
     EXPECT_EQ(bd.Filas("SELECT IdTipoCambio, Valor FROM IdsTiposCambio WHERE IdTipoCambioWeb = 0 "
