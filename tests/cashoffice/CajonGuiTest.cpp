@@ -146,8 +146,10 @@ void CerrarSesion(CajonGuiTest& t)
 {
     t.CerrarSesion();
 }
+// Signed in again at the same register: the gate finds the shift the sign-out left open.
 void VolverAVender(CajonGuiTest&)
 {
+    IniciarSesionPrueba(1, "Caja Centro Norte");
     RevisarCajaAntesDeVender();
 }
 
