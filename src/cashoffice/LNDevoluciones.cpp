@@ -191,9 +191,10 @@ TRespuesta ValidarCantidadRestante(
     return { -1, "No puede devolver mas de " + TextoDecimalesEmpresa(restante) + unidad, {} };
 }
 
-TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetalleDevolucion Detalle,
-    double Vendida, const QString& ClaveUnidad)
+TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
+    const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad)
 {
+    TDetalleDevolucion Detalle = Capturado.Detalle;
     const bool nueva = DevolucionActual.IdDevolucionLocal <= 0;
     TDevolucion encabezado = DevolucionActual;
     int idDetalle = 0;
@@ -201,10 +202,12 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetall
         [&] {
             if (nueva)
                 encabezado = AbrirDevolucion(Apertura);
-            Exigir(ValidarCantidadRestante(Vendida,
-                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDetallePedido(
-                    Detalle.IdDetallePedido),
-                Detalle.Cantidad, ClaveUnidad));
+            const ADetalleDevolucion anteriores
+                = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDetallePedido(
+                    Detalle.IdDetallePedido);
+            Exigir(ValidarCantidadRestante(
+                Capturado.Vendida.Cantidad, anteriores, Detalle.Cantidad, Unidad));
+            Detalle = LNDetalleDevolucion::DetalleAjustadoAlCobro(Capturado, anteriores);
             Detalle.IdDevolucion = encabezado.IdDevolucionLocal;
             Detalle.IdAlmacen = encabezado.IdAlmacen;
             const TRespuesta alta = LNDetalleDevolucion::AgregarDetalleDevolucionRetornaId(Detalle);
@@ -303,17 +306,19 @@ TRespuesta CancelarDevolucionActual()
 
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion)
 {
-    double descuento = 0;
-    double importe = 0;
-    double subtotal = 0;
+    CDDevoluciones::TTotalesDevolucion t;
+    t.CantidadProductos = double(Detalles.size());
     for (const TDetalleDevolucion& d : Detalles) {
-        descuento += d.ImporteDescuento;
-        importe += d.Importe;
-        subtotal += d.SubTotal;
+        t.ImporteDescuento += d.ImporteDescuento;
+        t.ImporteTotal += d.Importe;
+        t.SubTotal += d.SubTotal;
+        t.ImporteImpuestos += d.ImporteImpuestos;
+        t.ImporteImpuestosEspeciales += d.ImporteImpuestosEspeciales;
     }
-    return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, double(Detalles.size()),
-        RedondearDecimalesEmpresa(subtotal), RedondearDecimalesEmpresa(importe),
-        RedondearDecimalesEmpresa(descuento));
+    for (double* suma : { &t.ImporteDescuento, &t.ImporteTotal, &t.SubTotal, &t.ImporteImpuestos,
+             &t.ImporteImpuestosEspeciales })
+        *suma = RedondearDecimalesEmpresa(*suma);
+    return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, t);
 }
 
 void ObtenerDiasPoliticaDevolucion()

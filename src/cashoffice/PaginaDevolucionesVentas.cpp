@@ -36,7 +36,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <algorithm>
 
 namespace {
 
@@ -273,8 +272,9 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
     });
 }
 
-// The return line of the chosen sale line with the amounts typed, taxes included.
-TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
+// The return line of the chosen sale line with the amounts typed, taxes included, as priced
+// before it is held to what the sale line charged.
+LNDetalleDevolucion::TDetalleCapturado TPaginaDevoluciones::DetalleCapturado() const
 {
     const TPedidoDetalle& venta = detalleElegido_;
     const double porcCliente
@@ -302,21 +302,16 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
         s = RedondearDecimalesEmpresa(s + (impuestos.PrecioConImpuestos - p) * q);
         p = impuestos.PrecioConImpuestos;
     }
-    TDetalleDevolucion d;
+    LNDetalleDevolucion::TDetalleCapturado capturado;
+    TDetalleDevolucion& d = capturado.Detalle;
     d.IdProducto = venta.IdProducto;
     d.Cantidad = q;
     d.PrecioUnitario = p;
     d.PorcDescuento = venta.PorcentajeDescuento;
     d.ImporteDescuento = importes.ImporteDescuento;
     d.SubTotal = s;
+    d.ImporteImpuestosEspeciales = impuestos.Especiales;
     d.Importe = RedondearDecimalesEmpresa(s + impuestos.Impuestos);
-    // Never more than the customer paid for these units: their share of the sale line's amount
-    // (their tax rounded on its own may be a cent above their share of the line's). A line
-    // stored without its amount keeps the refund worked out above.
-    if (venta.Cantidad > 0 && venta.Total > 0)
-        d.Importe = std::min(d.Importe,
-            RedondearDecimalesEmpresa(
-                venta.Total * ventaSeleccionada_.ValorTipoCambio * q / venta.Cantidad));
     d.Observaciones = edtObservacionesDetDevolucion->toPlainText();
     d.IdRazonDevolucion = cbRazonDevolucionDetalle->currentIndex() <= 0
         ? 0
@@ -327,7 +322,10 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     d.CantidadBase = q / factor;
     d.PrecioUnitarioOriginal = RedondearDecimalesEmpresa(venta.PrecioUnitarioOriginal);
     d.FechaHoraAlta = Ahora();
-    return d;
+    capturado.AntesDeImpuestos = importes.SubTotal;
+    capturado.Vendida = venta;
+    capturado.TipoCambio = ventaSeleccionada_.ValorTipoCambio;
+    return capturado;
 }
 
 void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
@@ -351,7 +349,7 @@ void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
             : LNRazonDevoluciones::ObtenerIdPorDescripcion(
                 cbRazonDevolucionEncabezado->currentText());
         const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(
-            apertura, DetalleCapturado(), detalleElegido_.Cantidad, detalleElegido_.ClaveUnidad);
+            apertura, DetalleCapturado(), detalleElegido_.ClaveUnidad);
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else {
