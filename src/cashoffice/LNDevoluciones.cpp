@@ -5,6 +5,7 @@
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
 #include "masterdata/LNEmpresas.h"
@@ -17,7 +18,6 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace LNDevoluciones {
@@ -177,18 +177,25 @@ TRespuesta ValidarVentaElegible(
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad)
 {
+    // Quantities summed in binary may be a hair off their decimal text.
+    constexpr double holgura = 1e-6;
     double restante = Vendida;
     for (const TDetalleDevolucion& d : Devueltas)
         restante -= d.Cantidad;
     // A weight keeps its grams: 1.294 kg sold come back whole.
-    const double milesimas = std::round(restante * 1000) / 1000;
-    restante = RedondearDecimalesEmpresa(restante);
-    if (Pedida > 0 && Pedida <= milesimas)
+    if (Pedida > 0 && Pedida <= restante + holgura)
         return { 0, QStringLiteral("Éxito"), {} };
-    if (restante <= 0)
+    if (restante <= holgura)
         return { -1, QStringLiteral("No quedan unidades por devolver"), {} };
     const QString unidad = ClaveUnidad.isEmpty() ? QStringLiteral("unidades") : ClaveUnidad;
-    return { -1, "No puede devolver mas de " + TextoDecimalesEmpresa(restante) + unidad, {} };
+    return { -1, "No puede devolver mas de " + TextoCantidadDevolucion(restante) + unidad, {} };
+}
+
+QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto)
+{
+    return !Vendida.ClaveUnidad.isEmpty() ? Vendida.ClaveUnidad
+        : !Vendida.ClaveUnidadBase.isEmpty() ? Vendida.ClaveUnidadBase
+                                             : UnidadProducto;
 }
 
 TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,

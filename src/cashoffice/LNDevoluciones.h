@@ -35,8 +35,8 @@ struct TAperturaDevolucion {
 TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaja& Caja);
 
 // Whether `Pedida` of a sale line of `Vendida` units may still be returned, given the stored
-// return lines of that sale line; the refusal names what is left in `ClaveUnidad` ("unidades"
-// when empty).
+// return lines of that sale line; the refusal names what is left, with as many decimals as it
+// has (a weight in grams), in `ClaveUnidad` ("unidades" when empty).
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad);
 
@@ -52,6 +52,10 @@ struct TVentaCandidata {
 // once it has a header, a status other than 1 and 3, the base currency.
 TRespuesta ValidarVentaElegible(
     const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente);
+
+// The unit a sale line is counted in, as a refusal names it: its own, its base unit, the
+// product's (`UnidadProducto`), else empty.
+QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto);
 
 // Stores the captured line in DevolucionActual in one transaction, opening the header first
 // (with the folio of CajaDevolucionActual advanced) when there is none, and stores the totals.

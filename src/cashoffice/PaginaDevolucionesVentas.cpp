@@ -233,7 +233,7 @@ void TPaginaDevoluciones::spdbtnBuscarArticulosDevolucionClick()
             unidad = d.ClaveUnidad.isEmpty() ? p.Unidad : d.ClaveUnidad;
         }
         LlenarFila(grid, i,
-            { codigo, descripcion, TextoDecimalesEmpresa(d.Cantidad), unidad,
+            { codigo, descripcion, TextoCantidadDevolucion(d.Cantidad), unidad,
                 TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitarioOriginal),
                 QString::number(d.PorcentajeDescuento, 'f', 2),
                 TextoDinero(Sesion().MascaraMoneda(), d.SubTotal),
@@ -262,7 +262,8 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
         else
             paqueteElegido_ = LNPaquetes::ObtenerPaquetePorIdPaquete(detalleElegido_.IdPaquete);
         edtDescProductoDevolucion->setText(productoElegido_.NumeroProducto);
-        edtCantidadProductoDevoluciones->setText(TextoDecimalesEmpresa(detalleElegido_.Cantidad));
+        // A weighed line proposes its weight to the gram, as it was sold.
+        edtCantidadProductoDevoluciones->setText(TextoCantidadDevolucion(detalleElegido_.Cantidad));
         edtPrecioProductoVentaDev->setText(TextoDinero(Sesion().MascaraMoneda(),
             detalleElegido_.PrecioUnitarioOriginal * ventaSeleccionada_.ValorTipoCambio));
         frmTovanel->OcultarModal(recFondoBusquedaProductosDev);
@@ -348,8 +349,9 @@ void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
             ? 0
             : LNRazonDevoluciones::ObtenerIdPorDescripcion(
                 cbRazonDevolucionEncabezado->currentText());
-        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(
-            apertura, DetalleCapturado(), detalleElegido_.ClaveUnidad);
+        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura,
+            DetalleCapturado(),
+            LNDevoluciones::UnidadLineaVendida(detalleElegido_, productoElegido_.Unidad));
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else {
