@@ -151,9 +151,9 @@ TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
     EXPECT_EQ(
         LNDevoluciones::CancelarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
 
-    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal FROM "
-                       "IdsDevoluciones"),
-        QStringList({ "3|0|0" }));
+    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal, "
+                       "ImporteImpuestos, ImporteImpuestosEspeciales FROM IdsDevoluciones"),
+        QStringList({ "3|0|0|0|0" }));
     EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevolucionesDetalle"), QStringList());
 }
 
