@@ -27,6 +27,8 @@ namespace {
         d.PorcDescuento = c.FieldByName("PorcDescuento").AsFloat();
         d.ImporteDescuento = c.FieldByName("ImporteDesc").AsFloat();
         d.SubTotal = c.FieldByName("SubTotal").AsFloat();
+        d.ImporteImpuestos = c.FieldByName("ImporteImpuestos").AsFloat();
+        d.ImporteImpuestosEspeciales = c.FieldByName("ImporteImpuestosEspeciales").AsFloat();
         d.Importe = c.FieldByName("Importe").AsFloat();
         d.FechaHoraAlta = LeerFechaDevolucion(c.FieldByName("FechaHoraAlta").AsString());
         d.Observaciones = c.FieldByName("Observaciones").AsString();
@@ -81,11 +83,12 @@ TRespuesta AgregarDetalleDevolucionRetornaId(const TDetalleDevolucion& Detalle)
     try {
         TConsulta consulta(DatosBrivalaVR(),
             "Insert Into IdsDevolucionesDetalle (IdDevolucion, IdAlmacen, IdProducto, Cantidad, "
-            "PrecioUnitario, PorcDescuento, ImporteDesc, SubTotal, Importe, Observaciones, "
-            "IdRazonDevolucion, IdDetallePedido, FechaHoraAlta, EnviadoWeb, "
-            "PrecioUnitarioOriginal, ClaveUnidad, CantidadBase, ClaveUnidadBase) Values "
-            "(:PIdDevolucion, :PIdAlmacen, :PIdProducto, :PCantidad, :PPrecioUnitario, "
-            ":PPorcDescuento, :PImporteDesc, :PSubTotal, :PImporte, :PObservaciones, "
+            "PrecioUnitario, PorcDescuento, ImporteDesc, ImporteImpuestos, "
+            "ImporteImpuestosEspeciales, SubTotal, Importe, Observaciones, IdRazonDevolucion, "
+            "IdDetallePedido, FechaHoraAlta, EnviadoWeb, PrecioUnitarioOriginal, ClaveUnidad, "
+            "CantidadBase, ClaveUnidadBase) Values (:PIdDevolucion, :PIdAlmacen, :PIdProducto, "
+            ":PCantidad, :PPrecioUnitario, :PPorcDescuento, :PImporteDesc, :PImporteImpuestos, "
+            ":PImporteImpuestosEspeciales, :PSubTotal, :PImporte, :PObservaciones, "
             ":PIdRazonDevolucion, :PIdDetallePedido, :PFechaHoraAlta, :PEnviadoWeb, "
             ":PPrecioUnitarioOriginal, :PClaveUnidad, :PCantidadBase, :PClaveUnidadBase)");
         consulta.ParamByName("PIdDevolucion").SetAsInteger(Detalle.IdDevolucion);
@@ -95,13 +98,16 @@ TRespuesta AgregarDetalleDevolucionRetornaId(const TDetalleDevolucion& Detalle)
         consulta.ParamByName("PPrecioUnitario").SetAsFloat(Detalle.PrecioUnitario);
         consulta.ParamByName("PPorcDescuento").SetAsFloat(Detalle.PorcDescuento);
         consulta.ParamByName("PImporteDesc").SetAsFloat(Detalle.ImporteDescuento);
+        consulta.ParamByName("PImporteImpuestos").SetAsFloat(Detalle.ImporteImpuestos);
+        consulta.ParamByName("PImporteImpuestosEspeciales")
+            .SetAsFloat(Detalle.ImporteImpuestosEspeciales);
         consulta.ParamByName("PSubTotal").SetAsFloat(Detalle.SubTotal);
         consulta.ParamByName("PImporte").SetAsFloat(Detalle.Importe);
         consulta.ParamByName("PObservaciones").SetAsString(Detalle.Observaciones);
         consulta.ParamByName("PIdRazonDevolucion").SetAsInteger(Detalle.IdRazonDevolucion);
         consulta.ParamByName("PIdDetallePedido").SetAsInteger(Detalle.IdDetallePedido);
         consulta.ParamByName("PFechaHoraAlta")
-            .SetAsString(TextoFechaDevolucion(Detalle.FechaHoraAlta.date()));
+            .SetAsString(TextoFechaDevolucion(Detalle.FechaHoraAlta));
         consulta.ParamByName("PEnviadoWeb").SetAsInteger(Detalle.EnviadoWeb ? 1 : 0);
         consulta.ParamByName("PPrecioUnitarioOriginal").SetAsFloat(Detalle.PrecioUnitarioOriginal);
         consulta.ParamByName("PClaveUnidad").SetAsString(Detalle.ClaveUnidad);

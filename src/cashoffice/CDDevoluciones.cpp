@@ -138,7 +138,7 @@ TRespuesta AgregarDevolucionRetornaId(const TDevolucion& Devolucion)
         consulta.ParamByName("PIdRazonDevolucion").SetAsInteger(Devolucion.IdRazonDevolucion);
         consulta.ParamByName("PIdEmpresa").SetAsInteger(Devolucion.IdEmpresa);
         consulta.ParamByName("PFechaHoraAlta")
-            .SetAsString(TextoFechaAltaDevolucion(Devolucion.FechaHoraAlta.date()));
+            .SetAsString(TextoFechaAltaDevolucion(Devolucion.FechaHoraAlta));
         consulta.ParamByName("PEnviadoWeb").SetAsInteger(Devolucion.EnviadoWeb ? 1 : 0);
         consulta.ParamByName("PClaveMonedaExtranjera")
             .SetAsString(Devolucion.ClaveMonedaExtranjera);
@@ -181,18 +181,20 @@ TRespuesta CambiarEstatusDevolucion(int Estatus, int IdDevolucion)
     return { -1, QStringLiteral("Ocurrió un error al cambiar el estatus a la devolución"), {} };
 }
 
-bool ActualizarTotalesDevolucion(
-    int IdDevolucion, double Cantidad, double SubTotal, double Total, double Descuento)
+bool ActualizarTotalesDevolucion(int IdDevolucion, const TTotalesDevolucion& Totales)
 {
     try {
         TConsulta consulta(DatosBrivalaVR(),
             "Update IdsDevoluciones Set CantidadProductos = :PCantidad, SubTotal = :PSubTotal, "
-            "ImporteTotal = :PTotal, ImporteDescuento = :PDescuento where IdDevolucionLocal = "
+            "ImporteTotal = :PTotal, ImporteDescuento = :PDescuento, ImporteImpuestos = "
+            ":PImpuestos, ImporteImpuestosEspeciales = :PEspeciales where IdDevolucionLocal = "
             ":PIdDevolucion");
-        consulta.ParamByName("PCantidad").SetAsFloat(Cantidad);
-        consulta.ParamByName("PSubTotal").SetAsFloat(SubTotal);
-        consulta.ParamByName("PTotal").SetAsFloat(Total);
-        consulta.ParamByName("PDescuento").SetAsFloat(Descuento);
+        consulta.ParamByName("PCantidad").SetAsFloat(Totales.CantidadProductos);
+        consulta.ParamByName("PSubTotal").SetAsFloat(Totales.SubTotal);
+        consulta.ParamByName("PTotal").SetAsFloat(Totales.ImporteTotal);
+        consulta.ParamByName("PDescuento").SetAsFloat(Totales.ImporteDescuento);
+        consulta.ParamByName("PImpuestos").SetAsFloat(Totales.ImporteImpuestos);
+        consulta.ParamByName("PEspeciales").SetAsFloat(Totales.ImporteImpuestosEspeciales);
         consulta.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucion);
         consulta.ExecSQL();
         return true;
@@ -211,7 +213,7 @@ TRespuesta ConfirmarDevolucion(int IdDevolucion)
             "Update IdsDevoluciones Set IdEstatusDevolucion = :PEstatus, FechaHoraTermino = "
             ":PFecha where IdDevolucionLocal = :PIdDevolucion");
         consulta.ParamByName("PEstatus").SetAsInteger(2);
-        consulta.ParamByName("PFecha").SetAsString(TextoFechaDevolucion(Hoy()));
+        consulta.ParamByName("PFecha").SetAsString(TextoFechaDevolucion(Ahora()));
         consulta.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucion);
         consulta.ExecSQL();
         return { 0, Exito, {} };

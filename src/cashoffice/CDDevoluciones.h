@@ -19,16 +19,26 @@ TRespuesta ValidarVentaParaDevolucion(const TPedido& Venta);
 // The returns created from `Inicial` up to the end of `Final`.
 ADevolucion ConsultarDevolucionesPorRangoFechas(const QDate& Inicial, const QDate& Final);
 
-// Stores a new header with status 1 and answers its id in ValorRespuesta.
+// Stores a new header with status 1, created at its FechaHoraAlta, and answers its id in
+// ValorRespuesta.
 TRespuesta AgregarDevolucionRetornaId(const TDevolucion& Devolucion);
 
 TRespuesta CambiarEstatusDevolucion(int Estatus, int IdDevolucion);
 
-// Stores the header totals; false when they could not be stored (logged).
-bool ActualizarTotalesDevolucion(
-    int IdDevolucion, double Cantidad, double SubTotal, double Total, double Descuento);
+// The totals a header keeps of its lines.
+struct TTotalesDevolucion {
+    double CantidadProductos = 0; // the number of lines
+    double SubTotal = 0;
+    double ImporteTotal = 0;
+    double ImporteDescuento = 0;
+    double ImporteImpuestos = 0;
+    double ImporteImpuestosEspeciales = 0;
+};
 
-// Status 2 with today as its confirmation date.
+// Stores the header totals; false when they could not be stored (logged).
+bool ActualizarTotalesDevolucion(int IdDevolucion, const TTotalesDevolucion& Totales);
+
+// Status 2 with the time it is confirmed.
 TRespuesta ConfirmarDevolucion(int IdDevolucion);
 
 // Confirmed returns not marked sent yet; one whose header went up keeps its web id while a line

@@ -2,14 +2,24 @@
 
 #include "platform/rtl/Fechas.h"
 
+QString TextoFechaAltaDevolucion(const QDateTime& Momento)
+{
+    return MarcaTiempoATexto(Momento);
+}
+
 QString TextoFechaAltaDevolucion(const QDate& Fecha)
 {
-    return MarcaTiempoATexto(Fecha.startOfDay());
+    return TextoFechaAltaDevolucion(Fecha.startOfDay());
+}
+
+QString TextoFechaDevolucion(const QDateTime& Momento)
+{
+    return DateTimeToTexto(Momento);
 }
 
 QString TextoFechaDevolucion(const QDate& Fecha)
 {
-    return DateTimeToTexto(Fecha.startOfDay());
+    return TextoFechaDevolucion(Fecha.startOfDay());
 }
 
 QDateTime LeerFechaAltaDevolucion(const QString& Texto)

@@ -2,10 +2,19 @@
 
 #include "app/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
+#include "platform/rtl/DecimalesExactos.h"
 #include "platform/rtl/Mascaras.h"
 #include "sales/ImporteConLetraVenta.h"
 
 #include <QLineEdit>
+
+QString TextoCantidadDevolucion(double Cantidad)
+{
+    const QString texto = TextoDecimalesEmpresa(Cantidad);
+    const int decimales = texto.contains(u'.') ? int(texto.size() - texto.indexOf(u'.') - 1) : 0;
+    const int exactos = DecimalesExactos(Cantidad, decimales);
+    return exactos == decimales ? texto : QString::number(Cantidad, 'f', exactos);
+}
 
 QString FormatoNumeroDevolucion(double Valor)
 {

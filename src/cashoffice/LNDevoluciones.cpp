@@ -5,6 +5,7 @@
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
+#include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
 #include "masterdata/LNEmpresas.h"
@@ -17,7 +18,6 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace LNDevoluciones {
@@ -177,23 +177,31 @@ TRespuesta ValidarVentaElegible(
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad)
 {
+    // Quantities summed in binary may be a hair off their decimal text.
+    constexpr double holgura = 1e-6;
     double restante = Vendida;
     for (const TDetalleDevolucion& d : Devueltas)
         restante -= d.Cantidad;
     // A weight keeps its grams: 1.294 kg sold come back whole.
-    const double milesimas = std::round(restante * 1000) / 1000;
-    restante = RedondearDecimalesEmpresa(restante);
-    if (Pedida > 0 && Pedida <= milesimas)
+    if (Pedida > 0 && Pedida <= restante + holgura)
         return { 0, QStringLiteral("Éxito"), {} };
-    if (restante <= 0)
+    if (restante <= holgura)
         return { -1, QStringLiteral("No quedan unidades por devolver"), {} };
     const QString unidad = ClaveUnidad.isEmpty() ? QStringLiteral("unidades") : ClaveUnidad;
-    return { -1, "No puede devolver mas de " + TextoDecimalesEmpresa(restante) + unidad, {} };
+    return { -1, "No puede devolver mas de " + TextoCantidadDevolucion(restante) + unidad, {} };
 }
 
-TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetalleDevolucion Detalle,
-    double Vendida, const QString& ClaveUnidad)
+QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto)
 {
+    return !Vendida.ClaveUnidad.isEmpty() ? Vendida.ClaveUnidad
+        : !Vendida.ClaveUnidadBase.isEmpty() ? Vendida.ClaveUnidadBase
+                                             : UnidadProducto;
+}
+
+TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
+    const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad)
+{
+    TDetalleDevolucion Detalle = Capturado.Detalle;
     const bool nueva = DevolucionActual.IdDevolucionLocal <= 0;
     TDevolucion encabezado = DevolucionActual;
     int idDetalle = 0;
@@ -201,10 +209,12 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetall
         [&] {
             if (nueva)
                 encabezado = AbrirDevolucion(Apertura);
-            Exigir(ValidarCantidadRestante(Vendida,
-                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDetallePedido(
-                    Detalle.IdDetallePedido),
-                Detalle.Cantidad, ClaveUnidad));
+            const ADetalleDevolucion anteriores
+                = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDetallePedido(
+                    Detalle.IdDetallePedido);
+            Exigir(ValidarCantidadRestante(
+                Capturado.Vendida.Cantidad, anteriores, Detalle.Cantidad, Unidad));
+            Detalle = LNDetalleDevolucion::DetalleAjustadoAlCobro(Capturado, anteriores);
             Detalle.IdDevolucion = encabezado.IdDevolucionLocal;
             Detalle.IdAlmacen = encabezado.IdAlmacen;
             const TRespuesta alta = LNDetalleDevolucion::AgregarDetalleDevolucionRetornaId(Detalle);
@@ -303,17 +313,19 @@ TRespuesta CancelarDevolucionActual()
 
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion)
 {
-    double descuento = 0;
-    double importe = 0;
-    double subtotal = 0;
+    CDDevoluciones::TTotalesDevolucion t;
+    t.CantidadProductos = double(Detalles.size());
     for (const TDetalleDevolucion& d : Detalles) {
-        descuento += d.ImporteDescuento;
-        importe += d.Importe;
-        subtotal += d.SubTotal;
+        t.ImporteDescuento += d.ImporteDescuento;
+        t.ImporteTotal += d.Importe;
+        t.SubTotal += d.SubTotal;
+        t.ImporteImpuestos += d.ImporteImpuestos;
+        t.ImporteImpuestosEspeciales += d.ImporteImpuestosEspeciales;
     }
-    return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, double(Detalles.size()),
-        RedondearDecimalesEmpresa(subtotal), RedondearDecimalesEmpresa(importe),
-        RedondearDecimalesEmpresa(descuento));
+    for (double* suma : { &t.ImporteDescuento, &t.ImporteTotal, &t.SubTotal, &t.ImporteImpuestos,
+             &t.ImporteImpuestosEspeciales })
+        *suma = RedondearDecimalesEmpresa(*suma);
+    return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, t);
 }
 
 void ObtenerDiasPoliticaDevolucion()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashoffice/CDDevoluciones.h"
+#include "cashoffice/LNDetalleDevolucion.h"
 #include "entities/ECaja.h"
 #include "entities/EDetalleDevolucion.h"
 
@@ -34,8 +35,8 @@ struct TAperturaDevolucion {
 TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaja& Caja);
 
 // Whether `Pedida` of a sale line of `Vendida` units may still be returned, given the stored
-// return lines of that sale line; the refusal names what is left in `ClaveUnidad` ("unidades"
-// when empty).
+// return lines of that sale line; the refusal names what is left, with as many decimals as it
+// has (a weight in grams), in `ClaveUnidad` ("unidades" when empty).
 TRespuesta ValidarCantidadRestante(
     double Vendida, const ADetalleDevolucion& Devueltas, double Pedida, const QString& ClaveUnidad);
 
@@ -52,13 +53,19 @@ struct TVentaCandidata {
 TRespuesta ValidarVentaElegible(
     const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente);
 
-// Stores `Detalle` in DevolucionActual in one transaction, opening the header first (with the
-// folio of CajaDevolucionActual advanced) when there is none, and stores the totals. The
-// returnable quantity of the sale line (`Vendida` units, `ClaveUnidad`) is checked again inside.
-// On success the state (DevolucionActual, DetallesDevolucionActual, TipoPagoDevolucion,
-// CajaDevolucionActual) follows the stored rows; on failure nothing is stored or changed.
-TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura, TDetalleDevolucion Detalle,
-    double Vendida, const QString& ClaveUnidad);
+// The unit a sale line is counted in, as a refusal names it: its own, its base unit, the
+// product's (`UnidadProducto`), else empty.
+QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto);
+
+// Stores the captured line in DevolucionActual in one transaction, opening the header first
+// (with the folio of CajaDevolucionActual advanced) when there is none, and stores the totals.
+// Inside it the returnable quantity of the sale line is checked again (the refusal in `Unidad`)
+// and the line is held to what the sale line charged less what its earlier returns gave back
+// (LNDetalleDevolucion::DetalleAjustadoAlCobro). On success the state (DevolucionActual,
+// DetallesDevolucionActual, TipoPagoDevolucion, CajaDevolucionActual) follows the stored rows;
+// on failure nothing is stored or changed.
+TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
+    const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad);
 
 // Deletes a line of DevolucionActual and stores the totals, in one transaction; the state
 // follows.
@@ -78,7 +85,8 @@ TRespuesta PreguntaCierreDevolucion(bool Confirmar);
 TRespuesta ConfirmarDevolucionActual();
 TRespuesta CancelarDevolucionActual();
 
-// Stores the totals of `Detalles` (rounded sums, line count) on the header; false on failure.
+// Stores the totals of `Detalles` (rounded sums, taxes included, line count) on the header;
+// false on failure.
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion);
 
 // Sets DiasPoliticaDevolucion (0: returns have no age limit).

@@ -384,7 +384,7 @@ void TPaginaDevoluciones::MostrarDetallesDevolucion(const ADetalleDevolucion& De
         const TProducto producto = LNProductos::ObtenerProductoPorIdProducto(d.IdProducto);
         const QString textos[] = { producto.NumeroProducto, producto.Descripcion,
             LNRazonDevoluciones::ObtenerDescripicionPorId(d.IdRazonDevolucion),
-            TextoDecimalesEmpresa(d.Cantidad),
+            TextoCantidadDevolucion(d.Cantidad),
             TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitario),
             QString::number(d.PorcDescuento, 'f', 2),
             TextoDinero(Sesion().MascaraMoneda(), d.SubTotal),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashoffice/LNDetalleDevolucion.h"
 #include "entities/ECliente.h"
 #include "entities/EDetalleDevolucion.h"
 #include "entities/EDevolucion.h"
@@ -145,7 +146,7 @@ private:
     void AbrirBusquedaVentas();
     void OlvidarVenta();
     bool TomarVenta(const TPedido& Venta);
-    TDetalleDevolucion DetalleCapturado() const;
+    LNDetalleDevolucion::TDetalleCapturado DetalleCapturado() const;
     void RecordarTipoPagoDevolucionCargada();
     void OcultarConfirmacionCerrada();
 

@@ -36,7 +36,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <algorithm>
 
 namespace {
 
@@ -234,7 +233,7 @@ void TPaginaDevoluciones::spdbtnBuscarArticulosDevolucionClick()
             unidad = d.ClaveUnidad.isEmpty() ? p.Unidad : d.ClaveUnidad;
         }
         LlenarFila(grid, i,
-            { codigo, descripcion, TextoDecimalesEmpresa(d.Cantidad), unidad,
+            { codigo, descripcion, TextoCantidadDevolucion(d.Cantidad), unidad,
                 TextoDinero(Sesion().MascaraMoneda(), d.PrecioUnitarioOriginal),
                 QString::number(d.PorcentajeDescuento, 'f', 2),
                 TextoDinero(Sesion().MascaraMoneda(), d.SubTotal),
@@ -263,7 +262,8 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
         else
             paqueteElegido_ = LNPaquetes::ObtenerPaquetePorIdPaquete(detalleElegido_.IdPaquete);
         edtDescProductoDevolucion->setText(productoElegido_.NumeroProducto);
-        edtCantidadProductoDevoluciones->setText(TextoDecimalesEmpresa(detalleElegido_.Cantidad));
+        // A weighed line proposes its weight to the gram, as it was sold.
+        edtCantidadProductoDevoluciones->setText(TextoCantidadDevolucion(detalleElegido_.Cantidad));
         edtPrecioProductoVentaDev->setText(TextoDinero(Sesion().MascaraMoneda(),
             detalleElegido_.PrecioUnitarioOriginal * ventaSeleccionada_.ValorTipoCambio));
         frmTovanel->OcultarModal(recFondoBusquedaProductosDev);
@@ -273,8 +273,9 @@ void TPaginaDevoluciones::btnAceptarProductosDevolucionesClick()
     });
 }
 
-// The return line of the chosen sale line with the amounts typed, taxes included.
-TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
+// The return line of the chosen sale line with the amounts typed, taxes included, as priced
+// before it is held to what the sale line charged.
+LNDetalleDevolucion::TDetalleCapturado TPaginaDevoluciones::DetalleCapturado() const
 {
     const TPedidoDetalle& venta = detalleElegido_;
     const double porcCliente
@@ -302,21 +303,16 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
         s = RedondearDecimalesEmpresa(s + (impuestos.PrecioConImpuestos - p) * q);
         p = impuestos.PrecioConImpuestos;
     }
-    TDetalleDevolucion d;
+    LNDetalleDevolucion::TDetalleCapturado capturado;
+    TDetalleDevolucion& d = capturado.Detalle;
     d.IdProducto = venta.IdProducto;
     d.Cantidad = q;
     d.PrecioUnitario = p;
     d.PorcDescuento = venta.PorcentajeDescuento;
     d.ImporteDescuento = importes.ImporteDescuento;
     d.SubTotal = s;
+    d.ImporteImpuestosEspeciales = impuestos.Especiales;
     d.Importe = RedondearDecimalesEmpresa(s + impuestos.Impuestos);
-    // Never more than the customer paid for these units: their share of the sale line's amount
-    // (their tax rounded on its own may be a cent above their share of the line's). A line
-    // stored without its amount keeps the refund worked out above.
-    if (venta.Cantidad > 0 && venta.Total > 0)
-        d.Importe = std::min(d.Importe,
-            RedondearDecimalesEmpresa(
-                venta.Total * ventaSeleccionada_.ValorTipoCambio * q / venta.Cantidad));
     d.Observaciones = edtObservacionesDetDevolucion->toPlainText();
     d.IdRazonDevolucion = cbRazonDevolucionDetalle->currentIndex() <= 0
         ? 0
@@ -327,7 +323,10 @@ TDetalleDevolucion TPaginaDevoluciones::DetalleCapturado() const
     d.CantidadBase = q / factor;
     d.PrecioUnitarioOriginal = RedondearDecimalesEmpresa(venta.PrecioUnitarioOriginal);
     d.FechaHoraAlta = Ahora();
-    return d;
+    capturado.AntesDeImpuestos = importes.SubTotal;
+    capturado.Vendida = venta;
+    capturado.TipoCambio = ventaSeleccionada_.ValorTipoCambio;
+    return capturado;
 }
 
 void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
@@ -350,8 +349,9 @@ void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
             ? 0
             : LNRazonDevoluciones::ObtenerIdPorDescripcion(
                 cbRazonDevolucionEncabezado->currentText());
-        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(
-            apertura, DetalleCapturado(), detalleElegido_.Cantidad, detalleElegido_.ClaveUnidad);
+        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura,
+            DetalleCapturado(),
+            LNDevoluciones::UnidadLineaVendida(detalleElegido_, productoElegido_.Unidad));
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else {

@@ -17,6 +17,10 @@ struct TDetalleDevolucion {
     double PorcDescuento = 0;
     double ImporteDescuento = 0;
     double SubTotal = 0;
+    // The taxes the line gives back on top of its amount before taxes: IEPS in
+    // ImporteImpuestosEspeciales, every other tax (net of withholdings) in ImporteImpuestos.
+    double ImporteImpuestos = 0;
+    double ImporteImpuestosEspeciales = 0;
     double Importe = 0;
     QDateTime FechaHoraAlta;
     QString Observaciones;

@@ -5,6 +5,7 @@
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "printing/EstadoFacturacion.h"
+#include "printing/FacturaConDevoluciones.h"
 #include "printing/FormaPagoVentaSAT.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "products/CDPaquetes.h"
@@ -164,10 +165,13 @@ TRespuesta CargarInformacionFacturacion()
             const TCliente cliente = pedido.IdPedido > 0
                 ? CDClientes::ObtenerClientePorIdCliente(pedido.IdCliente)
                 : TCliente();
+            const QString motivo = pedido.IdPedido > 0 ? MotivoNoFacturable(pedido) : QString();
             if (pedido.IdPedido <= 0)
                 FormaMensaje(QStringLiteral("No se pudieron cargar los datos del pedido."));
             else if (cliente.IdCliente <= 0)
                 FormaMensaje(QStringLiteral("No se pudieron cargar los datos del cliente."));
+            else if (!motivo.isEmpty())
+                FormaMensaje(motivo);
             else {
                 LlenarCajas(cliente, pedido);
                 ValidarProductosFacturables(pedido);

@@ -7,6 +7,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/EstadoFacturacion.h"
+#include "printing/FacturaConDevoluciones.h"
 #include "printing/FacturaImpresa.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
@@ -223,6 +224,13 @@ void spdbtnGenerarFacturaClick()
     const std::optional<QString> correos = ReglasFacturacion::CorreosLimpios(forma.Correo);
     if (!correos)
         return Mensaje(MensajeFormatoCorreo);
+    // A return made while the page was open counts as one made before.
+    const QString motivo
+        = MotivoNoFacturable(LNPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido));
+    if (!motivo.isEmpty()) {
+        Pagina().HabilitarGenerar(false);
+        return Mensaje(motivo);
+    }
     // The central side knows a stamping request only by the sale's web id: one request at most
     // until the page is opened again, and none when the web already shows the invoice. The
     // calls run on a worker that the busy overlay offers to cancel.

@@ -6,6 +6,7 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/DecimalesExactos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Texto.h"
@@ -142,8 +143,10 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
         TLineaTicketVenta linea;
         linea.Codigo = l.NumeroProducto;
         linea.Descripcion = l.Producto;
+        // A weight prints to the gram, so that quantity x unit price gives the amount.
         linea.Cantidad = CantidadTicket(cantidad,
-            DetallesLineaTicket::DecimalesUnidad(l.Unidad, Sesion().IdEmpresaActual(), 2));
+            DecimalesExactos(cantidad,
+                DetallesLineaTicket::DecimalesUnidad(l.Unidad, Sesion().IdEmpresaActual(), 2)));
         linea.Unidad = l.Unidad;
         linea.Importe = subTotal;
         linea.Unidades = cantidad;

@@ -29,12 +29,12 @@ namespace {
                 ClaveImpuesto(i), i.Impuesto, i.TipoFactor, i.TIpo, importes.Tasa, L);
         else
             m.Resultado.PrecioConImpuestos += trasladado ? V : -V;
-        if (desglosada || !afecta) {
-            if (trasladado)
-                m.Resultado.Impuestos += L;
-            else if (linea.PrecioUnitario > 0)
-                m.Resultado.Impuestos -= L;
-        }
+        const bool cuenta = trasladado || linea.PrecioUnitario > 0;
+        const double neto = trasladado ? L : -L;
+        if (cuenta && (desglosada || !afecta))
+            m.Resultado.Impuestos += neto;
+        if (cuenta && i.Impuesto.contains(u"IEPS", Qt::CaseInsensitive))
+            m.Resultado.Especiales += neto;
         if (afecta) {
             m.Base += trasladado ? L : -L;
             m.Unitario += trasladado ? V : -V;

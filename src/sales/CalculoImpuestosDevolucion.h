@@ -11,6 +11,7 @@ namespace LNProductosImpuestos {
 // What the taxes of a returned line come to. A return is no sale in progress: it keeps its own.
 struct TImpuestosDevolucion {
     double Impuestos = 0; // the net tax amount
+    double Especiales = 0; // the IEPS within it, and the IEPS folded into the price
     double PrecioConImpuestos = 0; // the unit price with the folded-in taxes
     QMap<QString, double> Totales; // the broken-down taxes by key, as a sale's tax totals
 };

@@ -8,19 +8,26 @@ namespace {
 
 using CDDevolucionesTest = DevolucionesPrueba;
 
-TEST_F(CDDevolucionesTest, ElPrimerDetalleGuardaElEncabezadoConSusFechasExactas)
+// The header keeps the time it was created, as a sale's "Fecha" does, and the line the time it
+// was added, as a sale's completion; both used to keep the day alone (00:00:00). Two pieces at
+// 90.00 before their 16 % IVA: 180.00 + 28.80 = 208.80, the IVA stored on the line and on the
+// header.
+TEST_F(CDDevolucionesTest, ElPrimerDetalleGuardaElEncabezadoConSuHoraEImpuestos)
 {
     ASSERT_EQ(Agregar(2).IdRespuesta, 0);
 
     EXPECT_EQ(bd.Filas("SELECT IdAlmacen, IdCliente, IdVendedor, IdEstatusDevolucion, Referencia, "
                        "PorcDescuento, Observaciones, IdRazonDevolucion, IdEmpresa, FechaHoraAlta, "
                        "EnviadoWeb, ClaveMonedaExtranjera, ValorTipocambio, Serie, Folio, IdCaja, "
-                       "CorteCaja FROM IdsDevoluciones"),
-        QStringList({ "2|3|44|1|ref 9|2| caja rota |2|1|2026-05-15 00:00:00|0|MXN|1|D|10|5|0" }));
-    EXPECT_EQ(bd.Filas("SELECT IdDevolucion, IdAlmacen, FechaHoraAlta, EnviadoWeb FROM "
+                       "CorteCaja, SubTotal, ImporteImpuestos, ImporteImpuestosEspeciales, "
+                       "ImporteTotal FROM IdsDevoluciones"),
+        QStringList({ "2|3|44|1|ref 9|2| caja rota |2|1|2026-05-15 10:30:00|0|MXN|1|D|10|5|0|180|"
+                      "28.8|0|208.8" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDevolucion, IdAlmacen, FechaHoraAlta, EnviadoWeb, SubTotal, "
+                       "ImporteImpuestos, ImporteImpuestosEspeciales, Importe FROM "
                        "IdsDevolucionesDetalle"),
-        QStringList(
-            { QString::number(DevolucionActual.IdDevolucionLocal) + "|2|15/05/2026 00:00:00|0" }));
+        QStringList({ QString::number(DevolucionActual.IdDevolucionLocal)
+            + "|2|15/05/2026 10:30:00|0|180|28.8|0|208.8" }));
     EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 1);
     EXPECT_EQ(DevolucionActual.Serie, "D");
 }
@@ -124,15 +131,16 @@ TEST_F(CDDevolucionesTest, SoloSeEnvianConfirmadasNoEnviadasDeLaCajaYEmpresa)
     EXPECT_EQ(lista[0].Folio, 2);
 }
 
-TEST_F(CDDevolucionesTest, ConfirmarFijaEstatusDosYLaFechaDeHoy)
+TEST_F(CDDevolucionesTest, ConfirmarFijaEstatusDosYLaHoraEnQueSeConfirma)
 {
     ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    FijarReloj(QDateTime(QDate(2026, 5, 15), QTime(10, 41, 7)));
 
     EXPECT_EQ(
         LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
 
     EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, FechaHoraTermino FROM IdsDevoluciones"),
-        QStringList({ "2|15/05/2026 00:00:00" }));
+        QStringList({ "2|15/05/2026 10:41:07" }));
 }
 
 TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
@@ -143,9 +151,9 @@ TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
     EXPECT_EQ(
         LNDevoluciones::CancelarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
 
-    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal FROM "
-                       "IdsDevoluciones"),
-        QStringList({ "3|0|0" }));
+    EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal, "
+                       "ImporteImpuestos, ImporteImpuestosEspeciales FROM IdsDevoluciones"),
+        QStringList({ "3|0|0|0|0" }));
     EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevolucionesDetalle"), QStringList());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/Reloj.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
+#include "sales/LNPedidosDetalle.h"
 #include "support/SesionPrueba.h"
 
 #include <QPushButton>
@@ -100,11 +101,23 @@ struct DatosDevoluciones {
         return l;
     }
 
+    // The line above as the returns screen captures it, of the stored sale line it takes back:
+    // 90 a unit before its taxes.
+    static LNDetalleDevolucion::TDetalleCapturado Capturado(
+        double cantidad, int IdDetallePedido = 11)
+    {
+        LNDetalleDevolucion::TDetalleCapturado c;
+        c.Detalle = Linea(cantidad, IdDetallePedido);
+        c.AntesDeImpuestos = c.Detalle.SubTotal;
+        c.Vendida = LNPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(IdDetallePedido);
+        return c;
+    }
+
     // Returns `cantidad` of the 5 sold of line `IdDetallePedido` of sale `IdPedido`.
     static TRespuesta Agregar(double cantidad, int IdPedido = 1, int IdDetallePedido = 11)
     {
         return LNDevoluciones::AgregarDetalleDevolucion(
-            Apertura(IdPedido), Linea(cantidad, IdDetallePedido), 5, QStringLiteral("PZA"));
+            Apertura(IdPedido), Capturado(cantidad, IdDetallePedido), QStringLiteral("PZA"));
     }
 
     static QString Folios()

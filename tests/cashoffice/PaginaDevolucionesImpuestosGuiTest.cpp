@@ -70,23 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionConIvaGuiTest,
         CasoImpuestos { "EnElPrecio", "No Desglosar" }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// Register "Caja 1" of a company that looks for taxes in the product's own lines, and its bag
-// M1 (product 10) with a 16 % IVA line shown as `desglosar` says and applied as `aplicarEn`.
-template <class Base>
-void Mochila(Base& bd, const char* desglosar, const char* aplicarEn)
-{
-    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
-                "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
-                "'Producto / Paquete')");
-    IniciarSesionPrueba(1, "Caja 1");
-    bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
-                "VALUES (10, 1, 'M1', 'Mochila')");
-    bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
-                               "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
-                               "(10, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', '%2', 1)")
-                    .arg(QString::fromLatin1(desglosar), QString::fromLatin1(aplicarEn)));
-}
-
 struct CasoDescuento {
     const char* nombre;
     const char* desglosar; // how the 16 % IVA line shows
@@ -181,23 +164,8 @@ protected:
     {
         PaginaDevolucionesGuiTest::SetUp();
         Mochila(bd, "Desglosar", "No Afecta SubTotal");
-        bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, Serie, "
-                    "FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, ValorTipoCambio, "
-                    "Pendiente) VALUES (8, '2', 3, 'D-8', 'D', '8', 1, '', 1, "
-                    "'2026-05-15 09:00:00', 1, '0')");
         const CasoLineaGuardada& c = GetParam();
-        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, "
-                                   "Cantidad, PrecioUnitario, PrecioUnitarioOriginal, "
-                                   "PorcDescuento, ImporteDescuento, SubTotal, Total, ClaveUnidad, "
-                                   "ClaveUnidadBase, CantidadBase, ValorTipoCambioPrecio) VALUES "
-                                   "(81, 8, 10, 3, %1, %1, %2, %3, %4, %5, 'PZA', 'PZA', 3, 1)")
-                        .arg(c.precio)
-                        .arg(c.porcentaje)
-                        .arg(c.descuento)
-                        .arg(c.subTotal)
-                        .arg(c.total));
-        bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, IdVenta, "
-                    "TipoPagoCreCon) VALUES ('C', 'Monto Total Pedido Nuevo', 8, 2)");
+        VentaDeMochilas("D", 8, 3, c.precio, c.porcentaje, c.descuento, c.subTotal, c.total);
     }
 };
 

@@ -12,6 +12,23 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+// Register "Caja 1" of a company that looks for taxes in the product's own lines, and its bag
+// M1 (product 10) with a 16 % IVA line shown as `desglosar` says and applied as `aplicarEn`.
+template <class Base>
+void Mochila(Base& bd, const char* desglosar, const char* aplicarEn)
+{
+    bd.Ejecutar("INSERT INTO IdsEmpresasExtras (IdEmpresaExtra, IdEmpresa, "
+                "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
+                "'Producto / Paquete')");
+    IniciarSesionPrueba(1, "Caja 1");
+    bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
+                "VALUES (10, 1, 'M1', 'Mochila')");
+    bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, Impuesto, "
+                               "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES "
+                               "(10, 'Trasladado', 'IVA', 'Tasa', 0.16, '%1', '%2', 1)")
+                    .arg(QString::fromLatin1(desglosar), QString::fromLatin1(aplicarEn)));
+}
+
 // The returns page over the station of DatosDevoluciones: sale 1 (A-1, Ana, credit) is listed
 // today on register 1; sale 2 is Ana's cash sale, 3 her cancelled one, 4 Beto's credit one, 5
 // Ana's credit sale in USD. Product 7 is "P7 Taza".
@@ -65,6 +82,34 @@ protected:
     void Aceptar()
     {
         pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+    }
+
+    // Ana's cash sale `Serie`-`Folio` (local id `Folio`) of bags M1 (Mochila) in one line
+    // (id `Folio` x 10 + 1) stored as given: `Cantidad` pieces at `Precio`, `Porcentaje` % and
+    // `Descuento` off, `SubTotal` before taxes, `Total` charged.
+    void VentaDeMochilas(const QString& Serie, int Folio, int Cantidad, double Precio,
+        double Porcentaje, double Descuento, double SubTotal, double Total) const
+    {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidos (ID, IdEstatus, IDCliente, NumeroOrden, "
+                                   "Serie, FolioVenta, IdEmpresa, ClaveMonedaBase, IdCaja, Fecha, "
+                                   "ValorTipoCambio, Pendiente) VALUES (%2, '2', 3, '%1-%2', '%1', "
+                                   "'%2', 1, '', 1, '2026-05-15 09:00:00', 1, '0')")
+                        .arg(Serie)
+                        .arg(Folio));
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, "
+                                   "Cantidad, PrecioUnitario, PrecioUnitarioOriginal, "
+                                   "PorcDescuento, ImporteDescuento, SubTotal, Total, ClaveUnidad, "
+                                   "ClaveUnidadBase, CantidadBase, ValorTipoCambioPrecio) VALUES "
+                                   "(%1, %2, 10, %3, %4, %4, %5, %6, %7, %8, 'PZA', 'PZA', %3, 1)")
+                        .arg(Folio * 10 + 1)
+                        .arg(Folio)
+                        .arg(Cantidad)
+                        .arg(Precio)
+                        .arg(Porcentaje)
+                        .arg(Descuento)
+                        .arg(SubTotal)
+                        .arg(Total));
+        Cobrar(bd, Folio, 2);
     }
 
     QString Ultimo() const { return mensajes.Textos().value(mensajes.Textos().size() - 1); }

@@ -438,9 +438,10 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
             .arg(Venta.Serie, Venta.Folio, codigo, UltimoMensaje(antes));
     lineas->setCurrentCell(fila, 0);
     pagina->btnAceptarProductosDevoluciones->click();
-    Teclear(pagina->edtCantidadProductoDevoluciones,
-        CuentasDia::TextoCantidad(
-            Venta.Lineas[std::size_t(Devolucion.Linea)], Devolucion.Cantidad));
+    if (!Devolucion.Propuesta)
+        Teclear(pagina->edtCantidadProductoDevoluciones,
+            CuentasDia::TextoCantidad(
+                Venta.Lineas[std::size_t(Devolucion.Linea)], Devolucion.Cantidad));
     pagina->spdbtnAgregarProductoDevolucion->click();
     if (pagina->strgrddevoluciones->rowCount() != 1)
         return QStringLiteral("la devolución no agregó la línea: ") + UltimoMensaje(antes);

@@ -1,6 +1,7 @@
 #include "CajeroDia.h"
 #include "ReglasDia.h"
 #include "TiendaDia.h"
+#include "printing/MemoFormato.h"
 #include "support/Casos.h"
 
 namespace {
@@ -59,5 +60,64 @@ TEST_P(DevolucionDePesoGuiTest, ElPesoDevueltoEsElVendidoYReembolsaLoPagado)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DevolucionDePesoGuiTest, ::testing::ValuesIn(CasosPeso), NombreCaso);
+
+// 0.875 kg of cheese at 189.90, + 16 % IVA: 166.1625, 166.16, + IVA 26.586, 26.59 = 192.75.
+// The page proposed "0.88" for the line, then refused it with "No puede devolver mas de
+// 0.88unidades"; its ticket printed "0.88 KG $189.90 $166.16", which does not multiply out.
+TEST_F(TiendaDia, ElPesoPropuestoSeDevuelveComoSeVendio)
+{
+    bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
+                "PrecioUnitario, SubTotal, ImporteTotal) VALUES (2, 1, '-1', '-1', '-1')");
+    CajeroDia cajero(ventana, mensajes);
+    LibroDia libro;
+    VentaLibro venta;
+    const ProductoDia& queso = CatalogoDia()[11];
+    venta.Lineas = { { &queso, 875 } };
+    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 875);
+    venta.Efectivo = 20000;
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    libro.Ventas.push_back(venta);
+
+    DevolucionLibro devolucion;
+    devolucion.Cantidad = 875;
+    devolucion.Propuesta = true;
+    ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
+
+    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
+                                      "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
+                           .arg(devolucion.IdDevolucion))
+                  .join(u',')
+                  .toStdString(),
+        "0.875|166.16|192.75");
+    EXPECT_EQ(devolucion.Reembolsado, 19275);
+    EXPECT_EQ(ReglasDia::Devolucion(libro, devolucion).toStdString(), "");
+    // 0.875 x 189.90 = 166.1625: the line reads back as the amount it prints.
+    const QStringList ticket = MemoFormato().Lines();
+    EXPECT_TRUE(ticket.contains("   0.875 KG        $ 189.90     $ 166.16"))
+        << ticket.join(u'\n').toStdString();
+}
+
+// Half a kilogram of the 0.875 came back first: the page still proposes the line's 0.875 kg and
+// refuses it naming the weight left in the line's unit, 0.875 - 0.500 = 0.375 kg. It named
+// "0.38unidades".
+TEST_F(TiendaDia, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
+{
+    CajeroDia cajero(ventana, mensajes);
+    const ProductoDia& queso = CatalogoDia()[11];
+    VentaLibro venta;
+    venta.Lineas = { { &queso, 875 } };
+    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 875);
+    venta.Efectivo = 20000;
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    DevolucionLibro mitad;
+    mitad.Cantidad = 500;
+    ASSERT_EQ(cajero.Devolver(venta, mitad).toStdString(), "");
+
+    DevolucionLibro resto;
+    resto.Cantidad = 875;
+    resto.Propuesta = true;
+    EXPECT_EQ(cajero.Devolver(venta, resto).toStdString(),
+        "la devolución no agregó la línea: No puede devolver mas de 0.375KG");
+}
 
 }

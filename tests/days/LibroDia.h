@@ -62,6 +62,8 @@ struct DevolucionLibro {
     int Venta = 0; // index into the day's sales
     int Linea = 0;
     int Cantidad = 0;
+    // The cashier takes the quantity the page proposes for the line (all of it) as it stands.
+    bool Propuesta = false;
     int Corte = 0; // cuts made before it
     int IdDevolucion = 0; // the stored return
     // What its ticket hands back: at most what was paid for the units (ReglasDia::Devolucion),

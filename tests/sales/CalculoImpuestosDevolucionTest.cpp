@@ -29,6 +29,7 @@ struct CasoDevolucion : CasoTabla {
     QMap<QString, double> totales;
     int decimales = 2; // of the company
     double linea = 0; // the sale line's own discount percentage
+    double especiales = 0; // the IEPS, broken down or folded into the price
 };
 
 class DevolucionTest : public EstacionImpuestos,
@@ -57,6 +58,7 @@ TEST_P(DevolucionTest, ResultadoPrecioYTotales)
 
     EXPECT_NEAR(resultado.Impuestos, c.resultado, 1e-9);
     EXPECT_NEAR(resultado.PrecioConImpuestos, c.precioConImpuestos, 1e-9);
+    EXPECT_NEAR(resultado.Especiales, c.especiales, 1e-9);
     EXPECT_EQ(resultado.Totales, c.totales);
     // A return is no sale in progress: the sale's tax state is left alone.
     EXPECT_TRUE(venta.TotalesImpuestosVenta.isEmpty());
@@ -81,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionTest,
         // The folded IEPS raises the IVA base but is not counted in the result.
         CasoDevolucion { { "AfectaSinDesglosarNoCuentaEnElResultado" },
             { "'Trasladado', 'IEPS', 'Tasa', 0.08, 'No Desglosar', 'Afecta SubTotal', 1", IVA16 },
-            1, 1, 100, 0, 0, 1, 1, 17.28, 108, { { "TrasladadoIVA0.16", 17.28 } } },
+            1, 1, 100, 0, 0, 1, 1, 17.28, 108, { { "TrasladadoIVA0.16", 17.28 } }, 2, 0, 8 },
         // Pass 1 rounds L and V as computed: 0.333 x 0.1 = 0.0333 becomes 0.03.
         CasoDevolucion { { "AfectaRedondeaAlCalcular" },
             { "'Trasladado', 'IEPS', 'Tasa', 0.1, 'No Desglosar', 'Afecta SubTotal', 1",
                 "'Trasladado', 'IVA', 'Tasa', 1, 'No Desglosar', 'No Afecta SubTotal', 2" },
-            1, 1, 0.33, 0, 0, 1, 1, 0.36, 0.33 + 0.03 + 0.36, {} },
+            1, 1, 0.33, 0, 0, 1, 1, 0.36, 0.33 + 0.03 + 0.36, {}, 2, 0, 0.03 },
         CasoDevolucion { { "RetencionConPrecioSeResta" }, { ISR2 }, 1, 1, 10, 0, 0, 1, 1, -2, 10,
             { { "RetenidoISR2", 2 } } },
         CasoDevolucion { { "RetencionSinPrecioNoSeResta" }, { ISR2 }, 1, 1, 0, 0, 0, 1, 1, 0, 0,
@@ -98,10 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucionTest,
         // Quota 3 converted by 1 / 2 over 2 base units: 3; without quantity its unit is 1.
         CasoDevolucion { { "CuotaSinCantidadCuentaComoUna" },
             { "'Trasladado', 'IEPS', 'Cuota', 3, 'No Desglosar', 'No Afecta SubTotal', 1" }, 0, 2,
-            10, 0, 0, 2, 1, 3, 11.5, {} },
+            10, 0, 0, 2, 1, 3, 11.5, {}, 2, 0, 3 },
         CasoDevolucion { { "CuotaPorUnidadVendida" },
             { "'Trasladado', 'IEPS', 'Cuota', 3, 'No Desglosar', 'No Afecta SubTotal', 1" }, 2, 2,
-            10, 0, 0, 1, 1, 6, 13, {} }),
+            10, 0, 0, 1, 1, 6, 13, {}, 2, 0, 6 },
+        // IEPS 8 % broken down, then IVA on the IEPS-inclusive 108.00: 8.00 of IEPS apart.
+        CasoDevolucion { { "IepsDesglosadoAparte" },
+            { "'Trasladado', 'IEPS', 'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1", IVA16 },
+            1, 1, 100, 0, 0, 1, 1, 8 + 17.28, 100,
+            { { "TrasladadoIEPS0.08", 8 }, { "TrasladadoIVA0.16", 17.28 } }, 2, 0, 8 }),
     NombreCaso);
 
 TEST_F(EstacionImpuestos, DevolucionConCuotaYTipoCambioCeroFalla)
