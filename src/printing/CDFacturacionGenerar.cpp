@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "masterdata/FormaCliente.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -70,7 +71,7 @@ namespace {
                 = wsPedidos::GetwsPedidosSoap().ObtenerPedido(IdPedido);
             if (!pedidos.Correcta()) {
                 EscribirLogExcepciones("Ocurrió un error al consultar la venta en web"
-                    + Procedimiento + pedidos.Mensaje());
+                    + Procedimiento + TextoRedParaLog(pedidos.Mensaje()));
                 return std::nullopt;
             }
             for (const wsPedidos::clPedido& pedido : pedidos) {
