@@ -215,6 +215,8 @@ void spdbtnGenerarFacturaClick()
     const TFormularioFactura forma = Pagina().Formulario();
     if (!forma.GenerarHabilitado)
         return;
+    if (EstadoFacturacion.RecargasRFC > 0)
+        return Mensaje(QStringLiteral("Espere a que se carguen los regímenes y usos del RFC."));
     const QString falta = PrimeraFalta(forma);
     if (!falta.isEmpty())
         return Mensaje(falta);
