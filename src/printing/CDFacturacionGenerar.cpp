@@ -14,6 +14,8 @@
 #include "sales/LNPedidos.h"
 #include "services/wsPedidos.h"
 
+#include <QFileInfo>
+
 namespace CDFacturacion {
 
 namespace {
@@ -162,7 +164,8 @@ namespace {
     }
 
     // The customer's copy of the stamped invoice, saved as a PDF (nothing goes to a printer),
-    // with the folio and fiscal id the web gives it; its path follows the service's message.
+    // with the folio and fiscal id the web gives it; its file's name follows the service's
+    // message (the folder is the station's, never shown).
     QString CopiaImpresa(const TPeticionFactura& q, const std::optional<TFacturaWeb>& web)
     {
         const TFacturaWeb datos = web.value_or(TFacturaWeb {});
@@ -170,7 +173,8 @@ namespace {
             = GuardarFacturaImpresa({ q.IdPedido, q.Forma, q.RFC, datos.Folio, datos.UUID });
         return ruta.isEmpty()
             ? QStringLiteral("No se pudo guardar la copia PDF de la factura para el cliente.")
-            : "Copia PDF de la factura para el cliente guardada en: " + ruta;
+            : "Copia PDF de la factura para el cliente guardada como: "
+                + QFileInfo(ruta).fileName();
     }
 
     void Facturada(const QString& mensaje, const QString& copia)
