@@ -15,6 +15,7 @@
 #include "support/SesionPrueba.h"
 
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 
 // The agile-sale page of register 1 ("A" at folio 15, open for agile sales) of EstacionMonedas,
