@@ -5,28 +5,39 @@
 #include "app/manager/PuertaClaveGerente.h"
 #include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/CarpetaPrograma.h"
+#include "printing/DestinoArchivo.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/FacturaImpresa.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace {
 
-// Whether the folder itself is made private, or only the files in it.
+// Whether the folder itself is made private, or only the program's files in it.
 enum class TCarpeta { Propia, Ajena };
 
-// The files of `carpeta` whose names match `patrones`, 0600; the folder 0700 when it is the
-// program's own.
-void Privatizar(const QString& carpeta, const QStringList& patrones, TCarpeta tipo)
+// The file names that match one of the wildcard `patrones`.
+std::function<bool(const QString&)> Nombres(const QStringList& patrones)
 {
-    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
-        return;
-    if (tipo == TCarpeta::Propia)
-        HacerCarpetaPrivada(carpeta);
-    const QDir dir(carpeta);
-    for (const QString& nombre : dir.entryList(patrones, QDir::Files | QDir::Hidden))
-        HacerPrivado(dir.filePath(nombre));
+    std::vector<QRegularExpression> expresiones;
+    for (const QString& patron : patrones)
+        expresiones.push_back(QRegularExpression::fromWildcard(patron, Qt::CaseSensitive));
+    return [expresiones](const QString& nombre) {
+        for (const QRegularExpression& e : expresiones)
+            if (e.match(nombre).hasMatch())
+                return true;
+        return false;
+    };
+}
+
+void Privatizar(
+    const QString& carpeta, const std::function<bool(const QString&)>& propio, TCarpeta tipo)
+{
+    if (!carpeta.isEmpty())
+        HacerPrivadosEnCarpeta(carpeta, tipo == TCarpeta::Propia, propio);
 }
 
 }
@@ -34,17 +45,18 @@ void Privatizar(const QString& carpeta, const QStringList& patrones, TCarpeta ti
 void HacerPrivadosArchivosEstacion()
 {
     Privatizar(CarpetaPrograma(),
-        { QStringLiteral("Configuracion.ini"), QString::fromLatin1(ArchivoLogOperaciones),
+        Nombres({ QStringLiteral("Configuracion.ini"), QString::fromLatin1(ArchivoLogOperaciones),
             QString::fromLatin1(ArchivoLogExcepciones),
             QString::fromLatin1(ArchivoEsperaClaveGerente), QStringLiteral("LOGS_*.zip"),
-            QStringLiteral("BD_*.zip") },
+            QStringLiteral("BD_*.zip") }),
         TCarpeta::Propia);
     const QFileInfo base(RutaArchivoBD());
     Privatizar(base.absolutePath(),
-        { base.fileName(), base.fileName() + QStringLiteral("-wal"),
+        Nombres({ base.fileName(), base.fileName() + QStringLiteral("-wal"),
             base.fileName() + QStringLiteral("-shm"),
-            base.fileName() + QStringLiteral("-journal") },
+            base.fileName() + QStringLiteral("-journal") }),
         TCarpeta::Ajena);
-    Privatizar(CarpetaFacturasImpresas(), { QStringLiteral("Factura-*.pdf") }, TCarpeta::Propia);
-    Privatizar(CarpetaSpool(), { QStringLiteral("*") }, TCarpeta::Ajena);
+    Privatizar(
+        CarpetaFacturasImpresas(), Nombres({ QStringLiteral("Factura-*.pdf") }), TCarpeta::Propia);
+    Privatizar(CarpetaSpool(), EsTrabajoSpool, TCarpeta::Ajena);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "services/wsSkims.h"
 #include "services/wsTurnos.h"
 
@@ -15,7 +16,7 @@ template <typename Lista> bool Clara(const Lista& lista, const QString& que)
     if (lista.Correcta())
         return true;
     EscribirLogExcepciones("Rechazo al consultar " + que + " : " + QString::number(lista.Estado())
-        + u' ' + lista.Mensaje());
+        + u' ' + TextoRedParaLog(lista.Mensaje()));
     return false;
 }
 

@@ -11,7 +11,8 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
 #include "services/wsCategoriasPrecios.h"
-#include "sync/DescargaCatalogo.h"
+#include "sync/CifrasDescarga.h"
+#include "sync/DescargaTabla.h"
 
 using wsCategoriasPrecios::clCategoriaPrecio;
 
@@ -21,6 +22,7 @@ const QString MascaraDescuento = QStringLiteral("###0.00");
 
 void Insertar(const clCategoriaPrecio& c)
 {
+    CifrasDescarga::Exigir(c);
     TConsulta insercion(DatosBrivalaVR(),
         "INSERT INTO idsCategoriaPrecios (IdCategoriaPrecios, CategoriaPrecio, "
         "PorcentajeDescuento) VALUES (:IdCategoriaPrecios, :PCategoria, :PDescuento)");
@@ -32,6 +34,7 @@ void Insertar(const clCategoriaPrecio& c)
 
 void InsertarOActualizar(const clCategoriaPrecio& c)
 {
+    CifrasDescarga::Exigir(c);
     TConsulta existente(DatosBrivalaVR(),
         "SELECT * FROM idsCategoriaPrecios WHERE IdCategoriaPrecios = :IdCategoriaPrecios ");
     existente.ParamByName("IdCategoriaPrecios").SetAsInteger(c.IdCategoriaPrecio);
@@ -93,8 +96,13 @@ void InsertarDatosCategoriaPrecios(bool Completa)
 void ActualizarCategoriasPrecios()
 {
     TAlmacenFilas<clCategoriaPrecio> almacen;
-    almacen.Preparar = [](const TRecorrerFilas<clCategoriaPrecio>&) {
-        TConsulta(DatosBrivalaVR(), "Delete FROM idsCategoriaPrecios").ExecSQL();
+    // A category refused for its discount keeps its stored copy.
+    almacen.Preparar = [](const TRecorrerFilas<clCategoriaPrecio>& filas) {
+        DescargaTabla::BorrarAlcance("idsCategoriaPrecios",
+            DescargaTabla::SinFilas({}, { "IdCategoriaPrecios" },
+                DescargaTabla::ClavesRechazadas(filas, [](const clCategoriaPrecio& c) {
+                    return std::vector { ValorDe(c.IdCategoriaPrecio) };
+                })));
     };
     almacen.Guardar = Insertar;
     almacen.Describir = Describir;

@@ -3,7 +3,8 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
-#include "sync/DescargaCatalogo.h"
+#include "sync/CifrasDescarga.h"
+#include "sync/DescargaTabla.h"
 
 using wsEmpresas::clEmpresaExtra;
 using wsEmpresas::clProductoImpuestoComercial;
@@ -47,12 +48,16 @@ TDescargaCatalogo TextosImpuestos()
     return d;
 }
 
-// The company's rows go once the answer is usable; a failing delete reaches the caller.
-void BorrarDeEmpresa(const QString& Tabla, int IdEmpresa)
+// The company's rows go once the answer is usable, but for the keys of `Conservar` (rows
+// refused for their figures keep their stored copy); a failing delete reaches the caller.
+void BorrarDeEmpresa(const QString& Tabla, int IdEmpresa, const QString& Clave = QString(),
+    const std::vector<std::vector<TValor>>& Conservar = {})
 {
-    TConsulta borrado(DatosBrivalaVR(), "Delete from " + Tabla + " WHERE IdEmpresa = :PIdEmpresa");
-    borrado.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
-    borrado.ExecSQL();
+    TValor empresa;
+    empresa.SetAsInteger(IdEmpresa);
+    DescargaTabla::BorrarAlcance(Tabla,
+        DescargaTabla::SinFilas(
+            { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", empresa } } }, { Clave }, Conservar));
 }
 
 void GuardarExtra(const clEmpresaExtra& Fila)
@@ -73,6 +78,7 @@ void GuardarExtra(const clEmpresaExtra& Fila)
 
 void GuardarImpuesto(const clProductoImpuestoComercial& Fila, int IdEmpresa)
 {
+    CifrasDescarga::Exigir(Fila);
     TConsulta insercion(DatosBrivalaVR(), InsercionImpuesto);
     insercion.ParamByName("PIdEmpresaImpuesto").SetAsInteger(Fila.IdProductoImpuesto);
     insercion.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
@@ -114,8 +120,11 @@ void ActualizarEmpesasImpuestos(int IdEmpresa)
 {
     static const TDescargaCatalogo Textos = TextosImpuestos();
     TAlmacenFilas<clProductoImpuestoComercial> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>&) {
-        BorrarDeEmpresa("IdsEmpresasImpuestos", IdEmpresa);
+    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>& filas) {
+        BorrarDeEmpresa("IdsEmpresasImpuestos", IdEmpresa, "IdEmpresaImpuesto",
+            DescargaTabla::ClavesRechazadas(filas, [](const clProductoImpuestoComercial& f) {
+                return std::vector { ValorDe(f.IdProductoImpuesto) };
+            }));
     };
     almacen.Guardar
         = [IdEmpresa](const clProductoImpuestoComercial& f) { GuardarImpuesto(f, IdEmpresa); };

@@ -7,10 +7,11 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "services/wsTiposCambio.h"
+#include "sync/CifrasDescarga.h"
 #include "sync/DescargaCatalogo.h"
-#include "sync/LimitesDescarga.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 using wsTiposCambio::EWTipoCambio;
@@ -99,11 +100,31 @@ void ApartarCapturados(const TRecorrerFilas<EWTipoCambio>& Filas)
         CambiarId(id, ++siguiente);
 }
 
+// The last good rate of the row's company and currency: the newest downloaded one other than
+// the row's own earlier copy. Captured rates are not compared with: a typing error of the
+// cashier must not hold back the office's rates.
+std::optional<double> UltimoTipoCambio(const EWTipoCambio& Fila)
+{
+    TConsulta consulta(DatosBrivalaVR(),
+        SQLSegunMotor("SELECT Valor FROM IdsTiposCambio WHERE IdEmpresa = :PIdEmpresa AND "
+                      "ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 AND IdTipoCambioWeb "
+                      "<> :PIdWeb ORDER BY IdTipoCambio DESC LIMIT 1",
+            "SELECT TOP 1 Valor FROM IdsTiposCambio WHERE IdEmpresa = :PIdEmpresa AND "
+            "ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 AND IdTipoCambioWeb <> :PIdWeb "
+            "ORDER BY IdTipoCambio DESC"));
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Fila.IdEmpresa);
+    consulta.ParamByName("PClaveMoneda").SetAsString(Fila.ClaveMoneda);
+    consulta.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);
+    consulta.Open();
+    if (consulta.Eof())
+        return std::nullopt;
+    return consulta.FieldByName("Valor").AsFloat();
+}
+
 // A rate out of range is refused before its stored copy is touched.
 void GuardarTipoCambio(const EWTipoCambio& Fila)
 {
-    LimitesDescarga::ExigirTipoCambio(Fila.Valor.ComoDouble(), QStringLiteral("IdsTiposCambio"),
-        QStringLiteral("IdTipoCambio ") + QString::number(Fila.IdTipoCambio));
+    CifrasDescarga::Exigir(Fila, UltimoTipoCambio(Fila));
     TConsulta borrado(
         DatosBrivalaVR(), "Delete from IdsTiposCambio Where IdTipoCambioWeb = :PIdWeb");
     borrado.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);

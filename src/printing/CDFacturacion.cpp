@@ -4,6 +4,8 @@
 #include "masterdata/CDClientes.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/EstadoFacturacion.h"
 #include "printing/FacturaConDevoluciones.h"
 #include "printing/FormaPagoVentaSAT.h"
@@ -32,6 +34,9 @@ namespace {
         return { 0, QStringLiteral("Éxito"), {} };
     }
 
+    const QString ErrorValidar = QStringLiteral("Ocurrio un error al validar venta para facturar");
+    const QString ErrorCargar = QStringLiteral("Ocurrio un error al cargar la informacion");
+
     void FormaMensaje(const QString& mensaje)
     {
         Pagina().SoloRegresar();
@@ -55,12 +60,13 @@ namespace {
     }
 
     // The company's CFD configuration for the request; nullopt when there is none.
-    std::optional<wsConfiguracionCFDs::EWConfiguracionCFDs> ConfiguracionCFD()
+    std::optional<wsConfiguracionCFDs::EWConfiguracionCFDs> ConfiguracionCFD(
+        int IdEmpresa, int IdTipoDocto)
     {
         try {
-            auto configuracion = wsConfiguracionCFDs::GetwsConfiguracionCFDsSoap()
-                                     .ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc(
-                                         VentaFacturar.IdEmpresa, VentaFacturar.IdTipoDocto, 1);
+            auto configuracion
+                = wsConfiguracionCFDs::GetwsConfiguracionCFDsSoap()
+                      .ObtenerConfiguracionCFDPorIdEmpresaIdTipoDoc(IdEmpresa, IdTipoDocto, 1);
             if (configuracion.IdConfiguracionCFD > 0)
                 return configuracion;
         } catch (const std::exception& e) {
@@ -69,6 +75,101 @@ namespace {
                 + MensajeDe(e));
         }
         return std::nullopt;
+    }
+
+    // Whether the web bars this user from invoicing the customer. A missing reply or a value
+    // that is not a Boolean text fails the load.
+    bool Bloqueado(int IdCliente)
+    {
+        const respuesta bloqueo
+            = wsFacturacionTimbrado::GetwsFacturacionTimbradoSoap()
+                  .ObtenerBloqueoFacturarUsuariosPorUsuarioPorCliente(IdCliente);
+        return bloqueo.idRespuesta == 0 && ValorComoBooleano(bloqueo);
+    }
+
+    // What opening the page brings from the services and the station, read on the worker.
+    struct TCargaFacturacion {
+        TRespuesta Respuesta = Exito(); // -1 with the message: the page does not open
+        int IdPedido = 0;
+        int IdEmpresa = 0;
+        int IdTipoDocto = 0;
+        bool ConConfiguracion = false;
+        bool CFDI40 = false;
+        TPedido Pedido;
+        TCliente Cliente;
+        QString MotivoNoFacturable; // why the sale cannot be invoiced, empty when it can
+        QStringList NoFacturables;
+        bool Bloqueado = false;
+        QString ClaveFormaPagoVenta; // the form the sale was paid with
+        TListasSAT Listas;
+    };
+
+    // The page's sale and customer and what the web says of them, once the configuration is
+    // known. A failure is logged and fails the load.
+    void CargarVenta(TCargaFacturacion& c)
+    {
+        try {
+            c.Pedido = LNPedidos::ObtenerPedidoPorIdPedidoWeb(c.IdPedido);
+            if (c.Pedido.IdPedido <= 0)
+                return;
+            c.Cliente = CDClientes::ObtenerClientePorIdCliente(c.Pedido.IdCliente);
+            if (c.Cliente.IdCliente <= 0)
+                return;
+            c.MotivoNoFacturable = MotivoNoFacturable(c.Pedido);
+            if (!c.MotivoNoFacturable.isEmpty())
+                return;
+            c.NoFacturables = ValidarProductosFacturables(c.Pedido);
+            c.Bloqueado = Bloqueado(c.Cliente.IdCliente);
+            c.ClaveFormaPagoVenta = ClaveFormaPagoVentaSAT(c.Pedido.IdPedido);
+            c.Listas = DescargarListasSAT(c.CFDI40, true);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones("Ocurrio un error al cargar la informacion "
+                                   "LNFacturacion.CargarInformacionFacturacion: "
+                + MensajeDe(e));
+            c.Respuesta = { -1, ErrorCargar + ".", {} };
+        }
+    }
+
+    // The service calls and reads of an opening, in the page's order; off the main thread.
+    TCargaFacturacion CargarPantallaFacturar(
+        const std::function<TRespuesta()>& IdPedidoWeb, int IdEmpresa)
+    {
+        TCargaFacturacion c;
+        try {
+            const TRespuesta web = IdPedidoWeb();
+            if (web.IdRespuesta != 0) {
+                c.Respuesta = web;
+                return c;
+            }
+            bool ok = false;
+            const int id = web.ValorRespuesta.trimmed().toInt(&ok);
+            if (!ok || id <= 0) {
+                // Web id 0 would load a sale never uploaded and mark every such sale invoiced.
+                EscribirLogExcepciones("Ocurrio un error al validar venta para facturar "
+                                       "LNFacturacion.NavegarPantallaFacturar: venta sin id web");
+                c.Respuesta = { -1, ErrorValidar + ".", {} };
+                return c;
+            }
+            if (!CheckInternet()) {
+                c.Respuesta = { -1,
+                    QStringLiteral("No se cuenta con internet para realizar esta acción."), {} };
+                return c;
+            }
+            c.IdPedido = id;
+            c.IdEmpresa = IdEmpresa;
+            c.IdTipoDocto = TipoDocumentoVenta();
+            const auto configuracion = ConfiguracionCFD(c.IdEmpresa, c.IdTipoDocto);
+            c.ConConfiguracion = configuracion.has_value();
+            c.CFDI40 = configuracion && configuracion->Version == u"4.0";
+            if (c.ConConfiguracion)
+                CargarVenta(c);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones("Ocurrio un error al validar venta para facturar "
+                                   "LNFacturacion.NavegarPantallaFacturar: "
+                + MensajeDe(e));
+            c.Respuesta = { -1, ErrorValidar + ".", {} };
+        }
+        return c;
     }
 
     void LlenarCajas(const TCliente& cliente, const TPedido& pedido)
@@ -90,20 +191,65 @@ namespace {
         EstadoFacturacion.IdCiudadFactura = cliente.IdCiudad;
     }
 
-    void RevisarBloqueo(int IdCliente)
+    // Fills the page with what the worker loaded: the alert form without a CFD configuration,
+    // the message form without the sale or its customer, else the usable form. True when the
+    // usable form shows.
+    bool CargarInformacionFacturacion(TCargaFacturacion c)
     {
-        // A missing reply or a value that is not a Boolean text fails the load.
-        const respuesta bloqueo
-            = wsFacturacionTimbrado::GetwsFacturacionTimbradoSoap()
-                  .ObtenerBloqueoFacturarUsuariosPorUsuarioPorCliente(IdCliente);
-        if (bloqueo.idRespuesta == 0 && ValorComoBooleano(bloqueo))
+        EstadoFacturacion.CFDI40 = c.CFDI40;
+        Pagina().OcultarMensaje();
+        if (!c.ConConfiguracion) {
+            Pagina().MostrarAlerta();
+            Pagina().SoloRegresar();
+            return false;
+        }
+        if (c.Pedido.IdPedido <= 0) {
+            FormaMensaje(QStringLiteral("No se pudieron cargar los datos del pedido."));
+            return false;
+        }
+        if (c.Cliente.IdCliente <= 0) {
+            FormaMensaje(QStringLiteral("No se pudieron cargar los datos del cliente."));
+            return false;
+        }
+        if (!c.MotivoNoFacturable.isEmpty()) {
+            FormaMensaje(c.MotivoNoFacturable);
+            return false;
+        }
+        LlenarCajas(c.Cliente, c.Pedido);
+        for (const QString& linea : c.NoFacturables) {
+            Pagina().AgregarNoFacturable(linea);
             Pagina().HabilitarGenerar(false);
+        }
+        if (c.Bloqueado)
+            Pagina().HabilitarGenerar(false);
+        GuardarListasSAT(std::move(c.Listas));
+        // The form the sale was paid with comes first; the customer's usual one stands for a
+        // sale without payments.
+        TCliente paraCombos = c.Cliente;
+        if (!c.ClaveFormaPagoVenta.isEmpty())
+            paraCombos.ClaveFormaPago = c.ClaveFormaPagoVenta;
+        CargarCombos(paraCombos);
+        return true;
     }
 
-    void NoFacturable(const QString& linea)
+    // Shows what an opening loaded, on the main thread.
+    TRespuesta MostrarPantallaFacturar(const TCargaFacturacion& c, const QString& Origen)
     {
-        Pagina().AgregarNoFacturable(linea);
-        Pagina().HabilitarGenerar(false);
+        VentaFacturar = VentaFacturarVacia();
+        ++EstadoFacturacion.Apertura;
+        if (c.Respuesta.IdRespuesta != 0)
+            return { -1, c.Respuesta.MensajeRespuesta, {} };
+        VentaFacturar.IdTipoDocto = c.IdTipoDocto;
+        VentaFacturar.IdPedido = c.IdPedido;
+        VentaFacturar.IdEmpresa = c.IdEmpresa;
+        VentaFacturar.Origen = Origen;
+        EstadoFacturacion.Cargando = true;
+        const bool usable = CargarInformacionFacturacion(c);
+        EstadoFacturacion.Cargando = false;
+        GanchosFacturacion().MostrarPantalla(EPantallaFacturacion::Facturacion);
+        if (usable)
+            Pagina().EnfocarFormaPago();
+        return Exito();
     }
 
     void MostrarPantalla(EPantallaFacturacion pantalla)
@@ -119,88 +265,37 @@ TGanchosFacturacion& GanchosFacturacion()
     return ganchos;
 }
 
-TRespuesta NavegarPantallaFacturar(int IdPedido, int IdEmpresa, const QString& Origen)
+void AbrirPantallaFacturar(
+    std::function<TRespuesta()> IdPedidoWeb, int IdEmpresa, const QString& Origen, TFinFacturar Fin)
 {
-    VentaFacturar = VentaFacturarVacia();
-    try {
-        if (IdPedido <= 0) {
-            // Web id 0 would load a sale never uploaded and mark every such sale invoiced.
-            EscribirLogExcepciones("Ocurrio un error al validar venta para facturar "
-                                   "LNFacturacion.NavegarPantallaFacturar: venta sin id web");
-            return { -1, QStringLiteral("Ocurrio un error al validar venta para facturar."), {} };
-        }
-        if (!CheckInternet())
-            return { -1, QStringLiteral("No se cuenta con internet para realizar esta acción."),
-                {} };
-        VentaFacturar.IdTipoDocto = TipoDocumentoVenta();
-        VentaFacturar.IdPedido = IdPedido;
-        VentaFacturar.IdEmpresa = IdEmpresa;
-        VentaFacturar.Origen = Origen;
-        EstadoFacturacion.Cargando = true;
-        const TRespuesta carga = CargarInformacionFacturacion();
-        if (carga.IdRespuesta != 0)
-            return { -1, carga.MensajeRespuesta, {} };
-        MostrarPantalla(EPantallaFacturacion::Facturacion);
-        return Exito();
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones("Ocurrio un error al validar venta para facturar "
-                               "LNFacturacion.NavegarPantallaFacturar: "
-            + MensajeDe(e));
-        return { -1, QStringLiteral("Ocurrio un error al validar venta para facturar."), {} };
-    }
+    if (EstadoFacturacion.Abriendo)
+        return;
+    EstadoFacturacion.Abriendo = true;
+    IniciarTrabajadorCancelable([=] {
+        const TCargaFacturacion carga = CargarPantallaFacturar(IdPedidoWeb, IdEmpresa);
+        EjecutarEnHiloPrincipal([&] {
+            EstadoFacturacion.Abriendo = false;
+            Fin(MostrarPantallaFacturar(carga, Origen));
+        });
+    });
 }
 
-TRespuesta CargarInformacionFacturacion()
+void NavegarPantallaFacturar(int IdPedido, int IdEmpresa, const QString& Origen, TFinFacturar Fin)
 {
-    EstadoFacturacion.CFDI40 = false;
-    Pagina().OcultarMensaje();
-    try {
-        const auto configuracion = ConfiguracionCFD();
-        if (!configuracion) {
-            Pagina().MostrarAlerta();
-            Pagina().SoloRegresar();
-        } else {
-            EstadoFacturacion.CFDI40 = configuracion->Version == u"4.0";
-            const TPedido pedido = LNPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido);
-            const TCliente cliente = pedido.IdPedido > 0
-                ? CDClientes::ObtenerClientePorIdCliente(pedido.IdCliente)
-                : TCliente();
-            const QString motivo = pedido.IdPedido > 0 ? MotivoNoFacturable(pedido) : QString();
-            if (pedido.IdPedido <= 0)
-                FormaMensaje(QStringLiteral("No se pudieron cargar los datos del pedido."));
-            else if (cliente.IdCliente <= 0)
-                FormaMensaje(QStringLiteral("No se pudieron cargar los datos del cliente."));
-            else if (!motivo.isEmpty())
-                FormaMensaje(motivo);
-            else {
-                LlenarCajas(cliente, pedido);
-                ValidarProductosFacturables(pedido);
-                RevisarBloqueo(cliente.IdCliente);
-                // The form the sale was paid with comes first; the customer's usual one
-                // stands for a sale without payments.
-                TCliente paraCombos = cliente;
-                const QString formaVenta = ClaveFormaPagoVentaSAT(pedido.IdPedido);
-                if (!formaVenta.isEmpty())
-                    paraCombos.ClaveFormaPago = formaVenta;
-                CargarCombos(paraCombos);
-            }
-        }
-        EstadoFacturacion.Cargando = false;
-        return Exito();
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones("Ocurrio un error al cargar la informacion "
-                               "LNFacturacion.CargarInformacionFacturacion: "
-            + MensajeDe(e));
-        return { -1, QStringLiteral("Ocurrio un error al cargar la informacion."), {} };
-    }
+    AbrirPantallaFacturar(
+        [IdPedido] {
+            return TRespuesta { 0, QStringLiteral("Éxito"), QString::number(IdPedido) };
+        },
+        IdEmpresa, Origen, std::move(Fin));
 }
 
-void ValidarProductosFacturables(const TPedido& Pedido)
+QStringList ValidarProductosFacturables(const TPedido& Pedido)
 {
     const std::optional<APedidoDetalle> lineas
         = LNPedidosDetalle::ObtenerDetallesPorIdPedido(Pedido.IdPedido);
     if (!lineas)
         throw std::runtime_error("no se pudieron leer las líneas de la venta");
+    QStringList noFacturables;
     for (const TPedidoDetalle& linea : *lineas) {
         QString nombre, claveProdServ, claveUnidad;
         if (linea.IdProducto == 0) {
@@ -221,10 +316,12 @@ void ValidarProductosFacturables(const TPedido& Pedido)
         const QString nota2
             = claveUnidad.isEmpty() ? QStringLiteral("Sin Clave Unidad SAT") : QString();
         if (!nota1.isEmpty() || !nota2.isEmpty())
-            NoFacturable(inicio + nota1 + " " + nota2);
+            noFacturables.append(inicio + nota1 + " " + nota2);
         if (linea.PrecioUnitario == 0)
-            NoFacturable(inicio + QStringLiteral("no puede facturarse con precio de $0.00"));
+            noFacturables.append(
+                inicio + QStringLiteral("no puede facturarse con precio de $0.00"));
     }
+    return noFacturables;
 }
 
 void RegresarPantallaOrigenFactura()
@@ -239,6 +336,7 @@ void RegresarPantallaOrigenFactura()
         MostrarPantalla(EPantallaFacturacion::VentaGeneral);
     Pagina().Restaurar();
     VentaFacturar = VentaFacturarVacia();
+    ++EstadoFacturacion.Apertura;
     EstadoFacturacion.Cargando = true;
     EstadoFacturacion.CFDI40 = false;
     EstadoFacturacion.IdClienteFactura = 0;

@@ -3,26 +3,55 @@
 #include "entities/ECliente.h"
 #include "entities/EPedido.h"
 #include "entities/ERespuesta.h"
+#include "services/wsFacturacionTimbrado.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The invoicing page's logic: opening it for a sale on the web, filling it, the stamping request
-// and leaving it. Called on the main thread; the stamping request's calls run on a worker.
+// and leaving it. Called on the main thread; every service call runs on a worker under the busy
+// overlay, and what it brings back is shown on the main thread.
 namespace CDFacturacion {
 
-// Opens the page for the sale of that web id: IdRespuesta 0 "Éxito" when it shows, -1 with the
-// message otherwise (no internet, a sale never uploaded, a failed load).
-TRespuesta NavegarPantallaFacturar(int IdPedido, int IdEmpresa, const QString& Origen);
+// How an opening of the page ended: IdRespuesta 0 "Éxito" when the page shows, -1 with the
+// message otherwise (no internet, a sale never uploaded, a failed load). Main thread.
+using TFinFacturar = std::function<void(const TRespuesta& Respuesta)>;
 
-// Fills the page for the current request: the alert form without a CFD configuration, the
-// message form without the sale or its customer, else the usable form. -1 after a failure.
-TRespuesta CargarInformacionFacturacion();
+// Opens the page for a sale. On a worker that the busy overlay offers to cancel, `IdPedidoWeb`
+// runs first (it uploads the sale when it must) and answers the sale's web id in ValorRespuesta,
+// or its refusal; then the page's data is loaded from the services and the station. Back on the
+// main thread the page is filled and shown, with the focus on the payment form, and `Fin` is
+// told: a refusal of `IdPedidoWeb` reaches it as it came. Nothing starts while an opening runs.
+void AbrirPantallaFacturar(std::function<TRespuesta()> IdPedidoWeb, int IdEmpresa,
+    const QString& Origen, TFinFacturar Fin);
 
-// Lists the sale's lines that cannot be invoiced and then disables "Generar".
-void ValidarProductosFacturables(const TPedido& Pedido);
+// The same for the sale of that web id.
+void NavegarPantallaFacturar(
+    int IdPedido, int IdEmpresa, const QString& Origen,
+    TFinFacturar Fin = [](const TRespuesta&) {});
 
+// The lines of the sale that cannot be invoiced, each as the page lists it; throws when they
+// cannot be read. Any thread.
+QStringList ValidarProductosFacturables(const TPedido& Pedido);
+
+// The SAT lists the combos are filled from, as a worker downloads them: each one that came back
+// (its error status logged); one whose download raised is left out, and the page keeps the list
+// of the previous opening. Any thread.
+struct TListasSAT {
+    std::optional<soap::RespuestaLista<wsFacturacionTimbrado::EMetodoPagoSAT>> MetodosPago;
+    std::optional<soap::RespuestaLista<wsFacturacionTimbrado::EFormaPagoSAT>> FormasPago;
+    std::optional<soap::RespuestaLista<wsFacturacionTimbrado::ERegimenFiscalSAT>> RegimenesFiscales;
+    std::optional<soap::RespuestaLista<wsFacturacionTimbrado::EWUsoCFDI>> UsosCFDI;
+};
+// The four lists, or (`ConMetodosYFormas` false) the regimes and uses alone.
+TListasSAT DescargarListasSAT(bool CFDI40, bool ConMetodosYFormas);
+// Keeps the lists that came back as the page's. Main thread.
+void GuardarListasSAT(TListasSAT Listas);
+
+// Fill the combos from the page's lists. Main thread.
 void CargarCombos(const TCliente& Cliente);
 void CargarComboRegimenFiscal(const TCliente& Cliente);
 void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QString& ClaveRegimen);
@@ -30,7 +59,8 @@ void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QStri
 // Back to the screen the page came from, the page restored and the request reset.
 void RegresarPantallaOrigenFactura();
 
-// Reloads regimes and uses for the RFC typed (when editing ends).
+// Reloads regimes and uses for the RFC typed (when editing ends): the calls run on a worker
+// under the busy overlay while the page keeps the keyboard; "Generar" waits for them.
 void edtRFCReceptorChange();
 
 // Checks the page and asks for the invoice once: "Generar" goes off before the request, and

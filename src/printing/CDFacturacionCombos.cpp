@@ -2,7 +2,10 @@
 
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
+#include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/EstadoFacturacion.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "printing/ReglasFacturacion.h"
@@ -18,40 +21,75 @@ namespace {
         return GanchosPaginaFacturacion();
     }
 
-    // Replaces `lista` by a download that came back (logging an error status under `texto`);
-    // a download that raises is logged and leaves the previous list.
-    template <class T, class Descarga>
-    void Descargar(soap::RespuestaLista<T>& lista, const QString& texto, Descarga descarga)
+    // A download that came back (its error status logged under `texto`); nothing when it
+    // raised, which is logged.
+    template <class Descarga>
+    auto Descargar(const QString& texto, Descarga descarga)
+        -> std::optional<decltype(descarga(GetwsFacturacionTimbradoSoap()))>
     {
         try {
-            lista = descarga(GetwsFacturacionTimbradoSoap());
+            auto lista = descarga(GetwsFacturacionTimbradoSoap());
             if (!lista.Correcta())
-                EscribirLogExcepciones(texto + lista.Mensaje());
+                EscribirLogExcepciones(texto + TextoRedParaLog(lista.Mensaje()));
+            return lista;
         } catch (const std::exception& e) {
             EscribirLogExcepciones(texto + MensajeDe(e));
+            return std::nullopt;
         }
     }
 
+    template <class T>
+    void Guardar(soap::RespuestaLista<T>& lista, std::optional<soap::RespuestaLista<T>>& nueva)
+    {
+        if (nueva)
+            lista = std::move(*nueva);
+    }
+
+}
+
+TListasSAT DescargarListasSAT(bool CFDI40, bool ConMetodosYFormas)
+{
+    TListasSAT l;
+    if (ConMetodosYFormas) {
+        l.MetodosPago = Descargar(QStringLiteral("Ocurrió un error al obtener los métodos pago "
+                                                 "LNFacturacion.CargarCombos: "),
+            [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerMetodosPagoSAT(); });
+        l.FormasPago = Descargar(QStringLiteral("Ocurrió un error al obtener las formas pago "
+                                                "LNFacturacion.CargarCombos: "),
+            [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerFormasPagosSAT(); });
+    }
+    l.RegimenesFiscales
+        = Descargar(QStringLiteral("Ocurrió un error al obtener los regimenes "
+                                   "fiscales LNFacturacion.CargarComboRegimenFiscal: "),
+            [CFDI40](const wsFacturacionTimbradoSoap& ws) {
+                return ws.ObtenerRegimenesFiscalesSAT(CFDI40);
+            });
+    l.UsosCFDI = Descargar(QStringLiteral("Ocurrió un error al obtener los usos CFDi "
+                                          "LNFacturacion.CargarComboUsoCFDI: "),
+        [CFDI40](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerUsoCfdis(CFDI40); });
+    return l;
+}
+
+void GuardarListasSAT(TListasSAT Listas)
+{
+    TEstadoFacturacion& e = EstadoFacturacion;
+    Guardar(e.MetodosPago, Listas.MetodosPago);
+    Guardar(e.FormasPago, Listas.FormasPago);
+    Guardar(e.RegimenesFiscales, Listas.RegimenesFiscales);
+    Guardar(e.UsosCFDI, Listas.UsosCFDI);
 }
 
 void CargarCombos(const TCliente& Cliente)
 {
     Pagina().OcultarMensaje();
-    TEstadoFacturacion& estado = EstadoFacturacion;
-    Descargar(estado.MetodosPago,
-        QStringLiteral("Ocurrió un error al obtener los métodos pago LNFacturacion.CargarCombos: "),
-        [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerMetodosPagoSAT(); });
+    const TEstadoFacturacion& estado = EstadoFacturacion;
     const ReglasFacturacion::TCombo metodos
         = ReglasFacturacion::ComboMetodos(estado.MetodosPago, Cliente.ClaveMetodoPago);
     Pagina().LlenarCombo(EComboFactura::MetodoPago, metodos);
     const bool ppd = metodos.Seleccion > 0
         && estado.MetodosPago[std::size_t(metodos.Seleccion)].c_MetodoPago == u"PPD";
-    Descargar(estado.FormasPago,
-        QStringLiteral("Ocurrió un error al obtener las formas pago LNFacturacion.CargarCombos: "),
-        [](const wsFacturacionTimbradoSoap& ws) { return ws.ObtenerFormasPagosSAT(); });
     Pagina().LlenarCombo(EComboFactura::FormaPago,
         ReglasFacturacion::ComboFormas(estado.FormasPago, Cliente.ClaveFormaPago, ppd));
-    Pagina().EnfocarFormaPago();
     CargarComboRegimenFiscal(Cliente);
     CargarComboUsoCFDI(Cliente.RFC, Cliente.ClaveUsoCFDI, Cliente.ClaveRegimenFiscal);
 }
@@ -59,12 +97,6 @@ void CargarCombos(const TCliente& Cliente)
 void CargarComboRegimenFiscal(const TCliente& Cliente)
 {
     Pagina().OcultarMensaje();
-    Descargar(EstadoFacturacion.RegimenesFiscales,
-        QStringLiteral("Ocurrió un error al obtener los regimenes fiscales "
-                       "LNFacturacion.CargarComboRegimenFiscal: "),
-        [](const wsFacturacionTimbradoSoap& ws) {
-            return ws.ObtenerRegimenesFiscalesSAT(EstadoFacturacion.CFDI40);
-        });
     const QString clave = Cliente.IdCliente > 0 ? Cliente.ClaveRegimenFiscal : QString();
     Pagina().LlenarCombo(EComboFactura::RegimenFiscal,
         ReglasFacturacion::ComboRegimenes(EstadoFacturacion.RegimenesFiscales,
@@ -75,12 +107,6 @@ void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QStri
 {
     Pagina().VaciarCombo(EComboFactura::UsoCFDI);
     Pagina().OcultarMensaje();
-    Descargar(EstadoFacturacion.UsosCFDI,
-        QStringLiteral("Ocurrió un error al obtener los usos CFDi "
-                       "LNFacturacion.CargarComboUsoCFDI: "),
-        [](const wsFacturacionTimbradoSoap& ws) {
-            return ws.ObtenerUsoCfdis(EstadoFacturacion.CFDI40);
-        });
     if (!EstadoFacturacion.UsosCFDI.Correcta())
         return;
     const ReglasFacturacion::TCombo usos = ReglasFacturacion::ComboUsos(
@@ -99,10 +125,26 @@ void edtRFCReceptorChange()
     if (EstadoFacturacion.Cargando || rfc.isEmpty())
         return;
     Pagina().MostrarRFC(rfc.toUpper());
-    CargarComboRegimenFiscal(TCliente());
-    const TFormularioFactura forma = Pagina().Formulario();
-    const QString regimen = forma.RegimenesListados == 0 ? QString() : QStringLiteral("0");
-    CargarComboUsoCFDI(forma.RFC, QString(), regimen);
+    // The lists come back to the page they were asked for: not to a page left or opened again
+    // meanwhile, and only the last of several reloads fills the combos.
+    TEstadoFacturacion& estado = EstadoFacturacion;
+    const int apertura = estado.Apertura;
+    const int recarga = ++estado.UltimaRecargaRFC;
+    ++estado.RecargasRFC;
+    IniciarTrabajador([apertura, recarga, cfdi40 = estado.CFDI40] {
+        TListasSAT listas = DescargarListasSAT(cfdi40, false);
+        EjecutarEnHiloPrincipal([&] {
+            TEstadoFacturacion& e = EstadoFacturacion;
+            --e.RecargasRFC;
+            if (e.Apertura != apertura || e.UltimaRecargaRFC != recarga)
+                return;
+            GuardarListasSAT(std::move(listas));
+            CargarComboRegimenFiscal(TCliente());
+            const TFormularioFactura forma = Pagina().Formulario();
+            const QString regimen = forma.RegimenesListados == 0 ? QString() : QStringLiteral("0");
+            CargarComboUsoCFDI(forma.RFC, QString(), regimen);
+        });
+    });
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "masterdata/FormaCliente.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -13,6 +14,8 @@
 #include "printing/ReglasFacturacion.h"
 #include "sales/LNPedidos.h"
 #include "services/wsPedidos.h"
+
+#include <QFileInfo>
 
 namespace CDFacturacion {
 
@@ -71,7 +74,7 @@ namespace {
                 = wsPedidos::GetwsPedidosSoap().ObtenerPedido(IdPedido);
             if (!pedidos.Correcta()) {
                 EscribirLogExcepciones("Ocurrió un error al consultar la venta en web"
-                    + Procedimiento + pedidos.Mensaje());
+                    + Procedimiento + TextoRedParaLog(pedidos.Mensaje()));
                 return std::nullopt;
             }
             for (const wsPedidos::clPedido& pedido : pedidos) {
@@ -162,7 +165,8 @@ namespace {
     }
 
     // The customer's copy of the stamped invoice, saved as a PDF (nothing goes to a printer),
-    // with the folio and fiscal id the web gives it; its path follows the service's message.
+    // with the folio and fiscal id the web gives it; its file's name follows the service's
+    // message (the folder is the station's, never shown).
     QString CopiaImpresa(const TPeticionFactura& q, const std::optional<TFacturaWeb>& web)
     {
         const TFacturaWeb datos = web.value_or(TFacturaWeb {});
@@ -170,7 +174,8 @@ namespace {
             = GuardarFacturaImpresa({ q.IdPedido, q.Forma, q.RFC, datos.Folio, datos.UUID });
         return ruta.isEmpty()
             ? QStringLiteral("No se pudo guardar la copia PDF de la factura para el cliente.")
-            : "Copia PDF de la factura para el cliente guardada en: " + ruta;
+            : "Copia PDF de la factura para el cliente guardada como: "
+                + QFileInfo(ruta).fileName();
     }
 
     void Facturada(const QString& mensaje, const QString& copia)
@@ -215,6 +220,8 @@ void spdbtnGenerarFacturaClick()
     const TFormularioFactura forma = Pagina().Formulario();
     if (!forma.GenerarHabilitado)
         return;
+    if (EstadoFacturacion.RecargasRFC > 0)
+        return Mensaje(QStringLiteral("Espere a que se carguen los regímenes y usos del RFC."));
     const QString falta = PrimeraFalta(forma);
     if (!falta.isEmpty())
         return Mensaje(falta);

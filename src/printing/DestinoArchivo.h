@@ -21,6 +21,8 @@ private:
 
 // The file spool: every page and every raw job becomes the next numbered file of the folder,
 // "0001-pagina.pdf", "0002-Printer Test.raw"... Files appear whole (written aside, then renamed).
+// Past its last number (999999999999999998) the numbering logs it once and starts a new series,
+// "S2-0001-pagina.pdf", "S2-0002-Printer Test.raw"...
 class TDestinoSpool : public TDestinoImpresion {
 public:
     explicit TDestinoSpool(QString carpeta)
@@ -34,6 +36,14 @@ public:
 private:
     QString carpeta_;
 };
+
+// The names a spooled page and a spooled delivery note take after their number.
+inline constexpr const char* NombrePaginaSpool = "pagina.pdf";
+inline constexpr const char* NombreRemisionSpool = "remision.pdf";
+
+// Whether the file name is one the spool gives its jobs (or one being written): a number, maybe
+// a series, and the name of a page, a delivery note or a raw job.
+bool EsTrabajoSpool(const QString& Archivo);
 
 // Has `escribir` write a file aside and publishes it whole as the next numbered file of the
 // spool folder `carpeta`, named "NNNN-" + `nombre`. Throws EErrorImpresion when it cannot.

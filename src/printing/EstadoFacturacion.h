@@ -11,6 +11,10 @@ inline TVentaFacturar VentaFacturar;
 struct TEstadoFacturacion {
     bool CFDI40 = false; // the company's CFD configuration is version "4.0"
     bool Cargando = true; // RFC edits are ignored while set
+    bool Abriendo = false; // an opening's worker runs
+    int Apertura = 0; // counts the openings and leavings: what a worker loaded for one is kept
+    int RecargasRFC = 0; // reloads for a typed RFC still running; "Generar" waits for them
+    int UltimaRecargaRFC = 0; // the last reload started: only it fills the combos
     int IdClienteFactura = 0;
     int IdCiudadFactura = 0;
     // The last lists that came back; a failed download leaves the previous one.

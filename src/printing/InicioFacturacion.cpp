@@ -34,90 +34,84 @@ TRespuesta YaEnWeb(int IdPedidoWeb)
     return { 0, QStringLiteral("Éxito"), QString::number(IdPedidoWeb) };
 }
 
-// Opens the page for an uploaded sale; the upload's or the opening's refusal is shown.
-bool Abrir(const TRespuesta& envio, int IdEmpresa, const QString& Origen)
+// Opens the page once `envio` (on the worker) has the sale on the web; the upload's or the
+// opening's refusal is shown, `abierta` follows the opening.
+void Abrir(
+    std::function<TRespuesta()> envio, int IdEmpresa, const QString& Origen,
+    std::function<void()> abierta = [] {})
 {
-    if (envio.IdRespuesta != 0) {
-        ShowMessage(envio.MensajeRespuesta);
-        return false;
-    }
-    const TRespuesta r
-        = CDFacturacion::NavegarPantallaFacturar(IdWeb(envio.ValorRespuesta), IdEmpresa, Origen);
-    if (r.IdRespuesta < 0) {
-        ShowMessage(r.MensajeRespuesta);
-        return false;
-    }
-    return true;
+    CDFacturacion::AbrirPantallaFacturar(
+        std::move(envio), IdEmpresa, Origen, [abierta = std::move(abierta)](const TRespuesta& r) {
+            if (r.IdRespuesta != 0)
+                return ShowMessage(r.MensajeRespuesta);
+            abierta();
+        });
 }
 
 }
 
-bool FacturarHistorialVentas(const TFilaHistorialFacturar& Fila)
+void FacturarHistorialVentas(const TFilaHistorialFacturar& Fila)
 {
-    if (!Fila.Seleccionada) {
-        ShowMessage(Seleccione);
-        return false;
-    }
-    if (Fila.Estatus != u"PAGADO") {
-        ShowMessage(QStringLiteral("La venta no se encuentra pagada."));
-        return false;
-    }
+    if (!Fila.Seleccionada)
+        return ShowMessage(Seleccione);
+    if (Fila.Estatus != u"PAGADO")
+        return ShowMessage(QStringLiteral("La venta no se encuentra pagada."));
     const int idLocal = Fila.IdPedidoLocal.trimmed().toInt();
     const QString origen = QStringLiteral("FacturarHistorialVenta");
-    TRespuesta envio;
-    if (Fila.Pendiente == u"True")
-        envio = LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(idLocal, origen);
-    else if (Fila.EnWeb == u"False")
-        envio = LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(idLocal, origen);
-    else
-        envio = YaEnWeb(IdWeb(Fila.IdPedidoWeb));
+    const int idWeb = IdWeb(Fila.IdPedidoWeb);
+    const bool pendiente = Fila.Pendiente == u"True";
+    const bool sinEnviar = Fila.EnWeb == u"False";
     const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(idLocal);
-    return Abrir(envio, EmpresaDe(venta), QStringLiteral("HistorialVentas"));
+    Abrir(
+        [=] {
+            return pendiente ? LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(idLocal, origen)
+                : sinEnviar  ? LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(idLocal, origen)
+                             : YaEnWeb(idWeb);
+        },
+        EmpresaDe(venta), QStringLiteral("HistorialVentas"));
 }
 
-bool FacturarVentaGeneral(const TVentaGeneralFacturar& Venta)
+void FacturarVentaGeneral(const TVentaGeneralFacturar& Venta)
 {
-    if (!Venta.Seleccionada) {
-        ShowMessage(Seleccione);
-        return false;
-    }
-    if (Venta.DebeSaldo) {
-        ShowMessage(QStringLiteral("La venta debe estar saldada."));
-        return false;
-    }
+    if (!Venta.Seleccionada)
+        return ShowMessage(Seleccione);
+    if (Venta.DebeSaldo)
+        return ShowMessage(QStringLiteral("La venta debe estar saldada."));
     EscribirLogOperaciones("Se seleccionó y cargo una venta en pantalla ventas para facturar");
     const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(Venta.IdPedidoLocal.toInt());
-    if (venta.IdPedido <= 0) {
-        ShowMessage(QStringLiteral("Ocurrió un error al cargar la venta"));
-        return false;
-    }
-    if (venta.IdEstatus != 2) {
-        ShowMessage(QStringLiteral("La venta debe estar en estatus PAGADO"));
-        return false;
-    }
+    if (venta.IdPedido <= 0)
+        return ShowMessage(QStringLiteral("Ocurrió un error al cargar la venta"));
+    if (venta.IdEstatus != 2)
+        return ShowMessage(QStringLiteral("La venta debe estar en estatus PAGADO"));
     const QString origen = QStringLiteral("FacturarVentaGeneral");
-    const TRespuesta envio = venta.Pendiente
-        ? LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(venta.IdPedido, origen)
-        : !venta.Enviado ? LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(venta.IdPedido, origen)
-                         : YaEnWeb(venta.IdPedidoWeb);
-    if (!Abrir(envio, EmpresaDe(venta), QStringLiteral("VentaGeneral")))
-        return false;
-    TGanchosVentaCliente& ganchos = GanchosVentaCliente();
-    ganchos.DejarVenta();
-    ganchos.TeclasRapidasVentas(true);
-    EscribirLogOperaciones("Se cerró modal consulta de ventas en pantalla ventas");
-    Venta.CerrarModal();
-    return true;
+    Abrir(
+        [venta, origen] {
+            return venta.Pendiente
+                ? LNPedidos::EnviarVentaSeleccionadaPendienteAWeb(venta.IdPedido, origen)
+                : !venta.Enviado
+                ? LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(venta.IdPedido, origen)
+                : YaEnWeb(venta.IdPedidoWeb);
+        },
+        EmpresaDe(venta), QStringLiteral("VentaGeneral"),
+        [cerrar = Venta.CerrarModal] {
+            TGanchosVentaCliente& ganchos = GanchosVentaCliente();
+            ganchos.DejarVenta();
+            ganchos.TeclasRapidasVentas(true);
+            EscribirLogOperaciones("Se cerró modal consulta de ventas en pantalla ventas");
+            cerrar();
+        });
 }
 
-bool FacturarVentaAgil(const TPedido& Encabezado)
+void FacturarVentaAgil(const TPedido& Encabezado)
 {
     if (Encabezado.IdEstatus != 2)
-        return false;
-    const TRespuesta envio = LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(
-        Encabezado.IdPedido, QStringLiteral("FacturarVentaAgil"));
-    if (!Abrir(envio, EmpresaDe(Encabezado), QStringLiteral("VentaAgil")))
-        return false;
-    GanchosVentaCliente().LimpiarVentaAgil();
-    return true;
+        return;
+    const int idPedido = Encabezado.IdPedido;
+    Abrir(
+        [idPedido] {
+            return LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(
+                idPedido, QStringLiteral("FacturarVentaAgil"));
+        },
+        EmpresaDe(Encabezado), QStringLiteral("VentaAgil"),
+        [] { GanchosVentaCliente().LimpiarVentaAgil(); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/UnidadEstilos.h"
 #include "app/utilities/PaginaFacturacionLayouts.h"
+#include "platform/ui/TabEnMemo.h"
 #include "printing/CDFacturacion.h"
 #include "printing/GanchosPaginaFacturacion.h"
 #include "printing/LNFacturacion.h"
@@ -268,6 +269,7 @@ void TPaginaFacturacion::CrearCombos(QWidget* contenido)
     cbUsoCFDIFactura = Combo(Layout435, "cbUsoCFDIFactura", QStringLiteral("* Uso CFDI:"));
     memObservacionesEnc = CrearControl<QPlainTextEdit>(Layout435, "memObservacionesEnc");
     memObservacionesEnc->setFixedHeight(60);
+    SalirConTab(memObservacionesEnc);
     static_cast<QFormLayout*>(Layout435->layout())
         ->addRow(QStringLiteral("Observaciones:"), memObservacionesEnc);
 }

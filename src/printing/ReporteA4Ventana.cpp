@@ -124,7 +124,7 @@ void TfrmFastReport::MainReportePrintReport()
             if (!archivo.isEmpty())
                 EscribirPdf(archivo, reporte_);
         } else if (!CarpetaSpool().isEmpty() && impresora == QLatin1String(NombreImpresoraSpool))
-            PublicarEnSpool(CarpetaSpool(), QStringLiteral("remision.pdf"),
+            PublicarEnSpool(CarpetaSpool(), QString::fromLatin1(NombreRemisionSpool),
                 [this](const QString& archivo) { EscribirPdf(archivo, reporte_); });
         else
             ImprimirEnImpresora(impresora, reporte_);

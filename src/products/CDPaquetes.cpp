@@ -48,7 +48,7 @@ namespace {
     TMapeoTabla<clDetallePaquete> MapeoDetalles()
     {
         using D = clDetallePaquete;
-        return { "IdsDetallePaquete", {},
+        return { "IdsDetallePaquete", { "IdDetallePaqueteServidor" },
             { Columna("IdDetallePaqueteServidor", &D::IdDetallePaquete),
                 Columna("IdPaqueteServidor", &D::IdPaquete), Columna("IdProducto", &D::IdProducto),
                 Columna("NumeroProducto", &D::NumeroProducto),

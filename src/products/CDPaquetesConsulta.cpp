@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "products/CDExistenciaCaracteristicas.h"
 #include "products/CDExistencias.h"
 #include "products/CDProductosCapas.h"
@@ -117,8 +118,8 @@ namespace {
             return Respuesta(0, "No se valida existencia", f * 999);
         const respuesta web = ObtenerExistenciaWeb(Detalle.IdProducto);
         if (web.idRespuesta != 0) {
-            EscribirLogExcepciones(
-                "Error al obtener la existencia del producto: " + web.mensajeRespuesta);
+            EscribirLogExcepciones("Error al obtener la existencia del producto: "
+                + TextoRedParaLog(web.mensajeRespuesta));
             return { -1, ErrorExistencia, "0" };
         }
         return Comparar(f * ValorComoNumero(web), Cantidad);

@@ -11,7 +11,7 @@ void ActualizarPaquetesImpuestos(int IdEmpresa)
 {
     using I = clPaqueteImpuesto;
     const TMiembroDescarga miembro = TMiembroDescarga::PaquetesImpuestos;
-    const TMapeoTabla<I> mapeo { "IdsPaquetesImpuestos", {},
+    const TMapeoTabla<I> mapeo { "IdsPaquetesImpuestos", { "IdPaqueteImpuesto" },
         { Columna("IdPaqueteImpuesto", &I::IdPaqueteImpuesto), Columna("IdPaquete", &I::IdPaquete),
             Columna("Tipo", &I::Tipo), Columna("Impuesto", &I::Impuesto),
             Columna("TipoFactor", &I::TipoFactor), Columna("TasaOCuota", &I::TasaOCuota),

@@ -12,6 +12,7 @@
 #include "sales/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 #include "services/wsProductosCapas.h"
+#include "sync/CifrasDescarga.h"
 #include "sync/LimitesDescarga.h"
 
 #include <array>
@@ -44,14 +45,10 @@ namespace {
             p.Precio10.ComoDouble() };
     }
 
-    // A product with a list price out of range is refused whole.
-    void ExigirPrecios(const clProductoComercial& p)
+    // An active product whose figures are out of range is refused whole: its stored copy stays.
+    bool Rechazado(const clProductoComercial& p)
     {
-        const std::array<double, 10> precios = Precios(p);
-        for (std::size_t k = 0; k < precios.size(); ++k)
-            LimitesDescarga::ExigirPrecio(precios[k], QStringLiteral("IdsArticulos"),
-                QStringLiteral("CIDProducto ") + QString::number(p.CIDProducto),
-                QStringLiteral("Precio") + QString::number(k + 1));
+        return Activo(p) && CifrasDescarga::Revisar(p).has_value();
     }
 
     // The product's values, IDUNIDAD being its position in the answer (1 for the first row).
@@ -132,7 +129,7 @@ namespace {
             const int posicion = ++estado->posicion;
             if (!Activo(p))
                 return;
-            ExigirPrecios(p);
+            CifrasDescarga::Exigir(p);
             EnlazarProducto(*estado->insercion, p, posicion);
             estado->insercion->ExecSQL();
         };
@@ -196,11 +193,14 @@ namespace {
             almacen, TReglaRespuesta::Correcta);
     }
 
-    // Each product replaces its stored copy; one no longer active goes with its tax lines.
+    // Each product replaces its stored copy; one no longer active goes with its tax lines. A
+    // refused one leaves its stored copy.
     TResultadoDescarga ProductosDesde(int IdEmpresa, const QDateTime& Desde)
     {
         TAlmacenFilas<clProductoComercial> almacen = AlmacenProductos();
         almacen.PrepararFila = [](const clProductoComercial& p) {
+            if (Rechazado(p))
+                return;
             Ejecutar(
                 QStringLiteral("Delete from IdsArticulos WHERE CIDProducto = :PId"), p.CIDProducto);
             if (!Activo(p))
@@ -227,11 +227,30 @@ namespace {
         return tipo != 0 && tipo != 1;
     }
 
+    // A line out of range keeps the stored lines it would replace: its own line, or in the
+    // per-product form every line of its product, whose other lines of the answer are refused
+    // with it.
     TResultadoDescarga ImpuestosDesde(int IdEmpresa, const QDateTime& Desde, bool porProducto)
     {
         auto limpios = std::make_shared<std::set<int>>();
+        auto rechazados = std::make_shared<std::set<int>>();
+        const auto rechazada = [](const clProductoImpuestoComercial& i) {
+            return !i.Baja && CifrasDescarga::Revisar(i).has_value();
+        };
         TAlmacenFilas<clProductoImpuestoComercial> almacen;
-        almacen.PrepararFila = [limpios, porProducto](const clProductoImpuestoComercial& i) {
+        if (porProducto)
+            almacen.Preparar = [rechazados, rechazada](
+                                   const TRecorrerFilas<clProductoImpuestoComercial>& filas) {
+                rechazados->clear();
+                filas([&](const clProductoImpuestoComercial& i) {
+                    if (rechazada(i))
+                        rechazados->insert(i.IdProducto);
+                });
+            };
+        almacen.PrepararFila = [limpios, rechazados, rechazada, porProducto](
+                                   const clProductoImpuestoComercial& i) {
+            if (rechazada(i) || rechazados->contains(i.IdProducto))
+                return;
             CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
                 SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
                 i.TasaOCuota.ComoDouble());
@@ -244,9 +263,16 @@ namespace {
                     QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
                     i.IdProducto);
         };
-        almacen.Guardar = [](const clProductoImpuestoComercial& i) {
-            if (!i.Baja)
-                CDProductosImpuestos::InsertarImpuesto(i);
+        almacen.Guardar = [rechazados, rechazada](const clProductoImpuestoComercial& i) {
+            if (i.Baja)
+                return;
+            if (!rechazada(i) && rechazados->contains(i.IdProducto))
+                throw CifrasDescarga::EFueraDeRango(
+                    QStringLiteral("otra línea del producto %1 está fuera de rango; sus "
+                                   "impuestos guardados se conservan")
+                        .arg(i.IdProducto)
+                        .toStdString());
+            CDProductosImpuestos::InsertarImpuesto(i);
         };
         almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
         return DescargarLista<clProductoImpuestoComercial>(

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
+#include "sync/CifrasDescarga.h"
 
 namespace CDProductosImpuestos {
 
@@ -41,6 +42,7 @@ namespace {
 
 void InsertarImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto)
 {
+    CifrasDescarga::Exigir(Impuesto);
     TConsulta consulta(DatosBrivalaVR(),
         "INSERT INTO idsProductosImpuestos (IDProductoImpuesto, IDProducto, Tipo, Impuesto, "
         "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES(:PIdProductoImpuesto, "

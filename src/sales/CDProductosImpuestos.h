@@ -15,7 +15,8 @@ class TVentaEnCurso;
 namespace CDProductosImpuestos {
 
 // Stores one downloaded tax line with bound values; the quotes of Tipo, Impuesto and TipoFactor
-// are dropped as the stored lines have always had them. Throws on failure.
+// are dropped as the stored lines have always had them. Throws on failure, and refuses a line
+// whose rate or quota is out of range (CifrasDescarga).
 void InsertarImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto);
 
 // The values of a tax line for the log of a failed row.

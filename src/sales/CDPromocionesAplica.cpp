@@ -3,6 +3,7 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "services/wsPromocionesAplica.h"
+#include "sync/CifrasDescarga.h"
 
 namespace CDPromocionesAplica {
 
@@ -12,6 +13,7 @@ namespace {
 
     void Insertar(const clPromocionesAplica& p)
     {
+        CifrasDescarga::Exigir(p);
         TConsulta c(DatosBrivalaVR(),
             "Insert Into IdsPromocionesAplica(IdPromocionAplicaServidor, IdPromocion, IdProducto, "
             "IdCategoria, IdCliente, IdCategoriaCliente, IdTipoPromocionAplica, IdTipoPromocion, "
@@ -66,7 +68,10 @@ TResultadoDescarga ActualizarPromocionesAplica(int IdEmpresa)
     d.ErrorLlamada = QStringLiteral("Error al obtener Promociones Aplica: ");
     d.ErrorFila = QStringLiteral("Error al insertar IdsPromocionesAplica: ");
     TAlmacenFilas<clPromocionesAplica> almacen;
+    // A row refused for its discount keeps its stored copy.
     almacen.PrepararFila = [](const clPromocionesAplica& p) {
+        if (CifrasDescarga::Revisar(p))
+            return;
         TConsulta borrado(DatosBrivalaVR(),
             "Delete from IdsPromocionesAplica WHERE IdPromocionAplicaServidor = "
             ":PIdPromocionAplica");

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsPromociones.h"
+#include "sync/CifrasDescarga.h"
 
 #include <QTimeZone>
 
@@ -27,6 +28,7 @@ namespace {
 
     void Insertar(const clPromociones& p)
     {
+        CifrasDescarga::Exigir(p);
         TConsulta c(DatosBrivalaVR(),
             "Insert Into IdsPromociones(IdPromocionServidor, Nombre, Descripcion, "
             "IdTipoPromocion, TipoPromocion, MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, "
@@ -90,7 +92,10 @@ TResultadoDescarga ActualizarPromociones(int IdEmpresa)
     d.TablaIdentidad = QStringLiteral("IdsPromociones");
     d.FilaAtomica = true;
     TAlmacenFilas<clPromociones> almacen;
+    // A promotion refused for its amounts keeps its stored copy.
     almacen.PrepararFila = [](const clPromociones& p) {
+        if (CifrasDescarga::Revisar(p))
+            return;
         TConsulta borrado(DatosBrivalaVR(),
             "Delete from IdsPromociones WHERE IdPromocionServidor = :PIdPromocion");
         borrado.ParamByName("PIdPromocion").SetAsInteger(p.IdPromocion);

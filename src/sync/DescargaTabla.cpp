@@ -99,6 +99,28 @@ void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance)
     consulta.ExecSQL();
 }
 
+TAlcance SinFilas(const TAlcance& Alcance, const QStringList& Clave,
+    const std::vector<std::vector<TValor>>& Filas)
+{
+    if (Clave.isEmpty() || Filas.empty())
+        return Alcance;
+    TAlcance sin = Alcance;
+    QStringList filas;
+    for (std::size_t i = 0; i < Filas.size(); ++i) {
+        QStringList iguales;
+        for (qsizetype c = 0; c < Clave.size(); ++c) {
+            const QString parametro = QStringLiteral("PSinFila%1_%2").arg(i).arg(c);
+            iguales.append(Clave[c] + " = :" + parametro);
+            sin.Parametros.emplace_back(parametro, Filas[i][std::size_t(c)]);
+        }
+        filas.append("(" + iguales.join(" AND ") + ")");
+    }
+    const QString excepto = "NOT (" + filas.join(" OR ") + ")";
+    sin.Condicion
+        = Alcance.Condicion.isEmpty() ? excepto : "(" + Alcance.Condicion + ") AND " + excepto;
+    return sin;
+}
+
 void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila)
 {
     switch (Modo) {

@@ -4,6 +4,7 @@
 #include "platform/db/Valor.h"
 #include "platform/soap/Decimal.h"
 #include "platform/soap/RespuestaLista.h"
+#include "sync/CifrasDescarga.h"
 #include "sync/DescargaCatalogo.h"
 #include "sync/LimitesDescarga.h"
 #include "sync/PoliticasDescarga.h"
@@ -80,6 +81,10 @@ struct TFilaTabla {
 namespace DescargaTabla {
 
 void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance);
+// The scope without the rows whose key columns `Clave` hold one of `Filas` (the key's values of
+// each, in the key's order).
+TAlcance SinFilas(const TAlcance& Alcance, const QStringList& Clave,
+    const std::vector<std::vector<TValor>>& Filas);
 void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila);
 QString Describir(const TFilaTabla& Fila);
 
@@ -95,10 +100,39 @@ template <class T> TFilaTabla FilaDe(const TMapeoTabla<T>& mapeo, const T& fila)
     return f;
 }
 
+// The keys (`clave` of each row: the key columns' values) of the rows of the answer refused for
+// their figures.
+template <class T, class Clave>
+std::vector<std::vector<TValor>> ClavesRechazadas(const TRecorrerFilas<T>& filas, Clave clave)
+{
+    std::vector<std::vector<TValor>> claves;
+    filas([&](const T& fila) {
+        if (CifrasDescarga::Revisar(fila))
+            claves.push_back(clave(fila));
+    });
+    return claves;
+}
+
+// The same, the key being the mapping's.
+template <class T>
+std::vector<std::vector<TValor>> ClavesRechazadas(
+    const TMapeoTabla<T>& mapeo, const TRecorrerFilas<T>& filas)
+{
+    return ClavesRechazadas(filas, [&](const T& fila) {
+        const TFilaTabla f = FilaDe(mapeo, fila);
+        std::vector<TValor> clave;
+        for (const QString& columna : mapeo.Clave)
+            clave.push_back(f.Valores[std::size_t(f.Columnas.indexOf(columna))]);
+        return clave;
+    });
+}
+
 }
 
 // The storage of a member: a replacement clears its scope once the answer is usable; every row
-// is written by the member's mode.
+// is written by the member's mode. A row that carries money is written only when its figures are
+// in range (CifrasDescarga); a refused row keeps its stored copy, which a replacement leaves in
+// place (found by the mapping's key).
 template <class T>
 TAlmacenFilas<T> AlmacenDe(
     TMiembroDescarga miembro, const TMapeoTabla<T>& mapeo, const TAlcance& alcance = {})
@@ -106,10 +140,17 @@ TAlmacenFilas<T> AlmacenDe(
     const TModoAlmacen modo = PoliticaDe(miembro).Modo;
     TAlmacenFilas<T> almacen;
     if (modo == TModoAlmacen::Reemplazar)
-        almacen.Preparar = [mapeo, alcance](const TRecorrerFilas<T>&) {
-            DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance);
+        almacen.Preparar = [mapeo, alcance](const TRecorrerFilas<T>& filas) {
+            if constexpr (CifrasDescarga::ConCifras<T>)
+                DescargaTabla::BorrarAlcance(mapeo.Tabla,
+                    DescargaTabla::SinFilas(
+                        alcance, mapeo.Clave, DescargaTabla::ClavesRechazadas(mapeo, filas)));
+            else
+                DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance);
         };
     almacen.Guardar = [modo, mapeo](const T& fila) {
+        if constexpr (CifrasDescarga::ConCifras<T>)
+            CifrasDescarga::Exigir(fila);
         DescargaTabla::GuardarFila(modo, DescargaTabla::FilaDe(mapeo, fila));
     };
     almacen.Describir = [mapeo](const T& fila) {

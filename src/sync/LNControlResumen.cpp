@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
@@ -34,7 +35,7 @@ TResumen Comparar(int modo)
     const soap::RespuestaLista<wsComercial::clTablas> respuesta
         = wsComercial::GetwsComercialSoap().ObtenerCantidadRegistrosTablas();
     if (!respuesta.Correcta())
-        throw ERespuestaConteo(respuesta.Mensaje().toStdString());
+        throw ERespuestaConteo(TextoRedParaLog(respuesta.Mensaje()).toStdString());
     TResumen resumen;
     for (const wsComercial::clTablas& tabla : respuesta.Filas()) {
         const int local = LNConfiguraciones::ObtenerConteoRegistrosTabla(tabla.Tabla);

@@ -120,7 +120,8 @@ TEST(Arranque, LoQueElProgramaCreaSoloLoLeeSuUsuario)
 // A station that upgrades from a version that left its files open to all: the start makes the
 // program folder and the invoice folder 0700 and the configuration, the logs, the database with
 // its journal files, the printed invoices and the spooled jobs 0600. The spool folder, named by
-// the set-up, keeps its permissions, and a link in it does not carry the change elsewhere.
+// the set-up, keeps its permissions and so do the other files in it, and a link in it does not
+// carry the change elsewhere.
 TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
 {
     TempDir instancia;
@@ -142,7 +143,7 @@ TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
         archivo.write("\n");
     }
     ASSERT_TRUE(QDir(carpeta.path()).mkdir("Facturas"));
-    for (const QString& nuevo : { spool.file("ticket-1.txt"),
+    for (const QString& nuevo : { spool.file("0001-pagina.pdf"), spool.file("ticket-1.txt"),
              carpeta.file("Facturas/Factura-A-1.pdf"), fuera.file("ajeno.txt") }) {
         QFile archivo(nuevo);
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -150,9 +151,10 @@ TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
     ASSERT_TRUE(QFile::link(fuera.file("ajeno.txt"), spool.file("0002-enlace.raw")));
     const QStringList archivos = { base, base + "-wal", base + "-shm",
         carpeta.file("Configuracion.ini"), carpeta.file("LogOperacionPosDesconectado.txt"),
-        carpeta.file("LogExcepcionesPosDesconectado.txt"), spool.file("ticket-1.txt"),
+        carpeta.file("LogExcepcionesPosDesconectado.txt"), spool.file("0001-pagina.pdf"),
         carpeta.file("Facturas/Factura-A-1.pdf") };
-    for (const QString& archivo : archivos + QStringList { fuera.file("ajeno.txt") })
+    const QStringList ajenos = { fuera.file("ajeno.txt"), spool.file("ticket-1.txt") };
+    for (const QString& archivo : archivos + ajenos)
         ASSERT_EQ(::chmod(QFile::encodeName(archivo).constData(), 0644), 0)
             << archivo.toStdString();
     for (const QString& carpetaAbierta : { carpeta.path(), spool.path(), carpeta.file("Facturas") })
@@ -161,7 +163,8 @@ TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
     std::unique_ptr<QProcess> programa(
         IniciarPrograma(carpeta.path(), instancia.path(), { "--spool", spool.path() }));
     // The spool comes last in the fix-up.
-    ASSERT_TRUE(EsperarHasta([&] { return PermisosDe(spool.file("ticket-1.txt")) == 0600; }, 60000))
+    ASSERT_TRUE(
+        EsperarHasta([&] { return PermisosDe(spool.file("0001-pagina.pdf")) == 0600; }, 60000))
         << programa->readAllStandardError().toStdString();
 
     EXPECT_EQ(PermisosDe(carpeta.path()), 0700);
@@ -169,7 +172,8 @@ TEST(Arranque, LosArchivosDeUnaVersionAnteriorQuedanPrivados)
     for (const QString& archivo : archivos)
         EXPECT_EQ(PermisosDe(archivo), 0600) << archivo.toStdString();
     EXPECT_EQ(PermisosDe(spool.path()), 0755);
-    EXPECT_EQ(PermisosDe(fuera.file("ajeno.txt")), 0644);
+    for (const QString& archivo : ajenos)
+        EXPECT_EQ(PermisosDe(archivo), 0644) << archivo.toStdString();
     programa->kill();
     programa->waitForFinished(5000);
 }

@@ -407,6 +407,77 @@ TEST_F(DescargaTiposCambioTest, LasTasasFueraDeRangoSeRechazanYLaDescargaSigue)
     EXPECT_EQ(General().ValorTipoCambioVenta, 17.25);
 }
 
+// Today's dollar rate (id 4) against the last one the office sent, 17.50 yesterday (id 3):
+// within a factor of 10 (1.75 to 175) it is stored and sold at; beyond, it is refused, logged
+// with the last rate, and the dollar has no rate of today.
+struct CasoFactor : CasoTabla {
+    const char* valor;
+    bool guardada;
+};
+
+const CasoFactor casosFactor[] = {
+    { { "CuatroMilesimasDondeValia17" }, "0.004", false },
+    { { "UnDecimo" }, "1.75", true },
+    { { "BajoUnDecimo" }, "1.7499", false },
+    { { "DiezVeces" }, "175", true },
+    { { "SobreDiezVeces" }, "175.01", false },
+    { { "LaDeCadaDia" }, "17.62", true },
+};
+
+class FactorTipoCambioTest : public DescargaTiposCambioTest,
+                             public ::testing::WithParamInterface<CasoFactor> { };
+
+TEST_P(FactorTipoCambioTest, UnaTasaLejosDeLaUltimaSeRechaza)
+{
+    const CasoFactor& c = GetParam();
+    Tasa(3, 17.5, "04/03/2024 08:00:00");
+    Responder({ Fila(4, c.valor), Fila(12, "19.5", "EUR") });
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    const double valor = soap::Decimal::DesdeTexto(QString::fromLatin1(c.valor)).ComoDouble();
+    EXPECT_EQ(bd.Filas("SELECT IdTipoCambio FROM IdsTiposCambio ORDER BY 1"),
+        c.guardada ? QStringList({ "3", "4", "12" }) : QStringList({ "3", "12" }));
+    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), c.guardada ? valor : 1.0);
+    const QString rechazo = QStringLiteral("Valor %1 fuera de rango en IdsTiposCambio IdTipoCambio "
+                                           "4: el último tipo de cambio de USD es 17.5")
+                                .arg(QLatin1String(c.valor));
+    EXPECT_EQ(bd.LogExcepciones().contains(rechazo), !c.guardada)
+        << bd.LogExcepciones().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FactorTipoCambioTest, ::testing::ValuesIn(casosFactor), NombreCaso);
+
+// Only a rate the office sent for the same company and currency is compared with: the first
+// dollar rate has only its bounds, whatever the euro or another company's dollar, or a dollar
+// rate the cashier typed, are worth.
+TEST_F(DescargaTiposCambioTest, LaPrimeraTasaDeUnaMonedaSoloTieneSusTopes)
+{
+    Tasa(3, 19.5, "04/03/2024 08:00:00", "EUR");
+    Tasa(5, 0.05, "04/03/2024 08:00:00", "USD", 2);
+    LNTiposCambios::AgregarValorTipoCambioRetId(Moneda(2), 1750); // a typing error, id 6
+    Responder({ Fila(7, "17.62") });
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    EXPECT_EQ(bd.Filas("SELECT Valor FROM IdsTiposCambio WHERE IdTipoCambio = 7"),
+        QStringList { "17.62" });
+    EXPECT_FALSE(bd.LogExcepciones().contains("fuera de rango"))
+        << bd.LogExcepciones().toStdString();
+}
+
+// A rate sent again under its own id is not compared with its earlier copy: the office mends a
+// rate it got wrong before the check existed.
+TEST_F(DescargaTiposCambioTest, LaTasaCorregidaNoSeComparaConsigoMisma)
+{
+    Tasa(4, 0.004, "05/03/2024 08:00:00");
+    Responder({ Fila(4, "17.62") });
+
+    LNTiposCambios::ActualizarTiposCambio();
+
+    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 17.62);
+}
+
 }
 
 namespace {

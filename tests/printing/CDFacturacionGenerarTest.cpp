@@ -124,12 +124,10 @@ TEST_F(GenerarFacturaTest, ExitoMuestraElMensajeEnLineasYMarcaLaVenta)
     ASSERT_EQ(2, partes.size()) << mensajes.Textos().front().toStdString();
     EXPECT_EQ(
         "Factura generada correctamente.\r\nFolio: " + f.folio + "\r\nUUID: " + f.uuid, partes[0]);
-    // The customer's copy: a PDF named after the sale, beside the database.
-    const QString prefijo = "Copia PDF de la factura para el cliente guardada en: ";
-    ASSERT_TRUE(partes[1].startsWith(prefijo)) << partes[1].toStdString();
-    const QString ruta = partes[1].mid(prefijo.size());
-    EXPECT_TRUE(ruta.endsWith("/Facturas/Factura-A-1.pdf")) << ruta.toStdString();
-    QFile pdf(ruta);
+    // The customer's copy: a PDF named after the sale, in "Facturas" beside the database; the
+    // message names the file, not the station's folders.
+    EXPECT_EQ("Copia PDF de la factura para el cliente guardada como: Factura-A-1.pdf", partes[1]);
+    QFile pdf(CarpetaFacturasImpresas() + "/Factura-A-1.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ("4", Estatus());
@@ -170,9 +168,9 @@ TEST_F(GenerarFacturaTest, RespuestaPerdidaEsDesconocidaYNoSeFacturaDosVeces)
     EXPECT_EQ(1, int(facturas->Facturas().size()));
     EXPECT_EQ("4", Estatus());
     ASSERT_EQ(1, mensajes.Textos().size());
-    EXPECT_TRUE(mensajes.Textos().front().startsWith(
-        "La venta ya se encuentra facturada.\r\n\r\nCopia PDF de la factura para el cliente guardada en: "))
-        << mensajes.Textos().front().toStdString();
+    EXPECT_EQ("La venta ya se encuentra facturada.\r\n\r\nCopia PDF de la factura para el cliente "
+              "guardada como: Factura-A-1.pdf",
+        mensajes.Textos().front());
 }
 
 TEST_F(GenerarFacturaTest, LecturaFallidaNoEnviaNada)

@@ -73,9 +73,22 @@ protected:
     TPaginaFacturacion* Pagina() const { return ventana.tbiFacturacion; }
     QWidget* Pestana() const { return ventana.TabControl1->currentWidget(); }
 
+    // Opens the page for that web id and waits for its worker: how the opening ended.
     TRespuesta Abrir(int idWeb = 9001) const
     {
-        return CDFacturacion::NavegarPantallaFacturar(idWeb, 1, "HistorialVentas");
+        TRespuesta fin { -2, "la apertura no terminó", {} };
+        CDFacturacion::NavegarPantallaFacturar(
+            idWeb, 1, "HistorialVentas", [&fin](const TRespuesta& r) { fin = r; });
+        EXPECT_TRUE(EsperarTrabajadores(30000));
+        return fin;
+    }
+
+    // The RFC box's editing ends with `rfc` typed, and the reload it starts is waited for.
+    void CambiarRFC(const QString& rfc) const
+    {
+        Pagina()->edtRFCReceptor->setText(rfc);
+        CDFacturacion::edtRFCReceptorChange();
+        ASSERT_TRUE(EsperarTrabajadores(30000));
     }
 
     // "Generar" as the cashier clicks it, and the wait for its worker.

@@ -127,6 +127,47 @@ TEST_F(ImpresionTicketTest, UnNumeroEnormeNoDetieneLosTrabajosSiguientes)
             "99999999999999999999999-Printer Test.raw" }));
 }
 
+// After job 999999999999999998, the spool's last number, every print used to fail. The numbering
+// now says so once in the log and goes on in a new series of names.
+TEST_F(ImpresionTicketTest, ElUltimoNumeroEmpiezaUnaSerieNuevaYLoDiceUnaVez)
+{
+    QFile ultimo(spool.file("999999999999999998-pagina.pdf"));
+    ASSERT_TRUE(ultimo.open(QIODevice::WriteOnly));
+    Ticket({ "uno" }, false, true);
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool(),
+        (QStringList { "999999999999999998-pagina.pdf", "S2-0001-pagina.pdf",
+            "S2-0002-Printer Test.raw", "S2-0003-pagina.pdf", "S2-0004-Printer Test.raw" }));
+    EXPECT_EQ(PaginasPdf(Archivo("S2-0003-pagina.pdf")), 1);
+    EXPECT_EQ(bd.LogExcepciones().count("El spool llegó a su último número de trabajo "
+                                        "(999999999999999998); los trabajos siguientes empiezan "
+                                        "la serie S2"),
+        1)
+        << bd.LogExcepciones().toStdString();
+}
+
+// A folder that holds the last job of the last series still prints: each job takes a series
+// the folder does not hold.
+TEST_F(ImpresionTicketTest, ConLaUltimaSerieLlenaSigueImprimiendo)
+{
+    for (const char* nombre :
+        { "S999999999999999998-999999999999999998-pagina.pdf", "S2-0007-pagina.pdf" }) {
+        QFile existente(spool.file(nombre));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    }
+    Ticket({ "uno" }, false, false);
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+    ImprimirTicketEn(NombreImpresoraSpool, memo, {});
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool(),
+        (QStringList { "S2-0007-pagina.pdf", "S3-0001-pagina.pdf", "S4-0001-pagina.pdf",
+            "S999999999999999998-999999999999999998-pagina.pdf" }));
+}
+
 TEST_F(ImpresionTicketTest, SinImpresoraAsignadaAvisaYNoImprimeNada)
 {
     Ticket({ "uno" }, true, true);

@@ -27,15 +27,14 @@ class InicioHistorialTest : public FacturacionPrueba,
 TEST_P(InicioHistorialTest, AbreSoloUnaVentaPagadaEnWeb)
 {
     const CasoHistorial& c = GetParam();
-    const bool abierta = FacturarHistorialVentas(c.fila);
+    FacturarHistorialVentas(c.fila);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    const bool abierta = ventana.TabControl1->currentWidget() == Pagina();
     EXPECT_EQ(QString(c.mensaje).isEmpty(), abierta);
     EXPECT_EQ(QString(c.mensaje).isEmpty() ? QStringList() : QStringList { c.mensaje },
         mensajes.Textos());
     // Nothing is uploaded for these rows, and a refused row asks the fake nothing.
     EXPECT_EQ(0, Solicitudes("AgregarPedidoIntegrado2"));
-    if (abierta) {
-        EXPECT_EQ(Pagina(), ventana.TabControl1->currentWidget());
-    }
     EXPECT_EQ("2", Estatus());
 }
 
@@ -46,7 +45,9 @@ TEST_F(FacturacionPrueba, VentaAgilSinPagarNoHaceNada)
     TPedido agil;
     agil.IdPedido = 1;
     agil.IdEstatus = 1;
-    EXPECT_FALSE(FacturarVentaAgil(agil));
+    FacturarVentaAgil(agil);
+    EXPECT_EQ(0, TrabajadoresEnCurso());
+    EXPECT_NE(Pagina(), ventana.TabControl1->currentWidget());
     EXPECT_TRUE(mensajes.Textos().isEmpty());
     EXPECT_EQ(QStringList(), Operaciones());
 }
@@ -61,19 +62,24 @@ TEST_F(FacturacionPrueba, VentaGeneralRevisaSaldoYEstatus)
     for (const auto& [venta, mensaje] : casos) {
         SCOPED_TRACE(mensaje);
         ContestadorMensajes respuesta;
-        EXPECT_FALSE(FacturarVentaGeneral(venta));
+        FacturarVentaGeneral(venta);
+        EXPECT_EQ(0, TrabajadoresEnCurso());
         EXPECT_EQ(QStringList { mensaje }, respuesta.Textos());
     }
     bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '1'");
     ContestadorMensajes respuesta;
-    EXPECT_FALSE(FacturarVentaGeneral({ true, false, "1" }));
+    FacturarVentaGeneral({ true, false, "1" });
+    EXPECT_EQ(0, TrabajadoresEnCurso());
     EXPECT_EQ(QStringList { "La venta debe estar en estatus PAGADO" }, respuesta.Textos());
+    EXPECT_NE(Pagina(), ventana.TabControl1->currentWidget());
 }
 
 TEST_F(FacturacionPrueba, VentaGeneralEnWebAbreYCierraElModal)
 {
     bool cerrado = false;
-    EXPECT_TRUE(FacturarVentaGeneral({ true, false, "1", [&] { cerrado = true; } }));
+    FacturarVentaGeneral({ true, false, "1", [&] { cerrado = true; } });
+    EXPECT_FALSE(cerrado); // the modal stays until the page opens
+    ASSERT_TRUE(EsperarTrabajadores(30000));
     EXPECT_TRUE(cerrado);
     EXPECT_EQ(Pagina(), ventana.TabControl1->currentWidget());
     Pagina()->spdbtnCancelarFactura->click();
@@ -83,8 +89,7 @@ TEST_F(FacturacionPrueba, VentaGeneralEnWebAbreYCierraElModal)
 TEST_F(FacturacionPrueba, RFCGenericoEscritoSeVuelveMayusculasYFija616)
 {
     ASSERT_EQ(0, Abrir().IdRespuesta);
-    Pagina()->edtRFCReceptor->setText("xaxx010101000");
-    CDFacturacion::edtRFCReceptorChange();
+    CambiarRFC("xaxx010101000");
     EXPECT_EQ("XAXX010101000", Pagina()->edtRFCReceptor->text());
     EXPECT_EQ("616 - Sin obligaciones fiscales", Pagina()->cbRegimenFiscalFactura->currentText());
     EXPECT_FALSE(Pagina()->cbRegimenFiscalFactura->isEnabled());

@@ -57,21 +57,28 @@ TEST_P(PrecioDescargadoTest, LaDescargaCompletaRechazaSoloElProductoFueraDeRango
         EXPECT_FALSE(bd.LogExcepciones().contains("fuera de rango"));
 }
 
-// The office changes a stored product to an out-of-range price: the old copy is not sold at,
-// and the other product of the answer is stored.
-TEST_P(PrecioDescargadoTest, LaDescargaIncrementalNoVendeAlPrecioAnterior)
+// The office changes a stored product to an out-of-range price: the product keeps the prices it
+// was stored with (the last good ones, never the refused one), and the other product of the
+// answer is stored.
+TEST_P(PrecioDescargadoTest, LaDescargaIncrementalGuardaLosUltimosPreciosBuenos)
 {
-    ResponderProductos({ EstadoProductos(), Producto(11, "p-1") });
+    const QString precios = QStringLiteral(
+        "SELECT Precio1, Precio2, Precio3, Precio10 FROM IdsArticulos WHERE CIDProducto = 11");
+    auto antes = Producto(11, "p-1");
+    antes.Precio2 = soap::Decimal::DesdeTexto(std::string_view("7"));
+    ResponderProductos({ EstadoProductos(), antes });
     ResponderImpuestos({ EstadoImpuestos() });
     LNProductos::InsertarDatosProductos(true, {});
-    ASSERT_EQ(LNProductos::ObtenerProductoPorNumero("P-1").PrecioUnitario, 12.5);
+    ASSERT_EQ(bd.Filas(precios), QStringList { "12.5|7|0|99.9" });
     ResponderProductos({ EstadoProductos(), ConPrecio(11, "p-1"), Producto(12, "p-2") }, false);
     ResponderImpuestos({ EstadoImpuestos() }, false);
 
     LNProductos::InsertarDatosProductos(false, QDateTime::currentDateTime());
 
     const bool rechazado = GetParam().rechazo != nullptr;
-    EXPECT_EQ(LNProductos::ObtenerProductoPorNumero("P-1").IdProducto, rechazado ? 0 : 11);
+    EXPECT_EQ(LNProductos::ObtenerProductoPorNumero("P-1").IdProducto, 11);
+    EXPECT_EQ(bd.Filas(precios) == QStringList { "12.5|7|0|99.9" }, rechazado)
+        << bd.Filas(precios).join(' ').toStdString();
     EXPECT_EQ(LNProductos::ObtenerProductoPorNumero("P-2").IdProducto, 12);
 }
 

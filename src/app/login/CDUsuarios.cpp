@@ -12,6 +12,7 @@
 #include "cashoffice/LNFormasPagoCaja.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
@@ -87,7 +88,8 @@ bool GuardarEmpresas(const clCajaComercial& caja, QString& ultimoEstado)
     try {
         empresas = wsEmpresas::GetwsEmpresasSoap().ObtenerEmpresa(caja.IdEmpresa);
     } catch (const std::exception& e) {
-        const QString estado = ultimoEstado.isEmpty() ? QString() : " - " + ultimoEstado;
+        const QString estado
+            = ultimoEstado.isEmpty() ? QString() : " - " + TextoRedParaLog(ultimoEstado);
         ShowMessage("Excepción: " + MensajeDe(e) + estado);
         EscribirLogExcepciones("Excepción agregar usuario nuevo: " + MensajeDe(e) + estado);
         MarcarErrorDescarga();

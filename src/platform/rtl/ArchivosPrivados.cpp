@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,21 +18,28 @@ void RestringirArchivosNuevos()
 
 namespace {
 
-// Sets `modo` on the entry `ruta` names when it is a regular file (a folder when `carpeta`) of
-// this process's user. A link is never followed: the entry is opened without following it and
-// its descriptor is changed, so no name is looked up twice.
-bool PermisosDelDueno(const QString& ruta, mode_t modo, bool carpeta)
+// Sets `modo` on the opened entry `descriptor` when it is a regular file (a folder when
+// `carpeta`) of this process's user.
+bool PermisosDeAbierto(int descriptor, mode_t modo, bool carpeta)
 {
-    const int descriptor
-        = ::open(QFile::encodeName(ruta).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
     struct stat datos { };
     const bool propio = ::fstat(descriptor, &datos) == 0 && datos.st_uid == ::geteuid()
         && (carpeta ? S_ISDIR(datos.st_mode) : S_ISREG(datos.st_mode));
     // The descriptor's own entry in /proc stands for the opened file itself.
     const QByteArray abierto = "/proc/self/fd/" + QByteArray::number(descriptor);
-    const bool hecho = propio && ::chmod(abierto.constData(), modo) == 0;
+    return propio && ::chmod(abierto.constData(), modo) == 0;
+}
+
+// Sets `modo` on the entry `ruta` names (relative to the folder `base`, or to the working
+// folder) when it is a regular file (a folder when `carpeta`) of this process's user. A link is
+// never followed: the entry is opened without following it and its descriptor is changed, so
+// no name is looked up twice.
+bool PermisosDelDueno(const QByteArray& ruta, mode_t modo, bool carpeta, int base = AT_FDCWD)
+{
+    const int descriptor = ::openat(base, ruta.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool hecho = PermisosDeAbierto(descriptor, modo, carpeta);
     ::close(descriptor);
     return hecho;
 }
@@ -40,12 +48,39 @@ bool PermisosDelDueno(const QString& ruta, mode_t modo, bool carpeta)
 
 bool HacerPrivado(const QString& ruta)
 {
-    return PermisosDelDueno(ruta, S_IRUSR | S_IWUSR, false);
+    return PermisosDelDueno(QFile::encodeName(ruta), S_IRUSR | S_IWUSR, false);
 }
 
 bool HacerCarpetaPrivada(const QString& ruta)
 {
-    return PermisosDelDueno(ruta, S_IRWXU, true);
+    return PermisosDelDueno(QFile::encodeName(ruta), S_IRWXU, true);
+}
+
+void HacerPrivadosEnCarpeta(const QString& carpeta, bool carpetaPropia,
+    const std::function<bool(const QString& nombre)>& propio)
+{
+    const int descriptor = ::open(
+        QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    if (carpetaPropia)
+        PermisosDeAbierto(descriptor, S_IRWXU, true);
+    // The listing reads the opened folder through a descriptor of its own (closedir closes it).
+    const int lectura = ::dup(descriptor);
+    DIR* entradas = lectura < 0 ? nullptr : ::fdopendir(lectura);
+    if (!entradas && lectura >= 0)
+        ::close(lectura);
+    while (entradas) {
+        const dirent* entrada = ::readdir(entradas);
+        if (!entrada)
+            break;
+        const QByteArray nombre(entrada->d_name);
+        if (nombre != "." && nombre != ".." && propio(QFile::decodeName(nombre)))
+            PermisosDelDueno(nombre, S_IRUSR | S_IWUSR, false, descriptor);
+    }
+    if (entradas)
+        ::closedir(entradas);
+    ::close(descriptor);
 }
 
 bool CrearArchivoPrivado(const QString& ruta)

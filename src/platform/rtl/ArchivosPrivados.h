@@ -3,6 +3,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 // Files and folders the program creates are readable by its own user only: 0600 files, 0700
 // folders.
 inline constexpr QFileDevice::Permissions PermisosPrivados
@@ -20,6 +22,14 @@ bool HacerPrivado(const QString& ruta);
 // Leaves the folder `ruta` open to its owner only (0700); false when it cannot. As above, only a
 // folder of this process's user, never through a link.
 bool HacerCarpetaPrivada(const QString& ruta);
+
+// Makes the files of the folder `carpeta` whose names `propio` accepts 0600, and the folder
+// itself 0700 when it is the program's own (`carpetaPropia`); only what belongs to this
+// process's user, and only regular files. A folder that is a link is left as it is with all it
+// holds, and every file is reached from the opened folder without following a link, so nothing
+// is changed through a link, whatever is renamed meanwhile.
+void HacerPrivadosEnCarpeta(const QString& carpeta, bool carpetaPropia,
+    const std::function<bool(const QString& nombre)>& propio);
 
 // Creates `ruta` empty with 0600 when it does not exist; an existing file is left as it is.
 // False when it cannot be created.

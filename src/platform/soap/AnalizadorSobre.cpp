@@ -274,7 +274,7 @@ void TAnalizadorSobre::Instruccion()
     else if ((codificacion == "iso-8859-1" || codificacion == "latin1") && inicioMarca_ == 0)
         estructura_.codificacion = TCodificacion::Latin1;
     else
-        Ilegible(QStringLiteral("codificación %1 no admitida").arg(Cadena(a.valor)));
+        Ilegible(QStringLiteral("codificación %1 no admitida").arg(TextoRecibido(a.valor)));
 }
 
 void TAnalizadorSobre::Abrir()
@@ -295,7 +295,7 @@ void TAnalizadorSobre::Abrir()
         nulo = nulo || EsNil(a);
     }
     if (!valido || (m[i] == '/' && i + 2 != m.size()))
-        Ilegible(QStringLiteral("etiqueta <%1> mal formada").arg(Cadena(nombre)));
+        Ilegible(QStringLiteral("etiqueta <%1> mal formada").arg(TextoRecibido(nombre)));
     const bool vacio = m[i] == '/';
     const std::size_t nivel = pila_.size();
     if (nivel >= ProfundidadMaxima)
@@ -310,7 +310,7 @@ void TAnalizadorSobre::Abrir()
         if (local != "Envelope")
             throw ERespuestaIlegible(QStringLiteral("El documento XML debe tener un elemento de "
                                                     "nivel superior Envelope; llegó <%1>")
-                                         .arg(Cadena(local)));
+                                         .arg(TextoRecibido(local)));
         raiz_ = enRuta = true;
     } else if (nivel == 1 && padre && local == "Body" && !estructura_.cuerpo) {
         estructura_.cuerpo = enRuta = true;
@@ -367,7 +367,7 @@ void TAnalizadorSobre::Cerrar()
             nombre.remove_suffix(1);
         if (pila_.empty()
             || std::string_view(nombres_).substr(pila_.back().inicio, pila_.back().largo) != nombre)
-            Ilegible(QStringLiteral("etiqueta </%1> sin abrir").arg(Cadena(nombre)));
+            Ilegible(QStringLiteral("etiqueta </%1> sin abrir").arg(TextoRecibido(nombre)));
     }
     nombres_.resize(pila_.back().inicio);
     const bool enRuta = pila_.back().enRuta;
@@ -406,7 +406,7 @@ void TAnalizadorSobre::Vigilar()
             pos_ - inicioVigilado_ + (junto ? bytesJunto_ : 0), estructura_.codificacion)
         > presupuesto_)
         Excesiva(QStringLiteral("leer el elemento <%1> tomaría más de %2 MB de memoria")
-                     .arg(Cadena(nombreVigilado_), Megas(presupuesto_)));
+                     .arg(TextoRecibido(nombreVigilado_), Megas(presupuesto_)));
 }
 
 // Every byte is checked as UTF-8 unless the reply declared ISO-8859-1.

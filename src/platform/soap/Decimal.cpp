@@ -18,8 +18,8 @@ namespace {
 
     [[noreturn]] void NoEsDecimal(std::string_view texto)
     {
-        throw EConversion(QStringLiteral("'%1' no es un valor decimal válido")
-                              .arg(QString::fromUtf8(texto.data(), qsizetype(texto.size()))));
+        throw EConversion(
+            QStringLiteral("'%1' no es un valor decimal válido").arg(TextoRecibido(texto)));
     }
 
 }
@@ -50,7 +50,7 @@ Decimal Decimal::DesdeTexto(std::string_view texto)
         + (fraccion.empty() ? 0 : fraccion.size() + 1);
     if (largo > Capacidad)
         throw EConversion(QStringLiteral("'%1' excede los dígitos de un valor decimal")
-                              .arg(QString::fromUtf8(texto.data(), qsizetype(texto.size()))));
+                              .arg(TextoRecibido(texto)));
     Decimal d;
     char* p = d.texto_.data();
     if (negativo)

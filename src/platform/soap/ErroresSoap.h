@@ -1,14 +1,23 @@
 #pragma once
 
 #include "platform/rtl/Errores.h"
+#include "platform/rtl/TextoRed.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <QString>
 
 // Failures of a service call. Every one reaches the caller as an exception of one of these
 // types; the message carries the technical detail.
 namespace soap {
+
+// A piece of the reply (a value, a name) as an error message quotes it: escaped and cut as
+// network text is logged.
+inline QString TextoRecibido(std::string_view texto)
+{
+    return TextoRedParaLog(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+}
 
 // Base of the call failures other than conversions.
 class ESoap : public std::runtime_error {
@@ -64,12 +73,13 @@ public:
     using ESoap::ESoap;
 };
 
-// The service answered with a SOAP fault; the message is its fault string.
+// The service answered with a SOAP fault; the message is its fault string, and the code its
+// fault code, both as network text is logged (escaped and cut, TextoRedParaLog).
 class EFalloSoap : public ESoap {
 public:
     EFalloSoap(const QString& codigo, const QString& texto)
-        : ESoap(texto)
-        , codigo_(codigo)
+        : ESoap(TextoRedParaLog(texto))
+        , codigo_(TextoRedParaLog(codigo))
     {
     }
     const QString& Codigo() const { return codigo_; }

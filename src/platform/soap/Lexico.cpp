@@ -23,7 +23,7 @@ namespace {
     [[noreturn]] void NoEs(std::string_view texto, const char* tipo)
     {
         throw EConversion(QStringLiteral("'%1' no es un valor %2 válido")
-                              .arg(Citado(texto), QLatin1String(tipo)));
+                              .arg(TextoRecibido(texto), QLatin1String(tipo)));
     }
 
     template <class T> T LeerNumero(std::string_view texto, const char* tipo)

@@ -93,8 +93,7 @@ namespace {
             if (nombre == e.valores[i])
                 return int(i);
         throw EConversion(QStringLiteral("'%1' no es un valor de %2")
-                              .arg(QString::fromUtf8(nombre.data(), qsizetype(nombre.size())),
-                                  QLatin1String(e.nombre)));
+                              .arg(TextoRecibido(nombre), QLatin1String(e.nombre)));
     }
 
     const Miembro* Buscar(const Clase& clase, const char* nombre, std::size_t& cursor)
@@ -171,7 +170,7 @@ void LeerElementoLista(NodoXml nodo, const Clase& clase, void* objeto, std::size
     const char* nombre = SinPrefijo(elemento.name());
     if (std::strcmp(nombre, clase.nombre) != 0)
         throw EConversion(QStringLiteral("se esperaba <%1> y llegó <%2>")
-                              .arg(QLatin1String(clase.nombre), QString::fromUtf8(nombre)));
+                              .arg(QLatin1String(clase.nombre), TextoRecibido(nombre)));
     if (EsNulo(nodo))
         throw EConversion(QStringLiteral("el elemento %1 de la lista es nulo").arg(indice));
     try {

@@ -155,8 +155,8 @@ void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref 
     if (e.principal == u"Fault")
         LeerFallo(recibida.Cuerpo(), e);
     if (e.principal != esperado)
-        throw EConversion(
-            QStringLiteral("Se esperaba <%1> y llegó <%2>").arg(esperado, e.principal));
+        throw EConversion(QStringLiteral("Se esperaba <%1> y llegó <%2>")
+                              .arg(esperado, TextoRedParaLog(e.principal)));
     const QByteArray nombreResultado = (operacion + QStringLiteral("Result")).toUtf8();
     if (!e.resultado || e.resultadoNulo) {
         if (EsOpcional(resultado.forma->tipo))
