@@ -182,8 +182,9 @@ TEST_P(CDDevolucionesMonedaTest, LaVentaDebeTenerLaMismaMonedaBase)
                     .arg(QLatin1String(caso.claveDevolucion)));
     bd.Ejecutar(QStringLiteral("UPDATE IdsPedidos SET ClaveMonedaBase = '%1' WHERE ID = 8")
                     .arg(QLatin1String(caso.claveVenta)));
-    if (caso.conEncabezado)
+    if (caso.conEncabezado) {
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    }
 
     const TRespuesta r
         = LNDevoluciones::ValidarVentaParaDevolucion(LNPedidos::ObtenerPedidoPorIdPedidoLocal(8));

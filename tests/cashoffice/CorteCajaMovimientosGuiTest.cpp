@@ -280,7 +280,7 @@ protected:
         bolsas.CantidadBase = 3;
         bolsas.ValorTipoCambioPrecio = 1;
         venta.Detalles = { bolsas };
-        venta.Impuestos = { { "IVA 16% $", 43.2 } };
+        venta.Impuestos = { { "IVA 16% $", 43.2, QString() } };
         venta.Total = 313.2;
         venta.Credito = c.credito;
         venta.Pagos = c.pagos;

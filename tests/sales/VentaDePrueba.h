@@ -28,7 +28,7 @@ inline TVentaPorGuardar VentaDePrueba()
     venta.ClaveMonedaBase = "MXN";
     venta.Folio = "15";
     venta.Detalles = { LineaDePrueba(11, 1, 200), LineaDePrueba(12, 2, 232.10) };
-    venta.Impuestos = { { "IVA 16% $", 59.6 } };
+    venta.Impuestos = { { "IVA 16% $", 59.6, QString() } };
     venta.Total = 432.10;
     venta.Pagos = { { "Efectivo", "MXN", "500", "" } };
     venta.SaldoPorPagar = -67.9;
