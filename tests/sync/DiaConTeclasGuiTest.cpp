@@ -42,25 +42,16 @@ protected:
 
     int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
 
-    // Opens the focused combo's list (Alt+Down), goes down to `texto` and takes it with Enter.
+    // Walks the focused combo to `texto` with Up and Down, as a cashier does without opening
+    // its list; the focus stays on the combo.
     void ElegirEnCombo(const QString& texto) const
     {
         auto* combo = qobject_cast<QComboBox*>(Foco());
         ASSERT_NE(combo, nullptr);
-        Tecla(Qt::Key_Down, Qt::AltModifier);
-        auto* lista = qobject_cast<QAbstractItemView*>(Foco());
-        ASSERT_NE(lista, nullptr);
-        for (int i = 0; i < combo->count() && lista->currentIndex().data().toString() != texto; ++i)
-            Tecla(Qt::Key_Down);
-        Tecla(Qt::Key_Return);
-        // The offscreen display hands its activation to the list once the list has closed; a
-        // desktop gives it back to the window, which is what this does.
-        QCoreApplication::processEvents();
-        if (QApplication::activeWindow() != ventana.get()) {
-            ventana->activateWindow();
-            ASSERT_TRUE(
-                EsperarHasta([&] { return QApplication::activeWindow() == ventana.get(); }));
-        }
+        const int destino = combo->findText(texto);
+        ASSERT_GE(destino, 0) << texto.toStdString();
+        for (int i = 0; i < combo->count() && combo->currentIndex() != destino; ++i)
+            Tecla(combo->currentIndex() < destino ? Qt::Key_Down : Qt::Key_Up);
         EXPECT_EQ(combo->currentText(), texto);
         EXPECT_EQ(Foco(), combo);
     }
