@@ -1,9 +1,12 @@
-// The till of a long day under faults, run in a child process that may be killed at any moment
-// and started again on the same station folder:
-//   caja_con_fallas <folder> <port> <seed> <sales>
+// The till of a generated day under faults, run in a child process that may be killed at any
+// moment and started again on the same station folder:
+//   caja_con_fallas <folder> <port> <seed> <sales> [reenvios]
 // It opens the shop of TiendaDia on the folder's database (made on the first run), uploading
 // each sale to the central service on 127.0.0.1:<port> as it is paid, and sells the seed's
-// generated sales through the sale pages from the first one the folder has not stored yet.
+// generated sales through the sale pages from the first one the folder has not stored yet, up
+// to <sales>. With "reenvios" the cashier now and then resends an earlier sale from
+// "Historial de Ventas" after a sale. The page each sale was rung up on goes to the file
+// "paginas" of the folder ("17 agil" or "17 general", the last line of a sale counting).
 // Exit 0: every sale stored; 3: the cashier met something unexpected (printed).
 
 #include "CajeroDia.h"
@@ -24,7 +27,19 @@
 
 namespace {
 
-const char* const Pagadas = "SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'";
+// The sales stored, paid or since cancelled by the office.
+const char* const Guardadas = "SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus IN ('2', '3')";
+
+// Notes the page a sale is rung up on before it is, so that a sale rung up again after a kill
+// notes it again.
+void AnotarPagina(const QString& carpeta, int venta, bool agil)
+{
+    QFile paginas(QDir(carpeta).filePath("paginas"));
+    if (paginas.open(QIODevice::Append | QIODevice::Text)) {
+        paginas.write(QStringLiteral("%1 %2\n").arg(venta).arg(agil ? "agil" : "general").toUtf8());
+        paginas.flush();
+    }
+}
 
 class CajaConFallas : public TiendaDia {
 public:
@@ -46,6 +61,7 @@ public:
             QFile::rename(copia, estacion);
         }
         DatosBrivalaVR().Abrir(AbridorSQLCipher({ estacion, "aes-128", "36092" }));
+        carpeta_ = carpeta;
         EstablecerCarpetaPrograma(carpeta);
         CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
         CDConfiguracion::CargarCajaDelUsuario();
@@ -57,39 +73,54 @@ public:
         EstablecerDestinoInternet("127.0.0.1", quint16(puerto));
     }
 
-    // The seed's sales from the first one not paid yet; the failing sale's text, or empty.
-    QString Vender(const OpcionesDia& opciones)
+    // The seed's sales from the first one not stored yet; the failing sale's text, or empty.
+    QString Vender(const OpcionesDia& opciones, bool reenvios)
     {
         CajeroDia cajero(ventana, mensajes);
-        GeneradorDia generador(opciones);
-        const int hechas = FilasBD(Pagadas).value(0).toInt();
+        const VentasDia dia = GenerarVentas(opciones);
+        const int hechas = FilasBD(Guardadas).value(0).toInt();
         // The cashier's answers, apart from the day's draws so that they stay the seed's.
         std::mt19937 azar(opciones.Semilla + quint32(hechas));
-        // The sales drawn so far, so that a series sold is not drawn again.
-        LibroDia libro;
-        for (int i = 0; i < opciones.Operaciones; ++i) {
-            // The draws of every sale are made, stored or not, so the day is the seed's.
-            const bool agil = i > 0 && generador.Agil();
-            VentaLibro venta = generador.Venta(agil, libro);
-            libro.Ventas.push_back(venta);
-            const qint64 fondo = i == 0 ? generador.Fondo() : 0;
-            if (i < hechas)
-                continue;
+        for (int i = hechas; i < opciones.Operaciones; ++i) {
+            VentaLibro venta = dia.Ventas[std::size_t(i)];
+            const bool agil = venta.Agil;
+            const qint64 fondo = i == 0 ? dia.Fondo : 0;
             FijarReloj(Ahora().addSecs(60));
             // A run's first sale is rung up on the general page: an agile sale as the first
             // sale of a run is not paid by its Enter here (left for a separate look).
+            AnotarPagina(carpeta_, i, agil && i > hechas);
             const QString falla = agil && i > hechas
                 ? cajero.VenderAgil(venta)
                 : cajero.VenderGeneral(venta, ValidarAbrirCaja() ? 0 : fondo);
             if (!falla.isEmpty())
                 return QStringLiteral("venta %1: %2").arg(i + 1).arg(falla);
             Contestar(azar);
+            if (reenvios)
+                if (const QString rechazo = Reenviar(cajero, opciones.Semilla, i);
+                    !rechazo.isEmpty())
+                    return QStringLiteral("reenvío tras la venta %1: %2").arg(i + 1).arg(rechazo);
         }
         TearDown();
         return {};
     }
 
 private:
+    // After one sale in five, one of the sales stored so far, drawn from the seed and the sale's
+    // number, is resent from the history (the page refuses a sale not sent whole).
+    QString Reenviar(CajeroDia& cajero, quint32 semilla, int venta)
+    {
+        std::mt19937 azar(semilla * 7919u + quint32(venta));
+        if (std::uniform_int_distribution<int>(1, 5)(azar) > 1)
+            return {};
+        const int cual = std::uniform_int_distribution<int>(0, venta)(azar);
+        const int id = FilasBD(QStringLiteral("SELECT ID FROM IdsPedidos WHERE IdEstatus IN "
+                                              "('2', '3') ORDER BY ID LIMIT 1 OFFSET %1")
+                                   .arg(cual))
+                           .value(0)
+                           .toInt();
+        return id > 0 ? cajero.Reenviar(id) : QString();
+    }
+
     // "Existen ventas pendientes por sincronizar ¿Desea sincronizar en este momento?" after an
     // upload that left sales pending: the cashier accepts one time in two.
     void Contestar(std::mt19937& azar)
@@ -107,6 +138,8 @@ private:
     }
 
     void TestBody() override { }
+
+    QString carpeta_;
 };
 
 }
@@ -115,14 +148,15 @@ int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
     const QStringList args = aplicacion.arguments().mid(1);
-    if (args.size() != 4)
+    if (args.size() < 4)
         return 2;
     CajaConFallas caja;
     caja.Abrir(args[0], args[1].toInt());
     OpcionesDia opciones;
     opciones.Semilla = args[2].toUInt();
     opciones.Operaciones = args[3].toInt();
-    if (const QString falla = caja.Vender(opciones); !falla.isEmpty()) {
+    const bool reenvios = args.value(4) == QStringLiteral("reenvios");
+    if (const QString falla = caja.Vender(opciones, reenvios); !falla.isEmpty()) {
         std::cerr << falla.toStdString() << std::endl;
         return 3;
     }

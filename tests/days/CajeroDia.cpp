@@ -22,17 +22,21 @@
 #include "screens/ModalCapasCaracteristicas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ModalPagoVentaAgil.h"
+#include "screens/ModalReenviarVentas.h"
 #include "screens/ModalVentasPantalla.h"
+#include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -502,5 +506,45 @@ QString CajeroDia::Cortar(CorteLibro& Corte)
     historial->spdbtnAceptarReimpresionCorte->click();
     Corte.Reimpresion = MemoFormato().Lines();
     historial->spdbtnCancelarReimpresionCorte->click();
+    return {};
+}
+
+QString CajeroDia::Reenviar(int IdPedido)
+{
+    const qsizetype antes = mensajes_.Textos().size();
+    ElegirMenu(ventana_, QStringLiteral("Historial de Ventas"));
+    TPaginaBusquedaArticulos* historial = ventana_.tbitemBusquedaArticulos;
+    if (ventana_.TabControl1->currentWidget() != historial)
+        return QStringLiteral("el historial de ventas no abrió: ") + UltimoMensaje(antes);
+    // The day the sale was stored, as the cashier reads it on its ticket.
+    const QDate dia = QDate::fromString(
+        FilasBD(QStringLiteral("SELECT substr(Fecha, 1, 10) FROM IdsPedidos WHERE ID = %1")
+                    .arg(IdPedido))
+            .value(0),
+        QStringLiteral("yyyy-MM-dd"));
+    historial->deFechaInicialHistorialVentas->setDate(dia);
+    historial->deFechaFinalHistorialVentas->setDate(dia);
+    historial->btnConsultarHisorialVentas->click();
+    QTableWidget* ventas = historial->strgrdDetalleVentaHistorial;
+    int fila = -1;
+    for (int f = 0; f < ventas->rowCount() && fila < 0; ++f)
+        if (ventas->item(f, CDPedidos::HvId)
+            && ventas->item(f, CDPedidos::HvId)->text() == QString::number(IdPedido))
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("el historial del %1 no lista la venta %2: %3")
+            .arg(dia.toString(Qt::ISODate))
+            .arg(IdPedido)
+            .arg(UltimoMensaje(antes));
+    ventas->setCurrentCell(fila, 1);
+    historial->spdbtnReenviarVentaHistorial->click();
+    TModalReenviarVentas* modal = historial->recFondoReenviarVentas;
+    if (modal->isHidden())
+        return {};
+    modal->rbReenviarVenta->setChecked(true);
+    modal->spdbtnAcepartReenviarVentas->click();
+    if (!EsperarTrabajadores(120000))
+        return QStringLiteral("el reenvío de la venta %1 no terminó").arg(IdPedido);
+    QCoreApplication::processEvents();
     return {};
 }

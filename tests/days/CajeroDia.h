@@ -37,6 +37,10 @@ public:
     QString Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion);
     // The cut with the cash counted, and its reprint from the cut history.
     QString Cortar(CorteLibro& Corte);
+    // The stored sale `IdPedido` resent from "Historial de Ventas": listed on its day, selected,
+    // "Reenviar venta" chosen and accepted (a sale not sent whole is refused with a message, and
+    // nothing is resent).
+    QString Reenviar(int IdPedido);
 
 private:
     QString AbrirCaja(qint64 Fondo);

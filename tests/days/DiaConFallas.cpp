@@ -1,14 +1,23 @@
-// A long day under faults, kept out of ctest (scripts/dia-con-fallas runs it):
-//   dia_con_fallas <seed> <sales>
+// Generated sequences of a shop day under faults, checked against a model of the office:
+//   dia_con_fallas <seed> <sales> [--sin-reenvios] [--sin-cancelaciones] [--sin-misma-caja]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
-// uploading each, while the link to the central service drops, loses or cuts calls and the till
-// is killed with SIGKILL, once the service kept a call or at a random moment; it is started
-// again on the same folder until the day is sold. Then a clean synchronisation, and central
-// against local to the cent. Prints one line of figures; exit 1 with the seed and the first
-// difference on a mismatch, 2 when the till could not finish the day.
+// uploading each and now and then resending an earlier one from the sales history, while the
+// link to the central service drops, loses or cuts calls, the till is killed with SIGKILL once
+// the service kept a call, and the office (OficinaDia) cancels orders and lists orders that are
+// not the till's. The till is started again on the same folder until it has sold up to the
+// next quiet point, drawn from the seed every one to ten sales; there the faults stop, the
+// quick synchronisation's uploads run (calma_oficina) and the office and the local sales are
+// held to the model (ModeloOficina): every paid sale one live order equal to it field by field,
+// no sale cancelled here unless the office cancelled its current order.
+// A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
+// prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
+// till could not go on.
 
-#include "CentralContraLocal.h"
+#include "GeneradorDia.h"
 #include "FallasDia.h"
+#include "ModeloOficina.h"
+#include "OficinaDia.h"
+#include "app/FilasBD.h"
 #include "app/database/BaseDatosLocal.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/db/Conexion.h"
@@ -17,18 +26,38 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <QSet>
+
+#include <algorithm>
 #include <iostream>
+#include <random>
 
 namespace {
 
+struct Secuencia {
+    quint32 Semilla = 1;
+    int Ventas = 300;
+    bool Reenvios = true;
+    OficinaDia::Opciones Oficina;
+};
+
+struct Resultado {
+    int Ventas = 0; // sold at the quiet point that failed; 0 none failed
+    int Calmas = 0; // sold at the last quiet point that held
+    QString Diferencia;
+    bool Atorada = false; // the till could not go on
+    QString Resumen;
+};
+
 enum class Fin { Vendio, Muerta, Fallo };
 
-// One run of the till; a random run of three is killed at a moment drawn from the seed.
-Fin CorrerCaja(FallasDia& fallas, const QStringList& args, int& muertes)
+// One run of the till, killed or not by a fault.
+Fin CorrerCaja(FallasDia& fallas, const QStringList& args)
 {
     QProcess caja;
     caja.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -42,27 +71,150 @@ Fin CorrerCaja(FallasDia& fallas, const QStringList& args, int& muertes)
     if (!caja.waitForStarted())
         return Fin::Fallo;
     fallas.Caja(caja.processId());
-    const bool aDestiempo = fallas.Entre(1, 3) == 1;
-    if (!caja.waitForFinished(aDestiempo ? fallas.Entre(200, 5000) : 1800000)) {
+    const bool termino = caja.waitForFinished(1800000);
+    fallas.Caja(0);
+    if (!termino) {
         caja.kill();
         caja.waitForFinished();
-        ++muertes;
+        return Fin::Fallo;
     }
-    fallas.Caja(0);
     if (caja.exitStatus() == QProcess::CrashExit)
         return Fin::Muerta;
     return caja.exitCode() == 0 ? Fin::Vendio : Fin::Fallo;
 }
 
-// The manual synchronisation of the station, with no fault on the link.
-bool Sincronizar(const QString& carpeta, int puerto)
+bool Calmar(const QString& carpeta, int puerto)
 {
-    QProcess subida;
-    subida.setProcessChannelMode(QProcess::ForwardedChannels);
-    subida.start(QStringLiteral(SUBIDA_INTERRUMPIDA),
-        { carpeta, QString::number(puerto), " Juan ", "sincronizar" });
-    return subida.waitForFinished(600000) && subida.exitStatus() == QProcess::NormalExit
-        && subida.exitCode() == 0;
+    QProcess calma;
+    calma.setProcessChannelMode(QProcess::ForwardedChannels);
+    calma.start(QStringLiteral(CALMA_OFICINA), { carpeta, QString::number(puerto) });
+    return calma.waitForFinished(600000) && calma.exitStatus() == QProcess::NormalExit
+        && calma.exitCode() == 0;
+}
+
+// The sales the till noted it rang up on the agile page, the last note of each counting.
+QSet<int> EnPaginaAgil(const QString& carpeta)
+{
+    QFile archivo(QDir(carpeta).filePath("paginas"));
+    QSet<int> agiles;
+    if (!archivo.open(QIODevice::ReadOnly | QIODevice::Text))
+        return agiles;
+    for (const QByteArray& linea : archivo.readAll().split('\n')) {
+        const QList<QByteArray> campos = linea.trimmed().split(' ');
+        if (campos.size() != 2)
+            continue;
+        if (campos[1] == "agil")
+            agiles.insert(campos[0].toInt());
+        else
+            agiles.remove(campos[0].toInt());
+    }
+    return agiles;
+}
+
+// The first `vendidas` sales of the day against the station's sales and the office's orders.
+QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
+    const QSet<QString>& canceladas, const std::vector<PedidoCentral>& oficina)
+{
+    const QSet<int> agiles = EnPaginaAgil(carpeta);
+    CargarMotorPrueba(1);
+    DatosBrivalaVR().Abrir(
+        AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
+    const QStringList locales
+        = FilasBD("SELECT IdCaja, Serie, TRIM(FolioVenta), IdEstatus, COALESCE(Enviado, 0), "
+                  "COALESCE(Pendiente, '') FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER "
+                  "BY ID");
+    DatosBrivalaVR().Cerrar();
+    if (locales.size() != vendidas)
+        return QStringLiteral("la caja guarda %1 ventas donde el cajero cobró %2")
+            .arg(locales.size())
+            .arg(vendidas);
+    std::vector<PedidoModelo> modelo;
+    for (int i = 0; i < vendidas; ++i) {
+        const QStringList l = locales[i].split(u'|');
+        const QString clave = QStringLiteral("%1|%2|%3").arg(l.value(0), l.value(1), l.value(2));
+        const QString nombre = QStringLiteral("venta %1 (%2)").arg(i + 1).arg(clave);
+        const bool cancelada = canceladas.contains(clave);
+        if (cancelada && l.value(3) != QStringLiteral("3"))
+            return nombre + QStringLiteral(": la oficina canceló su pedido y la caja la tiene "
+                                           "en estatus %1")
+                                .arg(l.value(3));
+        if (!cancelada && l.value(3) != QStringLiteral("2"))
+            return nombre + QStringLiteral(": cancelada en la caja sin que la oficina cancelara "
+                                           "su pedido");
+        if (!cancelada && (l.value(4) != QStringLiteral("1") || l.value(5) != QStringLiteral("0")))
+            return nombre + QStringLiteral(": pagada y sin enviar entera tras la calma "
+                                           "(enviado %1, pendiente \"%2\")")
+                                .arg(l.value(4), l.value(5));
+        modelo.push_back(ModeloVenta(dia.Ventas[std::size_t(i)], clave, agiles.contains(i)));
+    }
+    return DiferenciaOficina(modelo, canceladas, oficina, 1);
+}
+
+Resultado Correr(const Secuencia& s)
+{
+    QTemporaryDir estacion;
+    FakeCentral central;
+    const std::shared_ptr<VentasCentrales> centrales = VentasCentrales::Instalar(central);
+    FallasDia fallas(central, s.Semilla);
+    OficinaDia oficina(central, centrales, fallas, s.Semilla, s.Oficina);
+    OpcionesDia opciones;
+    opciones.Semilla = s.Semilla;
+    opciones.Operaciones = s.Ventas;
+    const VentasDia dia = GenerarVentas(opciones);
+    // The quiet points, apart from the other draws so that a prefix keeps them.
+    std::mt19937 calmas(s.Semilla ^ 0x5eedcau);
+    Resultado r;
+    int vendidas = 0;
+    int arranques = 0;
+    while (vendidas < s.Ventas && r.Ventas == 0) {
+        const int hasta
+            = std::min(s.Ventas, vendidas + std::uniform_int_distribution<int>(1, 10)(calmas));
+        QStringList args { estacion.path(), QString::number(central.Puerto()),
+            QString::number(s.Semilla), QString::number(hasta) };
+        if (s.Reenvios)
+            args.append(QStringLiteral("reenvios"));
+        fallas.Activar(true);
+        oficina.Activar(true);
+        Fin fin = Fin::Muerta;
+        for (int intentos = 0; fin == Fin::Muerta && intentos < 50; ++intentos) {
+            ++arranques;
+            fin = CorrerCaja(fallas, args);
+        }
+        fallas.Activar(false);
+        oficina.Activar(false);
+        if (fin != Fin::Vendio || !Calmar(estacion.path(), central.Puerto())) {
+            r.Ventas = hasta;
+            r.Atorada = true;
+            r.Diferencia = QStringLiteral("la caja no llegó a la venta %1").arg(hasta);
+            break;
+        }
+        vendidas = hasta;
+        r.Diferencia = Comparar(
+            estacion.path(), dia, vendidas, oficina.Canceladas(), centrales->Pedidos());
+        if (!r.Diferencia.isEmpty())
+            r.Ventas = vendidas;
+        else
+            r.Calmas = vendidas;
+    }
+    int reenvios = 0;
+    for (const PeticionRecibida& p : central.Peticiones())
+        reenvios += p.operacion == QStringLiteral("CancelarPedido") ? 1 : 0;
+    r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4, %5")
+                    .arg(vendidas)
+                    .arg(arranques)
+                    .arg(reenvios)
+                    .arg(fallas.Resumen(), oficina.Resumen());
+    if (r.Ventas > 0) {
+        estacion.setAutoRemove(false);
+        r.Diferencia += " (estación en " + estacion.path() + ")";
+    }
+    return r;
+}
+
+void Imprimir(const Secuencia& s, const QString& que, const Resultado& r)
+{
+    std::cout << "semilla " << s.Semilla << ": " << que.toStdString() << r.Ventas << " ventas: "
+              << r.Diferencia.toStdString() << std::endl;
 }
 
 }
@@ -71,46 +223,35 @@ int main(int argc, char* argv[])
 {
     QCoreApplication aplicacion(argc, argv);
     const QStringList args = aplicacion.arguments().mid(1);
-    if (args.size() != 2)
+    if (args.size() < 2)
         return 2;
-    const quint32 semilla = args[0].toUInt();
-    const int ventas = args[1].toInt();
-    QTemporaryDir estacion;
-    FakeCentral central;
-    const std::shared_ptr<VentasCentrales> centrales = VentasCentrales::Instalar(central);
-    FallasDia fallas(central, semilla);
-    const QStringList argsCaja { estacion.path(), QString::number(central.Puerto()),
-        QString::number(semilla), QString::number(ventas) };
-    fallas.Activar(true);
-    int arranques = 0;
-    int aDestiempo = 0;
-    Fin fin = Fin::Muerta;
-    while (fin == Fin::Muerta && arranques < 20 * ventas) {
-        ++arranques;
-        fin = CorrerCaja(fallas, argsCaja, aDestiempo);
+    Secuencia s;
+    s.Semilla = args[0].toUInt();
+    s.Ventas = args[1].toInt();
+    s.Reenvios = !args.contains(QStringLiteral("--sin-reenvios"));
+    s.Oficina.Cancelaciones = !args.contains(QStringLiteral("--sin-cancelaciones"));
+    s.Oficina.MismaCaja = !args.contains(QStringLiteral("--sin-misma-caja"));
+    const Resultado r = Correr(s);
+    std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
+    if (r.Ventas == 0) {
+        std::cout << "semilla " << s.Semilla << ": oficina = modelo en cada calma" << std::endl;
+        return 0;
     }
-    fallas.Activar(false);
-    std::cout << "semilla " << semilla << ": " << ventas << " ventas, " << arranques
-              << " arranques, " << aDestiempo << " muertes a destiempo, "
-              << fallas.Resumen().toStdString() << std::endl;
-    if (fin != Fin::Vendio || !Sincronizar(estacion.path(), central.Puerto())) {
-        estacion.setAutoRemove(false);
-        std::cout << "semilla " << semilla << ": la caja no terminó el día (estación en "
-                  << estacion.path().toStdString() << ")" << std::endl;
-        return 2;
+    Imprimir(s, QStringLiteral("falla en la calma tras "), r);
+    // The shortest prefix of the seed's sequence that fails: the same sales, faults and office
+    // moves up to a quiet point at its end. The prefixes up to the last quiet point that held
+    // hold.
+    Resultado corto = r;
+    int desde = r.Calmas + 1;
+    while (!r.Atorada && desde < corto.Ventas) {
+        Secuencia prefijo = s;
+        prefijo.Ventas = (desde + corto.Ventas) / 2;
+        const Resultado p = Correr(prefijo);
+        if (p.Ventas > 0)
+            corto = p;
+        else
+            desde = prefijo.Ventas + 1;
     }
-    CargarMotorPrueba(1);
-    DatosBrivalaVR().Abrir(AbridorSQLCipher(
-        { QDir(estacion.path()).filePath("prueba.s3db"), "aes-128", "36092" }));
-    const QString diferencia = PrimeraDiferencia(centrales->Pedidos());
-    DatosBrivalaVR().Cerrar();
-    if (!diferencia.isEmpty()) {
-        estacion.setAutoRemove(false);
-        std::cout << "semilla " << semilla << ": " << diferencia.toStdString() << " (estación en "
-                  << estacion.path().toStdString() << ")" << std::endl;
-        return 1;
-    }
-    std::cout << "semilla " << semilla << ": central = local, " << centrales->Pedidos().size()
-              << " pedidos" << std::endl;
-    return 0;
+    Imprimir(s, QStringLiteral("prefijo más corto que falla: "), corto);
+    return r.Atorada ? 2 : 1;
 }

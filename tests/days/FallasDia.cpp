@@ -10,7 +10,8 @@ FallasDia::FallasDia(FakeCentral& Central, quint32 Semilla)
 {
     Central.Vigilar(
         [this](const PeticionRecibida& p, bool atendida) { return Llega(p, atendida); });
-    Central.Estropear([this](const PeticionRecibida&, RespuestaFake& r) { Estropear(r); });
+    Central.Estropear(
+        [this](const PeticionRecibida& p, RespuestaFake& r) { Estropear(p, r); });
 }
 
 int FallasDia::Entre(int Desde, int Hasta)
@@ -31,9 +32,11 @@ FallasDia::Falla FallasDia::Sortear()
     return d <= 12 ? Falla::Caida : d <= 21 ? Falla::Perdida : Falla::Cortada;
 }
 
-bool FallasDia::Llega(const PeticionRecibida&, bool Atendida)
+bool FallasDia::Llega(const PeticionRecibida& Peticion, bool Atendida)
 {
     if (!Atendida) {
+        if (llegada_)
+            llegada_(Peticion);
         pendiente_ = Sortear();
         if (pendiente_ != Falla::Caida)
             return true;
@@ -41,16 +44,17 @@ bool FallasDia::Llega(const PeticionRecibida&, bool Atendida)
         ++caidas_;
         return false;
     }
-    if (pendiente_ == Falla::Muerte) {
-        pendiente_ = Falla::Ninguna;
+    // The fault stays drawn until the reply goes, so that a killed till is told nothing.
+    if (pendiente_ == Falla::Muerte)
         if (const qint64 pid = pid_; pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0)
             ++muertes_;
-    }
     return true;
 }
 
-void FallasDia::Estropear(RespuestaFake& Respuesta)
+void FallasDia::Estropear(const PeticionRecibida& Peticion, RespuestaFake& Respuesta)
 {
+    if (pendiente_ == Falla::Ninguna && !Respuesta.perdida && !Respuesta.cortada && entrega_)
+        entrega_(Peticion);
     if (pendiente_ == Falla::Perdida) {
         Respuesta.perdida = true;
         ++perdidas_;

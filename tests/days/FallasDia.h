@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <random>
 
@@ -21,6 +22,10 @@ public:
     void Activar(bool Activas) { activas_ = Activas; }
     // A number in [Desde, Hasta] from the day's draws.
     int Entre(int Desde, int Hasta);
+    // Called on the service's thread with every call as it arrives, before its fault is drawn.
+    void AlLlegar(std::function<void(const PeticionRecibida&)> Llegada) { llegada_ = Llegada; }
+    // Called with every handled call whose reply goes out whole to a till still alive.
+    void AlEntregar(std::function<void(const PeticionRecibida&)> Entrega) { entrega_ = Entrega; }
 
     int Caidas() const { return caidas_; }
     int Perdidas() const { return perdidas_; }
@@ -32,7 +37,7 @@ public:
 private:
     enum class Falla { Ninguna, Caida, Perdida, Cortada, Muerte };
     bool Llega(const PeticionRecibida& Peticion, bool Atendida);
-    void Estropear(RespuestaFake& Respuesta);
+    void Estropear(const PeticionRecibida& Peticion, RespuestaFake& Respuesta);
     Falla Sortear();
 
     std::mutex candado_;
@@ -41,6 +46,8 @@ private:
     std::atomic<bool> activas_ { false };
     // The fault drawn for the call being handled, applied to its reply.
     thread_local static Falla pendiente_;
+    std::function<void(const PeticionRecibida&)> llegada_;
+    std::function<void(const PeticionRecibida&)> entrega_;
     std::atomic<int> caidas_ { 0 };
     std::atomic<int> perdidas_ { 0 };
     std::atomic<int> cortadas_ { 0 };

@@ -245,3 +245,19 @@ const char* Nombre(TipoOperacion Tipo)
     }
     return "";
 }
+
+VentasDia GenerarVentas(const OpcionesDia& Opciones)
+{
+    GeneradorDia generador(Opciones);
+    // The book the draws read: a series sold is not drawn again.
+    LibroDia libro;
+    VentasDia dia;
+    for (int i = 0; i < Opciones.Operaciones; ++i) {
+        const bool agil = i > 0 && generador.Agil();
+        libro.Ventas.push_back(generador.Venta(agil, libro));
+        if (i == 0)
+            dia.Fondo = generador.Fondo();
+    }
+    dia.Ventas = libro.Ventas;
+    return dia;
+}

@@ -54,3 +54,12 @@ private:
 };
 
 const char* Nombre(TipoOperacion Tipo);
+
+// A day of sales alone, as the till under faults sells them: `Opciones.Operaciones` sales, each
+// after the first drawn for the agile page three times in ten, and the opening fund of the
+// first.
+struct VentasDia {
+    std::vector<VentaLibro> Ventas;
+    qint64 Fondo = 0;
+};
+VentasDia GenerarVentas(const OpcionesDia& Opciones);

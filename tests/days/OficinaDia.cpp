@@ -1,0 +1,145 @@
+#include "OficinaDia.h"
+
+#include "FallasDia.h"
+#include "services/wsComercial.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Encabezado = QStringLiteral("AgregarPedidoIntegrado2");
+
+QString Clave(int idCaja, const QString& serie, int folio)
+{
+    return QStringLiteral("%1|%2|%3").arg(idCaja).arg(serie).arg(folio);
+}
+
+QString Clave(const PedidoCentral& p)
+{
+    return Clave(p.idCaja, p.serie, p.folio);
+}
+
+// The order as the office's listing carries it.
+wsComercial::clPedidoComercial Listado(const PedidoCentral& p)
+{
+    wsComercial::clPedidoComercial o;
+    o.IdPedido = p.id;
+    o.Serie = p.serie;
+    o.Folio = p.folio;
+    o.IdCaja = p.idCaja;
+    o.IdAlmacen = p.idAlmacen;
+    o.Referencia = p.referencia;
+    o.IdCliente = p.idCliente;
+    o.ClaveMoneda = p.claveMoneda;
+    o.SubTotal = p.importe;
+    o.ImporteTotal = p.importe;
+    double pagado = 0;
+    for (const PagoCentral& pago : p.pagos)
+        pagado += pago.importe;
+    o.ImportePagado = pagado;
+    o.Saldo = p.importe - pagado;
+    o.IdEstatusPedido = p.cancelado ? 3 : 2;
+    o.FechaHoraCambio = p.cancelacion;
+    return o;
+}
+
+}
+
+OficinaDia::OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas,
+    FallasDia& Fallas, quint32 Semilla, Opciones Que)
+    : ventas_(std::move(Ventas))
+    , opciones_(Que)
+    , azar_(Semilla ^ 0x0f1c1a1u)
+{
+    Fallas.AlLlegar([this](const PeticionRecibida& p) { Llega(p); });
+    Fallas.AlEntregar([this](const PeticionRecibida& p) { Entregada(p); });
+    Central.Manejar(QStringLiteral("wsComercial.asmx"), QStringLiteral("ObtenerPedidosPorFechas"),
+        [this](const PeticionRecibida& p) { return Listar(p); });
+}
+
+QSet<QString> OficinaDia::Canceladas() const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    return canceladas_;
+}
+
+QString OficinaDia::Resumen() const
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    return QStringLiteral("%1 cancelaciones de la oficina, %2 pedidos ajenos listados")
+        .arg(canceladas_.size())
+        .arg(ajenos_.size());
+}
+
+void OficinaDia::Llega(const PeticionRecibida& Peticion)
+{
+    if (!activa_ || Peticion.operacion != Encabezado)
+        return;
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    const int tirada = std::uniform_int_distribution<int>(1, 10)(azar_);
+    if (tirada == 1 && opciones_.Cancelaciones)
+        Cancelar();
+    else if (tirada == 2)
+        Inventar(Peticion);
+}
+
+void OficinaDia::Entregada(const PeticionRecibida& Peticion)
+{
+    if (Peticion.operacion != Encabezado)
+        return;
+    const QString clave
+        = Clave(Peticion.Entero("IdCaja"), Peticion.Texto("Serie"), Peticion.Entero("Folio"));
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        if (!p.cancelado && Clave(p) == clave
+            && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end())
+            conocidos_.push_back(p.id);
+}
+
+// One live order the till knows, cancelled as the office would.
+void OficinaDia::Cancelar()
+{
+    std::vector<PedidoCentral> vivos;
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        if (!p.cancelado
+            && std::find(conocidos_.begin(), conocidos_.end(), p.id) != conocidos_.end())
+            vivos.push_back(p);
+    if (vivos.empty())
+        return;
+    const PedidoCentral& elegido
+        = vivos[std::size_t(std::uniform_int_distribution<int>(0, int(vivos.size()) - 1)(azar_))];
+    ventas_->CancelarEnWeb(elegido.id);
+    canceladas_.insert(Clave(elegido));
+}
+
+// An order the office lists but never kept for this till.
+void OficinaDia::Inventar(const PeticionRecibida& p)
+{
+    PedidoCentral ajeno;
+    ajeno.id = siguienteAjeno_++;
+    ajeno.serie = p.Texto("Serie");
+    const bool mismaCaja
+        = opciones_.MismaCaja && std::uniform_int_distribution<int>(0, 1)(azar_) == 1;
+    ajeno.idCaja = mismaCaja ? p.Entero("IdCaja") : p.Entero("IdCaja") + 1;
+    ajeno.folio = mismaCaja ? p.Entero("Folio") + 1 : p.Entero("Folio");
+    ajeno.idCliente = p.Entero("idCliente");
+    ajeno.claveMoneda = p.Texto("ClaveMoneda");
+    ajeno.idAlmacen = p.Entero("IdAlmacen");
+    ajeno.importe = 432.10;
+    if (std::uniform_int_distribution<int>(0, 1)(azar_) == 1) {
+        ajeno.cancelado = true;
+        ajeno.cancelacion = QDateTime::currentDateTimeUtc();
+    }
+    ajenos_.push_back(ajeno);
+}
+
+RespuestaFake OficinaDia::Listar(const PeticionRecibida& Peticion) const
+{
+    std::vector<wsComercial::clPedidoComercial> lista(1);
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        lista.push_back(Listado(p));
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    for (const PedidoCentral& p : ajenos_)
+        lista.push_back(Listado(p));
+    return RespuestaFake::Con(Peticion.operacion, lista);
+}

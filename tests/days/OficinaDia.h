@@ -1,0 +1,53 @@
+#pragma once
+
+#include "fakes/VentasCentrales.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <random>
+#include <vector>
+
+class FallasDia;
+
+// What the central office does on its own during a generated day, drawn from a seed as the
+// till's header calls arrive: it cancels the live order of a sale whose header reply reached
+// the till, and its order listings name orders the office never kept for this till: orders of
+// another register with the same series and folio, and (`MismaCaja`) orders of the till's own
+// register, series and the folio after the one arriving, live or cancelled.
+class OficinaDia {
+public:
+    struct Opciones {
+        bool Cancelaciones = true;
+        bool MismaCaja = true;
+    };
+
+    OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas, FallasDia& Fallas,
+        quint32 Semilla, Opciones Que);
+
+    void Activar(bool Activa) { activa_ = Activa; }
+    // "register|series|folio" of every order the office cancelled.
+    QSet<QString> Canceladas() const;
+    // "3 cancelaciones, 5 pedidos ajenos listados".
+    QString Resumen() const;
+
+private:
+    void Llega(const PeticionRecibida& Peticion);
+    void Entregada(const PeticionRecibida& Peticion);
+    RespuestaFake Listar(const PeticionRecibida& Peticion) const;
+    void Cancelar();
+    void Inventar(const PeticionRecibida& Encabezado);
+
+    std::shared_ptr<VentasCentrales> ventas_;
+    Opciones opciones_;
+    mutable std::mutex candado_;
+    std::mt19937 azar_;
+    bool activa_ = false;
+    // Ids of the orders whose header reply reached the till.
+    std::vector<int> conocidos_;
+    QSet<QString> canceladas_;
+    std::vector<PedidoCentral> ajenos_;
+    int siguienteAjeno_ = 990001;
+};
