@@ -1,5 +1,6 @@
 // Generated sequences of a shop day under faults, checked against a model of the office:
 //   dia_con_fallas <seed> <sales> [--sin-reenvios] [--sin-cancelaciones] [--sin-misma-caja]
+//                  [--sin-fallas-en-descuento]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, while the
 // link to the central service drops, loses or cuts calls, the till is killed with SIGKILL once
@@ -43,6 +44,8 @@ struct Secuencia {
     quint32 Semilla = 1;
     int Ventas = 300;
     bool Reenvios = true;
+    // The global discount's call meets faults too.
+    bool FallasEnDescuento = true;
     OficinaDia::Opciones Oficina;
 };
 
@@ -156,6 +159,8 @@ Resultado Correr(const Secuencia& s)
     FakeCentral central;
     const std::shared_ptr<VentasCentrales> centrales = VentasCentrales::Instalar(central);
     FallasDia fallas(central, s.Semilla);
+    if (!s.FallasEnDescuento)
+        fallas.Respetar(QStringLiteral("ActualizarPorcDescuento"));
     OficinaDia oficina(central, centrales, fallas, s.Semilla, s.Oficina);
     OpcionesDia opciones;
     opciones.Semilla = s.Semilla;
@@ -231,6 +236,7 @@ int main(int argc, char* argv[])
     s.Reenvios = !args.contains(QStringLiteral("--sin-reenvios"));
     s.Oficina.Cancelaciones = !args.contains(QStringLiteral("--sin-cancelaciones"));
     s.Oficina.MismaCaja = !args.contains(QStringLiteral("--sin-misma-caja"));
+    s.FallasEnDescuento = !args.contains(QStringLiteral("--sin-fallas-en-descuento"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

@@ -37,7 +37,7 @@ bool FallasDia::Llega(const PeticionRecibida& Peticion, bool Atendida)
     if (!Atendida) {
         if (llegada_)
             llegada_(Peticion);
-        pendiente_ = Sortear();
+        pendiente_ = respetadas_.contains(Peticion.operacion) ? Falla::Ninguna : Sortear();
         if (pendiente_ != Falla::Caida)
             return true;
         pendiente_ = Falla::Ninguna;

@@ -3,6 +3,7 @@
 #include "fakes/FakeCentral.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -20,6 +21,8 @@ public:
     // The till's process, killed by a fault; 0 none.
     void Caja(qint64 Pid) { pid_ = Pid; }
     void Activar(bool Activas) { activas_ = Activas; }
+    // Calls of that operation meet no fault from now on.
+    void Respetar(const QString& Operacion) { respetadas_.append(Operacion); }
     // A number in [Desde, Hasta] from the day's draws.
     int Entre(int Desde, int Hasta);
     // Called on the service's thread with every call as it arrives, before its fault is drawn.
@@ -46,6 +49,7 @@ private:
     std::atomic<bool> activas_ { false };
     // The fault drawn for the call being handled, applied to its reply.
     thread_local static Falla pendiente_;
+    QStringList respetadas_;
     std::function<void(const PeticionRecibida&)> llegada_;
     std::function<void(const PeticionRecibida&)> entrega_;
     std::atomic<int> caidas_ { 0 };
