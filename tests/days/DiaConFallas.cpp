@@ -14,8 +14,8 @@
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
 
-#include "GeneradorDia.h"
 #include "FallasDia.h"
+#include "GeneradorDia.h"
 #include "ModeloOficina.h"
 #include "OficinaDia.h"
 #include "app/FilasBD.h"
@@ -138,16 +138,19 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
         const QString nombre = QStringLiteral("venta %1 (%2)").arg(i + 1).arg(clave);
         const bool cancelada = canceladas.contains(clave);
         if (cancelada && l.value(3) != QStringLiteral("3"))
-            return nombre + QStringLiteral(": la oficina canceló su pedido y la caja la tiene "
-                                           "en estatus %1")
-                                .arg(l.value(3));
+            return nombre
+                + QStringLiteral(": la oficina canceló su pedido y la caja la tiene "
+                                 "en estatus %1")
+                      .arg(l.value(3));
         if (!cancelada && l.value(3) != QStringLiteral("2"))
-            return nombre + QStringLiteral(": cancelada en la caja sin que la oficina cancelara "
-                                           "su pedido");
+            return nombre
+                + QStringLiteral(": cancelada en la caja sin que la oficina cancelara "
+                                 "su pedido");
         if (!cancelada && (l.value(4) != QStringLiteral("1") || l.value(5) != QStringLiteral("0")))
-            return nombre + QStringLiteral(": pagada y sin enviar entera tras la calma "
-                                           "(enviado %1, pendiente \"%2\")")
-                                .arg(l.value(4), l.value(5));
+            return nombre
+                + QStringLiteral(": pagada y sin enviar entera tras la calma "
+                                 "(enviado %1, pendiente \"%2\")")
+                      .arg(l.value(4), l.value(5));
         modelo.push_back(ModeloVenta(dia.Ventas[std::size_t(i)], clave, agiles.contains(i)));
     }
     return DiferenciaOficina(modelo, canceladas, oficina, 1);
@@ -194,8 +197,8 @@ Resultado Correr(const Secuencia& s)
             break;
         }
         vendidas = hasta;
-        r.Diferencia = Comparar(
-            estacion.path(), dia, vendidas, oficina.Canceladas(), centrales->Pedidos());
+        r.Diferencia
+            = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), centrales->Pedidos());
         if (!r.Diferencia.isEmpty())
             r.Ventas = vendidas;
         else
@@ -218,8 +221,8 @@ Resultado Correr(const Secuencia& s)
 
 void Imprimir(const Secuencia& s, const QString& que, const Resultado& r)
 {
-    std::cout << "semilla " << s.Semilla << ": " << que.toStdString() << r.Ventas << " ventas: "
-              << r.Diferencia.toStdString() << std::endl;
+    std::cout << "semilla " << s.Semilla << ": " << que.toStdString() << r.Ventas
+              << " ventas: " << r.Diferencia.toStdString() << std::endl;
 }
 
 }

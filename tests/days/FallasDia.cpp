@@ -10,8 +10,7 @@ FallasDia::FallasDia(FakeCentral& Central, quint32 Semilla)
 {
     Central.Vigilar(
         [this](const PeticionRecibida& p, bool atendida) { return Llega(p, atendida); });
-    Central.Estropear(
-        [this](const PeticionRecibida& p, RespuestaFake& r) { Estropear(p, r); });
+    Central.Estropear([this](const PeticionRecibida& p, RespuestaFake& r) { Estropear(p, r); });
 }
 
 int FallasDia::Entre(int Desde, int Hasta)

@@ -107,8 +107,8 @@ PedidoModelo ModeloCentral(const PedidoCentral& c)
     return m;
 }
 
-QString DiferenciaOficina(const std::vector<PedidoModelo>& Ventas,
-    const QSet<QString>& Canceladas, const std::vector<PedidoCentral>& Oficina, int IdCaja)
+QString DiferenciaOficina(const std::vector<PedidoModelo>& Ventas, const QSet<QString>& Canceladas,
+    const std::vector<PedidoCentral>& Oficina, int IdCaja)
 {
     QSet<QString> claves;
     for (const PedidoModelo& venta : Ventas) {
@@ -126,7 +126,9 @@ QString DiferenciaOficina(const std::vector<PedidoModelo>& Ventas,
             continue;
         }
         if (vivos.size() != 1)
-            return QStringLiteral("%1: %2 pedidos vivos en la oficina").arg(nombre).arg(vivos.size());
+            return QStringLiteral("%1: %2 pedidos vivos en la oficina")
+                .arg(nombre)
+                .arg(vivos.size());
         if (const QString d = Comparar(venta, ModeloCentral(*vivos.front())); !d.isEmpty())
             return QStringLiteral("%1 (pedido %2): %3").arg(nombre).arg(vivos.front()->id).arg(d);
     }

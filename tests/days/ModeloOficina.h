@@ -37,5 +37,5 @@ PedidoModelo ModeloCentral(const PedidoCentral& Pedido);
 // - a sale whose current order the office cancelled has no live order left;
 // - no live order of the till's register is left over.
 // `Canceladas`: the keys of the sales whose current order the office cancelled.
-QString DiferenciaOficina(const std::vector<PedidoModelo>& Ventas,
-    const QSet<QString>& Canceladas, const std::vector<PedidoCentral>& Oficina, int IdCaja);
+QString DiferenciaOficina(const std::vector<PedidoModelo>& Ventas, const QSet<QString>& Canceladas,
+    const std::vector<PedidoCentral>& Oficina, int IdCaja);

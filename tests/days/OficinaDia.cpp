@@ -8,6 +8,8 @@
 namespace {
 
 const QString Encabezado = QStringLiteral("AgregarPedidoIntegrado2");
+const QString Linea = QStringLiteral("AgregarDetallePedidoConDescuento");
+const QString Pago = QStringLiteral("AgregarPagoPorPedidoRetId");
 
 QString Clave(int idCaja, const QString& serie, int folio)
 {
@@ -73,14 +75,20 @@ QString OficinaDia::Resumen() const
 
 void OficinaDia::Llega(const PeticionRecibida& Peticion)
 {
-    if (!activa_ || Peticion.operacion != Encabezado)
+    if (!activa_)
         return;
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    const int tirada = std::uniform_int_distribution<int>(1, 10)(azar_);
-    if (tirada == 1 && opciones_.Cancelaciones)
-        Cancelar();
-    else if (tirada == 2)
-        Inventar(Peticion);
+    if (Peticion.operacion == Encabezado) {
+        const int tirada = std::uniform_int_distribution<int>(1, 10)(azar_);
+        if (tirada == 1 && opciones_.Cancelaciones)
+            Cancelar(0);
+        else if (tirada <= 3)
+            Inventar(Peticion);
+    } else if (Peticion.operacion == Linea || Peticion.operacion == Pago) {
+        // Now and then the office cancels the order whose lines or payments are arriving.
+        if (std::uniform_int_distribution<int>(1, 15)(azar_) == 1 && opciones_.Cancelaciones)
+            Cancelar(Peticion.Entero("idPedido"));
+    }
 }
 
 void OficinaDia::Entregada(const PeticionRecibida& Peticion)
@@ -96,12 +104,12 @@ void OficinaDia::Entregada(const PeticionRecibida& Peticion)
             conocidos_.push_back(p.id);
 }
 
-// One live order the till knows, cancelled as the office would.
-void OficinaDia::Cancelar()
+// A live order the till knows (`id`, or one drawn when 0), cancelled as the office would.
+void OficinaDia::Cancelar(int id)
 {
     std::vector<PedidoCentral> vivos;
     for (const PedidoCentral& p : ventas_->Pedidos())
-        if (!p.cancelado
+        if (!p.cancelado && (id == 0 || p.id == id)
             && std::find(conocidos_.begin(), conocidos_.end(), p.id) != conocidos_.end())
             vivos.push_back(p);
     if (vivos.empty())
@@ -120,8 +128,10 @@ void OficinaDia::Inventar(const PeticionRecibida& p)
     ajeno.serie = p.Texto("Serie");
     const bool mismaCaja
         = opciones_.MismaCaja && std::uniform_int_distribution<int>(0, 1)(azar_) == 1;
+    // The till's own register names the folio arriving or the next one.
     ajeno.idCaja = mismaCaja ? p.Entero("IdCaja") : p.Entero("IdCaja") + 1;
-    ajeno.folio = mismaCaja ? p.Entero("Folio") + 1 : p.Entero("Folio");
+    ajeno.folio
+        = p.Entero("Folio") + (mismaCaja ? std::uniform_int_distribution<int>(0, 1)(azar_) : 0);
     ajeno.idCliente = p.Entero("idCliente");
     ajeno.claveMoneda = p.Texto("ClaveMoneda");
     ajeno.idAlmacen = p.Entero("IdAlmacen");

@@ -13,10 +13,11 @@
 class FallasDia;
 
 // What the central office does on its own during a generated day, drawn from a seed as the
-// till's header calls arrive: it cancels the live order of a sale whose header reply reached
-// the till, and its order listings name orders the office never kept for this till: orders of
-// another register with the same series and folio, and (`MismaCaja`) orders of the till's own
-// register, series and the folio after the one arriving, live or cancelled.
+// till's calls arrive: it cancels the live order of a sale whose header reply reached the till
+// (at a header's arrival, or the order whose line or payment arrives), and its order listings
+// name orders the office never kept for this till: orders of another register with the series
+// and folio arriving, and (`MismaCaja`) orders of the till's own register, series and the folio
+// arriving or the next one, live or cancelled.
 class OficinaDia {
 public:
     struct Opciones {
@@ -37,7 +38,7 @@ private:
     void Llega(const PeticionRecibida& Peticion);
     void Entregada(const PeticionRecibida& Peticion);
     RespuestaFake Listar(const PeticionRecibida& Peticion) const;
-    void Cancelar();
+    void Cancelar(int Id);
     void Inventar(const PeticionRecibida& Encabezado);
 
     std::shared_ptr<VentasCentrales> ventas_;
