@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -45,7 +46,7 @@ private:
     Opciones opciones_;
     mutable std::mutex candado_;
     std::mt19937 azar_;
-    bool activa_ = false;
+    std::atomic<bool> activa_ { false };
     // Ids of the orders whose header reply reached the till.
     std::vector<int> conocidos_;
     QSet<QString> canceladas_;
