@@ -32,7 +32,7 @@ double EfectivoVentas(const TVentanaCorte& ventana)
         const double veces = pagos.FieldByName("Veces").AsFloat();
         suma += veces * (importe * (tipo == 0 ? 1 : tipo) - cambio);
     }
-    return RedondearDecimalesEmpresa(suma);
+    return suma;
 }
 
 QDateTime AlSegundo(const QDateTime& momento)

@@ -135,10 +135,11 @@ struct TImportesWeb {
 };
 
 // The office's figures, unless it holds less paid than the local sale's own payments paid (a
-// payment counted in its own currency, not the sale's): then the local sale's money stands.
+// payment counted in its own currency, not the sale's) or a balance below 0: then the local
+// sale's money stands.
 TImportesWeb ImportesConciliados(const TPedido& local, const TImportesWeb& web)
 {
-    if (local.IdPedido < 1 || web.pagado > local.ImportePagado - 0.005)
+    if (local.IdPedido < 1 || (web.pagado > local.ImportePagado - 0.005 && web.saldo > -0.005))
         return web;
     return { local.ImporteTotal, local.Saldo, local.ImportePagado };
 }

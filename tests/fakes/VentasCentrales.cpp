@@ -47,8 +47,10 @@ wsComercial::clPedidoComercial Comercial(const PedidoCentral& pedido)
     encabezado.ClaveMoneda = pedido.claveMoneda;
     encabezado.SubTotal = pedido.importe;
     encabezado.ImporteTotal = pedido.importe;
-    encabezado.ImportePagado = Pagado(pedido);
-    encabezado.Saldo = Centavos(pedido.importe - Pagado(pedido));
+    // A payment a rounding cent above the total (no change given) pays the total.
+    const double pagado = std::min(Pagado(pedido), pedido.importe);
+    encabezado.ImportePagado = pagado;
+    encabezado.Saldo = Centavos(pedido.importe - pagado);
     encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
     encabezado.FechaHoraCambio = pedido.cancelacion;
     return encabezado;

@@ -52,7 +52,8 @@ struct PedidoCentral {
 // and "(Venta Duplicada)"; lines and payments are kept under their order's web id (refused for
 // an unknown or cancelled order); CancelarPedido cancels; ObtenerPedidosParaReimpresion gives the
 // orders of a register, series and folio with their lines and the amount paid (in the order's
-// currency: each payment at its rate, less its change, at the order's rate);
+// currency: each payment at its rate, less its change, at the order's rate, never above the
+// total);
 // ObtenerPedidosPorFechas lists every order kept with its status, amounts and cancellation time;
 // ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
 class VentasCentrales {

@@ -159,6 +159,8 @@ const CasoImportesWeb casosImportesWeb[] = {
     // 32.42 paid with 1.88 dollars; an office that adds the payment as 1.88 (pesos) leaves
     // the sale paid 32.42 with nothing owed.
     { { "PagoEnOtraMoneda" }, 32.42, 0, 32.42, 32.42, 30.54, 1.88, "32.42|0|32.42" },
+    // 1.88 x 17.25 = 32.43 counted whole: a cent over, no change given; the balance stays 0.
+    { { "UnCentavoDeMas" }, 32.42, 0, 32.42, 32.42, -0.01, 32.43, "32.42|0|32.42" },
     // The same sale as the office holds it in pesos: nothing changes.
     { { "PagoEnPesos" }, 32.42, 0, 32.42, 32.42, 0, 32.42, "32.42|0|32.42" },
     // A credit sale paid at the office: the payment it took counts.
