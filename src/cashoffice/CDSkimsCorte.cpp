@@ -10,39 +10,27 @@
 namespace {
 
 // Cash received net of change on the cut's payments (CondicionPagosCorte), in the base currency:
-// each row at the rate it was taken at, the change out of the base currency. A payment that
-// gives no change and equals its sale's charge converted into its currency counts as the charge
-// (the conversion's rounding left out). Equal payments against equal charges come grouped,
-// "Veces" of them, so each value is rounded once.
+// each row at the rate it was taken at, the change out of the base currency, so a payment in
+// another currency counts what the drawer holds of it (its amount at its rate), as the ticket's
+// breakdown by currency shows it. Equal payments come grouped, "Veces" of them, so each value is
+// rounded once.
 double EfectivoVentas(const TVentanaCorte& ventana)
 {
     TConsulta pagos(DatosBrivalaVR(),
-        "WITH Cargos AS (SELECT c.IdVenta, MIN(c.IdMovtoVenta) AS IdCargo FROM idsMovtosVentas c "
-        "INNER JOIN IdsPedidos p ON c.IdVenta = p.ID WHERE +p.IdCaja = :PIdCaja AND p.IdAlmacen = "
-        ":PIdAlmacen AND c.TipoMovimiento = 'C' AND c.Referencia = :PReferencia GROUP BY "
-        "c.IdVenta) SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
-        "cg.ImporteMovimiento AS Cargo, COUNT(*) AS Veces FROM idsMovtosVentas m INNER JOIN "
-        "IdsPedidos p ON m.IdVenta = p.ID LEFT JOIN Cargos f ON f.IdVenta = p.ID LEFT JOIN "
-        "idsMovtosVentas cg ON cg.IdMovtoVenta = f.IdCargo WHERE m.TipoMovimiento = 'A' AND "
-        "m.TipoPago = 'Efectivo' AND "
+        "SELECT m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, COUNT(*) AS Veces FROM "
+        "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID WHERE m.TipoMovimiento = "
+        "'A' AND m.TipoPago = 'Efectivo' AND "
             + CondicionPagosCorte
-            + " GROUP BY m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio, "
-              "cg.ImporteMovimiento");
-    pagos.ParamByName("PReferencia").SetAsString("Monto Total Pedido Nuevo");
+            + " GROUP BY m.ImporteMovimiento, m.CambioVenta, m.ValorTipoCambio");
     EnlazarPagosCorte(pagos, ventana);
     double suma = 0;
     for (pagos.Open(); !pagos.Eof(); pagos.Next()) {
-        const double cargo = pagos.FieldByName("Cargo").AsFloat();
         const double importe
             = RedondearDecimalesEmpresa(pagos.FieldByName("ImporteMovimiento").AsFloat());
         const double cambio = RedondearDecimalesEmpresa(pagos.FieldByName("CambioVenta").AsFloat());
-        const double tipo
-            = RedondearDecimalesEmpresa(pagos.FieldByName("ValorTipoCambio").AsFloat());
+        const double tipo = pagos.FieldByName("ValorTipoCambio").AsFloat();
         const double veces = pagos.FieldByName("Veces").AsFloat();
-        if (cambio == 0 && tipo != 0 && importe == RedondearDecimalesEmpresa(cargo / tipo))
-            suma += veces * cargo;
-        else
-            suma += veces * (importe * tipo - cambio);
+        suma += veces * (importe * (tipo == 0 ? 1 : tipo) - cambio);
     }
     return suma;
 }

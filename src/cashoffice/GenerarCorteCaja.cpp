@@ -194,9 +194,9 @@ TValoresCorte ValoresCorteNuevo(const TVentanaCorte& Ventana, double EfectivoEnt
     v.VentasCanceladas = totales.VentasCanceladas;
     v.Cambio = totales.CambioEfectivo;
     v.CreditoPendiente = totales.CreditoPendiente;
-    v.Depositos = Cajon().TotalDepositosCorte();
-    v.Retiros = Cajon().TotalRetirosCorte();
-    v.EfectivoAEntregar = Cajon().EfectivoAEntregarCorte();
+    v.Depositos = RedondearDecimalesEmpresa(Cajon().TotalDepositosCorte());
+    v.Retiros = RedondearDecimalesEmpresa(Cajon().TotalRetirosCorte());
+    v.EfectivoAEntregar = RedondearDecimalesEmpresa(Cajon().EfectivoAEntregarCorte());
     v.EfectivoEntregado = EfectivoEntregado;
     return v;
 }

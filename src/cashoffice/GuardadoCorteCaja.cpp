@@ -46,10 +46,10 @@ int InsertarEncabezado(const QString& caja, const QString& almacen, const TValor
     alta.ParamByName("PIdTurno").SetAsInteger(idTurno);
     alta.ParamByName("PIdEmpresa").SetAsInteger(ventana.IdEmpresa);
     alta.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
-    alta.ParamByName("PDepositos").SetAsFloat(v.Depositos);
-    alta.ParamByName("PRetiros").SetAsFloat(v.Retiros);
+    alta.ParamByName("PDepositos").SetAsFloat(RedondearDecimalesEmpresa(v.Depositos));
+    alta.ParamByName("PRetiros").SetAsFloat(RedondearDecimalesEmpresa(v.Retiros));
     alta.ParamByName("PFaltante").SetAsFloat(v.Faltante());
-    alta.ParamByName("PCambio").SetAsFloat(v.Cambio);
+    alta.ParamByName("PCambio").SetAsFloat(RedondearDecimalesEmpresa(v.Cambio));
     alta.ExecSQL();
     return UltimoIdInsertado();
 }
@@ -80,6 +80,12 @@ void CopiarPagos(int idCorte, const TVentanaCorte& ventana)
     pagos.ExecSQL();
 }
 
+}
+
+double TValoresCorte::Faltante() const
+{
+    return RedondearDecimalesEmpresa(
+        RedondearDecimalesEmpresa(EfectivoAEntregar) - RedondearDecimalesEmpresa(EfectivoEntregado));
 }
 
 namespace CDCorteCaja {

@@ -18,8 +18,9 @@ struct TValoresCorte {
     double EfectivoAEntregar = 0;
     double EfectivoEntregado = 0;
 
-    // Cash to deliver less the cash handed in; negative when more was handed in.
-    double Faltante() const { return EfectivoAEntregar - EfectivoEntregado; }
+    // Cash to deliver less the cash handed in, to the company's decimals; negative when more
+    // was handed in.
+    double Faltante() const;
 };
 
 // Storing a new cut. Both join the calling thread's transaction (the cut's save runs them in

@@ -125,6 +125,27 @@ int ContarPorEnviar(const char* condicion, int idVentaActual)
 
 }
 
+namespace {
+
+// The office's money for a sale: total, balance and amount paid.
+struct TImportesWeb {
+    double total = 0;
+    double saldo = 0;
+    double pagado = 0;
+};
+
+// The office's figures, unless it holds less paid than the local sale's own payments paid (a
+// payment counted in its own currency, not the sale's) or a balance below 0: then the local
+// sale's money stands.
+TImportesWeb ImportesConciliados(const TPedido& local, const TImportesWeb& web)
+{
+    if (local.IdPedido < 1 || (web.pagado > local.ImportePagado - 0.005 && web.saldo > -0.005))
+        return web;
+    return { local.ImporteTotal, local.Saldo, local.ImportePagado };
+}
+
+}
+
 namespace CDPedidos {
 
 APedido ObtenerPedidosPendientesDeSincronizar()
@@ -368,9 +389,12 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
 {
     try {
         const TPedido local = ObtenerPedidoPorIdPedidoLocal(IdPedido);
+        const TImportesWeb importes
+            = ImportesConciliados(local, { ImporteTotal, Saldo, ImportePagado });
         const bool igual = local.IdPedido >= 1 && local.IdEstatus == IdEstatus
-            && local.ImporteTotal == ImporteTotal && local.Saldo == Saldo
-            && local.ImportePagado == ImportePagado && local.CorteCajaRealizado == (CorteCaja != 0);
+            && local.ImporteTotal == importes.total && local.Saldo == importes.saldo
+            && local.ImportePagado == importes.pagado
+            && local.CorteCajaRealizado == (CorteCaja != 0);
         if (igual)
             return;
         TConsulta c(DatosBrivalaVR(),
@@ -379,9 +403,9 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
             "Numero = :PIdPedido, IdAlmacen = :PAlmacen WHERE ID = :PIdLocal AND IDPedido = "
             ":PIdPedido AND Pendiente = :PPendiente");
         c.ParamByName("PIdEstatus").SetAsInteger(IdEstatus);
-        c.ParamByName("PImporteTotal").SetAsFloat(ImporteTotal);
-        c.ParamByName("PSaldo").SetAsFloat(Saldo);
-        c.ParamByName("PImportePagado").SetAsFloat(ImportePagado);
+        c.ParamByName("PImporteTotal").SetAsFloat(importes.total);
+        c.ParamByName("PSaldo").SetAsFloat(importes.saldo);
+        c.ParamByName("PImportePagado").SetAsFloat(importes.pagado);
         c.ParamByName("PCorte").SetAsInteger(CorteCaja);
         c.ParamByName("PAlmacen").SetAsInteger(IdAlmacen);
         c.ParamByName("PIdPedido").SetAsInteger(IdPedidoWeb);

@@ -19,6 +19,8 @@
 #include "sales/EncabezadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const ErrorEncabezado = " Error Insertar Pedido : ";
@@ -68,9 +70,47 @@ QString NumeroOrdenDe(int idVenta)
     return c.FieldByName("NumeroOrden").AsString();
 }
 
-// The payment header, the charge and the payments of a stored header.
+// What the sale still owes once its payments are stored, in the sale's currency: all of it on
+// credit without a payment, the balance the payment window left otherwise (never below 0).
+double SaldoAlGuardar(const TVentaPorGuardar& venta, double total)
+{
+    if (!LlevaPagos(venta))
+        return total;
+    return std::clamp(RedondearDecimalesEmpresa(venta.SaldoPorPagar), 0.0, total);
+}
+
+// The sale's own money on its header, in the sale's currency.
+void EscribirImportes(int idVenta, const TVentaPorGuardar& venta)
+{
+    const double total = RedondearDecimalesEmpresa(venta.Total);
+    const double saldo = SaldoAlGuardar(venta, total);
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos set ImporteTotal = :PImporteTotal, ImportePagado = :PImportePagado, "
+        "Saldo = :PSaldo Where ID = :PID");
+    c.ParamByName("PImporteTotal").SetAsFloat(total);
+    c.ParamByName("PImportePagado").SetAsFloat(RedondearDecimalesEmpresa(total - saldo));
+    c.ParamByName("PSaldo").SetAsFloat(saldo);
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    c.ExecSQL();
+}
+
+// A credit sale's header after a later payment: what it still owes and what it has been paid.
+void EscribirSaldoCredito(int idVenta, const TVentaPorGuardar& venta)
+{
+    const double saldo = std::max(RedondearDecimalesEmpresa(venta.SaldoPorPagar), 0.0);
+    TConsulta c(DatosBrivalaVR(),
+        "Update IdsPedidos set Saldo = :PSaldo, ImportePagado = ImporteTotal - :PDebe Where ID = "
+        ":PID AND ImporteTotal IS NOT NULL");
+    c.ParamByName("PSaldo").SetAsFloat(saldo);
+    c.ParamByName("PDebe").SetAsFloat(saldo);
+    c.ParamByName("PID").SetAsInteger(idVenta);
+    c.ExecSQL();
+}
+
+// The payment header, the charge and the payments of a stored header, and its money.
 void GuardarCobro(TAvance& avance, const QString& numeroOrden, const TVentaPorGuardar& venta)
 {
+    EscribirImportes(avance.idVenta, venta);
     avance.error = ErrorMovimiento;
     avance.idPago = CDMovtos::InsertarPagoCompra(venta.Total, avance.idVenta, numeroOrden);
     CDMovtos::InsertarCargo({ RedondearDecimalesEmpresa(venta.Total), avance.idVenta, numeroOrden,
@@ -90,6 +130,7 @@ void GuardarSoloPagos(TAvance& avance, int idVenta, const TVentaPorGuardar& vent
     if (avance.idPago == 0)
         throw EConvertError("La venta " + QString::number(idVenta) + " no tiene pagos");
     CDPedidos::GuardaDetallePagoCompras(idVenta, avance.idPago, venta);
+    EscribirSaldoCredito(idVenta, venta);
 }
 
 void MarcarPendiente(int idVenta)

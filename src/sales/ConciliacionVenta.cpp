@@ -46,19 +46,31 @@ void MarcarLineas(const TPedido& pedido, const wsComercial::clPedidoReimpresion&
     }
 }
 
+// What a payment row paid in the sale's currency: its amount at its rate less its change (both
+// in the base currency), at the sale's rate; a stored rate of 0 reads as 1.
+double PagadoEnMonedaVenta(const TConsulta& pago, double tasaVenta)
+{
+    const double tasa = pago.FieldByName("ValorTipoCambio").AsFloat();
+    const double base = pago.FieldByName("ImporteMovimiento").AsFloat() * (tasa == 0 ? 1 : tasa)
+        - pago.FieldByName("CambioVenta").AsFloat();
+    return base / (tasaVenta == 0 ? 1 : tasaVenta);
+}
+
+// Marks as sent, in order, the unsent payments that the office's amount paid (sale currency)
+// already holds beyond the ones marked.
 void MarcarPagos(const TPedido& pedido, double importePagado)
 {
     TConsulta pagos(DatosBrivalaVR(),
-        "SELECT IdMovtoVenta, ImporteMovimiento, COALESCE(EnviadoWeb, 0) AS Enviado FROM "
-        "IdsMovtosVentas WHERE NumeroOrdenPedido = :PNumeroOrden AND Referencia = :PReferencia "
-        "ORDER BY IdMovtoVenta");
+        "SELECT IdMovtoVenta, ImporteMovimiento, ValorTipoCambio, COALESCE(CambioVenta, 0) AS "
+        "CambioVenta, COALESCE(EnviadoWeb, 0) AS Enviado FROM IdsMovtosVentas WHERE "
+        "NumeroOrdenPedido = :PNumeroOrden AND Referencia = :PReferencia ORDER BY IdMovtoVenta");
     pagos.ParamByName("PNumeroOrden").SetAsString(pedido.NumeroOrden);
     pagos.ParamByName("PReferencia").SetAsString(QStringLiteral("PAGO"));
     pagos.Open();
     double llegado = 0;
     std::vector<std::pair<int, double>> sinEnviar;
     for (; !pagos.Eof(); pagos.Next()) {
-        const double importe = pagos.FieldByName("ImporteMovimiento").AsFloat();
+        const double importe = PagadoEnMonedaVenta(pagos, pedido.ValorTipoCambio);
         if (pagos.FieldByName("Enviado").AsInteger() == 1)
             llegado += importe;
         else

@@ -31,9 +31,11 @@ TRespuesta Rechazo(const QString& Mensaje)
 void EscribirVentaPagada(const TPedido& Venta)
 {
     TConsulta c(DatosBrivalaVR(),
-        "Update IdsPedidos set ImporteTotal = :PImporteTotal, Saldo = :PSaldo, IdEstatus = "
-        ":PIdEstatus, FechaTermino = :PFecha Where ID = :PID");
+        "Update IdsPedidos set ImporteTotal = :PImporteTotal, ImportePagado = :PImportePagado, "
+        "Saldo = :PSaldo, IdEstatus = :PIdEstatus, FechaTermino = :PFecha, DiasCredito = 0 Where "
+        "ID = :PID");
     c.ParamByName("PImporteTotal").SetAsFloat(Venta.ImporteTotal);
+    c.ParamByName("PImportePagado").SetAsFloat(R(Venta.ImporteTotal - Venta.Saldo));
     c.ParamByName("PSaldo").SetAsFloat(Venta.Saldo);
     c.ParamByName("PIdEstatus").SetAsInteger(2);
     c.ParamByName("PFecha").SetAsString(DateTimeToTexto(Ahora()));

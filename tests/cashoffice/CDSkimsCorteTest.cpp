@@ -9,9 +9,10 @@ namespace {
 
 class CDSkimsCorteTest : public VentasCorte { };
 
-// Cash of the window's completed sales (see VentasCorte.h): 150 (200 less 50), 99.93 (the
-// charge, paid exactly in dollars), 50 + 10 x 17.5 - 25, 80 (cash only), 777, 10, 100.
-constexpr double EfectivoVentas = 150 + 99.93 + (50 + 175 - 25) + 80 + 777 + 10 + 100;
+// Cash of the window's completed sales (see VentasCorte.h): 150 (200 less 50), 5.71 x 17.5 =
+// 99.925 (the 5.71 dollars the drawer holds for the 99.93 charged), 50 + 10 x 17.5 - 25, 80
+// (cash only), 777, 10, 100.
+constexpr double EfectivoVentas = 150 + 99.925 + (50 + 175 - 25) + 80 + 777 + 10 + 100;
 
 TEST_F(CDSkimsCorteTest, EntregaVentasMasDepositosConvertidosMenosRetiros)
 {

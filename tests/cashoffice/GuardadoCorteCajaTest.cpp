@@ -66,7 +66,7 @@ TEST_F(GuardadoCorteCajaTest, CorteNuevoGuardaTodoEnUnaTransaccion)
                        "EfectivoFinal, IdTurno, IdEmpresa, IdCaja, Depositos, Retiros, Faltante, "
                        "Cambio FROM IdsCortesEncabezado WHERE ID <> 40"),
         QStringList { "41|990|2024-03-05 12:00:00|05/03/2024 12:00:00|juan|Centro|Caja Centro "
-                      "Norte|990|80|3|1|3|0|05/03/2024 12:00:00|900.46|915|7|1|3|275|50|14.544|"
+                      "Norte|990|80|3|1|3|0|05/03/2024 12:00:00|900.46|915|7|1|3|275|50|14.54|"
                       "110" });
     EXPECT_EQ(bd.Filas("SELECT IdEncabezadoCorte, IdPedido, IdEstatusPedido FROM "
                        "IdsDetallesCorteCaja ORDER BY IdDetalleCorteCaja"),

@@ -104,7 +104,8 @@ TEST_F(PaginaCorteCajaGuiTest, EnterDosVecesHaceUnSoloCorteConLaVentanaYElEfecti
     EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabled());
     EXPECT_FALSE(Cajon().CorteCajaEnProceso());
-    EXPECT_NEAR(1991.93, Cajon().EfectivoAEntregarCorte(), 1e-9);
+    // The 5.71 dollars of sale 2 count as the drawer holds them, 5.71 x 17.5 = 99.925.
+    EXPECT_NEAR(1991.925, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 TEST_F(PaginaCorteCajaGuiTest, MientrasSeHaceElCorteElBotonEstaDeshabilitado)

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,21 @@ RespuestaFake Con(const PeticionRecibida& p, int id, const QString& mensaje, int
 {
     return RespuestaFake::Con(
         p.operacion, respuesta { id, mensaje, id == 0 ? QString::number(valor) : QString() });
+}
+
+double Centavos(double importe)
+{
+    return std::round(importe * 100) / 100;
+}
+
+// What the order's payments paid, in the order's currency.
+double Pagado(const PedidoCentral& pedido)
+{
+    double base = 0;
+    for (const PagoCentral& pago : pedido.pagos)
+        base += pago.importe * pago.valorTipoCambio - pago.cambio;
+    const double tasa = pedido.valorTipoCambio > 0 ? pedido.valorTipoCambio : 1;
+    return Centavos(base / tasa);
 }
 
 // The order as the service's records carry it.
@@ -31,11 +47,10 @@ wsComercial::clPedidoComercial Comercial(const PedidoCentral& pedido)
     encabezado.ClaveMoneda = pedido.claveMoneda;
     encabezado.SubTotal = pedido.importe;
     encabezado.ImporteTotal = pedido.importe;
-    double pagado = 0;
-    for (const PagoCentral& pago : pedido.pagos)
-        pagado += pago.importe;
+    // A payment a rounding cent above the total (no change given) pays the total.
+    const double pagado = std::min(Pagado(pedido), pedido.importe);
     encabezado.ImportePagado = pagado;
-    encabezado.Saldo = pedido.importe - pagado;
+    encabezado.Saldo = Centavos(pedido.importe - pagado);
     encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
     encabezado.FechaHoraCambio = pedido.cancelacion;
     return encabezado;
@@ -182,7 +197,9 @@ RespuestaFake VentasCentrales::Pago(const PeticionRecibida& p)
     PedidoCentral* pedido = Vigente(p.Entero("idPedido"));
     if (!pedido)
         return Con(p, 1, QStringLiteral("No existe el pedido"), 0);
-    const PagoCentral pago { NuevoId(), p.Numero("importe") };
+    const double tasa = p.Numero("ValorTipoCambio");
+    const PagoCentral pago { NuevoId(), p.Numero("importe"), tasa > 0 ? tasa : 1,
+        p.Numero("cambio") };
     pedido->pagos.push_back(pago);
     return Con(p, 0, QStringLiteral("Exito"), pago.id);
 }

@@ -18,9 +18,13 @@ struct LineaCentral {
     double precioUnitario = 0;
 };
 
+// A payment as it arrives: the amount in its own currency, the rate that takes it to the base
+// currency and the change handed back from it (base currency).
 struct PagoCentral {
     int id = 0;
     double importe = 0;
+    double valorTipoCambio = 1;
+    double cambio = 0;
 };
 
 struct PedidoCentral {
@@ -47,7 +51,9 @@ struct PedidoCentral {
 // register, series and folio, and a repeat of one not cancelled answers success with its id
 // and "(Venta Duplicada)"; lines and payments are kept under their order's web id (refused for
 // an unknown or cancelled order); CancelarPedido cancels; ObtenerPedidosParaReimpresion gives the
-// orders of a register, series and folio with their lines and the amount paid;
+// orders of a register, series and folio with their lines and the amount paid (in the order's
+// currency: each payment at its rate, less its change, at the order's rate, never above the
+// total);
 // ObtenerPedidosPorFechas lists every order kept with its status, amounts and cancellation time;
 // ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
 class VentasCentrales {

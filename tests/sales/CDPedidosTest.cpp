@@ -1,8 +1,11 @@
 #include "sales/CDPedidos.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/database/BaseDatosLocal.h"
+#include "platform/db/Consulta.h"
 #include "sales/EstadoVenta.h"
 
+#include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
 
@@ -145,6 +148,47 @@ TEST_F(CDPedidosTest, LosDatosWebSoloSeEscribenCuandoAlgoCambia)
             QStringList({ caso.esperado }));
     }
 }
+
+struct CasoImportesWeb : CasoTabla {
+    double total, saldo, pagado; // the sale's header, sale currency
+    double totalWeb, saldoWeb, pagadoWeb; // what the office answers
+    const char* esperado; // ImporteTotal|Saldo|ImportePagado afterwards
+};
+
+const CasoImportesWeb casosImportesWeb[] = {
+    // 32.42 paid with 1.88 dollars; an office that adds the payment as 1.88 (pesos) leaves
+    // the sale paid 32.42 with nothing owed.
+    { { "PagoEnOtraMoneda" }, 32.42, 0, 32.42, 32.42, 30.54, 1.88, "32.42|0|32.42" },
+    // 1.88 x 17.25 = 32.43 counted whole: a cent over, no change given; the balance stays 0.
+    { { "UnCentavoDeMas" }, 32.42, 0, 32.42, 32.42, -0.01, 32.43, "32.42|0|32.42" },
+    // The same sale as the office holds it in pesos: nothing changes.
+    { { "PagoEnPesos" }, 32.42, 0, 32.42, 32.42, 0, 32.42, "32.42|0|32.42" },
+    // A credit sale paid at the office: the payment it took counts.
+    { { "PagoEnLaOficina" }, 100, 100, 0, 100, 40, 60, "100|40|60" },
+};
+
+class ImportesWebTest : public CDPedidosTest,
+                        public ::testing::WithParamInterface<CasoImportesWeb> { };
+
+TEST_P(ImportesWebTest, LaOficinaNoEscribeMenosPagadoQueLosPagosDeLaVenta)
+{
+    const CasoImportesWeb& c = GetParam();
+    Venta(2, 2, 1, "0", "", 500);
+    TConsulta importes(DatosBrivalaVR(),
+        "UPDATE IdsPedidos SET ImporteTotal = :PTotal, Saldo = :PSaldo, ImportePagado = :PPagado");
+    importes.ParamByName("PTotal").SetAsFloat(c.total);
+    importes.ParamByName("PSaldo").SetAsFloat(c.saldo);
+    importes.ParamByName("PPagado").SetAsFloat(c.pagado);
+    importes.ExecSQL();
+
+    CDPedidos::MarcarPedidoComoEnviadoDatosWeb(
+        2, 0, 500, c.totalWeb, c.saldoWeb, c.pagadoWeb, 3, 2);
+
+    EXPECT_EQ(bd.Filas("SELECT ImporteTotal, Saldo, ImportePagado FROM IdsPedidos"),
+        QStringList { c.esperado });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImportesWebTest, ::testing::ValuesIn(casosImportesWeb), NombreCaso);
 
 TEST_F(CDPedidosTest, LosDatosWebNuncaTocanUnaVentaPendiente)
 {

@@ -118,6 +118,64 @@ TEST_F(CorteVentaAgilDolaresGuiTest, DosDolaresQuedanEnDolaresYElCorteSubeLaVent
     EXPECT_EQ(CortePagina::Lineas("Dólar "), QStringList({ linea("$2.00USD"), linea("$17.98") }));
 }
 
+// Two agile sales to customer C7 with the dollar at 17.25: P15 1,656.65 paid in pesos and P16
+// 894.92 paid with exactly the 51.88 dollars the drawer asks for (894.92 / 17.25 = 51.879...).
+class CorteDolarExactoGuiTest : public EstacionVentaAgil {
+protected:
+    void SetUp() override
+    {
+        EstacionVentaAgil::SetUp();
+        bd.Ejecutar("UPDATE IdsTiposCambio SET Valor = 17.25");
+        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Descripcion, "
+                    "UnidadMedida, Precio1, IdEmpresa, UsaUnidades, ClaveUnidadVenta) VALUES "
+                    "(15, 15, 'P15', 'Taladro', 'PZA', 1656.65, 1, 0, ''), (16, 16, 'P16', "
+                    "'Esmeril', 'PZA', 894.92, 1, 0, '')");
+    }
+
+    void Pagar(const QString& moneda, const QString& importe) const
+    {
+        Pagina()->spdbtnModuloPagoVentaAgilClick();
+        ASSERT_TRUE(Drawer()->isVisible());
+        Drawer()->cbMonedasModuloPago->setCurrentText(moneda);
+        Drawer()->edtPagoEfectivoAgil->setText(importe);
+        Drawer()->edtPagoEfectivoAgil->setFocus();
+        Enter();
+        ASSERT_FALSE(Drawer()->isVisible());
+    }
+
+    CortePagina corte { ventana };
+};
+
+// The drawer holds 1,656.65 pesos and 51.88 dollars: 1,656.65 + 51.88 x 17.25 = 1,656.65 +
+// 894.93 = 2,551.58 to deliver, the sum of its own breakdown, though the sales charged 2,551.57.
+// 2,551.60 handed in: 0.02 over, stored as -0.02.
+TEST_F(CorteDolarExactoGuiTest, ElTotalAEntregarEsLaSumaDeSuDesglose)
+{
+    Capturar("P15");
+    Pagar("MXN", "1656.65");
+    Capturar("P16");
+    Pagar("USD", "51.88");
+    ASSERT_EQ(PagosGuardados(bd),
+        QStringList({ "Efectivo|1656.65|0|1|MXN|", "Efectivo|51.88|0|17.25|USD|Dólar" }));
+
+    corte.Cortar("2551.60");
+
+    EXPECT_EQ(
+        mensajes.Textos().value(mensajes.Textos().size() - 1), "Corte realizado correctamente.");
+    EXPECT_EQ(CortePagina::Lineas("Total a Entregar: "),
+        QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 2,551.58") });
+    const auto linea = [](const QString& moneda, const QString& importe) {
+        return moneda.leftJustified(20) + " " + importe.rightJustified(18) + " ";
+    };
+    EXPECT_EQ(CortePagina::Lineas("Peso "),
+        QStringList({ linea("Peso", "$1,656.65MXN"), linea("Peso", "$1,656.65") }));
+    EXPECT_EQ(CortePagina::Lineas("Dólar "),
+        QStringList({ linea("Dólar", "$51.88USD"), linea("Dólar", "$894.93") }));
+    EXPECT_EQ(bd.Filas("SELECT EfectivoFinal, EfectivoEntregado, Faltante FROM "
+                       "IdsCortesEncabezado"),
+        QStringList { "2551.58|2551.6|-0.02" });
+}
+
 // A general sale of 100.00 pesos (P11 without taxes) paid in the payment window, stored through
 // the program's sale services, offline; the register takes cash and dollars (SAT key USD) at
 // 17.50 today.
