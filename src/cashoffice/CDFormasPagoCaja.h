@@ -46,7 +46,10 @@ namespace CDFormasPagoCaja {
 // the base-currency payments by form, then the foreign-currency cash under the form named after
 // its currency. A zero total sends nothing, nor does one that this central cut already accepted
 // for the order (FormasPagoCorteEnviadas): each accepted total is marked before the next goes, so
-// a call after a partial refusal sends only the missing totals. A refused total is shown with the
+// a call after a partial refusal sends only the missing totals. A total whose earlier call got no
+// answer is sent again only when the central cut, asked once per call, holds no more totals of
+// its form than were accepted from here; when the look-up is refused or not clear (logged), the
+// total is sent again as before. A refused total is shown with the
 // server's text and clears EnvioCorteCorrecto; an accepted one sets it unless an earlier total of
 // the call was refused. An exception is logged and clears ContinuarSincronizacion and
 // EnvioCorteCorrecto. True when no total was refused and nothing failed. Runs on the upload's

@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
+#include "cashoffice/FormasPagoCorteCentrales.h"
 #include "cashoffice/FormasPagoCorteEnviadas.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -11,6 +12,9 @@
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
 #include "sync/EstadoSincronizacion.h"
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -87,6 +91,55 @@ bool EnviarTotal(const TFormaCaja& forma, int idCorte, const TTotalForma& total)
     return false;
 }
 
+// What the central cut holds per payment form, asked once per sale and only for a total whose
+// earlier call got no answer.
+class TCorteCentral {
+public:
+    explicit TCorteCentral(int idCorte)
+        : idCorte_(idCorte)
+    {
+    }
+
+    // The total arrived with an earlier call: the central cut holds more totals of its form than
+    // were accepted from here. False when the service gives no clear answer; the total is then
+    // sent as before.
+    bool Tiene(const FormasPagoCorteEnviadas::TTotalCorte& total)
+    {
+        if (!consultado_) {
+            porForma_ = FormasPagoCorteCentrales::TotalesPorForma(idCorte_);
+            consultado_ = true;
+        }
+        if (!porForma_)
+            return false;
+        const auto forma = porForma_->find(total.IdFormaPago);
+        return forma != porForma_->end()
+            && forma->second
+            > FormasPagoCorteEnviadas::AceptadosDeForma(idCorte_, total.IdFormaPago);
+    }
+
+private:
+    int idCorte_;
+    bool consultado_ = false;
+    std::optional<std::map<int, int>> porForma_;
+};
+
+// Sends the total unless it reached the central cut already; true when the cut holds it.
+bool SubirTotal(const TFormaCaja& forma, const FormasPagoCorteEnviadas::TTotalCorte& enviado,
+    const TTotalForma& total, TCorteCentral& central)
+{
+    if (FormasPagoCorteEnviadas::EnvioSinRespuesta(enviado) && central.Tiene(enviado)) {
+        FormasPagoCorteEnviadas::MarcarAceptado(enviado);
+        return true;
+    }
+    FormasPagoCorteEnviadas::MarcarEnvio(enviado);
+    const bool aceptado = EnviarTotal(forma, enviado.IdCorteCajaServidor, total);
+    if (aceptado)
+        FormasPagoCorteEnviadas::MarcarAceptado(enviado);
+    else
+        FormasPagoCorteEnviadas::QuitarEnvio(enviado);
+    return aceptado;
+}
+
 }
 
 namespace CDFormasPagoCaja {
@@ -101,6 +154,7 @@ bool AgregarFormasDePagoCorteAutomatico(
         if (!numero)
             throw EConvertError("'" + IdCorteCajaServidor + "' is not a valid integer value");
         const std::vector<TFormaCaja> formas = FormasDeCaja(IdCaja);
+        TCorteCentral central(idCorte);
         for (const bool extranjera : { false, true })
             for (const TFormaCaja& forma : formas) {
                 const FormasPagoCorteEnviadas::TTotalCorte enviado { idCorte, NumeroOrden,
@@ -110,10 +164,7 @@ bool AgregarFormasDePagoCorteAutomatico(
                 const TTotalForma total = TotalForma(forma.FormaPago, NumeroOrden, extranjera);
                 if (total.Importe == 0)
                     continue;
-                const bool aceptado = EnviarTotal(forma, idCorte, total);
-                if (aceptado)
-                    FormasPagoCorteEnviadas::MarcarAceptado(enviado);
-                aceptados = aceptado && aceptados;
+                aceptados = SubirTotal(forma, enviado, total, central) && aceptados;
                 EstadoSincronizacion().AnotarEnvioCorte(aceptados);
             }
         return aceptados;

@@ -9,6 +9,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/rtl/TextoRed.h"
 #include "services/Respuesta.h"
 #include "services/wsSkims.h"
 
@@ -24,6 +25,22 @@ int IdConcepto(const QString& concepto, int idTipoSkim)
     consulta.ParamByName("PIdTipoSkim").SetAsInteger(idTipoSkim);
     consulta.Open();
     return consulta.FieldByName("IdConceptoSkim").AsInteger();
+}
+
+// A central id above 0 that no other skim of the same shift holds; any other id says nothing
+// clear of what the service stored.
+bool IdSkimLibre(const TSkim& skim)
+{
+    if (skim.IdSkimServidor <= 0)
+        return false;
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT COUNT(*) AS Otros FROM IdsSkims WHERE IdTurno = :PIdTurno AND IdSkimServidor = "
+        ":PIdSkimServidor AND IdSkim <> :PIdSkim");
+    consulta.ParamByName("PIdTurno").SetAsInteger(skim.IdTurno);
+    consulta.ParamByName("PIdSkimServidor").SetAsInteger(skim.IdSkimServidor);
+    consulta.ParamByName("PIdSkim").SetAsInteger(skim.IdSkim);
+    consulta.Open();
+    return consulta.FieldByName("Otros").AsInteger() == 0;
 }
 
 TSkim LeerSkim(const TConsulta& fila)
@@ -146,6 +163,11 @@ int SincronizarSkim(TSkim Skim)
             return 0;
         }
         Skim.IdSkimServidor = ValorComoId(r);
+        if (!IdSkimLibre(Skim)) {
+            EscribirLogExcepciones(
+                prefijo + "respuesta no clara: id " + TextoRedParaLog(r.valorRespuesta, 40));
+            return 0;
+        }
         AgregarIdSkimServidor(Skim);
         return Skim.IdSkimServidor;
     } catch (const std::exception& e) {

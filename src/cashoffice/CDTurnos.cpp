@@ -8,6 +8,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/rtl/TextoRed.h"
 #include "services/Respuesta.h"
 #include "services/wsTurnos.h"
 
@@ -135,6 +136,11 @@ int SincronizarTurno(TTurno Turno)
             return 0;
         }
         Turno.IdTurnoServidor = ValorComoId(r);
+        if (Turno.IdTurnoServidor <= 0) {
+            EscribirLogExcepciones(
+                prefijo + "respuesta no clara: id " + TextoRedParaLog(r.valorRespuesta, 40));
+            return 0;
+        }
         AgregarIdTurnoServidor(Turno);
         return Turno.IdTurnoServidor;
     } catch (const std::exception& e) {

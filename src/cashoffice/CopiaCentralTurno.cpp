@@ -6,7 +6,9 @@
 #include "services/wsSkims.h"
 #include "services/wsTurnos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -27,6 +29,15 @@ bool Igual(const wsSkims::clSkims& c, const TSkim& s)
         && std::abs(c.Importe.ComoDouble() - s.Importe) < 0.005;
 }
 
+// Every skim of the shift under an id of its own.
+bool SkimsClaros(std::span<const wsSkims::clSkims> skims, int idTurno)
+{
+    std::set<int> ids;
+    return std::all_of(skims.begin(), skims.end(), [&](const wsSkims::clSkims& c) {
+        return c.IdTurno != idTurno || (c.IdSkim > 0 && ids.insert(c.IdSkim).second);
+    });
+}
+
 }
 
 namespace CopiaCentralTurno {
@@ -37,10 +48,18 @@ std::optional<int> IdTurnoCentral(int IdCorteCajaServidor)
         const auto turnos = wsTurnos::GetwsTurnosSoap().ObtenerTurnos();
         if (!Clara(turnos, QStringLiteral("turnos")))
             return std::nullopt;
-        for (const wsTurnos::clTurnos& t : turnos.Filas())
-            if (t.IdCorteCaja == IdCorteCajaServidor)
-                return t.IdTurno;
-        return 0;
+        int id = 0;
+        for (const wsTurnos::clTurnos& t : turnos.Filas()) {
+            if (t.IdCorteCaja != IdCorteCajaServidor)
+                continue;
+            if (t.IdTurno <= 0 || id != 0) {
+                EscribirLogExcepciones("Respuesta no clara al consultar turnos del corte "
+                    + QString::number(IdCorteCajaServidor));
+                return std::nullopt;
+            }
+            id = t.IdTurno;
+        }
+        return id;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al consultar turnos: " + MensajeDe(e));
         return std::nullopt;
@@ -53,6 +72,11 @@ bool BuscarSkimsCentrales(int IdTurnoServidor, ASkim& Skims)
         const auto skims = wsSkims::GetwsSkimsSoap().ObtenerSkims();
         if (!Clara(skims, QStringLiteral("skims")))
             return false;
+        if (!SkimsClaros(skims.Filas(), IdTurnoServidor)) {
+            EscribirLogExcepciones("Respuesta no clara al consultar skims del turno "
+                + QString::number(IdTurnoServidor));
+            return false;
+        }
         std::vector<bool> tomados(skims.Filas().size(), false);
         for (TSkim& s : Skims) {
             s.IdSkimServidor = 0;

@@ -4,6 +4,7 @@
 #include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
+#include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -193,7 +194,7 @@ TRespuesta ValidarCantidadRestante(
 
 QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto)
 {
-    return !Vendida.ClaveUnidad.isEmpty() ? Vendida.ClaveUnidad
+    return !Vendida.ClaveUnidad.isEmpty()    ? Vendida.ClaveUnidad
         : !Vendida.ClaveUnidadBase.isEmpty() ? Vendida.ClaveUnidadBase
                                              : UnidadProducto;
 }
@@ -256,11 +257,16 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
     const QString error = QStringLiteral("Ocurrió un error al cancelar la devolución");
     return Atomico(
         [&] {
-            // The goods of a confirmed return had come back; they leave again.
-            if (CDDevoluciones::ObtenerDevolucionPorId(IdDevolucion).IdEstatusDevolucion == 2)
+            const TDevolucion devolucion = CDDevoluciones::ObtenerDevolucionPorId(IdDevolucion);
+            // The goods of a confirmed return had come back; they leave again. Its header may
+            // have reached the central service unacknowledged, so the upload looks for it there.
+            if (devolucion.IdEstatusDevolucion == 2) {
                 MoverExistenciasDevueltas(
                     LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(IdDevolucion),
                     -1);
+                if (devolucion.IdDevolucionWeb <= 0)
+                    DevolucionesPorCancelar::Anotar(IdDevolucion);
+            }
             Exigir(
                 LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);
             Exigir(LNDetalleDevolucion::EliminarDetallesPorIdDevolucion(IdDevolucion), error);

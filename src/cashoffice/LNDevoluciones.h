@@ -72,8 +72,9 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
 TRespuesta EliminarDetalleDevolucion(int IdDetalle);
 
 // Status 3, lines deleted and zero totals, in one transaction; a confirmed return takes its goods
-// out of stock again first. "Ocurrió un error al cancelar la devolución" when any of it fails
-// (nothing changed).
+// out of stock again first and, without a central id, is marked for the upload to cancel any
+// central copy (DevolucionesPorCancelar). "Ocurrió un error al cancelar la devolución" when any
+// of it fails (nothing changed).
 TRespuesta CancelarDevolucion(int IdDevolucion);
 
 // Whether DevolucionActual may be confirmed (`Confirmar`) or cancelled: only while open, and a
@@ -93,7 +94,8 @@ bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevol
 void ObtenerDiasPoliticaDevolucion();
 
 // Uploads the confirmed returns of the returns register and the lines still unsent of returns
-// already uploaded. Runs on the caller's worker.
+// already uploaded, then cancels the central copies of returns cancelled here before their
+// header was acknowledged. Runs on the caller's worker.
 void SincronizarDevolucionesAWeb();
 
 }

@@ -3,11 +3,13 @@
 #include "app/AvanceDescarga.h"
 #include "app/Logs.h"
 #include "app/registers/LNCajas.h"
+#include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "masterdata/LNCategoriasProductos.h"
 #include "masterdata/LNClientes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/rtl/TextoRed.h"
 #include "products/LNProductos.h"
 #include "sales/LNPedidosDetalle.h"
 #include "services/wsDetalleDevolucion.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace LNDevoluciones {
 
@@ -37,7 +40,28 @@ namespace {
     void RegistrarRechazo(const QString& que, const TDevolucion& d, const respuesta& r)
     {
         EscribirLogExcepciones("Rechazo al sincronizar " + que + " devolucion no.: " + SerieFolio(d)
-            + " : " + QString::number(r.idRespuesta) + u' ' + r.mensajeRespuesta);
+            + " : " + QString::number(r.idRespuesta) + u' ' + TextoRedParaLog(r.mensajeRespuesta));
+    }
+
+    // An id of 0 or below, or one that another part of the return already holds: the answer
+    // does not say what the service stored, so nothing is marked and a later run asks again.
+    void RegistrarIdDudoso(const QString& que, const TDevolucion& d, const QString& valor)
+    {
+        EscribirLogExcepciones("Respuesta no clara al sincronizar " + que
+            + " devolucion no.: " + SerieFolio(d) + " : id " + TextoRedParaLog(valor, 40));
+    }
+
+    // A line's central id that no other line of the return holds.
+    bool IdDetalleLibre(const TDevolucion& d, const TDetalleDevolucion& l, int idWeb)
+    {
+        if (idWeb <= 0)
+            return false;
+        const ADetalleDevolucion lineas
+            = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal);
+        return std::none_of(lineas.begin(), lineas.end(), [&](const TDetalleDevolucion& otra) {
+            return otra.IdDetalleDevolucion != l.IdDetalleDevolucion
+                && otra.IdDetalleDevolucionWeb == idWeb;
+        });
     }
 
     TEnvioDevolucion DatosEnvio(const TDevolucion& d)
@@ -58,9 +82,14 @@ namespace {
                     idUsuarioEnUso, 0, false, QDate(1900, 1, 1).startOfDay(), 0, d.PorcDescuento,
                     d.ImporteDescuento, d.Observaciones, d.ClaveMonedaExtranjera, d.ValorTipocambio,
                     d.IdRazonDevolucion, d.Serie, d.Folio, d.IdCaja, d.CorteCaja);
-            if (r.idRespuesta == 0)
-                return ValorComoId(r);
-            RegistrarRechazo(QStringLiteral("encabezado"), d, r);
+            if (r.idRespuesta != 0) {
+                RegistrarRechazo(QStringLiteral("encabezado"), d, r);
+                return std::nullopt;
+            }
+            const int idWeb = ValorComoId(r);
+            if (idWeb > 0)
+                return idWeb;
+            RegistrarIdDudoso(QStringLiteral("encabezado"), d, r.valorRespuesta);
         } catch (const std::exception& e) {
             EscribirLogExcepciones(NombreClase(e)
                 + " Error al sincronizar encabezado devolucion no.: " + SerieFolio(d) + " :"
@@ -88,11 +117,12 @@ namespace {
                               producto.IdCategoria),
                           l.CantidadBase, venta.FactorConversion, l.ClaveUnidad, l.ClaveUnidadBase,
                           venta.ValorTipoCambioPrecio, d.ValorTipocambio, e.cliente.RFC);
-            if (r.idRespuesta == 0)
-                LNDetalleDevolucion::MarcarDetalleComoEnviadoWeb(
-                    l.IdDetalleDevolucion, ValorComoId(r));
-            else
+            if (r.idRespuesta != 0)
                 RegistrarRechazo(QStringLiteral("detalle"), d, r);
+            else if (const int idWeb = ValorComoId(r); IdDetalleLibre(d, l, idWeb))
+                LNDetalleDevolucion::MarcarDetalleComoEnviadoWeb(l.IdDetalleDevolucion, idWeb);
+            else
+                RegistrarIdDudoso(QStringLiteral("detalle"), d, r.valorRespuesta);
         } catch (const std::exception& ex) {
             EscribirLogExcepciones(NombreClase(ex)
                 + " Error al sincronizar detalle devolucion no.: " + SerieFolio(d)
@@ -105,6 +135,15 @@ namespace {
     {
         return std::all_of(detalles.begin(), detalles.end(),
             [](const TDetalleDevolucion& l) { return l.EnviadoWeb; });
+    }
+
+    // Every central line under an id of its own.
+    bool IdsCentralesClaros(std::span<const wsDetalleDevolucion::clDetalleDevolucion> centrales)
+    {
+        std::set<int> ids;
+        return std::all_of(centrales.begin(), centrales.end(), [&](const auto& c) {
+            return c.IdDetalleDevolucion > 0 && ids.insert(c.IdDetalleDevolucion).second;
+        });
     }
 
     // The central line that matches a local one (same sale line web id, product and quantity),
@@ -141,6 +180,11 @@ namespace {
             if (!centrales.Correcta()) {
                 EscribirLogExcepciones("Rechazo al consultar detalles devolucion no.: "
                     + SerieFolio(d) + " : " + centrales.Mensaje());
+                return;
+            }
+            if (!IdsCentralesClaros(centrales.Filas())) {
+                EscribirLogExcepciones("Respuesta no clara al consultar detalles devolucion no.: "
+                    + SerieFolio(d) + " : ids repetidos o no validos");
                 return;
             }
             // Central lines already marked on a local line belong to it.
@@ -182,9 +226,14 @@ namespace {
                     + " : " + QString::number(lista.Estado()) + u' ' + lista.Mensaje());
                 return std::nullopt;
             }
-            for (const auto& c : lista.Filas())
-                if (c.IdCaja == d.IdCaja && c.Serie == d.Serie && c.Folio == d.Folio)
+            for (const auto& c : lista.Filas()) {
+                if (c.IdCaja != d.IdCaja || c.Serie != d.Serie || c.Folio != d.Folio)
+                    continue;
+                if (c.IdDevolucion > 0)
                     return c.IdDevolucion;
+                RegistrarIdDudoso(QStringLiteral("copia"), d, QString::number(c.IdDevolucion));
+                return std::nullopt;
+            }
             return 0;
         } catch (const std::exception& e) {
             EscribirLogExcepciones(NombreClase(e)
@@ -235,14 +284,48 @@ namespace {
             MarcarDevolucionEnviadaWeb(d.IdDevolucionLocal, envio.encabezado.IdDevolucionWeb);
     }
 
+    // Cancels the central copy of a return cancelled here; the return keeps the copy's id.
+    bool CancelarEnCentral(const TDevolucion& d, int idWeb)
+    {
+        try {
+            const respuesta r = wsDevoluciones::GetwsDevolucionesSoap().CancelarDevolucion(idWeb);
+            if (r.idRespuesta == 0) {
+                GuardarIdDevolucionWeb(d.IdDevolucionLocal, idWeb);
+                return true;
+            }
+            RegistrarRechazo(QStringLiteral("cancelacion"), d, r);
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(NombreClase(e)
+                + " Error al cancelar devolucion no.: " + SerieFolio(d) + " :" + MensajeDe(e));
+        }
+        return false;
+    }
+
+    // A return cancelled here before its header was acknowledged: a live central copy (the
+    // header went up as confirmed) is cancelled there. The mark goes once the service clearly
+    // holds no live copy; otherwise a later run asks again.
+    void CancelarCopiaCentral(int idLocal)
+    {
+        TDevolucion d = CDDevoluciones::ObtenerDevolucionPorId(idLocal);
+        if (d.IdDevolucionLocal != idLocal) {
+            DevolucionesPorCancelar::Quitar(idLocal);
+            return;
+        }
+        d.IdEstatusDevolucion = 2;
+        const std::optional<int> copia = CopiaCentral(d);
+        if (copia && (*copia == 0 || CancelarEnCentral(d, *copia)))
+            DevolucionesPorCancelar::Quitar(idLocal);
+    }
+
 }
 
 void SincronizarDevolucionesAWeb()
 {
     const ADevolucion nuevas = ObtenerDevolucionesNoEnviadas();
     const ADevolucion incompletas = ObtenerDevolucionesConDetallesNoEnviados();
-    IniciarAvanceDescarga(
-        QStringLiteral("Sincronizando Devoluciones"), int(nuevas.size() + incompletas.size()));
+    const std::vector<int> canceladas = DevolucionesPorCancelar::Pendientes();
+    IniciarAvanceDescarga(QStringLiteral("Sincronizando Devoluciones"),
+        int(nuevas.size() + incompletas.size() + canceladas.size()));
     int contador = 0;
     std::optional<int> idUsuarioEnUso;
     for (const TDevolucion& d : nuevas) {
@@ -256,6 +339,11 @@ void SincronizarDevolucionesAWeb()
         MoverAvanceDescarga(contador);
         ConciliarDetalles(DatosEnvio(d),
             LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal));
+        ++contador;
+    }
+    for (const int idLocal : canceladas) {
+        MoverAvanceDescarga(contador);
+        CancelarCopiaCentral(idLocal);
         ++contador;
     }
 }

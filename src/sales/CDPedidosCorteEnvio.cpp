@@ -13,6 +13,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "platform/rtl/TextoRed.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
@@ -210,7 +211,7 @@ void GuardarIdServidor(const TCorte& corte, TTurno& turno, int idServidor)
     });
 }
 
-// Sends the header; its central id, or 0 when the service refused it.
+// Sends the header; its central id, or 0 when the service refused it or answered no usable id.
 int EnviarEncabezado(const TCorte& corte, const std::vector<TVentaCorte>& ventas)
 {
     const TCajaCorte caja = CajaCorte(corte.IdCaja);
@@ -225,7 +226,14 @@ int EnviarEncabezado(const TCorte& corte, const std::vector<TVentaCorte>& ventas
         EstadoSincronizacion().AnotarEnvioCorte(false);
         return 0;
     }
-    return ValorComoId(r);
+    const int id = ValorComoId(r);
+    if (id > 0)
+        return id;
+    // Not an id the cut can be kept under: the next run sends the header again.
+    EscribirLogExcepciones("Respuesta no clara al enviar encabezado corte caja "
+        + QString::number(corte.Id) + " : id " + TextoRedParaLog(r.valorRespuesta, 40));
+    EstadoSincronizacion().AnotarEnvioCorte(false);
+    return 0;
 }
 
 // The central shift of a resumed cut that lacks its id locally (a reply lost): its id, kept on

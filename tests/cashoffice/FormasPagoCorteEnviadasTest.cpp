@@ -65,4 +65,46 @@ TEST_F(FormasPagoCorteEnviadasTest, OlvidarQuitaSoloLasMarcasDeEsaVentaEnEseCort
         QStringList { "IdCorteCajaServidor 1" });
 }
 
+// Accepted totals are counted per central cut and form, whatever the order or the currency kind,
+// and the count stays when the orders' marks go.
+TEST_F(FormasPagoCorteEnviadasTest, LosAceptadosSeCuentanPorFormaAunqueSeOlviden)
+{
+    FormasPagoCorteEnviadas::MarcarAceptado({ 300, "A-1", 1, false });
+    FormasPagoCorteEnviadas::MarcarAceptado({ 300, "A-2", 1, true });
+    FormasPagoCorteEnviadas::MarcarAceptado({ 300, "A-2", 2, false });
+    FormasPagoCorteEnviadas::MarcarAceptado({ 301, "A-1", 1, false });
+
+    FormasPagoCorteEnviadas::Olvidar(300, "A-1");
+
+    EXPECT_EQ(FormasPagoCorteEnviadas::AceptadosDeForma(300, 1), 2);
+    EXPECT_EQ(FormasPagoCorteEnviadas::AceptadosDeForma(300, 2), 1);
+    EXPECT_EQ(FormasPagoCorteEnviadas::AceptadosDeForma(300, 3), 0);
+    EXPECT_EQ(FormasPagoCorteEnviadas::AceptadosDeForma(301, 1), 1);
+}
+
+// A total's call out stays marked until its answer is read: accepted, or refused.
+TEST_F(FormasPagoCorteEnviadasTest, ElEnvioQuedaMarcadoHastaLeerSuRespuesta)
+{
+    const TTotalCorte aceptado { 300, "A-1", 1, false };
+    const TTotalCorte rechazado { 300, "A-2", 1, false };
+    const TTotalCorte olvidado { 300, "A-3", 2, true };
+    for (const TTotalCorte& t : { aceptado, rechazado, olvidado })
+        FormasPagoCorteEnviadas::MarcarEnvio(t);
+    FormasPagoCorteEnviadas::MarcarEnvio(aceptado);
+
+    EXPECT_TRUE(FormasPagoCorteEnviadas::EnvioSinRespuesta(aceptado));
+    EXPECT_FALSE(FormasPagoCorteEnviadas::Aceptado(aceptado));
+    EXPECT_FALSE(FormasPagoCorteEnviadas::EnvioSinRespuesta({ 300, "A-1", 1, true }));
+    FormasPagoCorteEnviadas::MarcarAceptado(aceptado);
+    FormasPagoCorteEnviadas::QuitarEnvio(rechazado);
+    FormasPagoCorteEnviadas::Olvidar(300, "A-3");
+
+    for (const TTotalCorte& t : { aceptado, rechazado, olvidado })
+        EXPECT_FALSE(FormasPagoCorteEnviadas::EnvioSinRespuesta(t)) << t.NumeroOrden.toStdString();
+    EXPECT_TRUE(FormasPagoCorteEnviadas::Aceptado(aceptado));
+    EXPECT_EQ(FormasPagoCorteEnviadas::AceptadosDeForma(300, 1), 1);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsControl WHERE Descripcion LIKE '% 300'"),
+        QStringList { "2" });
+}
+
 }

@@ -267,4 +267,48 @@ TEST_F(LNDevolucionesEnvioTest, UnRechazoDelEncabezadoSeRegistraYSeReintenta)
     EXPECT_TRUE(bd.LogExcepciones().contains("Caja sin permiso"));
 }
 
+// An answer whose id is 0 or below, or an id that another line of the return already holds,
+// does not say what the service stored: nothing is marked and the next run asks again.
+struct CasoIdDudoso : CasoTabla {
+    const char* operacion; // answered with idRespuesta 0 and this id, every time
+    const char* id;
+    const char* marcas; // after each run
+    const char* consulta; // the look-up the next run makes first
+};
+
+const CasoIdDudoso CasosIdDudoso[] = {
+    { { "EncabezadoConIdCero" }, "AgregarDevolucionRetornaIdIntegrada", "0", "E0:0<0,0",
+        "ObtenerDevolucionesPorFechasPorIdAlmacen" },
+    { { "EncabezadoConIdNegativo" }, "AgregarDevolucionRetornaIdIntegrada", "-4", "E0:0<0,0",
+        "ObtenerDevolucionesPorFechasPorIdAlmacen" },
+    { { "DetalleConIdCero" }, "AgregarDetalleDevolucionIntegradoRetornaId", "0", "E0:900<0,0",
+        "ObtenerDetalleDevolucion" },
+    { { "DosDetallesConElMismoId" }, "AgregarDetalleDevolucionIntegradoRetornaId", "950",
+        "E0:900<950,0", "ObtenerDetalleDevolucion" },
+};
+
+class LNDevolucionesIdDudosoTest : public LNDevolucionesEnvioTest,
+                                   public ::testing::WithParamInterface<CasoIdDudoso> { };
+
+TEST_P(LNDevolucionesIdDudosoTest, NadaSeMarcaYLaSiguienteSubidaPregunta)
+{
+    const CasoIdDudoso& caso = GetParam();
+    Confirmada(2);
+    const bool encabezado = QString::fromLatin1(caso.operacion).startsWith("AgregarDevolucion");
+    central.Responder(encabezado ? "wsDevoluciones.asmx" : "wsDetalleDevolucion.asmx",
+        caso.operacion, respuesta { 0, QStringLiteral("Exito"), caso.id });
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(Marcas(), QStringList({ caso.marcas }));
+    const qsizetype consultas = Operaciones().count(caso.consulta);
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Marcas(), QStringList({ caso.marcas }));
+    EXPECT_EQ(Operaciones().count(caso.consulta), consultas + 1);
+    EXPECT_TRUE(bd.LogExcepciones().contains("Respuesta no clara al sincronizar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LNDevolucionesIdDudosoTest, ::testing::ValuesIn(CasosIdDudoso), NombreCaso);
+
 }

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class PaginaHistorialDevolucionesGuiTest : public EstacionPrueba, protected DatosDevoluciones {
@@ -142,6 +145,104 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, LaIncompletaSeCancelaTambienEnElServi
     ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
     EXPECT_TRUE(devoluciones.Devoluciones()[0].cancelada);
     EXPECT_EQ(Operaciones().count("CancelarDevolucion"), 1);
+}
+
+// D10: three lines of one unit at 104.40 = 313.20, confirmed; the upload's header reached the
+// central service but its reply was lost, so the return is listed unsent and cancelled here only.
+// The next upload finds the central copy and cancels it there; what the office answers on the
+// way decides how many uploads it takes.
+struct CasoCopiaCancelada : CasoTabla {
+    bool llegoElEncabezado; // else the header call never reached the service
+    std::function<void(DevolucionesCentral&)> antesDeSubir; // before the upload after the cancel
+    int subidas; // uploads after the local cancellation until nothing is left to ask
+    int cancelaciones; // cancellation calls to the office in all
+};
+
+const CasoCopiaCancelada CasosCopiaCancelada[] = {
+    { { "LaCopiaSeCancelaEnLaSiguienteSubida" }, true, nullptr, 1, 1 },
+    // The look-up fails once: the next upload asks again.
+    { { "ConsultaFallidaSeIntentaEnLaSiguiente" }, true,
+        [](DevolucionesCentral& d) { d.FallarConsultas(); }, 2, 1 },
+    // The office cancelled it but its reply was lost: the next upload finds no live copy and
+    // does not cancel again.
+    { { "RespuestaDeLaCancelacionPerdida" }, true,
+        [](DevolucionesCentral& d) { d.PerderRespuestas(QStringLiteral("CancelarDevolucion")); }, 2,
+        1 },
+    // The office clearly holds no copy: one look-up, nothing to cancel.
+    { { "ElEncabezadoNoLlego" }, false, nullptr, 1, 0 },
+};
+
+class HistorialCopiaCanceladaTest : public PaginaHistorialDevolucionesGuiTest,
+                                    public ::testing::WithParamInterface<CasoCopiaCancelada> {
+protected:
+    // The next header call is dropped before the service handles it.
+    void PerderEncabezado()
+    {
+        auto perdidas = std::make_shared<int>(1);
+        central.Vigilar([perdidas](const PeticionRecibida& p, bool atendida) {
+            if (atendida || p.operacion != "AgregarDevolucionRetornaIdIntegrada" || *perdidas == 0)
+                return true;
+            --*perdidas;
+            return false;
+        });
+    }
+
+    bool CanceladaEnCentral() const
+    {
+        return !devoluciones.Devoluciones().empty() && devoluciones.Devoluciones()[0].cancelada;
+    }
+};
+
+TEST_P(HistorialCopiaCanceladaTest, LaDevolucionCanceladaAquiSeCancelaEnLaOficina)
+{
+    const CasoCopiaCancelada& caso = GetParam();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    ASSERT_EQ(
+        LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+    if (caso.llegoElEncabezado)
+        devoluciones.PerderRespuestas(QStringLiteral("AgregarDevolucionRetornaIdIntegrada"));
+    else
+        PerderEncabezado();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    pagina->spdbtnConsultarDevoluciones->click();
+    ASSERT_EQ(Celda(1), "D10");
+    ASSERT_EQ(Celda(4), "$313.20");
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(devoluciones.Devoluciones().size(), caso.llegoElEncabezado ? 1u : 0u);
+
+    PedirCancelar();
+    Aceptar();
+    ASSERT_EQ(Local(), "3|0.0|0");
+    EXPECT_FALSE(CanceladaEnCentral());
+    if (caso.antesDeSubir)
+        caso.antesDeSubir(devoluciones);
+    for (int i = 0; i < caso.subidas; ++i)
+        LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(CanceladaEnCentral(), caso.llegoElEncabezado);
+    EXPECT_EQ(Operaciones().count("CancelarDevolucion"), caso.cancelaciones);
+    const std::size_t llamadas = central.Peticiones().size();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(central.Peticiones().size(), llamadas);
+    EXPECT_EQ(Operaciones().count("AgregarDevolucionRetornaIdIntegrada"), 1);
+    EXPECT_EQ(Local(), "3|0.0|0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialCopiaCanceladaTest, ::testing::ValuesIn(CasosCopiaCancelada), NombreCaso);
+
+// A return cancelled while still open never went up: nothing is asked of the office.
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaAbiertaCanceladaNoPreguntaALaOficina)
+{
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    PedirCancelar();
+    Aceptar();
+    ASSERT_EQ(Local(), "3|0.0|0");
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Operaciones(), QStringList());
 }
 
 struct CasoFalla : CasoTabla {

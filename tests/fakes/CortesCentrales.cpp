@@ -1,6 +1,7 @@
 #include "CortesCentrales.h"
 
 #include "services/Respuesta.h"
+#include "services/wsComercial.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ std::shared_ptr<CortesCentrales> CortesCentrales::Instalar(FakeCentral& central,
     enlazar("AgregarCorteCajaRetornaId2", &CortesCentrales::Encabezado);
     enlazar("AgregarFormaPagoCorteCaja", &CortesCentrales::Forma);
     enlazar("AgregarDetalleCorteCaja", &CortesCentrales::Detalle);
+    enlazar("ObtenerFormasPagoCorteCajaPorIdCorteCaja", &CortesCentrales::FormasDelCorte);
     return cortes;
 }
 
@@ -83,7 +85,9 @@ RespuestaFake CortesCentrales::Forma(const PeticionRecibida& p)
     const int idFormaPago = p.Entero("IdFormaPago");
     if (formaRechazada_ != 0 && idFormaPago == formaRechazada_)
         return Con(p, 6, QStringLiteral("Forma cerrada"), 0);
-    corte->formas.push_back({ idFormaPago, p.Numero("Importe"), p.Numero("Cambio") });
+    const int idForma = siguienteIdForma_++;
+    corte->formas.push_back({ idForma, idFormaPago, p.Numero("Importe"), p.Numero("Cambio"),
+        p.Numero("ValorTipoCambio") });
     return Con(p, 0, QStringLiteral("Exito"), corte->id);
 }
 
@@ -101,4 +105,28 @@ RespuestaFake CortesCentrales::Detalle(const PeticionRecibida& p)
     if (!repetido)
         corte->detalles.push_back(detalle);
     return Con(p, 0, QStringLiteral("Exito"), corte->id);
+}
+
+RespuestaFake CortesCentrales::FormasDelCorte(const PeticionRecibida& p)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    std::vector<wsComercial::clFormaPagoCorteCaja> lista(1);
+    const CorteCentral* corte = Buscar(p.Entero("IdCorteCaja"));
+    if (!corte) {
+        lista[0].IdRespuesta = 1;
+        lista[0].MensajeRespuesta = QStringLiteral("Corte inexistente");
+        return RespuestaFake::Con(p.operacion, lista);
+    }
+    lista[0].MensajeRespuesta = QStringLiteral("Exito");
+    for (const FormaCorteCentral& f : corte->formas) {
+        wsComercial::clFormaPagoCorteCaja fila;
+        fila.IdFormaPagoCorteCaja = f.id;
+        fila.IdCorteCaja = corte->id;
+        fila.IdFormaPago = f.idFormaPago;
+        fila.Importe = f.importe;
+        fila.Cambio = f.cambio;
+        fila.ValorTipoCambio = f.valorTipoCambio;
+        lista.push_back(fila);
+    }
+    return RespuestaFake::Con(p.operacion, lista);
 }

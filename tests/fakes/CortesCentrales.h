@@ -10,9 +10,11 @@
 
 // A cash cut as the central service keeps it.
 struct FormaCorteCentral {
+    int id = 0;
     int idFormaPago = 0;
     double importe = 0;
     double cambio = 0;
+    double valorTipoCambio = 1;
 };
 
 struct DetalleCorteCentral {
@@ -38,7 +40,8 @@ struct CorteCentral {
 // by register and time of the cut, and a repeat answers success with the id it already has;
 // payment-form totals and sale details are kept under their cut (refused for an unknown one);
 // every total is added, a repeated one too, as nothing in the call tells two sales apart; a
-// repeated detail answers the same cut without a second row.
+// repeated detail answers the same cut without a second row. The totals of a cut are read back
+// by its id (status 1 for an unknown cut).
 class CortesCentrales {
 public:
     // Installs the handlers on `central`; they keep the returned state alive.
@@ -54,10 +57,12 @@ private:
     RespuestaFake Encabezado(const PeticionRecibida& p);
     RespuestaFake Forma(const PeticionRecibida& p);
     RespuestaFake Detalle(const PeticionRecibida& p);
+    RespuestaFake FormasDelCorte(const PeticionRecibida& p);
     CorteCentral* Buscar(int id);
 
     mutable std::mutex candado_;
     int siguienteId_ = 0;
+    int siguienteIdForma_ = 7000;
     bool rechazarDetalles_ = false;
     int formaRechazada_ = 0;
     std::vector<CorteCentral> cortes_;

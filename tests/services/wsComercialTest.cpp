@@ -120,6 +120,8 @@ const CasoOperacion Casos[] = {
         [](const wsComercialSoap& ws) { ws.AgregarFormaPagoCorteCaja(1, 1, 1.0, 0.0, 1.0); } },
     { 46, "AgregarDetalleCorteCaja", ConCredenciales("IdCorteCaja IdPedido IdEstatusPedido"),
         "WINDOWS", false, [](const wsComercialSoap& ws) { ws.AgregarDetalleCorteCaja(1, 1, 1); } },
+    { 49, "ObtenerFormasPagoCorteCajaPorIdCorteCaja", ConCredenciales("IdCorteCaja"), "WINDOWS",
+        true, [](const wsComercialSoap& ws) { ws.ObtenerFormasPagoCorteCajaPorIdCorteCaja(300); } },
     { 58, "ObtenerCantidadRegistrosTablas", Credenciales, "WINDOWS", true,
         [](const wsComercialSoap& ws) { ws.ObtenerCantidadRegistrosTablas(); } },
     { 60, "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion",
