@@ -33,6 +33,24 @@ QString Trazo(quint32 color)
     return QStringLiteral("1px solid ") + ColorEstilo(color);
 }
 
+// The focused look of a button group: a two-stop fill and its edge.
+struct TEnfocado {
+    quint32 Desde;
+    quint32 Hasta;
+    quint32 Borde;
+};
+
+const TEnfocado AceptarEnfocado { 0xFF2388C1, 0xFF126FA4, 0xFF126FA4 };
+const TEnfocado CancelarEnfocado { 0xFFED367F, 0xFF972552, 0xFFBD2130 };
+
+// `estado` empty: the rule of the control itself; ":focus": the rule while it has the focus.
+void Enfocado(QWidget* control, const TEnfocado& look, const QString& estado = {})
+{
+    FijarReglaEstilo(control,
+        { { "background", Degradado(look.Desde, look.Hasta) }, { "border", Trazo(look.Borde) } },
+        estado);
+}
+
 // Rectangles are plain widgets: they paint their style-sheet background only when asked to.
 void Rectangulo(QWidget* control, std::initializer_list<DeclaracionEstilo> declaraciones)
 {
@@ -140,8 +158,8 @@ void AplicarEstiloBotonAceptar(QWidget* Control)
 
 void AplicarEstiloBotonAceptarEnfocado(QWidget* Control)
 {
-    Rectangulo(Control,
-        { { "background", Degradado(0xFF2388C1, 0xFF126FA4) }, { "border", Trazo(0xFF126FA4) } });
+    Control->setAttribute(Qt::WA_StyledBackground, true);
+    Enfocado(Control, AceptarEnfocado);
 }
 
 void AplicarEstiloBotonCancelar(QWidget* Control)
@@ -153,8 +171,8 @@ void AplicarEstiloBotonCancelar(QWidget* Control)
 
 void AplicarEstiloBotonCancelarEnfocado(QWidget* Control)
 {
-    Rectangulo(Control,
-        { { "background", Degradado(0xFFED367F, 0xFF972552) }, { "border", Trazo(0xFFBD2130) } });
+    Control->setAttribute(Qt::WA_StyledBackground, true);
+    Enfocado(Control, CancelarEnfocado);
 }
 
 void AplicarLeyendaBlanca(QPushButton* Control)
@@ -167,6 +185,7 @@ void AplicarLeyendaBlanca(QPushButton* Control)
 void AplicarEstiloBotonAceptar(QPushButton* Control)
 {
     AplicarEstiloBotonAceptar(static_cast<QWidget*>(Control));
+    Enfocado(Control, AceptarEnfocado, QStringLiteral(":focus"));
     AplicarLeyendaBlanca(Control);
     Holgura(Control);
 }
@@ -174,6 +193,7 @@ void AplicarEstiloBotonAceptar(QPushButton* Control)
 void AplicarEstiloBotonCancelar(QPushButton* Control)
 {
     AplicarEstiloBotonCancelar(static_cast<QWidget*>(Control));
+    Enfocado(Control, CancelarEnfocado, QStringLiteral(":focus"));
     AplicarLeyendaBlanca(Control);
     Holgura(Control);
 }

@@ -27,7 +27,8 @@ void AplicarEstiloBotonCancelar(QWidget* Control);
 void AplicarEstiloBotonCancelarEnfocado(QWidget* Control);
 // The white caption of a flat button drawn over a rectangle, dimmed while disabled.
 void AplicarLeyendaBlanca(QPushButton* Control);
-// A push button that is its own rectangle: the look of its group and a white caption.
+// A push button that is its own rectangle: the look of its group, the focused look of the group
+// while it has the focus, and a white caption.
 void AplicarEstiloBotonAceptar(QPushButton* Control);
 void AplicarEstiloBotonCancelar(QPushButton* Control);
 void AplicarFondoEdit(QWidget* Control);

@@ -110,12 +110,10 @@ void InstalarPaginas(TGanchosSincronizacionRapida& g, TfrmTovanel* v)
                    *ventana->recFondoDiferenciasCatalogos->strgrdCatalogosDiferencias)
                        : QList<TDiferenciaCatalogo>();
     };
-    g.VaciarHistorialVentas = EnVentana(v, [](TfrmTovanel& w) {
-        w.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(0);
-    });
-    g.VaciarHistorialDevoluciones = EnVentana(v, [](TfrmTovanel& w) {
-        w.tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(0);
-    });
+    g.RefrescarHistorialVentas
+        = EnVentana(v, [](TfrmTovanel& w) { w.tbitemBusquedaArticulos->ListarHistorialVentas(); });
+    g.RefrescarHistorialDevoluciones = EnVentana(
+        v, [](TfrmTovanel& w) { w.tbHistorialDevoluciones->spdbtnConsultarDevolucionesClick(); });
 }
 
 void InstalarGanchos(TfrmTovanel* Ventana)

@@ -291,6 +291,16 @@ TRespuesta PreguntaCierreDevolucion(bool Confirmar)
         {} };
 }
 
+QString PreguntaNuevaDevolucion()
+{
+    if (DevolucionActual.IdDevolucionLocal <= 0 || DevolucionActual.IdEstatusDevolucion != 1)
+        return {};
+    return QStringLiteral("La devolución %1 %2 sigue abierta, sin confirmar. ¿Desea dejarla "
+                          "abierta e iniciar una nueva devolución?")
+        .arg(DevolucionActual.Serie)
+        .arg(DevolucionActual.Folio);
+}
+
 TRespuesta ConfirmarDevolucionActual()
 {
     const int id = DevolucionActual.IdDevolucionLocal;

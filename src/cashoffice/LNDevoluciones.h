@@ -81,6 +81,10 @@ TRespuesta CancelarDevolucion(int IdDevolucion);
 // confirmation only with a line. IdRespuesta 0 with the question to ask, else -1 with why not.
 TRespuesta PreguntaCierreDevolucion(bool Confirmar);
 
+// What to ask before the screen is cleared for a new return while DevolucionActual is stored and
+// still open (neither confirmed nor cancelled); empty when nothing would be left open.
+QString PreguntaNuevaDevolucion();
+
 // Confirms DevolucionActual while it is open (status 2, its goods back in stock) or cancels it
 // (status 3, no lines, zero totals), each in one transaction; the state follows on success.
 TRespuesta ConfirmarDevolucionActual();

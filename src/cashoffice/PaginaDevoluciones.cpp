@@ -463,10 +463,3 @@ void TPaginaDevoluciones::LimpiarCamposDevoluciones()
         CerrarModoGerente();
     HabilitarCapturaDevolucion();
 }
-
-void TPaginaDevoluciones::spdbtnNuevaDevolucionClick()
-{
-    LimpiarCamposDevoluciones();
-    edtFolioVentaDevolucion->setFocus();
-    EscribirLogOperaciones(QStringLiteral("Se limpió pantalla para nueva devolución"));
-}

@@ -149,6 +149,7 @@ private:
     LNDetalleDevolucion::TDetalleCapturado DetalleCapturado() const;
     void RecordarTipoPagoDevolucionCargada();
     void OcultarConfirmacionCerrada();
+    void IniciarNuevaDevolucion();
 
     TPedido ventaSeleccionada_;
     APedidoDetalle detallesVenta_;

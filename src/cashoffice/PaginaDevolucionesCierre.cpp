@@ -34,6 +34,7 @@ namespace {
 const QString TituloEliminar = QStringLiteral("Eliminar Producto");
 const QString TituloConfirmar = QStringLiteral("Confirmar Devolución");
 const QString TituloCancelar = QStringLiteral("Cancelar Devolución");
+const QString TituloNueva = QStringLiteral("Nueva Devolución");
 
 QString EstatusDevolucion(int IdEstatus)
 {
@@ -103,6 +104,9 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         OcultarConfirmacionCerrada();
         ImprimirTicketDevolucionLocal(IdUltimaDevolucion);
         return;
+    } else if (titulo == TituloNueva) {
+        recFondoConfirmacionesDevolucion->Ocultar();
+        return IniciarNuevaDevolucion();
     } else if (titulo == TituloCancelar) {
         const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
         if (r.IdRespuesta != 0)
@@ -115,6 +119,26 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
         }
     }
     recFondoConfirmacionesDevolucion->Ocultar();
+}
+
+void TPaginaDevoluciones::spdbtnNuevaDevolucionClick()
+{
+    const QString pregunta = LNDevoluciones::PreguntaNuevaDevolucion();
+    if (pregunta.isEmpty())
+        return IniciarNuevaDevolucion();
+    // The folio's clear button keeps the folio until the answer.
+    {
+        const QSignalBlocker sinNueva(edtFolioDevolucion);
+        edtFolioDevolucion->setText(QString::number(DevolucionActual.Folio));
+    }
+    recFondoConfirmacionesDevolucion->Preguntar(TituloNueva, pregunta);
+}
+
+void TPaginaDevoluciones::IniciarNuevaDevolucion()
+{
+    LimpiarCamposDevoluciones();
+    edtFolioVentaDevolucion->setFocus();
+    EscribirLogOperaciones(QStringLiteral("Se limpió pantalla para nueva devolución"));
 }
 
 // A closed return takes no more input: the focus goes to starting the next one.

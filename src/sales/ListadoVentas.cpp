@@ -12,10 +12,14 @@
 
 namespace {
 
+constexpr int EstatusAbierto = 1;
+constexpr int EstatusPagado = 2;
+
 // The sale columns both lists read, with the customer name, the status text and the count and
 // sum of the active lines.
 const QString ConsultaVentas = QStringLiteral(
-    "SELECT p.ID, p.IDPedido, p.Fecha, p.FechaTermino, p.NumeroOrden, p.ImporteTotal, p.Serie, "
+    "SELECT p.ID, p.IDPedido, p.Fecha, p.FechaTermino, p.IdEstatus, p.NumeroOrden, "
+    "p.ImporteTotal, p.Serie, "
     "p.FolioVenta, p.CorteCajaRealizado, p.ClaveMoneda, p.Enviado, p.Pendiente, "
     "(SELECT c.RazonSocial FROM IdsClientes c WHERE c.CIDCliente = p.IDCliente AND c.IdEmpresa = "
     ":PIdEmpresa) AS RazonSocial, "
@@ -78,6 +82,25 @@ private:
     QHash<QString, QString> iniciadas_; // "YYYY-MM-DD ..." of Fecha
 };
 
+struct TSaldoListado {
+    double Saldo;
+    QString Estatus;
+};
+
+// What a sale still owes and the state that says so. A held or unfinished sale (open) has been
+// charged nothing yet and owes its whole amount; a paid sale whose credit charge still has a
+// balance is on credit, not paid.
+TSaldoListado SaldoListado(const TConsulta& c, int id)
+{
+    const int estatus = c.FieldByName("IdEstatus").AsInteger();
+    if (estatus == EstatusAbierto)
+        return { Importe(c), c.FieldByName("Estatus").AsString() };
+    const double adeudo = CDMovtos::ValidarVentaCreditoMultimoneda(id);
+    if (estatus == EstatusPagado && adeudo > 0)
+        return { adeudo, CDPedidos::EstatusCredito };
+    return { adeudo, c.FieldByName("Estatus").AsString() };
+}
+
 QString Verdad(bool valor)
 {
     return valor ? QStringLiteral("True") : QStringLiteral("False");
@@ -130,11 +153,11 @@ std::vector<QStringList> ListarVentasPantallaVentas(
         fila[VpCantidad] = Cantidad(c);
         // Money reads as on the history screen: the currency key, a blank, the amount.
         fila[VpImporte] = clave + " " + TextoDinero(Sesion().MascaraMoneda(), Importe(c));
-        fila[VpSaldo] = clave + " "
-            + TextoDinero(Sesion().MascaraMoneda(), CDMovtos::ValidarVentaCreditoMultimoneda(id));
+        const TSaldoListado saldo = SaldoListado(c, id);
+        fila[VpSaldo] = clave + " " + TextoDinero(Sesion().MascaraMoneda(), saldo.Saldo);
         fila[VpSerieFolio] = SerieFolio(c);
         fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
-        fila[VpEstatus] = c.FieldByName("Estatus").AsString();
+        fila[VpEstatus] = saldo.Estatus;
         fila[VpId] = QString::number(id);
         fila[VpNumeroOrden] = c.FieldByName("NumeroOrden").AsString();
         filas.push_back(fila);

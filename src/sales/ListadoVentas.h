@@ -11,6 +11,9 @@
 // midnight that ends the last day, both bounds included. Database errors reach the caller.
 namespace CDPedidos {
 
+// The state the sale-screen list shows for a paid sale whose credit still has a balance.
+inline const QString EstatusCredito = QStringLiteral("CRÉDITO");
+
 // Columns of the sale screen's sales grid.
 enum ColumnaVentaPantalla {
     VpFecha,
@@ -49,6 +52,8 @@ QString ValidarRangoFechasVentas(const QDate& FechaInicial, const QDate& FechaFi
 QString FechaListadoVenta(const QString& Fecha, const QString& FechaTermino);
 
 // Sales of the signed-in user's sale register, warehouse and the current company, by local id.
+// The balance of an open (held) sale is its whole amount; a paid sale that still owes on credit
+// shows EstatusCredito.
 std::vector<QStringList> ListarVentasPantallaVentas(
     const QDate& FechaInicial, const QDate& FechaFinal);
 

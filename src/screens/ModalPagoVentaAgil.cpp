@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 QString Numero(double valor)
@@ -170,7 +172,11 @@ bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
         = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(Sesion().IdEmpresaActual());
     if (!LNMonedas::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual()))
         return false;
-    LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
+    // The sale's own currency leads the list it is chosen in, so that Down walks to the others.
+    const QString base = venta_.PedidoVentaAgil.ClaveMonedaBase;
+    std::stable_partition(venta_.MonedasPagoVentaAgil.begin(), venta_.MonedasPagoVentaAgil.end(),
+        [&base](const TDatosMonedaVenta& m) { return m.Moneda.Clave == base; });
+    LlenarMonedas(base);
     if (venta_.FormasPagoAgil.empty())
         venta_.FormasPagoAgil
             = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, CajaVentaActual);

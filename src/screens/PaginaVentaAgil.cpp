@@ -212,6 +212,9 @@ QWidget* TPaginaVentaAgil::CrearEntrada()
     lblMensajeVentaAgil = Leyenda(entrada, "lblMensajeVentaAgil", QString(), 16);
     lblMensajeVentaAgil->setWordWrap(true);
     fila->addWidget(lblMensajeVentaAgil, 2);
+    lblAvisoVentaAgil = Leyenda(entrada, "lblAvisoVentaAgil", QString(), 16);
+    lblAvisoVentaAgil->setWordWrap(true);
+    fila->addWidget(lblAvisoVentaAgil, 2);
     QObject::connect(
         cbUnidadMedidaProductoAgil, &QComboBox::currentIndexChanged, this, [this](int indice) {
             if (indice >= 0)
@@ -401,6 +404,7 @@ void TPaginaVentaAgil::AplicarEstilosVentaAgil()
     AplicarFondoCombo(cbUnidadMedidaProductoAgil);
     AplicarEstiloFondoNegro(recModificarTipoCambioClienteAgil);
     AplicarEstiloMensajeError(lblMensajeVentaAgil);
+    AplicarEstiloMensajeExito(lblAvisoVentaAgil);
 }
 
 void TPaginaVentaAgil::resizeEvent(QResizeEvent* evento)

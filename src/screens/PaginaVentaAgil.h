@@ -153,6 +153,8 @@ public:
     QLabel* lblUnidadMedidaProductoAgil;
     QComboBox* cbUnidadMedidaProductoAgil;
     QLabel* lblMensajeVentaAgil;
+    // What the last action did to the sale (a hold), until the next code is entered.
+    QLabel* lblAvisoVentaAgil;
     // Scale panel: shown while the register has a scale address.
     QWidget* layBasculaAgil;
     QLineEdit* edtBasculaAgil;

@@ -280,8 +280,14 @@ void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)
 
 void TPaginaVentaAgil::spdbtnPonerVentaEnEsperaVentaAgilClick()
 {
-    if (!recPonerVentaEnEspera->isHidden() || EstatusVenta() == 2 || EstatusVenta() == 3)
+    const bool enEspera = !recPonerVentaEnEspera->isHidden();
+    const QString folio = venta_.PedidoVentaAgil.Serie + venta_.PedidoVentaAgil.Folio;
+    if (enEspera || EstatusVenta() == 2 || EstatusVenta() == 3)
         LimpiarVenta();
+    if (enEspera)
+        lblAvisoVentaAgil->setText(
+            QStringLiteral("La venta %1 quedó en espera; búsquela con Alt+V para continuarla.")
+                .arg(folio));
     edtProductoVentaAgil->setFocus();
 }
 

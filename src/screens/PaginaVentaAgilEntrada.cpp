@@ -58,6 +58,7 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     if (!entrada.Valida)
         return;
     lblMensajeVentaAgil->clear();
+    lblAvisoVentaAgil->clear();
     codigoAlterno_ = CodigoAlternoVacio();
     OlvidarPaqueteActual();
     if (productoElegido_.IdProducto > 0 && entrada.Codigo != productoElegido_.NumeroProducto) {

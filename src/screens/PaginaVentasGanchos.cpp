@@ -119,7 +119,7 @@ void TPaginaVentas::ConectarGanchos()
         return AgregarLineasElegidas(lineas);
     };
     // The manual entry that asked for the choice is done with once its lines are added: the
-    // layers' lines before the modal closes, a package's after.
+    // layers' lines before the modal closes, a package's after (AgregarPaquete).
     eleccion->AgregarPaquete = [this] {
         CDPaquetes::AgregarPaqueteAVentaGeneral(Venta(), ContextoPaquete());
         captura_->IncorporarLineasPaquete();
@@ -127,9 +127,12 @@ void TPaginaVentas::ConectarGanchos()
         if (TabControl2->currentWidget() == tbitemManual)
             CerrarEntradaManual();
     };
+    // A cancelled choice is done with too; an accepted package is added, and its entry closed,
+    // after the modal.
     eleccion->AlCerrar = [this](bool aceptado) {
         edtCodigoEscaner->clear();
-        if (aceptado && PaqueteActual.IdPaquete < 1 && TabControl2->currentWidget() == tbitemManual)
+        const bool paquetePorAgregar = aceptado && PaqueteActual.IdPaquete >= 1;
+        if (!paquetePorAgregar && TabControl2->currentWidget() == tbitemManual)
             CerrarEntradaManual();
         TeclasRapidasVentas(true);
         EnfocarCaptura();

@@ -11,6 +11,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
+#include "sales/ListadoVentas.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +47,9 @@ QStringList FilaVentaAgil(const TPedido& Venta, bool Abiertas)
     if (Abiertas && Venta.ImporteTotal == 0)
         total = saldo = SumaLineas(Venta.IdPedido);
     return { Venta.Serie + Venta.Folio, Venta.ObservacionesPedido, Venta.Referencia,
-        Abiertas ? QStringLiteral("ABIERTO") : QStringLiteral("PAGADO"),
+        Abiertas              ? QStringLiteral("ABIERTO")
+            : Venta.Saldo > 0 ? CDPedidos::EstatusCredito
+                              : QStringLiteral("PAGADO"),
         TextoDinero(Sesion().MascaraMoneda(), total), TextoDinero(Sesion().MascaraMoneda(), saldo),
         FechaCorta(Venta.Fecha), QString::number(Venta.IdPedido) };
 }

@@ -11,7 +11,7 @@
 
 // One row of the open or paid sales list: "Serie/Folio", "Observaciones", "Referencia",
 // "Estatus", "Total", "Saldo", "Fecha" and the hidden sale id. An open sale stored with total 0
-// shows the sum of its lines in both amounts.
+// shows the sum of its lines in both amounts; a paid sale that still owes is on credit.
 QStringList FilaVentaAgil(const TPedido& Venta, bool Abiertas);
 
 // The agile screen's list of its register's sales between two dates: the open ones ("Buscar

@@ -57,9 +57,9 @@ struct TGanchosSincronizacionRapida {
     // The rows of the summary's catalogue-difference grid.
     std::function<QList<TDiferenciaCatalogo>()> FilasDiferencias
         = [] { return QList<TDiferenciaCatalogo>(); };
-    // The history grids emptied after an upload.
-    std::function<void()> VaciarHistorialVentas = [] {};
-    std::function<void()> VaciarHistorialDevoluciones = [] {};
+    // The history grids listed again after an upload, so that they show what was sent.
+    std::function<void()> RefrescarHistorialVentas = [] {};
+    std::function<void()> RefrescarHistorialDevoluciones = [] {};
 };
 
 TGanchosSincronizacionRapida& GanchosSincronizacionRapida();

@@ -402,24 +402,25 @@ void spdbtnIniciarSincronizacionRapidaClick()
 namespace {
 
 // An upload started from a history screen: the checks, the start step, `pasos`, then on success
-// the modal closed and `vaciar` run on the main thread; on a failure the screen is restored.
+// the modal closed and `refrescar` run on the main thread; on a failure the screen is restored.
 void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
-    const std::function<void()>& Pasos, const std::function<void()>& Vaciar, const QString& LogFin)
+    const std::function<void()>& Pasos, const std::function<void()>& Refrescar,
+    const QString& LogFin)
 {
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
-    EnvioManual().Iniciar([usuario, Cadena, TeclasHistorial, Pasos, Vaciar, LogFin] {
+    EnvioManual().Iniciar([usuario, Cadena, TeclasHistorial, Pasos, Refrescar, LogFin] {
         if (RevisarAntesDeSincronizar(Cadena)) {
             try {
                 IniciarEnvioHistorial(usuario, TeclasHistorial);
                 Pasos();
                 usuario.Marcar(0);
-                Principal([TeclasHistorial, Vaciar] {
+                Principal([TeclasHistorial, Refrescar] {
                     CerrarModalEnvio();
                     if (TeclasHistorial)
                         Pantalla().TeclasHistorialVentas(true);
                     Terminada();
                     EstadoSincronizacion().TerminarSincronizacion();
-                    Vaciar();
+                    Refrescar();
                 });
             } catch (const std::exception& e) {
                 FallaEnvioHistorial(e, usuario, TeclasHistorial);
@@ -442,7 +443,7 @@ void spdbtnSincronizarVentasClick()
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     EnvioDesdeHistorial(
         ECadenaSincronizacion::VentasHistorial, true, [] { PasosVentas(true); },
-        [] { Pantalla().VaciarHistorialVentas(); },
+        [] { Pantalla().RefrescarHistorialVentas(); },
         QStringLiteral("Termina Proceso Sincronización Manual"));
 }
 
@@ -510,7 +511,7 @@ void spdbtnSincronizarDevHistorialClick()
             Paso(OperacionesSincronizacion().SincronizarDevolucionesAWeb,
                 QStringLiteral("Enviando devoluciones historial de devoluciones"));
         },
-        [] { Pantalla().VaciarHistorialDevoluciones(); },
+        [] { Pantalla().RefrescarHistorialDevoluciones(); },
         QStringLiteral("Termina Proceso Sincronización Manual Devolucione"));
 }
 

@@ -5,6 +5,7 @@
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
@@ -16,6 +17,14 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+// "Nueva Devolución" on `Pagina`, answering yes when it asks whether to leave an open return open.
+inline void NuevaDevolucionDejandoAbierta(TPaginaDevoluciones* Pagina)
+{
+    Pagina->spdbtnNuevaDevolucion->click();
+    if (!Pagina->recFondoConfirmacionesDevolucion->isHidden())
+        Pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+}
 
 // A station of company 1 (base currency "MXN") whose user sells on register 1 "Caja 1" and
 // returns on register 5 "Dev 1" (cash pair D/10, credit pair DC/20), a sale 1 of customer 3 charged as `Cobro` (2 cash, 1
@@ -149,5 +158,5 @@ protected:
     }
 
     // The screen's "Nueva Devolución" button: the next line opens another return.
-    void NuevaDevolucion() { ventana.tbDevoluciones->spdbtnNuevaDevolucion->click(); }
+    void NuevaDevolucion() { NuevaDevolucionDejandoAbierta(ventana.tbDevoluciones); }
 };

@@ -22,7 +22,7 @@ protected:
     }
 
     // The returns screen's "Nueva Devolución" button.
-    void NuevaDevolucion() { ventana.tbDevoluciones->spdbtnNuevaDevolucion->click(); }
+    void NuevaDevolucion() { NuevaDevolucionDejandoAbierta(ventana.tbDevoluciones); }
 
     // A confirmed return of `lineas` lines of one unit each.
     void Confirmada(int lineas)

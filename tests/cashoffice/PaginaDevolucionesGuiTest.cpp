@@ -178,7 +178,7 @@ TEST_F(PaginaDevolucionesGuiTest, LaDevolucionCargadaRecuerdaElTipoDePago)
 {
     Tomar(QStringLiteral("1"));
     Devolver(QStringLiteral("1"));
-    pagina->spdbtnNuevaDevolucion->click();
+    NuevaDevolucionDejandoAbierta(pagina);
     EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "No aplica");
     EXPECT_EQ(pagina->strgrddevoluciones->rowCount(), 0);
 

@@ -175,7 +175,7 @@ TEST_F(PaginaDevolucionesTecladoGuiTest, ElFocoDaLaVuelta)
     QTest::keyClick(pagina->edtSerieVentaDevolucion, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), pagina->btnConfirmarDevolucion);
 
-    pagina->spdbtnNuevaDevolucion->click();
+    NuevaDevolucionDejandoAbierta(pagina);
     pagina->btnBuscarVentaDevolucion->click();
     ASSERT_TRUE(pagina->rectFondoVentasDevolucion->isVisible());
     pagina->btnAceptarRegistroVenta->setFocus();

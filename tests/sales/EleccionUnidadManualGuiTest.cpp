@@ -91,6 +91,38 @@ TEST_P(EleccionUnidadManualGuiTest, LaEleccionUsaLaUnidadElegida)
     EXPECT_EQ(pagina->lblClaveUnidadProducto->text(), "");
 }
 
+// "Cancelar" on the lot choice adds nothing and takes no stock, and empties the manual entry as
+// "Aceptar" does: the product, its quantity, its proposed price and the unit choice.
+TEST_P(EleccionUnidadManualGuiTest, CancelarVaciaLaEntrada)
+{
+    const CasoUnidad& caso = GetParam();
+    TPaginaVentas* pagina = Pagina();
+    TModalCapasCaracteristicas* modal = pagina->recCapasCaracteristicas;
+    pagina->trectmanualClick();
+    pagina->edtElementoABuscar->setText("P-21");
+    pagina->edtElementoABuscarExit();
+    const int indice = pagina->cbUnidadProducto->findText(QString::fromUtf8(caso.unidad));
+    ASSERT_GE(indice, 0);
+    pagina->cbUnidadProducto->setCurrentIndex(indice);
+    emit pagina->cbUnidadProducto->activated(indice);
+    pagina->edtCantidadProducto->setText(caso.cantidad);
+    pagina->spdbtnAgregarProducto->click();
+    ASSERT_FALSE(modal->isHidden()) << mensajes.Textos().join('|').toStdString();
+    ASSERT_EQ(pagina->edtElementoABuscar->text(), "P-21");
+    ASSERT_FALSE(pagina->edtPrecioManual->text().isEmpty());
+
+    modal->spdbtnCancelarSeleccion->click();
+
+    EXPECT_TRUE(modal->isHidden());
+    EXPECT_EQ(Columna(2), QStringList());
+    EXPECT_EQ(bd.Filas("SELECT Existencia FROM IdsExistenciaCapas"), QStringList { "12" });
+    EXPECT_EQ(QStringList({ pagina->edtElementoABuscar->text(), pagina->edtCantidadProducto->text(),
+                  pagina->edtPrecioManual->text() }),
+        QStringList({ "", "", "" }));
+    EXPECT_TRUE(pagina->layUnidadMedidaProducto->isHidden());
+    EXPECT_EQ(pagina->lblClaveUnidadProducto->text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, EleccionUnidadManualGuiTest, ::testing::ValuesIn(CasosUnidad), NombreCaso);
 

@@ -110,15 +110,34 @@ TEST_F(ListadoVentasTest, LasCeldasDeLaPantallaDeVentas)
     const std::vector<QStringList> filas = ListarVentasPantallaVentas(marzo1, marzo1);
 
     ASSERT_EQ(filas.size(), 3u);
+    // Sale 1 still owes 100 - 30 on credit: it is not paid.
     EXPECT_EQ(filas[0],
         QStringList({ "02/03/2024", "2.00", "MXN $150.00", "MXN $70.00", "A-1", "Ana O'Neil",
-            "PAGADO", "1", "N1" }));
+            "CRÉDITO", "1", "N1" }));
     EXPECT_EQ(filas[1],
         QStringList({ "01/03/2024", "0.00", "MXN $0.00", "MXN $0.00", "A-2", "Ana O'Neil", "PAGADO",
             "2", "N2" }));
     EXPECT_EQ(filas[2],
         QStringList(
             { "01/03/2024", "2.00", "MXN $15.50", "MXN $0.00", "A-3", "", "PAGADO", "3", "N3" }));
+}
+
+// A held sale has been charged nothing: it owes its whole amount, the stored total or, without
+// one, the sum of its active lines.
+TEST_F(ListadoVentasTest, UnaVentaEnEsperaDebeTodoSuImporte)
+{
+    Venta(1, "2024-03-01 09:00:00", "80");
+    Linea(1, 80);
+    Venta(2, "2024-03-01 09:30:00", "NULL");
+    Linea(2, 40);
+    Linea(2, 2.5);
+    Linea(2, 7, 1);
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '1'");
+
+    const std::vector<QStringList> filas = ListarVentasPantallaVentas(marzo1, marzo1);
+
+    EXPECT_EQ(Columna(filas, VpSaldo), QStringList({ "MXN $80.00", "MXN $42.50" }));
+    EXPECT_EQ(Columna(filas, VpEstatus), QStringList({ "ABIERTO", "ABIERTO" }));
 }
 
 TEST_F(ListadoVentasTest, LasCeldasDelHistorial)

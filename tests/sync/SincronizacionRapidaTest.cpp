@@ -3,8 +3,10 @@
 #include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "fakes/FakeCentral.h"
 #include "masterdata/CajaClienteVenta.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/EnvioVentaPrueba.h"
+#include "sales/ListadoVentas.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
@@ -24,6 +27,7 @@
 #include "sync/ModalSincronizacionRapida.h"
 #include "sync/PanelResumenSincronizacion.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
@@ -81,6 +85,48 @@ protected:
         EstadoSincronizacion().EmpezarSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
         CargarMotorPrueba(1);
+    }
+
+    // Sale A-1 and return D10 of 15 May, neither sent yet, listed on their history screens as a
+    // cashier consults them.
+    void HistorialesDel15DeMayo()
+    {
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsPedidos (ID, Fecha, IdEstatus, Enviado, Pendiente, NumeroOrden, "
+            "ImporteTotal, Serie, FolioVenta, IdCaja, IdAlmacen, IdEmpresa, ClaveMoneda) VALUES "
+            "(1, '2026-05-15 09:00:00', '2', 0, '1', 'N1', 100, 'A', '1', %1, %2, 1, 'MXN')")
+                        .arg(CajaVentaActual.IdCaja)
+                        .arg(CajaVentaActual.IdAlmacen));
+        bd.Ejecutar(QStringLiteral(
+            "INSERT INTO IdsDevoluciones (IdEstatusDevolucion, IdEmpresa, FechaHoraAlta, "
+            "EnviadoWeb, Serie, Folio, IdCaja, ImporteTotal) VALUES (2, %1, '2026-05-15 "
+            "10:00:00', 0, 'D', 10, %2, 50)")
+                        .arg(Sesion().IdEmpresaActual())
+                        .arg(CajaDevolucionActual.IdCaja));
+        const QDate dia(2026, 5, 15);
+        TPaginaBusquedaArticulos* ventas = ventana.tbitemBusquedaArticulos;
+        ventas->deFechaInicialHistorialVentas->setDate(dia);
+        ventas->deFechaFinalHistorialVentas->setDate(dia);
+        ventas->btnConsultarHisorialVentasClick();
+        TPaginaHistorialDevoluciones* devoluciones = ventana.tbHistorialDevoluciones;
+        devoluciones->deFechaInicialDevoluciones->setDate(dia);
+        devoluciones->deFechaFinalDevoluciones->setDate(dia);
+        devoluciones->spdbtnConsultarDevolucionesClick();
+        ASSERT_EQ(
+            Filas(ventas->strgrdDetalleVentaHistorial, CDPedidos::HvFolio, CDPedidos::HvEnWeb),
+            QStringList { "A-1|" });
+        ASSERT_EQ(Filas(devoluciones->strgrdHistorialDevoluciones, 1, 6), QStringList { "D10|" });
+    }
+
+    // Each row of `grid` as its `texto` column, "|" and "En Web" when its `marca` column is
+    // checked.
+    static QStringList Filas(const QTableWidget* grid, int texto, int marca)
+    {
+        QStringList filas;
+        for (int f = 0; f < grid->rowCount(); ++f)
+            filas << grid->item(f, texto)->text() + u'|'
+                    + (grid->item(f, marca)->checkState() == Qt::Checked ? "En Web" : "");
+        return filas;
     }
 
     std::vector<std::pair<std::function<void()>*, const char*>> PasosGrabados()
@@ -381,19 +427,20 @@ TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
 {
     const CasoEnvio& caso = GetParam();
     CargarMotorPrueba(2); // the mark's SQL runs here on the encrypted file
-    ventana.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->setRowCount(3);
-    ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones->setRowCount(3);
+    HistorialesDel15DeMayo();
     QString marcaDurante;
-    auto vigilar = [this, &marcaDurante](const QString& nombre) {
-        return [this, &marcaDurante, nombre] {
+    // Each upload marks what it sent, as the real one does.
+    auto vigilar = [this, &marcaDurante](const QString& nombre, const char* marcar) {
+        return [this, &marcaDurante, nombre, marcar] {
             marcaDurante = Marca();
+            bd.Ejecutar(marcar);
             Anotar(nombre);
         };
     };
-    OperacionesSincronizacion().ActualizarVentasDesconectado
-        = vigilar("ActualizarVentasDesconectado");
+    OperacionesSincronizacion().ActualizarVentasDesconectado = vigilar(
+        "ActualizarVentasDesconectado", "UPDATE IdsPedidos SET Enviado = 1, Pendiente = '0'");
     OperacionesSincronizacion().SincronizarDevolucionesAWeb
-        = vigilar("SincronizarDevolucionesAWeb");
+        = vigilar("SincronizarDevolucionesAWeb", "UPDATE IdsDevoluciones SET EnviadoWeb = 1");
     Correr(caso.trigger);
     EXPECT_EQ(Llamadas(), QString(caso.pasos).split(','));
     EXPECT_EQ(marcaDurante, "1");
@@ -406,12 +453,16 @@ TEST_P(EnvioSincronizacionTest, CorreSusPasosLiberaLaMarcaYTermina)
     EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
     EXPECT_TRUE(bd.LogOperaciones().contains(caso.inicio));
     EXPECT_TRUE(bd.LogOperaciones().contains(caso.fin));
-    const int filasHistorial
-        = ventana.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial->rowCount();
-    const int filasDevoluciones
-        = ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones->rowCount();
-    EXPECT_EQ(filasHistorial, caso.trigger == &spdbtnSincronizarVentasClick ? 0 : 3);
-    EXPECT_EQ(filasDevoluciones, caso.trigger == &spdbtnSincronizarDevHistorialClick ? 0 : 3);
+    // The history the upload was started from lists again what is stored: its one record, now
+    // sent; the other keeps what it showed.
+    const QString ventas = caso.trigger == &spdbtnSincronizarVentasClick ? "A-1|En Web" : "A-1|";
+    const QString devoluciones
+        = caso.trigger == &spdbtnSincronizarDevHistorialClick ? "D10|En Web" : "D10|";
+    EXPECT_EQ(Filas(ventana.tbitemBusquedaArticulos->strgrdDetalleVentaHistorial,
+                  CDPedidos::HvFolio, CDPedidos::HvEnWeb),
+        QStringList { ventas });
+    EXPECT_EQ(Filas(ventana.tbHistorialDevoluciones->strgrdHistorialDevoluciones, 1, 6),
+        QStringList { devoluciones });
 }
 
 // While an upload runs, a second start of it or of any other upload (a button, its twin, a
