@@ -1,5 +1,7 @@
 #include "EstacionVentaAgil.h"
 
+#include "app/settings/PaginaConfiguracion.h"
+
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
 #include "sales/CapturaVenta.h"
