@@ -120,21 +120,34 @@ int DecimalesLinea(const TConfiguracionTicket& cfg, const TPedidoDetalle& d)
         cfg.NumeroDecimalesUnidades > 0 ? cfg.NumeroDecimalesUnidades : 2);
 }
 
-TLineaTicketVenta Linea(const TPedidoDetalle& d, int decimales)
+// The code, the description and the unit of a line sold before its code and description were
+// stored with it: its package's or its product's in today's catalogue.
+void DelCatalogo(const TPedidoDetalle& d, TLineaTicketVenta& l, QString& unidadProducto)
 {
-    TLineaTicketVenta l;
-    // A product sold without units (as those sold by layer) is counted in its base unit.
-    QString unidadProducto;
     if (d.IdProducto == 0 && d.IdPaquete > 0) {
         const TPaquete paquete = CDPaquetes::ObtenerPaquetePorIdPaquete(d.IdPaquete);
         l.Codigo = paquete.Codigo;
         l.Descripcion = paquete.Descripcion;
-    } else {
-        const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-        l.Codigo = producto.NumeroProducto;
-        l.Descripcion = producto.Descripcion;
-        unidadProducto = producto.Unidad;
+        return;
     }
+    const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
+    l.Codigo = producto.NumeroProducto;
+    l.Descripcion = producto.Descripcion;
+    unidadProducto = producto.Unidad;
+}
+
+TLineaTicketVenta Linea(const TPedidoDetalle& d, int decimales)
+{
+    TLineaTicketVenta l;
+    // What the line stored when it was sold, whatever became of its product since.
+    l.Codigo = d.NumeroProducto;
+    l.Descripcion = d.DescripcionProducto;
+    // A product sold without units (as those sold by layer) is counted in its base unit.
+    QString unidadProducto;
+    if (l.Codigo.isEmpty() && l.Descripcion.isEmpty())
+        DelCatalogo(d, l, unidadProducto);
+    else if (d.ClaveUnidad.isEmpty() && d.ClaveUnidadBase.isEmpty() && d.IdProducto > 0)
+        unidadProducto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto).Unidad;
     l.Cantidad = CantidadTicket(d.Cantidad, decimales);
     l.Unidad = !d.ClaveUnidad.isEmpty() ? d.ClaveUnidad
         : !d.ClaveUnidadBase.isEmpty()  ? d.ClaveUnidadBase

@@ -3,7 +3,6 @@
 #include "entities/EEmpresa.h"
 #include "entities/EMoneda.h"
 #include "entities/EPedidoDetalle.h"
-#include "entities/EProducto.h"
 #include "entities/ERespuesta.h"
 
 #include <QString>
@@ -39,7 +38,8 @@ enum class TResultadoPaqueteCodigo {
     Agregado,
 };
 
-// The agile sale's line insert of a product (its customer, currency and header are the agile
-// sale's): product, package id, layer id, quantity, variant id, observations.
-using TAgregarProductoAgil = std::function<TRespuesta(const TProducto&, int IdPaquete, int IdCapa,
-    double Cantidad, int IdCaracteristica, const QString& Observaciones)>;
+// The agile sale's insert of a package component's line, built and priced before its amounts by
+// the package road (its customer, currency and header are the agile sale's), with the notes
+// memo of the line.
+using TAgregarComponenteAgil
+    = std::function<TRespuesta(const TPedidoDetalle& Linea, const QString& Observaciones)>;

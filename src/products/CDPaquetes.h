@@ -72,13 +72,13 @@ TResultadoPaqueteCodigo AgregarPaquetePorCodigo(TVentaEnCurso& Venta, const QStr
 std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
     TVentaEnCurso& Venta, const TContextoPaqueteGeneral& Contexto);
 
-// The agile sale Venta's road: the package line is stored at once and appended to its
-// DetallesVentaAgil; each
-// component line goes through `AgregarProducto`, and a layer or variant line lowers its stock by
-// its base quantity in the same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar
+// The agile sale Venta's road, priced by the rule of the general sale: the package line is
+// stored at once and appended to its DetallesVentaAgil; each component line is built at its
+// price, discount and units in the package and goes through `AgregarComponente`, and a layer or
+// variant line lowers its stock by its base quantity in the same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar
 // el paquete:\r\n" + the refused lines' messages).
 TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
     const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
-    const TAgregarProductoAgil& AgregarProducto);
+    const TAgregarComponenteAgil& AgregarComponente);
 }

@@ -2,15 +2,14 @@
 
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
-#include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Redondeo.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
 #include "products/EstadoPaquete.h"
+#include "products/ImportesPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DetalleVentaAgil.h"
 #include "sales/VentaEnCurso.h"
@@ -19,37 +18,21 @@ namespace CDPaquetes {
 
 namespace {
 
+    double TipoCambioVentaAgil(const TVentaEnCurso& Venta)
+    {
+        return Venta.MonedaClienteVentaAgil.ValorTipoCambio;
+    }
+
     QString LineaPaqueteAgil(TVentaEnCurso& Venta, const QString& ClaveRegimenFiscal,
         const QString& BuscarImpuestosEn, const QString& Observaciones)
     {
-        const TUnidadProducto u = ObtenerUnidadProductoPaquete(PaqueteActual);
-        const double f = u.FactorConversion > 0 ? u.FactorConversion : 1;
-        const double t = Venta.MonedaClienteVentaAgil.ValorTipoCambio > 0
-            ? Venta.MonedaClienteVentaAgil.ValorTipoCambio
-            : 1;
-        const double p
-            = RedondearDecimalesEmpresa(ObtenerPrecioPaquetePorListaPrecios(
-                                            Venta.ClienteVenta.PrecioProducto, PaqueteActual)
-                  / f)
-            * Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio / t;
-        TPedidoDetalle d;
+        TPedidoDetalle d = LineaPropiaPaquete(Venta.ClienteVenta.PrecioProducto,
+            Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio, TipoCambioVentaAgil(Venta));
         d.IdPedido = Venta.PedidoVentaAgil.IdPedido;
-        d.Cantidad = RedondearDecimalesEmpresa(PaqueteActual.CantidadSurtido);
-        d.PrecioUnitarioOriginal = p;
-        d.IdPaquete = PaqueteActual.IdPaquete;
-        d.NumeroProducto = PaqueteActual.Codigo;
-        d.DescripcionProducto = PaqueteActual.Descripcion;
-        d.PorcentajeDescuento
-            = Redondear(PaqueteActual.PorcentajeDescuento, 2, ModoRedondeo::MitadAlejandoseDeCero);
-        d.CantidadBase = d.Cantidad / f;
-        d.ClaveUnidad = u.UnidadVenta.ClaveUnidad;
-        d.ClaveUnidadBase = u.UnidadBase.ClaveUnidad;
-        d.FactorConversion = f;
-        d.ValorTipoCambioPrecio = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
         d.Observaciones = Observaciones;
         // Priced as every agile line is, so that a later re-pricing gives the same figures.
-        PreciarDetalleAgil(
-            Venta, d, TProducto {}, p, d.Cantidad, ClaveRegimenFiscal, BuscarImpuestosEn);
+        PreciarDetalleAgil(Venta, d, TProducto {}, d.PrecioUnitarioOriginal, d.Cantidad,
+            ClaveRegimenFiscal, BuscarImpuestosEn);
         const TRespuesta r = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(d);
         if (r.IdRespuesta != 0)
             return r.MensajeRespuesta;
@@ -63,40 +46,42 @@ namespace {
 
     // Adds one component line and lowers its layer or variant stock by its base quantity, both
     // or neither.
-    QString LineaComponente(const TAgregarProductoAgil& agregar, const TProducto& producto,
-        const TPaqueteDetalle& d, int capa, int caracteristica, double cantidad,
+    QString LineaComponente(const TAgregarComponenteAgil& agregar, const TPedidoDetalle& linea,
         const QString& memo)
     {
-        const double q = RedondearDecimalesEmpresa(cantidad);
-        const double f = ObtenerUnidadProductoPaqueteDetalle(d).FactorConversion > 0
-            ? ObtenerUnidadProductoPaqueteDetalle(d).FactorConversion
-            : 1;
         QString error;
         EnTransaccion([&] {
-            const TRespuesta r
-                = agregar(producto, PaqueteActual.IdPaquete, capa, q, caracteristica, memo);
+            const TRespuesta r = agregar(linea, memo);
             if (r.IdRespuesta < 0) {
                 error = r.MensajeRespuesta;
                 return;
             }
-            if (capa != 0)
-                CDExistenciaCapas::DisminuirExistenciaCapa(capa, q / f);
-            else if (caracteristica != 0)
+            if (linea.IdProdCapa != 0)
+                CDExistenciaCapas::DisminuirExistenciaCapa(linea.IdProdCapa, linea.CantidadBase);
+            else if (linea.IdProdCaracteristica != 0)
                 CDExistenciaCaracteristicas::DisminuirExistenciaCaracteristica(
-                    caracteristica, q / f);
+                    linea.IdProdCaracteristica, linea.CantidadBase);
         });
         return error;
     }
 
-    QStringList LineasComponentesAgil(const TAgregarProductoAgil& agregar, const QString& m)
+    QStringList LineasComponentesAgil(
+        TVentaEnCurso& Venta, const TAgregarComponenteAgil& agregar, const QString& m)
     {
         QStringList errores;
-        const auto anotar = [&](const QString& e) {
-            if (!e.isEmpty())
-                errores.append(e);
-        };
+        const double x = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
+        const double t = TipoCambioVentaAgil(Venta);
         for (const TPaqueteDetalle& d : DetallesPaqueteActual) {
             const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
+            const auto anotar = [&](double cantidad, int capa, int caracteristica,
+                                    const QString& memo) {
+                TPedidoDetalle linea = LineaComponentePaquete(d, producto, cantidad, x, t);
+                linea.IdProdCapa = capa;
+                linea.IdProdCaracteristica = caracteristica;
+                const QString e = LineaComponente(agregar, linea, memo);
+                if (!e.isEmpty())
+                    errores.append(e);
+            };
             // The notes of several layers or variants of one component build on each other.
             QString memo = m;
             if (!d.Capas.empty()) {
@@ -107,19 +92,17 @@ namespace {
                         ? (memo.isEmpty() ? CDProductosCapas::TextoCapa(capa).trimmed()
                                           : memo + " " + CDProductosCapas::TextoCapa(capa))
                         : "Serie: " + capa.NumeroSerie;
-                    anotar(LineaComponente(
-                        agregar, producto, d, capa.IdCapa, 0, capa.CantidadSurtida, memo));
+                    anotar(capa.CantidadSurtida, capa.IdCapa, 0, memo);
                 }
             } else if (!d.Caracteristicas.empty()) {
                 for (const TCaracteristica& car : d.Caracteristicas) {
                     if (car.CantidadSurtida <= 0)
                         continue;
                     memo += " " + CDProductosCaracteristicas::TextoCaracteristica(car);
-                    anotar(LineaComponente(
-                        agregar, producto, d, 0, car.IdCaracteristica, car.CantidadSurtida, memo));
+                    anotar(car.CantidadSurtida, 0, car.IdCaracteristica, memo);
                 }
             } else {
-                anotar(LineaComponente(agregar, producto, d, 0, 0, d.CantidadCapturada, memo));
+                anotar(d.CantidadCapturada, 0, 0, memo);
             }
         }
         return errores;
@@ -129,7 +112,7 @@ namespace {
 
 TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveRegimenFiscal,
     const QString& BuscarImpuestosEn, const QString& ObservacionesEncabezado,
-    const QString& ObservacionesDetalle, const TAgregarProductoAgil& AgregarProducto)
+    const QString& ObservacionesDetalle, const TAgregarComponenteAgil& AgregarComponente)
 {
     try {
         QStringList errores;
@@ -139,7 +122,7 @@ TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveR
             if (!e.isEmpty())
                 errores.append(e);
         } else {
-            errores = LineasComponentesAgil(AgregarProducto, ObservacionesDetalle);
+            errores = LineasComponentesAgil(Venta, AgregarComponente, ObservacionesDetalle);
         }
         PaqueteActual = PaqueteVacio();
         DetallesPaqueteActual.clear();

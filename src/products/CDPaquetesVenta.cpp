@@ -5,7 +5,6 @@
 #include "masterdata/CDTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Redondeo.h"
 #include "platform/ui/Mensajes.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
@@ -14,6 +13,7 @@
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
 #include "products/EstadoPaquete.h"
+#include "products/ImportesPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/VentaEnCurso.h"
 
@@ -21,37 +21,21 @@ namespace CDPaquetes {
 
 namespace {
 
-    double R2(double valor)
-    {
-        return Redondear(valor, 2, ModoRedondeo::MitadAlejandoseDeCero);
-    }
+    using TImportes = std::function<TImportesPaquete(double, double, double, double)>;
 
-    // What a general-sale line is priced from.
-    struct TOrigenLinea {
-        int IdProducto = 0;
-        QString Codigo;
-        QString Descripcion;
-        double PrecioLista = 0;
-        double PorcDescuento = 0;
-        double Cantidad = 0;
-        QString Etiqueta = "0";
-        QString Observaciones;
-    };
-
-    TLineaPaquete ConstruirLinea(const TOrigenLinea& o, const TUnidadProducto& u, double x,
-        double t, const std::function<TImportesPaquete(double, double, double, double)>& importes)
+    // The line L (before its amounts, from the rule both sale pages share) with its amounts.
+    TLineaPaquete ConstruirLinea(const TPedidoDetalle& l, const QString& etiqueta,
+        const QString& observaciones, bool usaUnidades, const TImportes& importes)
     {
-        const double f = u.FactorConversion > 0 ? u.FactorConversion : 1;
-        const double p = RedondearDecimalesEmpresa(o.PrecioLista / f) * x / t;
-        const double q = RedondearDecimalesEmpresa(o.Cantidad);
-        const double g = RedondearDecimalesEmpresa(p * q);
-        const double b = q / f;
-        const TImportesPaquete a = importes(g, q, p, b);
+        const double g = RedondearDecimalesEmpresa(l.PrecioUnitarioOriginal * l.Cantidad);
+        const TImportesPaquete a
+            = importes(g, l.Cantidad, l.PrecioUnitarioOriginal, l.CantidadBase);
         const APedidoDetalle una = CDPedidosDetalle::AgregarOActualizarDetalleArreglo(-1, {},
-            o.IdProducto, q, a.PrecioUnitario, a.SubTotal, (g - a.ImporteDescuento) + a.Impuestos,
-            a.ImporteDescuento, R2(o.PorcDescuento), o.Observaciones, PaqueteActual.IdPaquete,
-            o.Etiqueta, p, u.UnidadVenta.ClaveUnidad, b, u.UnidadBase.ClaveUnidad, x, f);
-        return { una.front(), o.Codigo, o.Descripcion, o.Etiqueta, u.UsaUnidades };
+            l.IdProducto, l.Cantidad, a.PrecioUnitario, a.SubTotal,
+            (g - a.ImporteDescuento) + a.Impuestos, a.ImporteDescuento, l.PorcentajeDescuento,
+            observaciones, l.IdPaquete, etiqueta, l.PrecioUnitarioOriginal, l.ClaveUnidad,
+            l.CantidadBase, l.ClaveUnidadBase, l.ValorTipoCambioPrecio, l.FactorConversion);
+        return { una.front(), l.NumeroProducto, l.DescripcionProducto, etiqueta, usaUnidades };
     }
 
     QString ConNotas(const QString& texto, const QString& separador, const QString& memo)
@@ -66,18 +50,14 @@ namespace {
         for (size_t i = 0; i < DetallesPaqueteActual.size(); ++i) {
             const TPaqueteDetalle& d = DetallesPaqueteActual[i];
             const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-            const TUnidadProducto u = ObtenerUnidadProductoPaqueteDetalle(d);
-            TOrigenLinea o { d.IdProducto, producto.NumeroProducto, producto.Descripcion,
-                d.PrecioUnitario, d.PorcDescuento, 0, "0", {} };
+            const bool usaUnidades = ObtenerUnidadProductoPaqueteDetalle(d).UsaUnidades;
             const auto importes = [&](double g, double q, double p, double b) {
                 return CDPaqueteDetalles::CalcularImportesPaqueteDetalle(Venta, int(i), g, q, p, b,
                     x, c.Empresa.ClaveRegimenFiscal, c.EmpresaExtra.BuscarImpuestosEn);
             };
             const auto agregar = [&](double cantidad, const QString& etiqueta, const QString& obs) {
-                o.Cantidad = cantidad;
-                o.Etiqueta = etiqueta;
-                o.Observaciones = obs;
-                lineas.push_back(ConstruirLinea(o, u, x, t, importes));
+                lineas.push_back(ConstruirLinea(LineaComponentePaquete(d, producto, cantidad, x, t),
+                    etiqueta, obs, usaUnidades, importes));
             };
             if (!d.Capas.empty()) {
                 for (const TCapa& capa : d.Capas)
@@ -104,11 +84,8 @@ namespace {
         const double t = c.TipoCambioVenta > 0 ? c.TipoCambioVenta : 1;
         if (!PaqueteActual.DefinirCamposExtra)
             return LineasComponentes(Venta, c, x, t);
-        const TOrigenLinea o { 0, PaqueteActual.Codigo, PaqueteActual.Descripcion,
-            ObtenerPrecioPaquetePorListaPrecios(c.ListaPrecios, PaqueteActual),
-            PaqueteActual.PorcentajeDescuento, PaqueteActual.CantidadSurtido, "0",
-            c.Observaciones };
-        return { ConstruirLinea(o, ObtenerUnidadProductoPaquete(PaqueteActual), x, t,
+        return { ConstruirLinea(LineaPropiaPaquete(c.ListaPrecios, x, t), "0", c.Observaciones,
+            ObtenerUnidadProductoPaquete(PaqueteActual).UsaUnidades,
             [&](double g, double q, double p, double b) {
                 return CalcularImportesPaquete(
                     Venta, PaqueteActual.IdPaquete, c.Empresa, c.EmpresaExtra, g, q, p, b, x);

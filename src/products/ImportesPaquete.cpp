@@ -2,6 +2,7 @@
 
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Redondeo.h"
+#include "products/EstadoPaquete.h"
 #include "sales/VentaEnCurso.h"
 
 TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubTotal,
@@ -27,4 +28,49 @@ TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubT
     }
     r.SubTotal = neto;
     return r;
+}
+
+TPedidoDetalle LineaPaqueteSinImportes(int IdProducto, double PrecioLista, double PorcDescuento,
+    double Cantidad, const TUnidadProducto& Unidad, double TipoCambioPrecio,
+    double TipoCambioVenta)
+{
+    const double f = Unidad.FactorConversion > 0 ? Unidad.FactorConversion : 1;
+    const double t = TipoCambioVenta > 0 ? TipoCambioVenta : 1;
+    TPedidoDetalle d;
+    d.IdProducto = IdProducto;
+    d.IdPaquete = PaqueteActual.IdPaquete;
+    d.Cantidad = RedondearDecimalesEmpresa(Cantidad);
+    d.PrecioUnitarioOriginal
+        = RedondearDecimalesEmpresa(PrecioLista / f) * TipoCambioPrecio / t;
+    d.PorcentajeDescuento = Redondear(PorcDescuento, 2, ModoRedondeo::MitadAlejandoseDeCero);
+    d.CantidadBase = d.Cantidad / f;
+    d.ClaveUnidad = Unidad.UnidadVenta.ClaveUnidad;
+    d.ClaveUnidadBase = Unidad.UnidadBase.ClaveUnidad;
+    d.FactorConversion = f;
+    d.ValorTipoCambioPrecio = TipoCambioPrecio;
+    return d;
+}
+
+TPedidoDetalle LineaPropiaPaquete(int ListaPrecios, double TipoCambioPrecio, double TipoCambioVenta)
+{
+    TPedidoDetalle d = LineaPaqueteSinImportes(0,
+        CDPaquetes::ObtenerPrecioPaquetePorListaPrecios(ListaPrecios, PaqueteActual),
+        PaqueteActual.PorcentajeDescuento, PaqueteActual.CantidadSurtido,
+        CDPaquetes::ObtenerUnidadProductoPaquete(PaqueteActual), TipoCambioPrecio,
+        TipoCambioVenta);
+    d.NumeroProducto = PaqueteActual.Codigo;
+    d.DescripcionProducto = PaqueteActual.Descripcion;
+    return d;
+}
+
+TPedidoDetalle LineaComponentePaquete(const TPaqueteDetalle& Componente, const TProducto& Producto,
+    double Cantidad, double TipoCambioPrecio, double TipoCambioVenta)
+{
+    TPedidoDetalle d = LineaPaqueteSinImportes(Componente.IdProducto, Componente.PrecioUnitario,
+        Componente.PorcDescuento, Cantidad,
+        CDPaquetes::ObtenerUnidadProductoPaqueteDetalle(Componente), TipoCambioPrecio,
+        TipoCambioVenta);
+    d.NumeroProducto = Producto.NumeroProducto;
+    d.DescripcionProducto = Producto.Descripcion;
+    return d;
 }

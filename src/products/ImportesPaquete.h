@@ -1,5 +1,8 @@
 #pragma once
 
+#include "entities/EPaqueteDetalle.h"
+#include "entities/EPedidoDetalle.h"
+#include "entities/EProducto.h"
 #include "products/CDPaquetes.h"
 
 #include <array>
@@ -15,3 +18,21 @@ class TVentaEnCurso;
 TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubTotal,
     double Cantidad, double PrecioUnitario, const std::array<double, 3>& Porcentajes,
     const std::function<double(double Base)>& Impuestos);
+
+// A line of PaqueteActual before its amounts, as both sale pages price it: the quantity rounded
+// to the company's decimals, the price before discounts R(PrecioLista / F) x TipoCambioPrecio /
+// TipoCambioVenta (F the unit's factor, 1 when none), the discount percentage at two places, the
+// base quantity, the units, the factor and the price's rate. IdProducto 0 is the package's own
+// line.
+TPedidoDetalle LineaPaqueteSinImportes(int IdProducto, double PrecioLista, double PorcDescuento,
+    double Cantidad, const TUnidadProducto& Unidad, double TipoCambioPrecio,
+    double TipoCambioVenta);
+
+// The package's own line of PaqueteActual (CantidadSurtido packages at the price of the list),
+// with its code and description.
+TPedidoDetalle LineaPropiaPaquete(int ListaPrecios, double TipoCambioPrecio, double TipoCambioVenta);
+
+// A component's line: Cantidad of the component at its price, discount and units in the
+// package (never the product's own list price), with the product's code and description.
+TPedidoDetalle LineaComponentePaquete(const TPaqueteDetalle& Componente, const TProducto& Producto,
+    double Cantidad, double TipoCambioPrecio, double TipoCambioVenta);

@@ -12,20 +12,21 @@
 namespace {
 
 // Lists every line still on the sales in the first column of `ventas` (already open) and returns
-// the sum of the listed amounts in the base currency. A package line shows its package; a line
-// whose product or package left the catalogue is listed without code, so the list still adds up
-// to the sales amount.
+// the sum of the listed amounts in the base currency. A line shows the code and description it
+// stored when it was sold (one stored before it kept them: its package's or its product's in
+// the catalogue), so a line whose product left the catalogue keeps its code and the list still
+// adds up to the sales amount.
 double ListarProductos(TConsulta& ventas)
 {
     TConsulta lineas(DatosBrivalaVR(),
-        "Select d.Total, d.Cantidad, p.ValorTipoCambio, CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 "
-        "AND COALESCE(d.IdPaquete, 0) > 0 THEN (SELECT k.Codigo FROM IdsPaquetes k WHERE "
-        "k.IdPaquete = d.IdPaquete) ELSE (SELECT MIN(pr.Codigo) FROM IdsArticulos pr "
-        "WHERE pr.CIDProducto = d.IDPRoducto) END AS "
-        "Codigo, CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 AND COALESCE(d.IdPaquete, 0) > 0 THEN "
-        "(SELECT k.Descripcion FROM IdsPaquetes k WHERE k.IdPaquete = d.IdPaquete) ELSE (SELECT "
-        "MIN(pr.Descripcion) FROM IdsArticulos pr WHERE pr.CIDProducto = d.IDPRoducto) END AS "
-        "Descripcion from IdsPedidosDetalle as d "
+        "Select d.Total, d.Cantidad, p.ValorTipoCambio, COALESCE(NULLIF(d.NumeroProducto, ''), "
+        "CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 AND COALESCE(d.IdPaquete, 0) > 0 THEN (SELECT "
+        "k.Codigo FROM IdsPaquetes k WHERE k.IdPaquete = d.IdPaquete) ELSE (SELECT "
+        "MIN(pr.Codigo) FROM IdsArticulos pr WHERE pr.CIDProducto = d.IDPRoducto) END) AS Codigo, "
+        "COALESCE(NULLIF(d.DescripcionProducto, ''), CASE WHEN COALESCE(d.IDPRoducto, 0) = 0 AND "
+        "COALESCE(d.IdPaquete, 0) > 0 THEN (SELECT k.Descripcion FROM IdsPaquetes k WHERE "
+        "k.IdPaquete = d.IdPaquete) ELSE (SELECT MIN(pr.Descripcion) FROM IdsArticulos pr WHERE "
+        "pr.CIDProducto = d.IDPRoducto) END) AS Descripcion from IdsPedidosDetalle as d "
         "inner join IdsPedidos as p on d.IDPed = p.ID where p.Id = :PID and COALESCE(d.Baja, 0) "
         "= 0 ORDER BY d.ID");
     double suma = 0;

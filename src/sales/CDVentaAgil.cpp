@@ -15,8 +15,10 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Reloj.h"
+#include "printing/TicketVentaImpuestos.h"
 #include "products/CDProductos.h"
 #include "sales/CDPedidos.h"
+#include "sales/CDImpuestosDetalles.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -142,36 +144,75 @@ TPedido Agregar(int IdAlmacen, int IdCliente, int IdEstatus, const QString& Clav
     }
 }
 
+namespace {
+
+    // Adds the quantity of the new line N to an equal line not removed, or stores N; then the
+    // header's totals.
+    TResultadoProductoAgil AgruparOGuardar(
+        TVentaEnCurso& Venta, TPedidoDetalle n, const TEntradaDetalleAgil& Entrada)
+    {
+        TResultadoProductoAgil r;
+        n.IdPedido = Venta.PedidoVentaAgil.IdPedido;
+        const int igual = IndiceIgual(Venta, n);
+        if (igual >= 0) {
+            TPedidoDetalle e = Venta.DetallesVentaAgil[igual];
+            e.Cantidad += n.Cantidad;
+            e.CantidadBase = e.Cantidad / Factor(e);
+            ActualizarDetalleVentaAgil(Venta, e, igual, Entrada.ClaveRegimenFiscal,
+                Entrada.BuscarImpuestosEn, Entrada.ObservacionesDetalle);
+            RecalcularTotalesVentaAgil(Venta);
+            return { Exito(), igual, true };
+        }
+        const TRespuesta a = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(n);
+        if (a.IdRespuesta != 0) {
+            r.Respuesta.MensajeRespuesta = a.MensajeRespuesta;
+            return r;
+        }
+        n.IdDetalleLocal = a.ValorRespuesta.toInt();
+        Venta.DetallesVentaAgil.push_back(n);
+        RecalcularTotalesVentaAgil(Venta);
+        return { Exito(), int(Venta.DetallesVentaAgil.size()) - 1, false };
+    }
+
+}
+
 TResultadoProductoAgil AgregarProductoVentaAgil(
     TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada)
 {
-    TResultadoProductoAgil r;
-    TPedidoDetalle n = CDPedidosDetalle::AgregarDetalleAgil(Venta, Entrada);
+    const TPedidoDetalle n = CDPedidosDetalle::AgregarDetalleAgil(Venta, Entrada);
     if (n.IdProducto < 1) {
+        TResultadoProductoAgil r;
         r.Respuesta.MensajeRespuesta
             = QStringLiteral("Ocurrió un error al agregar el producto a la venta");
         return r;
     }
-    n.IdPedido = Venta.PedidoVentaAgil.IdPedido;
-    const int igual = IndiceIgual(Venta, n);
-    if (igual >= 0) {
-        TPedidoDetalle e = Venta.DetallesVentaAgil[igual];
-        e.Cantidad += n.Cantidad;
-        e.CantidadBase = e.Cantidad / Factor(e);
-        ActualizarDetalleVentaAgil(Venta, e, igual, Entrada.ClaveRegimenFiscal,
-            Entrada.BuscarImpuestosEn, Entrada.ObservacionesDetalle);
-        RecalcularTotalesVentaAgil(Venta);
-        return { Exito(), igual, true };
-    }
-    const TRespuesta a = CDPedidosDetalle::AgregarPedidoDetalleConRespuesta(n);
-    if (a.IdRespuesta != 0) {
-        r.Respuesta.MensajeRespuesta = a.MensajeRespuesta;
+    return AgruparOGuardar(Venta, n, Entrada);
+}
+
+TResultadoProductoAgil AgregarComponentePaqueteVentaAgil(
+    TVentaEnCurso& Venta, TPedidoDetalle Linea, const TEntradaDetalleAgil& Entrada)
+{
+    try {
+        const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Linea.IdProducto);
+        if (producto.IdProducto < 1)
+            throw EConvertError("No existe el producto " + QString::number(Linea.IdProducto));
+        Linea.Observaciones = Entrada.ObservacionesVenta;
+        if (!Entrada.ObservacionesDetalle.isEmpty())
+            Linea.Observaciones = Linea.Observaciones.isEmpty()
+                ? Entrada.ObservacionesDetalle
+                : Linea.Observaciones + " - " + Entrada.ObservacionesDetalle;
+        PreciarDetalleAgil(Venta, Linea, producto, Linea.PrecioUnitarioOriginal, Linea.Cantidad,
+            Entrada.ClaveRegimenFiscal, Entrada.BuscarImpuestosEn);
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al agregar el producto a la venta: . LNPedidosDetalle.AgregarDetalleAgil, "
+            + MensajeDe(e));
+        TResultadoProductoAgil r;
+        r.Respuesta.MensajeRespuesta
+            = QStringLiteral("Ocurrió un error al agregar el producto a la venta");
         return r;
     }
-    n.IdDetalleLocal = a.ValorRespuesta.toInt();
-    Venta.DetallesVentaAgil.push_back(n);
-    RecalcularTotalesVentaAgil(Venta);
-    return { Exito(), int(Venta.DetallesVentaAgil.size()) - 1, false };
+    return AgruparOGuardar(Venta, Linea, Entrada);
 }
 
 TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detalle, int Indice,
@@ -185,9 +226,10 @@ TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detal
         const double f = Factor(Detalle);
         double precio = Detalle.PrecioUnitarioOriginal;
         QString notas = ObservacionesDetalle;
-        // A package line keeps its package's price and discount: no promotion applies to it.
+        // A package's lines keep the package's prices and discounts: no promotion applies to
+        // them.
         Venta.PrecioPromocionActual = 0;
-        const PProductoPromocion promocion = EsLineaPaquete(Detalle)
+        const PProductoPromocion promocion = Detalle.IdPaquete > 0
             ? PProductoPromocion {}
             : PromocionDetalleAgil(Venta, producto, precio, Detalle.Cantidad / f, f,
                 Detalle.ValorTipoCambioPrecio, notas);
@@ -215,6 +257,30 @@ TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detal
     }
 }
 
+namespace {
+
+    // The sale's tax rows as its ticket prints them, worked out of its lines while their
+    // products are still in the catalogue, so that a later ticket reads what was charged.
+    void GuardarImpuestosVentaAgil(const TVentaEnCurso& Venta)
+    {
+        const TPedido& venta = Venta.PedidoVentaAgil;
+        if (venta.IdPedido < 1)
+            return;
+        try {
+            AImpuestoDesglosado filas;
+            for (const TImpuestoTicket& f : DesgloseImpuestosLineas(venta, Venta.DetallesVentaAgil))
+                filas.push_back({ f.Titulo, f.Importe, f.Clave });
+            EnTransaccion(
+                [&] { CDImpuestosDetalles::ReemplazarImpuestosVenta(venta.IdPedido, filas); });
+        } catch (const std::exception& e) {
+            EscribirLogExcepciones(
+                "Error al guardar los impuestos de la venta LNVentaAgil.RecalcularTotalesVentaAgil: "
+                + MensajeDe(e));
+        }
+    }
+
+}
+
 void RecalcularTotalesVentaAgil(TVentaEnCurso& Venta)
 {
     double total = 0;
@@ -229,6 +295,7 @@ void RecalcularTotalesVentaAgil(TVentaEnCurso& Venta)
     Venta.PedidoVentaAgil.Saldo = Venta.PedidoVentaAgil.ImporteTotal;
     Venta.PedidoVentaAgil.DescuentoTotal = RedondearDecimalesEmpresa(descuento);
     CDPedidos::ActualizarDatosVentaActualAgil(Venta.PedidoVentaAgil);
+    GuardarImpuestosVentaAgil(Venta);
 }
 
 TRespuesta QuitarDetalleVentaAgil(TVentaEnCurso& Venta, int Indice)

@@ -36,6 +36,13 @@ struct TResultadoProductoAgil {
 TResultadoProductoAgil AgregarProductoVentaAgil(
     TVentaEnCurso& Venta, const TEntradaDetalleAgil& Entrada);
 
+// A package component's line built by the package road at its price, discount and units in the
+// package: priced for the sale's customer (with the component's own customer discount) and
+// global discount, without promotions, then added like a product's line. The notes are the
+// entry's, as a product's line takes them; the entry's product and quantity are not used.
+TResultadoProductoAgil AgregarComponentePaqueteVentaAgil(
+    TVentaEnCurso& Venta, TPedidoDetalle Linea, const TEntradaDetalleAgil& Entrada);
+
 // Prices the line at Indice again from its quantity, price, discount percentage and the sale's
 // discounts (the promotion evaluated again, the notes memo ObservacionesDetalle taken when not
 // empty) and stores it. The header's totals are left to the caller (RecalcularTotalesVentaAgil).
@@ -44,7 +51,8 @@ TRespuesta ActualizarDetalleVentaAgil(TVentaEnCurso& Venta, TPedidoDetalle Detal
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
     const QString& ObservacionesDetalle = {});
 
-// ImporteTotal, Saldo and DescuentoTotal of PedidoVentaAgil from its lines not removed, stored.
+// ImporteTotal, Saldo and DescuentoTotal of PedidoVentaAgil from its lines not removed, stored,
+// with the sale's tax rows (IdsImpuestosDetalles) as its ticket prints them.
 void RecalcularTotalesVentaAgil(TVentaEnCurso& Venta);
 
 // Marks the line at Indice removed (Baja) in the database and in memory and stores the totals.

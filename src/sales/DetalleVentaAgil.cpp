@@ -5,6 +5,7 @@
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
+#include "products/CDPaqueteDetalles.h"
 #include "products/CDProductos.h"
 #include "sales/CDPromociones.h"
 #include "sales/DescuentosLinea.h"
@@ -124,13 +125,21 @@ PProductoPromocion PromocionDetalleAgil(TVentaEnCurso& Venta, const TProducto& P
     return promocion;
 }
 
+double PorcentajeClienteAgil(const TVentaEnCurso& Venta, const TPedidoDetalle& Detalle)
+{
+    if (Detalle.IdPaquete <= 0 || Detalle.IdProducto <= 0)
+        return Venta.ClienteVenta.DescuentoCliente;
+    return CDPaqueteDetalles::DescuentoClienteComponente(Detalle.IdPaquete, Detalle.IdProducto)
+        .value_or(Venta.ClienteVenta.DescuentoCliente);
+}
+
 void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TProducto& Producto,
     double Precio, double Cantidad, const QString& ClaveRegimenFiscal,
     const QString& BuscarImpuestosEn)
 {
-    const TDescuentosLinea neto
-        = AplicarDescuentosLinea(R(Precio * Cantidad), Detalle.PorcentajeDescuento,
-            Venta.ClienteVenta.DescuentoCliente, Venta.PedidoVentaAgil.PorcDescuentoGlobal);
+    const TDescuentosLinea neto = AplicarDescuentosLinea(R(Precio * Cantidad),
+        Detalle.PorcentajeDescuento, PorcentajeClienteAgil(Venta, Detalle),
+        Venta.PedidoVentaAgil.PorcDescuentoGlobal);
     const double impuestos = CalcularImpuestosLineaAgil(Venta, Detalle, Producto, Cantidad,
         neto.Importe, Precio, ClaveRegimenFiscal, BuscarImpuestosEn);
     double subtotal = neto.Importe;

@@ -55,9 +55,13 @@ PProductoPromocion PromocionDetalleAgil(TVentaEnCurso& Venta, const TProducto& P
     double PrecioUnitario, double CantidadBase, double Factor, double TipoCambioPrecio,
     QString& Notas);
 
+// The customer discount percentage of an agile line: a package component's own, as on the
+// general sale, else the customer's price category. Throws on a database error.
+double PorcentajeClienteAgil(const TVentaEnCurso& Venta, const TPedidoDetalle& Detalle);
+
 // Prices an agile line at Precio (its price after the promotion) for Cantidad units (the quantity
-// the amounts use): the line's discount percentage, the customer's and the sale's global
-// discount, then the taxes (a package line's those of its package, Producto unused); fills
+// the amounts use): the line's discount percentage, the customer's (a package component's own
+// customer discount) and the sale's global discount, then the taxes (a package line's those of its package, Producto unused); fills
 // PrecioUnitario, SubTotal, Total and ImporteDescuento.
 void PreciarDetalleAgil(TVentaEnCurso& Venta, TPedidoDetalle& Detalle, const TProducto& Producto,
     double Precio, double Cantidad, const QString& ClaveRegimenFiscal,

@@ -12,6 +12,7 @@ using CDVentaAgil::TResultadoProductoAgil;
 using CDVentaAgil::ActualizarCantidadArticulosVentaAgil;
 using CDVentaAgil::ActualizarDetalleVentaAgil;
 using CDVentaAgil::Agregar;
+using CDVentaAgil::AgregarComponentePaqueteVentaAgil;
 using CDVentaAgil::AgregarProductoVentaAgil;
 using CDVentaAgil::CargarVentaAgil;
 using CDVentaAgil::LimpiarVentaAgil;

@@ -367,7 +367,7 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
         } else {
             linea.PrecioUnitarioOriginal = FormatFloat(Sesion().MascaraNumero(),
                 PrecioUnitarioDeTecleado(linea, Valor, Dos(linea.PorcentajeDescuento),
-                    Dos(venta_.ClienteVenta.DescuentoCliente), venta_.ClienteVenta.RFC, regimen,
+                    Dos(PorcentajeClienteAgil(venta_, linea)), venta_.ClienteVenta.RFC, regimen,
                     buscar))
                                                .remove(u',')
                                                .toDouble();

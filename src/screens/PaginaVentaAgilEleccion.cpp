@@ -115,19 +115,11 @@ void TPaginaVentaAgil::AgregarPaquete(double Cantidad)
 void TPaginaVentaAgil::AgregarPaqueteActual()
 {
     const TEntradaDetalleAgil base = EntradaDetalle({}, 1);
-    const TAgregarProductoAgil agregar
-        = [&](const TProducto& producto, int idPaquete, int idCapa, double cantidad,
-              int idCaracteristica, const QString& notas) {
-              TEntradaDetalleAgil entrada = base;
-              entrada.Producto = producto;
-              entrada.IdPaquete = idPaquete;
-              entrada.IdProdCapa = idCapa;
-              entrada.Cantidad = cantidad;
-              entrada.IdProdCaracteristica = idCaracteristica;
-              entrada.ClaveUnidadElegida.clear();
-              entrada.ObservacionesDetalle = notas;
-              return LNVentaAgil::AgregarProductoVentaAgil(venta_, entrada).Respuesta;
-          };
+    const TAgregarComponenteAgil agregar = [&](const TPedidoDetalle& linea, const QString& notas) {
+        TEntradaDetalleAgil entrada = base;
+        entrada.ObservacionesDetalle = notas;
+        return LNVentaAgil::AgregarComponentePaqueteVentaAgil(venta_, linea, entrada).Respuesta;
+    };
     const TRespuesta r = LNPaquetes::AgregarPaqueteAVenta(venta_, PaqueteActual.IdPaquete,
         base.ClaveRegimenFiscal, base.BuscarImpuestosEn, NotasPaquete, NotasPaquete, agregar);
     if (r.IdRespuesta != 0)

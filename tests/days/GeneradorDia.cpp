@@ -67,9 +67,8 @@ VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
     // A product kept by layers is offered while one of its layers has stock.
     // A sale with packages sells their products only in them.
     const PaqueteDia& kit = PaqueteKitDia();
-    // One package on the general page: its scanner does not read "2*KIT-1", and the agile page
-    // prices a package's products at their own prices, not the package's.
-    const int paquetes = Entre(1, 10) == 1 && !Agil ? 1 : 0;
+    // One package, on either page: the general page's scanner does not read "2*KIT-1".
+    const int paquetes = Entre(1, 10) == 1 ? 1 : 0;
     const auto enPaquete = [&kit](const ProductoDia& p) {
         return std::ranges::any_of(
             kit.Componentes, [&p](const ComponenteDia& c) { return c.Producto == &p; });

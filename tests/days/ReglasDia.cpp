@@ -93,9 +93,7 @@ QString Lineas(const VentaLibro& v)
 
 QString Impuestos(const VentaLibro& v)
 {
-    // An agile sale stores no tax rows: its ticket works them out of its lines.
-    if (v.Agil)
-        return {};
+    // Both pages store the tax rows their tickets print.
     const qint64 guardado = Centavos(
         FilasBD(QStringLiteral("SELECT COALESCE(SUM(Impuesto), 0) FROM IdsImpuestosDetalles "
                                "WHERE IdPedido = %1")

@@ -121,7 +121,9 @@ TEST_F(VentaAgilVentaGeneralGuiTest, LosImpuestosDeLaVentaGeneralNoCambian)
     EXPECT_EQ(General()->lblDatoIva->text(), "16.00");
     EXPECT_EQ(General()->lblDatoTotal->text(), "166.00");
     General()->spdbtnNuevaVenta->click();
-    EXPECT_EQ(bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles"),
+    const QString guardada = "(SELECT MAX(ID) FROM IdsPedidos)"; // the general sale, kept last
+    EXPECT_EQ(
+        bd.Filas("SELECT Nombre, Impuesto FROM IdsImpuestosDetalles WHERE IdPedido = " + guardada),
         QStringList { "IVA 16% $|16" });
 }
 
