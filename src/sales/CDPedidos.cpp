@@ -3,7 +3,6 @@
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -342,46 +341,6 @@ void MarcarPedidoComoEnviado(
             + QString::number(IdPedidoWeb) + " de la venta: " + NumeroOrden
             + ". LNPedidos.MarcarPedidoComoEnviado, " + Origen + MensajeDe(e));
     }
-}
-
-bool MarcarEncabezadoEnviado(int IdPedidoWeb, int IdPedido, const QString& NumeroOrden)
-{
-    bool libre = false;
-    EnTransaccion([&] {
-        TConsulta otra(DatosBrivalaVR(),
-            "SELECT NumeroOrden FROM IdsPedidos WHERE IDPedido = :PIdPedidoWeb AND ID <> "
-            ":PIdLocal");
-        otra.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
-        otra.ParamByName("PIdLocal").SetAsInteger(IdPedido);
-        otra.Open();
-        if (!otra.IsEmpty()) {
-            EscribirLogExcepciones("Se rechazó el IdWeb: " + QString::number(IdPedidoWeb)
-                + " para la venta: " + NumeroOrden
-                + ", ya es el de la venta: " + otra.FieldByName("NumeroOrden").AsString());
-            return;
-        }
-        TConsulta c(DatosBrivalaVR(),
-            "Update IdsPedidos set IDPedido = :PIdPedidoWeb, Pendiente = :PPendiente where ID = "
-            ":PIdLocal");
-        c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
-        c.ParamByName("PPendiente").SetAsString(QStringLiteral("1"));
-        c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
-        c.ExecSQL();
-        libre = true;
-    });
-    return libre;
-}
-
-void MarcarVentaEnviadaCompleta(int IdPedidoWeb, int IdPedido)
-{
-    TConsulta c(DatosBrivalaVR(),
-        "Update IdsPedidos set Enviado = 1, IDPedido = :PIdPedidoWeb, FechaHoraEnvioWeb = :PFecha, "
-        "Pendiente = :PPendiente where ID = :PIdLocal");
-    c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
-    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
-    c.ParamByName("PPendiente").SetAsString(QStringLiteral("0"));
-    c.ParamByName("PIdLocal").SetAsInteger(IdPedido);
-    c.ExecSQL();
 }
 
 void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoWeb,

@@ -91,15 +91,6 @@ bool ObtenerVentasEnviadas(int IdPedido);
 void MarcarPedidoComoEnviado(
     int IdPedidoWeb, int IdPedido, const QString& NumeroOrden, const QString& Origen);
 
-// The sale's header reached the central service as order `IdPedidoWeb`: the sale keeps that id
-// and is pending until all of it arrived. Refused (false, logged, nothing written) when another
-// local sale holds that id already. Database errors reach the caller.
-bool MarcarEncabezadoEnviado(int IdPedidoWeb, int IdPedido, const QString& NumeroOrden);
-
-// Every line and payment of the sale arrived: it is marked sent now and leaves the pending list.
-// Database errors reach the caller.
-void MarcarVentaEnviadaCompleta(int IdPedidoWeb, int IdPedido);
-
 // Takes the web's status, cut flag, amounts and warehouse for the local sale `IdPedido` that
 // carries that web id and is sent (not pending), only when the status, an amount or the cut flag
 // differs from the local sale's.

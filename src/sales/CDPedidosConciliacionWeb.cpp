@@ -9,7 +9,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/CancelacionVenta.h"
+#include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
 #include "sync/EstadoSincronizacion.h"
@@ -41,22 +41,6 @@ TVentana VentanaUsuario()
         StrToDateTimeSqlLite(c.FieldByName("FechaFinSinc").AsString()) };
 }
 
-void FechaCancelacion(const clPedidoComercial& orden, int idLocal)
-{
-    TConsulta c(DatosBrivalaVR(),
-        "UPDATE IdsPedidos SET FechaHoraCancelacion = :PFecha WHERE ID = :PIdLocal");
-    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
-    c.ParamByName("PIdLocal").SetAsInteger(idLocal);
-    c.ExecSQL();
-}
-
-struct TVentaLocal {
-    int id = 0;
-    QString numeroOrden;
-    int corteCaja = 0;
-    QString estatus;
-};
-
 // What the cashier still has to undo for a sale the office cancelled.
 struct TCancelada {
     QString numeroOrden;
@@ -64,104 +48,73 @@ struct TCancelada {
     bool facturada = false; // its invoice is to be cancelled
 };
 
-QString Clave(const QString& serie, int folio, int idCaja)
+// The names of the payment forms that count the voucher (cards), as the download stores them.
+QStringList FormasConComprobante()
 {
-    return QStringLiteral("caja %1, serie %2, folio %3").arg(idCaja).arg(serie).arg(folio);
+    TConsulta c(DatosBrivalaVR(), "SELECT Descripcion, ContabilizaDocumento FROM IdsFormasPago");
+    QStringList formas;
+    for (c.Open(); !c.Eof(); c.Next())
+        if (c.FieldByName("ContabilizaDocumento").AsBoolean())
+            formas.append(c.FieldByName("Descripcion").AsString().trimmed().toUpper());
+    return formas;
 }
 
-void RechazarOrden(const clPedidoComercial& orden, const QString& numeroOrden, const QString& clave)
-{
-    EscribirLogExcepciones("Se rechazó el pedido web " + QString::number(orden.IdPedido) + " ("
-        + Clave(orden.Serie, orden.Folio, orden.IdCaja) + ") para la venta " + numeroOrden + " ("
-        + clave + ")");
-}
-
-// The local sale of the order: the one that carries its web id and its own register, series and
-// folio. A sale of that web id with another key is not the order's; it is logged and left as it
-// is.
-TVentaLocal VentaDeOrden(const clPedidoComercial& orden)
-{
-    TConsulta c(DatosBrivalaVR(),
-        "SELECT NumeroOrden, CorteCajaRealizado, ID, IdEstatus, Serie, FolioVenta, IdCaja FROM "
-        "IdsPedidos WHERE IDPedido = :PIdPedidoWeb ORDER BY ID");
-    c.ParamByName("PIdPedidoWeb").SetAsInteger(orden.IdPedido);
-    for (c.Open(); !c.Eof(); c.Next()) {
-        const QString serie = c.FieldByName("Serie").AsString();
-        const int folio = c.FieldByName("FolioVenta").AsString().trimmed().toInt();
-        const int idCaja = c.FieldByName("IdCaja").AsInteger();
-        if (serie == orden.Serie && folio == orden.Folio && idCaja == orden.IdCaja)
-            return { c.FieldByName("ID").AsInteger(), c.FieldByName("NumeroOrden").AsString(),
-                c.FieldByName("CorteCajaRealizado").AsInteger(),
-                c.FieldByName("IdEstatus").AsString().trimmed() };
-        RechazarOrden(orden, c.FieldByName("NumeroOrden").AsString(), Clave(serie, folio, idCaja));
-    }
-    return {};
-}
-
-// Links the local sale of the order's register, series and folio to the order; false when there
-// is none, it carries another order's id or another local sale carries this one. A sale linked
-// to a live order is pending until the upload finds what of it the central service holds; one
-// linked to a cancelled order is done.
-bool Vincular(const clPedidoComercial& orden)
-{
-    const TPedido p = CDPedidos::ObtenerPedidoPorSerieFolio(orden.Serie, orden.Folio);
-    if (p.IdPedido < 1 || p.IdCaja != orden.IdCaja)
-        return false;
-    if (p.IdPedidoWeb != 0) {
-        RechazarOrden(orden, p.NumeroOrden, "pedido web " + QString::number(p.IdPedidoWeb));
-        return false;
-    }
-    if (!CDPedidos::MarcarEncabezadoEnviado(orden.IdPedido, p.IdPedido, p.NumeroOrden))
-        return false;
-    if (orden.IdEstatusPedido == EstatusCancelado)
-        CDPedidos::MarcarVentaEnviadaCompleta(orden.IdPedido, p.IdPedido);
-    return true;
-}
-
-// The amount the sale's payments took by card (a payment form that counts the voucher).
+// The amount the sale's payments took by card. The downloaded form names and the register's
+// differ in letter case ("TARJETA", "Tarjeta").
 double PagadoConTarjeta(const QString& numeroOrden)
 {
+    const QStringList tarjetas = FormasConComprobante();
     TConsulta c(DatosBrivalaVR(),
-        "SELECT SUM(m.ImporteMovimiento) AS Importe FROM idsMovtosVentas m JOIN IdsFormasPago f "
-        "ON f.Descripcion = TRIM(m.TipoPago) WHERE m.NumeroOrdenPedido = :PNumeroOrden AND "
-        "m.Referencia = :PReferencia AND CAST(f.ContabilizaDocumento AS INTEGER) = -1");
+        "SELECT TipoPago, ImporteMovimiento FROM idsMovtosVentas WHERE NumeroOrdenPedido = "
+        ":PNumeroOrden AND Referencia = :PReferencia");
     c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
     c.ParamByName("PReferencia").SetAsString(QStringLiteral("PAGO"));
-    c.Open();
-    return c.FieldByName("Importe").AsFloat();
+    double importe = 0;
+    for (c.Open(); !c.Eof(); c.Next())
+        if (tarjetas.contains(c.FieldByName("TipoPago").AsString().trimmed().toUpper()))
+            importe += c.FieldByName("ImporteMovimiento").AsFloat();
+    return importe;
 }
 
-// Copies the order's status, cut mark and amounts onto the linked local sale; a cancellation
-// on the web also writes the cancellation time and movements, once. The sale and what is left
-// to undo when this call found it newly cancelled on the web.
-std::optional<TCancelada> Actualizar(const clPedidoComercial& orden, const TVentaLocal& local)
+VidaOficinaVenta::TOrden Listada(const clPedidoComercial& orden)
 {
-    const int corte = local.corteCaja == 1 || orden.CorteCaja ? 1 : 0;
-    const bool cancelada = orden.IdEstatusPedido == EstatusCancelado
-        && QString::number(orden.IdEstatusPedido) != local.estatus;
-    if (cancelada) {
-        FechaCancelacion(orden, local.id);
-        CDPedidos::InsertarMovimientosCancelacion(local.numeroOrden);
-    }
+    return { orden.IdPedido, orden.IdCaja, orden.Serie, orden.Folio,
+        orden.IdEstatusPedido == EstatusCancelado };
+}
+
+// Copies the order's status, cut mark and amounts onto the sale whose current order it is.
+void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& local)
+{
+    const int corte = local.CorteCaja || orden.CorteCaja ? 1 : 0;
     CDPedidos::MarcarPedidoComoEnviadoDatosWeb(orden.IdEstatusPedido, corte, orden.IdPedido,
         orden.ImporteTotal.ComoDouble(), orden.Saldo.ComoDouble(), orden.ImportePagado.ComoDouble(),
-        orden.IdAlmacen, local.id);
-    if (!cancelada)
-        return std::nullopt;
-    return TCancelada { local.numeroOrden, PagadoConTarjeta(local.numeroOrden),
-        local.estatus == QStringLiteral("4") };
+        orden.IdAlmacen, local.IdLocal);
 }
 
-// The local sale the order cancelled on the web just now, if any.
+// The local sale the order cancelled on the web just now, if any. The listing changes only the
+// sale whose current order it names (VidaOficinaVenta::Dictaminar).
 std::optional<TCancelada> Conciliar(const clPedidoComercial& orden)
 {
-    TVentaLocal local = VentaDeOrden(orden);
-    if (local.id == 0) {
-        if (!Vincular(orden))
-            return std::nullopt;
-        local = VentaDeOrden(orden);
+    using VidaOficinaVenta::TDictamen;
+    const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(Listada(orden));
+    const VidaOficinaVenta::TVida& local = decision.Vida;
+    switch (decision.Dictamen) {
+    case TDictamen::Ignorar:
+        break;
+    case TDictamen::Vincular:
+        VidaOficinaVenta::Vincular(local, orden.IdPedido);
+        break;
+    case TDictamen::Actualizar:
+        Actualizar(orden, local);
+        break;
+    case TDictamen::Cancelar:
+        VidaOficinaVenta::AsentarCancelacion(
+            local, DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
+        Actualizar(orden, local);
+        return TCancelada { local.NumeroOrden, PagadoConTarjeta(local.NumeroOrden),
+            local.Estatus == 4 };
     }
-    return Actualizar(orden, local);
+    return std::nullopt;
 }
 
 // Tells the cashier which sales the central office cancelled (they leave the cash cut) and,

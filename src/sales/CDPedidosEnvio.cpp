@@ -5,13 +5,13 @@
 #include "app/AvanceDescarga.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "sales/CDMovtos.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/ConciliacionVenta.h"
 #include "sales/EnvioVenta.h"
+#include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "sync/EstadoSincronizacion.h"
 
@@ -126,13 +126,14 @@ QString OrigenMarcaEncabezado(TModo modo)
 }
 
 // Keeps the web id of an accepted header on the sale, which stays pending until the rest went
-// up. False when another local sale holds that id: the sale is left without it. A failure to
-// write is logged and the upload goes on with the id in hand (a later run asks for it again).
+// up. False when the id is unclear (0 or below) or another local sale holds it: the sale is left
+// without it. A failure to write is logged and the upload goes on with the id in hand (a later
+// run asks for it again).
 bool GuardarIdWeb(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
     try {
-        if (CDPedidos::MarcarEncabezadoEnviado(envio.idWeb, p.IdPedido, p.NumeroOrden))
+        if (VidaOficinaVenta::EncabezadoAceptado(p.IdPedido, envio.idWeb, p.NumeroOrden))
             return true;
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
@@ -154,6 +155,7 @@ bool EnviarEncabezado(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
     respuesta r;
+    VidaOficinaVenta::AntesDelEncabezado(p.IdPedido);
     try {
         r = EnvioVenta::EnviarEncabezado(p, CDMovtos::ObtenerCargoTotalVenta(p.IdPedido),
             CDMovtos::ObtenerTipoPagoMovtoVenta(p.IdPedido),
@@ -170,6 +172,7 @@ bool EnviarEncabezado(TEnvio& envio)
         return false;
     }
     if (!Exitosa(r)) {
+        VidaOficinaVenta::EncabezadoRechazado(p.IdPedido);
         LogEncabezadoRechazado(envio, r.mensajeRespuesta);
         Fallo(envio);
         envio.resultado = { -1, r.mensajeRespuesta, {} };
@@ -177,17 +180,28 @@ bool EnviarEncabezado(TEnvio& envio)
     }
     envio.idWeb = ValorComoId(r);
     envio.conciliar = envio.conciliar || r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
-    if (!GuardarIdWeb(envio))
-        return false;
+    return GuardarIdWeb(envio);
+}
+
+// The global discount of the sale's order; the sale is whole only once the office took it.
+void EnviarDescuento(TEnvio& envio)
+{
+    const TPedido& p = envio.pedido;
+    const QString error = "Ocurrió un error al enviar el descuento global de la venta: "
+        + p.NumeroOrden + ": ";
     try {
-        EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
+        const respuesta r = EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
+        if (Exitosa(r)) {
+            VidaOficinaVenta::DescuentoAceptado(p.IdPedido, envio.idWeb);
+            return;
+        }
+        EscribirLogExcepciones(error + r.mensajeRespuesta);
     } catch (const std::exception& e) {
         if (envio.modo == TModo::Generada)
             throw;
-        EscribirLogExcepciones("Ocurrió un error al enviar el descuento global de la venta: "
-            + p.NumeroOrden + ": " + MensajeDe(e));
+        EscribirLogExcepciones(error + MensajeDe(e));
     }
-    return true;
+    Fallo(envio);
 }
 
 void LogLineaRechazada(const TEnvio& envio, int idDetalle, const QString& mensaje)
@@ -211,6 +225,18 @@ void LogLineaFallida(const TEnvio& envio, int idDetalle, const QString& mensaje)
                 + linea + ". " + ADemanda + mensaje);
 }
 
+// An accepted line whose central id is unclear is not marked: the next upload asks the office
+// what it holds.
+bool IdLineaClaro(const TEnvio& envio, int idDetalle, int idWeb)
+{
+    if (VidaOficinaVenta::IdLineaClaro(envio.pedido.IdPedido, idDetalle, idWeb))
+        return true;
+    EscribirLogExcepciones("Respuesta poco clara del detalle de la venta: "
+        + envio.pedido.NumeroOrden + " IdDetalle: " + QString::number(idDetalle)
+        + ", IdWeb " + QString::number(idWeb));
+    return false;
+}
+
 void EnviarLineas(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
@@ -226,7 +252,7 @@ void EnviarLineas(TEnvio& envio)
         try {
             const respuesta r
                 = EnvioVenta::EnviarDetalle(envio.idWeb, p, d, envio.modo != TModo::Pendiente);
-            if (Exitosa(r)) {
+            if (Exitosa(r) && IdLineaClaro(envio, d.IdDetalleLocal, ValorComoId(r))) {
                 CDPedidosDetalle::MarcarDetalleComoEnviado(ValorComoId(r), d.IdDetalleLocal,
                     p.NumeroOrden,
                     envio.modo == TModo::Pendiente ? QStringLiteral("EnviarPedidosPendientes")
@@ -282,12 +308,20 @@ bool LineasPorEnviar(int idVenta)
     return c.Fields(0).AsInteger() > 0;
 }
 
-// Header when due, then what the central service does not hold yet; the sale is marked sent
-// only when all of it is there. A sale whose header went up earlier keeps its web id and is
-// not sent or pending: what arrived of it is looked up first, since replies may have been lost.
+// Header when due, then what the central service does not hold yet (its global discount
+// included); the sale is marked sent only when all of it is there. A sale whose header went up
+// earlier keeps its web id and is not sent or pending: what arrived of it is looked up first,
+// since replies may have been lost. A sale whose current order it replaced by a resend starts
+// its new life here.
 void Subir(TEnvio& envio)
 {
-    const TPedido& p = envio.pedido;
+    TPedido& p = envio.pedido;
+    const VidaOficinaVenta::TVida vida = VidaOficinaVenta::Leer(p.IdPedido);
+    if (VidaOficinaVenta::Estado(vida) == VidaOficinaVenta::TEstado::Reemplazada) {
+        VidaOficinaVenta::NuevaVida(p.IdPedido);
+        p.IdPedidoWeb = 0;
+        p.Enviado = false;
+    }
     envio.idWeb = p.IdPedidoWeb;
     envio.conciliar = envio.idWeb > 0 && (p.Pendiente || !p.Enviado);
     const bool encabezado = envio.idWeb == 0 && (DeLaListaPendiente(envio.modo) || !p.Enviado);
@@ -295,13 +329,14 @@ void Subir(TEnvio& envio)
         return;
     if (envio.idWeb <= 0)
         return;
+    if (!VidaOficinaVenta::Leer(p.IdPedido).DescuentoEnviado)
+        EnviarDescuento(envio);
     if (envio.conciliar)
         ConciliacionVenta::MarcarLoQueLlego(p, envio.idWeb);
     EnviarLineas(envio);
     EnviarPagos(envio);
-    envio.completa = envio.correcto() && !envio.cortado && !LineasPorEnviar(p.IdPedido);
-    if (envio.completa)
-        CDPedidos::MarcarVentaEnviadaCompleta(envio.idWeb, p.IdPedido);
+    envio.completa = envio.correcto() && !envio.cortado && !LineasPorEnviar(p.IdPedido)
+        && VidaOficinaVenta::Completar(p.IdPedido, envio.idWeb);
 }
 
 const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
@@ -434,25 +469,7 @@ TRespuesta EnviarVentaSeleccionadaNoEnviadaAWeb(int IdVenta, const QString& Orig
 void DesmarcarPedidoComoEnviado(int IdVenta, const QString& Origen)
 {
     try {
-        EnTransaccion([&] {
-            TConsulta pedido(DatosBrivalaVR(),
-                "Update IdsPedidos set Enviado = 0, IDPedido = :PIdPedidoWeb, FechaHoraEnvioWeb = "
-                ":PFecha where ID = :PIdLocal");
-            pedido.ParamByName("PIdPedidoWeb").SetAsInteger(0);
-            pedido.ParamByName("PFecha").SetAsString(QString());
-            pedido.ParamByName("PIdLocal").SetAsInteger(IdVenta);
-            pedido.ExecSQL();
-            TConsulta lineas(DatosBrivalaVR(),
-                "Update IdsPedidosDetalle set EnviadoWeb = 0, IDPEdidoDetalle = 0, "
-                "FechaHoraEnvioWeb = '' where IDPEd = :PIdLocal");
-            lineas.ParamByName("PIdLocal").SetAsInteger(IdVenta);
-            lineas.ExecSQL();
-            TConsulta pagos(DatosBrivalaVR(),
-                "Update idsMovtosVentas set EnviadoWeb = 0, IdPagoWeb = 0, FechaHoraEnvioWeb = '' "
-                "where IdVenta = :PIdLocal and TipoMovimiento = 'A'");
-            pagos.ParamByName("PIdLocal").SetAsInteger(IdVenta);
-            pagos.ExecSQL();
-        });
+        VidaOficinaVenta::NuevaVida(IdVenta);
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             "Ocurrió un error al desmarcar la venta como enviada: IdPedidoLocal: "

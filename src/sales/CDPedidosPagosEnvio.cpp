@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
+#include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
 #include "sync/EstadoSincronizacion.h"
@@ -58,10 +59,19 @@ const QString ErrorPagosPendientes
 
 // Marks an accepted payment. A pending sale's payment that cannot be marked is logged and keeps
 // the sale pending, so that the next run finds it in the central copy.
-void MarcarAceptado(int idMovto, const respuesta& r, int idPedidoWeb, TTrato trato, bool& correcto)
+void MarcarAceptado(const QString& numeroOrden, int idMovto, const respuesta& r, int idPedidoWeb,
+    TTrato trato, bool& correcto)
 {
     try {
-        MarcarPagoEnviado(idMovto, ValorComoId(r));
+        const int idPagoWeb = ValorComoId(r);
+        if (!VidaOficinaVenta::IdPagoClaro(numeroOrden, idMovto, idPagoWeb)) {
+            // Not marked: the next upload asks the office what it holds of the sale.
+            correcto = false;
+            EscribirLogExcepciones("Respuesta poco clara del pago de la venta: " + numeroOrden
+                + " IdPagoWeb: " + QString::number(idPagoWeb));
+            return;
+        }
+        MarcarPagoEnviado(idMovto, idPagoWeb);
     } catch (const std::exception& e) {
         if (trato == TTrato::Venta)
             throw;
@@ -103,8 +113,8 @@ bool Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QD
             return false;
         }
         if (Exitosa(r)) {
-            MarcarAceptado(
-                pagos.FieldByName("IdMovtoVenta").AsInteger(), r, idPedidoWeb, trato, correcto);
+            MarcarAceptado(numeroOrden, pagos.FieldByName("IdMovtoVenta").AsInteger(), r,
+                idPedidoWeb, trato, correcto);
             continue;
         }
         correcto = false;

@@ -8,6 +8,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 #include "sales/ListadoVentas.h"
+#include "sales/VidaOficinaVenta.h"
 #include "services/wsComercial.h"
 
 #include <stdexcept>
@@ -92,9 +93,15 @@ QString ValidarVentaParaReenvio(const QStringList* Fila)
 QString ReenviarVenta(int IdPedidoLocal, int IdPedidoWeb)
 {
     try {
+        // Kept before the office is asked: whatever becomes of the request, the old order's
+        // cancellation is never taken for the sale's, and the next upload finishes the resend.
+        if (!VidaOficinaVenta::EmpezarReemplazo(IdPedidoLocal, IdPedidoWeb))
+            return ErrorReenvio + "la venta no tiene el pedido web " + QString::number(IdPedidoWeb);
         const respuesta cancelacion = wsComercial::GetwsComercialSoap().CancelarPedido(IdPedidoWeb);
-        if (cancelacion.idRespuesta != 0)
+        if (cancelacion.idRespuesta != 0) {
+            VidaOficinaVenta::DeshacerReemplazo(IdPedidoLocal, IdPedidoWeb);
             return ErrorReenvio + cancelacion.mensajeRespuesta;
+        }
         LNPedidos::DesmarcarPedidoComoEnviado(IdPedidoLocal, Origen);
         const TRespuesta envio
             = LNPedidos::EnviarVentaSeleccionadaNoEnviadaAWeb(IdPedidoLocal, Origen);

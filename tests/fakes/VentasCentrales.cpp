@@ -145,6 +145,23 @@ void VentasCentrales::CancelarAlListar(int posicion)
     cancelarAlListar_ = posicion;
 }
 
+int VentasCentrales::PedidoAjeno(
+    int idCaja, const QString& serie, int folio, double importe, bool cancelado)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    PedidoCentral ajeno;
+    ajeno.id = NuevoId();
+    ajeno.idCaja = idCaja;
+    ajeno.serie = serie;
+    ajeno.folio = folio;
+    ajeno.referencia = serie + QString::number(folio);
+    ajeno.importe = importe;
+    if (cancelado)
+        Anular(ajeno);
+    pedidos_.push_back(ajeno);
+    return ajeno.id;
+}
+
 PedidoCentral* VentasCentrales::Vigente(int id)
 {
     for (PedidoCentral& pedido : pedidos_)

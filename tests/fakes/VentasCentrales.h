@@ -76,6 +76,9 @@ public:
     void CancelarEnWeb(int id);
     // From the order listing on, the `posicion`-th order kept (1 = first) is cancelled there.
     void CancelarAlListar(int posicion);
+    // Keeps an order of that register, series and folio that no upload of the till under test
+    // made (another till's, or a forged one), live or cancelled; its id.
+    int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado);
 
 private:
     RespuestaFake Encabezado(const PeticionRecibida& p);

@@ -54,14 +54,18 @@ TEST_F(ConciliacionWebTest, CancelacionCentralUnaVezPorFormaConHoraLocal)
     EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la actualización de ventas"));
 }
 
-TEST_F(ConciliacionWebTest, VentaPendienteNoTomaElEstatusCentral)
+// A sale still pending whose current order the office cancelled: nothing of it is to go up any
+// more, so it settles as cancelled and leaves the pending list.
+TEST_F(ConciliacionWebTest, VentaPendienteCanceladaEnLaOficinaSeAsienta)
 {
     bd.Ejecutar("UPDATE IdsPedidos SET Pendiente = '1'");
     ventas->CancelarEnWeb(7001);
 
     CDPedidos::ActualizarVentasDesconectado();
 
-    EXPECT_EQ(Estatus(), "2");
+    EXPECT_EQ(Estatus(), "3");
+    EXPECT_EQ(Marcas(), "1 7001 0");
+    EXPECT_EQ(Cancelaciones().size(), 2);
 }
 
 // What the cashier is told when the office cancels the sale, by how it was paid (500 cash and
@@ -130,39 +134,46 @@ TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntact
         QStringList({ "A15|1|7001|0|2", "A16|0|0|1|2" }));
     EXPECT_TRUE(bd.LogExcepciones().contains(
         "Se rechazó el IdWeb: 7001 para la venta: A16, ya es el de la venta: A15"));
-    EXPECT_TRUE(bd.LogExcepciones().contains("Se rechazó el pedido web 7001 (caja 1, serie A, "
-                                             "folio 16) para la venta A15 (caja 1, serie A, "
-                                             "folio 15)"));
+    EXPECT_TRUE(bd.LogExcepciones().contains("Se ignoró el pedido web 7001 (caja 1, serie A, "
+                                             "folio 16): es el id de la venta A15 (caja 1, "
+                                             "serie A, folio 15)"));
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
-// A local sale that lost its link to the order: it is linked again only when the register,
-// series and folio all match.
+// A local sale whose header answer was never read: the till recorded the call, not the id. The
+// live order of its register, series and folio is linked, pending, for the next upload to finish;
+// an order of another key, a cancelled one, or one named for a sale without the call on record is
+// not.
 struct CasoVinculo : CasoTabla {
     const char* cambio;
+    bool cancelada;
     const char* marcas;
-    int cancelaciones;
 };
 
 const CasoVinculo casosVinculo[] = {
-    { { "MismaCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", "1 7001 0", 2 },
-    { { "OtraCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja + 1", "0 0 0", 0 },
-    { { "OtroFolio" }, "UPDATE IdsPedidos SET FolioVenta = FolioVenta + 1", "0 0 0", 0 },
+    { { "MismaCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", false, "0 7001 1" },
+    { { "OtraCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja + 1", false, "0 0 0" },
+    { { "OtroFolio" }, "UPDATE IdsPedidos SET FolioVenta = FolioVenta + 1", false, "0 0 0" },
+    { { "Cancelada" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "0 0 0" },
+    { { "SinLlamadaRegistrada" }, "UPDATE IdsPedidos SET EncabezadoEnEnvio = 0", false, "0 0 0" },
 };
 
 class VinculoTest : public ConciliacionWebTest,
                     public ::testing::WithParamInterface<CasoVinculo> { };
 
-TEST_P(VinculoTest, SeVinculaPorCajaSerieYFolio)
+TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
 {
-    bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0");
+    bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, Pendiente = '0', "
+                "EncabezadoEnEnvio = 1");
     bd.Ejecutar(GetParam().cambio);
-    ventas->CancelarEnWeb(7001);
+    if (GetParam().cancelada)
+        ventas->CancelarEnWeb(7001);
 
     CDPedidos::ActualizarVentasDesconectado();
 
     EXPECT_EQ(Marcas(), GetParam().marcas);
-    EXPECT_EQ(Cancelaciones().size(), GetParam().cancelaciones);
+    EXPECT_EQ(Cancelaciones().size(), 0);
+    EXPECT_EQ(Estatus(), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VinculoTest, ::testing::ValuesIn(casosVinculo), NombreCaso);

@@ -5,6 +5,8 @@
 //   subida_interrumpida <folder> <port> <user> sincronizar             the manual synchronisation
 //   subida_interrumpida <folder> <port> <user> devoluciones <register> the returns upload of the
 //                                                                      returns history's button
+//   subida_interrumpida <folder> <port> <user> reenviar <local id> <web id>  the resend of a sale
+//                                                                      from the sales history
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
 #include "app/Sesion.h"
@@ -21,6 +23,7 @@
 #include "sales/CDPedidos.h"
 #include "services/Credenciales.h"
 #include "support/ConexionPrueba.h"
+#include "sync/ReenviarVentas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +74,9 @@ int main(int argc, char* argv[])
         siguiente = 5;
     } else if (args[3] == QStringLiteral("sincronizar")) {
         Sincronizar();
+    } else if (args[3] == QStringLiteral("reenviar") && args.size() > 5) {
+        ReenviarVentas::ReenviarVenta(args[4].toInt(), args[5].toInt());
+        siguiente = 6;
     } else if (args[3] == QStringLiteral("devoluciones") && args.size() > 4) {
         SincronizarDevoluciones(args[4].toInt());
         siguiente = 5;

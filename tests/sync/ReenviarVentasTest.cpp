@@ -135,23 +135,43 @@ TEST_F(ReenviarVentasTest, ReenviaComoVentaNuevaTrasCancelarLaDeWeb)
 
 TEST_F(ReenviarVentasTest, UnaCancelacionRechazadaDejaLaVenta)
 {
-    EXPECT_EQ(ReenviarVentas::ReenviarVenta(id, 9999),
-        "Ocurrió un error al reenviar la venta: No existe el pedido");
+    central.Responder(
+        "wsComercial.asmx", "CancelarPedido", respuesta { 1, "No se puede cancelar", QString() });
+    EXPECT_EQ(ReenviarVentas::ReenviarVenta(id, 7001),
+        "Ocurrió un error al reenviar la venta: No se puede cancelar");
     EXPECT_EQ(Marcas(), "1 7001 0");
     EXPECT_EQ(Central(), QStringList({ "7001 vigente 2" }));
 }
 
+// An order that is not the sale's current one is never cancelled at the office.
+TEST_F(ReenviarVentasTest, OtroPedidoNoSeCancela)
+{
+    EXPECT_EQ(ReenviarVentas::ReenviarVenta(id, 9999),
+        "Ocurrió un error al reenviar la venta: la venta no tiene el pedido web 9999");
+    EXPECT_EQ(Marcas(), "1 7001 0");
+    EXPECT_EQ(Central(), QStringList({ "7001 vigente 2" }));
+    for (const PeticionRecibida& p : central.Peticiones())
+        EXPECT_NE(p.operacion, "CancelarPedido");
+}
+
+// Whether the office cancelled the old order is not known: the sale stays pending, so that the
+// next upload finishes its resend.
 TEST_F(ReenviarVentasTest, UnaFallaDeTransporteSeInforma)
 {
     central.Fallar("wsComercial.asmx", "CancelarPedido", Fallo::Http500);
     const QString mensaje = ReenviarVentas::ReenviarVenta(id, 7001);
     EXPECT_TRUE(mensaje.startsWith("Ocurrió un error al reenviar la venta: "))
         << mensaje.toStdString();
-    EXPECT_EQ(Marcas(), "1 7001 0");
+    EXPECT_EQ(Marcas(), "1 7001 1");
     central.Fallar("wsComercial.asmx", "RecalcularDetallePedido", Fallo::Http500);
     const QString recalculo = ReenviarVentas::RecalcularVentaWeb(id, 7001);
     EXPECT_TRUE(recalculo.startsWith("Ocurrió un error al recalcular la venta: "))
         << recalculo.toStdString();
+
+    // The office still holds 7001 live: the new header is answered with it.
+    CDPedidos::EnviarPedidosPendientes();
+    EXPECT_EQ(Marcas(), "1 7001 0");
+    EXPECT_EQ(Central(), QStringList({ "7001 vigente 2" }));
 }
 
 TEST_F(ReenviarVentasTest, ElServicioRecalculaLasLineasQueConoce)

@@ -91,7 +91,8 @@ const TTablaLocal tablas[] = {
         "FechaHoraEnvioWeb TEXT, IdAlmacen INTEGER, FechaHoraCancelacion TEXT, "
         "PorcDescuentoGlobal Real, IdEmpresa INTEGER, DescuentoTotal REAL, IdVendedor INTEGER, "
         "ClaveMoneda TEXT, ValorTipoCambio REAL, ClaveMonedaBase TEXT, Referencia TEXT, "
-        "DiasCredito INTEGER)" },
+        "DiasCredito INTEGER, EncabezadoEnEnvio INTEGER, DescuentoEnviado INTEGER, "
+        "PedidosWebReemplazados TEXT)" },
     { "IdsPedidosDetalle", 16, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPedidosDetalle (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
         "IDPEd INTEGER, IDPRoducto INTEGER, Cantidad REAL, PrecioUnitario REAL, SubTotal REAL, "
@@ -397,6 +398,10 @@ const char* const indices[] = {
 
 const TColumnaAnadida anadidas[] = {
     { "IdsPedidos", "DiasCredito", "INTEGER" },
+    // What the central office acknowledged of a sale (sales/VidaOficinaVenta.h).
+    { "IdsPedidos", "EncabezadoEnEnvio", "INTEGER" },
+    { "IdsPedidos", "DescuentoEnviado", "INTEGER" },
+    { "IdsPedidos", "PedidosWebReemplazados", "TEXT" },
     // The cash cut that counted a refund, so that its reprint lists it again.
     { "IdsDevoluciones", "IdCorteCaja", "INTEGER" },
     // A sale line keeps the code and description it was sold under, and a tax row the key of its

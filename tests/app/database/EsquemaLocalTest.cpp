@@ -88,7 +88,8 @@ const TablaEsperada tablasEsperadas[] = {
         "FechaHoraEnvioWeb:TEXT|IdAlmacen:INTEGER|FechaHoraCancelacion:TEXT|"
         "PorcDescuentoGlobal:Real|IdEmpresa:INTEGER|DescuentoTotal:REAL|IdVendedor:INTEGER|"
         "ClaveMoneda:TEXT|ValorTipoCambio:REAL|ClaveMonedaBase:TEXT|Referencia:TEXT|"
-        "DiasCredito:INTEGER" },
+        "DiasCredito:INTEGER|EncabezadoEnEnvio:INTEGER|DescuentoEnviado:INTEGER|"
+        "PedidosWebReemplazados:TEXT" },
     { 16, "IdsPedidosDetalle",
         "ID:INTEGER:PA|IDPEd:INTEGER|IDPRoducto:INTEGER|Cantidad:REAL|PrecioUnitario:REAL|"
         "SubTotal:REAL|Total:REAL|IDPEdidoDetalle:INTEGER|ImporteDescuento:REAL|"

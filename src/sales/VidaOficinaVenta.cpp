@@ -1,0 +1,329 @@
+#include "sales/VidaOficinaVenta.h"
+
+#include "app/Logs.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/database/TransaccionBD.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Fechas.h"
+#include "platform/rtl/TextoRed.h"
+#include "sales/CancelacionVenta.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int EstatusCanceladoOficina = 3;
+
+QList<int> LeerReemplazados(const QString& texto)
+{
+    QList<int> ids;
+    for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts))
+        if (const int id = parte.trimmed().toInt(); id > 0)
+            ids.append(id);
+    return ids;
+}
+
+QString TextoReemplazados(const QList<int>& ids)
+{
+    QStringList partes;
+    for (const int id : ids)
+        partes.append(QString::number(id));
+    return partes.join(u',');
+}
+
+const char* const ColumnasVida
+    = "SELECT ID, COALESCE(IDPedido, 0) AS IdWeb, COALESCE(Enviado, 0) AS Enviado, "
+      "COALESCE(Pendiente, '0') AS Pendiente, COALESCE(EncabezadoEnEnvio, 0) AS EnEnvio, "
+      "COALESCE(DescuentoEnviado, 0) AS Descuento, COALESCE(PedidosWebReemplazados, '') AS "
+      "Reemplazados, IdEstatus, NumeroOrden, Serie, FolioVenta, IdCaja, "
+      "COALESCE(CorteCajaRealizado, 0) AS Corte FROM IdsPedidos ";
+
+VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
+{
+    VidaOficinaVenta::TVida v;
+    v.IdLocal = c.FieldByName("ID").AsInteger();
+    v.IdWeb = c.FieldByName("IdWeb").AsInteger();
+    v.Enviada = c.FieldByName("Enviado").AsInteger() != 0;
+    v.Pendiente = c.FieldByName("Pendiente").AsString().trimmed() == QStringLiteral("1");
+    v.EncabezadoEnEnvio = c.FieldByName("EnEnvio").AsInteger() != 0;
+    v.DescuentoEnviado = c.FieldByName("Descuento").AsInteger() != 0;
+    v.Reemplazados = LeerReemplazados(c.FieldByName("Reemplazados").AsString());
+    v.Estatus = c.FieldByName("IdEstatus").AsString().trimmed().toInt();
+    v.NumeroOrden = c.FieldByName("NumeroOrden").AsString();
+    v.Serie = c.FieldByName("Serie").AsString();
+    v.Folio = c.FieldByName("FolioVenta").AsString().trimmed().toInt();
+    v.IdCaja = c.FieldByName("IdCaja").AsInteger();
+    v.CorteCaja = c.FieldByName("Corte").AsInteger() != 0;
+    return v;
+}
+
+// The local sales that carry that central id, first the oldest.
+QList<VidaOficinaVenta::TVida> ConIdWeb(int idWeb)
+{
+    TConsulta c(DatosBrivalaVR(), QString::fromLatin1(ColumnasVida)
+            + "WHERE IDPedido = :PIdWeb ORDER BY ID");
+    c.ParamByName("PIdWeb").SetAsInteger(idWeb);
+    QList<VidaOficinaVenta::TVida> vidas;
+    for (c.Open(); !c.Eof(); c.Next())
+        vidas.append(LeerFila(c));
+    return vidas;
+}
+
+// The local sale of that register, series and folio; IdLocal 0 when none.
+VidaOficinaVenta::TVida ConClave(int idCaja, const QString& serie, int folio)
+{
+    TConsulta c(DatosBrivalaVR(), QString::fromLatin1(ColumnasVida)
+            + "WHERE IdCaja = :PIdCaja AND Serie = :PSerie AND FolioVenta = :PFolio ORDER BY ID");
+    c.ParamByName("PIdCaja").SetAsInteger(idCaja);
+    c.ParamByName("PSerie").SetAsString(serie);
+    c.ParamByName("PFolio").SetAsString(QString::number(folio));
+    c.Open();
+    return c.Eof() ? VidaOficinaVenta::TVida() : LeerFila(c);
+}
+
+void Escribir(const QString& sql, int idLocal, int idWeb = 0, const QString& texto = {})
+{
+    TConsulta c(DatosBrivalaVR(), sql);
+    c.ParamByName("PIdLocal").SetAsInteger(idLocal);
+    if (sql.contains(QLatin1String(":PIdWeb")))
+        c.ParamByName("PIdWeb").SetAsInteger(idWeb);
+    if (sql.contains(QLatin1String(":PTexto")))
+        c.ParamByName("PTexto").SetAsString(texto);
+    c.ExecSQL();
+}
+
+void GuardarReemplazados(int idLocal, const QList<int>& ids)
+{
+    Escribir(QStringLiteral(
+                 "UPDATE IdsPedidos SET PedidosWebReemplazados = :PTexto WHERE ID = :PIdLocal"),
+        idLocal, 0, TextoReemplazados(ids));
+}
+
+QString Clave(int idCaja, const QString& serie, int folio)
+{
+    return QStringLiteral("caja %1, serie %2, folio %3").arg(idCaja).arg(serie).arg(folio);
+}
+
+// A listed order the till leaves alone; its texts came from the network.
+void LogIgnorada(const VidaOficinaVenta::TOrden& orden, const QString& razon)
+{
+    EscribirLogExcepciones("Se ignoró el pedido web " + QString::number(orden.IdWeb) + " ("
+        + TextoRedParaLog(Clave(orden.IdCaja, orden.Serie, orden.Folio), 120) + "): " + razon);
+}
+
+bool MismaClave(const VidaOficinaVenta::TVida& v, const VidaOficinaVenta::TOrden& o)
+{
+    return v.IdCaja == o.IdCaja && v.Serie == o.Serie && v.Folio == o.Folio;
+}
+
+// Rows the query counts: another part of the same record holding the id.
+bool Repetido(TConsulta& c, int idWeb, int propia)
+{
+    c.ParamByName("PIdWeb").SetAsInteger(idWeb);
+    c.ParamByName("PPropia").SetAsInteger(propia);
+    c.Open();
+    return c.Fields(0).AsInteger() > 0;
+}
+
+}
+
+namespace VidaOficinaVenta {
+
+TVida Leer(int IdLocal)
+{
+    TConsulta c(DatosBrivalaVR(), QString::fromLatin1(ColumnasVida) + "WHERE ID = :PIdLocal");
+    c.ParamByName("PIdLocal").SetAsInteger(IdLocal);
+    c.Open();
+    return c.Eof() ? TVida() : LeerFila(c);
+}
+
+TEstado Estado(const TVida& Vida)
+{
+    if (Vida.IdWeb > 0 && Vida.Reemplazados.contains(Vida.IdWeb))
+        return TEstado::Reemplazada;
+    if (Vida.IdWeb > 0 && Vida.Estatus == EstatusCanceladoOficina && Vida.Enviada
+        && !Vida.Pendiente)
+        return TEstado::CanceladaPorOficina;
+    if (Vida.IdWeb <= 0)
+        return TEstado::SinEnviar;
+    return Vida.Enviada && !Vida.Pendiente ? TEstado::EnviadaCompleta : TEstado::EnviadaEnParte;
+}
+
+void AntesDelEncabezado(int IdLocal)
+{
+    Escribir(QStringLiteral("UPDATE IdsPedidos SET EncabezadoEnEnvio = 1 WHERE ID = :PIdLocal"),
+        IdLocal);
+}
+
+void EncabezadoRechazado(int IdLocal)
+{
+    Escribir(QStringLiteral("UPDATE IdsPedidos SET EncabezadoEnEnvio = 0 WHERE ID = :PIdLocal"),
+        IdLocal);
+}
+
+bool EncabezadoAceptado(int IdLocal, int IdWeb, const QString& NumeroOrden)
+{
+    if (IdWeb <= 0) {
+        EscribirLogExcepciones("Respuesta poco clara del encabezado de la venta: " + NumeroOrden
+            + ", IdWeb " + QString::number(IdWeb));
+        return false;
+    }
+    bool libre = false;
+    EnTransaccion([&] {
+        for (const TVida& otra : ConIdWeb(IdWeb)) {
+            if (otra.IdLocal == IdLocal)
+                continue;
+            EscribirLogExcepciones("Se rechazó el IdWeb: " + QString::number(IdWeb)
+                + " para la venta: " + NumeroOrden + ", ya es el de la venta: " + otra.NumeroOrden);
+            return;
+        }
+        TVida vida = Leer(IdLocal);
+        if (vida.Reemplazados.removeAll(IdWeb) > 0)
+            GuardarReemplazados(IdLocal, vida.Reemplazados);
+        const bool mismaOrden = vida.IdWeb == IdWeb;
+        Escribir(QStringLiteral("UPDATE IdsPedidos SET IDPedido = :PIdWeb, Pendiente = '1', "
+                                "EncabezadoEnEnvio = 0, DescuentoEnviado = %1 WHERE ID = "
+                                ":PIdLocal")
+                     .arg(mismaOrden ? QStringLiteral("COALESCE(DescuentoEnviado, 0)")
+                                     : QStringLiteral("0")),
+            IdLocal, IdWeb);
+        libre = true;
+    });
+    return libre;
+}
+
+void DescuentoAceptado(int IdLocal, int IdWeb)
+{
+    Escribir(QStringLiteral("UPDATE IdsPedidos SET DescuentoEnviado = 1 WHERE ID = :PIdLocal AND "
+                            "IDPedido = :PIdWeb"),
+        IdLocal, IdWeb);
+}
+
+bool Completar(int IdLocal, int IdWeb)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "UPDATE IdsPedidos SET Enviado = 1, FechaHoraEnvioWeb = :PFecha, Pendiente = '0', "
+        "EncabezadoEnEnvio = 0 WHERE ID = :PIdLocal AND IDPedido = :PIdWeb AND "
+        "COALESCE(DescuentoEnviado, 0) = 1");
+    c.ParamByName("PFecha").SetAsString(DateTimeToTexto(QDateTime::currentDateTime()));
+    c.ParamByName("PIdLocal").SetAsInteger(IdLocal);
+    c.ParamByName("PIdWeb").SetAsInteger(IdWeb);
+    return c.ExecSQL() > 0;
+}
+
+bool IdLineaClaro(int IdLocal, int IdDetalleLocal, int IdWeb)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT COUNT(*) FROM IdsPedidosDetalle WHERE IDPEdidoDetalle = :PIdWeb AND IDPEd = "
+        ":PIdLocal AND ID <> :PPropia");
+    c.ParamByName("PIdLocal").SetAsInteger(IdLocal);
+    return IdWeb > 0 && !Repetido(c, IdWeb, IdDetalleLocal);
+}
+
+bool IdPagoClaro(const QString& NumeroOrden, int IdMovto, int IdWeb)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT COUNT(*) FROM IdsMovtosVentas WHERE IdPagoWeb = :PIdWeb AND NumeroOrdenPedido = "
+        ":POrden AND IdMovtoVenta <> :PPropia");
+    c.ParamByName("POrden").SetAsString(NumeroOrden);
+    return IdWeb > 0 && !Repetido(c, IdWeb, IdMovto);
+}
+
+bool EmpezarReemplazo(int IdLocal, int IdWeb)
+{
+    bool empezado = false;
+    EnTransaccion([&] {
+        TVida vida = Leer(IdLocal);
+        if (vida.IdLocal == 0 || IdWeb <= 0 || vida.IdWeb != IdWeb)
+            return;
+        if (!vida.Reemplazados.contains(IdWeb))
+            vida.Reemplazados.append(IdWeb);
+        GuardarReemplazados(IdLocal, vida.Reemplazados);
+        Escribir(QStringLiteral("UPDATE IdsPedidos SET Pendiente = '1' WHERE ID = :PIdLocal"),
+            IdLocal);
+        empezado = true;
+    });
+    return empezado;
+}
+
+void DeshacerReemplazo(int IdLocal, int IdWeb)
+{
+    EnTransaccion([&] {
+        TVida vida = Leer(IdLocal);
+        if (vida.IdWeb != IdWeb || vida.Reemplazados.removeAll(IdWeb) == 0)
+            return;
+        GuardarReemplazados(IdLocal, vida.Reemplazados);
+        Escribir(QStringLiteral("UPDATE IdsPedidos SET Pendiente = '0' WHERE ID = :PIdLocal"),
+            IdLocal);
+    });
+}
+
+void NuevaVida(int IdLocal)
+{
+    EnTransaccion([&] {
+        Escribir(QStringLiteral("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, "
+                                "FechaHoraEnvioWeb = '', EncabezadoEnEnvio = 0, DescuentoEnviado = 0 "
+                                "WHERE ID = :PIdLocal"),
+            IdLocal);
+        Escribir(QStringLiteral("UPDATE IdsPedidosDetalle SET EnviadoWeb = 0, IDPEdidoDetalle = 0, "
+                                "FechaHoraEnvioWeb = '' WHERE IDPEd = :PIdLocal"),
+            IdLocal);
+        Escribir(QStringLiteral("UPDATE idsMovtosVentas SET EnviadoWeb = 0, IdPagoWeb = 0, "
+                                "FechaHoraEnvioWeb = '' WHERE IdVenta = :PIdLocal AND "
+                                "TipoMovimiento = 'A' AND Referencia = 'PAGO'"),
+            IdLocal);
+    });
+}
+
+TDecision Dictaminar(const TOrden& Orden)
+{
+    if (Orden.IdWeb <= 0) {
+        LogIgnorada(Orden, QStringLiteral("id no válido"));
+        return {};
+    }
+    for (const TVida& vida : ConIdWeb(Orden.IdWeb)) {
+        if (!MismaClave(vida, Orden)) {
+            LogIgnorada(Orden, "es el id de la venta " + vida.NumeroOrden + " ("
+                    + Clave(vida.IdCaja, vida.Serie, vida.Folio) + ")");
+            continue;
+        }
+        if (vida.Reemplazados.contains(Orden.IdWeb))
+            return {};
+        if (Orden.Cancelada && Estado(vida) != TEstado::CanceladaPorOficina)
+            return { TDictamen::Cancelar, vida };
+        return { TDictamen::Actualizar, vida };
+    }
+    const TVida vida = ConClave(Orden.IdCaja, Orden.Serie, Orden.Folio);
+    if (vida.IdLocal == 0)
+        return {};
+    if (vida.IdWeb > 0 || vida.Reemplazados.contains(Orden.IdWeb) || Orden.Cancelada
+        || !vida.EncabezadoEnEnvio) {
+        LogIgnorada(Orden, "no es el pedido que la oficina reconoció para la venta "
+                + vida.NumeroOrden);
+        return {};
+    }
+    return { TDictamen::Vincular, vida };
+}
+
+bool Vincular(const TVida& Vida, int IdWeb)
+{
+    return EncabezadoAceptado(Vida.IdLocal, IdWeb, Vida.NumeroOrden);
+}
+
+void AsentarCancelacion(const TVida& Vida, const QString& FechaCancelacion)
+{
+    EnTransaccion([&] {
+        TConsulta c(DatosBrivalaVR(),
+            "UPDATE IdsPedidos SET IdEstatus = :PEstatus, FechaHoraCancelacion = :PFecha, "
+            "Enviado = 1, Pendiente = '0', EncabezadoEnEnvio = 0 WHERE ID = :PIdLocal AND "
+            "IDPedido = :PIdWeb");
+        c.ParamByName("PEstatus").SetAsString(QString::number(EstatusCanceladoOficina));
+        c.ParamByName("PFecha").SetAsString(FechaCancelacion);
+        c.ParamByName("PIdLocal").SetAsInteger(Vida.IdLocal);
+        c.ParamByName("PIdWeb").SetAsInteger(Vida.IdWeb);
+        if (c.ExecSQL() > 0)
+            CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
+    });
+}
+
+}

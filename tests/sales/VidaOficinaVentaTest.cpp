@@ -1,0 +1,297 @@
+#include "cashoffice/Cajon.h"
+#include "cashoffice/CDSkimsCorte.h"
+#include "fakes/VentasCentrales.h"
+#include "sales/CDPedidos.h"
+#include "sales/SubidaInterrumpidaPrueba.h"
+#include "sales/VentaPagadaPrueba.h"
+#include "services/Respuesta.h"
+#include "support/ConexionPrueba.h"
+#include "support/SesionPrueba.h"
+#include "sync/ReenviarVentas.h"
+
+namespace {
+
+// Register 1 of warehouse 3 with Juan signed in, a central office that keeps sales, and the
+// sale execution's road after each sale: its upload, then the reconciliation with the office.
+class VidaOficinaVentaTest : public VentaPagadaPrueba {
+protected:
+    void SetUp() override
+    {
+        VentaPagadaPrueba::SetUp();
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
+        IniciarSesionPrueba(1, "Caja 1");
+        CargarMotorPrueba(1);
+    }
+
+    int Guardar()
+    {
+        const TRespuesta r = CDPedidos::GeneraVenta(venta, enCurso);
+        EXPECT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
+        return enCurso.IdVentaActual;
+    }
+
+    // A5: one line of 16.82 paid with 16.82 in cash.
+    void VentaA5()
+    {
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = '5'");
+        venta.Detalles = { LineaDePrueba(11, 1, 16.82) };
+        venta.Impuestos = { { "IVA 16% $", 2.32, QString() } };
+        venta.Total = 16.82;
+        Pagar(venta, { { "Efectivo", "MXN", "16.82", "" } });
+    }
+
+    // What the sale execution runs once a sale is stored.
+    void TrasLaVenta(int id)
+    {
+        CDPedidos::EnviarVentaGenerada(id);
+        CDPedidos::ActualizarVentasDesconectado();
+    }
+
+    // The upload steps of the manual synchronisation.
+    static void Sincronizar()
+    {
+        CDPedidos::EnviarPedidosPendientes();
+        CDPedidos::EnviarVentasAPosDemanda();
+    }
+
+    // Enviado, web id, Pendiente and status of the sale.
+    QString Marcas(int id) const
+    {
+        return bd
+            .Filas(QString("SELECT Enviado || ' ' || COALESCE(IDPedido, 0) || ' ' || Pendiente || "
+                           "' ' || IdEstatus FROM IdsPedidos WHERE ID = %1")
+                       .arg(id))
+            .value(0);
+    }
+
+    // The cash the register would hand over at a cut of everything stored.
+    static double Cajon()
+    {
+        CDSkims::CalcularEfectivoEnCaja(
+            { 1, 1, 3, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QDateTime::currentDateTime() });
+        return ::Cajon().EfectivoAEntregarCorte();
+    }
+
+    // The live central orders of that reference: amount, discount, lines and payments.
+    QStringList Vivas(const QString& referencia) const
+    {
+        QStringList vivas;
+        for (const PedidoCentral& p : ventas->Pedidos()) {
+            if (p.cancelado || p.referencia != referencia)
+                continue;
+            QStringList partes { QString::number(p.importe),
+                "descuento " + QString::number(p.porcDescuento) };
+            for (const LineaCentral& l : p.lineas)
+                partes.append("linea " + QString::number(l.idProducto));
+            for (const PagoCentral& pago : p.pagos)
+                partes.append("pago " + QString::number(pago.importe));
+            vivas.append(partes.join(u','));
+        }
+        return vivas;
+    }
+
+    QStringList Cancelaciones() const
+    {
+        return bd.Filas("SELECT NumeroOrdenPedido, TipoPago, ImporteMovimiento FROM "
+                        "idsMovtosVentas WHERE Referencia = 'CANCELACION' ORDER BY IdMovtoVenta");
+    }
+
+    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+};
+
+// A5 (16.82 cash) went up whole and is resent from the history; the reply of its new header is
+// lost. The next sale's upload and reconciliation leave it paid, in the cut and unnamed, and the
+// synchronisation ends with one live order of it at the office.
+TEST_F(VidaOficinaVentaTest, ReenvioConRespuestaPerdidaNoCancelaLaVentaPagada)
+{
+    VentaA5();
+    const int a5 = Guardar();
+    CDPedidos::EnviarVentaGenerada(a5);
+    ASSERT_EQ(Marcas(a5), "1 7001 0 2");
+    central.PerderRespuestas("wsComercial.asmx", "AgregarPedidoIntegrado2");
+
+    EXPECT_NE(ReenviarVentas::ReenviarVenta(a5, 7001), "La venta se reenvió con éxito.");
+    TrasLaVenta(Guardar());
+
+    EXPECT_EQ(Marcas(a5).section(u' ', 3), "2");
+    EXPECT_EQ(Cancelaciones(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    // A5's 16.82 and A6's 16.82.
+    EXPECT_NEAR(Cajon(), 33.64, 0.001);
+    Sincronizar();
+    EXPECT_EQ(Vivas("A5"), QStringList({ "16.82,descuento 0,linea 11,pago 16.82" }));
+    EXPECT_EQ(Marcas(a5).section(u' ', 2), "0 2");
+    EXPECT_EQ(Marcas(a5).section(u' ', 0, 0), "1");
+}
+
+// The same resend run by the program in a child process, killed as its new header goes up
+// (before and after the office kept it); the restarted program's next sale, reconciliation and
+// synchronisation.
+class ReenvioInterrumpidoTest : public VidaOficinaVentaTest,
+                                public ::testing::WithParamInterface<CasoMuerte> {
+protected:
+    ProgramaSubida programa { central, bd.Carpeta(), { "AgregarPedidoIntegrado2" } };
+};
+
+TEST_P(ReenvioInterrumpidoTest, LaVentaSigueCobradaYQuedaUnPedidoVivo)
+{
+    VentaA5();
+    const int a5 = Guardar();
+    CDPedidos::EnviarVentaGenerada(a5);
+    ASSERT_EQ(Marcas(a5), "1 7001 0 2");
+
+    programa.Morir(GetParam(), { "reenviar", QString::number(a5), "7001" });
+    ASSERT_FALSE(HasFatalFailure());
+    TrasLaVenta(Guardar());
+
+    EXPECT_EQ(Marcas(a5).section(u' ', 3), "2");
+    EXPECT_EQ(Cancelaciones(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_NEAR(Cajon(), 33.64, 0.001);
+    Sincronizar();
+    CDPedidos::ActualizarVentasDesconectado();
+    EXPECT_EQ(Vivas("A5"), QStringList({ "16.82,descuento 0,linea 11,pago 16.82" }));
+    EXPECT_EQ(Marcas(a5).section(u' ', 2), "0 2");
+}
+
+const CasoMuerte casosReenvio[] = {
+    { { "AlLlegarElEncabezado" }, 1, false },
+    { { "EncabezadoGuardadoSinRespuesta" }, 1, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReenvioInterrumpidoTest, ::testing::ValuesIn(casosReenvio), NombreCaso);
+
+// A listing names an order of the register, series and folio of A15, a sale never uploaded
+// (432.10 paid with 500 cash): it neither cancels nor links the sale, which then goes up as an
+// order of its own.
+class ListadoAjenoTest : public VidaOficinaVentaTest,
+                         public ::testing::WithParamInterface<bool> { };
+
+TEST_P(ListadoAjenoTest, NoCancelaNiVinculaUnaVentaQueLaOficinaNoReconocio)
+{
+    const int a15 = Guardar();
+    const int ajeno = ventas->PedidoAjeno(1, "A", 15, 432.10, GetParam());
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Marcas(a15), "0 0 0 2");
+    EXPECT_EQ(Cancelaciones(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_NEAR(Cajon(), 432.10, 0.001);
+    EXPECT_TRUE(bd.LogExcepciones().contains("Se ignoró el pedido web " + QString::number(ajeno)
+        + " (caja 1, serie A, folio 15)"));
+    for (const PedidoCentral& p : ventas->Pedidos())
+        EXPECT_TRUE(p.lineas.empty() && p.pagos.empty()) << p.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListadoAjenoTest, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Cancelado" : "Vivo"; });
+
+TEST_F(VidaOficinaVentaTest, TrasUnListadoAjenoCanceladoSeSubeComoPedidoPropio)
+{
+    const int a15 = Guardar();
+    const int ajeno = ventas->PedidoAjeno(1, "A", 15, 432.10, true);
+    CDPedidos::ActualizarVentasDesconectado();
+
+    Sincronizar();
+
+    EXPECT_EQ(Vivas("A15"), QStringList({ "432.1,descuento 0,linea 11,linea 12,pago 500" }));
+    EXPECT_NE(Marcas(a15).section(u' ', 1, 1), QString::number(ajeno));
+    EXPECT_EQ(Marcas(a15).section(u' ', 2), "0 2");
+}
+
+// The discount call of a sale with 10 % off never reaches the office: the sale is not sent whole,
+// and the next upload takes the 10 % there.
+TEST_F(VidaOficinaVentaTest, ElDescuentoGlobalEsParteDeLaVenta)
+{
+    venta.PorcDescuentoGlobal = 10;
+    const int id = Guardar();
+    auto caidas = std::make_shared<int>(0);
+    central.Vigilar([caidas](const PeticionRecibida& p, bool atendida) {
+        return atendida || p.operacion != "ActualizarPorcDescuento" || (*caidas)++ > 0;
+    });
+
+    CDPedidos::EnviarVentaGenerada(id);
+
+    EXPECT_EQ(*caidas, 1);
+    EXPECT_EQ(Marcas(id), "0 7001 1 2");
+    Sincronizar();
+    EXPECT_EQ(Vivas("A15"), QStringList({ "432.1,descuento 10,linea 11,linea 12,pago 500" }));
+    EXPECT_EQ(Marcas(id), "1 7001 0 2");
+}
+
+// 100.00 in cash and 62.98 by card; the office cancels the sale while one line of it is still
+// refused. The sale settles once, whatever the letter case of the downloaded payment forms.
+TEST_F(VidaOficinaVentaTest, VentaEnviadaEnParteCanceladaPorLaOficinaSeAsientaUnaVez)
+{
+    bd.Ejecutar("UPDATE IdsFormasPago SET Descripcion = UPPER(Descripcion)");
+    venta.Total = 162.98;
+    venta.Detalles = { LineaDePrueba(11, 1, 100), LineaDePrueba(12, 1, 62.98) };
+    Pagar(venta, { { "Efectivo", "MXN", "100", "" }, { "Tarjeta", "MXN", "62.98", "1234" } });
+    const int id = Guardar();
+    ventas->RechazarProducto(12);
+    CDPedidos::EnviarVentaGenerada(id);
+    ASSERT_EQ(Marcas(id), "0 7001 1 2");
+    ventas->CancelarEnWeb(7001);
+
+    CDPedidos::ActualizarVentasDesconectado();
+    CDPedidos::ActualizarVentasDesconectado();
+    Sincronizar();
+
+    EXPECT_EQ(Marcas(id), "1 7001 0 3");
+    EXPECT_EQ(Cancelaciones(), QStringList({ "A15|Efectivo|100", "A15|Tarjeta|62.98" }));
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: "
+                      "devolver al cliente el cobro con tarjeta de $62.98" }));
+    EXPECT_NEAR(Cajon(), 0.0, 0.001);
+    int lineas = 0;
+    for (const PeticionRecibida& p : central.Peticiones())
+        lineas += p.operacion == "AgregarDetallePedidoConDescuento" ? 1 : 0;
+    EXPECT_EQ(lineas, 2);
+}
+
+// An answer the office gives with an id that cannot be the record's: nothing of it is marked,
+// and the next upload asks again and ends with the sale whole, once, at the office.
+struct CasoIdDudoso : CasoTabla {
+    const char* operacion;
+    int llamada; // 1 = the first call of that operation
+    const char* id; // the id answered instead of the office's
+    const char* marcas; // after the first upload
+};
+
+const CasoIdDudoso casosIdDudoso[] = {
+    { { "EncabezadoCero" }, "AgregarPedidoIntegrado2", 1, "0", "0 0 1 2" },
+    { { "EncabezadoNegativo" }, "AgregarPedidoIntegrado2", 1, "-4", "0 0 1 2" },
+    { { "LineaCero" }, "AgregarDetallePedidoConDescuento", 1, "0", "0 7001 1 2" },
+    { { "LineaConElIdDeLaOtra" }, "AgregarDetallePedidoConDescuento", 2, "7002", "0 7001 1 2" },
+    { { "PagoNegativo" }, "AgregarPagoPorPedidoRetId", 1, "-1", "0 7001 1 2" },
+};
+
+class IdDudosoTest : public VidaOficinaVentaTest,
+                     public ::testing::WithParamInterface<CasoIdDudoso> { };
+
+TEST_P(IdDudosoTest, NadaSeMarcaYLaSiguienteSubidaPreguntaDeNuevo)
+{
+    const CasoIdDudoso& caso = GetParam();
+    const int id = Guardar();
+    auto llamadas = std::make_shared<int>(0);
+    central.Estropear([&caso, llamadas](const PeticionRecibida& p, RespuestaFake& r) {
+        if (p.operacion == caso.operacion && ++*llamadas == caso.llamada)
+            r = RespuestaFake::Con(p.operacion, respuesta { 0, "Exito", caso.id });
+    });
+
+    CDPedidos::EnviarVentaGenerada(id);
+
+    EXPECT_EQ(Marcas(id), caso.marcas);
+    Sincronizar();
+    EXPECT_EQ(Vivas("A15"), QStringList({ "432.1,descuento 0,linea 11,linea 12,pago 500" }));
+    EXPECT_EQ(Marcas(id), "1 7001 0 2");
+    EXPECT_EQ(bd.Filas("SELECT COUNT(DISTINCT IDPEdidoDetalle) FROM IdsPedidosDetalle WHERE "
+                       "IDPEdidoDetalle > 0"),
+        QStringList({ "2" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IdDudosoTest, ::testing::ValuesIn(casosIdDudoso), NombreCaso);
+
+}
