@@ -40,6 +40,14 @@ void TConfiguracionEstacion::ActualizacionOfrecida(const QString& Url)
     urlDescarga_ = Url;
 }
 
+bool TConfiguracionEstacion::DescargaRechazadaPorAvisar(const QString& Url)
+{
+    if (descargasRechazadas_.contains(Url))
+        return false;
+    descargasRechazadas_.insert(Url);
+    return true;
+}
+
 void TConfiguracionEstacion::SumarMetodosImpresion(bool Ticket, bool Remision)
 {
     imprimeTicket_ = imprimeTicket_ || Ticket;

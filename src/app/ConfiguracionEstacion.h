@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class TIniFile;
@@ -15,7 +16,7 @@ inline constexpr const char* FormatoFecha = "dd/mm/yyyy";
 // The station's configuration: the database engine and its place, the service addresses, the
 // update's download address and the printing methods of the signed-in user. Loaded from
 // "Configuracion.ini" at start and changed only through its named methods: the database
-// connection, an offered update and the settings page's printing methods.
+// connection, an offered or refused update and the settings page's printing methods.
 class TConfiguracionEstacion {
 public:
     int MotorBaseDatos() const { return motor_; } // 1 local SQLite file, 2 SQL Server
@@ -41,6 +42,9 @@ public:
     // The local database's folder ("RUTABD") and whether its file was there when chosen.
     void BaseDatosElegida(const QString& Ruta, bool Existe);
     void ActualizacionOfrecida(const QString& Url);
+    // True the first time this run meets the refused download address `Url`, which is then
+    // remembered: the refusal is told once per start, not at every showing of the sign-in.
+    bool DescargaRechazadaPorAvisar(const QString& Url);
     // Adds the printing methods read for the user; never clears one.
     void SumarMetodosImpresion(bool Ticket, bool Remision);
     // No printing method until the user's are read again.
@@ -57,6 +61,7 @@ private:
     QString rutaBD_;
     bool archivoBDExiste_ = false;
     QString urlDescarga_;
+    QSet<QString> descargasRechazadas_;
     bool imprimeTicket_ = false;
     bool imprimeRemision_ = false;
 };

@@ -14,6 +14,7 @@ TGanchosVentana SinVentana()
         .OcultarBarraHerramientas = [] {},
         .HabilitarMenu = [] {},
         .MostrarMenu = [](const AEntradaMenu&) {},
+        .AlternarMenu = [] {},
         .HabilitarCredenciales = [] {},
         .MostrarBannerActualizacion = [](bool) {},
         .NuevaVenta = [] {},

@@ -26,6 +26,8 @@ struct TGanchosVentana {
     std::function<void()> HabilitarMenu;
     // The side menu's entries replace the shown ones.
     std::function<void(const AEntradaMenu& Entradas)> MostrarMenu;
+    // The side menu opened over whatever is shown, or closed when open, as its toolbar button does.
+    std::function<void()> AlternarMenu;
     std::function<void()> HabilitarCredenciales;
     // The update banner; without "Cancelar" when the update may not be postponed.
     std::function<void(bool Forzar)> MostrarBannerActualizacion;

@@ -2,6 +2,8 @@
 
 #include "app/Configuracion.h"
 #include "app/unidadTovanel.h"
+#include "cashoffice/ModalSkims.h"
+#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/ui/FondoFlotante.h"
 #include "screens/AtajosMenu.h"
 #include "screens/AyudaVentaAgil.h"
@@ -60,7 +62,9 @@ bool TTeclasVentana::AtajoMenu(const QKeyEvent& Tecla)
 {
     QTreeWidget* menu = ventana_->treViewMenu;
     if (!menu || Tecla.modifiers() != Qt::ControlModifier || Tecla.key() < Qt::Key_A
-        || Tecla.key() > Qt::Key_Z || ModalAbierto() || !ventana_->TabControl1->isEnabled())
+        || Tecla.key() > Qt::Key_Z)
+        return false;
+    if (!CajaPorAbrir() && (ModalAbierto() || !ventana_->TabControl1->isEnabled()))
         return false;
     const char letra = char('a' + (Tecla.key() - Qt::Key_A));
     const auto atajo = std::find_if(AtajosMenu().begin(), AtajosMenu().end(),
@@ -74,6 +78,13 @@ bool TTeclasVentana::AtajoMenu(const QKeyEvent& Tecla)
     // As a choice in the menu: its selection opens the entry.
     menu->setCurrentItem(entradas.first());
     return true;
+}
+
+bool TTeclasVentana::CajaPorAbrir() const
+{
+    return ventana_->recDepositos && ventana_->recDepositos->AbreCaja()
+        && ventana_->RecValorTipoCambio->isHidden()
+        && !ventana_->rectFondoProgressDialog->isVisible();
 }
 
 bool TTeclasVentana::ModalAbierto() const

@@ -10,7 +10,7 @@ class TfrmTovanel;
 // print the ticket or the delivery note from the print choice, F12 opens the user manual; on the
 // sale screen the arrows move the grid's selected row; on the agile sale Enter pays from the
 // payment drawer and the arrows move the selected line. Ctrl with a letter opens the side menu's
-// entry of that key (AtajosMenu) while no dialog is open.
+// entry of that key (AtajosMenu) while no dialog is open, or while only the till's opening waits.
 class TTeclasVentana : public QObject {
 public:
     explicit TTeclasVentana(TfrmTovanel* ventana);
@@ -27,6 +27,9 @@ private:
     // Ctrl + letter chooses the menu entry of that key; true when the menu holds it.
     bool AtajoMenu(const QKeyEvent& Tecla);
     bool ModalAbierto() const;
+    // The till waits for its opening deposit and nothing covers that modal: it blocks selling,
+    // not the menu's keys (an entry that sells asks for the opening again).
+    bool CajaPorAbrir() const;
     // Up or Down while the sale's entry has the focus: the selected grid row moves one row.
     void MoverFilaVenta(int Paso);
 

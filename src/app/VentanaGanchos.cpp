@@ -1,6 +1,7 @@
 #include "app/VentanaGanchos.h"
 
 #include "app/GanchosVentana.h"
+#include "app/login/CajonMenu.h"
 #include "app/login/Login.h"
 #include "app/login/MenuPermisos.h"
 #include "app/settings/PaginaConfiguracion.h"
@@ -63,6 +64,10 @@ void InstalarMarco(TGanchosVentana& g)
     g.MostrarMenu = [](const AEntradaMenu& entradas) {
         if (frmTovanel)
             LlenarMenu(frmTovanel->treViewMenu, entradas);
+    };
+    g.AlternarMenu = [] {
+        if (TfrmTovanel* ventana = VentanaTovanel(); ventana && ventana->CajonMenu)
+            ventana->CajonMenu->btnMuestraMenuClick();
     };
     g.HabilitarCredenciales = [] {
         if (frmTovanel)

@@ -275,7 +275,7 @@ void TfrmTovanel::CrearMenu()
     MenuTovanel->hide();
     MenuTovanel->stackUnder(trectCubreMenu);
     CDConfiguracion::ConectarMenu(this);
-    new TCajonMenu(this);
+    CajonMenu = new TCajonMenu(this);
 }
 
 // The sign-in page and the hidden page of the credentials; the others follow in CrearPaginas.

@@ -7,6 +7,7 @@
 
 class QProgressBar;
 class QPushButton;
+class TCajonMenu;
 class TFondoFlotante;
 class TModalSkims;
 class TPanelActualizacion;
@@ -55,6 +56,7 @@ public:
     void spdbtnDepositoRetiroClick();
 
     QWidget* MenuTovanel = nullptr; // built with the rest of the window
+    TCajonMenu* CajonMenu = nullptr; // the same
     TFondoFlotante* trectFondoFlotante;
     QWidget* rectFondoProgressDialog;
     QWidget* RecProgressDialog;
@@ -62,7 +64,7 @@ public:
     // Shown while a cancellable worker runs: stops the service calls in progress.
     QPushButton* btnCancelarProgressDlg;
     TPanelActualizacion* recFondoActualizaKarvo;
-    TModalSkims* recDepositos;
+    TModalSkims* recDepositos = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -1,6 +1,7 @@
 #include "cashoffice/ModalSkims.h"
 
 #include "app/BotonGemelo.h"
+#include "app/GanchosVentana.h"
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/database/BaseDatosLocal.h"
@@ -488,12 +489,27 @@ void TModalSkims::spdbtnCancelarDepositoClick()
     frmTovanel->OcultarModal(this);
 }
 
+bool TModalSkims::AbreCaja() const
+{
+    return !isHidden() && layCancelarDeposito->isHidden();
+}
+
+void TModalSkims::DejarCajaCerrada()
+{
+    GanchosVentaCliente().TeclasRapidasVentas(true);
+    TerminarAceptacion();
+    frmTovanel->OcultarModal(this);
+}
+
 void TModalSkims::keyPressEvent(QKeyEvent* evento)
 {
-    // Esc cancels while cancelling is offered (not when the till must be opened).
+    // Esc cancels while cancelling is offered; when the till must be opened it shows or hides the
+    // menu instead, whose entries lead elsewhere (signing out among them).
     if (evento->key() == Qt::Key_Escape) {
         if (!layCancelarDeposito->isHidden())
             spdbtnCancelarDepositoClick();
+        else
+            GanchosVentana().AlternarMenu();
         return;
     }
     if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter) {

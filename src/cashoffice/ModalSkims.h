@@ -19,6 +19,12 @@ public:
     void AbrirModalDeposito();
     void spdbtnAceptarDepositoClick();
     void spdbtnCancelarDepositoClick();
+    // True while the modal asks for the till's opening deposit ("Abrir Caja", no Cancel): it
+    // blocks selling, not leaving, so the menu stays within reach.
+    bool AbreCaja() const;
+    // Leaves the till closed for a menu entry: the modal hides without recording anything and the
+    // sale keys come back; an entry that sells runs the cash gate again.
+    void DejarCajaCerrada();
     void cbMonedaDepositosChange();
     void CargarConceptosSkims(int IdTipoSkim);
 

@@ -12,13 +12,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+constexpr int AnchoBotonBuscarCliente = 40;
+
+}
+
 TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
     : QWidget(padre)
 {
     setObjectName("layClienteVenta");
     auto* caja = new QHBoxLayout(this);
     edtClienteSeleccionado = CrearControl<QLineEdit>(this, "edtClienteSeleccionado");
+    // The box's own key, shown beside it: Alt + C takes the cashier there from anywhere on the page.
+    lblClienteSeleccionado
+        = CrearControl<QLabel>(this, "lblClienteSeleccionado", QStringLiteral("&Cliente (Alt + C)"));
+    lblClienteSeleccionado->setBuddy(edtClienteSeleccionado);
     spdbtnBuscaClientesModal = CrearControl<QPushButton>(this, "spdbtnBuscaClientesModal", "...");
+    // Drawn by its style sheet from the start, so the focused look only changes its colours.
+    AplicarEstiloBotonAceptar(spdbtnBuscaClientesModal);
+    spdbtnBuscaClientesModal->setFixedWidth(AnchoBotonBuscarCliente);
     edtRazonSocialCliente = CrearControl<QLineEdit>(this, "edtRazonSocialCliente");
     edtRazonSocialCliente->setReadOnly(true);
     cbListaPrecios = CrearControl<QComboBox>(this, "cbListaPrecios");
@@ -28,10 +41,11 @@ TCajaClienteVenta::TCajaClienteVenta(QWidget* padre)
     edtDescCliente = CrearControl<QLineEdit>(this, "edtDescCliente");
     edtDescCliente->setReadOnly(true);
     for (QWidget* control :
-        std::initializer_list<QWidget*> { edtClienteSeleccionado, spdbtnBuscaClientesModal,
-            edtRazonSocialCliente, cbListaPrecios, lblTipoCambioPrecio, edtDescCliente })
+        std::initializer_list<QWidget*> { lblClienteSeleccionado, edtClienteSeleccionado,
+            spdbtnBuscaClientesModal, edtRazonSocialCliente, cbListaPrecios, lblTipoCambioPrecio,
+            edtDescCliente })
         caja->addWidget(control);
-    caja->setStretch(2, 1);
+    caja->setStretch(3, 1);
     for (QWidget* edit : { edtClienteSeleccionado, edtRazonSocialCliente, edtDescCliente })
         AplicarFondoEdit(edit);
     AplicarFondoCombo(cbListaPrecios);

@@ -10,8 +10,9 @@ class QLineEdit;
 class QPushButton;
 struct TClienteVentaMostrado;
 
-// The customer box of the general sale screen: number, name, price list with its currency key,
-// customer discount and the search button of the customer modal.
+// The customer box of the general sale screen: number (reached with Alt + C, as its label says),
+// name, price list with its currency key, customer discount and the search button of the
+// customer modal.
 class TCajaClienteVenta : public QWidget {
 public:
     explicit TCajaClienteVenta(QWidget* padre = nullptr);
@@ -19,6 +20,7 @@ public:
     // The sale's customer: number, name, price list with its currency key and discount.
     void Mostrar(const TClienteVentaMostrado& Cliente);
 
+    QLabel* lblClienteSeleccionado;
     QLineEdit* edtClienteSeleccionado;
     QPushButton* spdbtnBuscaClientesModal;
     QPushButton* btnFocusBuscarCliente;

@@ -117,6 +117,47 @@ TEST_F(PaginaVentasGerenteGuiTest, EnUnaVentaCargadaLaFranjaDeSincronizarCedeYVu
     EXPECT_FALSE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
 }
 
+// Paid sale 50 with one line, opened from the sales list with its row selected: the row is let
+// go before the key is compared, whether the key opens the mode or not.
+TEST_F(PaginaVentasGerenteGuiTest, LaFilaDeUnaVentaCargadaSeDeseleccionaAntesDeLaClave)
+{
+    bd.Ejecutar("INSERT INTO IdsPedidos (ID, IdEstatus, Serie, FolioVenta, IdEmpresa, "
+                "ClaveMoneda, ValorTipoCambio, Pendiente) VALUES (50, '2', 'A', '8', 1, 'MXN', "
+                "1, '0')");
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (IDPEd, IDPRoducto, Cantidad, PrecioUnitario, "
+                "SubTotal, Total, ImporteDescuento, PorcDescuento, IdPaquete, "
+                "PrecioUnitarioOriginal, ClaveUnidad, CantidadBase, ValorTipoCambioPrecio, Baja) "
+                "VALUES (50, 11, 1, 100, 100, 116, 0, 0, 0, 100, 'PZA', 1, 1, 0)");
+    struct Caso {
+        const char* nombre;
+        const char* clave;
+        bool abre;
+    };
+    const Caso casos[] = { { "ClaveValida", "A1", true }, { "ClaveErronea", "ZZ", false } };
+    TPanelClaveGerente* panel = ventana.DialogosGerente->trectModoGerente;
+    TRejillaVenta* rejilla = Pagina()->strgrdDatosVenta;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Pagina()->CargarVentaSeleccionada(50, "PAGADO");
+        ASSERT_TRUE(Pagina()->Venta().VentaCargada);
+        ASSERT_EQ(rejilla->model()->rowCount(), 1);
+        rejilla->selectRow(0);
+        ASSERT_EQ(rejilla->FilaSeleccionada(), 0);
+
+        Pagina()->spdbtnModoGerente->click();
+        ASSERT_TRUE(panel->isVisible());
+        QTest::keyClicks(panel->Clave, caso.clave);
+        QTest::keyClick(panel->Clave, Qt::Key_Return);
+
+        EXPECT_EQ(rejilla->FilaSeleccionada(), -1);
+        EXPECT_EQ(ventana.DialogosGerente->Modo.ModoGerenteActivo(), caso.abre);
+        if (caso.abre)
+            Pagina()->spdbtnCerrarModoGerente->click();
+        else
+            panel->Cancelar->click();
+    }
+}
+
 TEST_F(PaginaVentasGerenteGuiTest, LaPaginaEnModoGerenteSeVeCompleta)
 {
     ventana.resize(1190, 680);

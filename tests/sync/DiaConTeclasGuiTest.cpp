@@ -87,7 +87,10 @@ TEST_F(DiaConTeclasTest, PrimerIngresoConfiguracionYAperturaSinRaton)
     ElegirEnCombo("Caja 1");
     Tecla(Qt::Key_Tab);
     ElegirEnCombo("Devoluciones 1");
-    ASSERT_TRUE(TabularHasta(conf->chbxTicketConf));
+    // Every setting on the way is reached by Tab, the cut's sale details among them.
+    ASSERT_TRUE(TabularHasta(conf->chbxIncluirDetallesVentaCc));
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), conf->chbxTicketConf);
     Tecla(Qt::Key_Space);
     EXPECT_TRUE(conf->chbxTicketConf->isChecked());
     ASSERT_TRUE(TabularHasta(conf->cbTipoFuenteTicket));
@@ -127,10 +130,12 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     // The till is open: the scan box waits.
     ASSERT_EQ(Foco(), p->edtCodigoEscaner);
 
-    // A customer: back to his box, his number and Enter; the focus comes back to the scan box.
+    // A customer: his box by its own key, shown beside it, which selects the number there; his
+    // number and Enter; the focus comes back to the scan box.
     QLineEdit* cliente = p->CajaClienteVenta->edtClienteSeleccionado;
-    ASSERT_TRUE(TabularHasta(cliente, Qt::Key_Backtab));
-    Tecla(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(p->CajaClienteVenta->lblClienteSeleccionado->text().contains("Alt + C"));
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(Foco(), cliente);
     Teclear("C002");
     Tecla(Qt::Key_Return);
     ASSERT_TRUE(EsperarTrabajadores(20000));
@@ -354,9 +359,28 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     EXPECT_EQ(int(Spool().size()), impresos + 1);
     EXPECT_EQ(Foco(), corte->btnFocusModalReimpresionCorte);
 
-    // Signing out leaves the sign-in ready: the user kept, his password box waiting.
+    // The cut closed the shift: a new sale asks for the till's opening. Esc there opens the menu
+    // over it with the selling still blocked, and the menu's key signs out with no new shift.
+    Menu('n');
+    TModalSkims* caja = ventana->recDepositos;
+    ASSERT_TRUE(caja->isVisible());
+    EXPECT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
+    ASSERT_TRUE(caja->isAncestorOf(Foco()));
+    Tecla(Qt::Key_Escape);
+    // The menu shows whether the station is online once its check answers.
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_TRUE(ventana->MenuTovanel->isVisible());
+    EXPECT_TRUE(caja->isVisible());
+    EXPECT_FALSE(ventana->TabControl1->isEnabled());
+    EXPECT_TRUE(caja->isAncestorOf(Foco()));
     Menu('q');
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_TRUE(ventana->MenuTovanel->isHidden());
+    EXPECT_EQ(FilasBD("SELECT COUNT(*), COUNT(FechaCierre) FROM IdsTurnos"), QStringList({ "1|1" }));
+
+    // Signing out leaves the sign-in ready: the user kept, his password box waiting.
     EXPECT_EQ(Pagina(), "tbiLogin2");
+    EXPECT_TRUE(ventana->TabControl1->isEnabled());
     EXPECT_EQ(ventana->tbiLogin2->edtUsr->text(), CuentaDemo::Usuario);
     EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
     EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));

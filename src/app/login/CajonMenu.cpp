@@ -1,7 +1,9 @@
 #include "app/login/CajonMenu.h"
 
 #include "app/unidadTovanel.h"
+#include "cashoffice/ModalSkims.h"
 #include "platform/net/Internet.h"
+#include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Trabajadores.h"
 
@@ -10,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,6 +55,7 @@ TCajonMenu::TCajonMenu(TfrmTovanel* ventana)
     connect(btnMuestraMenu, &QPushButton::clicked, this, [this] { btnMuestraMenuClick(); });
     cajon->installEventFilter(this);
     ventana->installEventFilter(this);
+    ventana->trectFondoFlotante->installEventFilter(this);
 }
 
 void TCajonMenu::btnMuestraMenuClick()
@@ -73,8 +77,26 @@ void TCajonMenu::Colocar()
         0, arriba, std::min(AnchoCajon, ventana_->width()), ventana_->height() - arriba);
 }
 
+bool TCajonMenu::BotonBajoFondo(const QEvent* evento) const
+{
+    if (evento->type() != QEvent::MouseButtonPress || !ventana_->recDepositos
+        || !ventana_->recDepositos->AbreCaja() || !btnMuestraMenu->isVisible())
+        return false;
+    const QPoint punto = static_cast<const QMouseEvent*>(evento)->position().toPoint();
+    const QRect boton(
+        btnMuestraMenu->mapTo(ventana_, QPoint(0, 0)), btnMuestraMenu->size());
+    return boton.contains(ventana_->trectFondoFlotante->mapTo(ventana_, punto));
+}
+
 bool TCajonMenu::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The till's opening blocks selling, not leaving: the menu opens over it.
+    if (objeto == ventana_->trectFondoFlotante) {
+        if (!BotonBajoFondo(evento))
+            return false;
+        btnMuestraMenuClick();
+        return true;
+    }
     if (objeto == ventana_->MenuTovanel && evento->type() == QEvent::Show)
         ActualizarConexion();
     else if (objeto == ventana_ && evento->type() == QEvent::Resize)

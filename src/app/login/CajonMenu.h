@@ -8,7 +8,8 @@ class TfrmTovanel;
 
 // The menu drawer (MenuTovanel): opened and closed by the toolbar's btnMuestraMenu, laid along
 // the window's left edge below the toolbar whatever the window's size, and showing whether the
-// computer is online each time it opens.
+// computer is online each time it opens. While the till waits for its opening deposit the button
+// is reached through the modal's background, so the cashier can still leave.
 class TCajonMenu : public QObject {
 public:
     explicit TCajonMenu(TfrmTovanel* ventana);
@@ -31,6 +32,8 @@ protected:
 
 private:
     void Colocar();
+    // A press on the floating background over this button while the till waits to be opened.
+    bool BotonBajoFondo(const QEvent* evento) const;
 
     TfrmTovanel* ventana_;
     unsigned color_ = ColorDesconectado;

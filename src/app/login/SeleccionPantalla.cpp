@@ -20,6 +20,7 @@
 #include "cashoffice/Cajon.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
+#include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
@@ -321,6 +322,9 @@ void SeleccionPantalla()
         }
         if (v->DialogosGerente->Modo.ModoGerenteActivo())
             v->DialogosGerente->Modo.Salir();
+        // The till's opening is left for the entry; one that sells asks for it again.
+        if (v->recDepositos->AbreCaja())
+            v->recDepositos->DejarCajaCerrada();
         const bool reconocida = Entrada(caption);
         if (reconocida)
             v->treViewMenu->clearSelection();

@@ -14,6 +14,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
@@ -209,6 +210,10 @@ void TDialogosGerente::spdbtnAbrirModoGerenteVentaAgilClick()
 void TDialogosGerente::spdbtnAceptarClaveGerenteClick()
 {
     try {
+        // A viewed sale's selected row is let go before the key is compared.
+        TPaginaVentas* ventas = ventana_->tbitemMainPos;
+        if (ventas->Venta().VentaCargada)
+            ventas->strgrdDatosVenta->clearSelection();
         if (!ClaveValida(trectModoGerente, int(TDialogoGerente::Venta)))
             return;
         QString linea

@@ -49,20 +49,23 @@ QList<TOrigenDescarga> OrigenesDescarga()
     return origenes;
 }
 
+// The refusal's exception-log line and message. Percent-encoded, a hostile address cannot add
+// lines of its own to the log.
+void AvisarDescargaRechazada(const QString& Direccion)
+{
+    EscribirLogExcepciones(QStringLiteral("Se rechazó la dirección de descarga de la actualización: ")
+        + QString::fromLatin1(Direccion.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=%")));
+    ShowMessage(AvisoDireccionRechazada);
+}
+
 }
 
 bool LNUtilerias::DireccionDescargaPermitida(const QString& Direccion)
 {
     const QUrl url(Direccion, QUrl::StrictMode);
-    const bool permitida = url.isValid() && url.scheme().toLower() == QLatin1String("https")
+    return url.isValid() && url.scheme().toLower() == QLatin1String("https")
         && url.userInfo().isEmpty()
         && OrigenesDescarga().contains({ url.host().toLower(), url.port(PuertoHttps) });
-    // Percent-encoded, a hostile address cannot add lines of its own to the log.
-    if (!permitida)
-        EscribirLogExcepciones(
-            QStringLiteral("Se rechazó la dirección de descarga de la actualización: ")
-            + QString::fromLatin1(Direccion.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=%")));
-    return permitida;
 }
 
 void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
@@ -80,10 +83,13 @@ void LNUtilerias::ValidarActualizacionDesconectado(const QString& Version)
     }
     if (respuesta.UrlDescarga.isEmpty())
         return;
-    // A refused address is said in words and the station goes on: a forced banner that can
-    // only close the program would keep it from signing in at every start.
+    // A refused address is said in words, once per start, and the station goes on: a forced
+    // banner that can only close the program would keep it from signing in at every start.
     if (!DireccionDescargaPermitida(respuesta.UrlDescarga)) {
-        ShowMessage(AvisoDireccionRechazada);
+        EjecutarEnHiloPrincipal([url = respuesta.UrlDescarga] {
+            if (CambiarEstacion().DescargaRechazadaPorAvisar(url))
+                AvisarDescargaRechazada(url);
+        });
         return;
     }
     EjecutarEnHiloPrincipal([respuesta] {

@@ -16,12 +16,13 @@ inline constexpr const char* VersionPrograma = "2.0.0.42";
 
 // Asks the security service whether a newer program exists; when one does, keeps its download
 // address and shows the update banner (on the main thread). Failures are logged, never shown.
+// A download address that is refused is logged and told in a message once per start.
 void ValidarActualizacionDesconectado(const QString& Version);
 
 // Whether the update's download address may be opened: only an https:// address without user
 // or password, on the host and port of the central services (key WSDL; port 443 when it names
 // none) or on a host named in the configuration key HostsActualizacion ("host" for port 443 or
-// "host:port", separated by commas). Anything else is refused with a line in the exception log.
+// "host:port", separated by commas). Anything else is refused.
 bool DireccionDescargaPermitida(const QString& Direccion);
 
 // The configuration key of the further hosts an update may be downloaded from.

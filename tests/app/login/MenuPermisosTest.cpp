@@ -1,12 +1,16 @@
 #include "app/login/MenuPermisos.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/login/CajonMenu.h"
 #include "app/login/LNConfiguracion.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 
 #include "support/ImpresionQt.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,30 @@ TEST_F(MenuTest, GenerarBotonesLlenaElArbolExpandido)
     LNConfiguracion::ObtenerGenerarBotonesMenu();
     EXPECT_EQ(Arbol(), QStringList());
     EXPECT_EQ(bd.LogExcepciones(), "");
+}
+
+// Each entry that has a Ctrl key shows it beside it, inside the opened drawer; groups and entries
+// without a key show none.
+TEST_F(MenuTest, CadaEntradaMuestraSuTeclaAlLado)
+{
+    LNConfiguracion::ObtenerGenerarBotonesMenu();
+    QTreeWidget* menu = ventana.treViewMenu;
+    QStringList teclas;
+    for (QTreeWidgetItemIterator i(menu); *i; ++i)
+        teclas.append((*i)->text(0) + "=" + (*i)->text(1));
+    EXPECT_EQ(teclas,
+        QStringList({ "Ventas=", "Venta Ágil=Ctrl + G", "Nueva Venta=Ctrl + N",
+            "Utilerías=Ctrl + U", "Enviar Logs=", "Resumen de sincronización=Ctrl + R" }));
+
+    ventana.show();
+    ventana.CajonMenu->btnMuestraMenuClick();
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    const int inicio = menu->columnViewportPosition(1);
+    EXPECT_GE(menu->columnWidth(1), menu->fontMetrics().horizontalAdvance("Ctrl + R"));
+    EXPECT_GT(inicio, menu->fontMetrics().horizontalAdvance("Nueva Venta"));
+    EXPECT_LE(inicio + menu->columnWidth(1), menu->viewport()->width());
 }
 
 TEST_F(MenuTest, ErrorSeMuestraYRegistraConElMenuVacio)

@@ -12,11 +12,15 @@
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "app/utilities/PanelesUtilerias.h"
+#include "app/login/CajonMenu.h"
+#include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "masterdata/PaginaAgregarCliente.h"
 #include "masterdata/PaginaAltaClientes.h"
+#include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
@@ -390,6 +394,83 @@ TEST_F(AtajosMenuTest, CerrarSesionDejaElFocoEnElUsuario)
 
     EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
     EXPECT_EQ(QApplication::focusWidget(), ventana.tbiLogin2->edtUsr);
+}
+
+// With no open shift the cash gate asks for the till's opening, which has no Cancel: it blocks
+// selling, not leaving. The menu's keys still go elsewhere (the gate closes, nothing stored), Esc
+// opens the menu over the gate, and an entry that sells asks for the opening again.
+TEST_F(AtajosMenuTest, AbrirCajaBloqueaLaVentaPeroNoLaSalida)
+{
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET UsaSerieFolio = '1' WHERE Caja = 'Caja 1'");
+    new QTreeWidgetItem(ventana.treViewMenu, { QStringLiteral("Nueva Venta") });
+    TModalSkims* caja = ventana.recDepositos;
+    ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
+    ventana.AbrirModalDeposito();
+    ASSERT_TRUE(caja->AbreCaja());
+    ASSERT_EQ(caja->lblTituloDeposito->text(), "Abrir Caja");
+    ASSERT_TRUE(caja->isAncestorOf(QApplication::focusWidget()));
+
+    Pulsar('h');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbitemBusquedaArticulos));
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_FALSE(ventana.trectFondoFlotante->HitTest());
+
+    Pulsar('n');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbitemMainPos));
+    ASSERT_TRUE(caja->AbreCaja()) << "a new sale asks for the opening again";
+    EXPECT_FALSE(ventana.TabControl1->isEnabled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // The menu shows whether the station is online once its check answers.
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_TRUE(ventana.MenuTovanel->isVisible());
+    EXPECT_TRUE(caja->AbreCaja());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+    EXPECT_TRUE(caja->AbreCaja());
+
+    Pulsar('q');
+    EXPECT_EQ(Pagina(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_TRUE(ventana.TabControl1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), ventana.tbiLogin2->edtUsr);
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsTurnos"), QStringList({ "0" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsSkims"), QStringList({ "0" }));
+}
+
+// A click on the menu button lands on the gate's background: while the till waits for its
+// opening it opens the menu over the gate; behind any other modal it does nothing.
+TEST_F(AtajosMenuTest, ElBotonDelMenuAbreElMenuSobreAbrirCaja)
+{
+    ventana.trectToolbar->show();
+    ventana.lytElementosToolBar->show();
+    QPushButton* boton = ventana.CajonMenu->btnMuestraMenu;
+    const QPoint centro = boton->mapTo(&ventana, boton->rect().center());
+    const auto Clic = [this, &centro] {
+        QWidget* bajo = ventana.childAt(centro);
+        ASSERT_NE(bajo, nullptr);
+        QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&ventana, centro));
+    };
+
+    QWidget* otro = ventana.tbitemMainPos->trectImprimeRemisionTicket;
+    ventana.MostrarModal(otro);
+    Clic();
+    EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+    ventana.OcultarModal(otro);
+
+    ventana.AbrirModalDeposito();
+    ASSERT_TRUE(ventana.recDepositos->AbreCaja());
+    ASSERT_EQ(ventana.childAt(centro), ventana.trectFondoFlotante);
+    Clic();
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    EXPECT_TRUE(ventana.MenuTovanel->isVisible());
+    const QPoint entrada = ventana.MenuTovanel->mapTo(&ventana, QPoint(20, 20));
+    EXPECT_TRUE(ventana.MenuTovanel->isAncestorOf(ventana.childAt(entrada)))
+        << "the menu lies above the gate's background";
+    Clic();
+    EXPECT_TRUE(ventana.MenuTovanel->isHidden());
+    EXPECT_TRUE(ventana.recDepositos->AbreCaja());
 }
 
 }

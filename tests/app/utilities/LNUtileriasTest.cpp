@@ -268,6 +268,40 @@ TEST_P(DescargaActualizacionTest, DescargarAbreSoloHttpsEnLosHostsDeLaEstacion)
 INSTANTIATE_TEST_SUITE_P(LNUtilerias, DescargaActualizacionTest, ::testing::ValuesIn(casosDescarga),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A refused address is told once per start: each showing of the sign-in asks the service again,
+// but its message and its log line do not come back.
+TEST(LNUtilerias, LaDireccionRechazadaSeAvisaUnaVezPorArranque)
+{
+    EntornoApp entorno;
+    FakeCentral central;
+    ContestadorMensajes mensajes;
+    wsSeguridad::EActualizaDesconectado respuesta;
+    respuesta.Actualizar = true;
+    respuesta.UrlDescarga = "https://fuera.example.com/una-vez.exe";
+    respuesta.ForzarActualizacion = true;
+    central.Responder("wsSeguridad.asmx", "ConsultarActualizacionDesconectado", respuesta);
+    TfrmTovanel ventana;
+    central.Apuntar();
+    EstablecerDestinoInternet("127.0.0.1", QUrl(central.DireccionBase(soap::Base::WSDL)).port());
+
+    for (int vez = 0; vez < 3; ++vez) {
+        ventana.hide();
+        ventana.show();
+        ASSERT_TRUE(EsperarTrabajadores(10000));
+    }
+
+    EXPECT_EQ(central.Peticiones().size(), 3u);
+    EXPECT_EQ(entorno.LeerArchivo(ArchivoLogExcepciones)
+                  .count("Se rechazó la dirección de descarga de la actualización: "
+                         "https://fuera.example.com/una-vez.exe"),
+        1);
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList({ "Hay disponible una nueva versión de Tovanel Desconectado, pero su dirección "
+                      "de descarga no está permitida en esta estación y no se abrirá. Avise a su "
+                      "administrador." }));
+    EXPECT_FALSE(ventana.recFondoActualizaKarvo->isVisible());
+}
+
 TEST(LNUtilerias, FalloDelServicioSeRegistraYCancelarOcultaElAviso)
 {
     EntornoApp entorno;
