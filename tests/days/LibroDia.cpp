@@ -129,15 +129,23 @@ qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado)
     return Dividir(Reembolsado * efectivo, efectivo + v.Tarjeta);
 }
 
+// The cash a sale leaves in the drawer in hundredths of a cent: its dollars at the day's rate as
+// the drawer holds them, unrounded, so that a cut rounds the sum of its sales once.
+qint64 EfectivoCajaFino(const VentaLibro& v)
+{
+    return (v.Efectivo - Cambio(v)) * 100 + v.Dolares * TasaDolarDia;
+}
+
 qint64 EfectivoCorte(const LibroDia& libro, int corte)
 {
-    qint64 efectivo = 0;
+    qint64 ventas = 0;
+    for (const VentaLibro& v : libro.Ventas)
+        if (v.Corte == corte)
+            ventas += EfectivoCajaFino(v);
+    qint64 efectivo = Dividir(ventas, 100);
     for (const SkimLibro& s : libro.Skims)
         if (s.Corte == corte)
             efectivo += s.Deposito ? s.Importe : -s.Importe;
-    for (const VentaLibro& v : libro.Ventas)
-        if (v.Corte == corte)
-            efectivo += EfectivoCaja(v);
     for (const DevolucionLibro& d : libro.Devoluciones)
         if (d.Corte == corte)
             efectivo -= ReembolsoDeCaja(libro.Ventas[std::size_t(d.Venta)], d.Reembolsado);

@@ -227,10 +227,10 @@ TEST_F(CorteEnvioTest, TotalRechazadoSeReenviaSoloEnLaSiguienteCorrida)
     EXPECT_EQ(Llamadas("AgregarFormaPagoCorteCaja"), 5);
 }
 
-// The central call names no sale, so nothing can tell whether a total whose reply was lost
-// arrived: the next run sends that one total again and the central cut counts it twice. The
-// totals accepted before it are not repeated.
-TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalSoloRepiteEseTotal)
+// A total whose reply was lost stays marked as a call out; the next run asks the central cut
+// for its totals, finds A-1's 20 of form 2 there beside A-2's 50, and sends nothing again: each
+// total is held once. The totals accepted before it are not repeated either.
+TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalNoSeRepite)
 {
     SegundaFormaEnA1();
     cortes->RechazarForma(2);
@@ -244,12 +244,13 @@ TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalSoloRepiteEseTotal)
     EXPECT_TRUE(
         bd.LogExcepciones().contains("Ocurrió una excepción al enviar forma pagos corte : "));
     EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|1", "A-3|0" }));
-    EXPECT_EQ(Marcas(), QStringList { "FormaPagoCorte 300|1|A-1" });
+    EXPECT_EQ(Marcas(),
+        QStringList({ "FormaPagoCorte 300|1|A-1", "FormaPagoCorteEnvio 300|2|A-1" }));
 
     LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Contenido(),
-        QStringList { "300,forma 1 100,forma 2 20,forma 2 50,forma 2 20,venta 9002,venta 9001" });
+        QStringList { "300,forma 1 100,forma 2 20,forma 2 50,venta 9002,venta 9001" });
     EXPECT_EQ(Filas(), enviadas);
     EXPECT_EQ(Marcas(), QStringList());
 }
