@@ -45,7 +45,7 @@ protected:
         venta.PorcDescuentoGlobal = 5;
         venta.Observaciones = "sin bolsa";
         venta.Detalles = { Linea(11, 1), Linea(12, 2, 99), Linea(13, 3) };
-        venta.Impuestos = { { "IVA 16% $", 1.2345 }, { "IEPS 8% $", 0.5 } };
+        venta.Impuestos = { { "IVA 16% $", 1.2345, {} }, { "IEPS 8% $", 0.5, {} } };
     }
 
     QString Folio() const

@@ -21,9 +21,9 @@ protected:
 TEST_F(ImpuestosTicketTest, CadaImpuestoTerminaEnLaColumnaCuarentaSeguidoDeUnaLineaVacia)
 {
     CDImpuestosDetalles::AgregarImpuestosVenta(5,
-        { { "IVA 16% $", 1234.567 }, { "IEPS 8.00%", 0.5 },
-            { "UN NOMBRE DE IMPUESTO DE MAS DE TREINTA Y TRES", 2 } });
-    CDImpuestosDetalles::AgregarImpuestosVenta(6, { { "IVA 16% $", 9 } });
+        { { "IVA 16% $", 1234.567, {} }, { "IEPS 8.00%", 0.5, {} },
+            { "UN NOMBRE DE IMPUESTO DE MAS DE TREINTA Y TRES", 2, {} } });
+    CDImpuestosDetalles::AgregarImpuestosVenta(6, { { "IVA 16% $", 9, {} } });
 
     CDImpuestosDetalles::AgregarImpuestosTicketVenta(5);
 
