@@ -6,6 +6,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
@@ -51,9 +52,8 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
         totales.TextoDescuento = FormatFloat(Sesion().MascaraNumero(), v.Descuento);
     totales.TextoTotal = FormatFloat(Sesion().MascaraNumero(), v.Total);
     if (v.Total > 0)
-        totales.ImporteConLetra
-            = NumeroALetraVenta(Captura.Venta().MonedaVenta,
-                v.Abierta ? RedondearDecimalesEmpresa(v.Total) : v.Total);
+        totales.ImporteConLetra = NumeroALetraVenta(
+            Captura.Venta().MonedaVenta, v.Abierta ? RedondearDecimalesEmpresa(v.Total) : v.Total);
     return totales;
 }
 
@@ -61,6 +61,15 @@ TTotalesVenta TomarLineas(TCapturaVenta& Captura, const TVentaCargada& v)
 
 void TCapturaVenta::MostrarLineasGuardadas(ALineaVenta Lineas, int IdVenta)
 {
+    // A line stores its percentage with two decimals: it is priced again, when the sale goes
+    // on, with the one its stored amounts were priced with (a promotion's 4.50 off 35.00 is
+    // 12.857...%, stored 12.86, which would take 27.01 off 210.00 where 27.00 was).
+    for (TLineaVenta& l : Lineas)
+        if (!l.SinCatalogo)
+            l.Detalle.PorcentajeDescuento = PorcentajeLineaGuardada(l.Detalle.PorcentajeDescuento,
+                l.Detalle.SubTotal, l.Detalle.ImporteDescuento,
+                PorcentajeClienteLinea(l, venta_.PorcDescuentoCliente),
+                venta_.DescuentoGlobalActual);
     LimpiarDesgloseImpuestos(venta_);
     CalcularImpuestosVentaCargada(venta_, Lineas, IdVenta);
     Publicar(std::move(Lineas));
