@@ -394,6 +394,42 @@ QString CajeroDia::PagarACredito()
     return {};
 }
 
+QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo)
+{
+    TPaginaVentas* pagina = ventana_.tbitemMainPos;
+    const qsizetype antes = mensajes_.Textos().size();
+    ElegirMenu(ventana_, QStringLiteral("Nueva Venta"));
+    pagina->spdbtnConsultarHistorialVentas->click();
+    TModalVentasPantalla* lista = pagina->rectFondoVentasHistorialPantallaVentas;
+    lista->btnConsultarHistorialVentasPantalla->click();
+    QTableWidget* ventas = lista->strgrdVentasHistorialPantalla;
+    int fila = -1;
+    for (int f = 0; f < ventas->rowCount() && fila < 0; ++f)
+        if (ventas->item(f, CDPedidos::VpId)
+            && ventas->item(f, CDPedidos::VpId)->text() == QString::number(Venta.IdPedido))
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("la lista de ventas no muestra la venta a crédito %1: %2")
+            .arg(Venta.IdPedido)
+            .arg(UltimoMensaje(antes));
+    ventas->setCurrentCell(fila, 0);
+    if (!lista->recAplicarPagoCredito->isVisible())
+        return QStringLiteral("la venta a crédito %1 no ofrece \"Aplicar Pago\"")
+            .arg(Venta.IdPedido);
+    lista->spdbtnAplicarPagoCredito->click();
+    TModalCatalogoDinamico* pago = pagina->trectCatalogoDinamico;
+    QLineEdit* efectivo = FilaPago("Efectivo");
+    if (pago->isHidden() || !efectivo)
+        return QStringLiteral("el pago de la venta a crédito no abrió: ") + UltimoMensaje(antes);
+    Teclear(efectivo, Monto(Efectivo));
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    if (!EsperarTrabajadores(10000))
+        return QStringLiteral("el pago de la venta a crédito no terminó");
+    if (!pago->isHidden())
+        pago->spdbtnCancelaEjecutaVentaCatalogoDinamico->click();
+    return {};
+}
+
 QString CajeroDia::MoverEfectivo(const SkimLibro& Skim)
 {
     TModalSkims* modal = ventana_.recDepositos;
@@ -454,6 +490,7 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
     if (confirmacion->isHidden())
         return QStringLiteral("la devolución no pidió confirmarse: ") + UltimoMensaje(antes);
     const QString pregunta = confirmacion->lblConfirmacionDev->text();
+    Devolucion.Momento = Ahora();
     confirmacion->spdbtnAceptarConfirmacionesDev->click();
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("la devolución no terminó de guardarse");

@@ -28,6 +28,10 @@ struct ProductoDia {
     ControlDia Control = ControlDia::Producto;
     // Sold by the kilogram from the scale's labels; its price is a kilogram's.
     bool PorPeso = false;
+    // Other promotions: an amount off each unit, in cents; or, in every complete group of
+    // `PromocionGrupo` units, one unit `PromocionPorciento` off.
+    qint64 PromocionMonto = 0;
+    int PromocionGrupo = 0;
 };
 
 // What one unit sold costs: a piece, or a box of pieces.
@@ -39,8 +43,9 @@ inline qint64 PrecioVenta(const ProductoDia& p)
 // Prices whose IVA falls on half cents and fractions of a cent (13.50 x 16 % = 2.16, 17.55 x
 // 16 % = 2.808), untaxed ones, screws sold by the box of 12 (12 x 10.50 = 126.00), soap 15 %
 // off (24.50 - 3.675 = 20.825), biscuits "buy 3, pay 2" (6 x 12.90 pays 4 x 12.90 = 51.60),
-// syrup kept by lots, drills kept by series and cheese weighed at 189.90 the kilogram (1.250 kg
-// cost 237.375, 237.38).
+// syrup kept by lots, drills kept by series, cheese weighed at 189.90 the kilogram (1.250 kg
+// cost 237.375, 237.38), notebooks 4.50 off each (3 x 35.00 - 13.50 = 91.50) and batteries
+// with one of every 2 half price (5 x 22.90: 2 x 11.45 = 22.90 off).
 inline std::span<const ProductoDia> CatalogoDia()
 {
     static const ProductoDia productos[] = {
@@ -56,6 +61,21 @@ inline std::span<const ProductoDia> CatalogoDia()
         { 20, "P20", "7510", "Jarabe", 4550, 0, 0, 0, 0, 0, ControlDia::Lotes },
         { 21, "P21", "7511", "Taladro", 89990, 16, 0, 0, 0, 0, ControlDia::Series },
         { 22, "200022", "", "Queso", 18990, 16, 0, 0, 0, 0, ControlDia::Producto, true },
+        { .Id = 23,
+            .Codigo = "P23",
+            .Barcode = "7523",
+            .Descripcion = "Cuaderno",
+            .Precio = 3500,
+            .IvaPorciento = 16,
+            .PromocionMonto = 450 },
+        { .Id = 24,
+            .Codigo = "P24",
+            .Barcode = "7524",
+            .Descripcion = "Pilas",
+            .Precio = 2290,
+            .IvaPorciento = 16,
+            .PromocionPorciento = 50,
+            .PromocionGrupo = 2 },
     };
     return productos;
 }
@@ -80,6 +100,14 @@ inline const PaqueteDia& PaqueteKitDia()
 {
     static const PaqueteDia kit { 1, "KIT-1",
         { { &CatalogoDia()[0], 1, 9000 }, { &CatalogoDia()[1], 2, 4500 } } };
+    return kit;
+}
+
+// "KIT-2": two syrups at 40.00 each (untaxed), taken from a lot the cashier chooses: 80.00 a
+// package.
+inline const PaqueteDia& PaqueteJarabeDia()
+{
+    static const PaqueteDia kit { 2, "KIT-2", { { &CatalogoDia()[9], 2, 4000 } } };
     return kit;
 }
 

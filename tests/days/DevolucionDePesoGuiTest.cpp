@@ -49,6 +49,7 @@ TEST_P(DevolucionDePesoGuiTest, ElPesoDevueltoEsElVendidoYReembolsaLoPagado)
     DevolucionLibro devolucion;
     devolucion.Cantidad = c.gramos;
     ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
+    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
 
     EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
                                       "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
@@ -82,6 +83,7 @@ TEST_F(TiendaDia, ElPesoPropuestoSeDevuelveComoSeVendio)
     devolucion.Cantidad = 875;
     devolucion.Propuesta = true;
     ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
+    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
 
     EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
                                       "IdsDevolucionesDetalle WHERE IdDevolucion = %1")

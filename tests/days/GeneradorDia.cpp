@@ -12,7 +12,7 @@ namespace {
 
 bool TienePromocion(const ProductoDia& p)
 {
-    return p.PromocionPorciento > 0 || p.PromocionLleva > 0;
+    return p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0;
 }
 
 }
@@ -195,19 +195,12 @@ std::optional<SkimLibro> GeneradorDia::Retiro(qint64 EfectivoEnCaja, int Corte)
     return SkimLibro { false, qint64(Entre(10, pesos)) * 100, Corte };
 }
 
-bool GeneradorDia::Devolvible(const VentaLibro& v, const LineaLibro& l)
-{
-    // An agile sale's weighed line stores its weight rounded to two decimals: the returns page
-    // offers that, not the weight sold.
-    return l.Devueltas < l.Cantidad && !(v.Agil && !l.Etiqueta.isEmpty());
-}
-
 std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, int Corte)
 {
     std::vector<std::pair<int, int>> candidatas;
     for (std::size_t i = 0; i < Libro.Ventas.size(); ++i)
         for (std::size_t j = 0; j < Libro.Ventas[i].Lineas.size(); ++j)
-            if (Devolvible(Libro.Ventas[i], Libro.Ventas[i].Lineas[j]))
+            if (Libro.Ventas[i].Lineas[j].Devueltas < Libro.Ventas[i].Lineas[j].Cantidad)
                 candidatas.emplace_back(int(i), int(j));
     if (candidatas.empty())
         return std::nullopt;
@@ -219,6 +212,10 @@ std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, i
     // A weighed line comes back whole.
     d.Cantidad
         = l.Etiqueta.isEmpty() ? Entre(1, l.Cantidad - l.Devueltas) : l.Cantidad - l.Devueltas;
+    // A line not yet returned comes back whole, now and then with the quantity the page
+    // proposes for it; a weighed line sold on the agile page always so.
+    const bool agilPesada = Libro.Ventas[std::size_t(venta)].Agil && !l.Etiqueta.isEmpty();
+    d.Propuesta = l.Devueltas == 0 && d.Cantidad == l.Cantidad && (agilPesada || Entre(1, 2) == 1);
     d.Corte = Corte;
     return d;
 }

@@ -37,15 +37,14 @@ public:
     SkimLibro Deposito(int Corte);
     // A withdrawal the drawer's cash covers; none when it holds less than 10.00.
     std::optional<SkimLibro> Retiro(qint64 EfectivoEnCaja, int Corte);
-    // Some units not yet returned of a line of an earlier sale (all of a weighed line); none when
-    // none is left.
+    // Some units not yet returned of a line of an earlier sale (all of a weighed line), or the
+    // whole line as the returns page proposes it; none when none is left.
     std::optional<DevolucionLibro> Devolucion(const LibroDia& Libro, int Corte);
     qint64 Fondo();
 
 private:
     int Entre(int Desde, int Hasta);
     void Cobrar(VentaLibro& Venta);
-    static bool Devolvible(const VentaLibro& Venta, const LineaLibro& Linea);
     // A layer of the product with stock left, or none.
     const CapaDia* Capa(const ProductoDia& Producto, const LibroDia& Libro);
 

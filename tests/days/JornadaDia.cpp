@@ -18,8 +18,9 @@ QString JornadaDia::Correr()
         if (const QString falla = Operar(tipo); !falla.isEmpty())
             return QStringLiteral("operación %1 (%2): %3").arg(n).arg(Nombre(tipo), falla);
     }
-    if (const QString falla = ReglasDia::Existencias(libro_); !falla.isEmpty())
-        return QStringLiteral("al cerrar el día: ") + falla;
+    for (const QString& falla : { ReglasDia::Existencias(libro_), ReglasDia::Ventas(libro_) })
+        if (!falla.isEmpty())
+            return QStringLiteral("al cerrar el día: ") + falla;
     return {};
 }
 
@@ -98,9 +99,11 @@ QString JornadaDia::Cortar()
     cajaAbierta_ = false;
     if (const QString falla = cajero_.Cortar(libro_.Cortes.back()); !falla.isEmpty())
         return falla;
-    if (const QString falla = ReglasDia::Corte(libro_, Cortes() - 1); !falla.isEmpty())
-        return falla;
-    return ReglasDia::Existencias(libro_);
+    for (const QString& falla : { ReglasDia::Corte(libro_, Cortes() - 1),
+             ReglasDia::Existencias(libro_), ReglasDia::Ventas(libro_) })
+        if (!falla.isEmpty())
+            return falla;
+    return {};
 }
 
 QString JornadaDia::Resumen() const

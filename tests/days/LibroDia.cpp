@@ -46,6 +46,10 @@ qint64 DescuentoPromocion(const LineaLibro& l)
     if (p.PromocionLleva > 0)
         return l.Cantidad / p.PromocionLleva * (p.PromocionLleva - p.PromocionPaga)
             * PrecioVenta(p);
+    if (p.PromocionMonto > 0)
+        return l.Cantidad * p.PromocionMonto;
+    if (p.PromocionGrupo > 0)
+        return Dividir(l.Cantidad / p.PromocionGrupo * PrecioVenta(p) * p.PromocionPorciento, 100);
     return Dividir(l.Cantidad * PrecioVenta(p) * p.PromocionPorciento, 100);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CatalogoDia.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,8 @@ struct DevolucionLibro {
     // The cashier takes the quantity the page proposes for the line (all of it) as it stands.
     bool Propuesta = false;
     int Corte = 0; // cuts made before it
+    // The till's clock when the cashier confirmed it.
+    QDateTime Momento;
     int IdDevolucion = 0; // the stored return
     // What its ticket hands back: at most what was paid for the units (ReglasDia::Devolucion),
     // a cent less when the share of the line's IVA rounds down.
@@ -118,8 +121,10 @@ struct ImportesLinea {
 // A unit's price: its price in the package for a package's line, else the product's.
 qint64 PrecioLinea(const LineaLibro& l);
 
-// The line's promotion takes its percentage of quantity x price, or the price of the units free
-// in each complete group ("buy 3, pay 2": 7 units give 2 free).
+// The line's promotion takes its percentage of quantity x price, the price of the units free in
+// each complete group ("buy 3, pay 2": 7 units give 2 free), its amount off each unit, or its
+// percentage of one unit's price in each complete group (5 batteries in groups of 2 at half
+// price: 2 x 11.45).
 qint64 DescuentoPromocion(const LineaLibro& l);
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l);
 qint64 Total(const VentaLibro& v);

@@ -172,26 +172,48 @@ QString Pagos(const VentaLibro& v)
     return {};
 }
 
-}
-
-namespace ReglasDia {
-
-QString Venta(const VentaLibro& v)
+// The header holds the sale's own money in the sale's currency (pesos): its total, what was
+// paid (all of it, nothing on credit) and what is still owed.
+QString Encabezado(const VentaLibro& v)
 {
-    for (const QString& falla : { Lineas(v), Impuestos(v), Pagos(v) })
-        if (!falla.isEmpty())
-            return falla;
+    const QStringList f
+        = FilasBD(QStringLiteral("SELECT COALESCE(ImporteTotal, ''), COALESCE(ImportePagado, ''), "
+                                 "COALESCE(Saldo, ''), ClaveMoneda FROM IdsPedidos WHERE ID = %1")
+                      .arg(v.IdPedido))
+              .value(0)
+              .split(u'|');
+    const qint64 saldo = Adeudado(v);
+    const qint64 pagado = Total(v) - saldo;
+    const bool vacio = f.size() != 4 || f[0].isEmpty() || f[1].isEmpty() || f[2].isEmpty();
+    if (vacio || Centavos(f[0]) != Total(v) || Centavos(f[1]) != pagado || Centavos(f[2]) != saldo
+        || f[3] != QStringLiteral("MXN"))
+        return QStringLiteral("la venta %1 de %2 guarda total \"%3\", pagado \"%4\" y saldo "
+                              "\"%5\" en \"%6\" donde se pagaron %7 y se deben %8 pesos")
+            .arg(Nombre(v), Pesos(Total(v)), f.value(0), f.value(1), f.value(2), f.value(3),
+                Pesos(pagado), Pesos(saldo));
     return {};
 }
 
-QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
+// The stored line of the sale the return takes back (by its order among the sale's lines).
+QString IdLineaVenta(const VentaLibro& v, int linea)
+{
+    return FilasBD(QStringLiteral("SELECT ID FROM IdsPedidosDetalle WHERE IDPEd = %1 AND "
+                                  "COALESCE(Baja, 0) = 0 ORDER BY ID LIMIT 1 OFFSET %2")
+                       .arg(v.IdPedido)
+                       .arg(linea))
+        .value(0);
+}
+
+// The return's one line: the product and quantity the cashier took back, and at least what its
+// units paid, less a cent (the line's earlier returns may have taken that cent).
+QString LineaDevuelta(const LibroDia& Libro, const DevolucionLibro& d)
 {
     const VentaLibro& v = Libro.Ventas[std::size_t(d.Venta)];
     const LineaLibro& l = v.Lineas[std::size_t(d.Linea)];
     const QStringList filas = FilasBD(
-        QStringLiteral("SELECT d.IdProducto, d.Cantidad, d.Importe, h.ImporteTotal FROM "
-                       "IdsDevolucionesDetalle d JOIN IdsDevoluciones h ON h.IdDevolucionLocal = "
-                       "d.IdDevolucion WHERE h.IdDevolucionLocal = %1")
+        QStringLiteral("SELECT d.IdProducto, d.Cantidad, d.Importe, h.ImporteTotal, "
+                       "d.IdDetallePedido FROM IdsDevolucionesDetalle d JOIN IdsDevoluciones h "
+                       "ON h.IdDevolucionLocal = d.IdDevolucion WHERE h.IdDevolucionLocal = %1")
             .arg(d.IdDevolucion));
     if (filas.size() != 1)
         return QStringLiteral("la devolución %1 guarda %2 líneas donde el cajero devolvió una")
@@ -201,14 +223,115 @@ QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
     const qint64 pagado = Reembolso(v, d.Linea, d.Cantidad);
     if (f.value(0).toInt() != l.Producto->Id
         || std::llround(f.value(1).toDouble() * 1000) != Milesimas(l, d.Cantidad)
-        || Centavos(f.value(2)) > pagado || Centavos(f.value(3)) != Centavos(f.value(2)))
+        || Centavos(f.value(2)) < pagado - 1 || Centavos(f.value(3)) != Centavos(f.value(2))
+        || f.value(4) != IdLineaVenta(v, d.Linea))
         return QStringLiteral("la devolución %1 de %2 x %3 de %4 (%5 x %6 - %7 % + IVA %8 % "
-                              "pagados %9) reembolsa %10, total %11")
+                              "pagados %9) reembolsa %10, total %11, de la línea %12")
             .arg(d.Folio, TextoCantidad(l, d.Cantidad), l.Producto->Codigo, Nombre(v),
                 TextoCantidad(l, l.Cantidad), Pesos(PrecioLinea(l)),
                 QString::number(l.DescuentoPorciento), QString::number(l.Producto->IvaPorciento),
                 Pesos(pagado))
-            .arg(f.value(2), f.value(3));
+            .arg(f.value(2), f.value(3), f.value(4));
+    return {};
+}
+
+// The return keeps the moment it was confirmed, its header as a sale's date
+// ("2024-03-05 10:07:00") and its end and line as a sale's completion ("05/03/2024 10:07:00"),
+// and the IVA of its units: their share of the line's, to a cent, none for an untaxed product;
+// its amount is its subtotal (after its discount) plus that IVA.
+QString TiempoEImpuestos(const LibroDia& Libro, const DevolucionLibro& d)
+{
+    const VentaLibro& v = Libro.Ventas[std::size_t(d.Venta)];
+    const LineaLibro& l = v.Lineas[std::size_t(d.Linea)];
+    const QStringList f = FilasBD(
+        QStringLiteral("SELECT h.FechaHoraAlta, h.FechaHoraTermino, d.FechaHoraAlta, "
+                       "COALESCE(h.ImporteImpuestos, ''), COALESCE(d.ImporteImpuestos, ''), "
+                       "d.SubTotal, d.ImporteDesc, d.Importe FROM IdsDevolucionesDetalle d JOIN "
+                       "IdsDevoluciones h ON h.IdDevolucionLocal = d.IdDevolucion WHERE "
+                       "h.IdDevolucionLocal = %1")
+            .arg(d.IdDevolucion))
+                              .value(0)
+                              .split(u'|');
+    const QString alta = d.Momento.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString termino = d.Momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (f.value(0) != alta || f.value(1) != termino || f.value(2) != termino)
+        return QStringLiteral("la devolución %1 confirmada el %2 guarda alta \"%3\", término "
+                              "\"%4\" y línea \"%5\"")
+            .arg(d.Folio, alta, f.value(0), f.value(1), f.value(2));
+    const qint64 ivaLinea = Importes(v, l).Iva;
+    const qint64 iva = Dividir(ivaLinea * Milesimas(l, d.Cantidad), Milesimas(l, l.Cantidad));
+    const qint64 impuestos = Centavos(f.value(4));
+    const bool fuera = ivaLinea == 0 ? impuestos != 0 : std::abs(impuestos - iva) > 1;
+    if (f.value(3).isEmpty() || f.value(4).isEmpty() || fuera || Centavos(f.value(3)) != impuestos
+        || Centavos(f.value(5)) + impuestos != Centavos(f.value(7)))
+        return QStringLiteral("la devolución %1 de %2 x %3 de %4 (IVA %5 de la línea) guarda "
+                              "IVA \"%6\" en el encabezado y \"%7\" en la línea, subtotal %8, "
+                              "descuento %9 e importe %10 donde sus unidades llevan IVA %11")
+            .arg(d.Folio, TextoCantidad(l, d.Cantidad), l.Producto->Codigo, Nombre(v),
+                Pesos(ivaLinea), f.value(3), f.value(4), f.value(5), f.value(6))
+            .arg(f.value(7), Pesos(iva));
+    return {};
+}
+
+// The line's confirmed returns together give back at most the share of its charge of the
+// units returned so far, and once all of it came back, its charge exactly: its subtotal after
+// discount, its discount and its IVA.
+QString DevueltoDeLaLinea(const LibroDia& Libro, const DevolucionLibro& d)
+{
+    const VentaLibro& v = Libro.Ventas[std::size_t(d.Venta)];
+    const LineaLibro& l = v.Lineas[std::size_t(d.Linea)];
+    const QStringList f = FilasBD(
+        QStringLiteral("SELECT COUNT(*), SUM(d.Importe), SUM(d.SubTotal), SUM(d.ImporteDesc), "
+                       "SUM(d.ImporteImpuestos) FROM IdsDevolucionesDetalle d JOIN "
+                       "IdsDevoluciones h ON h.IdDevolucionLocal = d.IdDevolucion WHERE "
+                       "h.IdEstatusDevolucion = 2 AND d.IdDetallePedido = %1")
+            .arg(IdLineaVenta(v, d.Linea)))
+                              .value(0)
+                              .split(u'|');
+    const ImportesLinea e = Importes(v, l);
+    const bool toda = l.Devueltas == l.Cantidad;
+    const qint64 tope = Reembolso(v, d.Linea, l.Devueltas);
+    const qint64 devuelto = Centavos(f.value(1));
+    const bool exacta = !toda
+        || (devuelto == e.Total && Centavos(f.value(2)) == e.Base - e.Descuento
+            && Centavos(f.value(3)) == e.Descuento && Centavos(f.value(4)) == e.Iva);
+    if (devuelto > tope || !exacta)
+        return QStringLiteral("las %1 devoluciones de %2 de %3 x %4 de %5 (%6 - %7 + IVA %8 = %9) "
+                              "dan %10, subtotal %11, descuento %12 e IVA %13 donde lo devuelto "
+                              "pagó %14")
+            .arg(f.value(0), TextoCantidad(l, l.Devueltas), TextoCantidad(l, l.Cantidad),
+                l.Producto->Codigo, Nombre(v), Pesos(e.Base), Pesos(e.Descuento), Pesos(e.Iva),
+                Pesos(e.Total))
+            .arg(f.value(1), f.value(2), f.value(3), f.value(4), Pesos(tope));
+    return {};
+}
+
+}
+
+namespace ReglasDia {
+
+QString Venta(const VentaLibro& v)
+{
+    for (const QString& falla : { Lineas(v), Impuestos(v), Pagos(v), Encabezado(v) })
+        if (!falla.isEmpty())
+            return falla;
+    return {};
+}
+
+QString Devolucion(const LibroDia& Libro, const DevolucionLibro& d)
+{
+    for (const QString& falla :
+        { LineaDevuelta(Libro, d), TiempoEImpuestos(Libro, d), DevueltoDeLaLinea(Libro, d) })
+        if (!falla.isEmpty())
+            return falla;
+    return {};
+}
+
+QString Ventas(const LibroDia& Libro)
+{
+    for (const VentaLibro& v : Libro.Ventas)
+        if (const QString falla = Encabezado(v); !falla.isEmpty())
+            return falla;
     return {};
 }
 

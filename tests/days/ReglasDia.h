@@ -11,11 +11,19 @@ namespace ReglasDia {
 
 // Each line is quantity x price - discount + its IVA; the sale's tax rows add up to the lines'
 // IVA; the sale total is the sum of its lines; the payments less the change (in pesos at the
-// sale's rate) are the total, and the change is what the cashier handed back.
+// sale's rate) are the total, and the change is what the cashier handed back; the header holds
+// the total, what was paid and the balance in pesos (a credit sale: paid 0, owing the total).
 QString Venta(const VentaLibro& Venta);
 
-// The return refunds at most what was paid for its units, with their share of discount and IVA.
+// The return takes back the product and quantity the cashier returned, at least what its units
+// paid less a cent, stamped with the moment it was confirmed and holding its units' IVA; the
+// line's returns together never give back more than their units' share of its charge, and the
+// return of its last unit gives back exactly the rest.
 QString Devolucion(const LibroDia& Libro, const DevolucionLibro& Devolucion);
+
+// Every sale's header still holds its own money (ReglasDia::Venta): nothing done later, a
+// return or a cut, writes over it.
+QString Ventas(const LibroDia& Libro);
 
 // Cut `Corte` (0 the first) stores and prints the drawer's cash: the shift's deposits less its
 // withdrawals, plus the cash taken less the change given, less the cash refunds, and prints what

@@ -26,9 +26,9 @@
 // register takes cash ("01"), card ("04"), transfer ("03") and dollars ("USD"). The products of
 // CatalogoDia (pieces "PZA", boxes "CJA", kilograms "KG") with the lots and series of CapasDia in
 // warehouse 3, whose scale prints "EAN-13" labels of prefix 20 (code, then grams, then a digit),
-// and the package PaqueteKitDia, sold to the counter customer C7 or to C11 with the 10 % of its
-// category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and "Gastos"; the seller may
-// discount a line and the whole sale. The tickets print to a spool folder.
+// and the packages PaqueteKitDia and PaqueteJarabeDia, sold to the counter customer C7 or to C11
+// with the 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and
+// "Gastos"; the seller may discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
     void SetUp() override
@@ -64,9 +64,9 @@ protected:
         bd.Ejecutar(QStringLiteral("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', %1)")
                         .arg(MayoreoDia.DescuentoPorciento));
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
-                    "RazonSocial, IdMoneda, PrecioProducto, CategoriaPrecio, IdEstatusCliente, "
-                    "Estatus) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', 1, 1, 'Mayoreo', 1, "
-                    "'Activo')");
+                    "RazonSocial, IdMoneda, PrecioProducto, CategoriaPrecio, IdCatPrecio, "
+                    "IdEstatusCliente, Estatus) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', 1, 1, "
+                    "'Mayoreo', 4, 1, 'Activo')");
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2), (2, 'Gastos', '0', 1), (3, "
                     "'Cambio', '0', 2)");
@@ -83,6 +83,7 @@ protected:
         for (const CapaDia& c : CapasDia())
             Agregar(c);
         Agregar(PaqueteKitDia());
+        Agregar(PaqueteJarabeDia());
         // The capture read the packages when the window was built.
         InvalidarCacheCaptura();
         bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula, IdAlmacen, "
@@ -127,7 +128,7 @@ private:
                                        "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, "
                                        "1.0 / %1)")
                             .arg(p.PiezasPorCaja));
-        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0)
+        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0)
             Promocion(p);
         if (p.IvaPorciento > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
@@ -172,24 +173,26 @@ private:
     }
 
     // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
-    // kind 1 with its percentage, or kind 2 "buy Lleva, pay Paga".
+    // kind 1 with its percentage or its amount off each unit, kind 2 "buy Lleva, pay Paga", or
+    // kind 4, one unit of each group of `PromocionGrupo` with its percentage off.
     void Promocion(const ProductoDia& p) const
     {
-        const int tipo = p.PromocionLleva > 0 ? 2 : 1;
+        const int tipo = p.PromocionLleva > 0 ? 2 : p.PromocionGrupo > 0 ? 4 : 1;
         bd.Ejecutar(QStringLiteral(
             "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
             "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
             "AplicaTodosProductos, AplicaTodosClientes, TipoDescuento, PeriodoPromocion, "
             "FechaInicial, FechaFinal, Horario1, Horario1HoraInicio, Horario1HoraFin, Horario2, "
             "Horario2HoraInicio, Horario2HoraFin, Horario3, Horario3HoraInicio, Horario3HoraFin, "
-            "IdEmpresa) VALUES (%1, 'Promo %1', %2, 0, %3, %4, %5, 1, '0', '0', 'A', 'ABIERTO', "
-            "'2024-01-01T06:00:00Z', '2024-12-31T06:00:00Z', 'False', '00:00:00', '00:00:00', "
-            "'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
+            "IdEmpresa) VALUES (%1, 'Promo %1', %2, %6, %3, %4, %5, 1, '0', '0', 'A', "
+            "'ABIERTO', '2024-01-01T06:00:00Z', '2024-12-31T06:00:00Z', 'False', '00:00:00', "
+            "'00:00:00', 'False', '00:00:00', '00:00:00', 'False', '00:00:00', '00:00:00', 1)")
                         .arg(p.Id)
                         .arg(tipo)
                         .arg(p.PromocionPorciento)
                         .arg(p.PromocionLleva)
-                        .arg(p.PromocionPaga));
+                        .arg(p.PromocionGrupo > 0 ? p.PromocionGrupo : p.PromocionPaga)
+                        .arg(double(p.PromocionMonto) / 100, 0, 'f', 2));
         for (const ClienteDia* cliente : { &MostradorDia, &MayoreoDia })
             bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, "
                                        "IdProducto, IdCategoria, IdCliente, IdCategoriaCliente, "

@@ -84,4 +84,32 @@ TEST_F(VentaACreditoGuiTest, LaSerieDelCreditoEsLaDeCreditoSalvoSiSeRetuvo)
     }
 }
 
+// C11's hammer on credit: 104.40 owed, nothing paid. Later payments in cash from the sales
+// list: 40.00 leaves 104.40 - 40.00 = 64.40 owed and 40.00 paid; 100.00 then pays the 64.40
+// left (35.60 change), and the header holds 104.40 paid and nothing owed, never a negative
+// balance.
+TEST_F(VentaACreditoGuiTest, LosPagosPosterioresBajanElSaldoGuardado)
+{
+    CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
+    VentaLibro venta;
+    venta.Lineas = { { &CatalogoDia()[0], 1 } };
+    venta.Cliente = &MayoreoDia;
+    venta.Forma = FormaPagoDia::Credito;
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    const QString encabezado
+        = QStringLiteral("SELECT ImporteTotal, ImportePagado, Saldo FROM IdsPedidos WHERE ID = %1")
+              .arg(venta.IdPedido);
+    ASSERT_EQ(bd.Filas(encabezado), QStringList({ "104.4|0|104.4" }));
+
+    const struct {
+        qint64 efectivo;
+        const char* encabezado;
+    } pagos[] = { { 4000, "104.4|40|64.4" }, { 10000, "104.4|104.4|0" } };
+    for (const auto& p : pagos) {
+        SCOPED_TRACE(p.efectivo);
+        ASSERT_EQ(cajero.Abonar(venta, p.efectivo).toStdString(), "");
+        EXPECT_EQ(bd.Filas(encabezado), QStringList({ QString::fromUtf8(p.encabezado) }));
+    }
+}
+
 }
