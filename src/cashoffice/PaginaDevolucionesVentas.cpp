@@ -37,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 // A line shown by its product: it has one, or it has no package.
@@ -51,9 +53,20 @@ void LlenarFila(QTableWidget* grid, int fila, const QStringList& textos)
         grid->setItem(fila, c, new QTableWidgetItem(textos[c]));
 }
 
+// The sale's lines in the quantities they were sold in. An agile line stores its quantity
+// rounded to two decimals beside the one its amounts were priced on (its base quantity times its
+// factor): 1.608 kg stored as 1.61 is listed, proposed, capped and returned as 1.608.
 APedidoDetalle DetallesDeVenta(int IdPedido)
 {
-    return LNPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido).value_or(APedidoDetalle {});
+    APedidoDetalle lineas
+        = LNPedidosDetalle::ObtenerDetallesPorIdPedido(IdPedido).value_or(APedidoDetalle {});
+    for (TPedidoDetalle& d : lineas) {
+        const double vendida = d.CantidadBase * (d.FactorConversion > 0 ? d.FactorConversion : 1);
+        if (std::abs(vendida - d.Cantidad) > 1e-9
+            && std::abs(RedondearDecimalesEmpresa(vendida) - d.Cantidad) < 1e-9)
+            d.Cantidad = vendida;
+    }
+    return lineas;
 }
 
 }
@@ -349,8 +362,7 @@ void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
             ? 0
             : LNRazonDevoluciones::ObtenerIdPorDescripcion(
                 cbRazonDevolucionEncabezado->currentText());
-        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura,
-            DetalleCapturado(),
+        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura, DetalleCapturado(),
             LNDevoluciones::UnidadLineaVendida(detalleElegido_, productoElegido_.Unidad));
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);

@@ -122,4 +122,42 @@ TEST_F(TiendaDia, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
         "la devolución no agregó la línea: No puede devolver mas de 0.375KG");
 }
 
+// Found by generated days (seeds 2 and 3, 200 operations): 1.608 kg of cheese sold on the agile
+// page, which stores the line's quantity as 1.61 beside the 1.608 its amounts use: 1.608 x
+// 189.90 = 305.3592, 305.36, + IVA 48.8576, 48.86 = 354.22. The returns page proposed and stored
+// 1.61 kg (1.61 x 189.90 = 305.74, not the 305.36 it gave back); it proposes and stores the
+// 1.608 sold and gives back all 354.22.
+TEST_F(TiendaDia, ElPesoDeLaVentaAgilSeDevuelveComoSeVendio)
+{
+    CajeroDia cajero(ventana, mensajes);
+    LibroDia libro;
+    VentaLibro abre;
+    abre.Lineas = { { &CatalogoDia()[2], 1 } };
+    abre.Efectivo = 1566;
+    ASSERT_EQ(cajero.VenderGeneral(abre, 10000).toStdString(), "");
+    const ProductoDia& queso = CatalogoDia()[11];
+    VentaLibro venta;
+    venta.Lineas = { { &queso, 1608 } };
+    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 1608);
+    venta.Agil = true;
+    venta.Efectivo = 35422;
+    ASSERT_EQ(cajero.VenderAgil(venta).toStdString(), "");
+    libro.Ventas.push_back(venta);
+
+    DevolucionLibro devolucion;
+    devolucion.Cantidad = 1608;
+    devolucion.Propuesta = true;
+    ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
+    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
+
+    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
+                                      "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
+                           .arg(devolucion.IdDevolucion))
+                  .join(u',')
+                  .toStdString(),
+        "1.608|305.36|354.22");
+    EXPECT_EQ(devolucion.Reembolsado, 35422);
+    EXPECT_EQ(ReglasDia::Devolucion(libro, devolucion).toStdString(), "");
+}
+
 }
