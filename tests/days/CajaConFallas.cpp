@@ -85,6 +85,9 @@ public:
         const int hechas = FilasBD(Guardadas).value(0).toInt();
         // The cashier's answers, apart from the day's draws so that they stay the seed's.
         std::mt19937 azar(opciones.Semilla + quint32(hechas));
+        // The clock goes on from the last sale stored, a minute a sale, as the shop's day does:
+        // a run started again never dates a cut as an earlier run's.
+        FijarReloj(Ahora().addSecs(60 * qint64(hechas)));
         for (int i = hechas; i < opciones.Operaciones; ++i) {
             VentaLibro venta = dia.Ventas[std::size_t(i)];
             // The day's first sale, and the first after a cut, open the shift with the fund.

@@ -16,8 +16,8 @@ CajeroOficina::CajeroOficina(
 {
 }
 
-// One sale in eight is followed by a skim, one in eight by a return and one in thirty by the
-// cut, each drawn apart.
+// One sale in six is followed by a skim, one in six by a return and one in fifteen by the cut,
+// each drawn apart.
 QString CajeroOficina::TrasLaVenta(int Venta)
 {
     std::mt19937 azar(semilla_ * 104729u + quint32(Venta));
@@ -25,19 +25,19 @@ QString CajeroOficina::TrasLaVenta(int Venta)
     const int skim = dado(azar);
     const int devolucion = dado(azar);
     const int corte = dado(azar);
-    if (caminos_.Skims && skim <= 30)
+    if (caminos_.Skims && skim <= 40)
         if (const QString falla = MoverEfectivo(skim); !falla.isEmpty())
             return falla;
-    if (caminos_.Devoluciones && devolucion <= 30)
+    if (caminos_.Devoluciones && devolucion <= 40)
         if (const QString falla = Devolver(int(quint32(devolucion) * 7919u % quint32(Venta + 1)));
             !falla.isEmpty())
             return falla;
-    if (caminos_.Cortes && corte <= 8 && ValidarAbrirCaja())
+    if (caminos_.Cortes && corte <= 16 && ValidarAbrirCaja())
         return Cortar();
     return {};
 }
 
-// A deposit of 1.00 to 30.00 ("Cambio"), or a withdrawal of 5.00 ("Gastos") one time in three.
+// A deposit of 1.00 to 40.00 ("Cambio"), or a withdrawal of 5.00 ("Gastos") one time in three.
 QString CajeroOficina::MoverEfectivo(int Tirada)
 {
     SkimLibro skim;

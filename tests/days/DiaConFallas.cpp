@@ -244,7 +244,7 @@ Resultado Correr(const Secuencia& s)
     for (const PeticionRecibida& p : central.Peticiones())
         reenvios += p.operacion == QStringLiteral("CancelarPedido") ? 1 : 0;
     r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones, %5 skims, "
-                               "%6 cortes (%7 comparados con su venta), %8, %9")
+                               "%6 cortes (%7 con sus totales exactos), %8, %9")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)

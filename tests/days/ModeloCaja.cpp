@@ -20,6 +20,12 @@ QStringList IdsVentas()
     return FilasBD("SELECT ID FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER BY ID");
 }
 
+// The shifts `t` closed by a cut that the upload sends: one holding a sale's payments. A cut of
+// none (a credit sale alone) is kept here only, its shift and skims with it.
+const char* const CorteConVentas = "COALESCE(t.IdCorteCaja, 0) > 0 AND EXISTS (SELECT 1 FROM "
+                                   "IdsCortePagosCompras c WHERE c.IdEncabezadoCorte = "
+                                   "t.IdCorteCaja)";
+
 QString Clave(int idCaja, const QString& serie, int folio)
 {
     return QStringLiteral("%1|%2|%3").arg(idCaja).arg(serie).arg(folio);
@@ -104,9 +110,10 @@ QString CompararDevoluciones(const VentasDia& dia, const std::vector<Devolucione
 QString CompararSkims(const std::vector<TurnosCentrales::Skim>& oficina)
 {
     QStringList locales
-        = FilasBD("SELECT s.IdTurnoServidor, s.IdTipoSkim, CAST(ROUND(s.Importe * 100) AS "
-                  "INTEGER) FROM IdsSkims s JOIN IdsTurnos t ON t.IdTurno = s.IdTurno WHERE "
-                  "COALESCE(t.IdCorteCaja, 0) > 0");
+        = FilasBD(QStringLiteral("SELECT s.IdTurnoServidor, s.IdTipoSkim, CAST(ROUND(s.Importe "
+                                 "* 100) AS INTEGER) FROM IdsSkims s JOIN IdsTurnos t ON "
+                                 "t.IdTurno = s.IdTurno WHERE %1")
+                      .arg(CorteConVentas));
     locales.sort();
     QStringList centrales;
     for (const TurnosCentrales::Skim& s : oficina)
@@ -155,16 +162,31 @@ QString Texto(const QMap<int, qint64>& porForma)
     return partes.join(u' ');
 }
 
+// Every form's total at least `desde` and at most `hasta`.
+bool Entre(const QMap<int, qint64>& desde, const QMap<int, qint64>& total,
+    const QMap<int, qint64>& hasta)
+{
+    for (auto f = total.begin(); f != total.end(); ++f)
+        if (f.value() > hasta.value(f.key()))
+            return false;
+    for (auto f = desde.begin(); f != desde.end(); ++f)
+        if (total.value(f.key()) < f.value())
+            return false;
+    return true;
+}
+
 QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
     const std::vector<CorteCentral>& oficina, int& comparados)
 {
     const QStringList ventas = IdsVentas();
-    const QStringList cortes = FilasBD("SELECT t.IdCorteCaja, COALESCE(t.IdCorteCajaServidor, 0) "
-                                       "FROM IdsTurnos t WHERE COALESCE(t.IdCorteCaja, 0) > 0 "
-                                       "ORDER BY t.IdCorteCaja");
+    const QStringList cortes
+        = FilasBD(QStringLiteral("SELECT t.IdCorteCaja, COALESCE(t.IdCorteCajaServidor, 0) FROM "
+                                 "IdsTurnos t WHERE %1 ORDER BY t.IdCorteCaja")
+                      .arg(CorteConVentas));
     if (qsizetype(oficina.size()) != cortes.size())
-        return QStringLiteral("%1 cortes en la caja, %2 en la oficina")
+        return QStringLiteral("%1 cortes en la caja (local|central: %2), %3 en la oficina")
             .arg(cortes.size())
+            .arg(cortes.join(u' '))
             .arg(oficina.size());
     for (const QString& corte : cortes) {
         const int idCentral = corte.section(u'|', 1).toInt();
@@ -173,7 +195,10 @@ QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
         const QString nombre = QStringLiteral("corte %1 (%2)").arg(corte.section(u'|', 0, 0)).arg(idCentral);
         if (central == oficina.end())
             return nombre + QStringLiteral(": no está en la oficina");
+        // The totals of the sales the office did not cancel; with those it did, which may have
+        // gone up before the cancellation or not.
         QMap<int, qint64> modelo;
+        QMap<int, qint64> conCanceladas;
         bool cancelada = false;
         for (const QString& fila :
             FilasBD(QStringLiteral("SELECT DISTINCT c.IdPedido, p.IdCaja || '|' || p.Serie || "
@@ -184,19 +209,21 @@ QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
             const qsizetype venta = ventas.indexOf(fila.section(u'|', 0, 0));
             if (venta < 0 || venta >= qsizetype(dia.Ventas.size()))
                 return nombre + QStringLiteral(": una venta que el cajero no cobró");
-            cancelada = cancelada || canceladas.contains(fila.section(u'|', 1));
-            SumarPagos(dia.Ventas[std::size_t(venta)], modelo);
+            const bool laCancelo = canceladas.contains(fila.section(u'|', 1));
+            cancelada = cancelada || laCancelo;
+            SumarPagos(dia.Ventas[std::size_t(venta)], conCanceladas);
+            if (!laCancelo)
+                SumarPagos(dia.Ventas[std::size_t(venta)], modelo);
         }
-        if (cancelada)
-            continue;
         QMap<int, qint64> enOficina;
         for (const FormaCorteCentral& f : central->formas)
             enOficina[f.idFormaPago] += Centavos(f.importe);
-        if (Texto(modelo) != Texto(enOficina))
+        if (!Entre(modelo, enOficina, conCanceladas))
             return nombre
-                + QStringLiteral(": totales por forma (forma:centavos): modelo «%1», oficina «%2»")
-                      .arg(Texto(modelo), Texto(enOficina));
-        ++comparados;
+                + QStringLiteral(": totales por forma (forma:centavos): modelo «%1» (con las "
+                                 "ventas que la oficina canceló «%2»), oficina «%3»")
+                      .arg(Texto(modelo), Texto(conCanceladas), Texto(enOficina));
+        comparados += cancelada ? 0 : 1;
     }
     return {};
 }

@@ -27,10 +27,11 @@ int LineaDevolvible(const VentaLibro& Venta);
 // - every return confirmed here is at the office once, live, of the line and unit the cashier
 //   returned and the amount the till gave back; every return cancelled here has no live copy
 //   there; no live return of the register is left over;
-// - every skim of a shift whose cut was made is at the office once;
-// - every cut is there once, and its payment-form totals are its sales' payments, each once
-//   (a cut holding a sale the office cancelled is left out: whether its totals went up before
-//   the cancellation is the link's draw). `Cortes` counts the cuts compared.
+// - every cut holding a sale's payments is there once, with the skims of its shift, each once
+//   (a cut of none is never sent: the upload sends the cuts with sales to send);
+// - a cut's payment-form totals are its sales' payments, each once; a sale the office cancelled
+//   counts once or not at all, as its totals may have gone up before the cancellation or not.
+//   `Cortes` counts the cuts compared exactly, holding no such sale.
 // `Canceladas`: "register|series|folio" of the sales whose current order the office cancelled.
 QString DiferenciaCaja(const VentasDia& Dia, const QSet<QString>& Canceladas,
     const OficinaCaja& Oficina, int& Cortes);
