@@ -79,7 +79,7 @@ double PagadoConTarjeta(const QString& numeroOrden)
 VidaOficinaVenta::TOrden Listada(const clPedidoComercial& orden)
 {
     return { orden.IdPedido, orden.IdCaja, orden.Serie, orden.Folio,
-        orden.IdEstatusPedido == EstatusCancelado };
+        orden.IdEstatusPedido == EstatusCancelado, orden.ImporteTotal.ComoDouble() };
 }
 
 // Copies the order's status, cut mark and amounts onto the sale whose current order it is.

@@ -6,9 +6,12 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/TextoRed.h"
+#include "sales/CDMovtos.h"
 #include "sales/CancelacionVenta.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace {
 
@@ -114,6 +117,13 @@ void LogIgnorada(const VidaOficinaVenta::TOrden& orden, const QString& razon)
 bool MismaClave(const VidaOficinaVenta::TVida& v, const VidaOficinaVenta::TOrden& o)
 {
     return v.IdCaja == o.IdCaja && v.Serie == o.Serie && v.Folio == o.Folio;
+}
+
+// The order's listed total is the charge the sale's header carries, to the cent.
+bool MismoTotal(const VidaOficinaVenta::TVida& v, const VidaOficinaVenta::TOrden& o)
+{
+    return std::llround(o.Total * 100)
+        == std::llround(CDMovtos::ObtenerCargoTotalVenta(v.IdLocal) * 100);
 }
 
 // Rows the query counts: another part of the same record holding the id.
@@ -296,8 +306,10 @@ TDecision Dictaminar(const TOrden& Orden)
     const TVida vida = ConClave(Orden.IdCaja, Orden.Serie, Orden.Folio);
     if (vida.IdLocal == 0)
         return {};
+    // A live order of the sale's key and of another total is not the header the sale sent (a
+    // forged or another till's order): left alone, the next upload sends the header again.
     if (vida.IdWeb > 0 || vida.Reemplazados.contains(Orden.IdWeb) || Orden.Cancelada
-        || !vida.EncabezadoEnEnvio) {
+        || !vida.EncabezadoEnEnvio || !MismoTotal(vida, Orden)) {
         LogIgnorada(Orden, "no es el pedido que la oficina reconoció para la venta "
                 + vida.NumeroOrden);
         return {};

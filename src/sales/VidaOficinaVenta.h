@@ -91,12 +91,13 @@ struct TOrden {
     QString Serie;
     int Folio = 0;
     bool Cancelada = false;
+    double Total = 0; // ImporteTotal as listed
 };
 
 enum class TDictamen {
     Ignorar, // the order is not this till's current order of any sale (logged)
     Actualizar, // the sale's current order: its figures are the office's
-    Vincular, // the live order of a sale whose header answer was never read
+    Vincular, // the live order of a sale whose header answer was never read, of its total
     Cancelar, // the office cancelled the sale's current order and it is not settled yet
 };
 

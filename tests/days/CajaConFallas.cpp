@@ -1,15 +1,18 @@
 // The till of a generated day under faults, run in a child process that may be killed at any
 // moment and started again on the same station folder:
-//   caja_con_fallas <folder> <port> <seed> <sales> [reenvios]
+//   caja_con_fallas <folder> <port> <seed> <sales> [reenvios] [skims] [devoluciones] [cortes]
 // It opens the shop of TiendaDia on the folder's database (made on the first run), uploading
 // each sale to the central service on 127.0.0.1:<port> as it is paid, and sells the seed's
 // generated sales through the sale pages from the first one the folder has not stored yet, up
 // to <sales>. With "reenvios" the cashier now and then resends an earlier sale from
-// "Historial de Ventas" after a sale. The page each sale was rung up on goes to the file
+// "Historial de Ventas" after a sale; with "skims", "devoluciones" and "cortes" the cashier
+// takes those roads now and then after a sale (CajeroOficina), a shift closed by a cut opening
+// again with the day's fund at the next sale. The page each sale was rung up on goes to the file
 // "paginas" of the folder ("17 agil" or "17 general", the last line of a sale counting).
 // Exit 0: every sale stored; 3: the cashier met something unexpected (printed).
 
 #include "CajeroDia.h"
+#include "CajeroOficina.h"
 #include "GeneradorDia.h"
 #include "TiendaDia.h"
 #include "app/login/CDConfiguracion.h"
@@ -74,24 +77,28 @@ public:
     }
 
     // The seed's sales from the first one not stored yet; the failing sale's text, or empty.
-    QString Vender(const OpcionesDia& opciones, bool reenvios)
+    QString Vender(const OpcionesDia& opciones, bool reenvios, CaminosCaja caminos)
     {
         CajeroDia cajero(ventana, mensajes);
         const VentasDia dia = GenerarVentas(opciones);
+        CajeroOficina oficina(cajero, dia, opciones.Semilla, caminos);
         const int hechas = FilasBD(Guardadas).value(0).toInt();
         // The cashier's answers, apart from the day's draws so that they stay the seed's.
         std::mt19937 azar(opciones.Semilla + quint32(hechas));
+        // The clock goes on from the last sale stored, a minute a sale, as the shop's day does:
+        // a run started again never dates a cut as an earlier run's.
+        FijarReloj(Ahora().addSecs(60 * qint64(hechas)));
         for (int i = hechas; i < opciones.Operaciones; ++i) {
             VentaLibro venta = dia.Ventas[std::size_t(i)];
-            const bool agil = venta.Agil;
-            const qint64 fondo = i == 0 ? dia.Fondo : 0;
+            // The day's first sale, and the first after a cut, open the shift with the fund.
+            const bool abierta = ValidarAbrirCaja();
             FijarReloj(Ahora().addSecs(60));
             // A run's first sale is rung up on the general page: an agile sale as the first
             // sale of a run is not paid by its Enter here (left for a separate look).
-            AnotarPagina(carpeta_, i, agil && i > hechas);
-            const QString falla = agil && i > hechas
-                ? cajero.VenderAgil(venta)
-                : cajero.VenderGeneral(venta, ValidarAbrirCaja() ? 0 : fondo);
+            const bool agil = venta.Agil && i > hechas && abierta;
+            AnotarPagina(carpeta_, i, agil);
+            const QString falla = agil ? cajero.VenderAgil(venta)
+                                       : cajero.VenderGeneral(venta, abierta ? 0 : dia.Fondo);
             if (!falla.isEmpty())
                 return QStringLiteral("venta %1: %2").arg(i + 1).arg(falla);
             Contestar(azar);
@@ -99,6 +106,8 @@ public:
                 if (const QString rechazo = Reenviar(cajero, opciones.Semilla, i);
                     !rechazo.isEmpty())
                     return QStringLiteral("reenvío tras la venta %1: %2").arg(i + 1).arg(rechazo);
+            if (const QString otra = oficina.TrasLaVenta(i); !otra.isEmpty())
+                return QStringLiteral("tras la venta %1: %2").arg(i + 1).arg(otra);
         }
         TearDown();
         return {};
@@ -155,8 +164,12 @@ int main(int argc, char* argv[])
     OpcionesDia opciones;
     opciones.Semilla = args[2].toUInt();
     opciones.Operaciones = args[3].toInt();
-    const bool reenvios = args.value(4) == QStringLiteral("reenvios");
-    if (const QString falla = caja.Vender(opciones, reenvios); !falla.isEmpty()) {
+    const QStringList caminos = args.mid(4);
+    const CaminosCaja otros { caminos.contains(QStringLiteral("skims")),
+        caminos.contains(QStringLiteral("devoluciones")), caminos.contains(QStringLiteral("cortes")) };
+    if (const QString falla
+        = caja.Vender(opciones, caminos.contains(QStringLiteral("reenvios")), otros);
+        !falla.isEmpty()) {
         std::cerr << falla.toStdString() << std::endl;
         return 3;
     }

@@ -1,21 +1,24 @@
 // Generated sequences of a shop day under faults, checked against a model of the office:
 //   dia_con_fallas <seed> <sales> [--sin-reenvios] [--sin-cancelaciones] [--sin-misma-caja]
-//                  [--sin-fallas-en-descuento]
+//                  [--sin-fallas-en-descuento] [--sin-skims] [--sin-devoluciones] [--sin-cortes]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
-// uploading each and now and then resending an earlier one from the sales history, while the
+// uploading each and now and then resending an earlier one from the sales history, making a
+// deposit or a withdrawal, returning a unit of an earlier sale or cutting (CajeroOficina), while the
 // link to the central service drops, loses or cuts calls, the till is killed with SIGKILL once
 // the service kept a call, and the office (OficinaDia) cancels orders and lists orders that are
 // not the till's. The till is started again on the same folder until it has sold up to the
 // next quiet point, drawn from the seed every one to ten sales; there the faults stop, the
 // quick synchronisation's uploads run (calma_oficina) and the office and the local sales are
 // held to the model (ModeloOficina): every paid sale one live order equal to it field by field,
-// no sale cancelled here unless the office cancelled its current order.
+// no sale cancelled here unless the office cancelled its current order; every return, skim and
+// cut at the office once, a cut's payment-form totals its sales' payments (ModeloCaja).
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
 
 #include "FallasDia.h"
 #include "GeneradorDia.h"
+#include "ModeloCaja.h"
 #include "ModeloOficina.h"
 #include "OficinaDia.h"
 #include "app/FilasBD.h"
@@ -47,6 +50,9 @@ struct Secuencia {
     // The global discount's call meets faults too.
     bool FallasEnDescuento = true;
     OficinaDia::Opciones Oficina;
+    bool Skims = true;
+    bool Devoluciones = true;
+    bool Cortes = true;
 };
 
 struct Resultado {
@@ -55,6 +61,7 @@ struct Resultado {
     QString Diferencia;
     bool Atorada = false; // the till could not go on
     QString Resumen;
+    int Cortes = 0; // cuts whose totals were compared at the last quiet point
 };
 
 enum class Fin { Vendio, Muerta, Fallo };
@@ -114,19 +121,16 @@ QSet<int> EnPaginaAgil(const QString& carpeta)
     return agiles;
 }
 
-// The first `vendidas` sales of the day against the station's sales and the office's orders.
-QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
+// The first `vendidas` sales of the day against the station's sales and the office's orders,
+// on the station's open database.
+QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendidas,
     const QSet<QString>& canceladas, const std::vector<PedidoCentral>& oficina)
 {
     const QSet<int> agiles = EnPaginaAgil(carpeta);
-    CargarMotorPrueba(1);
-    DatosBrivalaVR().Abrir(
-        AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
     const QStringList locales
         = FilasBD("SELECT IdCaja, Serie, TRIM(FolioVenta), IdEstatus, COALESCE(Enviado, 0), "
                   "COALESCE(Pendiente, '') FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER "
                   "BY ID");
-    DatosBrivalaVR().Cerrar();
     if (locales.size() != vendidas)
         return QStringLiteral("la caja guarda %1 ventas donde el cajero cobró %2")
             .arg(locales.size())
@@ -156,11 +160,39 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
     return DiferenciaOficina(modelo, canceladas, oficina, 1);
 }
 
+// The office as the faked central services hold it.
+struct Central {
+    FakeCentral Servicio;
+    std::shared_ptr<VentasCentrales> Ventas = VentasCentrales::Instalar(Servicio);
+    DevolucionesCentral Devoluciones { Servicio };
+    std::shared_ptr<TurnosCentrales> Turnos = TurnosCentrales::Instalar(Servicio);
+    std::shared_ptr<CortesCentrales> Cortes = CortesCentrales::Instalar(Servicio);
+};
+
+// The sales, then the other records, against the office.
+QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
+    const QSet<QString>& canceladas, const Central& central, int& cortes)
+{
+    CargarMotorPrueba(1);
+    DatosBrivalaVR().Abrir(
+        AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
+    QString diferencia
+        = CompararVentas(carpeta, dia, vendidas, canceladas, central.Ventas->Pedidos());
+    if (diferencia.isEmpty())
+        diferencia = DiferenciaCaja(dia, canceladas,
+            { central.Devoluciones.Devoluciones(), central.Turnos->Skims(),
+                central.Cortes->Cortes() },
+            cortes);
+    DatosBrivalaVR().Cerrar();
+    return diferencia;
+}
+
 Resultado Correr(const Secuencia& s)
 {
     QTemporaryDir estacion;
-    FakeCentral central;
-    const std::shared_ptr<VentasCentrales> centrales = VentasCentrales::Instalar(central);
+    Central oficinaCentral;
+    FakeCentral& central = oficinaCentral.Servicio;
+    const std::shared_ptr<VentasCentrales> centrales = oficinaCentral.Ventas;
     FallasDia fallas(central, s.Semilla);
     if (!s.FallasEnDescuento)
         fallas.Respetar(QStringLiteral("ActualizarPorcDescuento"));
@@ -179,8 +211,11 @@ Resultado Correr(const Secuencia& s)
             = std::min(s.Ventas, vendidas + std::uniform_int_distribution<int>(1, 10)(calmas));
         QStringList args { estacion.path(), QString::number(central.Puerto()),
             QString::number(s.Semilla), QString::number(hasta) };
-        if (s.Reenvios)
-            args.append(QStringLiteral("reenvios"));
+        for (const auto& [camino, nombre] : { std::pair { s.Reenvios, "reenvios" },
+                 std::pair { s.Skims, "skims" }, std::pair { s.Devoluciones, "devoluciones" },
+                 std::pair { s.Cortes, "cortes" } })
+            if (camino)
+                args.append(QString::fromUtf8(nombre));
         fallas.Activar(true);
         oficina.Activar(true);
         Fin fin = Fin::Muerta;
@@ -197,8 +232,9 @@ Resultado Correr(const Secuencia& s)
             break;
         }
         vendidas = hasta;
-        r.Diferencia
-            = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), centrales->Pedidos());
+        r.Cortes = 0;
+        r.Diferencia = Comparar(
+            estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r.Cortes);
         if (!r.Diferencia.isEmpty())
             r.Ventas = vendidas;
         else
@@ -207,10 +243,15 @@ Resultado Correr(const Secuencia& s)
     int reenvios = 0;
     for (const PeticionRecibida& p : central.Peticiones())
         reenvios += p.operacion == QStringLiteral("CancelarPedido") ? 1 : 0;
-    r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4, %5")
+    r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones, %5 skims, "
+                               "%6 cortes (%7 con sus totales exactos), %8, %9")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)
+                    .arg(oficinaCentral.Devoluciones.Devoluciones().size())
+                    .arg(oficinaCentral.Turnos->Skims().size())
+                    .arg(oficinaCentral.Cortes->Cortes().size())
+                    .arg(r.Cortes)
                     .arg(fallas.Resumen(), oficina.Resumen());
     if (r.Ventas > 0) {
         estacion.setAutoRemove(false);
@@ -240,6 +281,9 @@ int main(int argc, char* argv[])
     s.Oficina.Cancelaciones = !args.contains(QStringLiteral("--sin-cancelaciones"));
     s.Oficina.MismaCaja = !args.contains(QStringLiteral("--sin-misma-caja"));
     s.FallasEnDescuento = !args.contains(QStringLiteral("--sin-fallas-en-descuento"));
+    s.Skims = !args.contains(QStringLiteral("--sin-skims"));
+    s.Devoluciones = !args.contains(QStringLiteral("--sin-devoluciones"));
+    s.Cortes = !args.contains(QStringLiteral("--sin-cortes"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

@@ -142,8 +142,8 @@ TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntact
 
 // A local sale whose header answer was never read: the till recorded the call, not the id. The
 // live order of its register, series and folio is linked, pending, for the next upload to finish;
-// an order of another key, a cancelled one, or one named for a sale without the call on record is
-// not.
+// an order of another key, a cancelled one, one named for a sale without the call on record, or
+// one whose listed total is not the sale's charge (a cent off) is not.
 struct CasoVinculo : CasoTabla {
     const char* cambio;
     bool cancelada;
@@ -156,6 +156,10 @@ const CasoVinculo casosVinculo[] = {
     { { "OtroFolio" }, "UPDATE IdsPedidos SET FolioVenta = FolioVenta + 1", false, "0 0 0" },
     { { "Cancelada" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "0 0 0" },
     { { "SinLlamadaRegistrada" }, "UPDATE IdsPedidos SET EncabezadoEnEnvio = 0", false, "0 0 0" },
+    { { "OtroTotal" },
+        "UPDATE idsMovtosVentas SET ImporteMovimiento = ImporteMovimiento + 0.01 WHERE "
+        "TipoMovimiento = 'C'",
+        false, "0 0 0" },
 };
 
 class VinculoTest : public ConciliacionWebTest,

@@ -27,8 +27,8 @@ protected:
     ProgramaSubida programa { central, bd.Carpeta(), LlamadasCorte };
 };
 
-// A total carries nothing that tells it apart centrally, so a total whose reply is lost is not
-// among the cases: it would be counted twice.
+// A total carries nothing that tells it apart centrally; one whose reply is lost is told from one
+// that never arrived by what the central cut holds of its form.
 const CasoMuerte casosCorte[] = {
     { { "EncabezadoSinRespuesta" }, 1, true },
     { { "TrasGuardarElEncabezado" }, 2, false },
@@ -38,9 +38,11 @@ const CasoMuerte casosCorte[] = {
     { { "TrasGuardarElPrimerSkim" }, 4, false },
     { { "SegundoSkimSinRespuesta" }, 4, true },
     { { "TrasGuardarElSegundoSkim" }, 5, false },
+    { { "PrimerTotalSinRespuesta" }, 5, true },
     { { "TrasMarcarElPrimerTotal" }, 6, false },
     { { "PrimerDetalleSinRespuesta" }, 6, true },
     { { "TrasMarcarLaPrimeraVenta" }, 7, false },
+    { { "SegundoTotalSinRespuesta" }, 7, true },
     { { "TrasMarcarElSegundoTotal" }, 8, false },
     { { "SegundoDetalleSinRespuesta" }, 8, true },
     { { "TrasLaMarcaFinal" }, 0, false },
