@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
+#include <QPointer>
 
 namespace {
 
@@ -18,9 +20,17 @@ class DiaConTeclasTest : public RecorridoDemoTest {
 protected:
     QWidget* Foco() const { return QApplication::focusWidget(); }
 
+    // With verFoco set, a key that moves the focus checks that the control it leaves is drawn
+    // otherwise than it was, holding the focus, right before the key: the cashier sees where
+    // each key lands.
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) const
     {
+        const QPointer<QWidget> dejado = Foco();
+        const QImage enfocado = verFoco && dejado ? dejado->grab().toImage() : QImage();
         QTest::keyClick(Foco() ? Foco() : ventana.get(), tecla, modificadores);
+        if (verFoco && dejado && Foco() != dejado)
+            EXPECT_NE(dejado->grab().toImage(), enfocado)
+                << dejado->objectName().toStdString() << " shows no focus mark";
     }
 
     void Teclear(const QString& texto) const { QTest::keyClicks(Foco(), texto); }
@@ -41,6 +51,8 @@ protected:
     }
 
     int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
+
+    bool verFoco = false;
 
     // Walks the focused combo to `texto` with Up and Down, as a cashier does without opening
     // its list; the focus stays on the combo.
@@ -234,6 +246,29 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     Menu('t');
     EXPECT_EQ(Pagina(), "tbItemCorteCaja");
     Menu('h');
+    ASSERT_EQ(Pagina(), "tbitemBusquedaArticulos");
+
+    // The cash sale invoiced from the history: "&Consultar" lists the day's two sales, Tab
+    // reaches the list and Down picks the first (A1), "&Facturar" loads its invoice, and Space on
+    // "Generar" stamps it with C002's generic RFC; the history comes back.
+    TPaginaBusquedaArticulos* historial = ventana->tbitemBusquedaArticulos;
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(historial->strgrdDetalleVentaHistorial->rowCount(), 2);
+    ASSERT_TRUE(TabularHasta(historial->strgrdDetalleVentaHistorial));
+    Tecla(Qt::Key_Down);
+    ASSERT_EQ(historial->strgrdDetalleVentaHistorial->currentRow(), 0);
+    Tecla(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+    ASSERT_EQ(Pagina(), "tbiFacturacion") << Mensajes().join('|').toStdString();
+    TPaginaFacturacion* factura = ventana->tbiFacturacion;
+    EXPECT_EQ(factura->edtRFCReceptor->text(), "XAXX010101000");
+    EXPECT_EQ(Foco(), factura->cbFormaPagoFactura);
+    ASSERT_TRUE(TabularHasta(factura->spdbtnGenerarFactura));
+    Tecla(Qt::Key_Space);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(Llamadas("Facturar"), 1) << Mensajes().join('|').toStdString();
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A1|4", "A2|2" }));
     EXPECT_EQ(Pagina(), "tbitemBusquedaArticulos");
 
     // Signing out leaves the sign-in ready: the user kept, his password box waiting.
@@ -280,10 +315,12 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
 
     // The return of the phone: the sale's series before its folio, Enter takes the sale; its
-    // line, the reason, the line added and the return confirmed.
+    // line, the reason, the line added and the return confirmed; every control the keys leave
+    // showed the focus while it held it.
     Menu('d');
     TPaginaDevoluciones* d = ventana->tbDevoluciones;
     ASSERT_EQ(Pagina(), "tbDevoluciones");
+    verFoco = true;
     ASSERT_EQ(Foco(), d->edtFolioVentaDevolucion);
     Tecla(Qt::Key_Backtab);
     ASSERT_EQ(Foco(), d->edtSerieVentaDevolucion);
@@ -316,6 +353,7 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     EXPECT_EQ(FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, ImporteTotal FROM "
                       "IdsDevoluciones"),
         QStringList({ "D2|2|1042.84" }));
+    verFoco = false;
 
     // The cut: Alt+O "Confirmar Corte", the cash counted and Enter.
     Menu('t');
