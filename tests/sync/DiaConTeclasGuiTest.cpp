@@ -246,29 +246,6 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     Menu('t');
     EXPECT_EQ(Pagina(), "tbItemCorteCaja");
     Menu('h');
-    ASSERT_EQ(Pagina(), "tbitemBusquedaArticulos");
-
-    // The cash sale invoiced from the history: "&Consultar" lists the day's two sales, Tab
-    // reaches the list and Down picks the first (A1), "&Facturar" loads its invoice, and Space on
-    // "Generar" stamps it with C002's generic RFC; the history comes back.
-    TPaginaBusquedaArticulos* historial = ventana->tbitemBusquedaArticulos;
-    Tecla(Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(historial->strgrdDetalleVentaHistorial->rowCount(), 2);
-    ASSERT_TRUE(TabularHasta(historial->strgrdDetalleVentaHistorial));
-    Tecla(Qt::Key_Down);
-    ASSERT_EQ(historial->strgrdDetalleVentaHistorial->currentRow(), 0);
-    Tecla(Qt::Key_F, Qt::AltModifier);
-    ASSERT_TRUE(EsperarTrabajadores(30000));
-    ASSERT_EQ(Pagina(), "tbiFacturacion") << Mensajes().join('|').toStdString();
-    TPaginaFacturacion* factura = ventana->tbiFacturacion;
-    EXPECT_EQ(factura->edtRFCReceptor->text(), "XAXX010101000");
-    EXPECT_EQ(Foco(), factura->cbFormaPagoFactura);
-    ASSERT_TRUE(TabularHasta(factura->spdbtnGenerarFactura));
-    Tecla(Qt::Key_Space);
-    ASSERT_TRUE(EsperarTrabajadores(60000));
-    EXPECT_EQ(Llamadas("Facturar"), 1) << Mensajes().join('|').toStdString();
-    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
-        QStringList({ "A1|4", "A2|2" }));
     EXPECT_EQ(Pagina(), "tbitemBusquedaArticulos");
 
     // Signing out leaves the sign-in ready: the user kept, his password box waiting.

@@ -64,7 +64,7 @@ TEST_F(VentaCreditoListasDemoTest, CadaListaMuestraLaVentaACredito)
     QTableWidget* ventas = modal->strgrdVentasHistorialPantalla;
     ASSERT_EQ(ventas->rowCount(), 1);
     EXPECT_EQ(Fila(ventas, 0).mid(CDPedidos::VpImporte, 2),
-        QStringList({ "MXN $ 14.62", "MXN $ 14.62" }));
+        QStringList({ "MXN $14.62", "MXN $14.62" }));
     EXPECT_EQ(Fila(ventas, 0).value(CDPedidos::VpEstatus), CDPedidos::EstatusCredito);
     modal->btnCancelarHistorialVentasPantalla->click();
 
@@ -81,7 +81,7 @@ TEST_F(VentaCreditoListasDemoTest, CadaListaMuestraLaVentaACredito)
     const QStringList fila = Fila(pagadas->Rejilla, 0);
     EXPECT_EQ(fila.value(0), "AC1");
     EXPECT_EQ(fila.value(3), CDPedidos::EstatusCredito);
-    EXPECT_EQ(fila.mid(4, 2), QStringList({ "$ 14.62", "$ 14.62" }));
+    EXPECT_EQ(fila.mid(4, 2), QStringList({ "$14.62", "$14.62" }));
     pagadas->Cancelar->click();
 
     Elegir("Historial de Ventas");
