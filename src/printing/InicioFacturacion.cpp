@@ -54,7 +54,7 @@ void FacturarHistorialVentas(const TFilaHistorialFacturar& Fila)
 {
     if (!Fila.Seleccionada)
         return ShowMessage(Seleccione);
-    if (Fila.Estatus != u"PAGADO")
+    if (!CDPedidos::EstatusPagado(Fila.Estatus))
         return ShowMessage(QStringLiteral("La venta no se encuentra pagada."));
     const int idLocal = Fila.IdPedidoLocal.trimmed().toInt();
     const QString origen = QStringLiteral("FacturarHistorialVenta");

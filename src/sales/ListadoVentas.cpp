@@ -15,8 +15,8 @@ namespace {
 constexpr int EstatusAbierto = 1;
 constexpr int EstatusPagado = 2;
 
-// The sale columns both lists read, with the customer name, the status text and the count and
-// sum of the active lines.
+// The sale columns both lists read, with the customer name, the status text, the count and sum
+// of the active lines and whether the sale was charged on credit.
 const QString ConsultaVentas = QStringLiteral(
     "SELECT p.ID, p.IDPedido, p.Fecha, p.FechaTermino, p.IdEstatus, p.NumeroOrden, "
     "p.ImporteTotal, p.Serie, "
@@ -27,7 +27,9 @@ const QString ConsultaVentas = QStringLiteral(
     "Estatus, "
     "(SELECT COUNT(*) FROM IdsPedidosDetalle d WHERE d.IDPEd = p.ID AND d.Baja = 0) AS Lineas, "
     "(SELECT COALESCE(SUM(d.Total), 0) FROM IdsPedidosDetalle d WHERE d.IDPEd = p.ID AND "
-    "d.Baja = 0) AS ImporteLineas "
+    "d.Baja = 0) AS ImporteLineas, "
+    "EXISTS (SELECT 1 FROM idsMovtosVentas m WHERE m.IdVenta = p.ID AND m.TipoMovimiento = 'C' "
+    "AND m.Referencia = 'Monto Total Pedido Nuevo' AND m.TipoPagoCreCon = 1) AS ACredito "
     "FROM IdsPedidos p WHERE p.Fecha BETWEEN :PFechaInicial AND :PFechaFinal AND p.IdCaja = "
     ":PIdCaja");
 
@@ -89,13 +91,15 @@ struct TSaldoListado {
 
 // What a sale still owes and the state that says so. A held or unfinished sale (open) has been
 // charged nothing yet and owes its whole amount; a paid sale whose credit charge still has a
-// balance is on credit, not paid.
-TSaldoListado SaldoListado(const TConsulta& c, int id)
+// balance is on credit, not paid. Only a sale charged on credit is looked at for a balance.
+TSaldoListado SaldoListado(const TConsulta& c)
 {
     const int estatus = c.FieldByName("IdEstatus").AsInteger();
     if (estatus == EstatusAbierto)
         return { Importe(c), c.FieldByName("Estatus").AsString() };
-    const double adeudo = CDMovtos::ValidarVentaCreditoMultimoneda(id);
+    const double adeudo = c.FieldByName("ACredito").AsInteger() != 0
+        ? CDMovtos::ValidarVentaCreditoMultimoneda(c.FieldByName("ID").AsInteger())
+        : 0;
     if (estatus == EstatusPagado && adeudo > 0)
         return { adeudo, CDPedidos::EstatusCredito };
     return { adeudo, c.FieldByName("Estatus").AsString() };
@@ -153,7 +157,7 @@ std::vector<QStringList> ListarVentasPantallaVentas(
         fila[VpCantidad] = Cantidad(c);
         // Money reads as on the history screen: the currency key, a blank, the amount.
         fila[VpImporte] = clave + " " + TextoDinero(Sesion().MascaraMoneda(), Importe(c));
-        const TSaldoListado saldo = SaldoListado(c, id);
+        const TSaldoListado saldo = SaldoListado(c);
         fila[VpSaldo] = clave + " " + TextoDinero(Sesion().MascaraMoneda(), saldo.Saldo);
         fila[VpSerieFolio] = SerieFolio(c);
         fila[VpCliente] = c.FieldByName("RazonSocial").AsString();
@@ -188,7 +192,7 @@ std::vector<QStringList> ListarHistorialVentas(
         fila[HvImporte] = c.FieldByName("ClaveMoneda").AsString() + " "
             + TextoDinero(Sesion().MascaraMoneda(), Importe(c));
         fila[HvFolio] = SerieFolio(c);
-        fila[HvEstatus] = c.FieldByName("Estatus").AsString();
+        fila[HvEstatus] = SaldoListado(c).Estatus;
         fila[HvId] = c.FieldByName("ID").AsString();
         fila[HvNumeroOrden] = c.FieldByName("NumeroOrden").AsString();
         fila[HvCorteCaja] = c.FieldByName("CorteCajaRealizado").AsString().trimmed();

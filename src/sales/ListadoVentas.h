@@ -11,8 +11,14 @@
 // midnight that ends the last day, both bounds included. Database errors reach the caller.
 namespace CDPedidos {
 
-// The state the sale-screen list shows for a paid sale whose credit still has a balance.
+// The state both lists show for a paid sale whose credit still has a balance.
 inline const QString EstatusCredito = QStringLiteral("CRÉDITO");
+
+// A listed state of a completed sale (status 2): paid, or paid on credit with a balance left.
+inline bool EstatusPagado(const QString& Estatus)
+{
+    return Estatus == QLatin1String("PAGADO") || Estatus == EstatusCredito;
+}
 
 // Columns of the sale screen's sales grid.
 enum ColumnaVentaPantalla {
@@ -59,7 +65,8 @@ std::vector<QStringList> ListarVentasPantallaVentas(
 
 // Sales of the user's register by local id: of its warehouse, or, when `Cliente` is an entry
 // of the history combo ("number/name"), of that customer (none when the number is unknown in
-// the current company). An empty `Cliente` means any customer.
+// the current company). An empty `Cliente` means any customer. A paid sale that still owes on
+// credit shows EstatusCredito, as in the sale-screen list.
 std::vector<QStringList> ListarHistorialVentas(
     const QDate& FechaInicial, const QDate& FechaFinal, const QString& Cliente);
 

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -31,11 +32,21 @@ void VaciarCampos(std::initializer_list<QLineEdit*> campos)
             campo->clear();
 }
 
+// The quantity of each line: what tells the line a scan touched, without copying the lines.
+std::vector<double> Cantidades(const ALineaVenta& Lineas)
+{
+    std::vector<double> cantidades;
+    cantidades.reserve(Lineas.size());
+    for (const TLineaVenta& linea : Lineas)
+        cantidades.push_back(linea.Detalle.Cantidad);
+    return cantidades;
+}
+
 // The row a scan added or whose quantity it raised; -1 when none changed.
-int FilaCambiada(const ALineaVenta& Antes, const ALineaVenta& Despues)
+int FilaCambiada(const std::vector<double>& Antes, const ALineaVenta& Despues)
 {
     for (size_t i = 0; i < Despues.size(); ++i)
-        if (i >= Antes.size() || Antes[i].Detalle.Cantidad != Despues[i].Detalle.Cantidad)
+        if (i >= Antes.size() || Antes[i] != Despues[i].Detalle.Cantidad)
             return int(i);
     return -1;
 }
@@ -181,7 +192,7 @@ void TPaginaVentas::edtCodigoEscanerExit()
     if (codigo.isEmpty())
         return;
     lblErrorCodigoCaptura->clear();
-    const ALineaVenta antes = captura_->Modelo().Lineas();
+    const std::vector<double> antes = Cantidades(captura_->Modelo().Lineas());
     const TResultadoCaptura resultado = captura_->EntradaCodigo(codigo, Entrada());
     if (resultado.Accion == TAccionCaptura::ElegirProducto) {
         MostrarProductosMismoCodigoVenta(codigo, resultado.Candidatos);

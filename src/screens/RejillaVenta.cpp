@@ -56,7 +56,10 @@ int TRejillaVenta::FilaSeleccionada() const
 
 bool TRejillaVenta::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento)
 {
-    if (!PuedeEditar(indice.column()))
+    // Only a trigger that opens an editor asks PuedeEditar, which reads the seller's rights: the
+    // current row moved by a selection (each scan's) opens none.
+    const bool abre = disparador == AllEditTriggers || editTriggers().testFlag(disparador);
+    if (abre && !PuedeEditar(indice.column()))
         return false;
     return QTableView::edit(indice, disparador, evento);
 }
@@ -66,6 +69,16 @@ void TRejillaVenta::DescartarEdicion()
     QWidget* editor = QApplication::focusWidget();
     if (Editando() && editor && viewport()->isAncestorOf(editor))
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TRejillaVenta::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    // The row appended last is repainted and scrolled to by the layout that follows; the base
+    // would lay the grid out at once to repaint and scroll to it, inside the scan that selects
+    // it. With the focus here the current cell's frame moves, which the base repaints.
+    if (actual.isValid() && actual.row() == filaAMostrar_ && !hasFocus())
+        return;
+    QTableView::currentChanged(actual, anterior);
 }
 
 void TRejillaVenta::rowsInserted(const QModelIndex& padre, int inicio, int fin)

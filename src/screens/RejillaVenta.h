@@ -7,7 +7,7 @@
 // The sale grid strgrdDatosVenta: a view over the sale's line model with the working columns
 // hidden. A cell opens for editing only while PuedeEditar(column) says so. Rows appended after
 // the last layout repaint from the first new row down, not the whole grid, and the grid scrolls
-// to the last of them.
+// to the last of them; selecting that row leaves its repaint and scroll to that layout.
 class TRejillaVenta : public QTableView {
 public:
     explicit TRejillaVenta(QWidget* padre = nullptr);
@@ -30,6 +30,7 @@ public:
     void reset() override;
 
 protected:
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void rowsInserted(const QModelIndex& padre, int inicio, int fin) override;
     void rowsAboutToBeRemoved(const QModelIndex& padre, int inicio, int fin) override;
     bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;

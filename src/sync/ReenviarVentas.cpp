@@ -83,7 +83,7 @@ QString ValidarVentaParaReenvio(const QStringList* Fila)
     if (!Fila)
         return QStringLiteral("Seleccione una venta.");
     const QString estatus = Fila->value(HvEstatus);
-    if (estatus != QLatin1String("PAGADO") && estatus != QLatin1String("FACTURADO"))
+    if (!EstatusPagado(estatus) && estatus != QLatin1String("FACTURADO"))
         return QStringLiteral("La venta debe estar en estatus pagado o facturado.");
     if (!Verdadero(Fila->value(HvEnWeb)) || Verdadero(Fila->value(HvPendiente)))
         return QStringLiteral("La venta debe estar sincronizada y sin datos pendientes de enviar");

@@ -77,8 +77,9 @@ TEST_F(RejillaVentaGuiTest, LaPantallaMuestraCadaFilaAgregadaYQuitada)
     EsperarPantallaIgualADibujo("fila en la venta vaciada");
 }
 
-// A long sale: each scanned line comes into sight below the ones before, also after a line was
-// removed, and the screen shows it.
+// A long sale: each scanned line comes into sight below the ones before, selected, also after a
+// line was removed, and the screen shows it. A scan that raises a line out of sight brings that
+// line back into sight, selected.
 TEST_F(RejillaVentaGuiTest, CadaLineaEscaneadaQuedaALaVista)
 {
     MasProductos(25);
@@ -87,9 +88,18 @@ TEST_F(RejillaVentaGuiTest, CadaLineaEscaneadaQuedaALaVista)
         Escanear(QString::number(7600 + k));
         QCoreApplication::processEvents();
         ASSERT_TRUE(FilaALaVista(k - 1)) << "línea " << k;
+        ASSERT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), k - 1) << "línea " << k;
     }
     EXPECT_FALSE(FilaALaVista(0)); // the grid is shorter than twenty lines
     EsperarPantallaIgualADibujo("vigésima línea");
+
+    Escanear("7601");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Columna(0).size(), 20);
+    EXPECT_EQ(Columna(2).first(), "2.00");
+    EXPECT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), 0);
+    EXPECT_TRUE(FilaALaVista(0));
+    EsperarPantallaIgualADibujo("primera línea aumentada");
 
     Pagina()->strgrdDatosVenta->selectRow(2);
     Pagina()->spdbtnEliminarRegGridVentasClick();
@@ -99,6 +109,7 @@ TEST_F(RejillaVentaGuiTest, CadaLineaEscaneadaQuedaALaVista)
     ASSERT_EQ(Columna(0).size(), 20);
     EXPECT_EQ(Columna(0).last(), "Q25");
     EXPECT_TRUE(FilaALaVista(19));
+    EXPECT_EQ(Pagina()->strgrdDatosVenta->FilaSeleccionada(), 19);
     EsperarPantallaIgualADibujo("línea tras quitar otra");
 }
 

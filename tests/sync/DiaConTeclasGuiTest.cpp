@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
+#include <QPointer>
 
 namespace {
 
@@ -18,9 +20,17 @@ class DiaConTeclasTest : public RecorridoDemoTest {
 protected:
     QWidget* Foco() const { return QApplication::focusWidget(); }
 
+    // With verFoco set, a key that moves the focus checks that the control it leaves is drawn
+    // otherwise than it was, holding the focus, right before the key: the cashier sees where
+    // each key lands.
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) const
     {
+        const QPointer<QWidget> dejado = Foco();
+        const QImage enfocado = verFoco && dejado ? dejado->grab().toImage() : QImage();
         QTest::keyClick(Foco() ? Foco() : ventana.get(), tecla, modificadores);
+        if (verFoco && dejado && Foco() != dejado)
+            EXPECT_NE(dejado->grab().toImage(), enfocado)
+                << dejado->objectName().toStdString() << " shows no focus mark";
     }
 
     void Teclear(const QString& texto) const { QTest::keyClicks(Foco(), texto); }
@@ -41,6 +51,8 @@ protected:
     }
 
     int Lineas() const { return ventana->tbitemMainPos->Captura().Modelo().rowCount(); }
+
+    bool verFoco = false;
 
     // Walks the focused combo to `texto` with Up and Down, as a cashier does without opening
     // its list; the focus stays on the combo.
@@ -280,10 +292,12 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
 
     // The return of the phone: the sale's series before its folio, Enter takes the sale; its
-    // line, the reason, the line added and the return confirmed.
+    // line, the reason, the line added and the return confirmed; every control the keys leave
+    // showed the focus while it held it.
     Menu('d');
     TPaginaDevoluciones* d = ventana->tbDevoluciones;
     ASSERT_EQ(Pagina(), "tbDevoluciones");
+    verFoco = true;
     ASSERT_EQ(Foco(), d->edtFolioVentaDevolucion);
     Tecla(Qt::Key_Backtab);
     ASSERT_EQ(Foco(), d->edtSerieVentaDevolucion);
@@ -316,6 +330,7 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     EXPECT_EQ(FilasBD("SELECT Serie || Folio, IdEstatusDevolucion, ImporteTotal FROM "
                       "IdsDevoluciones"),
         QStringList({ "D2|2|1042.84" }));
+    verFoco = false;
 
     // The cut: Alt+O "Confirmar Corte", the cash counted and Enter.
     Menu('t');

@@ -119,6 +119,8 @@ const CasoReenvio CasosReenvio[] = {
     { { "Pendiente" }, true, "PAGADO", "True", "True", NoSincronizada },
     { { "PagadaEnWeb" }, true, "PAGADO", "True", "False", "" },
     { { "FacturadaEnWeb" }, true, "FACTURADO", "True", "False", "" },
+    // A credit sale that still owes is listed "CRÉDITO": completed, as a paid one.
+    { { "ACreditoEnWeb" }, true, "CRÉDITO", "True", "False", "" },
 };
 INSTANTIATE_TEST_SUITE_P(Filas, RechazoReenvioTest, ::testing::ValuesIn(CasosReenvio), NombreCaso);
 
