@@ -80,9 +80,9 @@ inline QByteArray InsercionProductos()
         + QByteArray("?,").repeated(30) + "?)";
 }
 
-// Binds one <clProductoComercial> element to InsercionProductos's statement; `indice` fills
-// IDUNIDAD.
-inline void EnlazarProducto(sqlite3_stmt* s, const pugi::xml_node& p, int indice)
+// Binds one <clProductoComercial> row (a pugixml node or any row with child_value) to
+// InsercionProductos's statement; `indice` fills IDUNIDAD.
+template <class Fila> void EnlazarProducto(sqlite3_stmt* s, const Fila& p, int indice)
 {
     const auto v = [&](const char* nombre) { return p.child_value(nombre); };
     sqlite3_bind_int(s, 1, std::atoi(v("CIDProducto")));

@@ -2,9 +2,9 @@
 // stock) with their tax lines (IVA on each, IEPS on every other one: 375,000 lines), 25,000 lots
 // with their stock in two warehouses (50,000 rows), 60 units of measure and 20,000 customers
 // served by the fake central service (the demo account for every other catalogue) into a new
-// encrypted database, beside the
-// bare limit measured in the same run: the same reply bytes parsed with pugixml alone plus the
-// same rows inserted with one prepared SQLCipher statement per table in one transaction. The fake
+// encrypted database, beside the bare limit measured in the same run: the same reply bytes read
+// with libxml2's push parser (the program's) alone plus the same rows inserted with one prepared
+// SQLCipher statement per table in one transaction. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
@@ -36,6 +36,7 @@
 #include "sync/EstadoSincronizacion.h"
 #include "sync/SincronizacionCompleta.h"
 
+#include "FilasSax.h"
 #include "ProductosBench.h"
 
 #include <QApplication>
@@ -69,7 +70,9 @@ const QString OperacionImpuestos = QStringLiteral("ObtenerProductosImpuestosPorE
 const QString OperacionCapas = QStringLiteral("ObtenerCapasProductosPorEmpresa");
 const QString OperacionExistenciasCapas = QStringLiteral("ObtenerExistenciasPorEmpresa");
 const QString OperacionUnidades = QStringLiteral("ObtenerUnidadesDeMedidaPorEmpresa");
-constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
+// The depth of a list's rows (Envelope, Body, Response, Result, row) and of a tuple's.
+constexpr int NivelLista = 5;
+constexpr int NivelTupla = 6;
 using Reloj = std::chrono::steady_clock;
 
 wsClientes::clCliente Cliente(int i)
@@ -369,12 +372,6 @@ QByteArray Insercion(
     return "INSERT INTO " + QByteArray(tabla) + " (" + nombres + ") VALUES (" + parametros + ")";
 }
 
-// The data rows of a list answer: the children of the result element after the status one.
-pugi::xml_node Lista(const pugi::xml_document& documento)
-{
-    return documento.first_child().first_element_by_path("soap:Body").first_child().first_child();
-}
-
 sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
 {
     sqlite3_stmt* s = nullptr;
@@ -382,30 +379,28 @@ sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
     return s;
 }
 
-// Every data row of `respuesta` parsed with pugixml and inserted with `insercion`, each column
-// bound from its element's text; the rows inserted. A list's rows follow its status element; a
-// tuple's are the children of its third item.
+// Every data row of `respuesta` read with libxml2's push parser and inserted with `insercion`,
+// each column bound from its element's text; the rows inserted. A list's rows follow its status
+// element; a tuple's are the children of its third item.
 int InsertarFilas(sqlite3* db, sqlite3_stmt* insercion, const QByteArray& respuesta,
     std::span<const std::pair<const char*, const char*>> columnas, bool tupla = false)
 {
-    pugi::xml_document documento;
-    documento.load_buffer(respuesta.constData(), std::size_t(respuesta.size()), OpcionesAnalisis);
-    const pugi::xml_node resultado = Lista(documento);
     int filas = 0;
-    for (pugi::xml_node c
-         = tupla ? resultado.child("Item3").first_child() : resultado.first_child().next_sibling();
-         c; c = c.next_sibling()) {
+    int indice = 0;
+    TFilasSax lector(tupla ? NivelTupla : NivelLista, [&](const TFilaSax& c) {
+        if (!tupla && indice++ == 0)
+            return;
         int posicion = 1;
         for (const auto& [columna, elemento] : columnas)
             EnlazarTexto(insercion, posicion++, c.child_value(elemento));
         Verificar(db, sqlite3_step(insercion), SQLITE_DONE);
         sqlite3_reset(insercion);
         ++filas;
-    }
-    return filas;
+    });
+    return lector.Leer(respuesta) ? filas : -1;
 }
 
-// The bare limit: the three answers parsed with pugixml, one prepared statement per table, one
+// The bare limit: the answers read with libxml2's push parser, one prepared statement per table, one
 // transaction on a new encrypted file with the program's schema.
 void LimiteDirecto(benchmark::State& state)
 {
@@ -441,18 +436,17 @@ void LimiteDirecto(benchmark::State& state)
         Verificar(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
         int filas = 0;
         {
-            pugi::xml_document documento;
-            documento.load_buffer(respuestaProductos.constData(),
-                std::size_t(respuestaProductos.size()), OpcionesAnalisis);
             int indice = 0;
-            for (pugi::xml_node p = Lista(documento).first_child(); p; p = p.next_sibling()) {
+            TFilasSax lector(NivelLista, [&](const TFilaSax& p) {
                 if (indice++ == 0)
-                    continue;
+                    return;
                 EnlazarProducto(producto, p, indice - 1);
                 Verificar(db, sqlite3_step(producto), SQLITE_DONE);
                 sqlite3_reset(producto);
                 ++filas;
-            }
+            });
+            if (!lector.Leer(respuestaProductos))
+                filas = -1;
         }
         filas += InsertarFilas(db, impuesto, respuestaImpuestos, ColumnasImpuestos);
         filas += InsertarFilas(db, cliente, respuestaClientes, ColumnasClientes);

@@ -1,7 +1,9 @@
 // The memory a hostile reply can take: the program's update check and its product download (as
 // the first sign-in's synchronisation runs it) against a fake central service (in a child
-// process) that answers each with hostile replies in turn: deep nesting, one huge text node, a
-// tag that never closes, 512 MiB of tiny elements and a reply that switches encoding. After each,
+// process) that answers each with hostile replies in turn: random text that does not pack (400 MiB,
+// and up to the reply limit: products with random descriptions, or the update answer's texts),
+// deep nesting, one huge text node, a tag that never closes, 512 MiB of tiny elements and a reply
+// that switches encoding. After each,
 // the peak resident memory (VmHWM, started over before each) of this process is printed with the
 // line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
@@ -53,23 +55,67 @@ QByteArray Sobre(const Operacion& op, const QByteArray& resultado)
         + "</" + nombre + "Result></" + nombre + "Response></soap:Body></soap:Envelope>";
 }
 
+// `bytes` of random text from 64 characters: it packs to no less than three quarters of its size.
+QByteArray TextoAleatorio(qint64 bytes, quint64& semilla)
+{
+    static const char alfabeto[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .";
+    QByteArray texto(bytes, Qt::Uninitialized);
+    for (char& c : texto) {
+        semilla ^= semilla << 13;
+        semilla ^= semilla >> 7;
+        semilla ^= semilla << 17;
+        c = alfabeto[semilla >> 58];
+    }
+    return texto;
+}
+
+// About `bytes` of rows of 1 KiB of random text each: products with random descriptions for the
+// product download (after its status row), texts of the update answer for the update check.
+QByteArray Aleatorio(const Operacion& op, qint64 bytes)
+{
+    const bool productos = &op == &Productos;
+    QByteArray contenido = productos
+        ? "<clProductoComercial><CIDProducto>0</CIDProducto><Codigo>Exito</Codigo>"
+          "</clProductoComercial>"
+        : "";
+    quint64 semilla = 0x9E3779B97F4A7C15ULL;
+    contenido.reserve(bytes + 4096);
+    for (int i = 1; contenido.size() < bytes - 2048; ++i) {
+        const QByteArray texto = TextoAleatorio(1024, semilla);
+        contenido += productos
+            ? "<clProductoComercial><CIDProducto>" + QByteArray::number(i)
+                + "</CIDProducto><Codigo>P-" + QByteArray::number(i) + "</Codigo><Descripcion>"
+                + texto + "</Descripcion></clProductoComercial>"
+            : "<Mensaje>" + texto + "</Mensaje>";
+    }
+    return contenido;
+}
+
 // The result's content of each hostile reply, about `bytes` long.
 struct Caso {
     const char* nombre;
     qint64 bytes;
-    QByteArray (*contenido)(qint64 bytes);
+    QByteArray (*contenido)(const Operacion& op, qint64 bytes);
 };
 
 const Caso casos[] = {
-    { "deep nesting", 100 * MiB, [](qint64 b) { return QByteArray("<a>").repeated(b / 3); } },
+    { "400 MiB of random text", 400 * MiB, Aleatorio },
+    { "random text up to the reply limit", soap::LimiteRespuestaPredeterminado - 4096, Aleatorio },
+    { "deep nesting", 100 * MiB,
+        [](const Operacion&, qint64 b) { return QByteArray("<a>").repeated(b / 3); } },
     { "one huge text node", soap::LimiteRespuestaPredeterminado - 4096,
-        [](qint64 b) { return "<UrlDescarga>" + QByteArray(b, 'x') + "</UrlDescarga>"; } },
+        [](const Operacion&, qint64 b) {
+            return "<UrlDescarga>" + QByteArray(b, 'x') + "</UrlDescarga>";
+        } },
     { "a tag that never closes", 100 * MiB,
-        [](qint64 b) { return "<UrlDescarga a=\"1\" " + QByteArray(b, 'x'); } },
+        [](const Operacion&, qint64 b) { return "<UrlDescarga a=\"1\" " + QByteArray(b, 'x'); } },
     { "512 MiB of tiny elements", soap::LimiteRespuestaPredeterminado - 4096,
-        [](qint64 b) { return QByteArray("<z/>").repeated(b / 4); } },
+        [](const Operacion&, qint64 b) { return QByteArray("<z/>").repeated(b / 4); } },
     { "a switch of encoding", 100 * MiB,
-        [](qint64 b) { return "<UrlDescarga>" + QByteArray("Caf\xE9 ").repeated(b / 5); } },
+        [](const Operacion&, qint64 b) {
+            return "<UrlDescarga>" + QByteArray("Caf\xE9 ").repeated(b / 5);
+        } },
 };
 constexpr int Casos = int(sizeof casos / sizeof casos[0]);
 
@@ -85,7 +131,7 @@ constexpr int Casos = int(sizeof casos / sizeof casos[0]);
             const int i = (*siguiente)++;
             if (i < Casos) {
                 const Caso& caso = casos[i];
-                r.cuerpo = Sobre(*op, caso.contenido(caso.bytes));
+                r.cuerpo = Sobre(*op, caso.contenido(*op, caso.bytes));
             }
             return r;
         });

@@ -91,6 +91,27 @@ const CasoHostil casosHostiles[] = {
     { { "DeclaracionDeTipo" },
         [] { return "<!DOCTYPE x [<!ENTITY e \"eeee\">]>" + SobreImpuestos(FilaImpuesto("&e;")); },
         "(declaración <!...> no admitida, posición" },
+    // An external entity is never loaded: the document type is refused before it is read.
+    { { "EntidadExterna" },
+        [] {
+            return "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                + SobreImpuestos(FilaImpuesto("&e;"));
+        },
+        "(declaración <!...> no admitida, posición" },
+    { { "EntidadSinDeclarar" }, [] { return SobreImpuestos(FilaImpuesto("&e;")); },
+        "Entity 'e' not defined" },
+    { { "Utf16" },
+        [] {
+            const QString texto = QString::fromUtf8(SobreImpuestos(
+                FilaImpuesto("IVA"), "<?xml version=\"1.0\" encoding=\"utf-16\"?>"));
+            return QByteArray("\xFF\xFE")
+                + QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+        },
+        "(codificación utf-16 no admitida, posición" },
+    // The parser holds a comment whole until its end, up to its own lookup limit (10,000,000).
+    { { "ComentarioSinFin" },
+        [] { return SobreImpuestos(FilaImpuesto("IVA") + "<!--" + QByteArray(11000000, 'c')); },
+        "La respuesta es demasiado grande para leerla: un comentario o una sección CDATA pasa de" },
 };
 
 class RespuestaHostilTest : public ProductosPrueba,

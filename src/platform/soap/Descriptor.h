@@ -61,6 +61,7 @@ struct Contenedor {
     const void* (*elemento)(const void* contenedor, std::size_t indice);
     void* (*agregar)(void* contenedor); // appends (or creates) a default object
     void (*reservar)(void* contenedor, std::size_t cantidad);
+    void (*vaciar)(void* contenedor); // drops every object and the memory they took
     std::size_t bytesElemento = 0; // the size of one item
 };
 
@@ -98,6 +99,7 @@ inline constexpr Contenedor ContenedorLista {
     },
     [](void* c) -> void* { return &static_cast<std::vector<T>*>(c)->emplace_back(); },
     [](void* c, std::size_t n) { static_cast<std::vector<T>*>(c)->reserve(n); },
+    [](void* c) { std::vector<T>().swap(*static_cast<std::vector<T>*>(c)); },
     sizeof(T),
 };
 
@@ -111,6 +113,7 @@ inline constexpr Contenedor ContenedorAnidado {
     },
     [](void* c) -> void* { return &static_cast<std::optional<T>*>(c)->emplace(); },
     [](void*, std::size_t) {},
+    [](void* c) { static_cast<std::optional<T>*>(c)->reset(); },
     sizeof(T),
 };
 

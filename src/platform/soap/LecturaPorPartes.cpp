@@ -3,8 +3,11 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Serializador.h"
 
+#include <pugixml.hpp>
+
 #include <QString>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -14,41 +17,44 @@ namespace {
 
     thread_local LecturaPorPartes* armada = nullptr;
 
+    // Bytes of the kept reply read again at a time: the items waiting stay few.
+    constexpr qsizetype TramoRelectura = 64 << 10;
+
 }
 
 TCursorItems::TCursorItems(const TCuerpoPorBloques& cuerpo, const QByteArray& respuesta,
-    const QByteArray& resultado, const QByteArray& miembro)
+    const QByteArray& resultado, const QByteArray& miembro, std::size_t desde)
     : cuerpo_(cuerpo)
-    , analizador_(
-          respuesta, resultado, true, [this](TRango r) { listos_.push_back(r); }, miembro)
+    , lector_(
+          respuesta, resultado, true,
+          [this](NodoXml elemento, std::size_t) {
+              auto copia = std::make_unique<pugi::xml_document>();
+              copia->append_copy(pugi::xml_node(static_cast<pugi::xml_node_struct*>(elemento.interno)));
+              listos_.push_back(std::move(copia));
+          },
+          miembro, [desde](std::size_t indice) { return indice >= desde; })
 {
 }
 
-TRango TCursorItems::Siguiente()
+TCursorItems::~TCursorItems() = default;
+
+void TCursorItems::Siguiente(const std::function<void(NodoXml)>& leer)
 {
     while (listos_.empty() && bloque_ < cuerpo_.Bloques()) {
-        const QByteArray& bloque = cuerpo_.Bloque(bloque_++);
-        analizador_.Agregar(bloque.constData(), bloque.size());
+        const QByteArray& bloque = cuerpo_.Bloque(bloque_);
+        const qsizetype parte = std::min(TramoRelectura, bloque.size() - enBloque_);
+        lector_.Agregar(bloque.constData() + enBloque_, parte);
+        enBloque_ += parte;
+        if (enBloque_ >= bloque.size()) {
+            ++bloque_;
+            enBloque_ = 0;
+        }
     }
     if (listos_.empty())
         throw std::logic_error("la lista no tiene más elementos");
-    const TRango rango = listos_.front();
+    const std::unique_ptr<pugi::xml_document> item = std::move(listos_.front());
     listos_.pop_front();
-    return rango;
-}
-
-void LeerItem(const TCuerpoPorBloques& cuerpo, TRango rango, TCodificacion codificacion,
-    const Clase& clase, void* objeto, std::size_t indice, const QByteArray& resultado)
-{
-    QByteArray copia = cuerpo.Copia(rango.inicio, rango.fin);
-    LeerEnSitio(copia.data(), std::size_t(copia.size()), codificacion, [&](NodoXml elemento) {
-        try {
-            LeerElementoLista(elemento, clase, objeto, indice);
-        } catch (const EConversion& e) {
-            throw EConversion(
-                QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado), MensajeDe(e)));
-        }
-    });
+    leer({ item->first_child().internal_object() });
 }
 
 LecturaPorPartes::LecturaPorPartes(const Clase& clase)
@@ -81,13 +87,12 @@ QByteArray MiembroArmado(const Forma& forma)
     return {};
 }
 
-void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo, std::size_t items,
-    TCodificacion codificacion, QByteArray respuesta, QByteArray resultado, QByteArray miembro)
+void LecturaPorPartes::Tomar(TCuerpoPorBloques cuerpo, std::size_t items, QByteArray respuesta,
+    QByteArray resultado, QByteArray miembro)
 {
     tomada_ = true;
     cuerpo_ = std::move(cuerpo);
     items_ = items;
-    codificacion_ = codificacion;
     respuesta_ = std::move(respuesta);
     resultado_ = std::move(resultado);
     primera_ = miembro.isEmpty() ? 1 : 0;
@@ -99,14 +104,21 @@ void LecturaPorPartes::LeerElemento(std::size_t indice, void* objeto)
     if (indice >= items_)
         throw std::out_of_range("elemento fuera de la lista");
     if (!cursor_ || indice < siguiente_) {
-        cursor_.emplace(cuerpo_, respuesta_, resultado_, miembro_);
-        siguiente_ = 0;
+        cursor_.reset();
+        cursor_.emplace(cuerpo_, respuesta_, resultado_, miembro_, indice);
+        siguiente_ = indice;
     }
     for (; siguiente_ < indice; ++siguiente_)
-        cursor_->Siguiente();
-    const TRango rango = cursor_->Siguiente();
+        cursor_->Siguiente([](NodoXml) {});
     ++siguiente_;
-    LeerItem(cuerpo_, rango, codificacion_, clase_, objeto, indice, resultado_);
+    cursor_->Siguiente([&](NodoXml elemento) {
+        try {
+            LeerElementoLista(elemento, clase_, objeto, indice);
+        } catch (const EConversion& e) {
+            throw EConversion(
+                QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado_), MensajeDe(e)));
+        }
+    });
 }
 
 }

@@ -1,35 +1,38 @@
 #pragma once
 
-#include "platform/soap/AnalizadorSobre.h"
 #include "platform/soap/CuerpoPorBloques.h"
 #include "platform/soap/Descriptor.h"
+#include "platform/soap/LectorSobre.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace soap {
 
 // The items of a list result, found again in a kept reply one after another: a second pass of
-// the reply's analysis over its blocks, holding the ranges of one block's items at most.
+// the reply's reading over its blocks, holding the items of one stretch of it at most.
 class TCursorItems {
 public:
     TCursorItems(const TCuerpoPorBloques& cuerpo, const QByteArray& respuesta,
-        const QByteArray& resultado, const QByteArray& miembro);
-    TRango Siguiente();
+        const QByteArray& resultado, const QByteArray& miembro, std::size_t desde);
+    ~TCursorItems();
+    // Hands the next item (from `desde` on) to `leer`.
+    void Siguiente(const std::function<void(NodoXml)>& leer);
 
 private:
     const TCuerpoPorBloques& cuerpo_;
-    TAnalizadorSobre analizador_;
-    std::deque<TRango> listos_;
+    std::deque<std::unique_ptr<pugi::xml_document>> listos_;
+    TLectorSobre lector_;
     std::size_t bloque_ = 0;
+    qsizetype enBloque_ = 0;
 };
-
-// Reads list item `indice` (the element at `rango` of the reply) into `objeto`; a conversion
-// error names `resultado`, the result element.
-void LeerItem(const TCuerpoPorBloques& cuerpo, TRango rango, TCodificacion codificacion,
-    const Clase& clase, void* objeto, std::size_t indice, const QByteArray& resultado);
 
 // A list answer read one item at a time. While one is alive, the next list answer of its item
 // class that this thread reads through Llamar is not turned into a whole vector: the result
@@ -55,8 +58,8 @@ public:
     // Keeps the reply with `items` list elements; `respuesta` and `resultado` name its response
     // and result elements. Without `miembro` the result is the list (element 0 the status);
     // with it, the list is that member of the result and every element is a data row.
-    void Tomar(TCuerpoPorBloques cuerpo, std::size_t items, TCodificacion codificacion,
-        QByteArray respuesta, QByteArray resultado, QByteArray miembro = {});
+    void Tomar(TCuerpoPorBloques cuerpo, std::size_t items, QByteArray respuesta,
+        QByteArray resultado, QByteArray miembro = {});
     // Reads list element `indice` (0 is a list answer's status element) into `objeto`; a
     // conversion error reads as it would in a whole read. Fastest in order.
     void LeerElemento(std::size_t indice, void* objeto);
@@ -69,7 +72,6 @@ private:
     bool tomada_ = false;
     TCuerpoPorBloques cuerpo_;
     std::size_t items_ = 0;
-    TCodificacion codificacion_ = TCodificacion::Utf8;
     QByteArray respuesta_;
     QByteArray resultado_;
     QByteArray miembro_;

@@ -24,8 +24,7 @@ namespace {
 void Llamar(const Destino& destino, const QString& operacion,
     std::initializer_list<Parametro> parametros, Ref resultado)
 {
-    TRespuestaSoap recibida(
-        operacion, resultado.forma->tipo == Tipo::Lista, MiembroArmado(*resultado.forma));
+    TRespuestaSoap recibida(operacion, resultado);
     const RespuestaHttp respuesta = EnviarPeticion(destino.direccion,
         EspacioNombresServicios + operacion.toUtf8(), SobrePeticion(operacion, parametros),
         destino.tiempos, destino.limiteRespuesta, &recibida);

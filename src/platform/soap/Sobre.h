@@ -30,7 +30,7 @@ class TRespuestaSoap;
 // opaque or list result empty; for any other result (int, Boolean, a class ...) it is an
 // EConversion, as is a body without <operation>Response. A SOAP fault throws EFalloSoap; a body
 // that is not a SOAP envelope, or not in one encoding, throws ERespuestaIlegible, and one that
-// crosses a cap of TAnalizadorSobre ERespuestaExcesiva. A list result is read item by item
+// crosses a cap of TLectorSobre ERespuestaExcesiva. A list result is read item by item
 // (into a LecturaPorPartes armed on this thread, if any); any other result is one item.
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado);
 // The same from a reply received through TRespuestaSoap (its body is moved out).
