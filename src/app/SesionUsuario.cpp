@@ -24,6 +24,7 @@ void CargarEmpresaDelUsuario(const QString& Usuario)
 void CargarCajaDelUsuario()
 {
     ObtenerSerieFolioVenta();
+    ObtenerCajaDevolucion();
     CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
 }
 

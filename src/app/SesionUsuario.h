@@ -15,6 +15,7 @@ void CargarEmpresaDelUsuario(const QString& Usuario);
 
 // The sale register of the signed-in user's row in the current company becomes the current
 // register (CajaVentaActual, IdCajaActual) with its warehouse; the empty register without one.
+// His returns register becomes CajaDevolucionActual the same way.
 void CargarCajaDelUsuario();
 
 }

@@ -5,13 +5,9 @@
 // with the office's orders, returns, cut marks, cuts), twice, so that what the first pass left
 // to send goes too. The messages the program shows are answered and printed.
 
-#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/FilasBD.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/registers/LNCajas.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
@@ -44,13 +40,6 @@ int main(int argc, char* argv[])
     EstablecerCredencialesServicio({ " Cuenta1 ", " Juan ", " secreta " });
     CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
     CDConfiguracion::CargarCajaDelUsuario();
-    // The user's returns register, as the log-in loads it: the returns upload sends its returns.
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(
-        FilasBD("SELECT IdCaja FROM idsInformacionVendedor WHERE TipoCaja = 2 AND Caja = (SELECT "
-                "NumeroCajaDevolucion FROM IdsConfiguracion)")
-            .value(0)
-            .toInt(),
-        Sesion().IdEmpresaActual());
     ContestadorMensajes mensajes;
     for (int pasada = 0; pasada < 2; ++pasada) {
         LNPedidos::EnviarPedidosPendientes();

@@ -9,6 +9,8 @@
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/CDCajas.h"
+#include "app/registers/LNCajas.h"
+#include "cashoffice/EstadoDevoluciones.h"
 #include "app/settings/GanchosConfiguracion.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDVendedores.h"
@@ -71,6 +73,24 @@ void ObtenerSerieFolioVenta()
         CajaVentaActual = consulta.IsEmpty() ? TCaja() : CDCajas::LeerCaja(consulta);
     } catch (const std::exception& e) {
         Informar(NombreClase(e) + " Error Obtener Serie y Folio Venta : " + MensajeDe(e));
+    }
+}
+
+void ObtenerCajaDevolucion()
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT IdCaja FROM IdsInformacionVendedor WHERE Caja = :Caja AND TipoCaja = 2 AND "
+            "IdEmpresa = :PIdEmpresa");
+        consulta.ParamByName("Caja").SetAsString(ColumnaDelUsuario("NumeroCajaDevolucion"));
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
+        consulta.Open();
+        CajaDevolucionActual = consulta.IsEmpty()
+            ? TCaja()
+            : LNCajas::ObtenerCajaPorIdCaja(
+                  consulta.FieldByName("IdCaja").AsInteger(), Sesion().IdEmpresaActual());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e) + " Error Obtener Caja Devolucion : " + MensajeDe(e));
     }
 }
 

@@ -30,6 +30,10 @@ namespace CDConfiguracion {
 // The user's sale register (NumeroCaja of his row) in the current company becomes
 // CajaVentaActual; the empty register without one. Errors are shown and logged.
 void ObtenerSerieFolioVenta();
+// The returns register of the user's row in the current company becomes CajaDevolucionActual
+// (the empty register without one), so the returns upload finds its returns without a returns
+// page being opened.
+void ObtenerCajaDevolucion();
 
 // Whether the user's sale register (Tipo 1) or return register (other) uses series and folios:
 // true unless its UsaSerieFolio is "0" (also true without a register). Database errors reach the
