@@ -9,13 +9,15 @@ namespace {
 
 constexpr int IdCajaDolares = 1; // "Caja 1"
 
-wsComercial::clFormaPago Forma(int id, const char* nombre, const char* claveSat, bool referencia)
+// Only a card payment counts a voucher (its receipt is kept and refunded by card).
+wsComercial::clFormaPago Forma(
+    int id, const char* nombre, const char* claveSat, bool referencia, bool comprobante = false)
 {
     wsComercial::clFormaPago forma;
     forma.IdFormaPago = id;
     forma.FormaPago = QString::fromUtf8(nombre);
     forma.ClaveSAT = QString::fromLatin1(claveSat);
-    forma.ContabilizaDocumentos = true;
+    forma.ContabilizaDocumentos = comprobante;
     forma.UsaReferencia = referencia;
     return forma;
 }
@@ -27,7 +29,7 @@ void CuentaDemo::CargarFormasPago(FakeCentral& central)
     Lista(central, "wsComercial.asmx", "ObtenerFormasPago",
         std::vector { Forma(1, "Efectivo", "01", false), Forma(2, "Cheque nominativo", "02", true),
             Forma(3, "Transferencia electrónica", "03", true),
-            Forma(4, "Tarjeta de crédito", "04", true), Forma(5, "Dólar", "01", false) });
+            Forma(4, "Tarjeta de crédito", "04", true, true), Forma(5, "Dólar", "01", false) });
 }
 
 std::vector<wsComercial::clCajaFormaPago> CuentaDemo::FormasPagoCaja(

@@ -115,8 +115,8 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     // The cashier is told of the office's cancellation before the run's end.
     const QStringList mensajes = Mensajes();
     ASSERT_EQ(mensajes.size(), 2) << mensajes.join('\n').toStdString();
-    EXPECT_TRUE(mensajes[0].startsWith("Ventas canceladas por la oficina central: "))
-        << mensajes[0].toStdString();
+    // A1 was paid in cash: nothing to refund by card.
+    EXPECT_EQ(mensajes[0], "Ventas canceladas por la oficina central: A1");
     EXPECT_EQ(mensajes[1], "Sincronización Terminada");
 
     // Wine may not be sold on the demo's dry day: the line is refused with its category's text.
@@ -276,6 +276,39 @@ TEST_F(RecorridoDemoTest, UtileriasRevisaLaBaseYEnviaLosLogs)
                     .contains("LNUtilerias.ValidarActualizacionDesconectado: Sin actualización: la "
                               "versión 2.0.0.42 es la más reciente."));
 }
+
+// The demo office cancels the first sale it receives: the cashier is told to refund by card only
+// what the customer paid by card, whatever other form paid the sale.
+struct CancelacionDemo {
+    const char* forma;
+    const char* aviso;
+};
+
+class CancelacionDemoTest : public RecorridoDemoTest,
+                            public ::testing::WithParamInterface<CancelacionDemo> { };
+
+TEST_P(CancelacionDemoTest, SoloLoCobradoConTarjetaSeDevuelveConTarjeta)
+{
+    Preparar();
+    Vender("7501000000005", QString::fromUtf8(GetParam().forma));
+
+    QTest::mouseClick(ventana->tbitemMainPos->SincronizarVentas.Boton, Qt::LeftButton);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+
+    EXPECT_EQ(Mensajes(),
+        QStringList({ QString::fromUtf8(GetParam().aviso), "Sincronización Terminada" }));
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos"),
+        QStringList({ "A1|3" }));
+}
+
+// One P0005: 14.50 + 16 % IVA = 16.82. Dollars: USD 16.82 typed, more than enough, change in pesos.
+INSTANTIATE_TEST_SUITE_P(Formas, CancelacionDemoTest,
+    ::testing::Values(CancelacionDemo { "Efectivo", "Ventas canceladas por la oficina central: A1" },
+        CancelacionDemo { "Transferencia", "Ventas canceladas por la oficina central: A1" },
+        CancelacionDemo { "Dólar", "Ventas canceladas por la oficina central: A1" },
+        CancelacionDemo { "Tarjeta",
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
+            "al cliente el cobro con tarjeta de $16.82" }));
 
 // The second seller's menu has only the sale and system entries he is granted.
 TEST_F(RecorridoDemoTest, ElSegundoVendedorVeMenosEntradas)
