@@ -9,6 +9,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/CeldaMarca.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
@@ -37,11 +38,11 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         fecha->setCalendarPopup(true);
     }
     spdbtnConsultarDevoluciones = CrearControl<QPushButton>(
-        this, "spdbtnConsultarDevoluciones", QStringLiteral("Consultar"));
+        this, "spdbtnConsultarDevoluciones", QStringLiteral("&Consultar"));
     spdbtnCancelarDevHistorial
         = CrearControl<QPushButton>(this, "spdbtnCancelarDevHistorial", TituloCancelar);
     spdbtnSincronizarDevHistorial = CrearControl<QPushButton>(
-        this, "spdbtnSincronizarDevHistorial", QStringLiteral("Sincronizar Devoluciones"));
+        this, "spdbtnSincronizarDevHistorial", QStringLiteral("&Sincronizar Devoluciones"));
     strgrdHistorialDevoluciones
         = CrearControl<QTableWidget>(this, "strgrdHistorialDevoluciones", 0, 9);
     strgrdHistorialDevoluciones->setHorizontalHeaderLabels({ "Fecha", "Serie/Folio",
@@ -78,6 +79,12 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         [this] { spdbtnReimprimirTicketHistDevClick(); });
     connect(recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev, &QPushButton::clicked,
         this, [this] { spdbtnAceptarConfirmacionesDevClick(); });
+    // Tab walks the controls as they are laid out, left to right, then the list.
+    InstalarCicloFoco(this,
+        { deFechaInicialDevoluciones, deFechaFinalDevoluciones, spdbtnConsultarDevoluciones,
+            spdbtnSincronizarDevHistorial, spdbtnModoGerenteDevolucion,
+            spdbtnCerrarModoGerenteHistDev, spdbtnReimprimirTicketHistDev,
+            spdbtnCancelarDevHistorial, strgrdHistorialDevoluciones });
 }
 
 void TPaginaHistorialDevoluciones::LimpiarPantallaHistorialDevoluciones()
@@ -100,9 +107,9 @@ void TPaginaHistorialDevoluciones::spdbtnConsultarDevolucionesClick()
         grid->setRowCount(int(filas_.size()));
         for (int i = 0; i < int(filas_.size()); ++i) {
             const TFilaHistorialDevolucion& f = filas_[i];
-            const QString textos[] = { f.Fecha, f.SerieFolio, f.Cliente, f.Referencia, f.Importe,
-                f.Estatus, QString(), QString::number(f.IdDevolucionLocal),
-                QString::number(f.IdDevolucionWeb) };
+            const QString textos[]
+                = { f.Fecha, f.SerieFolio, f.Cliente, f.Referencia, f.Importe, f.Estatus, QString(),
+                      QString::number(f.IdDevolucionLocal), QString::number(f.IdDevolucionWeb) };
             for (int c = 0; c < 9; ++c)
                 grid->setItem(i, c, new QTableWidgetItem(textos[c]));
             grid->setItem(i, 6, CeldaMarca(f.Enviado));

@@ -10,10 +10,14 @@
 #include "platform/ui/Trabajadores.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
+#include "support/Esperar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -315,6 +319,37 @@ TEST_P(HistorialRechazoTest, LaEnviadaNoSeOfreceACancelar)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
+
+// By keys alone: Tab walks the buttons as they are laid out (the manager key is Alt+M) and then
+// the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests cover).
+TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
+{
+    Devolucion(false);
+    ventana.TabControl1->setCurrentWidget(pagina);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    pagina->spdbtnConsultarDevoluciones->setFocus();
+    QStringList recorrido;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        recorrido << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(recorrido,
+        QStringList({ "spdbtnSincronizarDevHistorial", "spdbtnCancelarDevHistorial",
+            "strgrdHistorialDevoluciones", "deFechaInicialDevoluciones" }))
+        << recorrido.join(' ').toStdString();
+
+    // A mnemonic presses its button a moment later, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EsperarHasta([this] { return pagina->strgrdHistorialDevoluciones->rowCount() > 0; });
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    QSignalSpy subir(pagina->spdbtnSincronizarDevHistorial, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EsperarHasta([&subir] { return subir.count() > 0; });
+    EXPECT_EQ(subir.count(), 1);
+    ventana.hide();
+}
 
 }
 

@@ -297,13 +297,14 @@ TEST_P(CancelacionDemoTest, SoloLoCobradoConTarjetaSeDevuelveConTarjeta)
 
     EXPECT_EQ(Mensajes(),
         QStringList({ QString::fromUtf8(GetParam().aviso), "Sincronización Terminada" }));
-    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos"),
-        QStringList({ "A1|3" }));
+    EXPECT_EQ(
+        FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos"), QStringList({ "A1|3" }));
 }
 
 // One P0005: 14.50 + 16 % IVA = 16.82. Dollars: USD 16.82 typed, more than enough, change in pesos.
 INSTANTIATE_TEST_SUITE_P(Formas, CancelacionDemoTest,
-    ::testing::Values(CancelacionDemo { "Efectivo", "Ventas canceladas por la oficina central: A1" },
+    ::testing::Values(
+        CancelacionDemo { "Efectivo", "Ventas canceladas por la oficina central: A1" },
         CancelacionDemo { "Transferencia", "Ventas canceladas por la oficina central: A1" },
         CancelacionDemo { "Dólar", "Ventas canceladas por la oficina central: A1" },
         CancelacionDemo { "Tarjeta",
