@@ -15,6 +15,9 @@ namespace {
 // What a refused payment does besides clearing the upload flag.
 enum class TTrato { Venta, Pendiente };
 
+// A cash sale, a credit sale paid in part at the counter, or a credit sale that took a later
+// payment: a credit sale with nothing paid at the counter has payment rows only from later
+// payments, and those must reach the office too.
 bool LlevaPagos(const QString& numeroOrden)
 {
     TConsulta c(DatosBrivalaVR(),
@@ -25,8 +28,8 @@ bool LlevaPagos(const QString& numeroOrden)
     c.ParamByName("TipoMovimiento").SetAsString(QStringLiteral("C"));
     c.ParamByName("Referencia").SetAsString(QStringLiteral("Monto Total Pedido Nuevo"));
     c.Open();
-    return c.FieldByName("TipoPagoCreCon").AsInteger() == 2
-        || !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
+    const int tipo = c.FieldByName("TipoPagoCreCon").AsInteger();
+    return tipo == 1 || tipo == 2 || !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
 }
 
 int IdFormaPago(const QString& tipoPago)

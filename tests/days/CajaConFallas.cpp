@@ -1,13 +1,15 @@
 // The till of a generated day under faults, run in a child process that may be killed at any
 // moment and started again on the same station folder:
 //   caja_con_fallas <folder> <port> <seed> <sales> [reenvios] [skims] [devoluciones] [cortes]
+//                   [cancelaciones-devolucion] [abonos]
 // It opens the shop of TiendaDia on the folder's database (made on the first run), uploading
 // each sale to the central service on 127.0.0.1:<port> as it is paid, and sells the seed's
 // generated sales through the sale pages from the first one the folder has not stored yet, up
 // to <sales>. With "reenvios" the cashier now and then resends an earlier sale from
-// "Historial de Ventas" after a sale; with "skims", "devoluciones" and "cortes" the cashier
-// takes those roads now and then after a sale (CajeroOficina), a shift closed by a cut opening
-// again with the day's fund at the next sale. The page each sale was rung up on goes to the file
+// "Historial de Ventas" after a sale; with "skims", "devoluciones", "cancelaciones-devolucion",
+// "abonos" and "cortes" the cashier takes those roads now and then after a sale (CajeroOficina),
+// a shift closed by a cut opening again with the day's fund at the next sale; a return
+// cancellation a killed run left asked and not done is asked again first. The page each sale was rung up on goes to the file
 // "paginas" of the folder ("17 agil" or "17 general", the last line of a sale counting).
 // Exit 0: every sale stored; 3: the cashier met something unexpected (printed).
 
@@ -81,13 +83,16 @@ public:
     {
         CajeroDia cajero(ventana, mensajes);
         const VentasDia dia = GenerarVentas(opciones);
-        CajeroOficina oficina(cajero, dia, opciones.Semilla, caminos);
+        CajeroOficina oficina(ventana, mensajes, cajero, dia, opciones.Semilla, caminos, carpeta_);
         const int hechas = FilasBD(Guardadas).value(0).toInt();
         // The cashier's answers, apart from the day's draws so that they stay the seed's.
         std::mt19937 azar(opciones.Semilla + quint32(hechas));
         // The clock goes on from the last sale stored, a minute a sale, as the shop's day does:
         // a run started again never dates a cut as an earlier run's.
         FijarReloj(Ahora().addSecs(60 * qint64(hechas)));
+        if (caminos.CancelacionesDevolucion)
+            if (const QString falla = oficina.CancelarPendientes(); !falla.isEmpty())
+                return falla;
         for (int i = hechas; i < opciones.Operaciones; ++i) {
             VentaLibro venta = dia.Ventas[std::size_t(i)];
             // The day's first sale, and the first after a cut, open the shift with the fund.
@@ -166,7 +171,9 @@ int main(int argc, char* argv[])
     opciones.Operaciones = args[3].toInt();
     const QStringList caminos = args.mid(4);
     const CaminosCaja otros { caminos.contains(QStringLiteral("skims")),
-        caminos.contains(QStringLiteral("devoluciones")), caminos.contains(QStringLiteral("cortes")) };
+        caminos.contains(QStringLiteral("devoluciones")), caminos.contains(QStringLiteral("cortes")),
+        caminos.contains(QStringLiteral("cancelaciones-devolucion")),
+        caminos.contains(QStringLiteral("abonos")) };
     if (const QString falla
         = caja.Vender(opciones, caminos.contains(QStringLiteral("reenvios")), otros);
         !falla.isEmpty()) {

@@ -1,23 +1,54 @@
 #include "CajeroOficina.h"
 
+#include "AbonosDia.h"
 #include "CajeroDia.h"
+#include "CancelacionesPedidas.h"
 #include "ModeloCaja.h"
 #include "app/FilasBD.h"
+#include "app/unidadTovanel.h"
+#include "cashoffice/PaginaHistorialDevoluciones.h"
+#include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "cashoffice/PuertaSkims.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <random>
 
-CajeroOficina::CajeroOficina(
-    CajeroDia& Cajero, const VentasDia& Dia, quint32 Semilla, CaminosCaja Caminos)
-    : cajero_(Cajero)
+namespace {
+
+QString Estatus(int idDevolucion)
+{
+    return FilasBD(QStringLiteral("SELECT IdEstatusDevolucion FROM IdsDevoluciones WHERE "
+                                  "IdDevolucionLocal = %1")
+                       .arg(idDevolucion))
+        .value(0);
+}
+
+}
+
+CajeroOficina::CajeroOficina(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes,
+    CajeroDia& Cajero, const VentasDia& Dia, quint32 Semilla, CaminosCaja Caminos,
+    const QString& Carpeta)
+    : ventana_(Ventana)
+    , mensajes_(Mensajes)
+    , cajero_(Cajero)
     , dia_(Dia)
     , semilla_(Semilla)
     , caminos_(Caminos)
+    , carpeta_(Carpeta)
 {
 }
 
-// One sale in six is followed by a skim, one in six by a return and one in fifteen by the cut,
-// each drawn apart.
+// One sale in six is followed by a skim, one in six by a return, one in ten by the cancellation
+// of the last confirmed return, one in five by a later payment on a credit sale and one in
+// fifteen by the cut, each drawn apart (the later draws after the earlier ones, so that a
+// sequence without the later roads keeps its moves).
 QString CajeroOficina::TrasLaVenta(int Venta)
 {
     std::mt19937 azar(semilla_ * 104729u + quint32(Venta));
@@ -25,6 +56,8 @@ QString CajeroOficina::TrasLaVenta(int Venta)
     const int skim = dado(azar);
     const int devolucion = dado(azar);
     const int corte = dado(azar);
+    const int cancelacion = dado(azar);
+    const int abono = dado(azar);
     if (caminos_.Skims && skim <= 40)
         if (const QString falla = MoverEfectivo(skim); !falla.isEmpty())
             return falla;
@@ -32,12 +65,135 @@ QString CajeroOficina::TrasLaVenta(int Venta)
         if (const QString falla = Devolver(int(quint32(devolucion) * 7919u % quint32(Venta + 1)));
             !falla.isEmpty())
             return falla;
+    if (caminos_.CancelacionesDevolucion) {
+        const QString falla = cancelacion <= 24 ? CancelarUltimaDevolucion() : CancelarPendientes();
+        if (!falla.isEmpty())
+            return falla;
+    }
+    if (caminos_.Abonos && abono <= 48)
+        if (const QString falla = Abonar(abono, Venta); !falla.isEmpty())
+            return falla;
     if (caminos_.Cortes && corte <= 16 && ValidarAbrirCaja())
         return Cortar();
     return {};
 }
 
-// A deposit of 1.00 to 40.00 ("Cambio"), or a withdrawal of 5.00 ("Gastos") one time in three.
+QString CajeroOficina::CancelarPendientes()
+{
+    for (const int id : CancelacionesPedidas(carpeta_))
+        if (Estatus(id) == QStringLiteral("2"))
+            if (const QString falla = CancelarDevolucion(id); !falla.isEmpty())
+                return falla;
+    return {};
+}
+
+// The last return confirmed and not cancelled, noted before it is asked.
+QString CajeroOficina::CancelarUltimaDevolucion()
+{
+    if (const QString falla = CancelarPendientes(); !falla.isEmpty())
+        return falla;
+    const int id = FilasBD("SELECT COALESCE(MAX(IdDevolucionLocal), 0) FROM IdsDevoluciones "
+                           "WHERE IdEstatusDevolucion = 2")
+                       .value(0)
+                       .toInt();
+    if (id <= 0)
+        return {};
+    if (!AnotarCancelacion(carpeta_, id))
+        return QStringLiteral("no se pudo anotar la cancelación de la devolución %1").arg(id);
+    return CancelarDevolucion(id);
+}
+
+// "Historial de Devoluciones" chosen in the menu, the return's day listed, its row selected,
+// "Cancelar Devolución" and the question accepted. A refusal or a failed call leaves it noted
+// for the next time; only a return the page then lists as neither cancelled nor confirmed is
+// an error.
+QString CajeroOficina::CancelarDevolucion(int IdDevolucion)
+{
+    const qsizetype antes = mensajes_.Textos().size();
+    QTreeWidget* menu = ventana_.treViewMenu;
+    const QList<QTreeWidgetItem*> entradas
+        = menu->findItems(QStringLiteral("Historial de Devoluciones"), Qt::MatchRecursive);
+    menu->setCurrentItem(nullptr);
+    menu->setCurrentItem(entradas.isEmpty()
+            ? new QTreeWidgetItem(menu, { QStringLiteral("Historial de Devoluciones") })
+            : entradas.first());
+    TPaginaHistorialDevoluciones* historial = ventana_.tbHistorialDevoluciones;
+    if (ventana_.TabControl1->currentWidget() != historial)
+        return QStringLiteral("el historial de devoluciones no abrió: %1")
+            .arg(mensajes_.Textos().mid(antes).join(u'/'));
+    const QDate dia = QDate::fromString(
+        FilasBD(QStringLiteral("SELECT substr(FechaHoraAlta, 1, 10) FROM IdsDevoluciones WHERE "
+                               "IdDevolucionLocal = %1")
+                    .arg(IdDevolucion))
+            .value(0),
+        QStringLiteral("yyyy-MM-dd"));
+    historial->deFechaInicialDevoluciones->setDate(dia);
+    historial->deFechaFinalDevoluciones->setDate(dia);
+    historial->spdbtnConsultarDevoluciones->click();
+    QTableWidget* filas = historial->strgrdHistorialDevoluciones;
+    int fila = -1;
+    for (int f = 0; f < filas->rowCount() && fila < 0; ++f)
+        if (filas->item(f, 7) && filas->item(f, 7)->text() == QString::number(IdDevolucion))
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("el historial del %1 no lista la devolución %2")
+            .arg(dia.toString(Qt::ISODate))
+            .arg(IdDevolucion);
+    filas->setCurrentCell(fila, 1);
+    historial->spdbtnCancelarDevHistorial->click();
+    TPanelConfirmacionDevolucion* pregunta = historial->recFondoConfirmacionesDevolucion;
+    if (pregunta->isHidden())
+        return {};
+    pregunta->spdbtnAceptarConfirmacionesDev->click();
+    if (!EsperarTrabajadores(120000))
+        return QStringLiteral("la cancelación de la devolución %1 no terminó").arg(IdDevolucion);
+    QCoreApplication::processEvents();
+    const QString estatus = Estatus(IdDevolucion);
+    if (estatus != QStringLiteral("2") && estatus != QStringLiteral("3"))
+        return QStringLiteral("la devolución %1 quedó en estatus \"%2\" al cancelarla: %3")
+            .arg(IdDevolucion)
+            .arg(estatus, mensajes_.Textos().mid(antes).join(u'/'));
+    return {};
+}
+
+// A later payment on a credit sale sold so far that still owes, drawn among them: the plan's
+// next payment (AbonosDia).
+QString CajeroOficina::Abonar(int Tirada, int Venta)
+{
+    struct Deudora {
+        int Venta;
+        int IdPedido;
+        std::size_t Hechos; // payments stored so far
+    };
+    std::vector<Deudora> deudoras;
+    for (int v = 0; v <= Venta; ++v) {
+        if (dia_.Ventas[std::size_t(v)].Forma != FormaPagoDia::Credito)
+            continue;
+        const QStringList local = FilasBD(QStringLiteral("SELECT ID, IdEstatus, (SELECT COUNT(*) "
+                                                         "FROM IdsMovtosVentas m WHERE m.IdVenta "
+                                                         "= p.ID AND m.Referencia = 'PAGO') FROM "
+                                                         "IdsPedidos p WHERE IdEstatus IN ('2', "
+                                                         "'3') ORDER BY ID LIMIT 1 OFFSET %1")
+                                          .arg(v))
+                                      .value(0)
+                                      .split(u'|');
+        const std::size_t hechos = local.value(2).toULongLong();
+        if (local.value(1) == QStringLiteral("2")
+            && hechos < PlanAbonos(dia_.Ventas[std::size_t(v)]).size())
+            deudoras.push_back({ v, local.value(0).toInt(), hechos });
+    }
+    if (deudoras.empty())
+        return {};
+    const Deudora& elegida = deudoras[std::size_t(Tirada) % deudoras.size()];
+    VentaLibro venta = dia_.Ventas[std::size_t(elegida.Venta)];
+    venta.IdPedido = elegida.IdPedido;
+    if (const QString falla = cajero_.Abonar(venta, PlanAbonos(venta)[elegida.Hechos]);
+        !falla.isEmpty())
+        return QStringLiteral("pago posterior de la venta %1 a crédito: %2")
+            .arg(elegida.Venta + 1)
+            .arg(falla);
+    return {};
+}
 QString CajeroOficina::MoverEfectivo(int Tirada)
 {
     SkimLibro skim;

@@ -1,21 +1,27 @@
 // Generated sequences of a shop day under faults, checked against a model of the office:
 //   dia_con_fallas <seed> <sales> [--sin-reenvios] [--sin-cancelaciones] [--sin-misma-caja]
 //                  [--sin-fallas-en-descuento] [--sin-skims] [--sin-devoluciones] [--sin-cortes]
+//                  [--sin-cancelaciones-devolucion] [--sin-abonos]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, making a
-// deposit or a withdrawal, returning a unit of an earlier sale or cutting (CajeroOficina), while the
+// deposit or a withdrawal, returning a unit of an earlier sale, cancelling the last confirmed
+// return, paying on a credit sale or cutting (CajeroOficina), while the
 // link to the central service drops, loses or cuts calls, the till is killed with SIGKILL once
 // the service kept a call, and the office (OficinaDia) cancels orders and lists orders that are
 // not the till's. The till is started again on the same folder until it has sold up to the
 // next quiet point, drawn from the seed every one to ten sales; there the faults stop, the
 // quick synchronisation's uploads run (calma_oficina) and the office and the local sales are
 // held to the model (ModeloOficina): every paid sale one live order equal to it field by field,
-// no sale cancelled here unless the office cancelled its current order; every return, skim and
-// cut at the office once, a cut's payment-form totals its sales' payments (ModeloCaja).
+// no sale cancelled here unless the office cancelled its current order, each later payment of a
+// credit sale there once (AbonosDia); every return, skim and cut at the office once, a return
+// cancelled here live nowhere there, a cut's payment-form totals its sales' payments
+// (ModeloCaja).
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
 
+#include "AbonosDia.h"
+#include "CancelacionesPedidas.h"
 #include "FallasDia.h"
 #include "GeneradorDia.h"
 #include "ModeloCaja.h"
@@ -53,6 +59,8 @@ struct Secuencia {
     bool Skims = true;
     bool Devoluciones = true;
     bool Cortes = true;
+    bool CancelacionesDevolucion = true;
+    bool Abonos = true;
 };
 
 struct Resultado {
@@ -62,6 +70,7 @@ struct Resultado {
     bool Atorada = false; // the till could not go on
     QString Resumen;
     int Cortes = 0; // cuts whose totals were compared at the last quiet point
+    int Abonos = 0; // later payments on credit sales stored at the last quiet point
 };
 
 enum class Fin { Vendio, Muerta, Fallo };
@@ -124,13 +133,13 @@ QSet<int> EnPaginaAgil(const QString& carpeta)
 // The first `vendidas` sales of the day against the station's sales and the office's orders,
 // on the station's open database.
 QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendidas,
-    const QSet<QString>& canceladas, const std::vector<PedidoCentral>& oficina)
+    const QSet<QString>& canceladas, const std::vector<PedidoCentral>& oficina, int& abonos)
 {
     const QSet<int> agiles = EnPaginaAgil(carpeta);
     const QStringList locales
         = FilasBD("SELECT IdCaja, Serie, TRIM(FolioVenta), IdEstatus, COALESCE(Enviado, 0), "
-                  "COALESCE(Pendiente, '') FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER "
-                  "BY ID");
+                  "COALESCE(Pendiente, '') , ID FROM IdsPedidos WHERE IdEstatus IN ('2', '3') "
+                  "ORDER BY ID");
     if (locales.size() != vendidas)
         return QStringLiteral("la caja guarda %1 ventas donde el cajero cobró %2")
             .arg(locales.size())
@@ -155,7 +164,15 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
                 + QStringLiteral(": pagada y sin enviar entera tras la calma "
                                  "(enviado %1, pendiente \"%2\")")
                       .arg(l.value(4), l.value(5));
-        modelo.push_back(ModeloVenta(dia.Ventas[std::size_t(i)], clave, agiles.contains(i)));
+        const VentaLibro& venta = dia.Ventas[std::size_t(i)];
+        modelo.push_back(ModeloVenta(venta, clave, agiles.contains(i)));
+        if (venta.Forma != FormaPagoDia::Credito)
+            continue;
+        if (const QString d = AbonosGuardados(venta, l.value(6).toInt(), modelo.back().Pagos);
+            !d.isEmpty())
+            return nombre + QStringLiteral(": ") + d;
+        abonos += int(modelo.back().Pagos.size());
+        modelo.back().Pagos.sort();
     }
     return DiferenciaOficina(modelo, canceladas, oficina, 1);
 }
@@ -171,18 +188,18 @@ struct Central {
 
 // The sales, then the other records, against the office.
 QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
-    const QSet<QString>& canceladas, const Central& central, int& cortes)
+    const QSet<QString>& canceladas, const Central& central, Resultado& r)
 {
     CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
     QString diferencia
-        = CompararVentas(carpeta, dia, vendidas, canceladas, central.Ventas->Pedidos());
+        = CompararVentas(carpeta, dia, vendidas, canceladas, central.Ventas->Pedidos(), r.Abonos);
     if (diferencia.isEmpty())
-        diferencia = DiferenciaCaja(dia, canceladas,
+        diferencia = DiferenciaCaja(dia, canceladas, CancelacionesPedidas(carpeta),
             { central.Devoluciones.Devoluciones(), central.Turnos->Skims(),
                 central.Cortes->Cortes() },
-            cortes);
+            r.Cortes);
     DatosBrivalaVR().Cerrar();
     return diferencia;
 }
@@ -213,7 +230,9 @@ Resultado Correr(const Secuencia& s)
             QString::number(s.Semilla), QString::number(hasta) };
         for (const auto& [camino, nombre] : { std::pair { s.Reenvios, "reenvios" },
                  std::pair { s.Skims, "skims" }, std::pair { s.Devoluciones, "devoluciones" },
-                 std::pair { s.Cortes, "cortes" } })
+                 std::pair { s.Cortes, "cortes" },
+                 std::pair { s.CancelacionesDevolucion, "cancelaciones-devolucion" },
+                 std::pair { s.Abonos, "abonos" } })
             if (camino)
                 args.append(QString::fromUtf8(nombre));
         fallas.Activar(true);
@@ -233,8 +252,9 @@ Resultado Correr(const Secuencia& s)
         }
         vendidas = hasta;
         r.Cortes = 0;
-        r.Diferencia = Comparar(
-            estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r.Cortes);
+        r.Abonos = 0;
+        r.Diferencia
+            = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r);
         if (!r.Diferencia.isEmpty())
             r.Ventas = vendidas;
         else
@@ -243,12 +263,18 @@ Resultado Correr(const Secuencia& s)
     int reenvios = 0;
     for (const PeticionRecibida& p : central.Peticiones())
         reenvios += p.operacion == QStringLiteral("CancelarPedido") ? 1 : 0;
-    r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones, %5 skims, "
-                               "%6 cortes (%7 con sus totales exactos), %8, %9")
+    int devueltasCanceladas = 0;
+    for (const DevolucionesCentral::Devolucion& d : oficinaCentral.Devoluciones.Devoluciones())
+        devueltasCanceladas += d.cancelada ? 1 : 0;
+    r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones (%5 "
+                               "canceladas), %6 pagos posteriores a crédito, %7 skims, %8 cortes "
+                               "(%9 con sus totales exactos), %10, %11")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)
                     .arg(oficinaCentral.Devoluciones.Devoluciones().size())
+                    .arg(devueltasCanceladas)
+                    .arg(r.Abonos)
                     .arg(oficinaCentral.Turnos->Skims().size())
                     .arg(oficinaCentral.Cortes->Cortes().size())
                     .arg(r.Cortes)
@@ -284,6 +310,8 @@ int main(int argc, char* argv[])
     s.Skims = !args.contains(QStringLiteral("--sin-skims"));
     s.Devoluciones = !args.contains(QStringLiteral("--sin-devoluciones"));
     s.Cortes = !args.contains(QStringLiteral("--sin-cortes"));
+    s.CancelacionesDevolucion = !args.contains(QStringLiteral("--sin-cancelaciones-devolucion"));
+    s.Abonos = !args.contains(QStringLiteral("--sin-abonos"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

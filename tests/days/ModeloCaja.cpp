@@ -67,7 +67,8 @@ QString LineaModelo(const VentasDia& dia, const QStringList& ventas, const QStri
         .arg(Centavos(l[0].section(u'|', 1).toDouble()));
 }
 
-QString CompararDevoluciones(const VentasDia& dia, const std::vector<DevolucionesCentral::Devolucion>& oficina)
+QString CompararDevoluciones(const VentasDia& dia, const QList<int>& pedidas,
+    const std::vector<DevolucionesCentral::Devolucion>& oficina)
 {
     const QStringList ventas = IdsVentas();
     QSet<QString> claves;
@@ -87,6 +88,8 @@ QString CompararDevoluciones(const VentasDia& dia, const std::vector<Devolucione
             continue;
         }
         claves.insert(clave);
+        if (vivas.empty() && pedidas.contains(c[0].toInt()))
+            continue;
         if (vivas.size() != 1)
             return nombre + QStringLiteral(": %1 vivas en la oficina").arg(vivas.size());
         const QString modelo = LineaModelo(dia, ventas, c[0]);
@@ -175,6 +178,19 @@ bool Entre(const QMap<int, qint64>& desde, const QMap<int, qint64>& total,
     return true;
 }
 
+// The cents paid in cash on the credit sale after it was sold, as the station stored them.
+qint64 Abonado(const QString& idPedido)
+{
+    return FilasBD(QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(m.ImporteMovimiento * 100) AS "
+                                  "INTEGER)), 0) FROM IdsMovtosVentas m JOIN IdsMovtosVentas c ON "
+                                  "c.IdVenta = m.IdVenta AND c.TipoMovimiento = 'C' AND "
+                                  "c.TipoPagoCreCon = 1 WHERE m.IdVenta = %1 AND m.Referencia = "
+                                  "'PAGO'")
+                       .arg(idPedido))
+        .value(0)
+        .toLongLong();
+}
+
 QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
     const std::vector<CorteCentral>& oficina, int& comparados)
 {
@@ -196,7 +212,8 @@ QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
         if (central == oficina.end())
             return nombre + QStringLiteral(": no está en la oficina");
         // The totals of the sales the office did not cancel; with those it did, which may have
-        // gone up before the cancellation or not.
+        // gone up before the cancellation or not, and with the later payments on its credit
+        // sales, which count when they were taken before its totals went up.
         QMap<int, qint64> modelo;
         QMap<int, qint64> conCanceladas;
         bool cancelada = false;
@@ -210,8 +227,10 @@ QString CompararCortes(const VentasDia& dia, const QSet<QString>& canceladas,
             if (venta < 0 || venta >= qsizetype(dia.Ventas.size()))
                 return nombre + QStringLiteral(": una venta que el cajero no cobró");
             const bool laCancelo = canceladas.contains(fila.section(u'|', 1));
-            cancelada = cancelada || laCancelo;
+            const qint64 abonado = Abonado(fila.section(u'|', 0, 0));
+            cancelada = cancelada || laCancelo || abonado > 0;
             SumarPagos(dia.Ventas[std::size_t(venta)], conCanceladas);
+            conCanceladas[1] += abonado;
             if (!laCancelo)
                 SumarPagos(dia.Ventas[std::size_t(venta)], modelo);
         }
@@ -240,10 +259,11 @@ int LineaDevolvible(const VentaLibro& v)
     return -1;
 }
 
-QString DiferenciaCaja(
-    const VentasDia& Dia, const QSet<QString>& Canceladas, const OficinaCaja& Oficina, int& Cortes)
+QString DiferenciaCaja(const VentasDia& Dia, const QSet<QString>& Canceladas,
+    const QList<int>& CancelacionesPedidas, const OficinaCaja& Oficina, int& Cortes)
 {
-    for (const QString& d : { CompararDevoluciones(Dia, Oficina.Devoluciones), CompararSkims(Oficina.Skims),
+    for (const QString& d : { CompararDevoluciones(Dia, CancelacionesPedidas, Oficina.Devoluciones),
+             CompararSkims(Oficina.Skims),
              CompararCortes(Dia, Canceladas, Oficina.Cortes, Cortes) })
         if (!d.isEmpty())
             return d;

@@ -5,6 +5,7 @@
 #include "fakes/DevolucionesCentral.h"
 #include "fakes/TurnosCentrales.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -26,12 +27,15 @@ int LineaDevolvible(const VentaLibro& Venta);
 // The first difference, or an empty text:
 // - every return confirmed here is at the office once, live, of the line and unit the cashier
 //   returned and the amount the till gave back; every return cancelled here has no live copy
-//   there; no live return of the register is left over;
+//   there; a return whose cancellation the cashier asked for and has not seen done
+//   (`CancelacionesPedidas`, local ids) may have been cancelled there already; no live return of
+//   the register is left over;
 // - every cut holding a sale's payments is there once, with the skims of its shift, each once
 //   (a cut of none is never sent: the upload sends the cuts with sales to send);
 // - a cut's payment-form totals are its sales' payments, each once; a sale the office cancelled
-//   counts once or not at all, as its totals may have gone up before the cancellation or not.
-//   `Cortes` counts the cuts compared exactly, holding no such sale.
+//   counts once or not at all, as its totals may have gone up before the cancellation or not,
+//   and so does a later payment on a credit sale of the cut. `Cortes` counts the cuts compared
+//   exactly, holding no such sale or payment.
 // `Canceladas`: "register|series|folio" of the sales whose current order the office cancelled.
 QString DiferenciaCaja(const VentasDia& Dia, const QSet<QString>& Canceladas,
-    const OficinaCaja& Oficina, int& Cortes);
+    const QList<int>& CancelacionesPedidas, const OficinaCaja& Oficina, int& Cortes);

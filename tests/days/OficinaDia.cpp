@@ -100,8 +100,12 @@ void OficinaDia::Entregada(const PeticionRecibida& Peticion)
     const std::lock_guard<std::mutex> bloqueo(candado_);
     for (const PedidoCentral& p : ventas_->Pedidos())
         if (!p.cancelado && Clave(p) == clave
-            && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end())
+            && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end()) {
             conocidos_.push_back(p.id);
+            // A new order of the key after the office cancelled its earlier one (a resend the
+            // till made before it heard of the cancellation) is the sale's current order now.
+            canceladas_.remove(clave);
+        }
 }
 
 // A live order the till knows (`id`, or one drawn when 0), cancelled as the office would.

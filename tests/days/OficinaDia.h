@@ -30,7 +30,8 @@ public:
         quint32 Semilla, Opciones Que);
 
     void Activar(bool Activa) { activa_ = Activa; }
-    // "register|series|folio" of every order the office cancelled.
+    // "register|series|folio" of every order the office cancelled and the till heard of no later
+    // order of since.
     QSet<QString> Canceladas() const;
     // "3 cancelaciones, 5 pedidos ajenos listados".
     QString Resumen() const;

@@ -1,10 +1,6 @@
-#include "fakes/VentasCentrales.h"
-#include "sales/CDPedidos.h"
-#include "sales/VentaPagadaPrueba.h"
+#include "sales/VidaOficinaPrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
-#include "support/ConexionPrueba.h"
-#include "support/SesionPrueba.h"
 
 namespace {
 
@@ -22,36 +18,21 @@ const CasoPagoDudoso casosPagoDudoso[] = {
     { { "ElDelPrimerPago" }, "primero" },
 };
 
-class PagoCreditoIdDudosoTest : public VentaPagadaPrueba,
+class PagoCreditoIdDudosoTest : public VidaOficinaPrueba,
                                 public ::testing::WithParamInterface<CasoPagoDudoso> {
 protected:
-    void SetUp() override
-    {
-        VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
-        IniciarSesionPrueba(1, "Caja 1");
-        CargarMotorPrueba(1);
-    }
-
     // The 50 paid on the credit of CR7, whose first 100 went up whole.
     int PagoEnCredito()
     {
         venta.Credito = true;
         venta.AplicarPago = true;
         Pagar(venta, { { "Efectivo", "MXN", "100", "" } });
-        EXPECT_EQ(CDPedidos::GeneraVenta(venta, enCurso).IdRespuesta, 0);
-        const int id = enCurso.IdVentaActual;
+        const int id = Guardar();
         CDPedidos::EnviarVentaGenerada(id);
         EXPECT_EQ(bd.Filas("SELECT Enviado, Pendiente FROM IdsPedidos"), QStringList({ "1|0" }));
         Pagar(venta, { { "Efectivo", "MXN", "50", "" } });
         EXPECT_EQ(CDPedidos::AgregarPagoCredito(id, venta, enCurso).IdRespuesta, 0);
         return id;
-    }
-
-    static void Sincronizar()
-    {
-        CDPedidos::EnviarPedidosPendientes();
-        CDPedidos::EnviarVentasAPosDemanda();
     }
 
     // Each payment row: amount, whether it is marked sent.
@@ -60,8 +41,6 @@ protected:
         return bd.Filas("SELECT ImporteMovimiento, COALESCE(EnviadoWeb, 0) FROM idsMovtosVentas "
                         "WHERE Referencia = 'PAGO' ORDER BY IdMovtoVenta");
     }
-
-    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
 };
 
 // Nothing of the 50 is marked and the sale stays pending; the next synchronisation asks the office

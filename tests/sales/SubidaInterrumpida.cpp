@@ -4,16 +4,15 @@
 //   subida_interrumpida <folder> <port> <user> venta <local sale id>   the upload after a sale
 //   subida_interrumpida <folder> <port> <user> sincronizar             the manual synchronisation
 //   subida_interrumpida <folder> <port> <user> devoluciones <register> the returns upload of the
-//                                                                      returns history's button
+//                                                                      returns history's button,
+//                                                       on the returns register the sign-in loaded
 //   subida_interrumpida <folder> <port> <user> reenviar <local id> <web id>  the resend of a sale
 //                                                                      from the sales history
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
-#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/registers/LNCajas.h"
 #include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "fakes/FakeCentral.h"
@@ -41,11 +40,13 @@ void Sincronizar()
     CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 }
 
-// The returns register the returns screens load, then their upload.
-void SincronizarDevoluciones(int idCaja)
+// The returns upload, when the sign-in loaded the user's returns register `idCaja`.
+bool SincronizarDevoluciones(int idCaja)
 {
-    CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(idCaja, Sesion().IdEmpresaActual());
+    if (CajaDevolucionActual.IdCaja != idCaja)
+        return false;
     LNDevoluciones::SincronizarDevolucionesAWeb();
+    return true;
 }
 
 }
@@ -78,7 +79,8 @@ int main(int argc, char* argv[])
         ReenviarVentas::ReenviarVenta(args[4].toInt(), args[5].toInt());
         siguiente = 6;
     } else if (args[3] == QStringLiteral("devoluciones") && args.size() > 4) {
-        SincronizarDevoluciones(args[4].toInt());
+        if (!SincronizarDevoluciones(args[4].toInt()))
+            return 2;
         siguiente = 5;
     } else {
         return 2;

@@ -1,35 +1,16 @@
 #include "cashoffice/Cajon.h"
 #include "cashoffice/CDSkimsCorte.h"
-#include "fakes/VentasCentrales.h"
-#include "sales/CDPedidos.h"
 #include "sales/SubidaInterrumpidaPrueba.h"
-#include "sales/VentaPagadaPrueba.h"
+#include "sales/VidaOficinaPrueba.h"
 #include "services/Respuesta.h"
-#include "support/ConexionPrueba.h"
-#include "support/SesionPrueba.h"
 #include "sync/ReenviarVentas.h"
 
 namespace {
 
-// Register 1 of warehouse 3 with Juan signed in, a central office that keeps sales, and the
-// sale execution's road after each sale: its upload, then the reconciliation with the office.
-class VidaOficinaVentaTest : public VentaPagadaPrueba {
+// The sale execution's road after each sale: its upload, then the reconciliation with the
+// office.
+class VidaOficinaVentaTest : public VidaOficinaPrueba {
 protected:
-    void SetUp() override
-    {
-        VentaPagadaPrueba::SetUp();
-        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = 3");
-        IniciarSesionPrueba(1, "Caja 1");
-        CargarMotorPrueba(1);
-    }
-
-    int Guardar()
-    {
-        const TRespuesta r = CDPedidos::GeneraVenta(venta, enCurso);
-        EXPECT_EQ(r.IdRespuesta, 0) << r.MensajeRespuesta.toStdString();
-        return enCurso.IdVentaActual;
-    }
-
     // A5: one line of 16.82 paid with 16.82 in cash.
     void VentaA5()
     {
@@ -45,13 +26,6 @@ protected:
     {
         CDPedidos::EnviarVentaGenerada(id);
         CDPedidos::ActualizarVentasDesconectado();
-    }
-
-    // The upload steps of the manual synchronisation.
-    static void Sincronizar()
-    {
-        CDPedidos::EnviarPedidosPendientes();
-        CDPedidos::EnviarVentasAPosDemanda();
     }
 
     // Enviado, web id, Pendiente and status of the sale.
@@ -95,8 +69,6 @@ protected:
         return bd.Filas("SELECT NumeroOrdenPedido, TipoPago, ImporteMovimiento FROM "
                         "idsMovtosVentas WHERE Referencia = 'CANCELACION' ORDER BY IdMovtoVenta");
     }
-
-    std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
 };
 
 // A5 (16.82 cash) went up whole and is resent from the history; the reply of its new header is
@@ -219,6 +191,34 @@ TEST_F(VidaOficinaVentaTest, ElDescuentoGlobalEsParteDeLaVenta)
     Sincronizar();
     EXPECT_EQ(Vivas("A15"), QStringList({ "432.1,descuento 10,linea 11,linea 12,pago 500" }));
     EXPECT_EQ(Marcas(id), "1 7001 0 2");
+}
+
+// CR7 (432.10) sold on credit with nothing paid at the counter went up whole; a later payment of
+// 150.00 in cash reaches the office once with the next upload, and the office's order then owes
+// 432.10 - 150.00 = 282.10, as the till's header does.
+TEST_F(VidaOficinaVentaTest, PagoPosteriorDeUnCreditoSinAnticipoLlegaALaOficinaUnaVez)
+{
+    venta.Credito = true;
+    const int id = Guardar();
+    CDPedidos::EnviarVentaGenerada(id);
+    ASSERT_EQ(Marcas(id), "1 7001 0 2");
+    Pagar(venta, { { "Efectivo", "MXN", "150", "" } });
+    ASSERT_EQ(CDPedidos::AgregarPagoCredito(id, venta, enCurso).IdRespuesta, 0);
+
+    Sincronizar();
+    Sincronizar();
+
+    EXPECT_EQ(Marcas(id), "1 7001 0 2");
+    EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento, EnviadoWeb FROM idsMovtosVentas WHERE "
+                       "Referencia = 'PAGO'"),
+        QStringList({ "150|1" }));
+    EXPECT_EQ(bd.Filas(QString("SELECT Saldo FROM IdsPedidos WHERE ID = %1").arg(id)),
+        QStringList({ "282.1" }));
+    const std::vector<PedidoCentral> pedidos = ventas->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    ASSERT_EQ(pedidos[0].pagos.size(), 1u);
+    EXPECT_DOUBLE_EQ(pedidos[0].pagos[0].importe, 150);
+    EXPECT_NEAR(pedidos[0].importe - pedidos[0].pagos[0].importe, 282.10, 0.001);
 }
 
 // 100.00 in cash and 62.98 by card; the office cancels the sale while one line of it is still
