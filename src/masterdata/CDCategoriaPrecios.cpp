@@ -1,6 +1,7 @@
 #include "masterdata/CDCategoriaPrecios.h"
 
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
@@ -118,11 +119,16 @@ void ActualizarCategoriasPrecios()
     }
 }
 
-double PorcentajeDescuentoCategoria(const QString& Categoria)
+double PorcentajeDescuentoCategoria(int IdCliente)
 {
-    TConsulta consulta(
-        DatosBrivalaVR(), "Select * from IdsCategoriaPrecios Where CategoriaPrecio = :PCategoria");
-    consulta.ParamByName("PCategoria").SetAsString(Categoria);
+    // By the customer's category id, as the returns and the product pricing read it: a name may
+    // be shared by two categories or renamed while the customer keeps the old one.
+    TConsulta consulta(DatosBrivalaVR(),
+        "SELECT c.PorcentajeDescuento FROM IdsClientes k JOIN idsCategoriaPrecios c ON "
+        "c.IdCategoriaPrecios = k.IdCatPrecio WHERE k.CIDCliente = :PIdCliente AND k.IdEmpresa = "
+        ":PIdEmpresa");
+    consulta.ParamByName("PIdCliente").SetAsInteger(IdCliente);
+    consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     consulta.Open();
     // A customer without a category has no discount, and the screen says so.
     const double descuento
@@ -130,10 +136,10 @@ double PorcentajeDescuentoCategoria(const QString& Categoria)
     return StrToFloat(FormatFloat(MascaraDescuento, descuento));
 }
 
-QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, const QString& Categoria)
+QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, int IdCliente)
 {
     try {
-        Venta.PorcDescuentoCliente = PorcentajeDescuentoCategoria(Categoria);
+        Venta.PorcDescuentoCliente = PorcentajeDescuentoCategoria(IdCliente);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error " + MensajeDe(e));
         ShowMessage(MensajeDe(e));

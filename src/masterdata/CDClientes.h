@@ -94,8 +94,7 @@ QString EstablecerMonedaListaPrecios(TVentaEnCurso& Venta, int ListaPrecio);
 // number, name, price list (1 to 10, otherwise the first) with that list's currency key and its
 // price category's discount.
 TClienteVentaMostrado MostrarClienteVenta(TVentaEnCurso& Venta, int CIDCliente,
-    const QString& NumeroCliente, const QString& RazonSocial, int PrecioProducto,
-    const QString& CategoriaPrecio, int IdMoneda);
+    const QString& NumeroCliente, const QString& RazonSocial, int PrecioProducto, int IdMoneda);
 
 // The customer of that number in the current company (any letter case unless `Exacto`) becomes
 // the general sale's: an open sale with lines is left for the previous customer first

@@ -27,7 +27,6 @@ namespace {
         int PrecioProducto = 0;
         QString NumeroCliente;
         QString RazonSocial;
-        QString CategoriaPrecio;
         int IdMoneda = 0;
     };
 
@@ -36,8 +35,7 @@ namespace {
     std::optional<TFilaClienteVenta> ConsultarClienteVenta(const QString& Numero, bool Exacto)
     {
         const QString sql = "SELECT CIDCliente, PrecioProducto, NumeroCliente, RazonSocial, "
-                            "CategoriaPrecio, IdMoneda FROM IdsClientes WHERE NumeroCliente = "
-                            ":PNumero";
+                            "IdMoneda FROM IdsClientes WHERE NumeroCliente = :PNumero";
         TConsulta consulta(DatosBrivalaVR(),
             (Exacto ? sql : SQLSegunMotor(sql + " COLLATE NOCASE", sql))
                 + " and IdEmpresa = :PIdEmpresa");
@@ -50,7 +48,6 @@ namespace {
             consulta.FieldByName("PrecioProducto").AsInteger(),
             consulta.FieldByName("NumeroCliente").AsString(),
             consulta.FieldByName("RazonSocial").AsString(),
-            consulta.FieldByName("CategoriaPrecio").AsString(),
             consulta.FieldByName("IdMoneda").AsInteger() };
     }
 
@@ -131,15 +128,14 @@ QString EstablecerMonedaListaPrecios(TVentaEnCurso& Venta, int ListaPrecio)
 }
 
 TClienteVentaMostrado MostrarClienteVenta(TVentaEnCurso& Venta, int CIDCliente,
-    const QString& NumeroCliente, const QString& RazonSocial, int PrecioProducto,
-    const QString& CategoriaPrecio, int IdMoneda)
+    const QString& NumeroCliente, const QString& RazonSocial, int PrecioProducto, int IdMoneda)
 {
     Venta.IdClienteVenta = CIDCliente;
     Venta.MonedaVenta.IdMoneda = IdMoneda;
     TClienteVentaMostrado mostrado;
     mostrado.TipoCambio = LNMonedas::ObtenerDatosMonedaCliente(Venta, IdMoneda);
     mostrado.ClaveLista = EstablecerMonedaListaPrecios(Venta, PrecioProducto);
-    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, CategoriaPrecio);
+    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, CIDCliente);
     Venta.ClienteActual.IdCliente = CIDCliente;
     Venta.ClienteActual.NumeroCliente = NumeroCliente;
     Venta.ClienteActual.RazonSocial = RazonSocial;
@@ -160,7 +156,7 @@ TClienteTomado TomarClienteVenta(TVentaEnCurso& Venta, const QString& Numero, bo
         return tomado;
     GanchosVentaCliente().DejarVenta();
     tomado.Mostrado = MostrarClienteVenta(Venta, fila->CIDCliente, fila->NumeroCliente,
-        fila->RazonSocial, fila->PrecioProducto, fila->CategoriaPrecio, fila->IdMoneda);
+        fila->RazonSocial, fila->PrecioProducto, fila->IdMoneda);
     return tomado;
 }
 

@@ -148,7 +148,7 @@ TRemision LeerRemision(int IdPedido, const QDateTime& Ahora)
     venta.Open();
     TConsulta cliente(DatosBrivalaVR(),
         QStringLiteral("Select CIDCliente, NumeroCliente, RazonSocial, Calle, NoExt, Colonia, CP, "
-                       "Ciudad, Estado, Pais, Telefono1, AliasCliente, CategoriaPrecio, IdMoneda "
+                       "Ciudad, Estado, Pais, Telefono1, AliasCliente, IdMoneda "
                        "from IdsClientes where CIDCliente = :pCIDCliente and IdEmpresa = "
                        ":pIdEmpresa"));
     cliente.ParamByName("pCIDCliente").SetAsInteger(venta.FieldByName("IDCliente").AsInteger());
@@ -160,7 +160,7 @@ TRemision LeerRemision(int IdPedido, const QDateTime& Ahora)
     r.AliasTienda = cliente.FieldByName("AliasCliente").AsString();
     r.CodigoTienda = cliente.FieldByName("NumeroCliente").AsString();
     const double porcCategoria = CDCategoriaPrecios::PorcentajeDescuentoCategoria(
-        cliente.FieldByName("CategoriaPrecio").AsString());
+        cliente.FieldByName("CIDCliente").AsInteger());
     const double porcGlobal = venta.FieldByName("PorcDescuentoGlobal").AsFloat();
     TConsulta lineas(DatosBrivalaVR(), SqlLineasRemision());
     lineas.ParamByName("idped").SetAsInteger(IdPedido);

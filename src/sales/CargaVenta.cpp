@@ -84,7 +84,7 @@ QString NombreVendedor(int IdVendedor)
 std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido)
 {
     TConsulta c(DatosBrivalaVR(),
-        "SELECT CIDCliente, NumeroCliente, RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda "
+        "SELECT CIDCliente, NumeroCliente, RazonSocial, PrecioProducto, IdMoneda "
         "FROM IdsClientes WHERE CIDCliente = :PID and IdEmpresa = :PIdEmpresa");
     c.ParamByName("PID").SetAsInteger(pedido.IdCliente);
     c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
@@ -96,7 +96,6 @@ std::optional<TClienteCargado> ClienteDeVenta(const TPedido& pedido)
     cliente.NumeroCliente = c.FieldByName("NumeroCliente").AsString();
     cliente.RazonSocial = c.FieldByName("RazonSocial").AsString();
     cliente.PrecioProducto = c.FieldByName("PrecioProducto").AsInteger();
-    cliente.CategoriaPrecio = c.FieldByName("CategoriaPrecio").AsString();
     cliente.IdMoneda = c.FieldByName("IdMoneda").AsInteger();
     return cliente;
 }

@@ -18,7 +18,6 @@ struct TClienteCargado {
     QString NumeroCliente;
     QString RazonSocial;
     int PrecioProducto = 0;
-    QString CategoriaPrecio;
     int IdMoneda = 0;
 };
 

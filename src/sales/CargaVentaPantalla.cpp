@@ -32,7 +32,7 @@ TClienteVentaMostrado TomarClienteVista(TVentaEnCurso& Venta, const TClienteCarg
     const bool listaValida = c.PrecioProducto >= 1 && c.PrecioProducto <= 10;
     mostrado.ListaPrecios = listaValida ? c.PrecioProducto - 1 : 0;
     mostrado.ClaveLista = CDClientes::EstablecerMonedaListaPrecios(Venta, c.PrecioProducto);
-    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, c.CategoriaPrecio);
+    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, c.IdCliente);
     Venta.MonedaVenta.IdMoneda = c.IdMoneda;
     mostrado.TipoCambio = LNMonedas::ObtenerDatosMonedaCliente(Venta, c.IdMoneda);
     return mostrado;
@@ -89,7 +89,7 @@ TVentaMostrada CargarVentaPorId(TCapturaVenta& Captura, int IdVenta)
     if (v.Cliente) {
         const TClienteCargado& c = *v.Cliente;
         mostrada.Cliente = CDClientes::MostrarClienteVenta(venta, c.IdCliente, c.NumeroCliente,
-            c.RazonSocial, c.PrecioProducto, c.CategoriaPrecio, c.IdMoneda);
+            c.RazonSocial, c.PrecioProducto, c.IdMoneda);
     }
     mostrada.TextoTipoCambio = TomarMoneda(venta, p);
     mostrada.Totales = TomarLineas(Captura, v);

@@ -15,6 +15,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
+#include "printing/PaginaFacturacion.h"
 #include "sales/ListadoVentas.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
@@ -198,7 +199,7 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         if (rejilla->rowCount() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la rejilla tiene %1 líneas tras escanear %2: %3")
                 .arg(rejilla->rowCount())
-                .arg(l.Producto->Codigo, UltimoMensaje(antes));
+                .arg(QString::fromUtf8(l.Producto->Codigo), UltimoMensaje(antes));
         if (l.DescuentoPorciento > 0)
             rejilla->setData(rejilla->index(int(i), TModeloDatosVenta::ColDescuento),
                 QString::number(l.DescuentoPorciento), Qt::EditRole);
@@ -310,7 +311,7 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
         if (agil->Lineas().Cantidad() != int(i) + LineasEscaneadas(l))
             return QStringLiteral("la venta ágil tiene %1 líneas tras capturar %2: %3")
                 .arg(agil->Lineas().Cantidad())
-                .arg(l.Producto->Codigo, UltimoMensaje(antes));
+                .arg(QString::fromUtf8(l.Producto->Codigo), UltimoMensaje(antes));
     }
     agil->spdbtnModuloPagoVentaAgilClick();
     TModalPagoVentaAgil* cajon = agil->ModalPagoVentaAgil;
@@ -546,7 +547,7 @@ QString CajeroDia::Cortar(CorteLibro& Corte)
     return {};
 }
 
-QString CajeroDia::Reenviar(int IdPedido)
+QString CajeroDia::ElegirEnHistorial(int IdPedido)
 {
     const qsizetype antes = mensajes_.Textos().size();
     ElegirMenu(ventana_, QStringLiteral("Historial de Ventas"));
@@ -574,6 +575,14 @@ QString CajeroDia::Reenviar(int IdPedido)
             .arg(IdPedido)
             .arg(UltimoMensaje(antes));
     ventas->setCurrentCell(fila, 1);
+    return {};
+}
+
+QString CajeroDia::Reenviar(int IdPedido)
+{
+    if (const QString falla = ElegirEnHistorial(IdPedido); !falla.isEmpty())
+        return falla;
+    TPaginaBusquedaArticulos* historial = ventana_.tbitemBusquedaArticulos;
     historial->spdbtnReenviarVentaHistorial->click();
     TModalReenviarVentas* modal = historial->recFondoReenviarVentas;
     if (modal->isHidden())
@@ -583,5 +592,49 @@ QString CajeroDia::Reenviar(int IdPedido)
     if (!EsperarTrabajadores(120000))
         return QStringLiteral("el reenvío de la venta %1 no terminó").arg(IdPedido);
     QCoreApplication::processEvents();
+    return {};
+}
+
+QString CajeroDia::Facturar(const VentaLibro& Venta, FacturaLibro& Factura)
+{
+    if (const QString falla = ElegirEnHistorial(Venta.IdPedido); !falla.isEmpty())
+        return falla;
+    const qsizetype antes = mensajes_.Textos().size();
+    // The invoice needs the link: the sale goes up and the page asks the office.
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", puertoCentral_);
+    const QString falla = PedirFactura(Factura);
+    if (puertoCentral_ > 0)
+        EstablecerDestinoInternet("127.0.0.1", 1);
+    if (!falla.isEmpty())
+        return falla + u' ' + UltimoMensaje(antes);
+    // Stamped, or refused before the page opened: the message box said it.
+    if (Factura.Mensaje.isEmpty())
+        Factura.Mensaje = mensajes_.Textos().mid(antes).value(0);
+    return {};
+}
+
+QString CajeroDia::PedirFactura(FacturaLibro& Factura)
+{
+    ventana_.tbitemBusquedaArticulos->spdbtnFacturarHistorialVentas->click();
+    if (!EsperarTrabajadores(60000))
+        return QStringLiteral("la apertura de la factura no terminó");
+    TPaginaFacturacion* pagina = ventana_.tbiFacturacion;
+    Factura.PaginaAbierta = ventana_.TabControl1->currentWidget() == pagina;
+    if (!Factura.PaginaAbierta)
+        return {};
+    // A refused sale shows why on the page, with "Regresar" alone.
+    if (pagina->lblMensajeFacturacion->isVisibleTo(pagina)) {
+        Factura.Mensaje = pagina->lblMensajeFacturacion->text();
+        pagina->spdbtnCancelarFactura->click();
+        return {};
+    }
+    pagina->spdbtnGenerarFactura->click();
+    if (!EsperarTrabajadores(60000))
+        return QStringLiteral("la factura no terminó");
+    if (ventana_.TabControl1->currentWidget() == pagina) {
+        Factura.Mensaje = pagina->lblMensajeFacturacion->text();
+        pagina->spdbtnCancelarFactura->click();
+    }
     return {};
 }

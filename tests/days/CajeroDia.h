@@ -45,6 +45,11 @@ public:
     // "Reenviar venta" chosen and accepted (a sale not sent whole is refused with a message, and
     // nothing is resent).
     QString Reenviar(int IdPedido);
+    // The stored sale invoiced from "Historial de Ventas" with the link to the office on: listed
+    // on its day, selected and "&Facturar" chosen (the sale goes up first); on the invoicing page
+    // "Generar" pressed as it stands, or "Regresar" when the page refuses the sale. What the page
+    // or the message box said goes into `Factura`.
+    QString Facturar(const VentaLibro& Venta, FacturaLibro& Factura);
 
 private:
     QString AbrirCaja(qint64 Fondo);
@@ -54,6 +59,8 @@ private:
     QString ElegirClienteAgil();
     QString Guardada(int Anterior, VentaLibro& Venta) const;
     QString UltimoMensaje(qsizetype Desde) const;
+    QString ElegirEnHistorial(int IdPedido);
+    QString PedirFactura(FacturaLibro& Factura);
 
     TfrmTovanel& ventana_;
     ContestadorMensajes& mensajes_;

@@ -32,6 +32,12 @@ struct ProductoDia {
     // `PromocionGrupo` units, one unit `PromocionPorciento` off.
     qint64 PromocionMonto = 0;
     int PromocionGrupo = 0;
+    // By volume: from `PromocionDesde` units of it on the sale, `PromocionPorciento` off; or
+    // `PromocionPiezas` units for `PromocionPrecioPiezas` cents, taxes included, which the till
+    // turns into the percentage off that price gives (and grants it to any larger quantity).
+    int PromocionDesde = 0;
+    int PromocionPiezas = 0;
+    qint64 PromocionPrecioPiezas = 0;
 };
 
 // What one unit sold costs: a piece, or a box of pieces.
@@ -76,6 +82,35 @@ inline std::span<const ProductoDia> CatalogoDia()
             .IvaPorciento = 16,
             .PromocionPorciento = 50,
             .PromocionGrupo = 2 },
+    };
+    return productos;
+}
+
+// Tape 10 % off from 3 rolls on the sale (3 x 20.00 = 60.00 - 6.00 = 54.00 + 16 % IVA 8.64 =
+// 62.64), and brushes at 3 for 69.60 with their IVA: a brush with IVA is 29.00, three 87.00,
+// so 69.60 is 20 % off (3 x 25.00 = 75.00 - 15.00 = 60.00 + 9.60 = 69.60), and 4 brushes pay
+// 100.00 - 20.00 = 80.00 + 12.80 = 92.80. Sold by the generated days that ask for them
+// (OpcionesDia::PromocionesPorVolumen), so that the days of the till under faults keep their
+// draws.
+inline std::span<const ProductoDia> PromocionesPorVolumenDia()
+{
+    static const ProductoDia productos[] = {
+        { .Id = 25,
+            .Codigo = "P25",
+            .Barcode = "7525",
+            .Descripcion = "Cinta",
+            .Precio = 2000,
+            .IvaPorciento = 16,
+            .PromocionPorciento = 10,
+            .PromocionDesde = 3 },
+        { .Id = 26,
+            .Codigo = "P26",
+            .Barcode = "7526",
+            .Descripcion = "Brocha",
+            .Precio = 2500,
+            .IvaPorciento = 16,
+            .PromocionPiezas = 3,
+            .PromocionPrecioPiezas = 6960 },
     };
     return productos;
 }

@@ -27,34 +27,73 @@ const CasoPeso CasosPeso[] = {
     { { "RedondeaHaciaAbajo" }, "2000220012942", 1294, 30000, "1.294|245.73|285.05", 28505 },
 };
 
-class DevolucionDePesoGuiTest : public TiendaDia,
+// Cheese sold by its scale label and returned through the pages, with the stored return line.
+class PesoDevueltoGuiTest : public TiendaDia {
+protected:
+    static const ProductoDia& Queso() { return CatalogoDia()[11]; }
+
+    // `Gramos` of cheese by their label paid with `Efectivo` in cash on "Nueva Venta", or on the
+    // agile page after a milk (13.50 + 2.16 = 15.66) opens the shift; the sale goes into the book.
+    QString VenderQueso(int Gramos, qint64 Efectivo, bool Agil = false)
+    {
+        qint64 fondo = 10000;
+        if (Agil) {
+            VentaLibro abre;
+            abre.Lineas = { { &CatalogoDia()[2], 1 } };
+            abre.Efectivo = 1566;
+            if (const QString falla = cajero.VenderGeneral(abre, fondo); !falla.isEmpty())
+                return falla;
+            fondo = 0;
+        }
+        VentaLibro venta;
+        venta.Lineas = { { &Queso(), Gramos } };
+        venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(Queso(), Gramos);
+        venta.Agil = Agil;
+        venta.Efectivo = Efectivo;
+        const QString falla = Agil ? cajero.VenderAgil(venta) : cajero.VenderGeneral(venta, fondo);
+        libro.Ventas.push_back(venta);
+        return falla;
+    }
+
+    // `Gramos` of the book's first sale returned, as typed or as the page proposes them.
+    QString Devolver(DevolucionLibro& Devolucion, int Gramos, bool Propuesta = false)
+    {
+        Devolucion.Cantidad = Gramos;
+        Devolucion.Propuesta = Propuesta;
+        const QString falla = cajero.Devolver(libro.Ventas[0], Devolucion);
+        if (falla.isEmpty())
+            libro.Ventas[0].Lineas[0].Devueltas += Gramos;
+        return falla;
+    }
+
+    // The stored return line: quantity, subtotal and amount.
+    std::string LineaDevuelta(const DevolucionLibro& Devolucion) const
+    {
+        return bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
+                                       "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
+                            .arg(Devolucion.IdDevolucion))
+            .join(u',')
+            .toStdString();
+    }
+
+    CajeroDia cajero { ventana, mensajes };
+    LibroDia libro;
+};
+
+class DevolucionDePesoGuiTest : public PesoDevueltoGuiTest,
                                 public ::testing::WithParamInterface<CasoPeso> { };
 
 TEST_P(DevolucionDePesoGuiTest, ElPesoDevueltoEsElVendidoYReembolsaLoPagado)
 {
     const CasoPeso& c = GetParam();
-    CajeroDia cajero(ventana, mensajes);
-    LibroDia libro;
-    VentaLibro venta;
-    const ProductoDia& queso = CatalogoDia()[11];
-    ASSERT_EQ(QString::fromUtf8(queso.Codigo), "200022");
-    venta.Lineas = { { &queso, c.gramos } };
-    venta.Lineas[0].Etiqueta = QString::fromUtf8(c.etiqueta);
-    venta.Efectivo = c.efectivo;
-    ASSERT_EQ(CuentasDia::EtiquetaBascula(queso, c.gramos), venta.Lineas[0].Etiqueta);
-    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
-    ASSERT_EQ(ReglasDia::Venta(venta).toStdString(), "");
-    libro.Ventas.push_back(venta);
+    ASSERT_EQ(CuentasDia::EtiquetaBascula(Queso(), c.gramos), QString::fromUtf8(c.etiqueta));
+    ASSERT_EQ(VenderQueso(c.gramos, c.efectivo).toStdString(), "");
+    ASSERT_EQ(ReglasDia::Venta(libro.Ventas[0]).toStdString(), "");
 
     DevolucionLibro devolucion;
-    devolucion.Cantidad = c.gramos;
-    ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
-    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
+    ASSERT_EQ(Devolver(devolucion, c.gramos).toStdString(), "");
 
-    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
-                                      "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
-                           .arg(devolucion.IdDevolucion)),
-        QStringList({ c.devuelta }));
+    EXPECT_EQ(LineaDevuelta(devolucion), c.devuelta);
     EXPECT_EQ(devolucion.Reembolsado, c.reembolso);
     EXPECT_EQ(ReglasDia::Devolucion(libro, devolucion).toStdString(), "");
 }
@@ -65,32 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
 // 0.875 kg of cheese at 189.90, + 16 % IVA: 166.1625, 166.16, + IVA 26.586, 26.59 = 192.75.
 // The page proposed "0.88" for the line, then refused it with "No puede devolver mas de
 // 0.88unidades"; its ticket printed "0.88 KG $189.90 $166.16", which does not multiply out.
-TEST_F(TiendaDia, ElPesoPropuestoSeDevuelveComoSeVendio)
+TEST_F(PesoDevueltoGuiTest, ElPesoPropuestoSeDevuelveComoSeVendio)
 {
     bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
                 "PrecioUnitario, SubTotal, ImporteTotal) VALUES (2, 1, '-1', '-1', '-1')");
-    CajeroDia cajero(ventana, mensajes);
-    LibroDia libro;
-    VentaLibro venta;
-    const ProductoDia& queso = CatalogoDia()[11];
-    venta.Lineas = { { &queso, 875 } };
-    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 875);
-    venta.Efectivo = 20000;
-    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
-    libro.Ventas.push_back(venta);
+    ASSERT_EQ(VenderQueso(875, 20000).toStdString(), "");
 
     DevolucionLibro devolucion;
-    devolucion.Cantidad = 875;
-    devolucion.Propuesta = true;
-    ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
-    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
+    ASSERT_EQ(Devolver(devolucion, 875, true).toStdString(), "");
 
-    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
-                                      "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
-                           .arg(devolucion.IdDevolucion))
-                  .join(u',')
-                  .toStdString(),
-        "0.875|166.16|192.75");
+    EXPECT_EQ(LineaDevuelta(devolucion), "0.875|166.16|192.75");
     EXPECT_EQ(devolucion.Reembolsado, 19275);
     EXPECT_EQ(ReglasDia::Devolucion(libro, devolucion).toStdString(), "");
     // 0.875 x 189.90 = 166.1625: the line reads back as the amount it prints.
@@ -102,23 +125,14 @@ TEST_F(TiendaDia, ElPesoPropuestoSeDevuelveComoSeVendio)
 // Half a kilogram of the 0.875 came back first: the page still proposes the line's 0.875 kg and
 // refuses it naming the weight left in the line's unit, 0.875 - 0.500 = 0.375 kg. It named
 // "0.38unidades".
-TEST_F(TiendaDia, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
+TEST_F(PesoDevueltoGuiTest, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
 {
-    CajeroDia cajero(ventana, mensajes);
-    const ProductoDia& queso = CatalogoDia()[11];
-    VentaLibro venta;
-    venta.Lineas = { { &queso, 875 } };
-    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 875);
-    venta.Efectivo = 20000;
-    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    ASSERT_EQ(VenderQueso(875, 20000).toStdString(), "");
     DevolucionLibro mitad;
-    mitad.Cantidad = 500;
-    ASSERT_EQ(cajero.Devolver(venta, mitad).toStdString(), "");
+    ASSERT_EQ(Devolver(mitad, 500).toStdString(), "");
 
     DevolucionLibro resto;
-    resto.Cantidad = 875;
-    resto.Propuesta = true;
-    EXPECT_EQ(cajero.Devolver(venta, resto).toStdString(),
+    EXPECT_EQ(Devolver(resto, 875, true).toStdString(),
         "la devolución no agregó la línea: No puede devolver mas de 0.375KG");
 }
 
@@ -127,35 +141,14 @@ TEST_F(TiendaDia, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
 // 189.90 = 305.3592, 305.36, + IVA 48.8576, 48.86 = 354.22. The returns page proposed and stored
 // 1.61 kg (1.61 x 189.90 = 305.74, not the 305.36 it gave back); it proposes and stores the
 // 1.608 sold and gives back all 354.22.
-TEST_F(TiendaDia, ElPesoDeLaVentaAgilSeDevuelveComoSeVendio)
+TEST_F(PesoDevueltoGuiTest, ElPesoDeLaVentaAgilSeDevuelveComoSeVendio)
 {
-    CajeroDia cajero(ventana, mensajes);
-    LibroDia libro;
-    VentaLibro abre;
-    abre.Lineas = { { &CatalogoDia()[2], 1 } };
-    abre.Efectivo = 1566;
-    ASSERT_EQ(cajero.VenderGeneral(abre, 10000).toStdString(), "");
-    const ProductoDia& queso = CatalogoDia()[11];
-    VentaLibro venta;
-    venta.Lineas = { { &queso, 1608 } };
-    venta.Lineas[0].Etiqueta = CuentasDia::EtiquetaBascula(queso, 1608);
-    venta.Agil = true;
-    venta.Efectivo = 35422;
-    ASSERT_EQ(cajero.VenderAgil(venta).toStdString(), "");
-    libro.Ventas.push_back(venta);
+    ASSERT_EQ(VenderQueso(1608, 35422, true).toStdString(), "");
 
     DevolucionLibro devolucion;
-    devolucion.Cantidad = 1608;
-    devolucion.Propuesta = true;
-    ASSERT_EQ(cajero.Devolver(libro.Ventas[0], devolucion).toStdString(), "");
-    libro.Ventas[0].Lineas[0].Devueltas = devolucion.Cantidad;
+    ASSERT_EQ(Devolver(devolucion, 1608, true).toStdString(), "");
 
-    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT Cantidad, SubTotal, Importe FROM "
-                                      "IdsDevolucionesDetalle WHERE IdDevolucion = %1")
-                           .arg(devolucion.IdDevolucion))
-                  .join(u',')
-                  .toStdString(),
-        "1.608|305.36|354.22");
+    EXPECT_EQ(LineaDevuelta(devolucion), "1.608|305.36|354.22");
     EXPECT_EQ(devolucion.Reembolsado, 35422);
     EXPECT_EQ(ReglasDia::Devolucion(libro, devolucion).toStdString(), "");
 }

@@ -1,8 +1,11 @@
 #include "JornadaDia.h"
 #include "TiendaDia.h"
+#include "fakes/FacturacionCentral.h"
+#include "fakes/VentasCentrales.h"
 
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -13,6 +16,7 @@ OpcionesDia OpcionesDelEntorno()
 {
     const QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     OpcionesDia opciones;
+    opciones.PromocionesPorVolumen = true;
     bool ok = false;
     if (const uint semilla = entorno.value("TOVANEL_DIA_SEMILLA").toUInt(&ok); ok)
         opciones.Semilla = semilla;
@@ -24,13 +28,20 @@ OpcionesDia OpcionesDelEntorno()
 
 class DiasGeneradosGuiTest : public TiendaDia { };
 
-// A day of sales, returns, deposits, withdrawals and cuts through the pages, each operation
-// held to the day's rules as soon as it is done.
+// A day of sales, returns, invoices, deposits, withdrawals and cuts through the pages, each
+// operation held to the day's rules as soon as it is done.
 TEST_F(DiasGeneradosGuiTest, UnDiaCuadraAlCentavo)
 {
     const OpcionesDia opciones = OpcionesDelEntorno();
+    // The office takes a sale's upload and stamps its invoice, on the link the cashier opens
+    // only for them.
+    const std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
+    const std::shared_ptr<FacturacionCentral> facturas = FacturacionCentral::Instalar(central);
     CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
-    JornadaDia jornada(opciones, cajero);
+    JornadaDia jornada(opciones, cajero, [&facturas](int IdPedidoWeb) {
+        return int(std::ranges::count_if(facturas->Facturas(),
+            [IdPedidoWeb](const FacturaCentral& f) { return f.idPedido == IdPedidoWeb; }));
+    });
 
     const QString falla = jornada.Correr();
 

@@ -12,7 +12,8 @@ namespace {
 
 bool TienePromocion(const ProductoDia& p)
 {
-    return p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0;
+    return p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0
+        || p.PromocionPiezas > 0;
 }
 
 }
@@ -77,6 +78,9 @@ VentaLibro GeneradorDia::Venta(bool Agil, const LibroDia& Libro)
     for (const ProductoDia& p : CatalogoDia())
         if ((p.Control == ControlDia::Producto || !CapasConExistencia(p, Libro).empty())
             && !(paquetes > 0 && enPaquete(p)))
+            productos.push_back(&p);
+    if (opciones_.PromocionesPorVolumen)
+        for (const ProductoDia& p : PromocionesPorVolumenDia())
             productos.push_back(&p);
     std::shuffle(productos.begin(), productos.end(), azar_);
     VentaLibro v;
@@ -218,6 +222,11 @@ std::optional<DevolucionLibro> GeneradorDia::Devolucion(const LibroDia& Libro, i
     d.Propuesta = l.Devueltas == 0 && d.Cantidad == l.Cantidad && (agilPesada || Entre(1, 2) == 1);
     d.Corte = Corte;
     return d;
+}
+
+bool GeneradorDia::Facturar(bool TrasDevolucion)
+{
+    return Entre(1, TrasDevolucion ? 4 : 20) == 1;
 }
 
 qint64 GeneradorDia::Fondo()

@@ -11,6 +11,8 @@
 struct OpcionesDia {
     quint32 Semilla = 4;
     int Operaciones = 200;
+    // The sales also offer the products on volume promotions (PromocionesPorVolumenDia).
+    bool PromocionesPorVolumen = false;
 };
 
 enum class TipoOperacion { Venta, Deposito, Retiro, Devolucion, Corte };
@@ -41,6 +43,9 @@ public:
     // whole line as the returns page proposes it; none when none is left.
     std::optional<DevolucionLibro> Devolucion(const LibroDia& Libro, int Corte);
     qint64 Fondo();
+    // Whether the cashier asks for the invoice of the sale just paid (one in 20) or of the sale
+    // a return just took goods of (one in 4).
+    bool Facturar(bool TrasDevolucion);
 
 private:
     int Entre(int Desde, int Hasta);

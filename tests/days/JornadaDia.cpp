@@ -1,12 +1,17 @@
 #include "JornadaDia.h"
 
 #include "ReglasDia.h"
+#include "app/FilasBD.h"
 #include "platform/rtl/Reloj.h"
 
-JornadaDia::JornadaDia(const OpcionesDia& Opciones, CajeroDia& Cajero)
+#include <algorithm>
+
+JornadaDia::JornadaDia(
+    const OpcionesDia& Opciones, CajeroDia& Cajero, std::function<int(int IdPedidoWeb)> Timbradas)
     : opciones_(Opciones)
     , cajero_(Cajero)
     , generador_(Opciones)
+    , timbradas_(std::move(Timbradas))
 {
 }
 
@@ -62,7 +67,9 @@ QString JornadaDia::Vender()
         if (const QString falla = cajero_.VenderAgil(venta); !falla.isEmpty())
             return falla;
         libro_.Ventas.push_back(venta);
-        return ReglasDia::Venta(venta);
+        if (const QString falla = ReglasDia::Venta(venta); !falla.isEmpty())
+            return falla;
+        return QuizaFacturar(int(libro_.Ventas.size()) - 1, false);
     }
     qint64 fondo = 0;
     if (!cajaAbierta_) {
@@ -73,7 +80,9 @@ QString JornadaDia::Vender()
     if (const QString falla = cajero_.VenderGeneral(venta, fondo); !falla.isEmpty())
         return falla;
     libro_.Ventas.push_back(venta);
-    return ReglasDia::Venta(venta);
+    if (const QString falla = ReglasDia::Venta(venta); !falla.isEmpty())
+        return falla;
+    return QuizaFacturar(int(libro_.Ventas.size()) - 1, false);
 }
 
 QString JornadaDia::Devolver()
@@ -86,7 +95,31 @@ QString JornadaDia::Devolver()
         return falla;
     venta.Lineas[std::size_t(devolucion->Linea)].Devueltas += devolucion->Cantidad;
     libro_.Devoluciones.push_back(*devolucion);
-    return ReglasDia::Devolucion(libro_, *devolucion);
+    if (const QString falla = ReglasDia::Devolucion(libro_, *devolucion); !falla.isEmpty())
+        return falla;
+    return QuizaFacturar(devolucion->Venta, true);
+}
+
+QString JornadaDia::QuizaFacturar(int Venta, bool TrasDevolucion)
+{
+    VentaLibro& venta = libro_.Ventas[std::size_t(Venta)];
+    // A credit sale is not paid, and an invoiced one is invoiced once.
+    if (!timbradas_ || venta.Forma == FormaPagoDia::Credito || venta.Facturada
+        || !generador_.Facturar(TrasDevolucion))
+        return {};
+    FacturaLibro factura;
+    factura.Venta = Venta;
+    if (const QString falla = cajero_.Facturar(venta, factura); !falla.isEmpty())
+        return falla;
+    factura.Timbradas = timbradas_(
+        FilasBD(QStringLiteral("SELECT IDPedido FROM IdsPedidos WHERE ID = %1").arg(venta.IdPedido))
+            .value(0)
+            .toInt());
+    libro_.Facturas.push_back(factura);
+    // Stamped when nothing of it came back: it is not invoiced again.
+    venta.Facturada = std::ranges::none_of(
+        libro_.Devoluciones, [Venta](const DevolucionLibro& d) { return d.Venta == Venta; });
+    return ReglasDia::Factura(libro_, factura);
 }
 
 QString JornadaDia::Cortar()
@@ -108,9 +141,14 @@ QString JornadaDia::Cortar()
 
 QString JornadaDia::Resumen() const
 {
-    return QStringLiteral("%1 ventas, %2 devoluciones, %3 depósitos y retiros, %4 cortes")
+    const auto rechazadas = std::ranges::count_if(
+        libro_.Facturas, [](const FacturaLibro& f) { return f.Timbradas == 0; });
+    return QStringLiteral("%1 ventas, %2 devoluciones, %3 depósitos y retiros, %4 cortes, %5 "
+                          "facturas pedidas (%6 rechazadas)")
         .arg(libro_.Ventas.size())
         .arg(libro_.Devoluciones.size())
         .arg(libro_.Skims.size())
-        .arg(libro_.Cortes.size());
+        .arg(libro_.Cortes.size())
+        .arg(libro_.Facturas.size())
+        .arg(rechazadas);
 }

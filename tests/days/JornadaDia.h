@@ -4,11 +4,16 @@
 #include "GeneradorDia.h"
 #include "LibroDia.h"
 
+#include <functional>
+
 // A generated day run through the program's pages, one operation a minute, each checked as soon
 // as it is done and the day's last cut at the end.
 class JornadaDia {
 public:
-    JornadaDia(const OpcionesDia& Opciones, CajeroDia& Cajero);
+    // With `Timbradas` (the invoices the office stamped for a web id) the cashier also asks for
+    // invoices: now and then of a sale just paid, or of one just partly returned.
+    JornadaDia(const OpcionesDia& Opciones, CajeroDia& Cajero,
+        std::function<int(int IdPedidoWeb)> Timbradas = {});
 
     // The first broken rule ("operación 17 (venta): ..."), or an empty text when the whole day
     // holds.
@@ -22,11 +27,15 @@ private:
     QString Vender();
     QString Devolver();
     QString Cortar();
+    // Asks, now and then, for the invoice of sale `Venta` (index into the book's sales), just
+    // paid or just partly returned.
+    QString QuizaFacturar(int Venta, bool TrasDevolucion);
     int Cortes() const { return int(libro_.Cortes.size()); }
 
     OpcionesDia opciones_;
     CajeroDia& cajero_;
     GeneradorDia generador_;
     LibroDia libro_;
+    std::function<int(int)> timbradas_;
     bool cajaAbierta_ = false;
 };

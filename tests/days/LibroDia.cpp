@@ -43,6 +43,18 @@ qint64 PrecioLinea(const LineaLibro& l)
 qint64 DescuentoPromocion(const LineaLibro& l)
 {
     const ProductoDia& p = *l.Producto;
+    if (p.PromocionDesde > 0)
+        return l.Cantidad < p.PromocionDesde
+            ? 0
+            : Dividir(l.Cantidad * PrecioVenta(p) * p.PromocionPorciento, 100);
+    if (p.PromocionPiezas > 0) {
+        if (l.Cantidad < p.PromocionPiezas)
+            return 0;
+        // The pieces with their IVA, in hundredths of a cent, against the promotion's price.
+        const qint64 conIva = PrecioVenta(p) * (100 + p.IvaPorciento) * p.PromocionPiezas;
+        return Dividir(
+            l.Cantidad * PrecioVenta(p) * (conIva - p.PromocionPrecioPiezas * 100), conIva);
+    }
     if (p.PromocionLleva > 0)
         return l.Cantidad / p.PromocionLleva * (p.PromocionLleva - p.PromocionPaga)
             * PrecioVenta(p);

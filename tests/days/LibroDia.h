@@ -57,6 +57,8 @@ struct VentaLibro {
     int Corte = 0; // cuts made before it was paid
     // Sold on the agile sale page (which stores no tax rows) rather than the general one.
     bool Agil = false;
+    // Stamped by an invoice asked for from the sales history.
+    bool Facturada = false;
 };
 
 struct DevolucionLibro {
@@ -73,6 +75,16 @@ struct DevolucionLibro {
     // a cent less when the share of the line's IVA rounds down.
     qint64 Reembolsado = 0;
     QString Folio; // its series and folio
+};
+
+// An invoice the cashier asked for from "Historial de Ventas", and what the program answered.
+struct FacturaLibro {
+    int Venta = 0; // index into the day's sales
+    // Whether the invoicing page opened, and the text it or the message box showed last.
+    bool PaginaAbierta = false;
+    QString Mensaje;
+    // The invoices the office stamped for the sale's web id once the page is left.
+    int Timbradas = 0;
 };
 
 struct SkimLibro {
@@ -92,6 +104,7 @@ struct LibroDia {
     std::vector<DevolucionLibro> Devoluciones;
     std::vector<SkimLibro> Skims; // the opening fund of each shift is its first deposit
     std::vector<CorteLibro> Cortes;
+    std::vector<FacturaLibro> Facturas;
 };
 
 namespace CuentasDia {
@@ -124,7 +137,9 @@ qint64 PrecioLinea(const LineaLibro& l);
 // The line's promotion takes its percentage of quantity x price, the price of the units free in
 // each complete group ("buy 3, pay 2": 7 units give 2 free), its amount off each unit, or its
 // percentage of one unit's price in each complete group (5 batteries in groups of 2 at half
-// price: 2 x 11.45).
+// price: 2 x 11.45); by volume, its percentage from its threshold on (3 rolls of tape: 6.00 off),
+// or the share of quantity x price that takes its pieces with IVA to the promotion's price (4
+// brushes: (87.00 - 69.60) / 87.00 = 20 % of 100.00).
 qint64 DescuentoPromocion(const LineaLibro& l);
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l);
 qint64 Total(const VentaLibro& v);

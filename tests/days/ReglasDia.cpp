@@ -306,6 +306,21 @@ QString DevueltoDeLaLinea(const LibroDia& Libro, const DevolucionLibro& d)
     return {};
 }
 
+// What the invoice of a sale with these returns must answer: refused, naming the sale by its
+// order number (series and folio joined) and the returns; or, without any, stamped.
+QString RespuestaFactura(const VentaLibro& v, const QStringList& devoluciones)
+{
+    if (devoluciones.isEmpty())
+        return QStringLiteral("Factura generada correctamente.\r\nFolio: ");
+    return QStringLiteral("No es posible facturar la venta %1%2 porque tiene productos devueltos "
+                          "(%3 %4); la factura se generaría por el total de la venta, incluyendo "
+                          "lo devuelto.")
+        .arg(v.Serie, v.Folio,
+            devoluciones.size() == 1 ? QStringLiteral("devolución")
+                                     : QStringLiteral("devoluciones"),
+            devoluciones.join(QStringLiteral(", ")));
+}
+
 }
 
 namespace ReglasDia {
@@ -395,6 +410,31 @@ QString Corte(const LibroDia& Libro, int c)
                 .arg(c + 1)
                 .arg(reimpresion.value(i).trimmed(), original.value(i).trimmed());
     return {};
+}
+
+QString Factura(const LibroDia& Libro, const FacturaLibro& f)
+{
+    const VentaLibro& v = Libro.Ventas[std::size_t(f.Venta)];
+    QStringList devoluciones;
+    for (const DevolucionLibro& d : Libro.Devoluciones)
+        if (d.Venta == f.Venta)
+            devoluciones.append(d.Folio);
+    const QString esperada = RespuestaFactura(v, devoluciones);
+    const bool rechazo = !devoluciones.isEmpty();
+    const QString estatus
+        = FilasBD(QStringLiteral("SELECT IdEstatus FROM IdsPedidos WHERE ID = %1").arg(v.IdPedido))
+              .value(0);
+    // Refused on the page itself, the sale still paid and nothing stamped; or stamped once and
+    // marked invoiced (4).
+    if (rechazo ? !f.PaginaAbierta || f.Mensaje != esperada : !f.Mensaje.startsWith(esperada))
+        return QStringLiteral("la factura de %1 dijo \"%2\" donde se esperaba \"%3\"")
+            .arg(Nombre(v), f.Mensaje, esperada);
+    if (estatus != (rechazo ? u"2" : u"4") || f.Timbradas != (rechazo ? 0 : 1))
+        return QStringLiteral("la factura de %1 dejó el estatus %2 con %3 facturas timbradas")
+            .arg(Nombre(v), estatus)
+            .arg(f.Timbradas);
+    // Nothing charged or paid again: the sale's rows are as it was paid.
+    return Venta(v);
 }
 
 QString Existencias(const LibroDia& Libro)

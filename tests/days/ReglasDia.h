@@ -31,6 +31,11 @@ QString Ventas(const LibroDia& Libro);
 // equals it but for the reprint's banner and date.
 QString Corte(const LibroDia& Libro, int Corte);
 
+// The invoice asked for a sale with returns is refused on the page with the message that names
+// them, the sale stays paid (2) and nothing is stamped; a sale without returns is stamped once
+// and marked invoiced (4). Either way the sale's stored money is as it was paid.
+QString Factura(const LibroDia& Libro, const FacturaLibro& Factura);
+
 // Every lot and series holds the stock it opened the day with, less the units sold, plus those
 // that came back.
 QString Existencias(const LibroDia& Libro);

@@ -27,7 +27,9 @@
 // CatalogoDia (pieces "PZA", boxes "CJA", kilograms "KG") with the lots and series of CapasDia in
 // warehouse 3, whose scale prints "EAN-13" labels of prefix 20 (code, then grams, then a digit),
 // and the packages PaqueteKitDia and PaqueteJarabeDia, sold to the counter customer C7 or to C11
-// with the 10 % of its category "Mayoreo"; the skim concepts "Fondo inicial", "Cambio" and
+// with the 10 % of its category "Mayoreo", both with their fiscal data (C7 the generic RFC of
+// regime 616, C11 a company of regime 601) and every product with its SAT keys, so that a sale
+// can be invoiced; the skim concepts "Fondo inicial", "Cambio" and
 // "Gastos"; the seller may discount a line and the whole sale. The tickets print to a spool folder.
 class TiendaDia : public EstacionMonedas {
 protected:
@@ -59,14 +61,22 @@ protected:
                     "'Transferencia', '03'), (4, 1, 9, 'Caja 1', 'Dólar', 'USD')");
         Tasa(1, 17.5, "05/03/2024 00:00:00");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
-                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus) VALUES "
-                    "(7, 7, 1, 'C7', 'Mostrador', 1, 1, 1, 'Activo')");
+                    "RazonSocial, IdMoneda, PrecioProducto, IdEstatusCliente, Estatus, "
+                    "RFCCliente, CP, Calle, NoExt, CorreoContacto, Ciudad, Estado, Pais, "
+                    "IdCiudad, ClaveRegimenFiscal, ClaveUsoCFDI, ClaveFormaPago, "
+                    "ClaveMetodoPago) VALUES (7, 7, 1, 'C7', 'Mostrador', 1, 1, 1, 'Activo', "
+                    "'XAXX010101000', '64000', 'Juárez', '12', 'caja@tienda.mx', 'Monterrey', "
+                    "'Nuevo León', 'México', 19, '616', 'S01', '01', 'PUE')");
         bd.Ejecutar(QStringLiteral("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', %1)")
                         .arg(MayoreoDia.DescuentoPorciento));
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, IdEmpresa, NumeroCliente, "
                     "RazonSocial, IdMoneda, PrecioProducto, CategoriaPrecio, IdCatPrecio, "
-                    "IdEstatusCliente, Estatus) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', 1, 1, "
-                    "'Mayoreo', 4, 1, 'Activo')");
+                    "IdEstatusCliente, Estatus, RFCCliente, CP, Calle, NoExt, CorreoContacto, "
+                    "Ciudad, Estado, Pais, IdCiudad, ClaveRegimenFiscal, ClaveUsoCFDI, "
+                    "ClaveFormaPago, ClaveMetodoPago) VALUES (11, 11, 1, 'C11', 'Ferretería Sol', "
+                    "1, 1, 'Mayoreo', 4, 1, 'Activo', 'FSO010101AB1', '64000', 'Hidalgo', '5', "
+                    "'compras@sol.mx', 'Monterrey', 'Nuevo León', 'México', 19, '601', 'G03', "
+                    "'03', 'PUE')");
         bd.Ejecutar("INSERT INTO IdsConceptosSkims (IdConceptoSkim, ConceptoSkim, Baja, "
                     "IdTipoSkim) VALUES (1, 'Fondo inicial', '0', 2), (2, 'Gastos', '0', 1), (3, "
                     "'Cambio', '0', 2)");
@@ -79,6 +89,8 @@ protected:
         bd.Ejecutar("INSERT INTO IdsUnidadesMedida (IdUnidadMedida, IdEmpresa, ClaveUnidad, "
                     "Descripcion) VALUES (1, 1, 'PZA', 'Pieza'), (2, 1, 'CJA', 'Caja')");
         for (const ProductoDia& p : CatalogoDia())
+            Agregar(p);
+        for (const ProductoDia& p : PromocionesPorVolumenDia())
             Agregar(p);
         for (const CapaDia& c : CapasDia())
             Agregar(c);
@@ -111,8 +123,9 @@ private:
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
                                    "Descripcion, UnidadMedida, Precio1, Descuento, IdEmpresa, "
-                                   "UsaUnidades, ClaveUnidadVenta, Existencia) VALUES (%1, %1, "
-                                   "'%2', '%3', '%4', '%9', %5, 0, 1, %6, '%7', %8)")
+                                   "UsaUnidades, ClaveUnidadVenta, Existencia, ClaveProdServSAT, "
+                                   "ClaveUnidadSAT) VALUES (%1, %1, '%2', '%3', '%4', '%9', %5, "
+                                   "0, 1, %6, '%7', %8, '01010101', 'H87')")
                         .arg(p.Id)
                         .arg(QString::fromUtf8(p.Codigo), QString::fromUtf8(p.Barcode),
                             QString::fromUtf8(p.Descripcion))
@@ -128,7 +141,8 @@ private:
                                        "IdUnidadMedida2, FactorConversion) VALUES (1, 1, 1, 2, "
                                        "1.0 / %1)")
                             .arg(p.PiezasPorCaja));
-        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0)
+        if (p.PromocionPorciento > 0 || p.PromocionLleva > 0 || p.PromocionMonto > 0
+            || p.PromocionPiezas > 0)
             Promocion(p);
         if (p.IvaPorciento > 0)
             bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProducto, Tipo, "
@@ -173,11 +187,19 @@ private:
     }
 
     // The product's promotion (id the product's), accumulative, open all of 2024, for C7 and C11:
-    // kind 1 with its percentage or its amount off each unit, kind 2 "buy Lleva, pay Paga", or
-    // kind 4, one unit of each group of `PromocionGrupo` with its percentage off.
+    // kind 1 with its percentage or its amount off each unit, kind 2 "buy Lleva, pay Paga",
+    // kind 4, one unit of each group of `PromocionGrupo` with its percentage off, kind 5, its
+    // percentage from `PromocionDesde` units on (no price list), or kind 6, `PromocionPiezas`
+    // units for `PromocionPrecioPiezas`.
     void Promocion(const ProductoDia& p) const
     {
-        const int tipo = p.PromocionLleva > 0 ? 2 : p.PromocionGrupo > 0 ? 4 : 1;
+        const int tipo = p.PromocionLleva > 0 ? 2
+            : p.PromocionGrupo > 0            ? 4
+            : p.PromocionDesde > 0            ? 5
+            : p.PromocionPiezas > 0           ? 6
+                                              : 1;
+        const int cantidad1 = p.PromocionLleva + p.PromocionDesde + p.PromocionPiezas;
+        const qint64 monto = p.PromocionMonto + p.PromocionPrecioPiezas;
         bd.Ejecutar(QStringLiteral(
             "INSERT INTO IdsPromociones (IdPromocionServidor, Nombre, IdTipoPromocion, "
             "MontoPrecio, MontoPorcentaje, Cantidad1, Cantidad2, IdEstatusPromocion, "
@@ -190,9 +212,9 @@ private:
                         .arg(p.Id)
                         .arg(tipo)
                         .arg(p.PromocionPorciento)
-                        .arg(p.PromocionLleva)
+                        .arg(cantidad1)
                         .arg(p.PromocionGrupo > 0 ? p.PromocionGrupo : p.PromocionPaga)
-                        .arg(double(p.PromocionMonto) / 100, 0, 'f', 2));
+                        .arg(double(monto) / 100, 0, 'f', 2));
         for (const ClienteDia* cliente : { &MostradorDia, &MayoreoDia })
             bd.Ejecutar(QStringLiteral("INSERT INTO IdsPromocionesAplica (IdPromocion, "
                                        "IdProducto, IdCategoria, IdCliente, IdCategoriaCliente, "
@@ -203,7 +225,7 @@ private:
                             .arg(p.Id)
                             .arg(QString::fromUtf8(cliente->Numero).mid(1))
                             .arg(tipo)
-                            .arg(p.PromocionLleva));
+                            .arg(cantidad1));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "masterdata/LNCategoriaPrecios.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
@@ -87,17 +88,21 @@ TEST_F(CategoriaPreciosTest, ActualizarReemplazaLaTabla)
 }
 
 struct CasoDescuento : CasoTabla {
-    const char* categoria;
+    int cliente;
     double descuento;
     const char* texto;
 };
 
+// Customers 20 to 26 of the category named in their CategoriaPrecio text, each of the category
+// id beside it: the id counts, the name does not (26 still names "Alto" but is of "Medio").
 const CasoDescuento casosDescuento[] = {
-    { { "CuatroDecimalesSeRedondean" }, "Mayoreo", 12.35, "12.35" },
-    { { "UnDecimalSeMuestraConDos" }, "Medio", 7.5, "7.50" },
-    { { "MitadSeAlejaDeCero" }, "Mitad", 2.68, "2.68" },
-    { { "SinCategoriaEsCero" }, "", 0, "0.00" },
-    { { "CategoriaQueNoEstaEsCero" }, "Otra", 0, "0.00" },
+    { { "CuatroDecimalesSeRedondean" }, 21, 12.35, "12.35" },
+    { { "UnDecimalSeMuestraConDos" }, 22, 7.5, "7.50" },
+    { { "MitadSeAlejaDeCero" }, 23, 2.68, "2.68" },
+    { { "SinCategoriaEsCero" }, 24, 0, "0.00" },
+    { { "CategoriaQueNoEstaEsCero" }, 25, 0, "0.00" },
+    { { "ElNombreGuardadoNoCuenta" }, 26, 7.5, "7.50" },
+    { { "ClienteQueNoEstaEsCero" }, 99, 0, "0.00" },
 };
 
 class DescuentoClienteTest : public CategoriaPreciosTest,
@@ -107,10 +112,15 @@ TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
 {
     bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (3, 'Alto', 33), (4, 'Mayoreo', 12.3456), "
                 "(5, 'Medio', 7.5), (6, 'Mitad', 2.675)");
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, CategoriaPrecio, "
+                               "IdCatPrecio) VALUES (20, %1, 'Alto', 3), (21, %1, 'Mayoreo', 4), "
+                               "(22, %1, 'Medio', 5), (23, %1, 'Mitad', 6), (24, %1, '', NULL), "
+                               "(25, %1, 'Otra', 9), (26, %1, 'Alto', 5)")
+                    .arg(Sesion().IdEmpresaActual()));
     // The customer before had a discount of its own.
-    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Alto"), "33.00");
+    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 20), "33.00");
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().categoria),
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().cliente),
         GetParam().texto);
     EXPECT_EQ(Venta().PorcDescuentoCliente, GetParam().descuento);
 }
@@ -122,10 +132,13 @@ TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
 {
     ContestadorMensajes mensajes;
     bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (5, 'Medio', 5)");
-    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Medio"), "5.00");
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, IdCatPrecio) "
+                               "VALUES (22, %1, 5)")
+                    .arg(Sesion().IdEmpresaActual()));
+    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 22), "5.00");
     bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), "Mayoreo"), "5.00");
+    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 22), "5.00");
     EXPECT_EQ(Venta().PorcDescuentoCliente, 5);
     EXPECT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();

@@ -31,13 +31,13 @@ protected:
     {
         EstacionMonedas::SetUp();
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
-                    "PrecioProducto, CategoriaPrecio, IdMoneda, IdEmpresa, IdEstatusCliente, "
-                    "Estatus) VALUES "
-                    "(7, 7, 'C7', 'Ana Pérez', 3, 'Mayoreo', 1, 1, 1, 'Activo'), "
-                    "(8, 8, 'C8', 'Luis', 0, '', 2, 1, 1, 'Activo'), "
-                    "(9, 9, 'C9', 'Eva', 11, '', 1, 1, 2, 'Bloqueado'), "
-                    "(10, 10, 'c10', 'Ro/sa', 2, '', 1, 1, 1, 'Activo'), "
-                    "(11, 11, 'C7', 'Otra Empresa', 1, '', 4, 2, 1, 'Activo')");
+                    "PrecioProducto, CategoriaPrecio, IdCatPrecio, IdMoneda, IdEmpresa, "
+                    "IdEstatusCliente, Estatus) VALUES "
+                    "(7, 7, 'C7', 'Ana Pérez', 3, 'Mayoreo', 4, 1, 1, 1, 'Activo'), "
+                    "(8, 8, 'C8', 'Luis', 0, '', NULL, 2, 1, 1, 'Activo'), "
+                    "(9, 9, 'C9', 'Eva', 11, '', NULL, 1, 1, 2, 'Bloqueado'), "
+                    "(10, 10, 'c10', 'Ro/sa', 2, '', NULL, 1, 1, 1, 'Activo'), "
+                    "(11, 11, 'C7', 'Otra Empresa', 1, '', NULL, 4, 2, 1, 'Activo')");
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10.5)");
         bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('1', 'ABIERTO'), ('2', 'PAGADO'), "
                     "('3', 'CANCELADO')");

@@ -48,8 +48,8 @@ class DatosRemisionCalculoTest : public RemisionPrueba,
 TEST_P(DatosRemisionCalculoTest, SumaDescuentosEImpuestos)
 {
     const CasoCalculo& c = GetParam();
-    bd.Ejecutar(QStringLiteral("INSERT INTO IdsCategoriaPrecios (CategoriaPrecio, "
-                               "PorcentajeDescuento) VALUES ('Mayoreo', %1)")
+    bd.Ejecutar(QStringLiteral("INSERT INTO IdsCategoriaPrecios (IdCategoriaPrecios, "
+                               "CategoriaPrecio, PorcentajeDescuento) VALUES (4, 'Mayoreo', %1)")
                     .arg(c.descuentoCategoria));
     Venta(1);
     bd.Ejecutar(

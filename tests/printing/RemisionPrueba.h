@@ -16,7 +16,8 @@ protected:
         bd.Ejecutar("UPDATE IdsClientes SET RazonSocial = 'Cliente Setenta (CS)', AliasCliente = "
                     "'Tienda Norte', Calle = 'Hidalgo', NoExt = '12', Colonia = 'Centro', CP = "
                     "'72000', Ciudad = 'Puebla', Estado = 'Puebla', Pais = 'México', Telefono1 = "
-                    "'(casa) 222 123 4567', CategoriaPrecio = 'Mayoreo' WHERE CIDCliente = 70");
+                    "'(casa) 222 123 4567', CategoriaPrecio = 'Mayoreo', IdCatPrecio = 4 WHERE "
+                    "CIDCliente = 70");
     }
 
     // A line of sale `id` with its unit price, discount percentage and stored total.

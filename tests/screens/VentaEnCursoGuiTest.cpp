@@ -35,9 +35,9 @@ protected:
         EstacionVentas::SetUp();
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10)");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
-                    "PrecioProducto, CategoriaPrecio, IdMoneda, IdEmpresa, IdEstatusCliente) "
-                    "VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 1, 1, 1), "
-                    "(21, 21, 'C21', 'Mostrador', 1, '', 1, 1, 1)");
+                    "PrecioProducto, CategoriaPrecio, IdCatPrecio, IdMoneda, IdEmpresa, "
+                    "IdEstatusCliente) VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 4, 1, "
+                    "1, 1), (21, 21, 'C21', 'Mostrador', 1, '', NULL, 1, 1, 1)");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdUsuarioVendedor = '7', "
                     "IdClienteDefault = 21, SerieFactura = 'F', FolioFactura = '3'");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "

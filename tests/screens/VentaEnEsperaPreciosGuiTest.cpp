@@ -22,8 +22,9 @@ protected:
         EstacionVentas::SetUp();
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10)");
         bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
-                    "PrecioProducto, CategoriaPrecio, IdMoneda, IdEmpresa, IdEstatusCliente) "
-                    "VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 1, 1, 1)");
+                    "PrecioProducto, CategoriaPrecio, IdCatPrecio, IdMoneda, IdEmpresa, "
+                    "IdEstatusCliente) VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 4, 1, "
+                    "1, 1)");
         bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
                     "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES "
                     "(14, 14, 'P14', '7504', 'Brocha', 'PZA', 30, 0, 1)");

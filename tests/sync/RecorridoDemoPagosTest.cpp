@@ -1,7 +1,7 @@
 // The demo's payments a new user tries on "Nueva Venta": a credit sale to the wholesale customer,
 // whose days the demo office grants, and the register's dollar row with its change in pesos.
 
-#include "sync/RecorridoDemo.h"
+#include "sync/VentaCreditoDemo.h"
 
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
@@ -10,28 +10,13 @@
 
 namespace {
 
-// C011 takes one 7501000000005 on list 2 at 14.00 with its category's 10 % off: 14.00 - 1.40 =
-// 12.60, IVA 16 % of 12.60 = 2.016 -> 2.02, 14.62 owed. The office grants 30 days: the sale takes
-// the credit series, stores the days and its whole total owed, and the ticket prints the due date
+// C011's credit sale of 14.62 (VentaCreditoDemo). The office grants 30 days: the sale takes the
+// credit series, stores the days and its whole total owed, and the ticket prints the due date
 // 30 days after the sale.
-TEST_F(RecorridoDemoTest, UnaVentaACreditoDeC011GuardaSusDiasYSuVencimiento)
+TEST_F(VentaCreditoDemo, UnaVentaACreditoDeC011GuardaSusDiasYSuVencimiento)
 {
     Preparar();
-    Cliente("C011");
-    TPaginaVentas* p = ventana->tbitemMainPos;
-    p->edtCodigoEscaner->setFocus();
-    QTest::keyClicks(p->edtCodigoEscaner, "7501000000005");
-    QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
-    ASSERT_TRUE(EsperarTrabajadores(20000));
-    ASSERT_EQ(p->lblDatoTotal->text(), "14.62");
-    p->spdbtnConfirmarVenta->click();
-    TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
-    ASSERT_TRUE(pago->isVisible());
-    pago->cmbTipoPagoEjecutaVenta->setCurrentText(QString::fromUtf8("Crédito"));
-    if (pago->chbxAplicarPagoEjecutaVenta->isChecked())
-        pago->chbxAplicarPagoEjecutaVenta->click();
-    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
-    ASSERT_TRUE(EsperarTrabajadores(30000));
+    ASSERT_NO_FATAL_FAILURE(VenderACredito());
 
     EXPECT_EQ(Mensajes(), QStringList());
     EXPECT_EQ(Llamadas("ObtenerDiasDeCreditoClienteDesdeComercial"), 1);

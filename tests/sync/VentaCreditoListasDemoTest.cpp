@@ -1,7 +1,7 @@
 // A credit sale as the demo's wholesale customer makes it, then every list a cashier reads it in:
 // the sales modal of "Nueva Venta", "Historial de Ventas" and the agile page's reprint list.
 
-#include "sync/RecorridoDemo.h"
+#include "sync/VentaCreditoDemo.h"
 
 #include "sales/ListadoVentas.h"
 #include "screens/ModalVentasPantalla.h"
@@ -13,30 +13,15 @@
 
 namespace {
 
-class VentaCreditoListasDemoTest : public RecorridoDemoTest {
+class VentaCreditoListasDemoTest : public VentaCreditoDemo {
 protected:
-    // C011 takes one 7501000000005 on list 2 at 14.00 less its category's 10 %: 12.60 + IVA 16 %
-    // 2.016 -> 2.02 = 14.62, on credit with no payment applied, so all of it is owed.
-    void VenderACredito()
+    // C011's credit sale of 14.62 (VentaCreditoDemo), stored completed, and the screen cleared.
+    void VenderYLimpiar()
     {
-        Cliente("C011");
-        TPaginaVentas* p = ventana->tbitemMainPos;
-        p->edtCodigoEscaner->setFocus();
-        QTest::keyClicks(p->edtCodigoEscaner, "7501000000005");
-        QTest::keyClick(p->edtCodigoEscaner, Qt::Key_Return);
-        ASSERT_TRUE(EsperarTrabajadores(20000));
-        ASSERT_EQ(p->lblDatoTotal->text(), "14.62");
-        p->spdbtnConfirmarVenta->click();
-        TModalCatalogoDinamico* pago = p->trectCatalogoDinamico;
-        ASSERT_TRUE(pago->isVisible());
-        pago->cmbTipoPagoEjecutaVenta->setCurrentText(QString::fromUtf8("Crédito"));
-        if (pago->chbxAplicarPagoEjecutaVenta->isChecked())
-            pago->chbxAplicarPagoEjecutaVenta->click();
-        pago->spdbtnEejcutaVentaCatalogoDinamico->click();
-        ASSERT_TRUE(EsperarTrabajadores(30000));
+        ASSERT_NO_FATAL_FAILURE(VenderACredito());
         ASSERT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos"),
             QStringList({ "AC1|2" }));
-        p->spdbtnNuevaVenta->click();
+        ventana->tbitemMainPos->spdbtnNuevaVenta->click();
         ASSERT_TRUE(EsperarTrabajadores(20000));
     }
 
@@ -54,7 +39,7 @@ protected:
 TEST_F(VentaCreditoListasDemoTest, CadaListaMuestraLaVentaACredito)
 {
     Preparar();
-    VenderACredito();
+    ASSERT_NO_FATAL_FAILURE(VenderYLimpiar());
     TPaginaVentas* p = ventana->tbitemMainPos;
 
     p->spdbtnConsultarHistorialVentas->click();

@@ -114,7 +114,7 @@ void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
             return;
         }
         TConsulta cliente(DatosBrivalaVR(),
-            "SELECT PrecioProducto, RazonSocial, NumeroCliente, CategoriaPrecio, IdMoneda  FROM "
+            "SELECT PrecioProducto, RazonSocial, NumeroCliente, IdMoneda  FROM "
             "IdsClientes WHERE CIDCliente = :CIDCliente AND IdEmpresa =:IdEmpresa");
         cliente.ParamByName("CIDCliente").SetAsInteger(idCliente);
         cliente.ParamByName("IdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
@@ -124,7 +124,6 @@ void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
                 idCliente, cliente.FieldByName("NumeroCliente").AsString(),
                 cliente.FieldByName("RazonSocial").AsString(),
                 cliente.FieldByName("PrecioProducto").AsInteger(),
-                cliente.FieldByName("CategoriaPrecio").AsString(),
                 cliente.FieldByName("IdMoneda").AsInteger());
             EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarClienteVenta(mostrado); });
         }

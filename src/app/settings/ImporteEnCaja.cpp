@@ -45,6 +45,8 @@ double EfectivoDeVenta(const TConsulta& venta)
     return recibido - devuelto;
 }
 
+// Every completed sale of the day (neither open nor cancelled), as the cut counts them: an
+// invoiced sale's cash is still in the drawer.
 double EfectivoDeVentasDelDia()
 {
     const QString consultaVentas = QStringLiteral(
@@ -53,8 +55,8 @@ double EfectivoDeVentasDelDia()
         "Saldo, sum(CambioVenta) as Cambio From "
         "idsMovtosVentas Where TipoMovimiento = :TipoMovimiento and TipoPago = :TipoPago group by "
         "IdVenta) as mc ON mc.IdVenta = ped.ID where %1 and ped.IdAlmacen = :PIdAlmacen and "
-        "ped.IdCaja = :PIdCaja and ped.CorteCajaRealizado = 0 and ped.IdEstatus = (select "
-        "IdEstatusPedido from idsEstatusPedido where Estatus = :Estatus)");
+        "ped.IdCaja = :PIdCaja and ped.CorteCajaRealizado = 0 and ped.IdEstatus not in (select "
+        "IdEstatusPedido from idsEstatusPedido where Estatus in (:Abierta, :Cancelada))");
     TConsulta ventas(DatosBrivalaVR(),
         SQLSegunMotor(consultaVentas.arg("date(ped.Fecha) =  date(:FechaActual)"),
             consultaVentas.arg("CAST(ped.Fecha AS date) = :FechaActual")));
@@ -63,7 +65,8 @@ double EfectivoDeVentasDelDia()
     ventas.ParamByName("FechaActual").SetAsString(Hoy().toString(QStringLiteral("yyyy-MM-dd")));
     ventas.ParamByName("PIdAlmacen").SetAsInteger(Sesion().IdAlmacenActual());
     ventas.ParamByName("PIdCaja").SetAsInteger(Sesion().IdCajaActual());
-    ventas.ParamByName("Estatus").SetAsString("PAGADO");
+    ventas.ParamByName("Abierta").SetAsString("ABIERTO");
+    ventas.ParamByName("Cancelada").SetAsString("CANCELADO");
     ventas.Open();
     double suma = 0;
     for (; !ventas.Eof(); ventas.Next())

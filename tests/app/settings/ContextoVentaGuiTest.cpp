@@ -54,9 +54,10 @@ protected:
         IniciarSesionPrueba(1, "Caja 1");
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 12.5)");
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, NumeroCliente, "
-                                   "RazonSocial, PrecioProducto, CategoriaPrecio, IdMoneda, "
-                                   "IdEmpresa) VALUES (9, 'C9', 'Ana Pérez', %1, 'Mayoreo', 1, 1), "
-                                   "(8, 'C8', 'Otra empresa', 2, 'Mayoreo', 1, 2)")
+                                   "RazonSocial, PrecioProducto, CategoriaPrecio, IdCatPrecio, "
+                                   "IdMoneda, IdEmpresa) VALUES (9, 'C9', 'Ana Pérez', %1, "
+                                   "'Mayoreo', 4, 1, 1), (8, 'C8', 'Otra empresa', 2, 'Mayoreo', "
+                                   "4, 1, 2)")
                         .arg(GetParam().lista));
         ventana.show();
         ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Register 1 of warehouse 2, today 10/05/2026; status 3 is PAGADO.
+// Register 1 of warehouse 2, today 10/05/2026; status 3 is PAGADO, 5 FACTURADO, 6 ABIERTO.
 struct CasoCaja {
     const char* nombre;
     QStringList sentencias;
@@ -29,7 +29,8 @@ class ImporteEnCajaTest : public ::testing::TestWithParam<CasoCaja> {
 protected:
     ImporteEnCajaTest()
     {
-        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('3', 'PAGADO'), ('4', 'CANCELADO')");
+        bd.Ejecutar("INSERT INTO idsEstatusPedido VALUES ('3', 'PAGADO'), ('4', 'CANCELADO'), "
+                    "('5', 'FACTURADO'), ('6', 'ABIERTO')");
         bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdCaja, FechaCierre) VALUES "
                     "(1, 1, '09/05/2026 20:00:00'), (2, 1, NULL), (3, 7, NULL)");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, "
@@ -75,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Configuracion, ImporteEnCajaTest,
             0 },
         CasoCaja { "OtroAlmacen",
             { Venta + "(1, '2026-05-10 10:00:00', '3', 1, 9, 0, 50, 50)",
+                Movto + "(1, 'A', 'Efectivo', 50, 0)" },
+            0 },
+        // A cash sale invoiced after it was paid: its 50.00 are still in the drawer. They were
+        // left out, and a withdrawal of them was refused.
+        CasoCaja { "Facturada",
+            { Venta + "(1, '2026-05-10 10:00:00', '5', 1, 2, 0, 50, 50)",
+                Movto + "(1, 'A', 'Efectivo', 50, 0)" },
+            50 },
+        CasoCaja { "EnEspera",
+            { Venta + "(1, '2026-05-10 10:00:00', '6', 1, 2, 0, 50, 50)",
                 Movto + "(1, 'A', 'Efectivo', 50, 0)" },
             0 },
         CasoCaja { "Ayer",
