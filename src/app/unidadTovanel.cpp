@@ -254,6 +254,8 @@ void TfrmTovanel::CrearMarco()
     // A page taller than the window scrolls; the window never grows past the screen for it.
     auto* desplazamiento = CrearControl<QScrollArea>(this, "scrlbxPaginas");
     desplazamiento->setFrameShape(QFrame::NoFrame);
+    // It shows no focus of its own: Tab passes it by.
+    desplazamiento->setFocusPolicy(Qt::NoFocus);
     desplazamiento->setWidgetResizable(true);
     desplazamiento->viewport()->setAutoFillBackground(false);
     TabControl1 = CrearControl<TPilaPaginas>(nullptr, "TabControl1");

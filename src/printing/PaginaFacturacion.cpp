@@ -75,8 +75,13 @@ TPaginaFacturacion::TPaginaFacturacion(QWidget* padre)
         [] { CDFacturacion::spdbtnGenerarFacturaClick(); });
     connect(spdbtnCancelarFactura, &QPushButton::clicked, this,
         [] { LNFacturacion::RegresarPantallaOrigenFactura(); });
-    connect(edtRFCReceptor, &QLineEdit::editingFinished, this,
-        [] { CDFacturacion::edtRFCReceptorChange(); });
+    // Only a typed RFC reloads the lists: Tab passing through the box keeps the choices made.
+    connect(edtRFCReceptor, &QLineEdit::editingFinished, this, [this] {
+        if (!edtRFCReceptor->isModified())
+            return;
+        edtRFCReceptor->setModified(false);
+        CDFacturacion::edtRFCReceptorChange();
+    });
     InstalarGanchos();
 }
 

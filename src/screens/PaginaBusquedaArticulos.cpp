@@ -71,6 +71,8 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the buttons; the arrows move in it.
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->hide();
     AplicarFondoCombo(cbcomboclientesHistorial);
@@ -90,6 +92,7 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(
     layout->addLayout(filtros);
     layout->addWidget(grid, 1);
     layout->addLayout(botones);
+    OrdenarTabulador();
 
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
@@ -150,6 +153,9 @@ void TPaginaBusquedaArticulos::ListarHistorialVentas()
 void TPaginaBusquedaArticulos::btnConsultarHisorialVentasClick()
 {
     ListarHistorialVentas();
+    // The arrows go on in the list just asked for.
+    if (strgrdDetalleVentaHistorial->rowCount() > 0)
+        strgrdDetalleVentaHistorial->setFocus(Qt::OtherFocusReason);
 }
 
 const QStringList* TPaginaBusquedaArticulos::FilaSeleccionada() const

@@ -42,8 +42,8 @@ public:
     // Draws the delivery note of the selected sale and opens its report, unless the sale is open
     // or cancelled.
     void spdbtnImprimirRemisionHistorialClick();
-    // The hidden focus button: the ticket reprint when its button shows, else the delivery note
-    // when that one does.
+    // The focus button of the reprints: the ticket reprint when its button shows, else the
+    // delivery note when that one does; it takes the focus only while one of them shows.
     void btnFocusReimprimirClick();
 
     // The page's shortcut buttons on (true) or, while a dialog covers them, off: each button
@@ -97,6 +97,9 @@ public:
 private:
     // The shortcut buttons, their strips and their actions.
     QLayout* CrearBotones();
+    // Tab and Backtab walk the filters, the list and the buttons shown, in that order, and stay
+    // on the page.
+    void OrdenarTabulador();
 
     const TVentaEnCurso& ventaGeneral_;
     std::vector<QStringList> filas_;

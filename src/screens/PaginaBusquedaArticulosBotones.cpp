@@ -2,12 +2,16 @@
 
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
+#include "platform/ui/Foco.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -85,6 +89,7 @@ QLayout* TPaginaBusquedaArticulos::CrearBotones()
     lytbtnOperacionesHistorialVentas->hide();
     trectbtnImprimirTicketHistorial->hide();
     trectbtnImprimirRemisionHistorial->hide();
+    btnFocusReimprimir->hide();
 
     // Two rows: the manager strips and the reprint over the sale operations.
     auto* rejilla = new QGridLayout;
@@ -136,5 +141,23 @@ void TPaginaBusquedaArticulos::TeclasRapidasHistorialVentas(bool Visible)
              &SincronizarVentas, &ConsultarHisorialVentas, &ObtenerVentaWeb,
              &ObtenerVentaWebGerente, &FacturarVentaHistorial, &ReenviarVentaHistorial })
         par->Activar(Visible);
-    btnFocusReimprimir->setVisible(Visible);
+    btnFocusReimprimir->setVisible(Visible
+        && !(trectbtnImprimirTicketHistorial->isHidden()
+            && trectbtnImprimirRemisionHistorial->isHidden()));
+}
+
+void TPaginaBusquedaArticulos::OrdenarTabulador()
+{
+    QList<QWidget*> orden { deFechaInicialHistorialVentas, deFechaFinalHistorialVentas,
+        cbcomboclientesHistorial, ConsultarHisorialVentas.Gemelo, strgrdDetalleVentaHistorial };
+    for (const TBotonAtajo* par : { &ModoGerenteHistorialVentas, &ObtenerVentaWeb,
+             &CerrarModoGerenteHistorialVentas, &ObtenerVentaWebGerente })
+        orden.append(par->Gemelo);
+    orden.append(btnFocusReimprimir);
+    for (const TBotonAtajo* par :
+        { &CancelarPedido, &FacturarVentaHistorial, &ReenviarVentaHistorial, &SincronizarVentas })
+        orden.append(par->Gemelo);
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+    InstalarCicloFoco(this, orden);
 }

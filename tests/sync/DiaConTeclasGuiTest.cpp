@@ -5,6 +5,7 @@
 
 #include "fakes/CuentaDemoCapas.h"
 #include "sales/CapturaVenta.h"
+#include "sales/ListadoVentas.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalCapasCaracteristicas.h"
@@ -26,11 +27,20 @@ protected:
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) const
     {
         const QPointer<QWidget> dejado = Foco();
-        const QImage enfocado = verFoco && dejado ? dejado->grab().toImage() : QImage();
+        const QImage enfocado = verFoco && dejado ? Cara(dejado)->grab().toImage() : QImage();
         QTest::keyClick(Foco() ? Foco() : ventana.get(), tecla, modificadores);
-        if (verFoco && dejado && Foco() != dejado)
-            EXPECT_NE(dejado->grab().toImage(), enfocado)
+        if (verFoco && dejado && Foco() != dejado) {
+            EXPECT_NE(Cara(dejado)->grab().toImage(), enfocado)
                 << dejado->objectName().toStdString() << " shows no focus mark";
+        }
+    }
+
+    // What the cashier sees of a control: a button's 1 x 1 keyboard twin shows the focus on
+    // the rectangle it sits in.
+    static QWidget* Cara(QWidget* control)
+    {
+        return control->size() == QSize(1, 1) && control->parentWidget() ? control->parentWidget()
+                                                                         : control;
     }
 
     void Teclear(const QString& texto) const { QTest::keyClicks(Foco(), texto); }
@@ -99,14 +109,19 @@ TEST_F(DiaConTeclasTest, PrimerIngresoConfiguracionYAperturaSinRaton)
     ElegirEnCombo("Caja 1");
     Tecla(Qt::Key_Tab);
     ElegirEnCombo("Devoluciones 1");
-    // Every setting on the way is reached by Tab, the cut's sale details among them.
-    ASSERT_TRUE(TabularHasta(conf->chbxIncluirDetallesVentaCc));
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(Foco(), conf->chbxTicketConf);
+    // Every setting on the way is reached by Tab as the page draws them: the scale's address and
+    // test, then "Ticket", and under the printing the cut's sale details.
+    for (QWidget* siguiente : { static_cast<QWidget*>(conf->edtUrlBascula),
+             static_cast<QWidget*>(conf->spdbtnBascula),
+             static_cast<QWidget*>(conf->chbxTicketConf) }) {
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), siguiente) << siguiente->objectName().toStdString();
+    }
     Tecla(Qt::Key_Space);
     EXPECT_TRUE(conf->chbxTicketConf->isChecked());
     ASSERT_TRUE(TabularHasta(conf->cbTipoFuenteTicket));
     ElegirEnCombo("Courier New");
+    ASSERT_TRUE(TabularHasta(conf->chbxIncluirDetallesVentaCc));
     ASSERT_TRUE(TabularHasta(conf->btnFocusGuardarConfiguracion));
     Tecla(Qt::Key_Return);
     ASSERT_TRUE(EsperarTrabajadores(60000));
@@ -399,6 +414,131 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     EXPECT_EQ(ventana->tbiLogin2->edtUsr->text(), CuentaDemo::Usuario);
     EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
     EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));
+}
+
+
+
+// Two sales, the first to the invoiceable C011, then its invoice from the sales history, every
+// step a key: Ctrl+H, "Consultar" by Alt+C, the arrows in the list, Tab to "Facturar", the form
+// and "Generar"; each control the keys leave showed the focus while it held it.
+TEST_F(DiaConTeclasTest, UnaFacturaDesdeElHistorialSinRaton)
+{
+    Preparar();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    TPaginaVentas* p = ventana->tbitemMainPos;
+    ASSERT_EQ(Foco(), p->edtCodigoEscaner);
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    Teclear("C011");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    for (int venta = 0; venta < 2; ++venta) {
+        ASSERT_EQ(Foco(), p->edtCodigoEscaner);
+        Teclear("7501000000005");
+        Tecla(Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+        const QString total
+            = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
+        Tecla(Qt::Key_F5);
+        ASSERT_EQ(Foco(), ImporteForma("Efectivo"));
+        Teclear(total);
+        Tecla(Qt::Key_Return);
+        ASSERT_TRUE(EsperarTrabajadores(30000));
+        if (venta == 0) {
+            Tecla(Qt::Key_N, Qt::AltModifier);
+            ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
+        }
+    }
+    ASSERT_EQ(FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'"), QStringList({ "2" }));
+
+    // The history opens in its first date; Alt+C lists the day's sales (A1 first) and leaves
+    // the focus in the list, where Down and Up move the selection.
+    Menu('h');
+    TPaginaBusquedaArticulos* h = ventana->tbitemBusquedaArticulos;
+    ASSERT_EQ(Pagina(), "tbitemBusquedaArticulos");
+    ASSERT_EQ(Foco(), h->deFechaInicialHistorialVentas);
+    verFoco = true;
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTableWidget* lista = h->strgrdDetalleVentaHistorial;
+    ASSERT_TRUE(EsperarHasta([&] { return lista->rowCount() >= 2; }));
+    ASSERT_EQ(lista->item(0, CDPedidos::HvNumeroOrden)->text(), "A1");
+    ASSERT_TRUE(EsperarHasta([&] { return Foco() == lista; }));
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_TRUE(lista->selectionModel()->isRowSelected(0, {}));
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_TRUE(lista->selectionModel()->isRowSelected(1, {}));
+    Tecla(Qt::Key_Up);
+    ASSERT_EQ(lista->currentRow(), 0);
+    EXPECT_TRUE(lista->selectionModel()->isRowSelected(0, {}));
+    ASSERT_EQ(Foco(), lista);
+
+    // Tab leaves the list for the page's buttons, in the order they are drawn, and comes round
+    // to the first date.
+    const QList<QWidget*> botones = { h->ModoGerenteHistorialVentas.Gemelo,
+        h->ObtenerVentaWeb.Gemelo, h->CancelarPedido.Gemelo, h->FacturarVentaHistorial.Gemelo,
+        h->ReenviarVentaHistorial.Gemelo, h->SincronizarVentas.Gemelo,
+        h->deFechaInicialHistorialVentas, h->deFechaFinalHistorialVentas,
+        h->cbcomboclientesHistorial, h->ConsultarHisorialVentas.Gemelo, lista };
+    for (QWidget* siguiente : botones) {
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), siguiente) << siguiente->objectName().toStdString();
+    }
+    ASSERT_TRUE(TabularHasta(h->FacturarVentaHistorial.Gemelo));
+    EXPECT_EQ(lista->currentRow(), 0);
+
+    // "Facturar" on A1: the invoice form opens on C011's data.
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    TPaginaFacturacion* f = ventana->tbiFacturacion;
+    ASSERT_EQ(Pagina(), "tbiFacturacion") << Mensajes().join('|').toStdString();
+    ASSERT_EQ(Foco(), f->cbFormaPagoFactura);
+    EXPECT_FALSE(f->edtRFCReceptor->text().isEmpty());
+
+    // The customer's mail, the use "S01" by the arrows, a remark that Tab leaves, "Generar".
+    // Tab through the RFC box, left as it was, reloads no list.
+    const int regimenes = Llamadas("ObtenerRegimenesFiscalesSAT");
+    ASSERT_TRUE(TabularHasta(f->edtRFCReceptor));
+    ASSERT_TRUE(TabularHasta(f->edtCorreoReceptor));
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Teclear("compras@c011.mx");
+    ASSERT_TRUE(TabularHasta(f->cbUsoCFDIFactura));
+    ElegirEnCombo("S01 - Sin efectos fiscales");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), f->memObservacionesEnc);
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Teclear("Entrega en tienda");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), f->spdbtnGenerarFactura);
+    verFoco = false;
+    Tecla(Qt::Key_Space);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(Llamadas("ObtenerRegimenesFiscalesSAT"), regimenes);
+
+    // Stamped once with what was typed; the message names the folio and fiscal id the office
+    // gave, the sale is stored invoiced (status 4) and the history is back.
+    ASSERT_EQ(Llamadas("Facturar"), 1) << f->lblMensajeFacturacion->text().toStdString() << "|"
+                                       << Mensajes().join(u'|').toStdString();
+    const PeticionRecibida* factura = nullptr;
+    for (const PeticionRecibida& r : central.Peticiones())
+        if (r.operacion == u"Facturar")
+            factura = &r;
+    ASSERT_NE(factura, nullptr);
+    EXPECT_EQ(factura->Parametro("ClaveUsoCFDI")->texto, "S01");
+    EXPECT_EQ(factura->Parametro("observacionesEnc")->texto, "Entrega en tienda");
+    EXPECT_EQ(factura->Parametro("CorreoContacto")->texto, "compras@c011.mx");
+    const QString idWeb = factura->Parametro("IdPedidos")->texto;
+    // The office's first invoice, F-1, whose fiscal id ends in the sale's web id.
+    EXPECT_EQ(Mensajes(),
+        QStringList({ "Factura generada correctamente.\r\nFolio: F-1\r\nUUID: "
+                      "5F1C0D2E-0000-4000-8000-"
+            + idWeb.rightJustified(12, u'0')
+            + "\r\n\r\nCopia PDF de la factura para el cliente guardada como: Factura-A1.pdf" }));
+    EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus, IDPedido FROM IdsPedidos "
+                      "ORDER BY ID").value(0),
+        "A1|4|" + idWeb);
+    EXPECT_EQ(Pagina(), "tbitemBusquedaArticulos");
 }
 
 }

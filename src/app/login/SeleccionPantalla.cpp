@@ -45,6 +45,7 @@
 #include "sync/ResumenSincronizacion.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -241,6 +242,7 @@ namespace {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial ventas"));
             v->tbitemBusquedaArticulos->PrepararPantallaHistorialVentas();
             Mostrar(v->tbitemBusquedaArticulos);
+            v->tbitemBusquedaArticulos->deFechaInicialHistorialVentas->setFocus();
         } else if (es("Corte de Caja")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla corte de caja"));
             CargarConfiguracion();

@@ -83,11 +83,12 @@ TPaginaConfiguracion::TPaginaConfiguracion(QWidget* padre)
 
 QList<QWidget*> TPaginaConfiguracion::OrdenTabulador() const
 {
+    // The order the settings are drawn in, top to bottom.
     return { cbAlmacenSucursal, cbNumeroCaja, cmbCajaDevoluciones, edtUrlBascula, spdbtnBascula,
-        chbxIncluirDetallesVentaCc, chbxTicketConf, chbxRemisionConf, cbTicketImpresora,
-        cbTipoFuenteTicket, edtTamañoFuenteTicket, btnFocusBuscarImagen, chbxSincronizarVenta,
-        cmbPeriodoSincronizacion, deFechaInicial, btnFocusSincronizacionCompleta,
-        btnFocusGuardarConfiguracion };
+        chbxTicketConf, chbxRemisionConf, cbTicketImpresora, cbTipoFuenteTicket,
+        edtTamañoFuenteTicket, btnFocusBuscarImagen, chbxIncluirDetallesVentaCc,
+        chbxSincronizarVenta, cmbPeriodoSincronizacion, deFechaInicial,
+        btnFocusSincronizacionCompleta, btnFocusGuardarConfiguracion };
 }
 
 void TPaginaConfiguracion::OrdenarTabulador()
@@ -264,6 +265,7 @@ QWidget* TPaginaConfiguracion::CrearImpresion()
     ImgRemisionConf->setFrameShape(QFrame::Box);
     spdbtnSeleccionarImagenRemision = CrearControl<QPushButton>(
         bloque, "spdbtnSeleccionarImagenRemision", QStringLiteral("Buscar Imagen"));
+    AplicarEstiloBotonAceptar(spdbtnSeleccionarImagenRemision);
     filas->addRow(ImgRemisionConf,
         ParConEtiqueta(spdbtnSeleccionarImagenRemision, "lblBuscarImagen", "layFocusBuscarImagen",
             "btnFocusBuscarImagen", btnFocusBuscarImagen));

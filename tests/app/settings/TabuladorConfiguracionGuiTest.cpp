@@ -35,11 +35,14 @@ protected:
 };
 
 // The page's inputs in the order Tab visits them; after the last Tab comes back to the first.
+// They follow the page from top to bottom: the "Ticket" box right after the scale's test, the
+// cut's sale details under "Buscar Imagen".
 const char* const Orden[] = { "cbAlmacenSucursal", "cbNumeroCaja", "cmbCajaDevoluciones",
-    "edtUrlBascula", "spdbtnBascula", "chbxIncluirDetallesVentaCc", "chbxTicketConf",
-    "chbxRemisionConf", "cbTicketImpresora", "cbTipoFuenteTicket", "edtTamañoFuenteTicket",
-    "btnFocusBuscarImagen", "chbxSincronizarVenta", "cmbPeriodoSincronizacion", "deFechaInicial",
-    "btnFocusSincronizacionCompleta", "btnFocusGuardarConfiguracion", "cbAlmacenSucursal" };
+    "edtUrlBascula", "spdbtnBascula", "chbxTicketConf", "chbxRemisionConf", "cbTicketImpresora",
+    "cbTipoFuenteTicket", "edtTamañoFuenteTicket", "btnFocusBuscarImagen",
+    "chbxIncluirDetallesVentaCc", "chbxSincronizarVenta", "cmbPeriodoSincronizacion",
+    "deFechaInicial", "btnFocusSincronizacionCompleta", "btnFocusGuardarConfiguracion",
+    "cbAlmacenSucursal" };
 
 TEST_F(TabuladorConfiguracionGuiTest, ElTabuladorRecorreLaPaginaYDaLaVuelta)
 {
@@ -72,6 +75,31 @@ struct CasoGemelo {
     const char* gemelo;
     QPushButton* TPaginaConfiguracion::*boton;
 };
+
+// Each twin's button is drawn darker while the twin has the focus and as it was before once Tab
+// has moved on: no button keeps the focused look of a control it no longer is.
+TEST_F(TabuladorConfiguracionGuiTest, CadaBotonMuestraElFocoSoloMientrasLoTiene)
+{
+    const CasoGemelo casos[] = {
+        { "btnFocusBuscarImagen", &TPaginaConfiguracion::spdbtnSeleccionarImagenRemision },
+        { "btnFocusSincronizacionCompleta", &TPaginaConfiguracion::spdbtnSincronizarConfig },
+        { "btnFocusGuardarConfiguracion", &TPaginaConfiguracion::spdbtnGuardarConfiguracionDentro },
+    };
+    for (const CasoGemelo& caso : casos) {
+        SCOPED_TRACE(caso.gemelo);
+        QPushButton* boton = Pagina()->*caso.boton;
+        auto* gemelo = Pagina()->findChild<QPushButton*>(caso.gemelo);
+        ASSERT_NE(gemelo, nullptr);
+        Pagina()->cbAlmacenSucursal->setFocus();
+        const QImage antes = boton->grab().toImage();
+        gemelo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(gemelo->hasFocus());
+        EXPECT_NE(boton->grab().toImage(), antes) << "no focus mark";
+        QTest::keyClick(gemelo, Qt::Key_Tab);
+        ASSERT_FALSE(gemelo->hasFocus());
+        EXPECT_EQ(boton->grab().toImage(), antes) << "the focus mark stays";
+    }
+}
 
 // Enter on each twin clicks its button once, however long the key is held.
 TEST_F(TabuladorConfiguracionGuiTest, EnterEnCadaGemeloActuaUnaVez)
