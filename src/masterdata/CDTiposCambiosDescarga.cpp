@@ -11,6 +11,7 @@
 #include "sync/DescargaCatalogo.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -88,10 +89,8 @@ void CambiarId(int Id, int Nuevo)
 // Captured rates and downloaded rates share the key: captured rows in the way of the answer
 // move above every id, keeping their order, so the download loses nothing and a captured rate
 // stays newer than the rows it was newer than.
-void ApartarCapturados(const TRecorrerFilas<EWTipoCambio>& Filas)
+void ApartarCapturados(const std::set<int>& idsServidor)
 {
-    std::set<int> idsServidor;
-    Filas([&](const EWTipoCambio& fila) { idsServidor.insert(fila.IdTipoCambio); });
     const std::vector<int> capturados = CapturadosDesdeColision(idsServidor);
     if (capturados.empty())
         return;
@@ -161,13 +160,22 @@ void ActualizarTiposCambio()
     const QDateTime ahora = Ahora();
     const QDateTime inicio(ahora.date(), QTime(0, 0), Qt::UTC);
     const QDateTime fin(ahora.date(), ahora.time(), Qt::UTC);
+    // The captured rates move out of the way of every id of the answer before its first row is
+    // stored: a day's rates are read whole.
+    auto idsServidor = std::make_shared<std::set<int>>();
     TAlmacenFilas<EWTipoCambio> almacen;
-    almacen.Preparar = &ApartarCapturados;
+    almacen.LeerCompleta = true;
+    almacen.Preparar = [idsServidor] { ApartarCapturados(*idsServidor); };
     almacen.Guardar = &GuardarTipoCambio;
     almacen.Describir = &DescribirTipoCambio;
     DescargarLista<EWTipoCambio>(
         Textos,
-        [&] { return wsTiposCambio::GetwsTiposCambioSoap().ObtenerTiposCambio(inicio, fin); },
+        [&] {
+            auto respuesta = wsTiposCambio::GetwsTiposCambioSoap().ObtenerTiposCambio(inicio, fin);
+            for (const EWTipoCambio& fila : respuesta.Filas())
+                idsServidor->insert(fila.IdTipoCambio);
+            return respuesta;
+        },
         almacen);
     TiposCambioModificados();
 }
