@@ -97,16 +97,12 @@ void InsertarDatosCategoriaPrecios(bool Completa)
 void ActualizarCategoriasPrecios()
 {
     TAlmacenFilas<clCategoriaPrecio> almacen;
-    // A category refused for its discount keeps its stored copy.
-    almacen.Preparar = [](const TRecorrerFilas<clCategoriaPrecio>& filas) {
-        DescargaTabla::BorrarAlcance("idsCategoriaPrecios",
-            DescargaTabla::SinFilas({}, { "IdCategoriaPrecios" },
-                DescargaTabla::ClavesRechazadas(filas, [](const clCategoriaPrecio& c) {
-                    return std::vector { ValorDe(c.IdCategoriaPrecio) };
-                })));
-    };
     almacen.Guardar = Insertar;
     almacen.Describir = Describir;
+    // A category refused for its discount keeps its stored copy.
+    DescargaTabla::ConservarRechazadas(almacen, "idsCategoriaPrecios", {},
+        { "IdCategoriaPrecios" },
+        [](const clCategoriaPrecio& c) { return std::vector { ValorDe(c.IdCategoriaPrecio) }; });
     try {
         EnTransaccion([&] {
             DescargarLista<clCategoriaPrecio>(

@@ -181,7 +181,7 @@ void InsertarDatosClientes(bool Completa, const QDateTime& FechaHoraModificacion
 void ActualizarClientes(int IdEmpresa)
 {
     TAlmacenFilas<clCliente> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clCliente>&) {
+    almacen.Preparar = [IdEmpresa]() {
         TConsulta borrado(DatosBrivalaVR(), "Delete From IdsClientes WHERE IdEmpresa = :PEmpresa");
         borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
         borrado.ExecSQL();

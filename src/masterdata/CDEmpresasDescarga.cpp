@@ -48,16 +48,10 @@ TDescargaCatalogo TextosImpuestos()
     return d;
 }
 
-// The company's rows go once the answer is usable, but for the keys of `Conservar` (rows
-// refused for their figures keep their stored copy); a failing delete reaches the caller.
-void BorrarDeEmpresa(const QString& Tabla, int IdEmpresa, const QString& Clave = QString(),
-    const std::vector<std::vector<TValor>>& Conservar = {})
+// The company's rows.
+TAlcance DeEmpresa(int IdEmpresa)
 {
-    TValor empresa;
-    empresa.SetAsInteger(IdEmpresa);
-    DescargaTabla::BorrarAlcance(Tabla,
-        DescargaTabla::SinFilas(
-            { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", empresa } } }, { Clave }, Conservar));
+    return { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", ValorDe(IdEmpresa) } } };
 }
 
 void GuardarExtra(const clEmpresaExtra& Fila)
@@ -100,8 +94,8 @@ void ActualizarEmpresasExtras(int IdEmpresa)
 {
     static const TDescargaCatalogo Textos = TextosExtras();
     TAlmacenFilas<clEmpresaExtra> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clEmpresaExtra>&) {
-        BorrarDeEmpresa("IdsEmpresasExtras", IdEmpresa);
+    almacen.Preparar = [IdEmpresa]() {
+        DescargaTabla::BorrarAlcance("IdsEmpresasExtras", DeEmpresa(IdEmpresa));
     };
     almacen.Guardar = &GuardarExtra;
     almacen.Describir = [](const clEmpresaExtra& f) {
@@ -120,14 +114,12 @@ void ActualizarEmpesasImpuestos(int IdEmpresa)
 {
     static const TDescargaCatalogo Textos = TextosImpuestos();
     TAlmacenFilas<clProductoImpuestoComercial> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>& filas) {
-        BorrarDeEmpresa("IdsEmpresasImpuestos", IdEmpresa, "IdEmpresaImpuesto",
-            DescargaTabla::ClavesRechazadas(filas, [](const clProductoImpuestoComercial& f) {
-                return std::vector { ValorDe(f.IdProductoImpuesto) };
-            }));
-    };
     almacen.Guardar
         = [IdEmpresa](const clProductoImpuestoComercial& f) { GuardarImpuesto(f, IdEmpresa); };
+    DescargaTabla::ConservarRechazadas(almacen, "IdsEmpresasImpuestos", DeEmpresa(IdEmpresa),
+        { "IdEmpresaImpuesto" }, [](const clProductoImpuestoComercial& f) {
+            return std::vector { ValorDe(f.IdProductoImpuesto) };
+        });
     almacen.Describir = [](const clProductoImpuestoComercial& f) {
         return QStringLiteral("%1 (%2, %3, %4)")
             .arg(InsercionImpuesto)

@@ -47,7 +47,7 @@ void ActualizarMonedas()
     static const TDescargaCatalogo Textos = TextosMonedas();
     TAlmacenFilas<EWMoneda> almacen;
     // Every company's currencies go; a failing delete reaches the caller.
-    almacen.Preparar = [](const TRecorrerFilas<EWMoneda>&) {
+    almacen.Preparar = []() {
         TConsulta(DatosBrivalaVR(), "Delete from IdsMonedas ").ExecSQL();
     };
     almacen.Guardar = &GuardarMoneda;

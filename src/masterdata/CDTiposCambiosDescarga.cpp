@@ -11,8 +11,9 @@
 #include "sync/DescargaCatalogo.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <optional>
-#include <set>
 
 using wsTiposCambio::EWTipoCambio;
 
@@ -52,19 +53,18 @@ int MayorIdTipoCambio()
     return consulta.FieldByName("IdTipoCambio").AsInteger();
 }
 
-// Captured rates (IdTipoCambioWeb 0) from the first one whose id a downloaded row takes, in
-// id order.
-std::vector<int> CapturadosDesdeColision(const std::set<int>& IdsServidor)
+// Captured rates (IdTipoCambioWeb 0) with ids from `Desde` to `Hasta`, in id order.
+std::vector<int> Capturados(int Desde, int Hasta)
 {
     TConsulta consulta(DatosBrivalaVR(),
-        "SELECT IdTipoCambio FROM IdsTiposCambio WHERE IdTipoCambioWeb = 0 ORDER BY IdTipoCambio");
+        "SELECT IdTipoCambio FROM IdsTiposCambio WHERE IdTipoCambioWeb = 0 AND IdTipoCambio >= "
+        ":PDesde AND IdTipoCambio <= :PHasta ORDER BY IdTipoCambio");
+    consulta.ParamByName("PDesde").SetAsInteger(Desde);
+    consulta.ParamByName("PHasta").SetAsInteger(Hasta);
     consulta.Open();
     std::vector<int> capturados;
-    for (; !consulta.Eof(); consulta.Next()) {
-        const int id = consulta.FieldByName("IdTipoCambio").AsInteger();
-        if (!capturados.empty() || IdsServidor.contains(id))
-            capturados.push_back(id);
-    }
+    for (; !consulta.Eof(); consulta.Next())
+        capturados.push_back(consulta.FieldByName("IdTipoCambio").AsInteger());
     return capturados;
 }
 
@@ -85,20 +85,37 @@ void CambiarId(int Id, int Nuevo)
     });
 }
 
-// Captured rates and downloaded rates share the key: captured rows in the way of the answer
-// move above every id, keeping their order, so the download loses nothing and a captured rate
-// stays newer than the rows it was newer than.
-void ApartarCapturados(const TRecorrerFilas<EWTipoCambio>& Filas)
-{
-    std::set<int> idsServidor;
-    Filas([&](const EWTipoCambio& fila) { idsServidor.insert(fila.IdTipoCambio); });
-    const std::vector<int> capturados = CapturadosDesdeColision(idsServidor);
-    if (capturados.empty())
-        return;
-    int siguiente = std::max(MayorIdTipoCambio(), *idsServidor.rbegin());
-    for (const int id : capturados)
-        CambiarId(id, ++siguiente);
-}
+// Captured rates and downloaded rates share the key. While the answer's rows are stored, a
+// captured rate in the way of one is set aside below zero with every captured rate after it,
+// keeping their order (downloaded ids are above zero); after the last row they come back above
+// every id the table held and the answer brought, so the download loses nothing and a captured
+// rate stays newer than the rows it was newer than.
+class TApartadoCapturados {
+public:
+    void Empezar() { mayorInicial_ = MayorIdTipoCambio(); }
+
+    void AntesDeFila(const EWTipoCambio& Fila)
+    {
+        mayorRespuesta_ = std::max(mayorRespuesta_, Fila.IdTipoCambio);
+        if (Capturados(Fila.IdTipoCambio, Fila.IdTipoCambio).empty())
+            return;
+        for (const int id : Capturados(Fila.IdTipoCambio, std::numeric_limits<int>::max()))
+            CambiarId(id, id - Desplazamiento);
+    }
+
+    void Terminar() const
+    {
+        int siguiente = std::max(mayorInicial_, mayorRespuesta_);
+        for (const int id : Capturados(std::numeric_limits<int>::min(), -1))
+            CambiarId(id, ++siguiente);
+    }
+
+private:
+    // Below every stored id, above the smallest integer for any id a table holds.
+    static constexpr int Desplazamiento = 1 << 30;
+    int mayorInicial_ = 0;
+    int mayorRespuesta_ = 0;
+};
 
 // The last good rate of the row's company and currency: the newest downloaded one other than
 // the row's own earlier copy. Captured rates are not compared with: a typing error of the
@@ -161,9 +178,12 @@ void ActualizarTiposCambio()
     const QDateTime ahora = Ahora();
     const QDateTime inicio(ahora.date(), QTime(0, 0), Qt::UTC);
     const QDateTime fin(ahora.date(), ahora.time(), Qt::UTC);
+    auto apartado = std::make_shared<TApartadoCapturados>();
     TAlmacenFilas<EWTipoCambio> almacen;
-    almacen.Preparar = &ApartarCapturados;
+    almacen.Preparar = [apartado] { apartado->Empezar(); };
+    almacen.PrepararFila = [apartado](const EWTipoCambio& fila) { apartado->AntesDeFila(fila); };
     almacen.Guardar = &GuardarTipoCambio;
+    almacen.Terminar = [apartado] { apartado->Terminar(); };
     almacen.Describir = &DescribirTipoCambio;
     DescargarLista<EWTipoCambio>(
         Textos,

@@ -119,7 +119,7 @@ void ActualizarConfiguracionesBasculas(int IdEmpresa)
             return;
         }
         TAlmacenFilas<EWConfiguracionBascula> almacen;
-        almacen.Preparar = [IdEmpresa](const TRecorrerFilas<EWConfiguracionBascula>&) {
+        almacen.Preparar = [IdEmpresa]() {
             TConsulta borrado(DatosBrivalaVR(),
                 "Delete From IdsConfiguracionesBasculas Where IdEmpresa = :PEmpresa");
             borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);

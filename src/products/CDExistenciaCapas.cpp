@@ -33,20 +33,8 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
     d.ErrorEstado = QStringLiteral("Error al obtener Existencia Capas: ");
     d.ErrorFila = QStringLiteral("Error al insertar Existencia Prodcuto Capa: ");
 
-    soap::ListaPorPartes<EExistenciasProductoCapa> partes;
-    wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa respuesta;
-    if (DescargaCatalogo::Pedir(d, [&] {
-            respuesta = wsProductosCapas::GetwsProductosCapasSoap().ObtenerExistenciasPorEmpresa(
-                IdEmpresa);
-        }))
-        return {};
-    if (respuesta.Item1 != 0) {
-        DescargaCatalogo::Rechazar(d, respuesta.Item2, true);
-        return {};
-    }
-
     TAlmacenFilas<EExistenciasProductoCapa> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<EExistenciasProductoCapa>&) {
+    almacen.Preparar = [IdEmpresa]() {
         TConsulta borrado(
             DatosBrivalaVR(), "Delete From IdsExistenciaCapas Where IdEmpresa = :PIdEmpresa");
         borrado.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
@@ -68,8 +56,18 @@ TResultadoDescarga ActualizarExistenciaCapas(int IdEmpresa)
             .arg(QString::number(e.IdProductoCapa), e.Existencia.Texto(),
                 QString::number(e.IdAlmacen));
     };
-    return DescargaCatalogo::GuardarFilasTupla<EExistenciasProductoCapa>(
-        d, partes, respuesta.Item3, almacen);
+    using Tupla = wsProductosCapas::ValueTupleOfInt32StringListOfEExistenciasProductoCapa;
+    return DescargarTupla<EExistenciasProductoCapa, Tupla>(
+        d,
+        [IdEmpresa] {
+            return wsProductosCapas::GetwsProductosCapasSoap().ObtenerExistenciasPorEmpresa(
+                IdEmpresa);
+        },
+        almacen,
+        [](const Tupla& respuesta, DescargaCatalogo::TEnVivo& descarga) {
+            if (respuesta.Item1 != 0)
+                descarga.Rechazar(respuesta.Item2, true);
+        });
 }
 
 void DisminuirExistenciaCapa(int IdProductoCapa, double Cantidad)

@@ -44,18 +44,6 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
 {
     using E = EExistenciasProductoCaracteristica;
     const TPoliticaDescarga& politica = PoliticaDe(TMiembroDescarga::ExistenciaCaracteristicas);
-    soap::ListaPorPartes<E> partes;
-    Tupla respuesta;
-    if (DescargaCatalogo::Pedir(politica.Textos, [&] {
-            respuesta = wsProductosCaracteristicas::GetwsProductosCaracteristicasSoap()
-                            .ObtenerExistenciasPorEmpresa(IdEmpresa);
-        }))
-        return;
-    // Every row of the list is data; an empty list with an error status is no answer.
-    if (partes.Filas() == 0 && respuesta.Item3.empty() && respuesta.Item1 != 0) {
-        DescargaCatalogo::Rechazar(politica.Textos, respuesta.Item2);
-        return;
-    }
     const TMapeoTabla<E> mapeo { "IdsExistenciaCaracteristicas", {},
         { { "IdExistenciaServidor", [](const E&) { return ValorDe(0); } },
             Columna("IdProductoCaracteristica", &E::IdProductoCaracteristica),
@@ -63,8 +51,18 @@ void ActualizarExistenciaCaracteristicas(int IdEmpresa)
             { "IdEmpresa", [IdEmpresa](const E&) { return ValorDe(IdEmpresa); } },
             Columna("IdAlmacen", &E::IdAlmacen) } };
     const TAlcance alcance { "IdEmpresa = :PIdEmpresa", { { "PIdEmpresa", ValorDe(IdEmpresa) } } };
-    DescargaCatalogo::GuardarFilasTupla<E>(politica.Textos, partes, respuesta.Item3,
-        AlmacenDe(TMiembroDescarga::ExistenciaCaracteristicas, mapeo, alcance));
+    // Every row of the list is data; an empty list with an error status is no answer.
+    DescargarTupla<E, Tupla>(
+        politica.Textos,
+        [IdEmpresa] {
+            return wsProductosCaracteristicas::GetwsProductosCaracteristicasSoap()
+                .ObtenerExistenciasPorEmpresa(IdEmpresa);
+        },
+        AlmacenDe(TMiembroDescarga::ExistenciaCaracteristicas, mapeo, alcance),
+        [](const Tupla& respuesta, DescargaCatalogo::TEnVivo& descarga) {
+            if (descarga.Filas() == 0 && respuesta.Item1 != 0)
+                descarga.Rechazar(respuesta.Item2, false);
+        });
 }
 
 bool ExisteExistenciaCaracteristica(int IdProdCar)

@@ -13,9 +13,11 @@
 #include "services/wsComercial.h"
 #include "services/wsProductosCapas.h"
 #include "sync/CifrasDescarga.h"
+#include "sync/DescargaTabla.h"
 #include "sync/LimitesDescarga.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -119,7 +121,7 @@ namespace {
         };
         auto estado = std::make_shared<Estado>();
         TAlmacenFilas<clProductoComercial> almacen;
-        almacen.Preparar = [estado, preparar](const TRecorrerFilas<clProductoComercial>&) {
+        almacen.Preparar = [estado, preparar]() {
             if (preparar)
                 preparar();
             estado->insercion.emplace(DatosBrivalaVR(), InsercionProducto);
@@ -227,46 +229,79 @@ namespace {
         return tipo != 0 && tipo != 1;
     }
 
+    // The per-product form, one line at a time: the stored lines of a product are set aside
+    // and deleted before its first line of the answer; a line out of range gives the product its
+    // stored lines back (undoing its lines of the answer already stored), and its later lines
+    // are refused with it.
+    class TLineasPorProducto {
+    public:
+        void Preparar(const clProductoImpuestoComercial& i, bool rechazada)
+        {
+            if (rechazados_.contains(i.IdProducto))
+                return;
+            const auto apartado = apartados_.find(i.IdProducto);
+            if (rechazada) {
+                rechazados_.insert(i.IdProducto);
+                if (apartado != apartados_.end())
+                    Restaurar(i.IdProducto, apartado->second);
+                return;
+            }
+            if (apartado == apartados_.end())
+                apartados_
+                    .try_emplace(i.IdProducto, QStringLiteral("idsProductosImpuestos"),
+                        TAlcance { QStringLiteral("IDProducto = :PIdProducto"),
+                            { { QStringLiteral("PIdProducto"), ValorDe(i.IdProducto) } } },
+                        QStringList { QStringLiteral("IDProductoImpuesto") })
+                    .first->second.Borrar();
+        }
+
+        bool Rechazado(int IdProducto) const { return rechazados_.contains(IdProducto); }
+        void Soltar() { apartados_.clear(); }
+
+    private:
+        static void Restaurar(int IdProducto, DescargaTabla::TApartado& apartado)
+        {
+            Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
+                IdProducto);
+            apartado.RestaurarTodo();
+            EscribirLogExcepciones(QStringLiteral("Error al insertar idsProductosImpuestos: una "
+                                                  "línea del producto %1 está fuera de rango; sus "
+                                                  "impuestos guardados se conservan")
+                                       .arg(IdProducto));
+        }
+
+        std::map<int, DescargaTabla::TApartado> apartados_;
+        std::set<int> rechazados_;
+    };
+
     // A line out of range keeps the stored lines it would replace: its own line, or in the
     // per-product form every line of its product, whose other lines of the answer are refused
     // with it.
     TResultadoDescarga ImpuestosDesde(int IdEmpresa, const QDateTime& Desde, bool porProducto)
     {
-        auto limpios = std::make_shared<std::set<int>>();
-        auto rechazados = std::make_shared<std::set<int>>();
+        auto productos = std::make_shared<TLineasPorProducto>();
         const auto rechazada = [](const clProductoImpuestoComercial& i) {
             return !i.Baja && CifrasDescarga::Revisar(i).has_value();
         };
         TAlmacenFilas<clProductoImpuestoComercial> almacen;
-        if (porProducto)
-            almacen.Preparar = [rechazados, rechazada](
-                                   const TRecorrerFilas<clProductoImpuestoComercial>& filas) {
-                rechazados->clear();
-                filas([&](const clProductoImpuestoComercial& i) {
-                    if (rechazada(i))
-                        rechazados->insert(i.IdProducto);
-                });
-            };
-        almacen.PrepararFila = [limpios, rechazados, rechazada, porProducto](
-                                   const clProductoImpuestoComercial& i) {
-            if (rechazada(i) || rechazados->contains(i.IdProducto))
-                return;
-            CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
-                SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
-                i.TasaOCuota.ComoDouble());
-            if (!porProducto)
-                Ejecutar(QStringLiteral(
-                             "Delete from idsProductosImpuestos WHERE IDProductoImpuesto = :PId"),
-                    i.IdProductoImpuesto);
-            else if (limpios->insert(i.IdProducto).second)
-                Ejecutar(
-                    QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
-                    i.IdProducto);
-        };
-        almacen.Guardar = [rechazados, rechazada](const clProductoImpuestoComercial& i) {
+        almacen.PrepararFila
+            = [productos, rechazada, porProducto](const clProductoImpuestoComercial& i) {
+                  if (porProducto)
+                      productos->Preparar(i, rechazada(i));
+                  if (rechazada(i) || productos->Rechazado(i.IdProducto))
+                      return;
+                  CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
+                      SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
+                      i.TasaOCuota.ComoDouble());
+                  if (!porProducto)
+                      Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE "
+                                              "IDProductoImpuesto = :PId"),
+                          i.IdProductoImpuesto);
+              };
+        almacen.Guardar = [productos, rechazada](const clProductoImpuestoComercial& i) {
             if (i.Baja)
                 return;
-            if (!rechazada(i) && rechazados->contains(i.IdProducto))
+            if (!rechazada(i) && productos->Rechazado(i.IdProducto))
                 throw CifrasDescarga::EFueraDeRango(
                     QStringLiteral("otra línea del producto %1 está fuera de rango; sus "
                                    "impuestos guardados se conservan")
@@ -274,6 +309,7 @@ namespace {
                         .toStdString());
             CDProductosImpuestos::InsertarImpuesto(i);
         };
+        almacen.Terminar = [productos] { productos->Soltar(); };
         almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
         return DescargarLista<clProductoImpuestoComercial>(
             TextosImpuestos(),

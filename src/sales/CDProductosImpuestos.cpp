@@ -91,7 +91,7 @@ TResultadoDescarga ActualizarProductosImpuestos(int IdEmpresa)
 {
     using wsComercial::clProductoImpuestoComercial;
     TAlmacenFilas<clProductoImpuestoComercial> almacen;
-    almacen.Preparar = [IdEmpresa](const TRecorrerFilas<clProductoImpuestoComercial>&) {
+    almacen.Preparar = [IdEmpresa]() {
         TConsulta borrado(DatosBrivalaVR(),
             "Delete From idsProductosImpuestos WHERE IDProducto in(Select CIDProducto from "
             "IdsArticulos Where IdEmpresa = :PEmpresa)");

@@ -22,19 +22,21 @@ void InsertarDatosConfiguraciones(bool Completa)
             Columna("Valor", &clConfiguracion::Valor),
             Columna("IdEmpresa", &clConfiguracion::IdEmpresa) } };
     TAlmacenFilas<clConfiguracion> almacen = AlmacenDe(miembro, mapeo);
-    if (!Completa)
-        almacen.Preparar = EliminarConfiguracionesNoVigentes;
+    if (!Completa) {
+        auto vigentes = std::make_shared<QSet<std::pair<int, int>>>();
+        almacen.Guardar = [vigentes, guardar = almacen.Guardar](const clConfiguracion& c) {
+            vigentes->insert({ c.IdConfiguracion, c.IdEmpresa });
+            guardar(c);
+        };
+        almacen.Terminar = [vigentes] { EliminarConfiguracionesNoVigentes(*vigentes); };
+    }
     DescargarMiembro<clConfiguracion>(
         miembro, [] { return wsConfiguracion::GetwsConfiguracionSoap().ObtenerConfiguraciones(); },
         almacen);
 }
 
-void EliminarConfiguracionesNoVigentes(const TRecorrerFilas<clConfiguracion>& Vigentes)
+void EliminarConfiguracionesNoVigentes(const QSet<std::pair<int, int>>& vigentes)
 {
-    QSet<std::pair<int, int>> vigentes;
-    Vigentes([&](const clConfiguracion& c) {
-        vigentes.insert({ c.IdConfiguracion, c.IdEmpresa });
-    });
     TConsulta locales(DatosBrivalaVR(), "Select IdConfiguracion, IdEmpresa FROM Configuraciones");
     locales.Open();
     TConsulta borrado(DatosBrivalaVR(),

@@ -3,6 +3,10 @@
 #include "services/wsConfiguracion.h"
 #include "sync/DescargaCatalogo.h"
 
+#include <QSet>
+
+#include <utility>
+
 // The settings download of CDConfiguraciones (its getters live in app/settings).
 namespace CDConfiguraciones {
 
@@ -11,9 +15,7 @@ namespace CDConfiguraciones {
 // listed. A failed call or answer changes nothing.
 void InsertarDatosConfiguraciones(bool Completa);
 
-// Deletes every stored setting whose (IdConfiguracion, IdEmpresa) is not among the rows that
-// `Vigentes` walks.
-void EliminarConfiguracionesNoVigentes(
-    const TRecorrerFilas<wsConfiguracion::clConfiguracion>& Vigentes);
+// Deletes every stored setting whose (IdConfiguracion, IdEmpresa) is not in `Vigentes`.
+void EliminarConfiguracionesNoVigentes(const QSet<std::pair<int, int>>& Vigentes);
 
 }

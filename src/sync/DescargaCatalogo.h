@@ -2,12 +2,16 @@
 
 #include "app/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/RespuestaLista.h"
+#include "platform/soap/SumideroFilas.h"
 
 #include <QString>
 
+class TIdentityInsert;
+
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -45,21 +49,20 @@ struct TResultadoDescarga {
     bool SinFallas() const { return Usable && FilasFallidas == 0; }
 };
 
-// Walks every row of a usable answer in order, calling its argument on each; rows read one by
-// one are read again from the reply, never held all at once.
-template <class T> using TRecorrerFilas = std::function<void(const std::function<void(const T&)>&)>;
-
 // How the rows of one download reach their table.
 template <class T> struct TAlmacenFilas {
-    // Runs once after a usable answer, before the first row: deletes what the answer replaces,
-    // prepares statements; a preparation that needs the answer's rows walks them. An exception
-    // here reaches the caller.
-    std::function<void(const TRecorrerFilas<T>&)> Preparar;
+    // Runs once on a usable answer, before its first row (at its end when it has none), inside
+    // the download's transaction: deletes what the answer replaces, prepares statements. An
+    // exception here reaches the caller.
+    std::function<void()> Preparar;
     // Runs before each row's Guardar, outside the row's guard (deletes the row's earlier copy):
     // an exception here ends the download and reaches the caller.
     std::function<void(const T&)> PrepararFila;
     // Stores one row; throws on failure.
     std::function<void(const T&)> Guardar;
+    // Runs once after the last row of a usable answer, inside the download's transaction: the
+    // work that needs every row stored. An exception here reaches the caller.
+    std::function<void()> Terminar;
     // The row's values for the log line of a failed row.
     std::function<QString(const T&)> Describir;
     // The answer is read whole before its rows are stored (a short list whose status element
@@ -97,112 +100,190 @@ void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado 
 // after `ErrorLlamada`, and ErrorDescarga.
 void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje);
 
-// Runs the progress start, `guardarTodas` inside the identity switch, and sets ErrorDescarga
-// when a row failed.
-TResultadoDescarga Almacenar(
-    const TDescargaCatalogo& d, int total, const std::function<int()>& guardarTodas);
+// Thrown through the parser to stop a transfer that the download itself ended; the reason is
+// kept by the download.
+struct TDetencion : std::exception { };
 
-// Stores one row (in a savepoint of its own when the download asks): true when stored; a failure
-// is logged with the row's values. The progress moves either way.
-bool GuardarFila(const TDescargaCatalogo& d, int indice, int total,
-    const std::function<void()>& guardar, const std::function<QString()>& describir);
+// The storage of one answer's rows: the progress shown from its start, the identity switch on
+// while it lives; a failed row sets ErrorDescarga when the storage ends.
+class TAlmacenamiento {
+public:
+    TAlmacenamiento(const TDescargaCatalogo& d, int total);
+    ~TAlmacenamiento();
+    TAlmacenamiento(const TAlmacenamiento&) = delete;
+    TAlmacenamiento& operator=(const TAlmacenamiento&) = delete;
 
-// Every row through `almacen`: Preparar, then Guardar on each of the `total` rows that
-// `fila(i)` gives.
-template <class T, class LeerFila>
-TResultadoDescarga GuardarFilas(
-    const TDescargaCatalogo& d, int total, LeerFila&& fila, const TAlmacenFilas<T>& almacen)
-{
-    return Almacenar(d, total, [&] {
-        if (almacen.Preparar)
-            almacen.Preparar([&](const std::function<void(const T&)>& cadaFila) {
-                for (int i = 0; i < total; ++i)
-                    cadaFila(fila(i));
-            });
-        int fallidas = 0;
-        for (int i = 0; i < total; ++i) {
-            const T& actual = fila(i);
-            if (almacen.PrepararFila)
-                almacen.PrepararFila(actual);
-            if (!GuardarFila(
-                    d, i + 1, total, [&] { almacen.Guardar(actual); },
-                    [&] { return almacen.Describir ? almacen.Describir(actual) : QString(); }))
-                ++fallidas;
-        }
-        return fallidas;
-    });
-}
+    // Stores row `indice` of `total` (in a savepoint of its own when the download asks); a
+    // failure is logged with the row's values and counted. The progress moves either way.
+    void Guardar(int indice, int total, const std::function<void()>& guardar,
+        const std::function<QString()>& describir);
+    TResultadoDescarga Resultado() const;
+    // The rows' count known at last: the bar and the counter show the whole.
+    void MostrarTotal(int total) const;
 
+private:
+    const TDescargaCatalogo& d_;
+    std::unique_ptr<TIdentityInsert> identidad_;
+    int fallidas_ = 0;
+};
+
+// Every row of a list held whole through `almacen`: Preparar, each row, Terminar.
 template <class T>
 TResultadoDescarga GuardarFilas(
     const TDescargaCatalogo& d, std::span<const T> filas, const TAlmacenFilas<T>& almacen)
 {
-    return GuardarFilas<T>(
-        d, int(filas.size()), [&](int i) -> const T& { return filas[i]; }, almacen);
+    const int total = int(filas.size());
+    TAlmacenamiento a(d, total);
+    if (almacen.Preparar)
+        almacen.Preparar();
+    for (int i = 0; i < total; ++i) {
+        const T& actual = filas[std::size_t(i)];
+        if (almacen.PrepararFila)
+            almacen.PrepararFila(actual);
+        a.Guardar(
+            i + 1, total, [&] { almacen.Guardar(actual); },
+            [&] { return almacen.Describir ? almacen.Describir(actual) : QString(); });
+    }
+    if (almacen.Terminar)
+        almacen.Terminar();
+    return a.Resultado();
 }
 
-// A row of the answer that cannot be read: the whole answer is unusable.
-struct TFilaIlegible {
-    QString Mensaje;
+// A download whose rows are stored as the answer is parsed, in one savepoint of its own: what
+// the call, its rows and its judgement left.
+class TEnVivo {
+public:
+    explicit TEnVivo(const TDescargaCatalogo& d)
+        : d_(d)
+    {
+    }
+    virtual ~TEnVivo() = default;
+
+    // The answer cannot be stored (`PorEstado`: the service refused it with its status).
+    void Rechazar(const QString& Mensaje, bool PorEstado);
+    bool Rechazada() const { return rechazo_.has_value(); }
+    // Rows stored so far.
+    int Filas() const { return filas_; }
+
+    // Runs `llamada` (the service call, whose rows arrive through the sink of the download)
+    // inside the savepoint: an unusable answer (a failed call, an unreadable row, a refusal)
+    // rolls the rows back and is logged, an exception of the store's own steps rolls back and
+    // reaches the caller.
+    TResultadoDescarga Ejecutar(const std::function<void()>& llamada);
+
+protected:
+    // Runs a step of the store; its exception is kept for the caller and stops the transfer.
+    void Proteger(const std::function<void()>& paso);
+    // Stops the transfer after a refusal.
+    [[noreturn]] void Detener();
+    // Opens the storage (progress, identity switch) and runs the store's preparation once.
+    void Abrir(const std::function<void()>& preparar);
+    void GuardarFila(const std::function<void()>& guardar, const std::function<QString()>& describir);
+
+private:
+    const TDescargaCatalogo& d_;
+    std::unique_ptr<TAlmacenamiento> almacenamiento_;
+    std::exception_ptr error_;
+    std::optional<QString> rechazo_;
+    bool porEstado_ = false;
+    bool detenida_ = false;
+    int filas_ = 0;
 };
 
-// The rows read one by one from `partes`, in a savepoint: an unreadable row undoes the rows
-// already stored, as if the answer had never been stored.
-template <class T>
-TResultadoDescarga GuardarPorPartes(
-    const TDescargaCatalogo& d, soap::ListaPorPartes<T>& partes, const TAlmacenFilas<T>& almacen)
-{
-    const auto fila = [&](int i) {
-        try {
-            return partes.Fila(std::size_t(i));
-        } catch (const std::exception& e) {
-            throw TFilaIlegible { MensajeDe(e) };
-        }
-    };
-    TResultadoDescarga resultado;
-    try {
-        EnTransaccion([&] { resultado = GuardarFilas<T>(d, int(partes.Filas()), fila, almacen); });
-    } catch (const TFilaIlegible& e) {
-        FallarLlamada(d, e.Mensaje);
-        return {};
+// The rows of `almacen` stored as they arrive.
+template <class T> class TFilasEnVivo : public TEnVivo {
+public:
+    TFilasEnVivo(const TDescargaCatalogo& d, const TAlmacenFilas<T>& almacen)
+        : TEnVivo(d)
+        , almacen_(almacen)
+    {
     }
-    return resultado;
+
+    // A list answer's status element, judged as it arrives: a refusal stops the transfer before
+    // anything is touched.
+    void Estado(const T& estado)
+    {
+        const soap::Clase& clase = soap::DescriptorDe<T>();
+        if (soap::EstadoDe(clase, &estado) == 0)
+            return;
+        Rechazar(soap::MensajeEstadoDe(clase, &estado), true);
+        Detener();
+    }
+
+    void Fila(const T& fila)
+    {
+        Proteger([&] {
+            Preparar();
+            if (almacen_.PrepararFila)
+                almacen_.PrepararFila(fila);
+        });
+        GuardarFila([&] { almacen_.Guardar(fila); },
+            [&] { return almacen_.Describir ? almacen_.Describir(fila) : QString(); });
+    }
+
+    // The end of a usable answer: the preparation if no row came, then the store's last step.
+    void Terminar()
+    {
+        Preparar();
+        if (almacen_.Terminar)
+            almacen_.Terminar();
+    }
+
+private:
+    void Preparar() { Abrir(almacen_.Preparar); }
+
+    const TAlmacenFilas<T>& almacen_;
+};
+
 }
 
-// The rows of a tuple answer (status in Item1 and Item2, rows in Item3): read one by one from
-// the reply as they are stored when the call kept them in `partes`, from `filas` otherwise.
-template <class T>
-TResultadoDescarga GuardarFilasTupla(const TDescargaCatalogo& d, soap::ListaPorPartes<T>& partes,
-    std::span<const T> filas, const TAlmacenFilas<T>& almacen)
-{
-    return partes.Tomada() ? GuardarPorPartes<T>(d, partes, almacen)
-                           : GuardarFilas<T>(d, filas, almacen);
-}
-
-}
-
-// The common download of a list answer whose element 0 is the status. Its rows are read from
-// the answer one at a time as they are stored, in one transaction, never held all at once,
-// unless the storage asks for the answer whole (LeerCompleta).
+// The common download of a list answer whose element 0 is the status. Its rows are stored as the
+// answer is parsed, in one transaction, never held all at once, unless the storage asks for the
+// answer whole (LeerCompleta). The status element is judged as it arrives: a refusal stops the
+// transfer and touches nothing; an answer found unusable later rolls back the rows it stored.
 template <class T>
 TResultadoDescarga DescargarLista(const TDescargaCatalogo& d,
     const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
     TReglaRespuesta regla = TReglaRespuesta::ConFilas)
 {
-    std::optional<soap::ListaPorPartes<T>> partes;
-    if (!almacen.LeerCompleta)
-        partes.emplace();
-    soap::RespuestaLista<T> respuesta;
-    if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
-        return {};
-    const bool porPartes = partes && partes->Tomada();
-    const std::size_t filas = porPartes ? partes->Filas() : respuesta.Filas().size();
-    const bool usable = respuesta.Correcta() && (regla == TReglaRespuesta::Correcta || filas > 0);
-    if (!usable) {
-        DescargaCatalogo::Rechazar(
-            d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
-        return {};
+    if (almacen.LeerCompleta) {
+        soap::RespuestaLista<T> respuesta;
+        if (DescargaCatalogo::Pedir(d, [&] { respuesta = pedir(); }))
+            return {};
+        if (!respuesta.Correcta() || (regla == TReglaRespuesta::ConFilas && !respuesta.ConFilas())) {
+            DescargaCatalogo::Rechazar(
+                d, respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
+            return {};
+        }
+        return DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
     }
-    return porPartes ? DescargaCatalogo::GuardarPorPartes<T>(d, *partes, almacen)
-                     : DescargaCatalogo::GuardarFilas<T>(d, respuesta.Filas(), almacen);
+    DescargaCatalogo::TFilasEnVivo<T> filas(d, almacen);
+    return filas.Ejecutar([&] {
+        const soap::SumideroLista<T> sumidero([&](const T& e) { filas.Estado(e); },
+            [&](const T& f) { filas.Fila(f); });
+        const soap::RespuestaLista<T> respuesta = pedir();
+        if (!respuesta.Correcta() || (regla == TReglaRespuesta::ConFilas && filas.Filas() == 0))
+            filas.Rechazar(respuesta.Mensaje(), !respuesta.empty() && !respuesta.Correcta());
+        else
+            filas.Terminar();
+    });
+}
+
+// The download of a tuple answer (its status in other members, its rows in a list member of
+// item class T): the rows are stored as they arrive, then `juzgar` reads the status from the
+// answer and the rows stored and calls Rechazar on the download when the answer is unusable,
+// which rolls the rows back.
+template <class T, class R>
+TResultadoDescarga DescargarTupla(const TDescargaCatalogo& d, const std::function<R()>& pedir,
+    const TAlmacenFilas<T>& almacen,
+    const std::function<void(const R&, DescargaCatalogo::TEnVivo&)>& juzgar)
+{
+    DescargaCatalogo::TFilasEnVivo<T> filas(d, almacen);
+    return filas.Ejecutar([&] {
+        const soap::SumideroLista<T> sumidero({}, [&](const T& f) { filas.Fila(f); });
+        const R respuesta = pedir();
+        juzgar(respuesta, filas);
+        if (!filas.Rechazada())
+            filas.Terminar();
+    });
 }

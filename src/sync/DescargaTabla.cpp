@@ -99,28 +99,6 @@ void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance)
     consulta.ExecSQL();
 }
 
-TAlcance SinFilas(const TAlcance& Alcance, const QStringList& Clave,
-    const std::vector<std::vector<TValor>>& Filas)
-{
-    if (Clave.isEmpty() || Filas.empty())
-        return Alcance;
-    TAlcance sin = Alcance;
-    QStringList filas;
-    for (std::size_t i = 0; i < Filas.size(); ++i) {
-        QStringList iguales;
-        for (qsizetype c = 0; c < Clave.size(); ++c) {
-            const QString parametro = QStringLiteral("PSinFila%1_%2").arg(i).arg(c);
-            iguales.append(Clave[c] + " = :" + parametro);
-            sin.Parametros.emplace_back(parametro, Filas[i][std::size_t(c)]);
-        }
-        filas.append("(" + iguales.join(" AND ") + ")");
-    }
-    const QString excepto = "NOT (" + filas.join(" OR ") + ")";
-    sin.Condicion
-        = Alcance.Condicion.isEmpty() ? excepto : "(" + Alcance.Condicion + ") AND " + excepto;
-    return sin;
-}
-
 void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila)
 {
     switch (Modo) {
@@ -136,6 +114,70 @@ void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila)
         break;
     }
     Insertar(Fila);
+}
+
+TApartado::TApartado(QString Tabla, TAlcance Alcance, QStringList Clave)
+    : tabla_(std::move(Tabla))
+    , alcance_(std::move(Alcance))
+    , clave_(std::move(Clave))
+{
+}
+
+namespace {
+
+    QString TextoClave(const std::vector<TValor>& Clave)
+    {
+        QStringList partes;
+        for (const TValor& v : Clave)
+            partes.append(v.IsNull() ? QStringLiteral("\\0") : v.AsString());
+        return partes.join(u'\x1f');
+    }
+
+}
+
+void TApartado::Borrar()
+{
+    if (!clave_.isEmpty()) {
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT * FROM " + tabla_
+                + (alcance_.Condicion.isEmpty() ? "" : " WHERE " + alcance_.Condicion));
+        for (const auto& [nombre, valor] : alcance_.Parametros)
+            consulta.ParamByName(nombre) = valor;
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next()) {
+            TFilaTabla fila { tabla_, {}, clave_, {}, {} };
+            for (int i = 0; i < consulta.FieldCount(); ++i) {
+                fila.Columnas.append(consulta.FieldName(i));
+                fila.Valores.push_back(consulta.Fields(i));
+            }
+            std::vector<TValor> clave;
+            for (const QString& c : clave_)
+                clave.push_back(consulta.FieldByName(c));
+            filas_.emplace(TextoClave(clave), std::move(fila));
+        }
+    }
+    BorrarAlcance(tabla_, alcance_);
+}
+
+void TApartado::Restaurar(const std::vector<TValor>& Clave)
+{
+    const auto fila = filas_.find(TextoClave(Clave));
+    if (fila == filas_.end())
+        return;
+    Insertar(fila->second);
+    filas_.erase(fila);
+}
+
+void TApartado::RestaurarTodo()
+{
+    for (const auto& [clave, fila] : filas_)
+        Insertar(fila);
+    filas_.clear();
+}
+
+void TApartado::Soltar()
+{
+    filas_.clear();
 }
 
 QString Describir(const TFilaTabla& Fila)

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -81,10 +83,6 @@ struct TFilaTabla {
 namespace DescargaTabla {
 
 void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance);
-// The scope without the rows whose key columns `Clave` hold one of `Filas` (the key's values of
-// each, in the key's order).
-TAlcance SinFilas(const TAlcance& Alcance, const QStringList& Clave,
-    const std::vector<std::vector<TValor>>& Filas);
 void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila);
 QString Describir(const TFilaTabla& Fila);
 
@@ -100,31 +98,53 @@ template <class T> TFilaTabla FilaDe(const TMapeoTabla<T>& mapeo, const T& fila)
     return f;
 }
 
-// The keys (`clave` of each row: the key columns' values) of the rows of the answer refused for
-// their figures.
-template <class T, class Clave>
-std::vector<std::vector<TValor>> ClavesRechazadas(const TRecorrerFilas<T>& filas, Clave clave)
+// The stored rows of `Tabla` in `Alcance` that a replacement deletes, kept aside while its
+// answer is stored: a row refused for its figures gets its stored copy back.
+class TApartado {
+public:
+    TApartado(QString Tabla, TAlcance Alcance, QStringList Clave);
+    // Keeps the scope's rows, then deletes them.
+    void Borrar();
+    // Writes again the kept row of these key values, once; nothing when none was kept.
+    void Restaurar(const std::vector<TValor>& Clave);
+    // Writes again every kept row.
+    void RestaurarTodo();
+    // Frees what was kept.
+    void Soltar();
+
+private:
+    QString tabla_;
+    TAlcance alcance_;
+    QStringList clave_;
+    std::map<QString, TFilaTabla> filas_; // by key text
+};
+
+// Makes `almacen` a replacement of `Tabla`'s rows in `Alcance` whose rows refused for their
+// figures keep their stored copy: Preparar sets the rows aside and deletes them, a refused row
+// (found by `clave`: its values of the key columns `Clave`) is written back before its own
+// Guardar refuses it, Terminar frees the rest.
+template <class T, class FClave>
+void ConservarRechazadas(TAlmacenFilas<T>& almacen, const QString& Tabla, const TAlcance& Alcance,
+    const QStringList& Clave, FClave clave)
 {
-    std::vector<std::vector<TValor>> claves;
-    filas([&](const T& fila) {
+    auto apartado = std::make_shared<TApartado>(Tabla, Alcance, Clave);
+    almacen.Preparar = [apartado] { apartado->Borrar(); };
+    almacen.Guardar = [apartado, guardar = almacen.Guardar, clave](const T& fila) {
         if (CifrasDescarga::Revisar(fila))
-            claves.push_back(clave(fila));
-    });
-    return claves;
+            apartado->Restaurar(clave(fila));
+        guardar(fila);
+    };
+    almacen.Terminar = [apartado] { apartado->Soltar(); };
 }
 
-// The same, the key being the mapping's.
-template <class T>
-std::vector<std::vector<TValor>> ClavesRechazadas(
-    const TMapeoTabla<T>& mapeo, const TRecorrerFilas<T>& filas)
+// The key values of a row, by the mapping's key.
+template <class T> std::vector<TValor> ClaveDe(const TMapeoTabla<T>& mapeo, const T& fila)
 {
-    return ClavesRechazadas(filas, [&](const T& fila) {
-        const TFilaTabla f = FilaDe(mapeo, fila);
-        std::vector<TValor> clave;
-        for (const QString& columna : mapeo.Clave)
-            clave.push_back(f.Valores[std::size_t(f.Columnas.indexOf(columna))]);
-        return clave;
-    });
+    const TFilaTabla f = FilaDe(mapeo, fila);
+    std::vector<TValor> clave;
+    for (const QString& columna : mapeo.Clave)
+        clave.push_back(f.Valores[std::size_t(f.Columnas.indexOf(columna))]);
+    return clave;
 }
 
 }
@@ -139,20 +159,18 @@ TAlmacenFilas<T> AlmacenDe(
 {
     const TModoAlmacen modo = PoliticaDe(miembro).Modo;
     TAlmacenFilas<T> almacen;
-    if (modo == TModoAlmacen::Reemplazar)
-        almacen.Preparar = [mapeo, alcance](const TRecorrerFilas<T>& filas) {
-            if constexpr (CifrasDescarga::ConCifras<T>)
-                DescargaTabla::BorrarAlcance(mapeo.Tabla,
-                    DescargaTabla::SinFilas(
-                        alcance, mapeo.Clave, DescargaTabla::ClavesRechazadas(mapeo, filas)));
-            else
-                DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance);
-        };
     almacen.Guardar = [modo, mapeo](const T& fila) {
         if constexpr (CifrasDescarga::ConCifras<T>)
             CifrasDescarga::Exigir(fila);
         DescargaTabla::GuardarFila(modo, DescargaTabla::FilaDe(mapeo, fila));
     };
+    if (modo == TModoAlmacen::Reemplazar) {
+        if constexpr (CifrasDescarga::ConCifras<T>)
+            DescargaTabla::ConservarRechazadas(almacen, mapeo.Tabla, alcance, mapeo.Clave,
+                [mapeo](const T& fila) { return DescargaTabla::ClaveDe(mapeo, fila); });
+        else
+            almacen.Preparar = [mapeo, alcance] { DescargaTabla::BorrarAlcance(mapeo.Tabla, alcance); };
+    }
     almacen.Describir = [mapeo](const T& fila) {
         return DescargaTabla::Describir(DescargaTabla::FilaDe(mapeo, fila));
     };

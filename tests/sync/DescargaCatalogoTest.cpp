@@ -68,7 +68,7 @@ protected:
         TReglaRespuesta regla = TReglaRespuesta::ConFilas, const TDescargaCatalogo& textos = Textos)
     {
         TAlmacenFilas<clVendedor> almacen;
-        almacen.Preparar = [this](const TRecorrerFilas<clVendedor>&) {
+        almacen.Preparar = [this] {
             ++preparadas;
             TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL();
         };

@@ -54,7 +54,6 @@ struct TLectorSobre::Estado {
     bool lista;
     AlItem alItem;
     QByteArray miembro;
-    Construir construir;
     qint64 presupuesto = PresupuestoLectura(); // what reading one unit may take
 
     xmlParserCtxtPtr contexto = nullptr;
@@ -235,7 +234,7 @@ void TLectorSobre::Estado::Abrir(std::string_view local, std::string_view prefij
     }
     if (n.item) {
         enItem = true;
-        item.Abrir(!construir || construir(estructura.items));
+        item.Abrir(true);
     } else if (abrirArbol) {
         arbol.Abrir(true);
     }
@@ -317,7 +316,7 @@ void TLectorSobre::Estado::Fallar()
 }
 
 TLectorSobre::TLectorSobre(QByteArray respuesta, QByteArray resultado, bool lista,
-    AlItem alItem, QByteArray miembro, Construir construir)
+    AlItem alItem, QByteArray miembro)
     : estado_(std::make_unique<Estado>())
 {
     IniciarLibxml();
@@ -327,7 +326,6 @@ TLectorSobre::TLectorSobre(QByteArray respuesta, QByteArray resultado, bool list
     e.lista = lista;
     e.alItem = std::move(alItem);
     e.miembro = std::move(miembro);
-    e.construir = std::move(construir);
     xmlSAXHandler manejador = Manejador();
     e.contexto = xmlCreatePushParserCtxt(&manejador, nullptr, nullptr, 0, nullptr);
     if (!e.contexto)

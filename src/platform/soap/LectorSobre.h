@@ -34,8 +34,6 @@ public:
     // Hands an item of a list, by its place in the list, as it closes; the element is valid during
     // the call only.
     using AlItem = std::function<void(NodoXml elemento, std::size_t indice)>;
-    // Says whether the item at that place is built at all (one not built is only checked).
-    using Construir = std::function<bool(std::size_t indice)>;
 
     // `respuesta` and `resultado` are the local names of <...Response> and <...Result>. A list
     // result hands each of its elements to `alItem` as it closes; otherwise the result element
@@ -43,7 +41,7 @@ public:
     // (a tuple's rows) and the result is built without it. A unit whose reading would cost more
     // than PresupuestoLectura() (CostoLectura) is refused.
     TLectorSobre(QByteArray respuesta, QByteArray resultado, bool lista, AlItem alItem = {},
-        QByteArray miembro = {}, Construir construir = {});
+        QByteArray miembro = {});
     ~TLectorSobre();
     TLectorSobre(const TLectorSobre&) = delete;
     TLectorSobre& operator=(const TLectorSobre&) = delete;

@@ -1,7 +1,6 @@
 #include "platform/soap/Llamada.h"
 
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/RespuestaSoap.h"
 #include "platform/soap/Transporte.h"
 

@@ -2,24 +2,29 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
-
-#include <pugixml.hpp>
+#include "platform/soap/SumideroFilas.h"
 
 namespace soap {
 
 namespace {
 
-    LecturaPorPartes* PartesDe(const Forma& forma, const QByteArray& miembro)
+    SumideroFilas* SumideroDe(const Forma& forma, const QByteArray& miembro)
     {
         if (forma.tipo == Tipo::Lista)
-            return LecturaPorPartes::Armada(forma.clase());
+            return SumideroFilas::Armado(forma.clase());
         if (miembro.isEmpty())
             return nullptr;
         for (const Miembro& m : forma.clase().miembros)
             if (m.elemento == miembro)
-                return LecturaPorPartes::Armada(m.forma->clase());
+                return SumideroFilas::Armado(m.forma->clase());
         return nullptr;
+    }
+
+    SumideroFilas* Tomado(SumideroFilas* sumidero)
+    {
+        if (sumidero)
+            sumidero->Tomar();
+        return sumidero;
     }
 
 }
@@ -29,12 +34,9 @@ TRespuestaSoap::TRespuestaSoap(const QString& operacion, Ref resultado)
     , respuesta_((operacion + QStringLiteral("Response")).toUtf8())
     , resultado_((operacion + QStringLiteral("Result")).toUtf8())
     , miembro_(MiembroArmado(*resultado.forma))
-    , partes_(PartesDe(*resultado.forma, miembro_))
-    , lector_(
-          respuesta_, resultado_, resultado.forma->tipo == Tipo::Lista,
-          [this](NodoXml elemento, std::size_t indice) { LeerItem(elemento, indice); },
-          miembro_,
-          [this](std::size_t indice) { return !partes_ || (miembro_.isEmpty() && indice == 0); })
+    , sumidero_(Tomado(SumideroDe(*resultado.forma, miembro_)))
+    , lector_(respuesta_, resultado_, resultado.forma->tipo == Tipo::Lista,
+          [this](NodoXml elemento, std::size_t indice) { LeerItem(elemento, indice); }, miembro_)
 {
 }
 
@@ -48,8 +50,6 @@ bool TRespuestaSoap::Agregar(const char* datos, qsizetype tamano)
         error_ = std::current_exception();
         return false;
     }
-    if (partes_)
-        cuerpo_.Agregar(datos, tamano);
     return true;
 }
 
@@ -65,17 +65,14 @@ const TEstructuraSobre& TRespuestaSoap::Terminar()
     }
 }
 
-// A list item read into the result as it closes; element 0 of a list read by parts is kept.
+// A list item read into the result as it closes, or handed to the sink.
 void TRespuestaSoap::LeerItem(NodoXml elemento, std::size_t indice)
 {
-    if (destino_.forma->tipo != Tipo::Lista)
-        return;
-    if (!partes_) {
+    const bool lista = destino_.forma->tipo == Tipo::Lista;
+    if (lista && (!sumidero_ || indice == 0))
         LeerEnResultado(elemento, indice);
-        return;
-    }
-    estado_ = std::make_unique<pugi::xml_document>();
-    estado_->append_copy(pugi::xml_node(static_cast<pugi::xml_node_struct*>(elemento.interno)));
+    if (sumidero_)
+        Entregar(elemento, indice);
 }
 
 void TRespuestaSoap::LeerEnResultado(NodoXml elemento, std::size_t indice)
@@ -96,10 +93,15 @@ void TRespuestaSoap::LeerEnResultado(NodoXml elemento, std::size_t indice)
     }
 }
 
-void TRespuestaSoap::LeerEstado()
+// A list answer's element 0 is its status; a tuple's member holds data rows only.
+void TRespuestaSoap::Entregar(NodoXml elemento, std::size_t indice)
 {
-    if (estado_)
-        LeerEnResultado({ estado_->first_child().internal_object() }, 0);
+    try {
+        sumidero_->Recibir(elemento, indice, miembro_.isEmpty() && indice == 0);
+    } catch (const EConversion& e) {
+        throw EConversion(
+            QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado_), MensajeDe(e)));
+    }
 }
 
 void TRespuestaSoap::Vaciar()

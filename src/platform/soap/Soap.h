@@ -6,6 +6,6 @@
 #include "platform/soap/Descriptor.h"
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Llamada.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/RespuestaLista.h"
 #include "platform/soap/Servicio.h"
+#include "platform/soap/SumideroFilas.h"

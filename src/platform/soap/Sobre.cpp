@@ -2,7 +2,6 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Serializador.h"
 #include "platform/soap/RespuestaSoap.h"
 #include "platform/soap/SinResultado.h"
@@ -98,11 +97,6 @@ void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref 
     }
     if (resultado.forma->tipo != Tipo::Lista)
         LeerValor(recibida.Lector().Resultado(), nombreResultado, resultado);
-    if (LecturaPorPartes* partes = recibida.Partes()) {
-        partes->Tomar(std::move(recibida.Cuerpo()), e.items, recibida.Respuesta(),
-            nombreResultado, recibida.Miembro());
-        recibida.LeerEstado();
-    }
 }
 
 }

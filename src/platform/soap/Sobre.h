@@ -31,9 +31,9 @@ class TRespuestaSoap;
 // EConversion, as is a body without <operation>Response. A SOAP fault throws EFalloSoap; a body
 // that is not a SOAP envelope, or not in one encoding, throws ERespuestaIlegible, and one that
 // crosses a cap of TLectorSobre ERespuestaExcesiva. A list result is read item by item
-// (into a LecturaPorPartes armed on this thread, if any); any other result is one item.
+// (each handed to a SumideroFilas armed on this thread, if any); any other result is one item.
 void LeerSobreRespuesta(QByteArray cuerpo, const QString& operacion, Ref resultado);
-// The same from a reply received through TRespuestaSoap (its body is moved out).
+// The same from a reply received through TRespuestaSoap.
 void LeerSobreRespuesta(TRespuestaSoap& recibida, const QString& operacion, Ref resultado);
 
 }

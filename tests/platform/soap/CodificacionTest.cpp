@@ -2,12 +2,14 @@
 
 #include "fakes/FakeCentral.h"
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
+#include "platform/soap/SumideroFilas.h"
 #include "platform/soap/Llamada.h"
 
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace prueba;
 
@@ -60,17 +62,19 @@ TEST_P(CodificacionTest, ElTextoSeLeeIgualEnCadaLectura)
 
     std::vector<Hijo> enteras;
     soap::Llamar(Destino(), "ObtenerHijos", {}, enteras);
-    soap::ListaPorPartes<Hijo> partes;
+    std::vector<Hijo> partes;
+    std::optional<soap::SumideroLista<Hijo>> sumidero;
+    sumidero.emplace(nullptr, [&](const Hijo& h) { partes.push_back(h); });
     std::vector<Hijo> estadoPorPartes;
     soap::Llamar(Destino(), "ObtenerHijos", {}, estadoPorPartes);
+    sumidero.reset();
     QString nombre;
     soap::Llamar(Destino(), "ObtenerNombre", {}, nombre);
 
     ASSERT_EQ(enteras.size(), 2u);
     EXPECT_EQ(enteras[1].Nombre, QStringLiteral("Café y Café"));
-    ASSERT_TRUE(partes.Tomada());
-    ASSERT_EQ(partes.Filas(), 1u);
-    EXPECT_EQ(partes.Fila(0).Nombre, QStringLiteral("Café y Café"));
+    ASSERT_EQ(partes.size(), 1u);
+    EXPECT_EQ(partes[0].Nombre, QStringLiteral("Café y Café"));
     EXPECT_EQ(nombre, QStringLiteral("Café"));
 }
 
@@ -93,9 +97,12 @@ TEST(CodificacionTest, UnaRespuestaQueCambiaDeCodificacionSeRechaza)
         "wsPrueba.asmx", "ObtenerNombre", Sobre("ObtenerNombre", declaracion, "Caf\xE9"));
 
     std::vector<Hijo> hijos;
-    soap::ListaPorPartes<Hijo> partes;
+    std::vector<Hijo> partes;
+    std::optional<soap::SumideroLista<Hijo>> sumidero;
+    sumidero.emplace(nullptr, [&](const Hijo& h) { partes.push_back(h); });
     EXPECT_THROW(soap::Llamar(destino, "ObtenerHijos", {}, hijos), soap::ERespuestaIlegible);
-    EXPECT_FALSE(partes.Tomada());
+    sumidero.reset();
+    EXPECT_TRUE(partes.empty());
     EXPECT_TRUE(hijos.empty());
     QString nombre;
     try {

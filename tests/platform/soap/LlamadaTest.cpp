@@ -3,8 +3,8 @@
 #include "fakes/FakeCentral.h"
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Llamada.h"
+#include "platform/soap/SumideroFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +57,11 @@ void LlamarEntero(const soap::Destino& destino)
     soap::Llamar(destino, "Contar", {}, r);
 }
 
-// The same call with its list read row by row: the body is kept compressed as it arrives.
+// The same call with its rows handed to a sink as they arrive.
 void LlamarPorPartes(const soap::Destino& destino)
 {
-    soap::ListaPorPartes<Producto> partes;
+    int filas = 0;
+    const soap::SumideroLista<Producto> sumidero({}, [&](const Producto&) { ++filas; });
     std::vector<Producto> lista;
     soap::Llamar(destino, "Contar", {}, lista);
 }
@@ -190,19 +191,21 @@ TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaNoLaRespuesta)
     ASSERT_EQ(enteras.size(), 2001u);
     EXPECT_EQ(enteras[2000].Id, 2000);
     {
-        soap::ListaPorPartes<Hijo> partes;
+        std::vector<Hijo> partes;
+        const soap::SumideroLista<Hijo> sumidero(
+            {}, [&](const Hijo& h) { partes.push_back(h); });
         std::vector<Hijo> estado;
         soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, estado);
-        ASSERT_TRUE(partes.Tomada());
-        EXPECT_EQ(partes.Filas(), 2000u);
-        EXPECT_EQ(partes.Fila(1999).Nombre, QString(400, u'n'));
+        EXPECT_EQ(estado.size(), 1u);
+        ASSERT_EQ(partes.size(), 2000u);
+        EXPECT_EQ(partes[1999].Nombre, QString(400, u'n'));
     }
 
     for (const bool porPartes : { false, true }) {
         SCOPED_TRACE(porPartes);
-        std::optional<soap::ListaPorPartes<Hijo>> partes;
+        std::optional<soap::SumideroLista<Hijo>> sumidero;
         if (porPartes)
-            partes.emplace();
+            sumidero.emplace(nullptr, nullptr);
         std::vector<Hijo> grande;
         try {
             soap::Llamar(DestinoPrueba(central), "ObtenerHijoGrande", {}, grande);
@@ -216,9 +219,9 @@ TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaNoLaRespuesta)
     }
 }
 
-// A list of about 3 MB read row by row through the call: its body is kept compressed in blocks
-// of 1 MiB as it arrives, so rows run across blocks; each row reads as the whole read gives it.
-TEST(LlamadaTest, ListaDeVariosBloquesLeidaPorPartesDaLasMismasFilas)
+// A list of about 3 MB handed row by row to a sink through the call, its rows arriving in many
+// pieces of the transfer: each row reads as the whole read gives it.
+TEST(LlamadaTest, ListaDeVariosMegasLeidaPorPartesDaLasMismasFilas)
 {
     FakeCentral central;
     std::vector<Producto> filas { { 0, "Exito", soap::Decimal() } };
@@ -232,21 +235,22 @@ TEST(LlamadaTest, ListaDeVariosBloquesLeidaPorPartesDaLasMismasFilas)
     soap::Llamar(DestinoPrueba(central), "ObtenerProductos", {}, enteras);
     ASSERT_EQ(enteras.size(), 6001u);
 
-    soap::ListaPorPartes<Producto> partes;
+    std::vector<Producto> partes;
+    const soap::SumideroLista<Producto> sumidero(
+        {}, [&](const Producto& p) { partes.push_back(p); });
     std::vector<Producto> estado;
     soap::Llamar(DestinoPrueba(central), "ObtenerProductos", {}, estado);
-    ASSERT_TRUE(partes.Tomada());
     ASSERT_EQ(estado.size(), 1u);
     EXPECT_EQ(estado[0].Codigo, "Exito");
-    ASSERT_EQ(partes.Filas(), 6000u);
-    for (std::size_t i = 0; i < partes.Filas(); ++i) {
-        const Producto fila = partes.Fila(i);
+    ASSERT_EQ(partes.size(), 6000u);
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const Producto& fila = partes[i];
         ASSERT_EQ(fila.CIDProducto, enteras[i + 1].CIDProducto) << i;
         ASSERT_EQ(fila.Codigo, enteras[i + 1].Codigo) << i;
         ASSERT_EQ(fila.Precio1.Texto(), enteras[i + 1].Precio1.Texto()) << i;
     }
     // Row 4000 (id 4000) as written: "P-4000-" and 400 times the letter of 4000 % 26 = 22, "w".
-    EXPECT_EQ(partes.Fila(3999).Codigo, "P-4000-" + QString(400, u'w'));
+    EXPECT_EQ(partes[3999].Codigo, "P-4000-" + QString(400, u'w'));
 }
 
 }

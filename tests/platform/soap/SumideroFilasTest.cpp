@@ -2,12 +2,13 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
-#include "platform/soap/LecturaPorPartes.h"
 #include "platform/soap/Sobre.h"
+#include "platform/soap/SumideroFilas.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <optional>
 
 using namespace prueba;
@@ -60,35 +61,38 @@ Lectura Completa(const QByteArray& cuerpo)
     return Capturar([&](std::vector<Producto>& v) { soap::LeerSobreRespuesta(cuerpo, "Op", v); });
 }
 
-// Element 0 from the answer, then every kept row; `tomada` tells whether the rows were kept.
-Lectura PorPartes(const QByteArray& cuerpo, bool& tomada)
+// Element 0 from the result, then every row the sink took as it arrived; the result holds no
+// data row and the sink gets the same status element.
+Lectura PorPartes(const QByteArray& cuerpo)
 {
-    soap::ListaPorPartes<Producto> partes;
+    std::vector<Producto> estados;
+    std::vector<Producto> filas;
+    const soap::SumideroLista<Producto> sumidero(
+        [&](const Producto& p) { estados.push_back(p); },
+        [&](const Producto& p) { filas.push_back(p); });
     Lectura l = Capturar([&](std::vector<Producto>& v) {
         soap::LeerSobreRespuesta(cuerpo, "Op", v);
-        for (std::size_t i = 0; i < partes.Filas(); ++i)
-            v.push_back(partes.Fila(i));
+        EXPECT_LE(v.size(), 1u);
+        EXPECT_EQ(estados.size(), v.size());
+        v.insert(v.end(), filas.begin(), filas.end());
     });
-    tomada = partes.Tomada();
+    EXPECT_TRUE(sumidero.Tomado());
     return l;
 }
 
 struct CasoLista {
     const char* nombre;
     QByteArray cuerpo;
-    bool tomada;
     std::size_t items; // items of a successful read
 };
 
-class LecturaPorPartesTest : public testing::TestWithParam<CasoLista> { };
+class SumideroFilasTest : public testing::TestWithParam<CasoLista> { };
 
-TEST_P(LecturaPorPartesTest, LeeLoMismoQueLaLecturaCompleta)
+TEST_P(SumideroFilasTest, LeeLoMismoQueLaLecturaCompleta)
 {
     const CasoLista& caso = GetParam();
     const Lectura completa = Completa(caso.cuerpo);
-    bool tomada = false;
-    const Lectura partes = PorPartes(caso.cuerpo, tomada);
-    EXPECT_EQ(tomada, caso.tomada);
+    const Lectura partes = PorPartes(caso.cuerpo);
     EXPECT_EQ(partes.error, completa.error);
     EXPECT_EQ(completa.items.size(), caso.items);
     ASSERT_EQ(partes.items.size(), completa.items.size());
@@ -100,72 +104,89 @@ TEST_P(LecturaPorPartesTest, LeeLoMismoQueLaLecturaCompleta)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LecturaPorPartesTest,
+INSTANTIATE_TEST_SUITE_P(Casos, SumideroFilasTest,
     testing::Values(
         CasoLista { "Escrita",
             soap::SobreRespuesta("Op",
                 std::vector<Producto> { { 0, "Exito", soap::Decimal() },
-                    { 5, "P-5", soap::Decimal(9.9) }, { 6, "P-6", soap::Decimal(1.5) } }),
-            true, 3 },
+                    { 5, "P-5", soap::Decimal(9.9) }, { 6, "P-6", soap::Decimal(1.5) } }), 3 },
         CasoLista { "EntidadesPrefijosYComentarios",
             Sobre("<!-- x --><OpResult>\n  " + Estado
                 + " <p:Producto xmlns:p=\"urn:x\"><p:CIDProducto>7</p:CIDProducto>"
                   "<p:Codigo>A&amp;B &lt;1&gt; \"&#233;\"</p:Codigo><p:Precio1>2</p:Precio1>"
                   "</p:Producto>\n"
-                + Item(8, "<![CDATA[<c>]]>", " 3 ") + "</OpResult><Otro/>"),
-            true, 3 },
-        CasoLista { "SoloEstado", Sobre("<OpResult>" + Estado + "</OpResult>"), true, 1 },
-        CasoLista { "ResultadoVacio", Sobre("<OpResult></OpResult>"), true, 0 },
-        CasoLista { "ResultadoNulo", Sobre("<OpResult xsi:nil=\"true\"></OpResult>"), false, 0 },
-        CasoLista { "SinResultado", Sobre(""), false, 0 },
+                + Item(8, "<![CDATA[<c>]]>", " 3 ") + "</OpResult><Otro/>"), 3 },
+        CasoLista { "SoloEstado", Sobre("<OpResult>" + Estado + "</OpResult>"), 1 },
+        CasoLista { "ResultadoVacio", Sobre("<OpResult></OpResult>"), 0 },
+        CasoLista { "ResultadoNulo", Sobre("<OpResult xsi:nil=\"true\"></OpResult>"), 0 },
+        CasoLista { "SinResultado", Sobre(""), 0 },
         CasoLista {
-            "Truncada", Sobre("<OpResult>" + Estado + Item(1, "a", "1")).chopped(30), false, 0 },
+            "Truncada", Sobre("<OpResult>" + Estado + Item(1, "a", "1")).chopped(30), 0 },
         CasoLista {
-            "EtiquetaCruzada", Sobre("<OpResult>" + Estado + "<Producto></OpResult>"), false, 0 },
+            "EtiquetaCruzada", Sobre("<OpResult>" + Estado + "<Producto></OpResult>"), 0 },
         CasoLista { "Latin1",
             Sobre("<OpResult>" + Estado + Item(1, "Se\xF1or", "1") + "</OpResult>",
-                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
-            true, 2 },
-        CasoLista { "Fallo", soap::SobreFallo("soap:Server", "Sin licencia") + "", false, 0 },
-        CasoLista { "OtraRespuesta", Sobre("").replace("OpResponse", "OtraResponse"), false, 0 },
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), 2 },
+        CasoLista { "Fallo", soap::SobreFallo("soap:Server", "Sin licencia") + "", 0 },
+        CasoLista { "OtraRespuesta", Sobre("").replace("OpResponse", "OtraResponse"), 0 },
         CasoLista { "FilaConPrecioInvalido",
-            Sobre("<OpResult>" + Estado + Item(1, "a", "1") + Item(2, "b", "x") + "</OpResult>"),
-            true, 0 },
+            Sobre("<OpResult>" + Estado + Item(1, "a", "1") + Item(2, "b", "x") + "</OpResult>"), 0 },
         CasoLista {
-            "FilaDeOtraClase", Sobre("<OpResult>" + Estado + "<Moneda/></OpResult>"), true, 0 },
-        // The body is kept in blocks of 1 MiB: a comment and a CDATA section that run across
-        // the first block's end.
+            "FilaDeOtraClase", Sobre("<OpResult>" + Estado + "<Moneda/></OpResult>"), 0 },
+        // A comment and a CDATA section longer than what the parser is handed at once.
         CasoLista { "ComentarioQueCruzaUnBloque",
             Sobre("<!--" + QByteArray(1 << 20, 'c') + "--><OpResult>" + Estado + Item(1, "a", "1")
-                + "</OpResult>"),
-            true, 2 },
+                + "</OpResult>"), 2 },
         CasoLista { "TextoQueCruzaUnBloque",
             Sobre("<OpResult>" + Estado
                 + Item(1, "<![CDATA[" + QByteArray(1 << 20, 'x') + "]]>", "1") + Item(2, "b", "2")
-                + "</OpResult>"),
-            true, 3 },
+                + "</OpResult>"), 3 },
         CasoLista { "EstadoInvalido",
-            Sobre("<OpResult>" + Item(0, "Exito", "y") + Item(1, "a", "1") + "</OpResult>"), true,
+            Sobre("<OpResult>" + Item(0, "Exito", "y") + Item(1, "a", "1") + "</OpResult>"),
             0 }),
     [](const testing::TestParamInfo<CasoLista>& info) { return info.param.nombre; });
 
-TEST(LecturaPorPartesTest, FilaSeLeeIgualOtraVezYSinArmarNadaSeLeeCompleta)
+// A sink takes one answer: the next one is read whole.
+TEST(SumideroFilasTest, TomaUnaSolaRespuestaYLaSiguienteSeLeeCompleta)
 {
     const QByteArray cuerpo
         = Sobre("<OpResult>" + Estado + Item(4, "x&amp;y", "1") + "</OpResult>");
-    {
-        soap::ListaPorPartes<Producto> partes;
-        std::vector<Producto> v;
-        soap::LeerSobreRespuesta(cuerpo, "Op", v);
-        ASSERT_EQ(partes.Filas(), 1u);
-        EXPECT_EQ(v.size(), 1u);
-        EXPECT_EQ(partes.Fila(0).Codigo, "x&y");
-        EXPECT_EQ(partes.Fila(0).Codigo, "x&y");
-    }
+    std::vector<Producto> filas;
+    const soap::SumideroLista<Producto> sumidero({}, [&](const Producto& p) { filas.push_back(p); });
     std::vector<Producto> v;
     soap::LeerSobreRespuesta(cuerpo, "Op", v);
-    ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[1].Codigo, "x&y");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0].Codigo, "x&y");
+    EXPECT_EQ(v.size(), 1u);
+    std::vector<Producto> otra;
+    soap::LeerSobreRespuesta(cuerpo, "Op", otra);
+    ASSERT_EQ(otra.size(), 2u);
+    EXPECT_EQ(otra[1].Codigo, "x&y");
+    EXPECT_EQ(filas.size(), 1u);
+}
+
+// A sink that refuses the status element stops the reading there: no row reaches it, and the
+// refusal leaves the read.
+TEST(SumideroFilasTest, UnEstadoRechazadoDetieneLaLectura)
+{
+    const QByteArray cuerpo = Sobre("<OpResult>" + Item(3, "Sin licencia", "0")
+        + Item(1, "a", "1") + Item(2, "b", "2") + "</OpResult>");
+    int filas = 0;
+    const soap::SumideroLista<Producto> sumidero(
+        [](const Producto& p) {
+            if (p.CIDProducto != 0)
+                throw std::runtime_error(p.Codigo.toStdString());
+        },
+        [&](const Producto&) { ++filas; });
+    std::vector<Producto> v;
+    try {
+        soap::LeerSobreRespuesta(cuerpo, "Op", v);
+        ADD_FAILURE() << "la lectura siguió";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Sin licencia");
+    }
+    EXPECT_EQ(filas, 0);
+    EXPECT_TRUE(v.empty());
 }
 
 }
@@ -182,30 +203,32 @@ struct LecturaTupla {
     QString error;
 };
 
-// The tuple of `cuerpo`, its rows read from an armed reader when `armada` (whether it kept
-// them goes to `tomada`), or whole otherwise.
-LecturaTupla LeerTupla(const QByteArray& cuerpo, bool armada, bool& tomada)
+// The tuple of `cuerpo`, its rows taken by a sink as they arrive when `armada` (the result's
+// list then stays empty), or read whole otherwise.
+LecturaTupla LeerTupla(const QByteArray& cuerpo, bool armada)
 {
     LecturaTupla l;
-    std::optional<soap::ListaPorPartes<prueba::Hijo>> partes;
+    std::vector<prueba::Hijo> filas;
+    std::optional<soap::SumideroLista<prueba::Hijo>> sumidero;
     if (armada)
-        partes.emplace();
+        sumidero.emplace(
+            nullptr, [&](const prueba::Hijo& h) { filas.push_back(h); });
     try {
         soap::LeerSobreRespuesta(cuerpo, "Op", l.tupla);
-        for (std::size_t i = 0; partes && i < partes->Filas(); ++i)
-            l.tupla.Item3.push_back(partes->Fila(i));
+        if (armada) {
+            EXPECT_TRUE(l.tupla.Item3.empty());
+        }
+        l.tupla.Item3.insert(l.tupla.Item3.end(), filas.begin(), filas.end());
     } catch (const std::exception& e) {
         l.error = MensajeDe(e);
         l.tupla = {};
     }
-    tomada = partes && partes->Tomada();
     return l;
 }
 
 struct CasoTupla {
     const char* nombre;
     QByteArray cuerpo;
-    bool tomada;
     std::size_t filas; // rows of a successful read
 };
 
@@ -214,10 +237,8 @@ class TuplaPorPartesTest : public testing::TestWithParam<CasoTupla> { };
 TEST_P(TuplaPorPartesTest, LeeLoMismoQueLaLecturaCompleta)
 {
     const CasoTupla& caso = GetParam();
-    bool tomada = false;
-    const LecturaTupla completa = LeerTupla(caso.cuerpo, false, tomada);
-    const LecturaTupla partes = LeerTupla(caso.cuerpo, true, tomada);
-    EXPECT_EQ(tomada, caso.tomada);
+    const LecturaTupla completa = LeerTupla(caso.cuerpo, false);
+    const LecturaTupla partes = LeerTupla(caso.cuerpo, true);
     EXPECT_EQ(partes.error.isEmpty(), completa.error.isEmpty()) << partes.error.toStdString();
     EXPECT_EQ(partes.tupla.Item1, completa.tupla.Item1);
     EXPECT_EQ(partes.tupla.Item2, completa.tupla.Item2);
@@ -233,33 +254,28 @@ INSTANTIATE_TEST_SUITE_P(Casos, TuplaPorPartesTest,
     testing::Values(
         CasoTupla { "Escrita",
             soap::SobreRespuesta("Op",
-                Tupla { 0, "Exito", { { 1, "uno" }, { 2, "dos" }, { 3, "tres" } } }),
-            true, 3 },
+                Tupla { 0, "Exito", { { 1, "uno" }, { 2, "dos" }, { 3, "tres" } } }), 3 },
         CasoTupla { "FilasAntesDelEstado",
             Sobre("<OpResult><Item3>" + Hijo(5, "a&amp;b") + Hijo(6, "c")
-                + "</Item3><Item1>2</Item1><Item2>Sin existencias</Item2></OpResult>"),
-            true, 2 },
+                + "</Item3><Item1>2</Item1><Item2>Sin existencias</Item2></OpResult>"), 2 },
         CasoTupla { "SinFilas",
-            Sobre("<OpResult><Item1>0</Item1><Item2>Exito</Item2><Item3/></OpResult>"), true,
+            Sobre("<OpResult><Item1>0</Item1><Item2>Exito</Item2><Item3/></OpResult>"),
             0 },
         CasoTupla {
-            "SinMiembroDeFilas", Sobre("<OpResult><Item1>3</Item1></OpResult>"), true, 0 },
+            "SinMiembroDeFilas", Sobre("<OpResult><Item1>3</Item1></OpResult>"), 0 },
         CasoTupla {
-            "ResultadoNulo", Sobre("<OpResult xsi:nil=\"true\"></OpResult>"), false, 0 },
+            "ResultadoNulo", Sobre("<OpResult xsi:nil=\"true\"></OpResult>"), 0 },
         CasoTupla { "FilaIlegible",
             Sobre("<OpResult><Item1>0</Item1><Item3>" + Hijo(1, "a")
-                + "<Hijo><Id>x</Id></Hijo></Item3></OpResult>"),
-            true, 0 },
+                + "<Hijo><Id>x</Id></Hijo></Item3></OpResult>"), 0 },
         CasoTupla { "EstadoIlegible",
-            Sobre("<OpResult><Item1>y</Item1><Item3>" + Hijo(1, "a") + "</Item3></OpResult>"),
-            false, 0 },
-        CasoTupla { "FilasQueCruzanUnBloque",
+            Sobre("<OpResult><Item1>y</Item1><Item3>" + Hijo(1, "a") + "</Item3></OpResult>"), 0 },
+        CasoTupla { "FilaLarga",
             Sobre("<OpResult><Item1>0</Item1><Item3>" + Hijo(1, QByteArray(1 << 20, 'n'))
-                + Hijo(2, "b") + "</Item3></OpResult>"),
-            true, 2 }),
+                + Hijo(2, "b") + "</Item3></OpResult>"), 2 }),
     [](const testing::TestParamInfo<CasoTupla>& info) { return info.param.nombre; });
 
-// The rows of a tuple kept in the reader are never read whole: a list the whole read refuses
+// The rows of a tuple taken by a sink are never read whole: a list the whole read refuses
 // is read row by row, and what sits beside the list is still bounded.
 TEST(TuplaPorPartesTest, LasFilasNoCuentanParaElPresupuestoYLoDemasSi)
 {
@@ -270,12 +286,11 @@ TEST(TuplaPorPartesTest, LasFilasNoCuentanParaElPresupuestoYLoDemasSi)
         = Sobre("<OpResult><Item1>0</Item1><Item3>" + filas + "</Item3></OpResult>");
     const qint64 antes = soap::PresupuestoLectura();
     soap::EstablecerPresupuestoLectura(qint64(1) << 20);
-    bool tomada = false;
-    const LecturaTupla completa = LeerTupla(cuerpo, false, tomada);
-    const LecturaTupla partes = LeerTupla(cuerpo, true, tomada);
+    const LecturaTupla completa = LeerTupla(cuerpo, false);
+    const LecturaTupla partes = LeerTupla(cuerpo, true);
     const LecturaTupla junto = LeerTupla(
         Sobre("<OpResult><Item2>" + QByteArray(1 << 20, 'x') + "</Item2><Item3/></OpResult>"),
-        true, tomada);
+        true);
     soap::EstablecerPresupuestoLectura(antes);
     EXPECT_FALSE(completa.error.isEmpty());
     EXPECT_TRUE(partes.error.isEmpty()) << partes.error.toStdString();
