@@ -16,6 +16,7 @@
 #include "app/utilities/LNUtilerias.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/soap/Ajustes.h"
@@ -160,6 +161,13 @@ QByteArray UltimaLinea(const QString& archivo)
     return lineas.isEmpty() ? QByteArray() : lineas.last().left(240);
 }
 
+int ProductosGuardados()
+{
+    TConsulta c(DatosBrivalaVR(), "SELECT COUNT(*) AS N FROM IdsArticulos");
+    c.Open();
+    return c.FieldByName("N").AsInteger();
+}
+
 void AbrirBaseDatos(const QTemporaryDir& carpeta)
 {
     ObtenerParametrosConexion();
@@ -218,6 +226,8 @@ int main(int argc, char** argv)
             [] { LNUtilerias::ValidarActualizacionDesconectado("2.0"); });
         medir(caso, "product download",
             [] { CDProductos::InsertarDatosProductos(true, {}); });
+        // A reply the download took is stored whole; a refused one leaves the table as it was.
+        std::printf("  products stored: %d\n", ProductosGuardados());
     }
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
