@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
 
 // By keys alone: Tab walks the buttons as they are laid out (the manager key is Alt+M) and then
-// the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests cover).
+// the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests cover); the
+// upload's worker is let finish before the page goes.
 TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
 {
     Devolucion(false);
@@ -347,6 +348,7 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
     QSignalSpy subir(pagina->spdbtnSincronizarDevHistorial, &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     EsperarHasta([&subir] { return subir.count() > 0; });
+    ASSERT_TRUE(EsperarTrabajadores(20000));
     EXPECT_EQ(subir.count(), 1);
     ventana.hide();
 }
