@@ -71,8 +71,9 @@ QByteArray TextoAleatorio(qint64 bytes, quint64& semilla)
     return texto;
 }
 
-// About `bytes` of rows of 1 KiB of random text each: products with random descriptions for the
-// product download (after its status row), texts of the update answer for the update check.
+// About `bytes` of rows of 1 KiB of random text each: active products with random descriptions for
+// the product download (after its status row), which it stores; texts of the update answer for the
+// update check.
 QByteArray Aleatorio(const Operacion& op, qint64 bytes)
 {
     const bool productos = &op == &Productos;
@@ -87,7 +88,9 @@ QByteArray Aleatorio(const Operacion& op, qint64 bytes)
         contenido += productos
             ? "<clProductoComercial><CIDProducto>" + QByteArray::number(i)
                 + "</CIDProducto><Codigo>P-" + QByteArray::number(i) + "</Codigo><Descripcion>"
-                + texto + "</Descripcion></clProductoComercial>"
+                + texto
+                + "</Descripcion><EstatusProducto>ACTIVO</EstatusProducto><IdEmpresa>1</IdEmpresa>"
+                  "</clProductoComercial>"
             : "<Mensaje>" + texto + "</Mensaje>";
     }
     return contenido;
