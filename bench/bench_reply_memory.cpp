@@ -227,6 +227,8 @@ int main(int argc, char** argv)
     for (const Caso& caso : casos) {
         medir(caso, "update check",
             [] { LNUtilerias::ValidarActualizacionDesconectado("2.0"); });
+        // A full download fills the table a full synchronisation has emptied.
+        DatosBrivalaVR().EjecutarScript("DELETE FROM IdsArticulos");
         medir(caso, "product download",
             [] { CDProductos::InsertarDatosProductos(true, {}); });
         // A reply the download took is stored whole; a refused one leaves the table as it was.
