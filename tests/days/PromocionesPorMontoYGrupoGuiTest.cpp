@@ -8,7 +8,8 @@ namespace {
 // A line of a promoted product sold by "N*code" to the counter customer on either page, paid
 // exactly in cash; an agile sale goes after a milk (13.50 + 2.16 = 15.66) opens the shift.
 struct CasoPromocion : CasoTabla {
-    int producto; // of CatalogoDia
+    std::span<const ProductoDia> (*catalogo)(); // CatalogoDia or PromocionesPorVolumenDia
+    int producto;
     int cantidad;
     bool agil;
     qint64 total;
@@ -19,11 +20,22 @@ struct CasoPromocion : CasoTabla {
 // - Batteries, one of every 2 at half price: 5 x 22.90 = 114.50, two complete groups: 2 x 11.45
 //   = 22.90 off, 91.60 + IVA 14.656 (14.66) = 106.26; 4 of them: 91.60 - 22.90 = 68.70 + 10.992
 //   (10.99) = 79.69.
+// - Tape, 10 % off from 3 rolls on the sale: 3 x 20.00 = 60.00 - 6.00 = 54.00 + 16 % IVA 8.64 =
+//   62.64; 2 rolls reach no promotion: 40.00 + 6.40 = 46.40.
+// - Brushes, 3 for 69.60 with IVA: three with IVA are 3 x 29.00 = 87.00, so the price is
+//   (87.00 - 69.60) / 87.00 = 20 % off: 75.00 - 15.00 = 60.00 + 9.60 = 69.60; 4 brushes take the
+//   same 20 %: 100.00 - 20.00 = 80.00 + 12.80 = 92.80; 2 brushes none: 50.00 + 8.00 = 58.00.
 const CasoPromocion CasosPromocion[] = {
-    { { "MontoPorPiezaGeneral" }, 12, 3, false, 10614, "23|13.5|106.14" },
-    { { "MontoPorPiezaAgil" }, 12, 3, true, 10614, "23|13.5|106.14" },
-    { { "UnaDeCadaGrupoGeneral" }, 13, 5, false, 10626, "24|22.9|106.26" },
-    { { "UnaDeCadaGrupoAgil" }, 13, 4, true, 7969, "24|22.9|79.69" },
+    { { "MontoPorPiezaGeneral" }, CatalogoDia, 12, 3, false, 10614, "23|13.5|106.14" },
+    { { "MontoPorPiezaAgil" }, CatalogoDia, 12, 3, true, 10614, "23|13.5|106.14" },
+    { { "UnaDeCadaGrupoGeneral" }, CatalogoDia, 13, 5, false, 10626, "24|22.9|106.26" },
+    { { "UnaDeCadaGrupoAgil" }, CatalogoDia, 13, 4, true, 7969, "24|22.9|79.69" },
+    { { "DesdeTresGeneral" }, PromocionesPorVolumenDia, 0, 3, false, 6264, "25|6|62.64" },
+    { { "DesdeTresAgil" }, PromocionesPorVolumenDia, 0, 3, true, 6264, "25|6|62.64" },
+    { { "SinLlegarGeneral" }, PromocionesPorVolumenDia, 0, 2, false, 4640, "25|0|46.4" },
+    { { "TresPorPrecioGeneral" }, PromocionesPorVolumenDia, 1, 3, false, 6960, "26|15|69.6" },
+    { { "CuatroAlMismoPorcentajeAgil" }, PromocionesPorVolumenDia, 1, 4, true, 9280, "26|20|92.8" },
+    { { "DosSinPrecioGeneral" }, PromocionesPorVolumenDia, 1, 2, false, 5800, "26|0|58" },
 };
 
 class PromocionesPorMontoYGrupoGuiTest : public TiendaDia,
@@ -42,7 +54,7 @@ TEST_P(PromocionesPorMontoYGrupoGuiTest, LaLineaLlevaElDescuentoDeSuPromocion)
         fondo = 0;
     }
     VentaLibro venta;
-    venta.Lineas = { { &CatalogoDia()[std::size_t(c.producto)], c.cantidad, 0, true } };
+    venta.Lineas = { { &c.catalogo()[std::size_t(c.producto)], c.cantidad, 0, true } };
     venta.Agil = c.agil;
     venta.Efectivo = c.total;
     ASSERT_EQ(CuentasDia::Total(venta), c.total);
