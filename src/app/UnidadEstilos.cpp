@@ -1,11 +1,8 @@
 #include "app/UnidadEstilos.h"
 
-#include "app/login/PaginaLogin.h"
-#include "app/login/PaginaLogin2.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/ListaCombo.h"
 #include "platform/ui/ReglaEstilo.h"
-#include "screens/VentanaPrincipal.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -303,17 +300,4 @@ void EnlazarGemeloCancelar(QWidget* Gemelo, const QList<QWidget*>& Rectangulos)
 {
     EnlazarGemelo(
         Gemelo, Rectangulos, &AplicarEstiloBotonCancelarEnfocado, &AplicarEstiloBotonCancelar);
-}
-
-void AplicarEstilos()
-{
-    AplicarFondoEdit(frmTovanel->tbitemLoginPage->EditUsuario);
-    AplicarFondoEdit(frmTovanel->tbitemLoginPage->EditPass);
-    TPaginaLogin2* login = frmTovanel->tbiLogin2;
-    AplicarFondoEditGris(login->edtUsr);
-    AplicarFondoEditGris(login->edtContrasena);
-    for (QWidget* boton :
-        { login->recIngresar, login->recAceptarMensajeLogin2, login->recIngresarSistema })
-        AplicarEstiloBotonAceptar(boton);
-    AplicarEstiloBotonCancelar(login->recLogOut);
 }

@@ -52,7 +52,3 @@ void AplicarFondoComboAzul(QComboBox* Control);
 // the focus, that rectangle gets the normal look back.
 void EnlazarGemeloAceptar(QWidget* Gemelo, const QList<QWidget*>& Rectangulos);
 void EnlazarGemeloCancelar(QWidget* Gemelo, const QList<QWidget*>& Rectangulos);
-
-// Applies the styles to the main window's frame and log-in pages, once, at window creation.
-// Every other screen applies the same procedures to its own controls when it is built.
-void AplicarEstilos();

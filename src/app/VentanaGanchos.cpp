@@ -8,6 +8,7 @@
 #include "app/unidadTovanel.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaDevoluciones.h"
+#include "masterdata/CDClientesVenta.h"
 #include "screens/PaginaVentas.h"
 
 #include <QLabel>

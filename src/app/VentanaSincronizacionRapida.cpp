@@ -2,6 +2,7 @@
 
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
+#include "app/utilities/CatalogosConDiferencias.h"
 #include "app/utilities/LNUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"

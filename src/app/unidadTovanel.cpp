@@ -13,12 +13,14 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/CajonMenu.h"
+#include "app/login/EstilosLogin.h"
 #include "app/login/Login.h"
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/login/SeleccionPantalla.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/manager/PanelClaveGerente.h"
+#include "app/manager/PantallasGerente.h"
 #include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
@@ -402,6 +404,7 @@ void TfrmTovanel::CompletarVentana()
     completa_ = true;
     AjustarCapas();
     DialogosGerente = new TDialogosGerente(this);
+    EnlazarPantallasGerente(*DialogosGerente, this);
     DialogosGerente->Ventas.TeclasRapidas
         = [this](bool activas) { tbitemMainPos->TeclasRapidasVentas(activas); };
     ConectarResumenSincronizacion(this);

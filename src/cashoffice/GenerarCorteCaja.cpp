@@ -23,6 +23,7 @@
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
 #include "printing/VistaPreviaTicket.h"
+#include "sales/CDPedidosDetalleCorte.h"
 #include "sales/LNPedidosDetalle.h"
 #include "services/Credenciales.h"
 
@@ -100,8 +101,8 @@ void DetalleVentas(TMemoFormato& memo, int idCorte, const TVentanaCorte& ventana
     memo.Add(Izq("DESCRIPCIÓN", 40));
     memo.Add("");
     const double vendido = idCorte == 0
-        ? LNPedidosDetalle::AgregarProductosVendidosTicketCorte(ventana)
-        : LNPedidosDetalle::AgregarProductosVendidosTicketCorteCerrado(idCorte);
+        ? CDPedidosDetalle::AgregarProductosVendidosTicketCorte(ventana)
+        : CDPedidosDetalle::AgregarProductosVendidosTicketCorteCerrado(idCorte);
     memo.Add("");
     memo.Add("Total Ventas: " + Der(Dinero(vendido), 26));
     memo.Add("");
@@ -111,8 +112,8 @@ void DetalleVentas(TMemoFormato& memo, int idCorte, const TVentanaCorte& ventana
     memo.Add(Centro("== VENTAS CANCELADAS ==", 29));
     memo.Add("");
     const double cancelado = idCorte == 0
-        ? LNPedidosDetalle::AgregarProductosCanceladosTicketCorte(ventana)
-        : LNPedidosDetalle::AgregarProductosCanceladosTicketCorteCerrado(idCorte);
+        ? CDPedidosDetalle::AgregarProductosCanceladosTicketCorte(ventana)
+        : CDPedidosDetalle::AgregarProductosCanceladosTicketCorteCerrado(idCorte);
     memo.Add("");
     memo.Add("Importe Cancelado: " + Der(Dinero(cancelado), 21));
 }

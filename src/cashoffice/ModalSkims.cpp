@@ -27,7 +27,9 @@
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
+#include "printing/TicketSkim.h"
 #include "sales/EstadoVenta.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/VentanaPrincipal.h"
@@ -446,7 +448,7 @@ void TModalSkims::Registrar()
         TerminarAceptacion();
         return;
     }
-    LNSkims::GenerarTicketSkim(registro.IdTurno, registro.Numero, tipo, clave, concepto, importe);
+    GenerarTicketSkim(registro.IdTurno, registro.Numero, tipo, clave, concepto, importe);
     GanchosVentaCliente().TeclasRapidasVentas(true);
     frmTovanel->OcultarModal(this);
     if (AgilConTiposCambio())
@@ -467,9 +469,9 @@ bool TModalSkims::AgilConTiposCambio()
     if (frmTovanel->TabControl1->currentWidget() != frmTovanel->tbiVentaAgil)
         return true;
     TVentaEnCurso& agil = frmTovanel->tbiVentaAgil->Venta();
-    return LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+    return MonedaVenta::ConsultarTipoCambioHoyVentaAgil(
                agil, agil.MonedaClienteVentaAgil.Moneda, "Cliente")
-        && LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+        && MonedaVenta::ConsultarTipoCambioHoyVentaAgil(
             agil, agil.MonedaListaPreciosVentaAgil.Moneda, "Producto");
 }
 

@@ -10,7 +10,6 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/VentaEnCurso.h"
 #include "services/wsCategoriasPrecios.h"
 #include "sync/CifrasDescarga.h"
 #include "sync/DescargaTabla.h"
@@ -130,17 +129,6 @@ double PorcentajeDescuentoCategoria(int IdCliente)
     const double descuento
         = consulta.IsEmpty() ? 0 : consulta.FieldByName("PorcentajeDescuento").AsFloat();
     return StrToFloat(FormatFloat(MascaraDescuento, descuento));
-}
-
-QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, int IdCliente)
-{
-    try {
-        Venta.PorcDescuentoCliente = PorcentajeDescuentoCategoria(IdCliente);
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones("Error " + MensajeDe(e));
-        ShowMessage(MensajeDe(e));
-    }
-    return FormatFloat(MascaraDescuento, Venta.PorcDescuentoCliente);
 }
 
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class TVentaEnCurso;
-
 // Price categories (idsCategoriaPrecios): the customer discount of each category.
 namespace CDCategoriaPrecios {
 
@@ -18,10 +16,5 @@ void ActualizarCategoriasPrecios();
 // `IdCliente` (its CIDCliente) rounded to two decimals, 0 when there is none. Database errors
 // reach the caller.
 double PorcentajeDescuentoCategoria(int IdCliente);
-
-// PorcDescuentoCliente of `Venta` takes the discount of customer `IdCliente`'s price category
-// rounded to two decimals, 0 when there is none. Returns the text the sale screen's customer discount
-// shows for it ("12.35", "0.00"). Errors are logged and shown, and leave the discount as it was.
-QString ObtenerPorcDescCliente(TVentaEnCurso& Venta, int IdCliente);
 
 }

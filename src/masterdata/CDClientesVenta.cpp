@@ -1,6 +1,6 @@
-#include "app/Sesion.h"
-#include "masterdata/CDClientes.h"
+#include "masterdata/CDClientesVenta.h"
 
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "masterdata/GanchosVentaCliente.h"
@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
 #include "sales/EstadoVenta.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 
 TGanchosVentaCliente& GanchosVentaCliente()
@@ -49,45 +50,6 @@ namespace {
             consulta.FieldByName("NumeroCliente").AsString(),
             consulta.FieldByName("RazonSocial").AsString(),
             consulta.FieldByName("IdMoneda").AsInteger() };
-    }
-
-    // Escapes the LIKE wildcards so that the typed text is matched as it is.
-    QString Contiene(const QString& texto)
-    {
-        QString escapado = texto;
-        escapado.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-        return '%' + escapado + '%';
-    }
-
-    TConsulta ConsultaFiltro(const QString& nombre, const QString& numero)
-    {
-        const QString base = "SELECT NumeroCliente, RazonSocial From IdsClientes WHERE "
-                             "IdEstatusCliente = 1 and ";
-        const QString empresa = " and IdEmpresa = :PIdEmpresa";
-        QString sql;
-        if (!nombre.isEmpty())
-            sql = SQLSegunMotor(base + "RazonSocial LIKE :PFiltro ESCAPE '\\'" + empresa
-                    + " ORDER BY RazonSocial COLLATE NOCASE ASC",
-                base + "RazonSocial LIKE :PFiltro ESCAPE '\\'" + empresa
-                    + " ORDER BY RazonSocial ASC");
-        else if (!numero.isEmpty())
-            sql = SQLSegunMotor(base + "NumeroCliente LIKE :PFiltro ESCAPE '\\' COLLATE NOCASE"
-                    + empresa
-                    + " ORDER BY NumeroCliente COLLATE NOCASE ASC, RazonSocial COLLATE NOCASE ASC",
-                base + "NumeroCliente LIKE :PFiltro ESCAPE '\\'" + empresa
-                    + " ORDER BY NumeroCliente ASC, RazonSocial ASC");
-        else
-            sql = SQLSegunMotor("SELECT NumeroCliente, RazonSocial From IdsClientes WHERE "
-                                "IdEstatusCliente = 1"
-                    + empresa + " ORDER BY RazonSocial COLLATE NOCASE ASC",
-                "SELECT NumeroCliente, RazonSocial From IdsClientes WHERE IdEstatusCliente = 1"
-                    + empresa + " ORDER BY RazonSocial ASC");
-        TConsulta consulta(DatosBrivalaVR(), sql);
-        if (!nombre.isEmpty() || !numero.isEmpty())
-            consulta.ParamByName("PFiltro").SetAsString(
-                Contiene(nombre.isEmpty() ? numero : nombre));
-        consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
-        return consulta;
     }
 }
 
@@ -133,9 +95,9 @@ TClienteVentaMostrado MostrarClienteVenta(TVentaEnCurso& Venta, int CIDCliente,
     Venta.IdClienteVenta = CIDCliente;
     Venta.MonedaVenta.IdMoneda = IdMoneda;
     TClienteVentaMostrado mostrado;
-    mostrado.TipoCambio = LNMonedas::ObtenerDatosMonedaCliente(Venta, IdMoneda);
+    mostrado.TipoCambio = MonedaVenta::ObtenerDatosMonedaCliente(Venta, IdMoneda);
     mostrado.ClaveLista = EstablecerMonedaListaPrecios(Venta, PrecioProducto);
-    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, CIDCliente);
+    mostrado.Descuento = MonedaVenta::ObtenerPorcDescCliente(Venta, CIDCliente);
     Venta.ClienteActual.IdCliente = CIDCliente;
     Venta.ClienteActual.NumeroCliente = NumeroCliente;
     Venta.ClienteActual.RazonSocial = RazonSocial;
@@ -158,18 +120,6 @@ TClienteTomado TomarClienteVenta(TVentaEnCurso& Venta, const QString& Numero, bo
     tomado.Mostrado = MostrarClienteVenta(Venta, fila->CIDCliente, fila->NumeroCliente,
         fila->RazonSocial, fila->PrecioProducto, fila->IdMoneda);
     return tomado;
-}
-
-std::vector<TClienteFiltrado> ConsultarClientesPorFiltro(
-    const QString& Nombre, const QString& Numero)
-{
-    TConsulta consulta = ConsultaFiltro(Nombre, Numero);
-    consulta.Open();
-    std::vector<TClienteFiltrado> clientes;
-    for (; !consulta.Eof(); consulta.Next())
-        clientes.push_back({ consulta.FieldByName("NumeroCliente").AsString(),
-            consulta.FieldByName("RazonSocial").AsString() });
-    return clientes;
 }
 
 }

@@ -11,8 +11,6 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 namespace {
 
@@ -44,20 +42,17 @@ TMoneda LeerMoneda(const TConsulta& consulta)
         campo("ParaCobro").AsInteger() != 0, campo("ParaCambio").AsInteger() != 0,
         campo("DescripcionPlural").AsString() };
 }
-
-// The base currency (or none): rate 1 and no sale rate box.
-TTipoCambioVentaMostrado MonedaVentaBase(TVentaEnCurso& Venta, int IdMoneda)
-{
-    Venta.MonedaVenta.IdMoneda = IdMoneda;
-    Venta.MonedaVenta.Clave = Sesion().MonedaBase().Clave;
-    Venta.MonedaVenta.DescripcionPlural = Sesion().MonedaBase().DescripcionPlural;
-    Venta.ValorTipoCambioVenta = 1;
-    return {};
-}
-
 }
 
 namespace CDMonedas {
+
+std::optional<TMoneda> LeerMonedaPorId(int IdMoneda)
+{
+    const TConsulta consulta = ConsultaMoneda(IdMoneda);
+    if (consulta.IsEmpty())
+        return std::nullopt;
+    return LeerMoneda(consulta);
+}
 
 TMoneda ObtenerMonedaPorIdMoneda(int IdMoneda)
 {
@@ -104,39 +99,6 @@ void ObtenerDatosMonedaPorIdMoneda(int IdMoneda)
         ShowMessage(texto);
         EscribirLogExcepciones(texto);
     }
-}
-
-TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda)
-{
-    if (IdMoneda <= 0)
-        return MonedaVentaBase(Venta, Sesion().MonedaBase().IdMoneda);
-    if (IdMoneda == Sesion().MonedaBase().IdMoneda)
-        return MonedaVentaBase(Venta, IdMoneda);
-    TTipoCambioVentaMostrado mostrado;
-    mostrado.Visible = true;
-    const TConsulta consulta = ConsultaMoneda(IdMoneda);
-    if (!consulta.IsEmpty()) {
-        Venta.MonedaVenta = { consulta.FieldByName("IdMoneda").AsInteger(),
-            consulta.FieldByName("Clave").AsString(),
-            consulta.FieldByName("DescripcionPlural").AsString(),
-            consulta.FieldByName("ParaCobro").AsBoolean(),
-            consulta.FieldByName("ParaCambio").AsBoolean() };
-    }
-    const QString clave = Venta.MonedaVenta.Clave;
-    const TValorTipoCambio tasa
-        = CDTiposCambios::ObtenerTipoCambioHoy(clave, Sesion().IdEmpresaActual(),
-            "Error al convertit la fecha del tipo de cambio en ObtenerDatosMonedaCliente: ");
-    if (!tasa.Encontrado) {
-        EjecutarEnHiloPrincipal(
-            [&] { GanchosTipoCambio().PedirTipoCambio("Cliente", clave, false); });
-        return mostrado;
-    }
-    Venta.IdValorTipoCambioVenta = tasa.IdTipoCambio;
-    Venta.ValorTipoCambioVenta = tasa.Valor;
-    mostrado.ConTasa = true;
-    mostrado.Texto = TextoDecimalesEmpresa(tasa.Valor);
-    mostrado.Clave = clave;
-    return mostrado;
 }
 
 bool ExisteMonedaPorClave(const QString& Clave)

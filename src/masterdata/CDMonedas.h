@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class TVentaEnCurso;
+#include <optional>
 
 // The sale rate box of the general sale page once a customer's currency took the sale.
 struct TTipoCambioVentaMostrado {
@@ -17,9 +17,11 @@ struct TTipoCambioVentaMostrado {
 
 // The currencies of the companies (IdsMonedas): look-ups, the base currency, the switch of the
 // sale to a customer's currency, amount checks and the agile payment amounts.
-class TVentaEnCurso;
-
 namespace CDMonedas {
+
+// The currency row with that id (of any company); none without a row. Database errors reach the
+// caller.
+std::optional<TMoneda> LeerMonedaPorId(int IdMoneda);
 
 // The currency of the current company with that id; the empty record without a row or on error
 // (logged).
@@ -44,11 +46,6 @@ void ActualizarMonedas();
 // sign-in or a settings save takes its customer's. Errors are shown and logged.
 void ObtenerDatosMonedaPorIdMoneda(int IdMoneda);
 
-// Switches `Venta` to a customer's currency: the base currency (or none) gives rate 1 without the
-// sale rate box; a foreign currency shows the box with today's rate, or asks for the rate
-// (GanchosTipoCambio, "Cliente") and keeps the old one. Database errors reach the caller.
-TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda);
-
 // Look-ups by key or description in the current company (description ones as noted).
 bool ExisteMonedaPorClave(const QString& Clave);
 bool ObtenerMonedaParaCobroPorClave(const QString& Clave);
@@ -64,10 +61,5 @@ QString ObtenerDescripcionPorClaveMoneda(const QString& Clave, int IdEmpresa);
 
 // The payment currencies of the company, highest id first, amounts 0.
 ADatosMonedaVenta ObtenerMonedasParaCobroPorIdEmpresa(int IdEmpresa);
-
-// What remains to pay of the agile sale Venta in each of its payment currencies
-// (MonedasPagoVentaAgil), with today's rate of each; false at the first currency without a rate
-// (the panel opens).
-bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa);
 
 }

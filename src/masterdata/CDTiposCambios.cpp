@@ -12,8 +12,6 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
-#include "sales/EstadoVenta.h"
-#include "sales/VentaEnCurso.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -26,22 +24,6 @@ std::atomic<int> versionTiposCambio { 0 };
 const QString ErrorFechaTipoCambio
     = QStringLiteral("Error al convertir la fecha del tipo de cambio: ");
 
-// (0, True, 1): the rate of the base currency.
-TValorTipoCambio TipoCambioBase()
-{
-    return { 0, true, 1 };
-}
-
-bool EsMonedaBase(const TMoneda& Moneda)
-{
-    return Moneda.IdMoneda == Sesion().MonedaBase().IdMoneda;
-}
-
-bool EsClaveBase(const QString& Clave)
-{
-    return Clave == Sesion().MonedaBase().Clave;
-}
-
 bool EsDeHoy(const QString& FechaAplica, const QString& ErrorFecha)
 {
     try {
@@ -52,21 +34,6 @@ bool EsDeHoy(const QString& FechaAplica, const QString& ErrorFecha)
     }
 }
 
-// Today's rate of a key in the current company, 0 when it has none (1 for the base key).
-double TasaHoy(const QString& Clave, const QString& ErrorFecha = ErrorFechaTipoCambio)
-{
-    if (EsClaveBase(Clave))
-        return 1;
-    const TValorTipoCambio tasa
-        = CDTiposCambios::ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFecha);
-    return tasa.Encontrado ? tasa.Valor : 0;
-}
-
-void AbrirCaptura(const QString& Origen, const QString& Clave, bool Vaciar)
-{
-    EjecutarEnHiloPrincipal([&] { GanchosTipoCambio().PedirTipoCambio(Origen, Clave, Vaciar); });
-}
-
 // The shared shape of the look-ups that take a currency record: base or no currency count as
 // rate 1; a missing rate opens the panel.
 TValorTipoCambio TipoCambioMoneda(
@@ -74,23 +41,16 @@ TValorTipoCambio TipoCambioMoneda(
 {
     TValorTipoCambio resultado = TipoCambioVacio();
     try {
-        if (EsMonedaBase(Moneda) || Moneda.IdMoneda <= 0)
-            return TipoCambioBase();
+        if (CDTiposCambios::EsMonedaBase(Moneda) || Moneda.IdMoneda <= 0)
+            return CDTiposCambios::TipoCambioBase();
         resultado = CDTiposCambios::ObtenerTipoCambioHoy(Moneda.Clave, IdEmpresa, Error);
         if (!resultado.Encontrado)
-            AbrirCaptura(Origen, Moneda.Clave, Origen == "Pago");
+            CDTiposCambios::PedirCaptura(Origen, Moneda.Clave, Origen == "Pago");
     } catch (const std::exception& e) {
         EscribirLogExcepciones(Error + MensajeDe(e));
     }
     return resultado;
 }
-
-void EstablecerTipoCambio(TDatosMoneda& Datos, const TValorTipoCambio& TipoCambio)
-{
-    Datos.IdValorTipoCambio = TipoCambio.IdTipoCambio;
-    Datos.ValorTipoCambio = TipoCambio.Valor;
-}
-
 }
 
 TGanchosTipoCambio& GanchosTipoCambio()
@@ -131,22 +91,38 @@ TValorTipoCambio ObtenerTipoCambioHoy(
     return { id, true, consulta.FieldByName("Valor").AsFloat() };
 }
 
-TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda)
+TValorTipoCambio TipoCambioBase()
 {
-    if (Moneda.IdMoneda <= 0) {
-        Venta.MonedaVenta.IdMoneda = Sesion().MonedaBase().IdMoneda;
-        Venta.MonedaVenta.Clave = Sesion().MonedaBase().Clave;
-        Venta.MonedaVenta.DescripcionPlural = Sesion().MonedaBase().DescripcionPlural;
-        Venta.ValorTipoCambioVenta = 1;
-        return TipoCambioBase();
-    }
-    if (EsMonedaBase(Moneda))
-        return TipoCambioBase();
-    const TValorTipoCambio tasa
-        = ObtenerTipoCambioHoy(Moneda.Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
-    if (!tasa.Encontrado)
-        AbrirCaptura("Producto", Moneda.Clave, false);
-    return tasa;
+    return { 0, true, 1 };
+}
+
+bool EsMonedaBase(const TMoneda& Moneda)
+{
+    return Moneda.IdMoneda == Sesion().MonedaBase().IdMoneda;
+}
+
+bool EsClaveBase(const QString& Clave)
+{
+    return Clave == Sesion().MonedaBase().Clave;
+}
+
+TValorTipoCambio TipoCambioHoy(const QString& Clave, const QString& ErrorFecha)
+{
+    return ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(),
+        ErrorFecha.isEmpty() ? ErrorFechaTipoCambio : ErrorFecha);
+}
+
+double TasaHoy(const QString& Clave, const QString& ErrorFecha)
+{
+    if (EsClaveBase(Clave))
+        return 1;
+    const TValorTipoCambio tasa = TipoCambioHoy(Clave, ErrorFecha);
+    return tasa.Encontrado ? tasa.Valor : 0;
+}
+
+void PedirCaptura(const QString& Origen, const QString& Clave, bool Vaciar)
+{
+    EjecutarEnHiloPrincipal([&] { GanchosTipoCambio().PedirTipoCambio(Origen, Clave, Vaciar); });
 }
 
 TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
@@ -172,32 +148,6 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor)
     }
 }
 
-double ConvertirImporteVentaAMoneda(
-    const TVentaEnCurso& Venta, const QString& Clave, double Importe)
-{
-    if (!EsClaveBase(Clave) && Clave == Venta.MonedaVenta.Clave)
-        return RedondearDecimalesEmpresa(Importe);
-    const double destino = TasaHoy(Clave);
-    return RedondearDecimalesEmpresa(
-        destino > 0 ? Importe * Venta.ValorTipoCambioVenta / destino : 0);
-}
-
-bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen)
-{
-    TValorTipoCambio tasa = TipoCambioBase();
-    if (!EsClaveBase(Clave))
-        tasa = ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
-    if (tasa.Encontrado) {
-        if (Origen == "Cliente")
-            Venta.ValorTipoCambioVenta = tasa.Valor;
-        return true;
-    }
-    if (Origen == "Pago")
-        EjecutarEnHiloPrincipal([] { GanchosTipoCambio().ApagarPago(); });
-    AbrirCaptura(Origen, Clave, false);
-    return false;
-}
-
 double ConversionMonedaBase(const QString& Clave, double Importe)
 {
     const double tasa = TasaHoy(Clave,
@@ -207,8 +157,7 @@ double ConversionMonedaBase(const QString& Clave, double Importe)
 
 double ObtenerValorTipoCambioPorClave(const QString& Clave)
 {
-    const TValorTipoCambio tasa
-        = ObtenerTipoCambioHoy(Clave, Sesion().IdEmpresaActual(), ErrorFechaTipoCambio);
+    const TValorTipoCambio tasa = TipoCambioHoy(Clave);
     return tasa.Encontrado ? tasa.Valor : 1;
 }
 
@@ -278,35 +227,6 @@ TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor
             + MensajeDe(e));
     }
     return resultado;
-}
-
-bool ConsultarTipoCambioHoyVentaAgil(
-    TVentaEnCurso& Venta, const TMoneda& Moneda, const QString& Origen)
-{
-    const QString error = QStringLiteral(
-        "Error al validar el tipo cambio actual. LNTiposCambio.ConsultarTipoCambioHoyVentaAgil: ");
-    try {
-        TDatosMoneda* destino = Origen == "Cliente" ? &Venta.MonedaClienteVentaAgil
-            : Origen == "Producto"                  ? &Venta.MonedaListaPreciosVentaAgil
-                                                    : nullptr;
-        if (EsMonedaBase(Moneda)) {
-            if (destino)
-                EstablecerTipoCambio(*destino, TipoCambioBase());
-            return true;
-        }
-        const TValorTipoCambio tasa
-            = ObtenerTipoCambioHoy(Moneda.Clave, Sesion().IdEmpresaActual(), error);
-        if (!tasa.Encontrado) {
-            AbrirCaptura(Origen, Moneda.Clave, true);
-            return false;
-        }
-        if (destino && destino->IdValorTipoCambio != tasa.IdTipoCambio)
-            EstablecerTipoCambio(*destino, tasa);
-        return true;
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones(error + MensajeDe(e));
-        return false;
-    }
 }
 
 }

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class TVentaEnCurso;
-
 // The exchange rates of the companies (IdsTiposCambio) and every conversion between the base
 // currency, the sale currency and other currencies. The valid-rate rule: the rate of a currency
 // is the row with the greatest IdTipoCambio of the company and key, and only when it applies
@@ -20,9 +18,21 @@ namespace CDTiposCambios {
 TValorTipoCambio ObtenerTipoCambioHoy(
     const QString& Clave, int IdEmpresa, const QString& ErrorFecha);
 
-// Rate of a price-list currency. Without a currency `Venta` switches back to the base currency
-// with rate 1. A missing rate opens the capture panel ("Producto").
-TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda);
+// (0, True, 1): the rate of the base currency.
+TValorTipoCambio TipoCambioBase();
+bool EsMonedaBase(const TMoneda& Moneda);
+bool EsClaveBase(const QString& Clave);
+
+// ObtenerTipoCambioHoy of `Clave` in the current company; an unreadable date is logged after
+// `ErrorFecha` (empty: the general text).
+TValorTipoCambio TipoCambioHoy(const QString& Clave, const QString& ErrorFecha = {});
+
+// Today's rate of `Clave` in the current company, 0 when it has none (1 for the base key).
+double TasaHoy(const QString& Clave, const QString& ErrorFecha = {});
+
+// Opens the rate capture panel of `Clave` for `Origen` ("Cliente", "Producto", "Pago") on the main
+// thread (GanchosTipoCambio), emptied when `Vaciar`.
+void PedirCaptura(const QString& Origen, const QString& Clave, bool Vaciar);
 
 // Counts the rate writes of this run (capture, edit, download): a rate read earlier holds while
 // the count has not moved.
@@ -35,15 +45,6 @@ TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor);
 // Downloads today's rates of every company. A captured rate whose id a downloaded row needs
 // moves to a fresh id above both first, so neither is lost and it stays the newer one.
 void ActualizarTiposCambio();
-
-// `Importe` of the currency of `Venta` in the currency `Clave`, rounded; 0 without a rate of
-// today.
-double ConvertirImporteVentaAMoneda(
-    const TVentaEnCurso& Venta, const QString& Clave, double Importe);
-
-// True when `Clave` has a rate today; for "Cliente" it becomes the rate of `Venta`. A missing
-// rate opens the capture panel (for "Pago" with the payment dialog's buttons off).
-bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen);
 
 // `Importe` of the currency `Clave` in the base currency, rounded; 0 without a rate of today.
 double ConversionMonedaBase(const QString& Clave, double Importe);
@@ -65,12 +66,6 @@ TValorTipoCambio ObtenerValorTipoCambioListaPreciosAgil(const TMoneda& Moneda);
 
 // Stores a captured rate as today's with the greatest id plus 1: (new id, True, Valor).
 TValorTipoCambio AgregarValorTipoCambioRetId(const TMoneda& Moneda, double Valor);
-
-// True when the currency has a rate today; it goes into the agile customer currency ("Cliente")
-// or price-list currency ("Producto") of `Venta`. A missing rate opens the capture panel,
-// emptied.
-bool ConsultarTipoCambioHoyVentaAgil(
-    TVentaEnCurso& Venta, const TMoneda& Moneda, const QString& Origen);
 
 // Rate of a payment currency in `IdEmpresa`; a missing rate opens the capture panel ("Pago").
 TValorTipoCambio ObtenerValorTipoCambioPagoAgli(const TMoneda& Moneda, int IdEmpresa);

@@ -3,6 +3,7 @@
 #include "app/BotonGemelo.h"
 #include "app/UnidadEstilos.h"
 #include "masterdata/CDClientes.h"
+#include "masterdata/CDClientesVenta.h"
 #include "masterdata/ModalSeleccionClientesVenta.h"
 #include "platform/ui/Controles.h"
 

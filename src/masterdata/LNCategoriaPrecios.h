@@ -5,5 +5,4 @@
 namespace LNCategoriaPrecios {
 using CDCategoriaPrecios::ActualizarCategoriasPrecios;
 using CDCategoriaPrecios::InsertarDatosCategoriaPrecios;
-using CDCategoriaPrecios::ObtenerPorcDescCliente;
 }

@@ -5,11 +5,9 @@
 namespace LNMonedas {
 
 using CDMonedas::ActualizarMonedas;
-using CDMonedas::CalcularImportesMonedasPagoAgil;
 using CDMonedas::EsMonedaBasePorDescripcion;
 using CDMonedas::ExisteMonedaPorClave;
 using CDMonedas::ExisteMonedaPorDescripcion;
-using CDMonedas::ObtenerDatosMonedaCliente;
 using CDMonedas::ObtenerDatosMonedaPorIdMoneda;
 using CDMonedas::ObtenerDescripcionPluralPorClave;
 using CDMonedas::ObtenerDescripcionPorClaveMoneda;

@@ -6,18 +6,14 @@ namespace LNTiposCambios {
 
 using CDTiposCambios::ActualizarTiposCambio;
 using CDTiposCambios::AgregarValorTipoCambioRetId;
-using CDTiposCambios::ConsultarTipoCambioHoyVentaAgil;
 using CDTiposCambios::ConversionMonedaBase;
 using CDTiposCambios::ConvertirImporteConTipoCambio;
-using CDTiposCambios::ConvertirImporteVentaAMoneda;
 using CDTiposCambios::ModificarValorTipoCambio;
 using CDTiposCambios::ObtenerTipoCambioHoy;
 using CDTiposCambios::ObtenerValorTipoCambioListaPreciosAgil;
 using CDTiposCambios::ObtenerValorTipoCambioMonedaEmpresa;
 using CDTiposCambios::ObtenerValorTipoCambioPagoAgli;
 using CDTiposCambios::ObtenerValorTipoCambioPorClave;
-using CDTiposCambios::ObtenerValorTipoCambioProducto;
 using CDTiposCambios::ObtenreValorTipoCambioCliente;
-using CDTiposCambios::ValidarTipoCambioHoy;
 
 }

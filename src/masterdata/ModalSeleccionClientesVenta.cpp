@@ -2,6 +2,7 @@
 
 #include "app/Logs.h"
 #include "app/Sesion.h"
+#include "masterdata/CDClientesVenta.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNClientes.h"

@@ -1,7 +1,6 @@
 #include "printing/CDConfiguracionTicket.h"
 
 #include "app/database/BaseDatosLocal.h"
-#include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "services/wsConfiguracionTickets.h"
 #include "sync/DescargaTabla.h"
@@ -76,11 +75,10 @@ namespace {
 
 }
 
-void InsertarDatosConfiguracionTicket(bool)
+void InsertarDatosConfiguracionTicket(const std::vector<int>& Empresas)
 {
-    const std::vector<int> empresas = CDEmpresas::ObtenerIdsEmpresasGuardadas();
     for (const int tipo : { 1, 2 })
-        for (const int empresa : empresas)
+        for (const int empresa : Empresas)
             Descargar(TMiembroDescarga::ConfiguracionTicket, tipo, empresa);
 }
 

@@ -24,14 +24,14 @@ constexpr int FinCuerpo = AltoPagina - Margen - AltoPie;
 const QString MascaraImporte = QStringLiteral("$ #,##0.00");
 const QColor GrisBanda(217, 217, 217);
 
-struct TColumna {
+struct TColumnaReporte {
     const char* titulo;
     int x;
     int ancho;
     Qt::Alignment alineacion;
 };
 
-const TColumna Columnas[] = {
+const TColumnaReporte Columnas[] = {
     { "CANTIDAD", Margen, 250, Qt::AlignRight },
     { "CÓDIGO", Margen + 250, 300, Qt::AlignLeft },
     { "DESCRIPCIÓN", Margen + 550, 800, Qt::AlignLeft },
@@ -104,7 +104,7 @@ int BandaTitulo(QPainter& p, const TReporteA4& r, int y)
 
 int BandaEncabezado(QPainter& p, int y)
 {
-    for (const TColumna& c : Columnas)
+    for (const TColumnaReporte& c : Columnas)
         Etiqueta(p, QRect(c.x, y, c.ancho, AltoEncabezado), QString::fromUtf8(c.titulo));
     return y + AltoEncabezado;
 }

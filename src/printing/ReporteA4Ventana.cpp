@@ -2,11 +2,11 @@
 
 #include "app/Logs.h"
 #include "app/Sesion.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DestinoArchivo.h"
+#include "printing/GanchosImpresion.h"
 #include "printing/ReporteA4Remision.h"
 #include "screens/VentanaPrincipal.h"
 
@@ -53,7 +53,7 @@ void ImprimirEnImpresora(const QString& nombre, const TReporteA4& reporte)
 // The ticket printer of the settings when it is listed, so one choice serves both documents.
 void ElegirImpresoraInicial(QComboBox* combo)
 {
-    const QString ticket = frmTovanel->tbitemConfPrincipal->cbTicketImpresora->currentText();
+    const QString ticket = GanchosImpresion().ImpresoraElegida();
     const int indice = combo->findText(ticket);
     combo->setCurrentIndex(indice >= 0 ? indice : 0);
 }

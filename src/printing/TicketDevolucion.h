@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/TicketVentaImpuestos.h"
+#include "sales/DesgloseImpuestosGuardados.h"
 #include "services/wsDetalleDevolucion.h"
 #include "services/wsDevoluciones.h"
 

@@ -15,6 +15,7 @@
 #include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
 #include "sales/CDPedidosDetalle.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetes {
@@ -149,7 +150,7 @@ std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
     try {
         Venta.PrecioPromocionActual = 0;
         const TValorTipoCambio x
-            = CDTiposCambios::ObtenerValorTipoCambioProducto(Venta, Contexto.MonedaListaPrecios);
+            = MonedaVenta::ObtenerValorTipoCambioProducto(Venta, Contexto.MonedaListaPrecios);
         if (!x.Encontrado)
             return {};
         lineas = ConstruirLineas(Venta, Contexto, x.Valor);

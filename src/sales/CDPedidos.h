@@ -174,30 +174,4 @@ bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& Numer
 // Hands the uploaded sale to CONTPAQi; the reply is not examined, a failure is logged.
 void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb);
 
-// Cash-cut upload, on the synchronisation worker. A cut goes up by the register it was made on
-// (its IdCaja and that register's warehouse and seller user). Once the central service accepts
-// a header its id is kept on the cut's shift and in an IdsControl row of the local cut, so a
-// later run never sends the header again. A sale of the cut is sent as its payment-form totals
-// (its rows then carry Enviado 2) and its detail (Enviado 1); a later run sends only what a row
-// still lacks, and of a sale whose totals were partly refused only the totals not yet accepted.
-// A cancelled sale's rows stay unsent.
-
-// Marks as cut the current company's sales that a saved cut holds. An exception is logged and
-// clears ContinuarSincronizacion.
-void ActualizarCorteCajaPedidos();
-
-// Uploads every cut with sales not all sent: the header (counting the sales found on the cut's
-// register, the cancelled ones apart with their cancellations net of change), the shift and its
-// skims without a central id, and each sale's totals and detail. A refused header is shown and
-// leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
-// ends the upload.
-void AgregarCorteCajaRetornaDatoAutomatico();
-
-// Sends the detail of the order's cut sale of that register to the central cut of that id. True
-// when a sale with a central id was found and every detail was accepted (EnvioCorteCorrecto
-// follows it); a refusal is shown with the service's text. An exception is logged and clears
-// ContinuarSincronizacion.
-bool AgregarDetalleEnCorteConPedidosAutomatico(
-    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja);
-
 }

@@ -1,8 +1,8 @@
-#include "app/Sesion.h"
-#include "sales/CDPedidos.h"
+#include "sales/CDPedidosCorteEnvio.h"
 
 #include "app/AvanceDescarga.h"
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/TransaccionBD.h"
 #include "cashoffice/CDFormasPagoCaja.h"
@@ -15,6 +15,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/TextoRed.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidos.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
 #include "sync/EstadoSincronizacion.h"

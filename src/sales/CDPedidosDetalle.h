@@ -7,8 +7,6 @@
 
 #include <optional>
 
-struct TVentanaCorte;
-
 // The lines of a sale (IdsPedidosDetalle) and the line arrays the sale screens keep beside their
 // grids. Writes run inside the caller's transaction when there is one (a savepoint of it).
 namespace CDPedidosDetalle {
@@ -73,15 +71,5 @@ APedidoDetalle AgregarOActualizarRegistroDetalleArreglo(
 
 // The lines without the one at that index.
 APedidoDetalle EliminarDetalleArreglo(const APedidoDetalle& Detalles, int Indice);
-
-// Product summaries of the cash-cut ticket: every line still on the sales the cut covers (removed
-// lines left out), two ticket lines each, added to the ticket buffer; the result is the sum of
-// the listed amounts in the base currency. The window forms take the sales of a new cut's window
-// (cashoffice/VentanaCorte.h); the closed forms the sales of that cut header. Database errors
-// reach the caller.
-double AgregarProductosVendidosTicketCorte(const TVentanaCorte& Ventana);
-double AgregarProductosCanceladosTicketCorte(const TVentanaCorte& Ventana);
-double AgregarProductosVendidosTicketCorteCerrado(int IdEncabezadoCorte);
-double AgregarProductosCanceladosTicketCorteCerrado(int IdEncabezadoCorte);
 
 }

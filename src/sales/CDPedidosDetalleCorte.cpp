@@ -1,6 +1,6 @@
-#include "app/Sesion.h"
-#include "sales/CDPedidosDetalle.h"
+#include "sales/CDPedidosDetalleCorte.h"
 
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "cashoffice/VentanaCorte.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -8,6 +8,7 @@
 #include "platform/rtl/Mascaras.h"
 #include "printing/MemoFormato.h"
 #include "printing/TextoTicket.h"
+#include "sales/CDPedidosDetalle.h"
 
 namespace {
 

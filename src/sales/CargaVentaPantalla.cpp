@@ -10,6 +10,7 @@
 #include "sales/DesgloseImpuestos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {
@@ -32,9 +33,9 @@ TClienteVentaMostrado TomarClienteVista(TVentaEnCurso& Venta, const TClienteCarg
     const bool listaValida = c.PrecioProducto >= 1 && c.PrecioProducto <= 10;
     mostrado.ListaPrecios = listaValida ? c.PrecioProducto - 1 : 0;
     mostrado.ClaveLista = CDClientes::EstablecerMonedaListaPrecios(Venta, c.PrecioProducto);
-    mostrado.Descuento = LNCategoriaPrecios::ObtenerPorcDescCliente(Venta, c.IdCliente);
+    mostrado.Descuento = MonedaVenta::ObtenerPorcDescCliente(Venta, c.IdCliente);
     Venta.MonedaVenta.IdMoneda = c.IdMoneda;
-    mostrado.TipoCambio = LNMonedas::ObtenerDatosMonedaCliente(Venta, c.IdMoneda);
+    mostrado.TipoCambio = MonedaVenta::ObtenerDatosMonedaCliente(Venta, c.IdMoneda);
     return mostrado;
 }
 

@@ -11,6 +11,7 @@
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "services/Credenciales.h"
 #include "services/wsProductos.h"
@@ -33,7 +34,7 @@ TValorTipoCambio TipoCambioPrecio(TVentaEnCurso& Venta)
     if (guardable)
         if (const auto guardado = TipoCambioHoyCaptura(moneda.Clave))
             return *guardado;
-    const TValorTipoCambio tasa = CDTiposCambios::ObtenerValorTipoCambioProducto(Venta, moneda);
+    const TValorTipoCambio tasa = MonedaVenta::ObtenerValorTipoCambioProducto(Venta, moneda);
     if (guardable)
         GuardarTipoCambioHoyCaptura(moneda.Clave, tasa);
     return tasa;
@@ -47,7 +48,7 @@ bool ValidarTipoCambioVentaHoy(TVentaEnCurso& Venta)
         Venta.ValorTipoCambioVenta = guardado->Valor;
         return true;
     }
-    if (!CDTiposCambios::ValidarTipoCambioHoy(Venta, clave, "Cliente"))
+    if (!MonedaVenta::ValidarTipoCambioHoy(Venta, clave, "Cliente"))
         return false;
     Venta.ValorTipoCambioVenta = CDTiposCambios::ObtenerValorTipoCambioPorClave(clave);
     GuardarTipoCambioHoyCaptura(clave, { 0, true, Venta.ValorTipoCambioVenta });

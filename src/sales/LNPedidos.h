@@ -9,13 +9,11 @@
 // The only way into the sale headers from outside the sales data layer.
 namespace LNPedidos {
 
-using CDPedidos::ActualizarCorteCajaPedidos;
 using CDPedidos::ActualizarDatosVentaActualAgil;
 using CDPedidos::ActualizarObservacionesVenta;
 using CDPedidos::ActualizarReferenciaVenta;
 using CDPedidos::ActualizarVentaEnEspera;
 using CDPedidos::ActualizarVentasDesconectado;
-using CDPedidos::AgregarCorteCajaRetornaDatoAutomatico;
 using CDPedidos::AgregarPagoCredito;
 using CDPedidos::CancelarVenta;
 using CDPedidos::DesmarcarPedidoComoEnviado;

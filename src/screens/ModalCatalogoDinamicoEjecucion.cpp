@@ -1,6 +1,7 @@
 // The payment modal's execution: the capture copied for the worker, the worker, and each step of
 // the execution applied to the screen.
 #include "app/Sesion.h"
+#include "sales/MonedaVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/Logs.h"
@@ -145,7 +146,7 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
     double a = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
     if (moneda != Sesion().MonedaBase().Clave
         || venta_.MonedaVenta.Clave != Sesion().MonedaBase().Clave)
-        a = LNTiposCambios::ConvertirImporteVentaAMoneda(venta_, moneda, a);
+        a = MonedaVenta::ConvertirImporteVentaAMoneda(venta_, moneda, a);
     importe->setText(QString::number(Redondear(a, DecimalesDeMascara(Sesion().MascaraNumero()),
                                          ModoRedondeo::MitadAlejandoseDeCero),
         'f', DecimalesDeMascara(Sesion().MascaraNumero())));

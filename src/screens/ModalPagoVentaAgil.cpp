@@ -9,6 +9,7 @@
 #include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/LNPedidos.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 
 #include <QHBoxLayout>
@@ -170,7 +171,7 @@ bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
 {
     venta_.MonedasPagoVentaAgil
         = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(Sesion().IdEmpresaActual());
-    if (!LNMonedas::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual()))
+    if (!MonedaVenta::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual()))
         return false;
     // The sale's own currency leads the list it is chosen in, so that Down walks to the others.
     const QString base = venta_.PedidoVentaAgil.ClaveMonedaBase;
@@ -314,7 +315,7 @@ TRespuesta TModalPagoVentaAgil::Pagar()
     Layout352->setFixedHeight(80);
     lblMensajeModuloPagoAgil->hide();
     if (venta_.PedidoVentaAgil.Saldo > 0) {
-        LNMonedas::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual());
+        MonedaVenta::CalcularImportesMonedasPagoAgil(venta_, Sesion().IdEmpresaActual());
         CDFormasPago::LimpiarFormasPagoVentaAgil(venta_);
         LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
         venta_.FormasPagoAgil

@@ -1,4 +1,5 @@
 #include "app/Sesion.h"
+#include "printing/FormatoRemision.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/Logs.h"
@@ -70,7 +71,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
             ShowMessage(rechazo);
         else {
             CambiarSesion().ElegirUltimaVenta(fila->value(LNPedidos::HvId).toInt());
-            LNGenerales::GenerarFormatoRemision(true);
+            CDGenerales::GenerarFormatoRemision(true);
             MostrarReporteRemision();
         }
     } catch (const std::exception& e) {

@@ -1,4 +1,6 @@
 #include "app/Sesion.h"
+#include "masterdata/CDClientesVenta.h"
+#include "printing/TicketVenta.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/Logs.h"
@@ -424,7 +426,7 @@ void TPaginaVentaAgil::ReimprimirVenta(int IdPedido)
 {
     EscribirLogOperaciones(QStringLiteral("Se reimprimió ticket de venta en pantalla Venta Ágil"));
     try {
-        LNGenerales::GenerarTicketVenta(IdPedido, true, QString(), QString());
+        CDGenerales::GenerarTicketVenta(IdPedido, true, QString(), QString());
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e)
             + QStringLiteral(" Ocurrió un error al reimprimir el ticket ") + MensajeDe(e));
@@ -488,7 +490,7 @@ void TPaginaVentaAgil::PagarConEnter()
     const TRespuesta respuesta = ModalPagoVentaAgil->Pagar();
     if (respuesta.IdRespuesta != 0 || venta_.PedidoVentaAgil.Saldo > 0)
         return;
-    LNGenerales::GenerarTicketVenta(venta_.PedidoVentaAgil.IdPedido, false, QString(), QString());
+    CDGenerales::GenerarTicketVenta(venta_.PedidoVentaAgil.IdPedido, false, QString(), QString());
     lblTotalCambioVentaAgil->setText(
         TextoDinero(Sesion().MascaraMoneda(), respuesta.ValorRespuesta.toDouble()));
     layCambioVentaAgil->show();

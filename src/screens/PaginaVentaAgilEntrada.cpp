@@ -1,4 +1,5 @@
 #include "app/Sesion.h"
+#include "sales/MonedaVenta.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/registers/LNCajas.h"
@@ -49,9 +50,9 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
         return;
     if (EstatusVenta() == 2 || EstatusVenta() == 3)
         LimpiarVenta();
-    if (!LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+    if (!MonedaVenta::ConsultarTipoCambioHoyVentaAgil(
             venta_, venta_.MonedaClienteVentaAgil.Moneda, "Cliente")
-        || !LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(
+        || !MonedaVenta::ConsultarTipoCambioHoyVentaAgil(
             venta_, venta_.MonedaListaPreciosVentaAgil.Moneda, "Producto"))
         return;
     TEntradaVentaAgil entrada = SepararEntradaVentaAgil(edtProductoVentaAgil->text());

@@ -115,7 +115,7 @@ public:
     // The sale rate box: the first click opens the rate for editing, the second stores a
     // changed rate on the sale's rate row and becomes the sale rate.
     void spdbtnEditarTipoCambioVentaClick();
-    // The sale takes a customer's currency (CDMonedas::ObtenerDatosMonedaCliente) and the sale
+    // The sale takes a customer's currency (MonedaVenta::ObtenerDatosMonedaCliente) and the sale
     // rate box shows the answer.
     void TomarMonedaCliente(int IdMoneda);
     void MostrarTipoCambioVenta(const TTipoCambioVentaMostrado& Mostrado);

@@ -1,6 +1,7 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
+#include "masterdata/CDClientesVenta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CargaVentaPantalla.h"

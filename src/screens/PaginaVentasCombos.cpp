@@ -1,4 +1,5 @@
 #include "app/Sesion.h"
+#include "masterdata/CDClientesVenta.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"

@@ -1,4 +1,6 @@
 #include "app/Sesion.h"
+#include "masterdata/CDClientesVenta.h"
+#include "sales/MonedaVenta.h"
 #include "screens/PaginaVentas.h"
 
 #include "masterdata/CDClientes.h"
@@ -63,7 +65,7 @@ void TPaginaVentas::ConectarTipoCambio()
 
 void TPaginaVentas::TomarMonedaCliente(int IdMoneda)
 {
-    MostrarTipoCambioVenta(LNMonedas::ObtenerDatosMonedaCliente(Venta(), IdMoneda));
+    MostrarTipoCambioVenta(MonedaVenta::ObtenerDatosMonedaCliente(Venta(), IdMoneda));
 }
 
 void TPaginaVentas::MostrarTipoCambioVenta(const TTipoCambioVentaMostrado& Mostrado)

@@ -1,10 +1,13 @@
 #include "sync/PasosSincronizacion.h"
 
+#include "app/database/ActualizacionGenerales.h"
 #include "app/database/LNGenerales.h"
 #include "app/login/LNPermisos.h"
+#include "app/registers/InformacionVendedorDescarga.h"
 #include "app/registers/LNInformacionVendedor.h"
 #include "cashoffice/LNConceptosSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
+#include "masterdata/CDEmpresas.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNCategoriaClientes.h"
 #include "masterdata/LNCategoriaPrecios.h"
@@ -70,12 +73,15 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
         PasoCompleta("LNCategoriaClientes.InsertarDatosCategoriaClientes",
             LNCategoriaClientes::InsertarDatosCategoriaClientes),
         PasoCompleta("LNInformacionVendedor.InsertarDatosInformacionVendedor",
-            LNInformacionVendedor::InsertarDatosInformacionVendedor),
+            CDInformacionVendedor::InsertarDatosInformacionVendedor),
         PasoSimple("LNUsuariosGerente.ActualizarUsuariosGerente",
             LNUsuariosGerente::ActualizarUsuariosGerente),
         PasoSimple("LNVendedores.ActualizarVendedores", LNVendedores::ActualizarVendedores),
         PasoCompleta("LNConfiguracionTicket.InsertarDatosConfiguracionTicket",
-            LNConfiguracionTicket::InsertarDatosConfiguracionTicket),
+            [](bool) {
+                LNConfiguracionTicket::InsertarDatosConfiguracionTicket(
+                    CDEmpresas::ObtenerIdsEmpresasGuardadas());
+            }),
         PasoSimple("LNCategoriasProductos.ActualizarCategoriasProductos",
             LNCategoriasProductos::ActualizarCategoriasProductos),
         PasoSimple("LNCategoriasHorarios.ActualizarCategoriasHorarios",
@@ -85,7 +91,7 @@ const std::vector<TPasoSincronizacion>& PasosSincronizacion()
         PasoSimple("LNMonedas.ActualizarMonedas", LNMonedas::ActualizarMonedas),
         PasoSimple("LNTiposCambios.ActualizarTiposCambio", LNTiposCambios::ActualizarTiposCambio),
         PasoDesde("LNProductos.InsertarDatosProductos", LNProductos::InsertarDatosProductos),
-        PasoSimple("LNGenerales.ActualizarGenerales", LNGenerales::ActualizarGenerales),
+        PasoSimple("LNGenerales.ActualizarGenerales", CDGenerales::ActualizarGenerales),
         PasoDesde("LNClientes.InsertarDatosClientes", LNClientes::InsertarDatosClientes),
         PasoCompleta("LNZonas.InsertarDatosZonas", LNZonas::InsertarDatosZonas),
         PasoCompleta("LNEstatusPedido.InsertarDatosEstatusPedido",

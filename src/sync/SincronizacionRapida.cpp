@@ -9,6 +9,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/FinSincRapida.h"
 #include "app/settings/PeriodoSincronizacion.h"
+#include "app/utilities/CatalogosConDiferencias.h"
 #include "app/utilities/LNUtilerias.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "platform/net/Internet.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/AccionUnica.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
 #include "sync/EstadoSincronizacion.h"
@@ -272,8 +274,8 @@ TOperacionesSincronizacion& OperacionesSincronizacion()
         .EnviarVentasAPosDemanda = &LNPedidos::EnviarVentasAPosDemanda,
         .ActualizarVentasDesconectado = &LNPedidos::ActualizarVentasDesconectado,
         .SincronizarDevolucionesAWeb = &LNDevoluciones::SincronizarDevolucionesAWeb,
-        .ActualizarCorteCajaPedidos = &LNPedidos::ActualizarCorteCajaPedidos,
-        .AgregarCorteCajaRetornaDatoAutomatico = &LNPedidos::AgregarCorteCajaRetornaDatoAutomatico,
+        .ActualizarCorteCajaPedidos = &CDPedidos::ActualizarCorteCajaPedidos,
+        .AgregarCorteCajaRetornaDatoAutomatico = &CDPedidos::AgregarCorteCajaRetornaDatoAutomatico,
         .ActualizaBaseCompleta = &ActualizaBaseCompleta,
         .AlmacenarConfigPrimerLogin = &CDConfiguracion::AlmacenarConfigPrimerLogin,
         .CargarConfiguracion = &CDConfiguracion::CargarConfiguracion,

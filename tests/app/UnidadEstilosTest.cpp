@@ -1,6 +1,7 @@
 #include "app/UnidadEstilos.h"
 
 #include "EntornoApp.h"
+#include "app/login/EstilosLogin.h"
 #include "app/login/PaginaLogin.h"
 #include "app/unidadTovanel.h"
 #include "platform/ui/Foco.h"

@@ -4,6 +4,7 @@
 #include "fakes/CortesCentrales.h"
 #include "fakes/TurnosCentrales.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/CortePendientePrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
@@ -55,7 +56,7 @@ TEST_P(CorteIdsDudososTest, NadaSeGuardaBajoUnIdDudoso)
     central.Responder(QString::fromLatin1(caso.endpoint), QString::fromLatin1(caso.operacion),
         respuesta { 0, QStringLiteral("Exito"), QString::fromLatin1(caso.id) });
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(bd.Filas("SELECT IdTurnoServidor, IdCorteCajaServidor FROM IdsTurnos"),
         QStringList { caso.turno });

@@ -4,6 +4,7 @@
 #include "fakes/CortesCentrales.h"
 #include "fakes/TurnosCentrales.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/CortePendientePrueba.h"
 #include "services/wsComercial.h"
 #include "support/Casos.h"
@@ -120,7 +121,7 @@ TEST_P(FormasPagoCorteSinRespuestaTest, LaSiguienteSubidaPreguntaAntesDeEnviarOt
         central.PerderRespuestas(Comercial, Total);
     else
         PerderPeticion();
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     ASSERT_EQ(bd.Filas("SELECT NumeroOrdenPedido, Enviado FROM IdsCortePagosCompras ORDER BY "
                        "IdsCortePagos"),
         QStringList({ "A-1|0", "A-2|1", "A-3|0" }));
@@ -128,7 +129,7 @@ TEST_P(FormasPagoCorteSinRespuestaTest, LaSiguienteSubidaPreguntaAntesDeEnviarOt
     if (caso.consulta)
         caso.consulta(central);
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Formas(), caso.formas);
     EXPECT_EQ(Operaciones().count(Total), caso.totales);
@@ -142,7 +143,7 @@ TEST_P(FormasPagoCorteSinRespuestaTest, LaSiguienteSubidaPreguntaAntesDeEnviarOt
 
     // Nothing is left to send or to ask.
     const qsizetype llamadas = central.Peticiones().size();
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     EXPECT_EQ(central.Peticiones().size(), std::size_t(llamadas));
 }
 
@@ -153,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormasPagoCorteSinRespuestaTest, UnTotalRechazadoSeEnviaSinPreguntar)
 {
     cortes->RechazarForma(1);
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     cortes->RechazarForma(0);
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Formas(), "2 50,1 100");
     EXPECT_EQ(Operaciones().count(Consulta), 0);

@@ -14,6 +14,7 @@
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
 #include "support/ConexionPrueba.h"
@@ -46,8 +47,8 @@ int main(int argc, char* argv[])
         LNPedidos::EnviarVentasAPosDemanda();
         LNPedidos::ActualizarVentasDesconectado();
         LNDevoluciones::SincronizarDevolucionesAWeb();
-        LNPedidos::ActualizarCorteCajaPedidos();
-        LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+        CDPedidos::ActualizarCorteCajaPedidos();
+        CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     }
     for (const QString& texto : mensajes.Textos())
         std::cout << "mensaje: " << texto.toStdString() << std::endl;

@@ -4,6 +4,7 @@
 #include "app/Sesion.h"
 #include "app/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsCategoriasPrecios.h"
@@ -118,10 +119,9 @@ TEST_P(DescuentoClienteTest, TomaElDescuentoConDosDecimales)
                                "(25, %1, 'Otra', 9), (26, %1, 'Alto', 5)")
                     .arg(Sesion().IdEmpresaActual()));
     // The customer before had a discount of its own.
-    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 20), "33.00");
+    ASSERT_EQ(MonedaVenta::ObtenerPorcDescCliente(Venta(), 20), "33.00");
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), GetParam().cliente),
-        GetParam().texto);
+    EXPECT_EQ(MonedaVenta::ObtenerPorcDescCliente(Venta(), GetParam().cliente), GetParam().texto);
     EXPECT_EQ(Venta().PorcDescuentoCliente, GetParam().descuento);
 }
 
@@ -135,10 +135,10 @@ TEST_F(CategoriaPreciosTest, UnErrorSeMuestraYDejaElDescuento)
     bd.Ejecutar(QStringLiteral("INSERT INTO IdsClientes (CIDCliente, IdEmpresa, IdCatPrecio) "
                                "VALUES (22, %1, 5)")
                     .arg(Sesion().IdEmpresaActual()));
-    ASSERT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 22), "5.00");
+    ASSERT_EQ(MonedaVenta::ObtenerPorcDescCliente(Venta(), 22), "5.00");
     bd.Ejecutar("DROP TABLE idsCategoriaPrecios");
 
-    EXPECT_EQ(LNCategoriaPrecios::ObtenerPorcDescCliente(Venta(), 22), "5.00");
+    EXPECT_EQ(MonedaVenta::ObtenerPorcDescCliente(Venta(), 22), "5.00");
     EXPECT_EQ(Venta().PorcDescuentoCliente, 5);
     EXPECT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(bd.LogExcepciones().contains("Error ")) << bd.LogExcepciones().toStdString();

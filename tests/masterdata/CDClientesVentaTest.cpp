@@ -1,6 +1,7 @@
 #include "masterdata/ModalSeleccionClientesVenta.h"
 
 #include "EstacionMonedas.h"
+#include "masterdata/CDClientesVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNMonedas.h"

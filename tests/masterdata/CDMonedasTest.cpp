@@ -2,6 +2,7 @@
 
 #include "EstacionMonedas.h"
 #include "platform/rtl/Errores.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsMonedas.h"
@@ -177,7 +178,7 @@ TEST_P(PagoAgilTest, MilEnPesosSinPagosEnLaOtraMoneda)
     agil.PedidoVentaAgil.IdEstatus = 1;
     agil.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
-    ASSERT_TRUE(LNMonedas::CalcularImportesMonedasPagoAgil(agil, 1));
+    ASSERT_TRUE(MonedaVenta::CalcularImportesMonedasPagoAgil(agil, 1));
 
     const TDatosMonedaVenta& dolar = agil.MonedasPagoVentaAgil[0];
     EXPECT_EQ(dolar.IdValorTipoCambio, 6);
@@ -197,7 +198,7 @@ TEST_F(MonedasTest, PagoAgilSinTasaDevuelveFalsoYAbreElPanelDelPago)
     agil.PedidoVentaAgil.ValorTipoCambio = 1;
     agil.MonedasPagoVentaAgil = LNMonedas::ObtenerMonedasParaCobroPorIdEmpresa(1);
 
-    EXPECT_FALSE(LNMonedas::CalcularImportesMonedasPagoAgil(agil, 1));
+    EXPECT_FALSE(MonedaVenta::CalcularImportesMonedasPagoAgil(agil, 1));
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Pago");
     EXPECT_EQ(agil.MonedasPagoVentaAgil[1].ImporteAPagar, 0.0);
 }

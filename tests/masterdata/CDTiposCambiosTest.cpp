@@ -4,6 +4,7 @@
 #include "fakes/CuentaDemo.h"
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/soap/Ajustes.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsTiposCambio.h"
@@ -71,13 +72,12 @@ TEST_P(ReglaTipoCambioTest, CadaConsultaSigueLaRegla)
     EXPECT_EQ(cliente.Valor, c.valor);
     EXPECT_EQ(PanelAbierto(), !c.encontrado);
     EXPECT_EQ(
-        LNTiposCambios::ObtenerValorTipoCambioProducto(General(), dolar).Encontrado, c.encontrado);
+        MonedaVenta::ObtenerValorTipoCambioProducto(General(), dolar).Encontrado, c.encontrado);
     EXPECT_EQ(
         LNTiposCambios::ObtenerValorTipoCambioListaPreciosAgil(dolar).Encontrado, c.encontrado);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPagoAgli(dolar, 1).Encontrado, c.encontrado);
-    EXPECT_EQ(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Producto"), c.encontrado);
-    EXPECT_EQ(
-        LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), dolar, "Cliente"), c.encontrado);
+    EXPECT_EQ(MonedaVenta::ValidarTipoCambioHoy(General(), "USD", "Producto"), c.encontrado);
+    EXPECT_EQ(MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), dolar, "Cliente"), c.encontrado);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), c.encontrado ? c.valor : 1);
     EXPECT_EQ(
         LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(dolar, 1), c.encontrado ? c.valor : 1);
@@ -96,14 +96,14 @@ TEST_F(TiposCambioTest, LaMonedaBaseTieneTasaUnoSinConsultarNiAbrirElPanel)
     const TMoneda peso = Moneda(1);
     const TValorTipoCambio esperado { 0, true, 1 };
     for (const TValorTipoCambio& t : { LNTiposCambios::ObtenreValorTipoCambioCliente(peso),
-             LNTiposCambios::ObtenerValorTipoCambioProducto(General(), peso),
+             MonedaVenta::ObtenerValorTipoCambioProducto(General(), peso),
              LNTiposCambios::ObtenerValorTipoCambioListaPreciosAgil(peso),
              LNTiposCambios::ObtenerValorTipoCambioPagoAgli(peso, 1) }) {
         EXPECT_EQ(t.IdTipoCambio, esperado.IdTipoCambio);
         EXPECT_EQ(t.Encontrado, esperado.Encontrado);
         EXPECT_EQ(t.Valor, esperado.Valor);
     }
-    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy(General(), "MXN", "Cliente"));
+    EXPECT_TRUE(MonedaVenta::ValidarTipoCambioHoy(General(), "MXN", "Cliente"));
     EXPECT_EQ(General().ValorTipoCambioVenta, 1.0);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(peso, 1), 1.0);
     EXPECT_EQ(LNTiposCambios::ConversionMonedaBase("MXN", 12.345), 12.35);
@@ -114,7 +114,7 @@ TEST_F(TiposCambioTest, ProductoSinMonedaVuelveLaVentaALaMonedaBase)
 {
     EnDolares();
 
-    const TValorTipoCambio t = LNTiposCambios::ObtenerValorTipoCambioProducto(General(), TMoneda());
+    const TValorTipoCambio t = MonedaVenta::ObtenerValorTipoCambioProducto(General(), TMoneda());
 
     EXPECT_EQ(t.IdTipoCambio, 0);
     EXPECT_TRUE(t.Encontrado);
@@ -145,8 +145,8 @@ TEST_P(VentaAMonedaTest, ConvierteElImporteDeLaVenta)
 {
     Tasa(5, 19.25, "05/03/2024 07:00:00", "EUR");
     EnDolares();
-    EXPECT_DOUBLE_EQ(LNTiposCambios::ConvertirImporteVentaAMoneda(
-                         General(), GetParam().clave, GetParam().importe),
+    EXPECT_DOUBLE_EQ(
+        MonedaVenta::ConvertirImporteVentaAMoneda(General(), GetParam().clave, GetParam().importe),
         GetParam().esperado);
 }
 
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TiposCambioTest, ValidarHoyParaElClienteFijaLaTasaDeVenta)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
-    EXPECT_TRUE(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Cliente"));
+    EXPECT_TRUE(MonedaVenta::ValidarTipoCambioHoy(General(), "USD", "Cliente"));
     EXPECT_EQ(General().ValorTipoCambioVenta, 17.5);
 }
 
@@ -164,7 +164,7 @@ TEST_F(TiposCambioTest, ValidarHoyParaElPagoSinTasaApagaLosBotonesDelPago)
 {
     TPaginaVentas* ventas = ventana.tbitemMainPos;
 
-    EXPECT_FALSE(LNTiposCambios::ValidarTipoCambioHoy(General(), "USD", "Pago"));
+    EXPECT_FALSE(MonedaVenta::ValidarTipoCambioHoy(General(), "USD", "Pago"));
 
     EXPECT_FALSE(ventas->trectCatalogoDinamico->isEnabled());
     EXPECT_FALSE(ventas->spdbtnEejcutaVentaCatalogoDinamico->isEnabled());
@@ -190,7 +190,7 @@ TEST_F(TiposCambioTest, ElPanelDelPagoYDeLaVentaAgilSeAbrenVacios)
     EXPECT_EQ(ventana.RecValorTipoCambio->edtTipoCambio->text(), "");
 
     ventana.RecValorTipoCambio->edtTipoCambio->setText("18");
-    LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto");
+    MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto");
     EXPECT_EQ(ventana.RecValorTipoCambio->edtTipoCambio->text(), "");
     EXPECT_EQ(ventana.RecValorTipoCambio->lblTituloTipoCambio->text(), "Producto");
 }
@@ -198,13 +198,13 @@ TEST_F(TiposCambioTest, ElPanelDelPagoYDeLaVentaAgilSeAbrenVacios)
 TEST_F(TiposCambioTest, LaVentaAgilTomaLaTasaDeHoyEnSuMoneda)
 {
     Tasa(4, 17.5, "05/03/2024 07:00:00");
-    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto"));
+    EXPECT_TRUE(MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto"));
     EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.IdValorTipoCambio, 4);
     EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.ValorTipoCambio, 17.5);
     EXPECT_EQ(Agil().MonedaClienteVentaAgil.IdValorTipoCambio, -1);
     EXPECT_EQ(General().MonedaListaPreciosVentaAgil.IdValorTipoCambio, -1);
 
-    EXPECT_TRUE(LNTiposCambios::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(1), "Cliente"));
+    EXPECT_TRUE(MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(1), "Cliente"));
     EXPECT_EQ(Agil().MonedaClienteVentaAgil.ValorTipoCambio, 1.0);
 }
 

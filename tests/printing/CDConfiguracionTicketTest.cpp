@@ -1,4 +1,5 @@
 #include "printing/CDConfiguracionTicket.h"
+#include "masterdata/CDEmpresas.h"
 #include "printing/LNConfiguracionTicket.h"
 
 #include "app/EstacionPrueba.h"
@@ -59,7 +60,8 @@ protected:
 
 TEST_F(CDConfiguracionTicketTest, ElErrorDeUnaEmpresaSoloSaltaEsaEmpresaYTipo)
 {
-    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(true);
+    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(
+        CDEmpresas::ObtenerIdsEmpresasGuardadas());
 
     EXPECT_EQ(Tickets(),
         QStringList({ "12|1|2|-1|0|-1|Gracias amigo 'vuelva'|-1|27,105|Nombre|RFC|2|3|-1",

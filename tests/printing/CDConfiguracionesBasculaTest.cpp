@@ -1,6 +1,7 @@
 #include "printing/LNConfiguracionesBascula.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/database/ActualizacionGenerales.h"
 #include "app/database/CDGenerales.h"
 #include "services/wsConfiguracionesBasculas.h"
 #include "support/Casos.h"

@@ -1,6 +1,7 @@
 #include "fakes/CuentaDemoCapas.h"
 
 #include "ExistenciasPrueba.h"
+#include "app/database/ActualizacionGenerales.h"
 #include "app/database/CDGenerales.h"
 #include "fakes/CuentaDemo.h"
 #include "platform/ui/Mensajes.h"

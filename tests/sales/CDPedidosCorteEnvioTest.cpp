@@ -4,6 +4,7 @@
 #include "fakes/CortesCentrales.h"
 #include "fakes/TurnosCentrales.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/CortePendientePrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
 {
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     ASSERT_EQ(cortes->Cortes().size(), 1u);
     const CorteCentral corte = cortes->Cortes().front();
@@ -104,10 +105,10 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
 
 TEST_F(CorteEnvioTest, UnaSegundaCorridaNoEnviaNadaDosVeces)
 {
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     const int llamadas = int(central.Peticiones().size());
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     // Only the cancelled sale's row is still open, and it is never sent.
     EXPECT_EQ(int(central.Peticiones().size()), llamadas);
@@ -153,11 +154,11 @@ class ReanudacionCorteTest : public CorteEnvioTest,
 TEST_P(ReanudacionCorteTest, LaSegundaCorridaReanudaElMismoCorte)
 {
     GetParam().preparar(central, bd);
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     if (GetParam().reparar)
         GetParam().reparar(central);
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Llamadas("AgregarCorteCajaRetornaId2"), GetParam().encabezados);
     EXPECT_EQ(Llamadas("AgregarTurno"), GetParam().turnos);
@@ -172,7 +173,7 @@ TEST_F(CorteEnvioTest, PerderElEncabezadoDetieneLaCadenaYLoRegistra)
 {
     central.PerderRespuestas("wsComercial.asmx", "AgregarCorteCajaRetornaId2");
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_TRUE(bd.LogExcepciones().contains("Excepción al enviar encabezado corte caja  : "));
@@ -183,7 +184,7 @@ TEST_F(CorteEnvioTest, PerderElEncabezadoDetieneLaCadenaYLoRegistra)
 TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
 {
     cortes->RechazarDetalles(true);
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Filas(), QStringList({ "A-1|2", "A-2|2", "A-3|0" }));
     EXPECT_EQ(Marcas(), QStringList());
@@ -192,7 +193,7 @@ TEST_F(CorteEnvioTest, DetalleRechazadoSeReintentaSolo)
 
     cortes->RechazarDetalles(false);
     const int antes = int(central.Peticiones().size());
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     QStringList segunda;
     for (int i = antes; i < int(central.Peticiones().size()); ++i)
@@ -207,7 +208,7 @@ TEST_F(CorteEnvioTest, TotalRechazadoSeReenviaSoloEnLaSiguienteCorrida)
     SegundaFormaEnA1();
     cortes->RechazarForma(2);
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Filas(), QStringList({ "A-1|0", "A-2|0", "A-3|0" }));
     EXPECT_EQ(Contenido(), QStringList { "300,forma 1 100" });
@@ -218,7 +219,7 @@ TEST_F(CorteEnvioTest, TotalRechazadoSeReenviaSoloEnLaSiguienteCorrida)
     EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
 
     cortes->RechazarForma(0);
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(
         Contenido(), QStringList { "300,forma 1 100,forma 2 20,forma 2 50,venta 9001,venta 9002" });
@@ -234,11 +235,11 @@ TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalNoSeRepite)
 {
     SegundaFormaEnA1();
     cortes->RechazarForma(2);
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
     cortes->RechazarForma(0);
     central.PerderRespuestas("wsComercial.asmx", "AgregarFormaPagoCorteCaja");
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_TRUE(
@@ -247,7 +248,7 @@ TEST_F(CorteEnvioTest, RespuestaPerdidaDeUnTotalNoSeRepite)
     EXPECT_EQ(Marcas(),
         QStringList({ "FormaPagoCorte 300|1|A-1", "FormaPagoCorteEnvio 300|2|A-1" }));
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Contenido(),
         QStringList { "300,forma 1 100,forma 2 20,forma 2 50,venta 9002,venta 9001" });
@@ -260,7 +261,7 @@ TEST_F(CorteEnvioTest, EncabezadoRechazadoDejaElCortePendiente)
     central.Responder(
         "wsComercial.asmx", "AgregarCorteCajaRetornaId2", respuesta { 2, "Caja sin permiso", "" });
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Caja sin permiso (ENVÍA DATOS CORTE ENCABEZADO)" });
     EXPECT_EQ(Operaciones(), QStringList { "AgregarCorteCajaRetornaId2" });
@@ -274,7 +275,7 @@ TEST_F(CorteEnvioTest, VentaSinIdWebEsperaParaSuDetalle)
 {
     bd.Ejecutar("UPDATE IdsPedidos SET IDPedido = 0 WHERE ID = 2");
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Filas(), QStringList({ "A-1|1", "A-2|2", "A-3|0" }));
     EXPECT_EQ(Contenido(), QStringList { "300,forma 1 100,forma 2 50,venta 9001" });
@@ -284,7 +285,7 @@ TEST_F(CorteEnvioTest, SinCortesPendientesSoloEscribeElLog)
 {
     bd.Ejecutar("UPDATE IdsCortePagosCompras SET Enviado = 1");
 
-    LNPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
     EXPECT_EQ(Operaciones(), QStringList());
     EXPECT_TRUE(bd.LogOperaciones().contains("Se terminó la sincronización de cortes de caja"));
@@ -296,7 +297,7 @@ TEST_F(CorteEnvioTest, MarcaComoCortadasLasVentasDeUnCorteDeLaEmpresa)
     bd.Ejecutar("UPDATE IdsPedidos SET IdEmpresa = 2 WHERE ID = 3");
     bd.Ejecutar("DELETE FROM IdsCortePagosCompras WHERE IdPedido = 2");
 
-    LNPedidos::ActualizarCorteCajaPedidos();
+    CDPedidos::ActualizarCorteCajaPedidos();
 
     EXPECT_EQ(bd.Filas("SELECT ID, CorteCajaRealizado FROM IdsPedidos ORDER BY ID"),
         QStringList({ "1|1", "2|0", "3|0", "4|0" }));

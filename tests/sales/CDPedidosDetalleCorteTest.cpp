@@ -4,6 +4,7 @@
 #include "cashoffice/VentanaCorte.h"
 #include "printing/MemoFormato.h"
 
+#include "sales/CDPedidosDetalleCorte.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
 

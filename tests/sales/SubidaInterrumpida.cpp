@@ -20,6 +20,7 @@
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CDPedidos.h"
+#include "sales/CDPedidosCorteEnvio.h"
 #include "services/Credenciales.h"
 #include "support/ConexionPrueba.h"
 #include "sync/ReenviarVentas.h"

@@ -1,4 +1,5 @@
 #include "sync/PoliticasDescarga.h"
+#include "masterdata/CDEmpresas.h"
 #include "support/ConexionPrueba.h"
 
 #include "app/ControladorGrabador.h"
@@ -225,7 +226,8 @@ TEST_F(DescargasCuentaDemoTest, LaCuentaDemoLlenaLaTablaDeCadaMiembro)
     LNVendedores::ActualizarVendedores();
     LNCategoriaClientes::InsertarDatosCategoriaClientes(true);
     LNCategoriasHorarios::ActualizarCategoriasHorarios();
-    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(true);
+    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(
+        CDEmpresas::ObtenerIdsEmpresasGuardadas());
     LNProductosCaracteristicas::ActualizarProductosCaracteristicas(1);
     LNExistenciaCaracteristicas::ActualizarExistenciaCaracteristicas(1);
     LNPaquetes::ActualizarPaquetes(1);

@@ -430,15 +430,15 @@ const TCondicionSinEnviar sinEnviar[] = {
     { "IdsSkims", "COALESCE(IdSkimServidor, 0) = 0" },
 };
 
-struct TColumna {
+struct TColumnaEsquema {
     QString Nombre;
     QString Tipo; // as declared, constraints included
 };
 
 // "Name TYPE constraints, ..." as a list of columns.
-std::vector<TColumna> LeerColumnas(const QString& lista)
+std::vector<TColumnaEsquema> LeerColumnas(const QString& lista)
 {
-    std::vector<TColumna> columnas;
+    std::vector<TColumnaEsquema> columnas;
     for (const QString& definicion : lista.split(QStringLiteral(", "))) {
         const qsizetype espacio = definicion.indexOf(u' ');
         columnas.push_back(
@@ -448,14 +448,15 @@ std::vector<TColumna> LeerColumnas(const QString& lista)
 }
 
 // The columns of the statement followed by those only SQL Server has.
-std::vector<TColumna> ColumnasSQLServer(const TTablaLocal& tabla)
+std::vector<TColumnaEsquema> ColumnasSQLServer(const TTablaLocal& tabla)
 {
     const QString sentencia = QString::fromLatin1(tabla.Sentencia);
     const qsizetype inicio = sentencia.indexOf(u'(') + 1;
-    std::vector<TColumna> columnas
+    std::vector<TColumnaEsquema> columnas
         = LeerColumnas(sentencia.mid(inicio, sentencia.lastIndexOf(u')') - inicio));
     if (tabla.ColumnasExtraSQLServer) {
-        for (TColumna& extra : LeerColumnas(QString::fromLatin1(tabla.ColumnasExtraSQLServer)))
+        for (TColumnaEsquema& extra :
+            LeerColumnas(QString::fromLatin1(tabla.ColumnasExtraSQLServer)))
             columnas.push_back(std::move(extra));
     }
     return columnas;
@@ -480,17 +481,17 @@ QString TipoSQLServer(const QString& declarado)
     return QStringLiteral("NVARCHAR(MAX)");
 }
 
-bool EsClave(const TColumna& columna)
+bool EsClave(const TColumnaEsquema& columna)
 {
     return Contiene(columna.Tipo, "PRIMARY KEY");
 }
 
-bool EsIdentidad(const TTablaLocal& tabla, const TColumna& columna, bool primera)
+bool EsIdentidad(const TTablaLocal& tabla, const TColumnaEsquema& columna, bool primera)
 {
     return (EsClave(columna) && Contiene(columna.Tipo, "INT")) || (tabla.IdentityInsert && primera);
 }
 
-QString DefinicionSQLServer(const TTablaLocal& tabla, const TColumna& columna, bool primera)
+QString DefinicionSQLServer(const TTablaLocal& tabla, const TColumnaEsquema& columna, bool primera)
 {
     QString definicion = u'[' + columna.Nombre + QStringLiteral("] ") + TipoSQLServer(columna.Tipo);
     if (EsIdentidad(tabla, columna, primera))
@@ -513,7 +514,7 @@ QString AnadirColumna(const QString& tabla, const QString& columna, const QStrin
 QString LotesTablaSQLServer(const TTablaLocal& tabla)
 {
     const QString nombre = QStringLiteral("dbo.") + QLatin1String(tabla.Nombre);
-    const std::vector<TColumna> columnas = ColumnasSQLServer(tabla);
+    const std::vector<TColumnaEsquema> columnas = ColumnasSQLServer(tabla);
     QStringList definiciones;
     QString anadidas;
     for (std::size_t k = 0; k < columnas.size(); ++k) {

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "app/database/CDGenerales.h"
-#include "printing/FormatoRemision.h"
-#include "printing/TicketVenta.h"
 
 namespace LNGenerales {
 
-using CDGenerales::ActualizarGenerales;
 using CDGenerales::CrearBaseDatosSQLServer;
 using CDGenerales::EjecutarEnHiloPrincipal;
 using CDGenerales::EliminarBD;
-using CDGenerales::GenerarFormatoRemision;
-using CDGenerales::GenerarTicketVenta;
 using CDGenerales::IDENTITY_INSERT_OFF;
 using CDGenerales::IDENTITY_INSERT_ON;
 using CDGenerales::MostrarAvanceSincronizacion;

@@ -10,6 +10,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
@@ -88,11 +89,11 @@ namespace {
                           .remove(u'$');
         else if (moneda == Sesion().MonedaBase().Clave)
             importe = Numero(venta.ImporteCobrarVenta * venta.ValorTipoCambioVenta);
-        else if (!LNTiposCambios::ValidarTipoCambioHoy(venta, moneda, QStringLiteral("Pago")))
+        else if (!MonedaVenta::ValidarTipoCambioHoy(venta, moneda, QStringLiteral("Pago")))
             return std::nullopt;
         else
             importe = Numero(
-                LNTiposCambios::ConvertirImporteVentaAMoneda(venta, moneda, venta.ImporteCobrarVenta));
+                MonedaVenta::ConvertirImporteVentaAMoneda(venta, moneda, venta.ImporteCobrarVenta));
         return nombre + ' ' + moneda + " $" + importe;
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CargaConfiguracion.h"
 #include "app/login/CDConfiguracion.h"
 #include "app/settings/CDConfiguracionEmpresa.h"
 
@@ -8,7 +7,6 @@ namespace LNConfiguracion {
 
 using CDConfiguracion::AgregarConfigUsuario;
 using CDConfiguracion::CambiarUsuarioSeleccionSistema;
-using CDConfiguracion::CargarConfiguracion;
 using CDConfiguracion::CargarDatosUsuarioServicioWeb;
 using CDConfiguracion::EliminarConfigUsuario;
 using CDConfiguracion::ObtenerCambioPrecioProductoUnitario;
@@ -22,8 +20,6 @@ using CDConfiguracion::ObtenerPermitirPagarVentaConDetalleEn0;
 using CDConfiguracion::ObtenerSerieFolioDevolucion;
 using CDConfiguracion::ObtenerUltimoUsuarioLogueado;
 using CDConfiguracion::ObtenerValidacionCostoProductoParaVenta;
-using CDConfiguracion::ValidaConfiguracion;
-using CDConfiguracion::ValidarAccesoUsuario;
 using CDConfiguracion::VerificarNoHayUsuario;
 
 }

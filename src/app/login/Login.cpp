@@ -230,13 +230,13 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
         LNConfiguracion::ObtenerGenerarBotonesMenu();
         frmTovanel->trectToolbar->show();
     });
-    LNConfiguracion::ValidaConfiguracion();
+    CDConfiguracion::ValidaConfiguracion();
 }
 
 // The checks that must pass before anything of the station changes.
 bool ValidarIngreso()
 {
-    if (!LNConfiguracion::ValidarAccesoUsuario()) {
+    if (!CDConfiguracion::ValidarAccesoUsuario()) {
         ShowMessage(MensajeAcceso);
         HabilitarCredenciales();
         return false;

@@ -26,6 +26,7 @@
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/CDClientes.h"
+#include "masterdata/CDClientesVenta.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNClientes.h"

@@ -89,7 +89,6 @@ TDialogosGerente::TDialogosGerente(TVentanaPrincipal* ventana)
         barra->insertWidget(1, lytModoGerente);
     VentaAgil = PasosGerenteVentaAgil(ventana->tbiVentaAgil);
     AsignarPasosGerenteVentas(Ventas, ventana->tbitemMainPos, Modo);
-    EnlazarPantallasGerente(*this, ventana);
     Modo.Marco = [this](bool gerente) { MostrarMarco(gerente); };
     Modo.CerrarPantallas = [this] { CerrarTodas(); };
     Conectar();

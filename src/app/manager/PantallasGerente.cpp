@@ -1,6 +1,8 @@
-#include "app/ConfiguracionEstacion.h"
-#include "app/manager/PasosGerente.h"
+#include "app/manager/PantallasGerente.h"
 
+#include "app/ConfiguracionEstacion.h"
+#include "app/manager/DialogosGerente.h"
+#include "app/manager/PasosGerente.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/PaginaCorteCaja.h"

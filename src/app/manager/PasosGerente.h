@@ -74,7 +74,3 @@ TPasosGerente PasosGerenteVentaAgil(TPaginaVentaAgil* pagina);
 // columns follow the mode by themselves.
 void AsignarPasosGerenteVentas(
     TPasosGerente& pasos, TPaginaVentas* pagina, const TModoGerente& modo);
-
-// Gives the history, returns, returns-history and cash-cut pages their manager steps and wires
-// their open and close buttons to the screen dialog.
-void EnlazarPantallasGerente(TDialogosGerente& Dialogos, TVentanaPrincipal* Ventana);

@@ -5,7 +5,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/registers/CDCajas.h"
 #include "app/settings/ContextoVenta.h"
-#include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
@@ -48,13 +47,12 @@ TRespuesta ModificarUlrBascula(const TInfoVendedor& InfoVendedor)
     }
 }
 
-void ActualizarFolioParaVentas(int TipoPago)
+void ActualizarFolioParaVentas(bool FacturaCadaVenta, int TipoPago)
 {
     try {
-        const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
         CDCajas::AvanzarFolio(CajaVentaActual.IdCaja,
-            CDCajas::ParSerieFolio(CajaVentaActual, CDCajas::TDocumentoFolio::Venta, TipoPago,
-                CDCajas::FacturaCadaVenta(empresa)));
+            CDCajas::ParSerieFolio(
+                CajaVentaActual, CDCajas::TDocumentoFolio::Venta, TipoPago, FacturaCadaVenta));
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error Actualizar Serie y Folio Venta : " + MensajeDe(e);

@@ -5,7 +5,6 @@
 namespace LNInformacionVendedor {
 
 using CDInformacionVendedor::ActualizarFolioParaVentas;
-using CDInformacionVendedor::InsertarDatosInformacionVendedor;
 using CDInformacionVendedor::ModificarUlrBascula;
 using CDInformacionVendedor::ObtenerPorCajaVenta;
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "app/utilities/ReparacionCatalogos.h"
 #include "entities/ERespuesta.h"
 
-#include <QList>
 #include <QString>
-
-class QTableWidget;
 
 // General utilities with their own logic (no data twin).
 namespace LNUtilerias {
@@ -32,14 +28,6 @@ inline constexpr const char* ClaveHostsActualizacion = "HostsActualizacion";
 // every local table must read. IdRespuesta 0 / "True", or -1 / "False" with the engine's text
 // (errors are logged too).
 TRespuesta VAlidarEstutsBD();
-
-// Downloads again the catalogues whose local and central counts differ (rows copied from the
-// difference grid on the main thread, see FilasDiferencias). Runs on the caller's thread; a
-// failure ends the run and is logged.
-void SincronizarCatalogosConDiferencias(const QList<TDiferenciaCatalogo>& Filas);
-
-// The rows of the catalogue-difference grid (name, local count, central count).
-QList<TDiferenciaCatalogo> FilasDiferencias(const QTableWidget& grid);
 
 // The person type of an RFC, trimmed and upper-cased: IdRespuesta 0 with "FÍSICA" for 13
 // characters and "MORAL" for 12; -1 with the format message for any other length or an RFC that

@@ -13,6 +13,7 @@
 #include "app/login/PaginaLogin.h"
 #include "app/login/PaginaLogin2.h"
 #include "app/registers/CDInformacionVendedor.h"
+#include "app/registers/InformacionVendedorDescarga.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
 #include "app/utilities/PanelActualizacion.h"

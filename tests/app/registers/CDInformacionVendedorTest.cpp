@@ -1,9 +1,12 @@
 #include "app/registers/CDInformacionVendedor.h"
+#include "app/registers/CDCajas.h"
+#include "app/registers/InformacionVendedorDescarga.h"
 #include "app/registers/LNInformacionVendedor.h"
 
 #include "app/EstacionPrueba.h"
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
+#include "masterdata/CDEmpresas.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsComercial.h"
 #include "services/wsEmpresas.h"
@@ -96,7 +99,7 @@ TEST_F(DescargaCajasTest, PrimeraCargaGuardaLasCajasDelSistemaYSusEmpresas)
     bd.Ejecutar("INSERT INTO IdsConfiguracion (ID, Usuario) VALUES (1, 'ana'), (2, 'juan')");
     ResponderCajas({ Caja(1, "Caja 1", "Desconectado"), Caja(2, "Caja Web", "Web"),
         Caja(3, "Caja 3", "Desconectado") });
-    LNInformacionVendedor::InsertarDatosInformacionVendedor(true);
+    CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
 
     EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(bd.Filas(FilasCajas),
@@ -121,7 +124,7 @@ TEST_F(DescargaCajasTest, RefrescoEncuentraLaCajaRenombradaPorSuId)
                 "'Caja Web', 'A', '1', 'AC', '1', 'F', '1', 'FC', '1', 1, 'juan')");
     bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, Nombre) VALUES (1, 'Nombre viejo')");
     ResponderCajas({ Caja(1, "Caja Nueva", "Desconectado"), Caja(2, "Caja Web", "Web") });
-    LNInformacionVendedor::InsertarDatosInformacionVendedor(false);
+    CDInformacionVendedor::InsertarDatosInformacionVendedor(false);
 
     EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     // Local sale folio ahead stays; credit behind catches up; changed invoice series restarts.
@@ -136,7 +139,7 @@ TEST_F(DescargaCajasTest, RefrescoConFolioLocalNoNumericoGuardaLosCentrales)
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, SerieVenta, FolioVenta, "
                 "IdEmpresa) VALUES ('1', 'Caja 1', 'A', 'x', 1)");
     ResponderCajas({ Caja(1, "Caja 1", "Desconectado") });
-    LNInformacionVendedor::InsertarDatosInformacionVendedor(false);
+    CDInformacionVendedor::InsertarDatosInformacionVendedor(false);
     EXPECT_EQ(bd.Filas(FilasCajas), QStringList { "1|Caja 1|A|41|21|F|31|11" });
 }
 
@@ -148,7 +151,7 @@ TEST_F(DescargaCajasTest, RespuestaRechazadaMarcaElErrorSinGuardar)
         central.Responder("wsComercial.asmx", Cajas,
             std::vector<clCajaComercial> {
                 Estado<clCajaComercial>(-1, "Token invalido"), Caja(1, "Caja 1", "Desconectado") });
-        LNInformacionVendedor::InsertarDatosInformacionVendedor(primera);
+        CDInformacionVendedor::InsertarDatosInformacionVendedor(primera);
         EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
         EXPECT_EQ(bd.Filas(FilasCajas), QStringList());
     }
@@ -159,7 +162,7 @@ TEST_F(DescargaCajasTest, EmpresaRechazadaSeMuestraYTermina)
     ResponderCajas({ Caja(1, "Caja 1", "Desconectado"), Caja(3, "Caja 3", "Desconectado") });
     central.Responder("wsEmpresas.asmx", "ObtenerEmpresa",
         std::vector<clEmpresa> { Estado<clEmpresa>(-1, "Empresa inactiva") });
-    LNInformacionVendedor::InsertarDatosInformacionVendedor(true);
+    CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
     EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_EQ(mensajes.Textos(), QStringList { "Empresa inactiva" });
     EXPECT_EQ(bd.Filas("SELECT IdCaja FROM idsInformacionVendedor"), QStringList { "1" });
@@ -168,7 +171,7 @@ TEST_F(DescargaCajasTest, EmpresaRechazadaSeMuestraYTermina)
 TEST_F(DescargaCajasTest, LlamadaFallidaSeRegistraYMarcaElError)
 {
     central.Fallar("wsComercial.asmx", Cajas, Fallo::FalloSoap);
-    LNInformacionVendedor::InsertarDatosInformacionVendedor(false);
+    CDInformacionVendedor::InsertarDatosInformacionVendedor(false);
     EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogExcepciones().contains("Error al obtener Datos Vendedor: "))
         << bd.LogExcepciones().toStdString();
@@ -199,11 +202,13 @@ TEST_F(DescargaCajasTest, FolioDeVentaGeneralAvanzaElParQueLeeLaVenta)
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, TipoCaja, IdEmpresa, "
                 "FolioVenta, FolioFactura) VALUES ('5', 'Caja 5', 1, 1, '10', '20')");
     IniciarSesionPrueba(1, "Caja 5");
-    LNInformacionVendedor::ActualizarFolioParaVentas();
+    const bool facturaCadaVenta
+        = CDCajas::FacturaCadaVenta(CDEmpresas::ObtenerEmpresaPorIdEmpresa(1));
+    LNInformacionVendedor::ActualizarFolioParaVentas(facturaCadaVenta);
     EXPECT_EQ(bd.Filas("SELECT FolioVenta, FolioFactura FROM idsInformacionVendedor"),
         QStringList { "10|21" });
     bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioFactura = 'z'");
-    LNInformacionVendedor::ActualizarFolioParaVentas();
+    LNInformacionVendedor::ActualizarFolioParaVentas(facturaCadaVenta);
     ASSERT_EQ(mensajes.Textos().size(), 1);
     EXPECT_TRUE(mensajes.Textos()[0].startsWith("EConvertError Error Actualizar Serie y Folio "
                                                 "Venta : "))

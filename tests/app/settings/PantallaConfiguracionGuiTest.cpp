@@ -1,5 +1,6 @@
 #include "app/settings/PantallaConfiguracion.h"
 
+#include "app/CargaConfiguracion.h"
 #include "app/EstacionPrueba.h"
 #include "app/SesionUsuario.h"
 #include "app/login/LNConfiguracion.h"
@@ -47,7 +48,7 @@ protected:
     // The menu's loading of the page, then the page shown.
     void AbrirPagina()
     {
-        LNConfiguracion::CargarConfiguracion();
+        CDConfiguracion::CargarConfiguracion();
         ventana.TabControl1->setCurrentWidget(p);
     }
 

@@ -1,6 +1,7 @@
 #include "app/utilities/ReparacionCatalogos.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/utilities/CatalogosConDiferencias.h"
 #include "app/utilities/LNUtilerias.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/AjustesCaptura.h"

@@ -1,4 +1,4 @@
-#include "app/database/CDGenerales.h"
+#include "app/database/ActualizacionGenerales.h"
 
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"

@@ -1,9 +1,10 @@
-#include "app/registers/CDInformacionVendedor.h"
+#include "app/registers/InformacionVendedorDescarga.h"
 
 #include "app/AvanceDescarga.h"
 #include "app/Logs.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/registers/CDCajas.h"
+#include "app/registers/CDInformacionVendedor.h"
 #include "app/registers/DescargaEmpresas.h"
 #include "app/registers/FilaCajaVendedor.h"
 #include "app/settings/GanchosConfiguracion.h"

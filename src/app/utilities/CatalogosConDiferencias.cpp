@@ -1,4 +1,4 @@
-#include "app/utilities/LNUtilerias.h"
+#include "app/utilities/CatalogosConDiferencias.h"
 
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"

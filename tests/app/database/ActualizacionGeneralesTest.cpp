@@ -1,3 +1,4 @@
+#include "app/database/ActualizacionGenerales.h"
 #include "app/database/CDGenerales.h"
 #include "app/database/LNGenerales.h"
 
@@ -54,7 +55,7 @@ TEST_F(ActualizarGeneralesTest, UnErrorQueEscapaTerminaLaSecuencia)
 TEST_F(ActualizarGeneralesTest, SinEmpresasNoDescargaNiRegistra)
 {
     CDGenerales::ActualizarGeneralesCon({ Descarga("Capas", 1) });
-    LNGenerales::ActualizarGenerales();
+    CDGenerales::ActualizarGenerales();
     EXPECT_EQ(llamadas, QStringList());
     EXPECT_EQ(bd.LogExcepciones(), QString());
 }
