@@ -261,7 +261,7 @@ namespace {
                     v->tbDevoluciones->cbRazonDevolucionEncabezado,
                     v->tbDevoluciones->cbRazonDevolucionDetalle);
                 v->tbDevoluciones->LimpiarCamposDevoluciones();
-                LNDevoluciones::ObtenerDiasPoliticaDevolucion();
+                LNDevoluciones::ObtenerDiasPoliticaDevolucion(v->tbDevoluciones->Devolucion());
                 Mostrar(v->tbDevoluciones);
                 v->tbDevoluciones->edtFolioVentaDevolucion->setFocus();
             }
