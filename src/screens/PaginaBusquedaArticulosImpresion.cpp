@@ -70,8 +70,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
             ShowMessage(rechazo);
         else {
             CambiarSesion().ElegirUltimaVenta(fila->value(LNPedidos::HvId).toInt());
-            LNGenerales::GenerarFormatoRemision(true);
-            MostrarReporteRemision();
+            MostrarReporteRemision(LNGenerales::GenerarFormatoRemision(true));
         }
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " Error : " + MensajeDe(e));

@@ -36,6 +36,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/RemisionUsuario.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
@@ -137,6 +138,7 @@ namespace {
         frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
         frmTovanel->DialogosGerente->Modo.Salir();
         Cajon().Reiniciar();
+        RemisionUsuario().Olvidar();
         frmTovanel->ReiniciarModales();
         frmTovanel->trectToolbar->hide();
         frmTovanel->lytElementosToolBar->hide();
