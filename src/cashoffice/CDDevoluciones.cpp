@@ -85,14 +85,14 @@ TDevolucion LeerDevolucion(const TConsulta& c)
     return d;
 }
 
-TRespuesta ValidarVentaParaDevolucion(const TPedido& Venta)
+TRespuesta ValidarVentaParaDevolucion(const TDevolucion& Devolucion, const TPedido& Venta)
 {
     TRespuesta respuesta { 0, Exito, {} };
-    if (DevolucionActual.IdDevolucionLocal <= 0)
+    if (Devolucion.IdDevolucionLocal <= 0)
         return respuesta;
-    const QString claveDevolucion = DevolucionActual.ClaveMonedaExtranjera.isEmpty()
-        ? ClaveMonedaBaseEmpresa(DevolucionActual.IdEmpresa)
-        : DevolucionActual.ClaveMonedaExtranjera;
+    const QString claveDevolucion = Devolucion.ClaveMonedaExtranjera.isEmpty()
+        ? ClaveMonedaBaseEmpresa(Devolucion.IdEmpresa)
+        : Devolucion.ClaveMonedaExtranjera;
     const QString claveVenta = Venta.ClaveMonedaBase.isEmpty()
         ? ClaveMonedaBaseEmpresa(Venta.IdEmpresa)
         : Venta.ClaveMonedaBase;

@@ -12,9 +12,9 @@ class TConsulta;
 // its neutral result. Lists are those of the current company and returns register.
 namespace CDDevoluciones {
 
-// Whether `Venta` may feed DevolucionActual: any sale while it has no header, else only a sale
-// of the same base currency (an empty key counts as its company's base currency).
-TRespuesta ValidarVentaParaDevolucion(const TPedido& Venta);
+// Whether `Venta` may feed the return `Devolucion`: any sale while it has no header, else only a
+// sale of the same base currency (an empty key counts as its company's base currency).
+TRespuesta ValidarVentaParaDevolucion(const TDevolucion& Devolucion, const TPedido& Venta);
 
 // The returns created from `Inicial` up to the end of `Final`.
 ADevolucion ConsultarDevolucionesPorRangoFechas(const QDate& Inicial, const QDate& Final);

@@ -47,6 +47,11 @@ namespace {
             throw ERespuestaFallida({ -1, mensaje, {} });
     }
 
+    void AvisarPasoDevolucion(TPasoDevolucion paso)
+    {
+        GanchosGuardadoDevolucion().AlTerminarPasoDevolucion(paso);
+    }
+
     // Runs `trabajo` in one transaction; a refusal or error rolls all of it back and answers
     // the refusal (or `mensajeError` for an unexpected error, logged).
     template <class F> TRespuesta Atomico(F&& trabajo, const QString& mensajeError)
@@ -88,13 +93,13 @@ namespace {
         AvisarPasoDevolucion(TPasoDevolucion::Totales);
     }
 
-    // The screen state after a committed change of the current return.
-    void ReleerDevolucionActual()
+    // The return's state after a committed change of it.
+    void ReleerDevolucionActual(TDevolucionEnCurso& d)
     {
-        DevolucionActual
-            = CDDevoluciones::ObtenerDevolucionPorId(DevolucionActual.IdDevolucionLocal);
-        DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
-            DevolucionActual.IdDevolucionLocal);
+        d.DevolucionActual
+            = CDDevoluciones::ObtenerDevolucionPorId(d.DevolucionActual.IdDevolucionLocal);
+        d.DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
+            d.DevolucionActual.IdDevolucionLocal);
     }
 
     // The warehouse the sale was made in; the current one for a sale that names none.
@@ -155,8 +160,8 @@ TDevolucion EncabezadoDevolucion(const TAperturaDevolucion& Apertura, const TCaj
     return d;
 }
 
-TRespuesta ValidarVentaElegible(
-    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente)
+TRespuesta ValidarVentaElegible(const TDevolucion& Devolucion, const TVentaCandidata& Candidata,
+    int TipoPagoRecordado, const QString& RazonSocialCliente)
 {
     const TPedido& venta = Candidata.Venta;
     if (TipoPagoRecordado > 0 && Candidata.TipoPago != TipoPagoRecordado)
@@ -165,14 +170,14 @@ TRespuesta ValidarVentaElegible(
                 + (Candidata.TipoPago == 1 ? QStringLiteral("Crédito") : QStringLiteral("Contado"))
                 + " y no corresponde al tipo de venta agregada con anterioridad.",
             {} };
-    if (DevolucionActual.IdDevolucionLocal > 0 && venta.IdCliente != DevolucionActual.IdCliente)
+    if (Devolucion.IdDevolucionLocal > 0 && venta.IdCliente != Devolucion.IdCliente)
         return { -1,
             "La venta " + venta.NumeroOrden + " no pertenece al cliente " + RazonSocialCliente,
             {} };
     if (venta.IdEstatus == 1 || venta.IdEstatus == 3)
         return { -1,
             "No se puede devolver un producto de una venta con estatus " + Candidata.Estatus, {} };
-    return ValidarVentaParaDevolucion(venta);
+    return ValidarVentaParaDevolucion(Devolucion, venta);
 }
 
 TRespuesta ValidarCantidadRestante(
@@ -199,12 +204,13 @@ QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadP
                                              : UnidadProducto;
 }
 
-TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
-    const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad)
+TRespuesta AgregarDetalleDevolucion(TDevolucionEnCurso& Devolucion,
+    const TAperturaDevolucion& Apertura, const LNDetalleDevolucion::TDetalleCapturado& Capturado,
+    const QString& Unidad)
 {
     TDetalleDevolucion Detalle = Capturado.Detalle;
-    const bool nueva = DevolucionActual.IdDevolucionLocal <= 0;
-    TDevolucion encabezado = DevolucionActual;
+    const bool nueva = Devolucion.DevolucionActual.IdDevolucionLocal <= 0;
+    TDevolucion encabezado = Devolucion.DevolucionActual;
     int idDetalle = 0;
     const TRespuesta r = Atomico(
         [&] {
@@ -229,18 +235,18 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
         return r;
     AvisarPasoDevolucion(TPasoDevolucion::Confirmado);
     if (nueva) {
-        TipoPagoDevolucion = Apertura.TipoPago;
+        Devolucion.TipoPagoDevolucion = Apertura.TipoPago;
         CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(
             CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
     }
-    DevolucionActual.IdDevolucionLocal = encabezado.IdDevolucionLocal;
-    ReleerDevolucionActual();
+    Devolucion.DevolucionActual.IdDevolucionLocal = encabezado.IdDevolucionLocal;
+    ReleerDevolucionActual(Devolucion);
     return { 0, r.MensajeRespuesta, QString::number(idDetalle) };
 }
 
-TRespuesta EliminarDetalleDevolucion(int IdDetalle)
+TRespuesta EliminarDetalleDevolucion(TDevolucionEnCurso& Devolucion, int IdDetalle)
 {
-    const int id = DevolucionActual.IdDevolucionLocal;
+    const int id = Devolucion.DevolucionActual.IdDevolucionLocal;
     const TRespuesta r = Atomico(
         [&] {
             Exigir(LNDetalleDevolucion::EliminarDetallePorIdDetalle(IdDetalle));
@@ -248,7 +254,7 @@ TRespuesta EliminarDetalleDevolucion(int IdDetalle)
         },
         QStringLiteral("Ocurrió un error al eliminar el detalle"));
     if (r.IdRespuesta == 0)
-        ReleerDevolucionActual();
+        ReleerDevolucionActual(Devolucion);
     return r;
 }
 
@@ -275,15 +281,15 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
         error);
 }
 
-TRespuesta PreguntaCierreDevolucion(bool Confirmar)
+TRespuesta PreguntaCierreDevolucion(const TDevolucionEnCurso& Devolucion, bool Confirmar)
 {
-    if (DevolucionActual.IdEstatusDevolucion != 1)
+    const TDevolucion& actual = Devolucion.DevolucionActual;
+    if (actual.IdEstatusDevolucion != 1)
         return { -1, QStringLiteral("La devolución se encuentra confirmada, terminada o cancelada"),
             {} };
-    if (Confirmar && DetallesDevolucionActual.empty())
+    if (Confirmar && Devolucion.DetallesDevolucionActual.empty())
         return { -1, QStringLiteral("Agregue un producto para devolución"), {} };
-    const QString devolucion
-        = DevolucionActual.Serie + u' ' + QString::number(DevolucionActual.Folio) + u'?';
+    const QString devolucion = actual.Serie + u' ' + QString::number(actual.Folio) + u'?';
     return { 0,
         (Confirmar ? QStringLiteral("¿Esta seguro de confirmar la devolución ")
                    : QStringLiteral("¿Está seguro de cancelar la devolución "))
@@ -291,19 +297,20 @@ TRespuesta PreguntaCierreDevolucion(bool Confirmar)
         {} };
 }
 
-QString PreguntaNuevaDevolucion()
+QString PreguntaNuevaDevolucion(const TDevolucionEnCurso& Devolucion)
 {
-    if (DevolucionActual.IdDevolucionLocal <= 0 || DevolucionActual.IdEstatusDevolucion != 1)
+    const TDevolucion& actual = Devolucion.DevolucionActual;
+    if (actual.IdDevolucionLocal <= 0 || actual.IdEstatusDevolucion != 1)
         return {};
     return QStringLiteral("La devolución %1 %2 sigue abierta, sin confirmar. ¿Desea dejarla "
                           "abierta e iniciar una nueva devolución?")
-        .arg(DevolucionActual.Serie)
-        .arg(DevolucionActual.Folio);
+        .arg(actual.Serie)
+        .arg(actual.Folio);
 }
 
-TRespuesta ConfirmarDevolucionActual()
+TRespuesta ConfirmarDevolucionActual(TDevolucionEnCurso& Devolucion)
 {
-    const int id = DevolucionActual.IdDevolucionLocal;
+    const int id = Devolucion.DevolucionActual.IdDevolucionLocal;
     const TRespuesta r = Atomico(
         [&] {
             // Only an open return is confirmed, so its goods come back once.
@@ -315,15 +322,15 @@ TRespuesta ConfirmarDevolucionActual()
         },
         QStringLiteral("Ocurrió un error al confirmar la devolución"));
     if (r.IdRespuesta == 0)
-        ReleerDevolucionActual();
+        ReleerDevolucionActual(Devolucion);
     return r;
 }
 
-TRespuesta CancelarDevolucionActual()
+TRespuesta CancelarDevolucionActual(TDevolucionEnCurso& Devolucion)
 {
-    const TRespuesta r = CancelarDevolucion(DevolucionActual.IdDevolucionLocal);
+    const TRespuesta r = CancelarDevolucion(Devolucion.DevolucionActual.IdDevolucionLocal);
     if (r.IdRespuesta == 0)
-        ReleerDevolucionActual();
+        ReleerDevolucionActual(Devolucion);
     return r;
 }
 
@@ -344,9 +351,9 @@ bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevol
     return LNDevoluciones::ActualizarTotalesDevolucion(IdDevolucion, t);
 }
 
-void ObtenerDiasPoliticaDevolucion()
+void ObtenerDiasPoliticaDevolucion(TDevolucionEnCurso& Devolucion)
 {
-    DiasPoliticaDevolucion = 0;
+    Devolucion.DiasPoliticaDevolucion = 0;
 }
 
 }

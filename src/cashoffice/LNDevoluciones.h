@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashoffice/CDDevoluciones.h"
+#include "cashoffice/DevolucionEnCurso.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "entities/ECaja.h"
 #include "entities/EDetalleDevolucion.h"
@@ -47,29 +48,29 @@ struct TVentaCandidata {
     QString Estatus; // status text
 };
 
-// The checks a sale passes to feed DevolucionActual, in order, first failure wins: the payment
-// type remembered for the return (0: any), the return's customer (named `RazonSocialCliente`)
-// once it has a header, a status other than 1 and 3, the base currency.
-TRespuesta ValidarVentaElegible(
-    const TVentaCandidata& Candidata, int TipoPagoRecordado, const QString& RazonSocialCliente);
+// The checks a sale passes to feed `Devolucion`, in order, first failure wins: the payment type
+// remembered for the return (0: any), the return's customer (named `RazonSocialCliente`) once it
+// has a header, a status other than 1 and 3, the base currency.
+TRespuesta ValidarVentaElegible(const TDevolucion& Devolucion, const TVentaCandidata& Candidata,
+    int TipoPagoRecordado, const QString& RazonSocialCliente);
 
 // The unit a sale line is counted in, as a refusal names it: its own, its base unit, the
 // product's (`UnidadProducto`), else empty.
 QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto);
 
-// Stores the captured line in DevolucionActual in one transaction, opening the header first
-// (with the folio of CajaDevolucionActual advanced) when there is none, and stores the totals.
-// Inside it the returnable quantity of the sale line is checked again (the refusal in `Unidad`)
-// and the line is held to what the sale line charged less what its earlier returns gave back
-// (LNDetalleDevolucion::DetalleAjustadoAlCobro). On success the state (DevolucionActual,
-// DetallesDevolucionActual, TipoPagoDevolucion, CajaDevolucionActual) follows the stored rows;
-// on failure nothing is stored or changed.
-TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
-    const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad);
+// Stores the captured line in the return `Devolucion` in one transaction, opening the header
+// first (with the folio of CajaDevolucionActual advanced) when there is none, and stores the
+// totals. Inside it the returnable quantity of the sale line is checked again (the refusal in
+// `Unidad`) and the line is held to what the sale line charged less what its earlier returns gave
+// back (LNDetalleDevolucion::DetalleAjustadoAlCobro). On success the state (`Devolucion`'s
+// header, lines and payment type, CajaDevolucionActual) follows the stored rows; on failure
+// nothing is stored or changed.
+TRespuesta AgregarDetalleDevolucion(TDevolucionEnCurso& Devolucion,
+    const TAperturaDevolucion& Apertura, const LNDetalleDevolucion::TDetalleCapturado& Capturado,
+    const QString& Unidad);
 
-// Deletes a line of DevolucionActual and stores the totals, in one transaction; the state
-// follows.
-TRespuesta EliminarDetalleDevolucion(int IdDetalle);
+// Deletes a line of `Devolucion` and stores the totals, in one transaction; the state follows.
+TRespuesta EliminarDetalleDevolucion(TDevolucionEnCurso& Devolucion, int IdDetalle);
 
 // Status 3, lines deleted and zero totals, in one transaction; a confirmed return takes its goods
 // out of stock again first and, without a central id, is marked for the upload to cancel any
@@ -77,25 +78,25 @@ TRespuesta EliminarDetalleDevolucion(int IdDetalle);
 // of it fails (nothing changed).
 TRespuesta CancelarDevolucion(int IdDevolucion);
 
-// Whether DevolucionActual may be confirmed (`Confirmar`) or cancelled: only while open, and a
+// Whether `Devolucion` may be confirmed (`Confirmar`) or cancelled: only while open, and a
 // confirmation only with a line. IdRespuesta 0 with the question to ask, else -1 with why not.
-TRespuesta PreguntaCierreDevolucion(bool Confirmar);
+TRespuesta PreguntaCierreDevolucion(const TDevolucionEnCurso& Devolucion, bool Confirmar);
 
-// What to ask before the screen is cleared for a new return while DevolucionActual is stored and
+// What to ask before the screen is cleared for a new return while `Devolucion` is stored and
 // still open (neither confirmed nor cancelled); empty when nothing would be left open.
-QString PreguntaNuevaDevolucion();
+QString PreguntaNuevaDevolucion(const TDevolucionEnCurso& Devolucion);
 
-// Confirms DevolucionActual while it is open (status 2, its goods back in stock) or cancels it
+// Confirms `Devolucion` while it is open (status 2, its goods back in stock) or cancels it
 // (status 3, no lines, zero totals), each in one transaction; the state follows on success.
-TRespuesta ConfirmarDevolucionActual();
-TRespuesta CancelarDevolucionActual();
+TRespuesta ConfirmarDevolucionActual(TDevolucionEnCurso& Devolucion);
+TRespuesta CancelarDevolucionActual(TDevolucionEnCurso& Devolucion);
 
 // Stores the totals of `Detalles` (rounded sums, taxes included, line count) on the header;
 // false on failure.
 bool RecalcularTotalesDevolucion(const ADetalleDevolucion& Detalles, int IdDevolucion);
 
-// Sets DiasPoliticaDevolucion (0: returns have no age limit).
-void ObtenerDiasPoliticaDevolucion();
+// Sets the return's DiasPoliticaDevolucion (0: returns have no age limit).
+void ObtenerDiasPoliticaDevolucion(TDevolucionEnCurso& Devolucion);
 
 // Uploads the confirmed returns of the returns register and the lines still unsent of returns
 // already uploaded, then cancels the central copies of returns cancelled here before their

@@ -4,7 +4,6 @@
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
 #include "app/login/LNConfiguracion.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
@@ -362,7 +361,7 @@ void TPaginaDevoluciones::Conectar()
     });
     // The clear button of the return folio starts a new return.
     connect(edtFolioDevolucion, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (texto.isEmpty() && DevolucionActual.IdDevolucionLocal > 0)
+        if (texto.isEmpty() && devolucion_.DevolucionActual.IdDevolucionLocal > 0)
             spdbtnNuevaDevolucionClick();
     });
 }
@@ -433,12 +432,10 @@ void TPaginaDevoluciones::LimpiarCamposDetalleDevolucion()
 
 void TPaginaDevoluciones::LimpiarCamposDevoluciones()
 {
-    TipoPagoDevolucion = 0;
+    devolucion_.Limpiar();
     ventaSeleccionada_ = {};
     clienteDevolucion_ = {};
-    DevolucionActual = {};
     detallesVenta_.clear();
-    DetallesDevolucionActual.clear();
     LimpiarCamposDetalleDevolucion();
     {
         const QSignalBlocker sinNueva(edtFolioDevolucion);

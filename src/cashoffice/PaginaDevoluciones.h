@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashoffice/DevolucionEnCurso.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "entities/ECliente.h"
 #include "entities/EDetalleDevolucion.h"
@@ -24,10 +25,13 @@ class QTableWidget;
 class TPanelConfirmacionDevolucion;
 
 // Returns page: takes an earlier sale, returns some of its lines, confirms or cancels the return
-// and loads an existing one. The return itself lives in EstadoDevoluciones.h.
+// and loads an existing one. It owns the return in progress.
 class TPaginaDevoluciones : public TPagina {
 public:
     explicit TPaginaDevoluciones(QWidget* padre = nullptr);
+
+    TDevolucionEnCurso& Devolucion() { return devolucion_; }
+    const TDevolucionEnCurso& Devolucion() const { return devolucion_; }
 
     void LimpiarCamposDevoluciones();
     void MostrarDetallesDevolucion(const ADetalleDevolucion& Detalles);
@@ -151,6 +155,7 @@ private:
     void OcultarConfirmacionCerrada();
     void IniciarNuevaDevolucion();
 
+    TDevolucionEnCurso devolucion_; // the return in progress
     TPedido ventaSeleccionada_;
     APedidoDetalle detallesVenta_;
     TPedidoDetalle detalleElegido_;

@@ -4,7 +4,6 @@
 
 #include "app/AvisoErrores.h"
 #include "app/Logs.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
@@ -61,7 +60,7 @@ void TPaginaDevoluciones::btnConfirmarDevolucionClick()
 {
     Protegido(QStringLiteral(" Error al confirmar la devolución : "), [this] {
         EscribirLogOperaciones(QStringLiteral("Se abrió el modal de confirmación de devolución."));
-        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(true);
+        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(devolucion_, true);
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else
@@ -74,7 +73,7 @@ void TPaginaDevoluciones::btnCancelarDevolucionClick()
     Protegido(QStringLiteral(" Error al cancelar la devolución : "), [this] {
         EscribirLogOperaciones(
             QStringLiteral("Se abrió el modal de confirmación de cancelación de devolución."));
-        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(false);
+        const TRespuesta r = LNDevoluciones::PreguntaCierreDevolucion(devolucion_, false);
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else
@@ -87,32 +86,32 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
     const QString titulo = recFondoConfirmacionesDevolucion->lblTituloConfirmacionesDev->text();
     if (titulo == TituloEliminar) {
         const int fila = strgrddevoluciones->currentRow();
-        if (fila < 0 || fila >= int(DetallesDevolucionActual.size()))
+        if (fila < 0 || fila >= int(devolucion_.DetallesDevolucionActual.size()))
             return recFondoConfirmacionesDevolucion->Ocultar();
         const TRespuesta r = LNDevoluciones::EliminarDetalleDevolucion(
-            DetallesDevolucionActual[fila].IdDetalleDevolucion);
+            devolucion_, devolucion_.DetallesDevolucionActual[fila].IdDetalleDevolucion);
         if (r.IdRespuesta != 0)
             return ShowMessage(r.MensajeRespuesta);
-        MostrarDetallesDevolucion(DetallesDevolucionActual);
+        MostrarDetallesDevolucion(devolucion_.DetallesDevolucionActual);
     } else if (titulo == TituloConfirmar) {
-        const TRespuesta r = LNDevoluciones::ConfirmarDevolucionActual();
+        const TRespuesta r = LNDevoluciones::ConfirmarDevolucionActual(devolucion_);
         if (r.IdRespuesta != 0)
             return ShowMessage(r.MensajeRespuesta);
         edtEstatusDevolucion->setText(QStringLiteral("TERMINADA"));
-        IdUltimaDevolucion = DevolucionActual.IdDevolucionLocal;
+        devolucion_.IdUltimaDevolucion = devolucion_.DevolucionActual.IdDevolucionLocal;
         HabilitarCapturaDevolucion();
         OcultarConfirmacionCerrada();
-        ImprimirTicketDevolucionLocal(IdUltimaDevolucion);
+        ImprimirTicketDevolucionLocal(devolucion_.IdUltimaDevolucion);
         return;
     } else if (titulo == TituloNueva) {
         recFondoConfirmacionesDevolucion->Ocultar();
         return IniciarNuevaDevolucion();
     } else if (titulo == TituloCancelar) {
-        const TRespuesta r = LNDevoluciones::CancelarDevolucionActual();
+        const TRespuesta r = LNDevoluciones::CancelarDevolucionActual(devolucion_);
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else {
-            MostrarDetallesDevolucion(DetallesDevolucionActual);
+            MostrarDetallesDevolucion(devolucion_.DetallesDevolucionActual);
             edtEstatusDevolucion->setText(QStringLiteral("CANCELADA"));
             HabilitarCapturaDevolucion();
             return OcultarConfirmacionCerrada();
@@ -123,13 +122,13 @@ void TPaginaDevoluciones::spdbtnAceptarConfirmacionesDevClick()
 
 void TPaginaDevoluciones::spdbtnNuevaDevolucionClick()
 {
-    const QString pregunta = LNDevoluciones::PreguntaNuevaDevolucion();
+    const QString pregunta = LNDevoluciones::PreguntaNuevaDevolucion(devolucion_);
     if (pregunta.isEmpty())
         return IniciarNuevaDevolucion();
     // The folio's clear button keeps the folio until the answer.
     {
         const QSignalBlocker sinNueva(edtFolioDevolucion);
-        edtFolioDevolucion->setText(QString::number(DevolucionActual.Folio));
+        edtFolioDevolucion->setText(QString::number(devolucion_.DevolucionActual.Folio));
     }
     recFondoConfirmacionesDevolucion->Preguntar(TituloNueva, pregunta);
 }
@@ -191,13 +190,14 @@ void TPaginaDevoluciones::spdbtnConsultaDevolucionesClick()
 // of the other type cannot be added to it.
 void TPaginaDevoluciones::RecordarTipoPagoDevolucionCargada()
 {
-    TipoPagoDevolucion = 0;
-    if (DevolucionActual.IdEstatusDevolucion != 1 || DetallesDevolucionActual.empty())
+    devolucion_.TipoPagoDevolucion = 0;
+    if (devolucion_.DevolucionActual.IdEstatusDevolucion != 1
+        || devolucion_.DetallesDevolucionActual.empty())
         return;
     const TPedidoDetalle lineaVenta = LNPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(
-        DetallesDevolucionActual.front().IdDetallePedido);
+        devolucion_.DetallesDevolucionActual.front().IdDetallePedido);
     if (lineaVenta.IdPedido > 0)
-        TipoPagoDevolucion = LNMovtos::ObtenerTipoPagoMovtoVenta(lineaVenta.IdPedido);
+        devolucion_.TipoPagoDevolucion = LNMovtos::ObtenerTipoPagoMovtoVenta(lineaVenta.IdPedido);
 }
 
 void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
@@ -217,8 +217,8 @@ void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
         const QString estatus = celda(5);
         const QString fecha = celda(0);
         LimpiarCamposDevoluciones();
-        DevolucionActual = devolucion;
-        IdUltimaDevolucion = devolucion.IdDevolucionLocal;
+        devolucion_.DevolucionActual = devolucion;
+        devolucion_.IdUltimaDevolucion = devolucion.IdDevolucionLocal;
         lblClienteVentaDevolucion->setText(cliente);
         edtEstatusDevolucion->setText(estatus);
         {
@@ -231,9 +231,10 @@ void TPaginaDevoluciones::spdbtnFondoAceptarDevolucionClick()
         edtObservacionesDevolucion->setText(devolucion.Observaciones);
         cbRazonDevolucionEncabezado->setCurrentText(
             LNRazonDevoluciones::ObtenerDescripicionPorId(devolucion.IdRazonDevolucion));
-        DetallesDevolucionActual = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
-            devolucion.IdDevolucionLocal);
-        MostrarDetallesDevolucion(DetallesDevolucionActual);
+        devolucion_.DetallesDevolucionActual
+            = LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(
+                devolucion.IdDevolucionLocal);
+        MostrarDetallesDevolucion(devolucion_.DetallesDevolucionActual);
         RecordarTipoPagoDevolucionCargada();
         lblImporteLetraDevolucion->setText(ImporteLetraDevolucion(devolucion.ImporteTotal));
         lblCantidadProductoDevolucion->setText(
@@ -252,6 +253,6 @@ void TPaginaDevoluciones::spdbtnReimprimirTicketDevolucionPantallaPrincipalClick
             "Es necesario contar con una conexión a internet para realizar esta acción"));
         return;
     }
-    if (IdUltimaDevolucion > 0)
-        ReimprimirTicketDevolucion(IdUltimaDevolucion);
+    if (devolucion_.IdUltimaDevolucion > 0)
+        ReimprimirTicketDevolucion(devolucion_.IdUltimaDevolucion);
 }

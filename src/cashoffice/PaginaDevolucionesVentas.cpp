@@ -4,7 +4,6 @@
 
 #include "app/AvisoErrores.h"
 #include "app/Logs.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/LNDevoluciones.h"
@@ -85,7 +84,7 @@ void TPaginaDevoluciones::AbrirBusquedaVentas()
     deFechaInicialVentas->setDate(Hoy());
     deFechaFinalVentas->setDate(Hoy());
     strgrdFiltrosVentasBusqueda->setRowCount(0);
-    const bool sinEncabezado = DevolucionActual.IdDevolucionLocal <= 0;
+    const bool sinEncabezado = devolucion_.DevolucionActual.IdDevolucionLocal <= 0;
     edtNoClienteFiltroBusqueda->setEnabled(sinEncabezado);
     edtRazonSocialClienteFiltroBusqueda->setEnabled(sinEncabezado);
     frmTovanel->MostrarModal(rectFondoVentasDevolucion, deFechaInicialVentas);
@@ -99,11 +98,11 @@ bool TPaginaDevoluciones::TomarVenta(const TPedido& Venta)
     const LNDevoluciones::TVentaCandidata candidata { Venta,
         LNMovtos::ObtenerTipoPagoMovtoVenta(Venta.IdPedido),
         LNEstatusPedido::ObtenerEstatusPedidoPorIdEstatus(Venta.IdEstatus) };
-    const QString clienteDevolucion = DevolucionActual.IdDevolucionLocal > 0
-        ? LNClientes::ObtenerClientePorIdCliente(DevolucionActual.IdCliente).RazonSocial
+    const QString clienteDevolucion = devolucion_.DevolucionActual.IdDevolucionLocal > 0
+        ? LNClientes::ObtenerClientePorIdCliente(devolucion_.DevolucionActual.IdCliente).RazonSocial
         : cliente.RazonSocial;
-    const TRespuesta r
-        = LNDevoluciones::ValidarVentaElegible(candidata, TipoPagoDevolucion, clienteDevolucion);
+    const TRespuesta r = LNDevoluciones::ValidarVentaElegible(
+        devolucion_.DevolucionActual, candidata, devolucion_.TipoPagoDevolucion, clienteDevolucion);
     if (r.IdRespuesta != 0) {
         OlvidarVenta();
         ShowMessage(r.MensajeRespuesta);
@@ -153,12 +152,13 @@ void TPaginaDevoluciones::btnConsultarVentasFiltrosClick()
         const QString nombre = edtRazonSocialClienteFiltroBusqueda->text().trimmed();
         edtNoClienteFiltroBusqueda->setText(numero);
         edtRazonSocialClienteFiltroBusqueda->setText(nombre);
-        const bool conEncabezado = DevolucionActual.IdDevolucionLocal > 0;
-        int idCliente = conEncabezado ? DevolucionActual.IdCliente : 0;
+        const bool conEncabezado = devolucion_.DevolucionActual.IdDevolucionLocal > 0;
+        int idCliente = conEncabezado ? devolucion_.DevolucionActual.IdCliente : 0;
         if (!numero.isEmpty() || !nombre.isEmpty()) {
             const int encontrado
                 = LNClientes::ObtenerClientePorNumeroPorRazonSocialLike(numero, nombre).IdCliente;
-            if (encontrado <= 0 || (conEncabezado && encontrado != DevolucionActual.IdCliente))
+            if (encontrado <= 0
+                || (conEncabezado && encontrado != devolucion_.DevolucionActual.IdCliente))
                 return;
             idCliente = encontrado;
         }
@@ -309,7 +309,9 @@ LNDetalleDevolucion::TDetalleCapturado TPaginaDevoluciones::DetalleCapturado() c
         = LNProductosImpuestos::CalcularImpuestosDevolucion(productoElegido_, clienteDevolucion_,
             LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal,
             q, q / factor, p, porcLinea, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
-            DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
+            devolucion_.DevolucionActual.IdDevolucionLocal > 0
+                ? devolucion_.DevolucionActual.ValorTipocambio
+                : 1,
             venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
     // Taxes folded into the price raise the discounted subtotal by their per-unit amount.
     if (impuestos.PrecioConImpuestos != p) {
@@ -362,16 +364,17 @@ void TPaginaDevoluciones::spdbtnAgregarProductoDevolucionClick()
             ? 0
             : LNRazonDevoluciones::ObtenerIdPorDescripcion(
                 cbRazonDevolucionEncabezado->currentText());
-        const TRespuesta r = LNDevoluciones::AgregarDetalleDevolucion(apertura, DetalleCapturado(),
-            LNDevoluciones::UnidadLineaVendida(detalleElegido_, productoElegido_.Unidad));
+        const TRespuesta r
+            = LNDevoluciones::AgregarDetalleDevolucion(devolucion_, apertura, DetalleCapturado(),
+                LNDevoluciones::UnidadLineaVendida(detalleElegido_, productoElegido_.Unidad));
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else {
-            edtSerieDevolucion->setText(DevolucionActual.Serie);
-            edtFolioDevolucion->setText(QString::number(DevolucionActual.Folio));
+            edtSerieDevolucion->setText(devolucion_.DevolucionActual.Serie);
+            edtFolioDevolucion->setText(QString::number(devolucion_.DevolucionActual.Folio));
             edtEstatusDevolucion->setText(LNEstatusDevolucion::ObtenerEstatusDevolucionPorId(
-                DevolucionActual.IdEstatusDevolucion));
-            MostrarDetallesDevolucion(DetallesDevolucionActual);
+                devolucion_.DevolucionActual.IdEstatusDevolucion));
+            MostrarDetallesDevolucion(devolucion_.DetallesDevolucionActual);
             HabilitarCapturaDevolucion();
         }
     } catch (const std::exception& e) {

@@ -172,7 +172,7 @@ namespace {
         return c;
     }
 
-    void LlenarCajas(const TCliente& cliente, const TPedido& pedido)
+    void LlenarCajas(TEstadoFacturacion& e, const TCliente& cliente, const TPedido& pedido)
     {
         Pagina().MostrarReceptor({ .RFC = cliente.RFC,
             .Nombre = cliente.RazonSocial,
@@ -187,16 +187,16 @@ namespace {
             .Municipio = cliente.Municipio,
             .Ciudad = cliente.Ciudad + QStringLiteral(", ") + cliente.Estado + QStringLiteral(", ")
                 + cliente.Pais });
-        EstadoFacturacion.IdClienteFactura = cliente.IdCliente;
-        EstadoFacturacion.IdCiudadFactura = cliente.IdCiudad;
+        e.IdClienteFactura = cliente.IdCliente;
+        e.IdCiudadFactura = cliente.IdCiudad;
     }
 
     // Fills the page with what the worker loaded: the alert form without a CFD configuration,
     // the message form without the sale or its customer, else the usable form. True when the
     // usable form shows.
-    bool CargarInformacionFacturacion(TCargaFacturacion c)
+    bool CargarInformacionFacturacion(TFacturacionEnCurso& f, TCargaFacturacion c)
     {
-        EstadoFacturacion.CFDI40 = c.CFDI40;
+        f.EstadoFacturacion.CFDI40 = c.CFDI40;
         Pagina().OcultarMensaje();
         if (!c.ConConfiguracion) {
             Pagina().MostrarAlerta();
@@ -215,37 +215,39 @@ namespace {
             FormaMensaje(c.MotivoNoFacturable);
             return false;
         }
-        LlenarCajas(c.Cliente, c.Pedido);
+        LlenarCajas(f.EstadoFacturacion, c.Cliente, c.Pedido);
         for (const QString& linea : c.NoFacturables) {
             Pagina().AgregarNoFacturable(linea);
             Pagina().HabilitarGenerar(false);
         }
         if (c.Bloqueado)
             Pagina().HabilitarGenerar(false);
-        GuardarListasSAT(std::move(c.Listas));
+        GuardarListasSAT(f, std::move(c.Listas));
         // The form the sale was paid with comes first; the customer's usual one stands for a
         // sale without payments.
         TCliente paraCombos = c.Cliente;
         if (!c.ClaveFormaPagoVenta.isEmpty())
             paraCombos.ClaveFormaPago = c.ClaveFormaPagoVenta;
-        CargarCombos(paraCombos);
+        CargarCombos(f, paraCombos);
         return true;
     }
 
     // Shows what an opening loaded, on the main thread.
-    TRespuesta MostrarPantallaFacturar(const TCargaFacturacion& c, const QString& Origen)
+    TRespuesta MostrarPantallaFacturar(
+        TFacturacionEnCurso& f, const TCargaFacturacion& c, const QString& Origen)
     {
-        VentaFacturar = VentaFacturarVacia();
-        ++EstadoFacturacion.Apertura;
+        TVentaFacturar& venta = f.VentaFacturar;
+        venta = VentaFacturarVacia();
+        ++f.EstadoFacturacion.Apertura;
         if (c.Respuesta.IdRespuesta != 0)
             return { -1, c.Respuesta.MensajeRespuesta, {} };
-        VentaFacturar.IdTipoDocto = c.IdTipoDocto;
-        VentaFacturar.IdPedido = c.IdPedido;
-        VentaFacturar.IdEmpresa = c.IdEmpresa;
-        VentaFacturar.Origen = Origen;
-        EstadoFacturacion.Cargando = true;
-        const bool usable = CargarInformacionFacturacion(c);
-        EstadoFacturacion.Cargando = false;
+        venta.IdTipoDocto = c.IdTipoDocto;
+        venta.IdPedido = c.IdPedido;
+        venta.IdEmpresa = c.IdEmpresa;
+        venta.Origen = Origen;
+        f.EstadoFacturacion.Cargando = true;
+        const bool usable = CargarInformacionFacturacion(f, c);
+        f.EstadoFacturacion.Cargando = false;
         GanchosFacturacion().MostrarPantalla(EPantallaFacturacion::Facturacion);
         if (usable)
             Pagina().EnfocarFormaPago();
@@ -268,14 +270,19 @@ TGanchosFacturacion& GanchosFacturacion()
 void AbrirPantallaFacturar(
     std::function<TRespuesta()> IdPedidoWeb, int IdEmpresa, const QString& Origen, TFinFacturar Fin)
 {
-    if (EstadoFacturacion.Abriendo)
+    TFacturacionEnCurso* facturacion = Pagina().Facturacion;
+    if (!facturacion || facturacion->EstadoFacturacion.Abriendo)
         return;
-    EstadoFacturacion.Abriendo = true;
+    facturacion->EstadoFacturacion.Abriendo = true;
     IniciarTrabajadorCancelable([=] {
         const TCargaFacturacion carga = CargarPantallaFacturar(IdPedidoWeb, IdEmpresa);
         EjecutarEnHiloPrincipal([&] {
-            EstadoFacturacion.Abriendo = false;
-            Fin(MostrarPantallaFacturar(carga, Origen));
+            // The page may have gone meanwhile: its invoicing went with it.
+            TFacturacionEnCurso* f = Pagina().Facturacion;
+            if (!f)
+                return;
+            f->EstadoFacturacion.Abriendo = false;
+            Fin(MostrarPantallaFacturar(*f, carga, Origen));
         });
     });
 }
@@ -326,7 +333,10 @@ QStringList ValidarProductosFacturables(const TPedido& Pedido)
 
 void RegresarPantallaOrigenFactura()
 {
-    const QString origen = VentaFacturar.Origen;
+    TFacturacionEnCurso* facturacion = Pagina().Facturacion;
+    if (!facturacion)
+        return;
+    const QString origen = facturacion->VentaFacturar.Origen;
     if (origen == u"HistorialVentas") {
         GanchosFacturacion().ConsultarHistorialVentas();
         MostrarPantalla(EPantallaFacturacion::HistorialVentas);
@@ -335,12 +345,7 @@ void RegresarPantallaOrigenFactura()
     else if (origen == u"VentaGeneral")
         MostrarPantalla(EPantallaFacturacion::VentaGeneral);
     Pagina().Restaurar();
-    VentaFacturar = VentaFacturarVacia();
-    ++EstadoFacturacion.Apertura;
-    EstadoFacturacion.Cargando = true;
-    EstadoFacturacion.CFDI40 = false;
-    EstadoFacturacion.IdClienteFactura = 0;
-    EstadoFacturacion.IdCiudadFactura = 0;
+    facturacion->Dejar();
 }
 
 }

@@ -3,6 +3,7 @@
 #include "entities/ECliente.h"
 #include "entities/EPedido.h"
 #include "entities/ERespuesta.h"
+#include "printing/EstadoFacturacion.h"
 #include "services/wsFacturacionTimbrado.h"
 
 #include <QString>
@@ -48,13 +49,14 @@ struct TListasSAT {
 };
 // The four lists, or (`ConMetodosYFormas` false) the regimes and uses alone.
 TListasSAT DescargarListasSAT(bool CFDI40, bool ConMetodosYFormas);
-// Keeps the lists that came back as the page's. Main thread.
-void GuardarListasSAT(TListasSAT Listas);
+// Keeps the lists that came back as the invoicing's. Main thread.
+void GuardarListasSAT(TFacturacionEnCurso& Facturacion, TListasSAT Listas);
 
-// Fill the combos from the page's lists. Main thread.
-void CargarCombos(const TCliente& Cliente);
-void CargarComboRegimenFiscal(const TCliente& Cliente);
-void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QString& ClaveRegimen);
+// Fill the combos from the invoicing's lists. Main thread.
+void CargarCombos(const TFacturacionEnCurso& Facturacion, const TCliente& Cliente);
+void CargarComboRegimenFiscal(const TFacturacionEnCurso& Facturacion, const TCliente& Cliente);
+void CargarComboUsoCFDI(const TFacturacionEnCurso& Facturacion, const QString& RFC,
+    const QString& ClaveUso, const QString& ClaveRegimen);
 
 // Back to the screen the page came from, the page restored and the request reset.
 void RegresarPantallaOrigenFactura();

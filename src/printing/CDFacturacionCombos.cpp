@@ -70,19 +70,19 @@ TListasSAT DescargarListasSAT(bool CFDI40, bool ConMetodosYFormas)
     return l;
 }
 
-void GuardarListasSAT(TListasSAT Listas)
+void GuardarListasSAT(TFacturacionEnCurso& Facturacion, TListasSAT Listas)
 {
-    TEstadoFacturacion& e = EstadoFacturacion;
+    TEstadoFacturacion& e = Facturacion.EstadoFacturacion;
     Guardar(e.MetodosPago, Listas.MetodosPago);
     Guardar(e.FormasPago, Listas.FormasPago);
     Guardar(e.RegimenesFiscales, Listas.RegimenesFiscales);
     Guardar(e.UsosCFDI, Listas.UsosCFDI);
 }
 
-void CargarCombos(const TCliente& Cliente)
+void CargarCombos(const TFacturacionEnCurso& Facturacion, const TCliente& Cliente)
 {
     Pagina().OcultarMensaje();
-    const TEstadoFacturacion& estado = EstadoFacturacion;
+    const TEstadoFacturacion& estado = Facturacion.EstadoFacturacion;
     const ReglasFacturacion::TCombo metodos
         = ReglasFacturacion::ComboMetodos(estado.MetodosPago, Cliente.ClaveMetodoPago);
     Pagina().LlenarCombo(EComboFactura::MetodoPago, metodos);
@@ -90,27 +90,30 @@ void CargarCombos(const TCliente& Cliente)
         && estado.MetodosPago[std::size_t(metodos.Seleccion)].c_MetodoPago == u"PPD";
     Pagina().LlenarCombo(EComboFactura::FormaPago,
         ReglasFacturacion::ComboFormas(estado.FormasPago, Cliente.ClaveFormaPago, ppd));
-    CargarComboRegimenFiscal(Cliente);
-    CargarComboUsoCFDI(Cliente.RFC, Cliente.ClaveUsoCFDI, Cliente.ClaveRegimenFiscal);
+    CargarComboRegimenFiscal(Facturacion, Cliente);
+    CargarComboUsoCFDI(Facturacion, Cliente.RFC, Cliente.ClaveUsoCFDI, Cliente.ClaveRegimenFiscal);
 }
 
-void CargarComboRegimenFiscal(const TCliente& Cliente)
+void CargarComboRegimenFiscal(const TFacturacionEnCurso& Facturacion, const TCliente& Cliente)
 {
     Pagina().OcultarMensaje();
+    const TEstadoFacturacion& estado = Facturacion.EstadoFacturacion;
     const QString clave = Cliente.IdCliente > 0 ? Cliente.ClaveRegimenFiscal : QString();
     Pagina().LlenarCombo(EComboFactura::RegimenFiscal,
-        ReglasFacturacion::ComboRegimenes(EstadoFacturacion.RegimenesFiscales,
-            Pagina().Formulario().RFC, clave, EstadoFacturacion.CFDI40));
+        ReglasFacturacion::ComboRegimenes(
+            estado.RegimenesFiscales, Pagina().Formulario().RFC, clave, estado.CFDI40));
 }
 
-void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QString& ClaveRegimen)
+void CargarComboUsoCFDI(const TFacturacionEnCurso& Facturacion, const QString& RFC,
+    const QString& ClaveUso, const QString& ClaveRegimen)
 {
     Pagina().VaciarCombo(EComboFactura::UsoCFDI);
     Pagina().OcultarMensaje();
-    if (!EstadoFacturacion.UsosCFDI.Correcta())
+    const TEstadoFacturacion& estado = Facturacion.EstadoFacturacion;
+    if (!estado.UsosCFDI.Correcta())
         return;
-    const ReglasFacturacion::TCombo usos = ReglasFacturacion::ComboUsos(
-        EstadoFacturacion.UsosCFDI, RFC, ClaveUso, ClaveRegimen, EstadoFacturacion.CFDI40);
+    const ReglasFacturacion::TCombo usos
+        = ReglasFacturacion::ComboUsos(estado.UsosCFDI, RFC, ClaveUso, ClaveRegimen, estado.CFDI40);
     if (usos.Entradas.isEmpty()) {
         ShowMessage(QStringLiteral("El régimen fiscal del cliente o el RFC, no es correcto. Cambie "
                                    "el RFC o actualice el régimen fiscal del cliente."));
@@ -121,28 +124,32 @@ void CargarComboUsoCFDI(const QString& RFC, const QString& ClaveUso, const QStri
 
 void edtRFCReceptorChange()
 {
+    TFacturacionEnCurso* facturacion = Pagina().Facturacion;
     const QString rfc = Pagina().Formulario().RFC;
-    if (EstadoFacturacion.Cargando || rfc.isEmpty())
+    if (!facturacion || facturacion->EstadoFacturacion.Cargando || rfc.isEmpty())
         return;
     Pagina().MostrarRFC(rfc.toUpper());
     // The lists come back to the page they were asked for: not to a page left or opened again
     // meanwhile, and only the last of several reloads fills the combos.
-    TEstadoFacturacion& estado = EstadoFacturacion;
+    TEstadoFacturacion& estado = facturacion->EstadoFacturacion;
     const int apertura = estado.Apertura;
     const int recarga = ++estado.UltimaRecargaRFC;
     ++estado.RecargasRFC;
     IniciarTrabajador([apertura, recarga, cfdi40 = estado.CFDI40] {
         TListasSAT listas = DescargarListasSAT(cfdi40, false);
         EjecutarEnHiloPrincipal([&] {
-            TEstadoFacturacion& e = EstadoFacturacion;
+            TFacturacionEnCurso* f = Pagina().Facturacion;
+            if (!f)
+                return;
+            TEstadoFacturacion& e = f->EstadoFacturacion;
             --e.RecargasRFC;
             if (e.Apertura != apertura || e.UltimaRecargaRFC != recarga)
                 return;
-            GuardarListasSAT(std::move(listas));
-            CargarComboRegimenFiscal(TCliente());
+            GuardarListasSAT(*f, std::move(listas));
+            CargarComboRegimenFiscal(*f, TCliente());
             const TFormularioFactura forma = Pagina().Formulario();
             const QString regimen = forma.RegimenesListados == 0 ? QString() : QStringLiteral("0");
-            CargarComboUsoCFDI(forma.RFC, QString(), regimen);
+            CargarComboUsoCFDI(*f, forma.RFC, QString(), regimen);
         });
     });
 }

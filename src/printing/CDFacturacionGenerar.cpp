@@ -36,9 +36,9 @@ namespace {
     }
 
     // The first complaint of the five checks, empty when the page may be sent.
-    QString PrimeraFalta(const TFormularioFactura& f)
+    QString PrimeraFalta(const TEstadoFacturacion& e, const TFormularioFactura& f)
     {
-        const bool cfdi40 = EstadoFacturacion.CFDI40;
+        const bool cfdi40 = e.CFDI40;
         if (cfdi40 && f.CP.trimmed().isEmpty())
             return QStringLiteral("Ingrese un código postal.");
         if (f.FormaPago <= 0)
@@ -105,12 +105,13 @@ namespace {
         QString ClaveFormaPago;
     };
 
-    TPeticionFactura Peticion(
-        const TFormularioFactura& p, const QString& RFC, const QString& Correos)
+    TPeticionFactura Peticion(const TFacturacionEnCurso& f, const TFormularioFactura& p,
+        const QString& RFC, const QString& Correos)
     {
-        const TEstadoFacturacion& e = EstadoFacturacion;
-        return { VentaFacturar.IdPedido, VentaFacturar.IdEmpresa, VentaFacturar.IdTipoDocto,
-            e.IdClienteFactura, e.IdCiudadFactura, p, RFC, Correos,
+        const TEstadoFacturacion& e = f.EstadoFacturacion;
+        const TVentaFacturar& v = f.VentaFacturar;
+        return { v.IdPedido, v.IdEmpresa, v.IdTipoDocto, e.IdClienteFactura, e.IdCiudadFactura, p,
+            RFC, Correos,
             ClaveDeLista(e.MetodosPago, p.MetodoPago,
                 [](const EMetodoPagoSAT& m) { return m.c_MetodoPago; }),
             ClaveDeLista(
@@ -178,15 +179,16 @@ namespace {
                 + QFileInfo(ruta).fileName();
     }
 
-    void Facturada(const QString& mensaje, const QString& copia)
+    void Facturada(const TFacturacionEnCurso& f, const QString& mensaje, const QString& copia)
     {
         ShowMessage(mensaje.isEmpty() ? copia : mensaje + "\r\n\r\n" + copia);
-        LNPedidos::MarcarPedidoComoFacturado(VentaFacturar.IdPedido);
+        LNPedidos::MarcarPedidoComoFacturado(f.VentaFacturar.IdPedido);
         RegresarPantallaOrigenFactura();
     }
 
     // What the page shows once the worker is back.
-    void Concluir(const TPeticionFactura& q, const TRespuestaGenerar& r)
+    void Concluir(
+        const TFacturacionEnCurso& f, const TPeticionFactura& q, const TRespuestaGenerar& r)
     {
         using EFin = TRespuestaGenerar::EFin;
         switch (r.Fin) {
@@ -198,7 +200,7 @@ namespace {
             EscribirLogOperaciones("La venta " + QString::number(q.IdPedido)
                 + " ya se encuentra facturada en web; se marcó como facturada");
             return Facturada(
-                QStringLiteral("La venta ya se encuentra facturada."), CopiaImpresa(q, r.Web));
+                f, QStringLiteral("La venta ya se encuentra facturada."), CopiaImpresa(q, r.Web));
         case EFin::SinRespuesta:
             return Mensaje(QStringLiteral("No se recibió la respuesta del servicio de facturación; "
                                           "la factura pudo haberse generado. Regrese y abra de "
@@ -209,7 +211,7 @@ namespace {
         const QString mensaje = ReglasFacturacion::MensajeConSaltos(
             r.Resultado.Info ? r.Resultado.Info->Mensaje : QString());
         if (r.Resultado.Exito)
-            return Facturada(mensaje, CopiaImpresa(q, r.Web));
+            return Facturada(f, mensaje, CopiaImpresa(q, r.Web));
         Mensaje(mensaje);
     }
 
@@ -217,12 +219,13 @@ namespace {
 
 void spdbtnGenerarFacturaClick()
 {
+    const TFacturacionEnCurso* facturacion = Pagina().Facturacion;
     const TFormularioFactura forma = Pagina().Formulario();
-    if (!forma.GenerarHabilitado)
+    if (!facturacion || !forma.GenerarHabilitado)
         return;
-    if (EstadoFacturacion.RecargasRFC > 0)
+    if (facturacion->EstadoFacturacion.RecargasRFC > 0)
         return Mensaje(QStringLiteral("Espere a que se carguen los regímenes y usos del RFC."));
-    const QString falta = PrimeraFalta(forma);
+    const QString falta = PrimeraFalta(facturacion->EstadoFacturacion, forma);
     if (!falta.isEmpty())
         return Mensaje(falta);
     const QString rfc = forma.RFC.trimmed().toUpper();
@@ -232,8 +235,8 @@ void spdbtnGenerarFacturaClick()
     if (!correos)
         return Mensaje(MensajeFormatoCorreo);
     // A return made while the page was open counts as one made before.
-    const QString motivo
-        = MotivoNoFacturable(LNPedidos::ObtenerPedidoPorIdPedidoWeb(VentaFacturar.IdPedido));
+    const QString motivo = MotivoNoFacturable(
+        LNPedidos::ObtenerPedidoPorIdPedidoWeb(facturacion->VentaFacturar.IdPedido));
     if (!motivo.isEmpty()) {
         Pagina().HabilitarGenerar(false);
         return Mensaje(motivo);
@@ -242,9 +245,12 @@ void spdbtnGenerarFacturaClick()
     // until the page is opened again, and none when the web already shows the invoice. The
     // calls run on a worker that the busy overlay offers to cancel.
     Pagina().HabilitarGenerar(false);
-    IniciarTrabajadorCancelable([q = Peticion(forma, rfc, *correos)] {
+    IniciarTrabajadorCancelable([q = Peticion(*facturacion, forma, rfc, *correos)] {
         const TRespuestaGenerar r = Solicitar(q);
-        EjecutarEnHiloPrincipal([&] { Concluir(q, r); });
+        EjecutarEnHiloPrincipal([&] {
+            if (const TFacturacionEnCurso* f = Pagina().Facturacion)
+                Concluir(*f, q, r);
+        });
     });
 }
 

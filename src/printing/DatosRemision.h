@@ -28,7 +28,7 @@ struct TRemision {
     QString ImporteLetra;
 };
 
-// The texts the A4 report prints as its variables, kept from the last note built.
+// The texts the A4 report prints as its variables, those of the note built.
 struct TValoresReporteRemision {
     QString SubTotal;
     QString Descuento;
@@ -37,7 +37,6 @@ struct TValoresReporteRemision {
     QString Total;
     QString TotalLetra;
 };
-inline TValoresReporteRemision ValoresReporteRemision;
 
 // The items of the sale :idped, each once (the customer is read apart, no settings row is
 // joined): Cantidad, PrecioUnitario, PorcDescuento, Total, IDPRoducto, Codigo and Descripcion of

@@ -3,10 +3,8 @@
 #include "entities/EFacturacion.h"
 #include "services/wsFacturacionTimbrado.h"
 
-// The invoicing page's state for the life of the program, changed on the main thread only.
-
-// The sale being invoiced; reset on every opening and on leaving the page.
-inline TVentaFacturar VentaFacturar;
+// The invoicing in progress. The invoicing page owns it and hands it to its logic through
+// GanchosPaginaFacturacion; it is changed on the main thread only.
 
 struct TEstadoFacturacion {
     bool CFDI40 = false; // the company's CFD configuration is version "4.0"
@@ -24,4 +22,17 @@ struct TEstadoFacturacion {
     soap::RespuestaLista<wsFacturacionTimbrado::EWUsoCFDI> UsosCFDI;
 };
 
-inline TEstadoFacturacion EstadoFacturacion;
+class TFacturacionEnCurso {
+public:
+    TFacturacionEnCurso() = default;
+    TFacturacionEnCurso(const TFacturacionEnCurso&) = delete;
+    TFacturacionEnCurso& operator=(const TFacturacionEnCurso&) = delete;
+
+    // The sale being invoiced; reset on every opening and on leaving the page.
+    TVentaFacturar VentaFacturar;
+    TEstadoFacturacion EstadoFacturacion;
+
+    // The page is left: no sale, no customer, RFC edits ignored, and what a worker still
+    // brings for the opening left is dropped. The lists stay.
+    void Dejar();
+};

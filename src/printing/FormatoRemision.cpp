@@ -24,20 +24,21 @@ TGanchosRemision& GanchosRemision()
 namespace CDGenerales {
 
 // The sale's own currency is passed to the words, so the reprint flag needs no currency switch.
-void GenerarFormatoRemision(bool)
+TValoresReporteRemision GenerarFormatoRemision(bool)
 {
-    ValoresReporteRemision = {};
+    TValoresReporteRemision valores;
     try {
         GanchosRemision().VaciarLayout();
         const TRemision remision = LeerRemision(Sesion().IdUltimaVenta(), Ahora());
         GanchosRemision().LlenarLayout(remision);
-        ValoresReporteRemision = ValoresDeRemision(remision);
+        valores = ValoresDeRemision(remision);
         dibujaRemision();
     } catch (const std::exception& e) {
         GanchosRemision().TeclasRapidasHistorialVentas(true);
         EscribirLogExcepciones(NombreClase(e) + " Error : " + MensajeDe(e));
         ShowMessage(QStringLiteral("Ocurrió un error a generar el formato de remisión"));
     }
+    return valores;
 }
 
 }

@@ -23,12 +23,12 @@ TGanchosRemision& GanchosRemision();
 
 namespace CDGenerales {
 
-// The delivery note of the last sale (IdUltimaVenta): fills the hidden layout, keeps the report
-// values (ValoresReporteRemision) and draws the note (dibujaRemision). The amount in words is in
-// the sale's own currency; `Reimpresion` (the history's reprint) changes no state of the sale
-// being captured either. Errors are logged and shown. Main thread.
-void GenerarFormatoRemision(bool Reimpresion);
-
+// The delivery note of the last sale (IdUltimaVenta): fills the hidden layout, draws the note
+// (dibujaRemision) and answers its values for the A4 report. The amount in words is in the
+// sale's own currency; `Reimpresion` (the history's reprint) changes no state of the sale being
+// captured either. Errors are logged and shown; the values are those computed before one. Main
+// thread.
+TValoresReporteRemision GenerarFormatoRemision(bool Reimpresion);
 }
 
 // "Remision.png" in the folder of the local database file.

@@ -50,10 +50,14 @@ struct TReceptorFactura {
 
 enum class EComboFactura { MetodoPago, FormaPago, RegimenFiscal, UsoCFDI };
 
+class TFacturacionEnCurso;
+
 // What the invoicing logic shows on its page and reads from it. The page installs these when it
 // is built and resets them when it goes; until then, and afterwards, nothing is shown and the
 // form reads empty with "Generar" off. Main thread.
 struct TGanchosPaginaFacturacion {
+    // The page's invoicing in progress; null without the page, and then the logic does nothing.
+    TFacturacionEnCurso* Facturacion = nullptr;
     std::function<TFormularioFactura()> Formulario = [] { return TFormularioFactura(); };
     // Shows `Texto` below the title; hiding it empties it.
     std::function<void(const QString& Texto)> MostrarMensaje = [](const QString&) {};

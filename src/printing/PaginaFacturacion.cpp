@@ -93,6 +93,7 @@ TPaginaFacturacion::~TPaginaFacturacion()
 void TPaginaFacturacion::InstalarGanchos()
 {
     TGanchosPaginaFacturacion& g = GanchosPaginaFacturacion();
+    g.Facturacion = &facturacion_;
     g.Formulario = [this] { return Formulario(); };
     g.MostrarMensaje = [this](const QString& texto) {
         lblMensajeFacturacion->setText(texto);

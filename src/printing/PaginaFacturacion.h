@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Controles.h"
+#include "printing/EstadoFacturacion.h"
 
 class QComboBox;
 class QFrame;
@@ -21,7 +22,8 @@ struct TCombo;
 // buttons. Its panels follow the window's width (LNUtilerias::AjustarLayoutsPantalla): the two
 // halves of Layout424 (Layout425, Layout426), the centred Layout435 and Layout441, and Layout442
 // inside Layout441. The logic lives in CDFacturacion; the page wires its buttons to it and
-// installs what the logic shows and reads (GanchosPaginaFacturacion) while it lives.
+// installs what the logic shows and reads (GanchosPaginaFacturacion) while it lives, with the
+// invoicing in progress that the page owns.
 class TPaginaFacturacion : public TPagina {
 public:
     explicit TPaginaFacturacion(QWidget* padre = nullptr);
@@ -88,4 +90,6 @@ private:
     void CrearBotones(QWidget* contenido);
     void CrearAvisos(QWidget* contenido);
     void AplicarEstilosPagina();
+
+    TFacturacionEnCurso facturacion_;
 };

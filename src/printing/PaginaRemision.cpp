@@ -1,8 +1,8 @@
 #include "printing/PaginaRemision.h"
 
-#include "app/settings/ContextoVenta.h"
 #include "printing/DatosRemision.h"
 #include "printing/FormatoRemision.h"
+#include "printing/RemisionUsuario.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -133,13 +133,14 @@ void TPaginaRemision::InstalarGanchos()
 
 void TPaginaRemision::Llenar(const TRemision& r)
 {
-    const QStringList encabezado = EncabezadoRemision.Lineas.filter(QRegularExpression("\\S"));
+    const TEncabezadoRemision& usuario = RemisionUsuario().Encabezado();
+    const QStringList encabezado = usuario.Lineas.filter(QRegularExpression("\\S"));
     lblEncabezadoRemision->setText(encabezado.join(u'\n'));
-    imgLogoRemision->setPixmap(EncabezadoRemision.Logo.isNull()
+    imgLogoRemision->setPixmap(usuario.Logo.isNull()
             ? QPixmap()
-            : QPixmap::fromImage(EncabezadoRemision.Logo.scaled(
+            : QPixmap::fromImage(usuario.Logo.scaled(
                 imgLogoRemision->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    memObservacionesRemision->setPlainText(EncabezadoRemision.Observaciones);
+    memObservacionesRemision->setPlainText(usuario.Observaciones);
     memDatosClientes->setPlainText(r.DatosCliente.join(u'\n'));
     edtFolio->setText(r.Folio);
     edtFechaYHora->setText(r.FechaHora);

@@ -1,9 +1,9 @@
 #include "printing/ReporteA4Remision.h"
 
 #include "app/database/BaseDatosLocal.h"
-#include "app/settings/ContextoVenta.h"
 #include "platform/db/Consulta.h"
 #include "printing/DatosRemision.h"
+#include "printing/RemisionUsuario.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void LeerEncabezado(TReporteA4& r, int IdPedido)
 
 }
 
-TReporteA4 LeerReporteRemision(int IdPedido)
+TReporteA4 LeerReporteRemision(int IdPedido, const TValoresReporteRemision& Valores)
 {
     TReporteA4 r;
     LeerEncabezado(r, IdPedido);
@@ -47,8 +47,8 @@ TReporteA4 LeerReporteRemision(int IdPedido)
             lineas.FieldByName("Codigo").AsString(), lineas.FieldByName("Descripcion").AsString(),
             lineas.FieldByName("PrecioUnitario").AsFloat(),
             lineas.FieldByName("Total").AsFloat() });
-    r.LogoEmpresa = EncabezadoRemision.Logo;
-    const TValoresReporteRemision& v = ValoresReporteRemision;
+    r.LogoEmpresa = RemisionUsuario().Encabezado().Logo;
+    const TValoresReporteRemision& v = Valores;
     r.SUBTOTAL = v.SubTotal;
     r.DESCUENTO = v.Descuento;
     r.IVA = v.IVA;

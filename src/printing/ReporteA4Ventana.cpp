@@ -97,11 +97,11 @@ TfrmFastReport::TfrmFastReport(QWidget* padre)
     connect(btnCerrarReporte, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TfrmFastReport::FormCreate()
+void TfrmFastReport::FormCreate(const TValoresReporteRemision& Valores)
 {
     ElegirImpresoraInicial(cbImpresoraReporte);
     try {
-        reporte_ = LeerReporteRemision(Sesion().IdUltimaVenta());
+        reporte_ = LeerReporteRemision(Sesion().IdUltimaVenta(), Valores);
     } catch (const EDatabaseError& e) {
         ShowMessage("Error al cargar los datos: " + MensajeDe(e));
     } catch (const std::exception& e) {
@@ -134,10 +134,10 @@ void TfrmFastReport::MainReportePrintReport()
     }
 }
 
-TfrmFastReport* MostrarReporteRemision()
+TfrmFastReport* MostrarReporteRemision(const TValoresReporteRemision& Valores)
 {
     auto* ventana = new TfrmFastReport(frmTovanel);
-    ventana->FormCreate();
+    ventana->FormCreate(Valores);
     ventana->show();
     return ventana;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/DatosRemision.h"
 #include "printing/ReporteA4.h"
 
 #include <QWidget>
@@ -14,10 +15,10 @@ class TfrmFastReport : public QWidget {
 public:
     explicit TfrmFastReport(QWidget* padre = nullptr);
 
-    // Reads the report of the last sale (IdUltimaVenta) and lays out its preview. A database
-    // error shows "Error al cargar los datos: " + message, any other "Excepción: " + message;
-    // the window still opens.
-    void FormCreate();
+    // Reads the report of the last sale (IdUltimaVenta) with the values of its note and lays out
+    // its preview. A database error shows "Error al cargar los datos: " + message, any other
+    // "Excepción: " + message; the window still opens.
+    void FormCreate(const TValoresReporteRemision& Valores);
 
     // Prints the report on the printer chosen in the combo; "PDF" asks for a file. Failures
     // are shown as "Excepción: " + message.
@@ -35,8 +36,9 @@ private:
     QVBoxLayout* paginas_;
 };
 
-// Creates the report window for the last sale, reads it and shows it. Main thread.
-TfrmFastReport* MostrarReporteRemision();
+// Creates the report window for the last sale, reads it with the values of its note and shows
+// it. Main thread.
+TfrmFastReport* MostrarReporteRemision(const TValoresReporteRemision& Valores);
 
 // The entry that prints to a PDF file chosen by the user.
 inline constexpr const char* OpcionPdfReporte = "PDF";

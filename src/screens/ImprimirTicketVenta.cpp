@@ -17,8 +17,7 @@ TGanchosImpresionVenta& GanchosImpresionVenta()
         },
         [](int IdVenta) {
             CambiarSesion().ElegirUltimaVenta(IdVenta);
-            CDGenerales::GenerarFormatoRemision(false);
-            MostrarReporteRemision();
+            MostrarReporteRemision(CDGenerales::GenerarFormatoRemision(false));
         },
     };
     return ganchos;

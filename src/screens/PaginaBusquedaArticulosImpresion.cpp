@@ -71,8 +71,7 @@ void TPaginaBusquedaArticulos::spdbtnImprimirRemisionHistorialClick()
             ShowMessage(rechazo);
         else {
             CambiarSesion().ElegirUltimaVenta(fila->value(LNPedidos::HvId).toInt());
-            CDGenerales::GenerarFormatoRemision(true);
-            MostrarReporteRemision();
+            MostrarReporteRemision(CDGenerales::GenerarFormatoRemision(true));
         }
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " Error : " + MensajeDe(e));

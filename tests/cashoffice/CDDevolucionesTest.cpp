@@ -26,10 +26,10 @@ TEST_F(CDDevolucionesTest, ElPrimerDetalleGuardaElEncabezadoConSuHoraEImpuestos)
     EXPECT_EQ(bd.Filas("SELECT IdDevolucion, IdAlmacen, FechaHoraAlta, EnviadoWeb, SubTotal, "
                        "ImporteImpuestos, ImporteImpuestosEspeciales, Importe FROM "
                        "IdsDevolucionesDetalle"),
-        QStringList({ QString::number(DevolucionActual.IdDevolucionLocal)
+        QStringList({ QString::number(Devolucion().DevolucionActual.IdDevolucionLocal)
             + "|2|15/05/2026 10:30:00|0|180|28.8|0|208.8" }));
-    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 1);
-    EXPECT_EQ(DevolucionActual.Serie, "D");
+    EXPECT_EQ(Devolucion().DevolucionActual.IdEstatusDevolucion, 1);
+    EXPECT_EQ(Devolucion().DevolucionActual.Serie, "D");
 }
 
 struct CasoFolio : CasoTabla {
@@ -63,7 +63,7 @@ TEST_P(CDDevolucionesFolioTest, ElFolioDelParUsadoAvanzaUnaVez)
     EXPECT_EQ(
         bd.Filas("SELECT Serie, Folio FROM IdsDevoluciones"), QStringList({ caso.serieFolio }));
     EXPECT_EQ(Folios(), caso.folios);
-    EXPECT_EQ(TipoPagoDevolucion, caso.tipoPago);
+    EXPECT_EQ(Devolucion().TipoPagoDevolucion, caso.tipoPago);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,19 +73,21 @@ TEST_F(CDDevolucionesTest, TresDetallesCuentanTresProductosYElUltimoBorradoDejaC
 {
     for (const double cantidad : { 1.0, 2.0, 1.5 })
         ASSERT_EQ(Agregar(cantidad).IdRespuesta, 0);
-    const QString id = QString::number(DevolucionActual.IdDevolucionLocal);
+    const QString id = QString::number(Devolucion().DevolucionActual.IdDevolucionLocal);
     EXPECT_EQ(bd.Filas("SELECT CantidadProductos, SubTotal, ImporteTotal, ImporteDescuento FROM "
                        "IdsDevoluciones"),
         QStringList({ "3|405|469.8|45" }));
-    EXPECT_EQ(DetallesDevolucionActual.size(), 3u);
+    EXPECT_EQ(Devolucion().DetallesDevolucionActual.size(), 3u);
 
-    for (const TDetalleDevolucion& l : ADetalleDevolucion(DetallesDevolucionActual))
-        ASSERT_EQ(LNDevoluciones::EliminarDetalleDevolucion(l.IdDetalleDevolucion).IdRespuesta, 0);
+    for (const TDetalleDevolucion& l : ADetalleDevolucion(Devolucion().DetallesDevolucionActual))
+        ASSERT_EQ(LNDevoluciones::EliminarDetalleDevolucion(Devolucion(), l.IdDetalleDevolucion)
+                      .IdRespuesta,
+            0);
 
     EXPECT_EQ(bd.Filas("SELECT CantidadProductos, SubTotal, ImporteTotal, ImporteDescuento FROM "
                        "IdsDevoluciones"),
         QStringList({ "0|0|0|0" }));
-    EXPECT_TRUE(DetallesDevolucionActual.empty());
+    EXPECT_TRUE(Devolucion().DetallesDevolucionActual.empty());
 }
 
 TEST_F(CDDevolucionesTest, ElRangoTerminaAntesDelDiaSiguienteAlFinal)
@@ -136,8 +138,9 @@ TEST_F(CDDevolucionesTest, ConfirmarFijaEstatusDosYLaHoraEnQueSeConfirma)
     ASSERT_EQ(Agregar(1).IdRespuesta, 0);
     FijarReloj(QDateTime(QDate(2026, 5, 15), QTime(10, 41, 7)));
 
-    EXPECT_EQ(
-        LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                  .IdRespuesta,
+        0);
 
     EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, FechaHoraTermino FROM IdsDevoluciones"),
         QStringList({ "2|15/05/2026 10:41:07" }));
@@ -148,8 +151,9 @@ TEST_F(CDDevolucionesTest, CancelarDejaEstatusTresSinDetallesYEnCeros)
     ASSERT_EQ(Agregar(1).IdRespuesta, 0);
     ASSERT_EQ(Agregar(2).IdRespuesta, 0);
 
-    EXPECT_EQ(
-        LNDevoluciones::CancelarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::CancelarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                  .IdRespuesta,
+        0);
 
     EXPECT_EQ(bd.Filas("SELECT IdEstatusDevolucion, CantidadProductos, ImporteTotal, "
                        "ImporteImpuestos, ImporteImpuestosEspeciales FROM IdsDevoluciones"),
@@ -186,8 +190,8 @@ TEST_P(CDDevolucionesMonedaTest, LaVentaDebeTenerLaMismaMonedaBase)
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
     }
 
-    const TRespuesta r
-        = LNDevoluciones::ValidarVentaParaDevolucion(LNPedidos::ObtenerPedidoPorIdPedidoLocal(8));
+    const TRespuesta r = LNDevoluciones::ValidarVentaParaDevolucion(
+        Devolucion().DevolucionActual, LNPedidos::ObtenerPedidoPorIdPedidoLocal(8));
 
     EXPECT_EQ(r.IdRespuesta, caso.esperado);
     EXPECT_EQ(r.MensajeRespuesta,

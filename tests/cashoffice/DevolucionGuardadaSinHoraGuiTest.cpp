@@ -15,6 +15,8 @@ namespace {
 // return at 10:30 of the 15th, as it does now.
 class DevolucionGuardadaSinHoraGuiTest : public EstacionPrueba, protected DatosDevoluciones {
 protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();
@@ -34,7 +36,7 @@ protected:
                     "180, 208.8, 11, '14/05/2026 00:00:00', 0, 100, 'PZA', 2, 'PZA')");
         AbrirDevoluciones(ventana);
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
-        ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+        ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual(Devolucion()).IdRespuesta, 0);
     }
 
     TPaginaDevoluciones* pagina = ventana.tbDevoluciones;

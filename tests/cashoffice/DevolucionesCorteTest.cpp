@@ -14,9 +14,11 @@ protected:
         NuevaDevolucion();
         EXPECT_EQ(Agregar(cantidad, linea == 81 ? 8 : 1, linea).IdRespuesta, 0);
         if (confirmar) {
-            EXPECT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+            EXPECT_EQ(LNDevoluciones::ConfirmarDevolucionActual(DevolucionesPrueba::Devolucion())
+                          .IdRespuesta,
+                0);
         }
-        return DevolucionActual.IdDevolucionLocal;
+        return DevolucionesPrueba::Devolucion().DevolucionActual.IdDevolucionLocal;
     }
 
     static QStringList Contado()

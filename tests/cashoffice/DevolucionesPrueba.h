@@ -2,7 +2,6 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/EstacionPrueba.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaDevoluciones.h"
 #include "cashoffice/PanelConfirmacionDevolucion.h"
@@ -27,10 +26,14 @@ inline void NuevaDevolucionDejandoAbierta(TPaginaDevoluciones* Pagina)
 }
 
 // A station of company 1 (base currency "MXN") whose user sells on register 1 "Caja 1" and
-// returns on register 5 "Dev 1" (cash pair D/10, credit pair DC/20), a sale 1 of customer 3 charged as `Cobro` (2 cash, 1
-// credit) with a line 11 of 5 "PZA" of product 7 at 100 (web line id 5011), and the clock at
-// 15/05/2026 10:30. The sale is stored as the sales download stores it.
+// returns on register 5 "Dev 1" (cash pair D/10, credit pair DC/20), a sale 1 of customer 3 charged
+// as `Cobro` (2 cash, 1 credit) with a line 11 of 5 "PZA" of product 7 at 100 (web line id 5011),
+// and the clock at 15/05/2026 10:30. The sale is stored as the sales download stores it. A fixture
+// names the return in progress its lines go to: the returns page's of its window.
 struct DatosDevoluciones {
+    virtual ~DatosDevoluciones() = default;
+    virtual TDevolucionEnCurso& Devolucion() = 0;
+
     static void Sembrar(const BaseDatosTemporal& bd, int Cobro = 2)
     {
         bd.Ejecutar(
@@ -123,10 +126,10 @@ struct DatosDevoluciones {
     }
 
     // Returns `cantidad` of the 5 sold of line `IdDetallePedido` of sale `IdPedido`.
-    static TRespuesta Agregar(double cantidad, int IdPedido = 1, int IdDetallePedido = 11)
+    TRespuesta Agregar(double cantidad, int IdPedido = 1, int IdDetallePedido = 11)
     {
-        return LNDevoluciones::AgregarDetalleDevolucion(
-            Apertura(IdPedido), Capturado(cantidad, IdDetallePedido), QStringLiteral("PZA"));
+        return LNDevoluciones::AgregarDetalleDevolucion(Devolucion(), Apertura(IdPedido),
+            Capturado(cantidad, IdDetallePedido), QStringLiteral("PZA"));
     }
 
     static QString Folios()
@@ -159,4 +162,6 @@ protected:
 
     // The screen's "Nueva Devolución" button: the next line opens another return.
     void NuevaDevolucion() { NuevaDevolucionDejandoAbierta(ventana.tbDevoluciones); }
+
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
 };

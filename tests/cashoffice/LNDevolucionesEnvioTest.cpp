@@ -14,6 +14,8 @@ namespace {
 
 class LNDevolucionesEnvioTest : public EstacionPrueba, protected DatosDevoluciones {
 protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();
@@ -31,7 +33,9 @@ protected:
         for (int i = 0; i < lineas; ++i)
             ASSERT_EQ(Agregar(1).IdRespuesta, 0);
         ASSERT_EQ(
-            LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+            LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                .IdRespuesta,
+            0);
     }
 
     QStringList Marcas() const

@@ -120,35 +120,36 @@ TEST_F(LNDevolucionesTest, ConfirmarPideUnProductoYSoloUnaDevolucionAbierta)
     // An open return whose only line was deleted again.
     ASSERT_EQ(Agregar(1).IdRespuesta, 0);
     ASSERT_EQ(LNDevoluciones::EliminarDetalleDevolucion(
-                  DetallesDevolucionActual.at(0).IdDetalleDevolucion)
+                  Devolucion(), Devolucion().DetallesDevolucionActual.at(0).IdDetalleDevolucion)
                   .IdRespuesta,
         0);
-    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(Devolucion(), true).MensajeRespuesta,
         "Agregue un producto para devolución");
-    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).IdRespuesta, 0);
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(Devolucion(), false).IdRespuesta, 0);
 
     ASSERT_EQ(Agregar(1).IdRespuesta, 0);
-    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(true).MensajeRespuesta,
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(Devolucion(), true).MensajeRespuesta,
         "¿Esta seguro de confirmar la devolución D 10?");
-    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual().IdRespuesta, 0);
+    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucionActual(Devolucion()).IdRespuesta, 0);
 
-    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 2);
+    EXPECT_EQ(Devolucion().DevolucionActual.IdEstatusDevolucion, 2);
     for (const bool confirmar : { true, false })
-        EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(confirmar).MensajeRespuesta,
+        EXPECT_EQ(
+            LNDevoluciones::PreguntaCierreDevolucion(Devolucion(), confirmar).MensajeRespuesta,
             "La devolución se encuentra confirmada, terminada o cancelada");
 }
 
 TEST_F(LNDevolucionesTest, CancelarLaActualLaDejaSinLineasYEnCeros)
 {
     ASSERT_EQ(Agregar(2).IdRespuesta, 0);
-    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(false).MensajeRespuesta,
+    EXPECT_EQ(LNDevoluciones::PreguntaCierreDevolucion(Devolucion(), false).MensajeRespuesta,
         "¿Está seguro de cancelar la devolución D 10?");
 
-    ASSERT_EQ(LNDevoluciones::CancelarDevolucionActual().IdRespuesta, 0);
+    ASSERT_EQ(LNDevoluciones::CancelarDevolucionActual(Devolucion()).IdRespuesta, 0);
 
-    EXPECT_EQ(DevolucionActual.IdEstatusDevolucion, 3);
-    EXPECT_TRUE(DetallesDevolucionActual.empty());
-    EXPECT_EQ(DevolucionActual.ImporteTotal, 0);
+    EXPECT_EQ(Devolucion().DevolucionActual.IdEstatusDevolucion, 3);
+    EXPECT_TRUE(Devolucion().DetallesDevolucionActual.empty());
+    EXPECT_EQ(Devolucion().DevolucionActual.ImporteTotal, 0);
 }
 
 TEST_F(LNDevolucionesTest, LaCantidadSeRevisaOtraVezDentroDeLaTransaccion)
@@ -175,7 +176,7 @@ TEST_F(LNDevolucionesTest, UnDetalleQueFallaNoDejaEncabezadoNiFolio)
     EXPECT_EQ(r.MensajeRespuesta, "Ocurrió un error al agregar el detalle a la devolución.");
     EXPECT_EQ(bd.Filas("SELECT * FROM IdsDevoluciones"), QStringList());
     EXPECT_EQ(Folios(), "10/20");
-    EXPECT_EQ(DevolucionActual.IdDevolucionLocal, 0);
+    EXPECT_EQ(Devolucion().DevolucionActual.IdDevolucionLocal, 0);
     EXPECT_TRUE(bd.LogExcepciones().contains("detalle vetado"));
 }
 
@@ -219,7 +220,7 @@ TEST_P(LNDevolucionesCorteTest, UnProcesoMuertoDejaTodoONada)
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
         bd.Abrir();
-        AlTerminarPasoDevolucion = [](TPasoDevolucion paso) {
+        GanchosGuardadoDevolucion().AlTerminarPasoDevolucion = [](TPasoDevolucion paso) {
             if (paso == PasoFatal)
                 raise(SIGKILL);
         };

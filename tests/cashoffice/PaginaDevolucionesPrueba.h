@@ -34,6 +34,8 @@ void Mochila(Base& bd, const char* desglosar, const char* aplicarEn)
 // Ana's credit sale in USD. Product 7 is "P7 Taza".
 class PaginaDevolucionesGuiTest : public EstacionPrueba, protected DatosDevoluciones {
 protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();

@@ -26,6 +26,8 @@ namespace {
 
 class PaginaHistorialDevolucionesGuiTest : public EstacionPrueba, protected DatosDevoluciones {
 protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();
@@ -42,7 +44,9 @@ protected:
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
         ASSERT_EQ(
-            LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+            LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                .IdRespuesta,
+            0);
         if (enviada)
             LNDevoluciones::SincronizarDevolucionesAWeb();
     }
@@ -94,7 +98,7 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, ListaLaDevolucionConSusColumnas)
     // "Enviado" is a check mark, not the text "True".
     EXPECT_EQ(celdas,
         QStringList({ "15/05/2026", "D10", "", "ref 9", "$208.80", "TERMINADA", "",
-            QString::number(DevolucionActual.IdDevolucionLocal), "900" }));
+            QString::number(Devolucion().DevolucionActual.IdDevolucionLocal), "900" }));
     EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Checked);
 }
 
@@ -202,8 +206,9 @@ TEST_P(HistorialCopiaCanceladaTest, LaDevolucionCanceladaAquiSeCancelaEnLaOficin
     const CasoCopiaCancelada& caso = GetParam();
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
-    ASSERT_EQ(
-        LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                  .IdRespuesta,
+        0);
     if (caso.llegoElEncabezado)
         devoluciones.PerderRespuestas(QStringLiteral("AgregarDevolucionRetornaIdIntegrada"));
     else

@@ -33,7 +33,7 @@ TEST_F(FormatoRemisionTest, LlenaElLayoutYGuardaLaImagen)
 {
     const QString salida = qEnvironmentVariable("TOVANEL_REMISION_PNG");
 
-    CDGenerales::GenerarFormatoRemision(false);
+    const TValoresReporteRemision valores = CDGenerales::GenerarFormatoRemision(false);
 
     EXPECT_EQ(QStringList(), mensajes.Textos());
     EXPECT_EQ("V1", remision()->edtFolio->text());
@@ -43,7 +43,7 @@ TEST_F(FormatoRemisionTest, LlenaElLayoutYGuardaLaImagen)
     EXPECT_EQ("$ 100.00", remision()->lblSubTotalResultado->text());
     EXPECT_EQ("$ 8.00", remision()->lblIEPSResultado->text());
     EXPECT_EQ("CIENTO OCHO Pesos 00/100 MXN", remision()->edtImporteLetra->text());
-    EXPECT_EQ("$ 108.00", ValoresReporteRemision.Total);
+    EXPECT_EQ("$ 108.00", valores.Total);
     const QImage png(RutaPng());
     EXPECT_EQ(QSize(1275, 1650), png.size());
     const QPixmap mostrada = ventana.tbitemImprimirFormato->imgFormatoRemision->pixmap();
@@ -76,11 +76,11 @@ TEST_F(FormatoRemisionTest, UnErrorSeAvisaYNoDejaValoresViejos)
     CDGenerales::GenerarFormatoRemision(false);
     bd.Ejecutar("DROP TABLE IdsPedidosDetalle");
 
-    CDGenerales::GenerarFormatoRemision(false);
+    const TValoresReporteRemision valores = CDGenerales::GenerarFormatoRemision(false);
 
     EXPECT_EQ(
         QStringList({ "Ocurrió un error a generar el formato de remisión" }), mensajes.Textos());
-    EXPECT_EQ(QString(), ValoresReporteRemision.Total);
+    EXPECT_EQ(QString(), valores.Total);
     EXPECT_EQ(QString(), remision()->memDatosClientes->toPlainText());
 }
 

@@ -23,8 +23,7 @@ protected:
         for (int i = 0; i < 60; ++i)
             LineaRemision(1, 40, 1, 10, 0, 10);
         CambiarSesion().ElegirUltimaVenta(1);
-        CDGenerales::GenerarFormatoRemision(false);
-        reporte = MostrarReporteRemision();
+        reporte = MostrarReporteRemision(CDGenerales::GenerarFormatoRemision(false));
     }
 
     void Elegir(const QString& impresora) const

@@ -13,6 +13,8 @@ class DevolucionInterrumpidaTest : public EstacionPrueba,
                                    protected DatosDevoluciones,
                                    public ::testing::WithParamInterface<CasoMuerte> {
 protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
     void SetUp() override
     {
         EstacionPrueba::SetUp();
@@ -23,7 +25,9 @@ protected:
         ASSERT_EQ(Agregar(2).IdRespuesta, 0);
         ASSERT_EQ(Agregar(1).IdRespuesta, 0);
         ASSERT_EQ(
-            LNDevoluciones::ConfirmarDevolucion(DevolucionActual.IdDevolucionLocal).IdRespuesta, 0);
+            LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                .IdRespuesta,
+            0);
     }
 
     // The returns upload of returns register 5.

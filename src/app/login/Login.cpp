@@ -22,6 +22,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/RemisionUsuario.h"
 #include "screens/VentanaPrincipal.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
@@ -382,6 +383,7 @@ void spdbtnLogOutClick()
     frmTovanel->TabControl1->setCurrentWidget(pagina);
     pagina->edtUsr->clear();
     pagina->edtContrasena->clear();
+    RemisionUsuario().Olvidar();
     CambiarSesion().Terminar();
     EnfocarInicioSesion();
 }

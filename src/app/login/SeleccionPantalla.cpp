@@ -37,6 +37,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/RemisionUsuario.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
@@ -138,6 +139,7 @@ namespace {
         frmTovanel->tbItemAgregarCliente->LimpiarCamposAgregarCliente();
         frmTovanel->DialogosGerente->Modo.Salir();
         Cajon().Reiniciar();
+        RemisionUsuario().Olvidar();
         frmTovanel->ReiniciarModales();
         frmTovanel->trectToolbar->hide();
         frmTovanel->lytElementosToolBar->hide();
@@ -262,7 +264,7 @@ namespace {
                     v->tbDevoluciones->cbRazonDevolucionEncabezado,
                     v->tbDevoluciones->cbRazonDevolucionDetalle);
                 v->tbDevoluciones->LimpiarCamposDevoluciones();
-                LNDevoluciones::ObtenerDiasPoliticaDevolucion();
+                LNDevoluciones::ObtenerDiasPoliticaDevolucion(v->tbDevoluciones->Devolucion());
                 Mostrar(v->tbDevoluciones);
                 v->tbDevoluciones->edtFolioVentaDevolucion->setFocus();
             }

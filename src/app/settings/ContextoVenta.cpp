@@ -20,6 +20,7 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/GanchosImpresion.h"
+#include "printing/RemisionUsuario.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {
@@ -49,13 +50,10 @@ TConsulta RegistroCaja(const char* columnas, const QString& caja)
 // so that loading twice does not repeat them.
 void CargarEncabezadoRemision(const TConsulta& fila)
 {
-    for (int i = 0; i < EncabezadoRemision.Lineas.size(); ++i) {
-        const QString linea
-            = fila.FieldByName(QStringLiteral("Linea%1").arg(i + 1)).AsString().trimmed();
-        if (!linea.isEmpty())
-            EncabezadoRemision.Lineas[i] = linea;
-    }
-    EncabezadoRemision.Observaciones = fila.FieldByName("Observaciones").AsString();
+    QStringList lineas;
+    for (int i = 1; i <= 7; ++i)
+        lineas << fila.FieldByName(QStringLiteral("Linea%1").arg(i)).AsString().trimmed();
+    RemisionUsuario().Cargar(lineas, fila.FieldByName("Observaciones").AsString());
 }
 
 }
@@ -177,7 +175,7 @@ void CargaMetodosDeImpresion()
         CambiarEstacion().SumarMetodosImpresion(ticket, remision);
         if (remision)
             CargarEncabezadoRemision(fila);
-        EncabezadoRemision.Logo = QImage::fromData(fila.FieldByName("LogoEmpresa").AsBytes());
+        RemisionUsuario().CargarLogo(QImage::fromData(fila.FieldByName("LogoEmpresa").AsBytes()));
         const QString impresora = fila.FieldByName("ImpresoraTicket").AsString();
         const bool detalles = fila.FieldByName("DetallesCorteCaja").AsString() == "true";
         const QString tiempo = fila.FieldByName("TiempoSincronizacion").AsString();

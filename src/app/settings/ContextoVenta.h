@@ -2,7 +2,6 @@
 
 #include "entities/ECaja.h"
 
-#include <QImage>
 #include <QStringList>
 
 // The sale context of the signed-in user, computed from the local tables: his sale register,
@@ -10,15 +9,6 @@
 
 // The current sale register, loaded by ObtenerSerieFolioVenta.
 inline TCaja CajaVentaActual;
-
-// The heading of the delivery note, loaded by CargaMetodosDeImpresion: the company name, RFC,
-// tax regime, postal code, telephone and two address lines, the observations and the logo.
-struct TEncabezadoRemision {
-    QStringList Lineas = QStringList(7, QString());
-    QString Observaciones;
-    QImage Logo;
-};
-inline TEncabezadoRemision EncabezadoRemision;
 
 // The automatic synchronisation interval, loaded by CargaMetodosDeImpresion.
 inline qint64 IntervaloSincronizacionMs = 0;
@@ -59,7 +49,7 @@ void CargarComboVendedores();
 
 // Sets ImprimeTicket or ImprimeRemision from the user's printing methods (never clears them);
 // selects his ticket printer and cut-details choice on the settings page; with the delivery note,
-// his non-empty heading lines (trimmed) and observations go to EncabezadoRemision; his logo
+// his non-empty heading lines (trimmed) and observations go to RemisionUsuario(); his logo
 // becomes its logo; IntervaloSincronizacionMs becomes his TiempoSincronizacion, or the settings
 // page's time when empty. Screen changes run on the main thread. Errors are shown and logged.
 void CargaMetodosDeImpresion();

@@ -4,11 +4,14 @@
 
 #include "app/EstacionPrueba.h"
 #include "app/database/BaseDatosLocal.h"
+#include "app/login/PaginaLogin2.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "platform/db/Consulta.h"
+#include "printing/RemisionUsuario.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "support/Casos.h"
 #include "support/SesionPrueba.h"
 
 #include <QBuffer>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimeEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -140,8 +144,8 @@ protected:
     void SetUp() override
     {
         EstacionPrueba::SetUp();
-        EncabezadoRemision = TEncabezadoRemision();
-        EncabezadoRemision.Lineas[3] = "CP anterior";
+        RemisionUsuario().Olvidar();
+        RemisionUsuario().Cargar({ "", "", "", "CP anterior" }, "");
         IntervaloSincronizacionMs = 0;
         ventana.tbitemConfPrincipal->cbTicketImpresora->addItems({ "Caja", "Epson", "Zebra" });
         ventana.tbitemConfPrincipal->TimeEdit1->setTime(QTime(0, 30));
@@ -175,11 +179,12 @@ TEST_F(EncabezadoRemisionGuiTest, RemisionCargaEncabezadoImpresoraYSincronizacio
     CDConfiguracion::CargaMetodosDeImpresion();
     CDConfiguracion::CargaMetodosDeImpresion();
 
-    EXPECT_EQ(EncabezadoRemision.Lineas,
+    const TEncabezadoRemision& encabezado = RemisionUsuario().Encabezado();
+    EXPECT_EQ(encabezado.Lineas,
         QStringList({ "Ferretería D'Angelo", "DAN010101AAA", "601", "CP anterior", "555 1234",
             "Calle 1", "Centro" }));
-    EXPECT_EQ(EncabezadoRemision.Observaciones, "Gracias");
-    EXPECT_EQ(EncabezadoRemision.Logo.size(), QSize(2, 3));
+    EXPECT_EQ(encabezado.Observaciones, "Gracias");
+    EXPECT_EQ(encabezado.Logo.size(), QSize(2, 3));
     EXPECT_EQ(ventana.tbitemConfPrincipal->cbTicketImpresora->currentText(), "Epson");
     EXPECT_TRUE(ventana.tbitemConfPrincipal->chbxIncluirDetallesVentaCc->isChecked());
     EXPECT_EQ(IntervaloSincronizacionMs, 600000);
@@ -190,11 +195,45 @@ TEST_F(EncabezadoRemisionGuiTest, SoloTicketDejaElEncabezadoYTomaLaHoraDeLaPagin
     Juan("Ticket", "");
     CDConfiguracion::CargaMetodosDeImpresion();
 
-    EXPECT_EQ(EncabezadoRemision.Lineas, QStringList({ "", "", "", "CP anterior", "", "", "" }));
-    EXPECT_EQ(EncabezadoRemision.Observaciones, "");
+    const TEncabezadoRemision& encabezado = RemisionUsuario().Encabezado();
+    EXPECT_EQ(encabezado.Lineas, QStringList({ "", "", "", "CP anterior", "", "", "" }));
+    EXPECT_EQ(encabezado.Observaciones, "");
     EXPECT_EQ(IntervaloSincronizacionMs, 30 * 60 * 1000);
 }
 
+// The two ways out: "Cerrar Sesión" of the side menu and of the account choice.
+struct CasoSalida : CasoTabla {
+    void (*salir)(TfrmTovanel& Ventana);
+};
+
+const CasoSalida CasosSalida[] = {
+    { { "Menu" },
+        [](TfrmTovanel& v) {
+            v.treViewMenu->setCurrentItem(new QTreeWidgetItem(v.treViewMenu, { "Cerrar Sesión" }));
+        } },
+    { { "EleccionDeCuenta" }, [](TfrmTovanel& v) { v.tbiLogin2->spdbtnLogOut->click(); } },
+};
+
+class SalidaEncabezadoRemisionGuiTest : public EncabezadoRemisionGuiTest,
+                                        public ::testing::WithParamInterface<CasoSalida> { };
+
+// The heading of the user who leaves is printed on no later note.
+TEST_P(SalidaEncabezadoRemisionGuiTest, CadaSalidaOlvidaElEncabezado)
+{
+    Juan("Remisión", "");
+    CDConfiguracion::CargaMetodosDeImpresion();
+    ASSERT_EQ(RemisionUsuario().Encabezado().Observaciones, "Gracias");
+
+    GetParam().salir(ventana);
+
+    const TEncabezadoRemision& encabezado = RemisionUsuario().Encabezado();
+    EXPECT_EQ(encabezado.Lineas, QStringList(7, QString()));
+    EXPECT_EQ(encabezado.Observaciones, "");
+    EXPECT_TRUE(encabezado.Logo.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salidas, SalidaEncabezadoRemisionGuiTest, ::testing::ValuesIn(CasosSalida), NombreCaso);
 }
 
 namespace {

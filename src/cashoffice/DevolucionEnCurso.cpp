@@ -1,0 +1,8 @@
+#include "cashoffice/DevolucionEnCurso.h"
+
+void TDevolucionEnCurso::Limpiar()
+{
+    DevolucionActual = {};
+    DetallesDevolucionActual.clear();
+    TipoPagoDevolucion = 0;
+}

@@ -1,0 +1,7 @@
+#include "cashoffice/PasosGuardadoDevolucion.h"
+
+TGanchosGuardadoDevolucion& GanchosGuardadoDevolucion()
+{
+    static TGanchosGuardadoDevolucion ganchos;
+    return ganchos;
+}
