@@ -4,7 +4,7 @@
 #include "masterdata/CDClientes.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
-#include "products/CDPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosLectura.h"
 #include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDImpuestosDetalles.h"
