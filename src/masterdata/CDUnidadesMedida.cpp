@@ -155,14 +155,14 @@ TResultadoDescarga ActualizarUnidadesDeMedida(int IdEmpresa)
         almacen);
 }
 
-void ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, int,
+TUnidadProducto ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, int,
     const QString& ClaveUnidadVenta, const TControlesUnidad& Controles)
 {
+    TUnidadProducto unidades;
+    unidades.UsaUnidades = UsaUnidades;
     try {
-        UnidadProdSeleccionado.UsaUnidades = UsaUnidades;
-        if (!UsaUnidades
-            || !LlenarUnidades(Unidad, ClaveUnidadVenta, Controles, &UnidadProdSeleccionado))
-            return;
+        if (!UsaUnidades || !LlenarUnidades(Unidad, ClaveUnidadVenta, Controles, &unidades))
+            return unidades;
         if (Controles.Contenedor)
             Controles.Contenedor->show();
         if (Controles.Marco)
@@ -171,6 +171,7 @@ void ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, int,
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener Validar Uso De Unidades: " + MensajeDe(e));
     }
+    return unidades;
 }
 
 TRespuesta ObtenerUnidadesVentaProductoVentaAgil(bool UsaUnidades, const QString& Unidad, int,

@@ -16,9 +16,6 @@ class QWidget;
 // screens.
 namespace CDUnidadesMedida {
 
-// The units of the product being entered on the general sale screen.
-inline TUnidadProducto UnidadProdSeleccionado;
-
 // The unit of the current company with that key, id or description; the empty unit when there
 // is none or on error (logged).
 TUnidadMedida ObtenerUnidadMedidaConClave(const QString& ClaveUnidad);
@@ -38,9 +35,10 @@ struct TControlesUnidad {
 };
 
 // General sale: fills the unit choice of a product that uses units (base unit first, then the
-// units it converts to), selects the sale unit, and keeps the units in UnidadProdSeleccionado.
-// The choice is disabled for a seller allowed to take products in their sale unit.
-void ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, int IdUnidadMedida,
+// units it converts to), selects the sale unit, and returns the units found (the caller
+// sets their factor). The choice is disabled for a seller allowed to take products in their sale
+// unit.
+TUnidadProducto ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, int IdUnidadMedida,
     const QString& ClaveUnidadVenta, const TControlesUnidad& Controles);
 
 // Agile sale: the same choice on the given controls for the seller user `IdUsuario`, without

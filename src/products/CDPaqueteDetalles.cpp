@@ -4,10 +4,10 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
+#include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
-#include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
 #include "sales/CDProductosImpuestos.h"
 #include "sales/EstadoVenta.h"
@@ -58,7 +58,7 @@ namespace {
 
 }
 
-APaqueteDetalle ObtenerPaqueteDetalle(const TPaquete& Paquete, int)
+TComponentesPaquete ObtenerPaqueteDetalle(const TPaquete& Paquete, int)
 {
     APaqueteDetalle resultado;
     QString errores;
@@ -90,8 +90,16 @@ APaqueteDetalle ObtenerPaqueteDetalle(const TPaquete& Paquete, int)
                                "LNPaqueteDetalles.ObtenerPaqueteDetalle: "
             + MensajeDe(e));
     }
-    ErroresPaquete = errores;
-    return resultado;
+    return { resultado, errores };
+}
+
+QString RechazoPaquete(const TComponentesPaquete& Componentes)
+{
+    if (!Componentes.Errores.isEmpty())
+        return "No se agregó el paquete por los siguientes errores:\r\n\r\n" + Componentes.Errores;
+    if (Componentes.Detalles.empty())
+        return QStringLiteral("Ocurrió un error al agregar el paquete");
+    return {};
 }
 
 int SiguienteComponentePorElegir(const APaqueteDetalle& Detalles)
@@ -121,7 +129,7 @@ TImportesPaquete CalcularImportesPaqueteDetalle(TVentaEnCurso& Venta, int Indice
     double Cantidad, double PrecioUnitario, double CantidadBase, double,
     const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn)
 {
-    const TPaqueteDetalle& d = DetallesPaqueteActual.at(size_t(Indice));
+    const TPaqueteDetalle& d = Venta.PaqueteEnCaptura.Detalles.at(size_t(Indice));
     const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
     return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
         { d.PorcDescuento, d.PorcDescuentoCliente, Venta.DescuentoGlobalActual }, [&](double base) {

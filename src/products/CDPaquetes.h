@@ -1,15 +1,11 @@
 #pragma once
 
-#include "entities/EEmpresa.h"
 #include "entities/EPaquete.h"
 #include "entities/EPaqueteDetalle.h"
 #include "entities/ERespuesta.h"
 #include "entities/EUnidadProducto.h"
-#include "products/AgregadoPaquete.h"
 
 #include <QString>
-
-class TVentaEnCurso;
 
 // Packages (kits) of a company and their components.
 namespace CDPaquetes {
@@ -44,41 +40,4 @@ TUnidadProducto ObtenerUnidadProductoPaqueteDetalle(const TPaqueteDetalle& Detal
 // units in its shortest form, "0" on a refusal. Errors are logged and refuse.
 TRespuesta ValidarExistenciaProductoPaquete(const TPaqueteDetalle& Detalle, int IdProductoCapa,
     int IdProductoCaracteristica, double Cantidad);
-
-// The amounts of a package line of PaqueteActual on the general sale Venta: the package's, its
-// customer category's and its global discount cascade over SubTotal (each applied when above 0 at
-// two places); taxes on what is left. When the taxes fold into the unit price, SubTotal becomes
-// that price x Cantidad.
-TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int IdPaquete,
-    const TEmpresa& Empresa, const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad,
-    double PrecioUnitario, double CantidadBase, double ValorTipoCambioPrecio);
-}
-
-namespace CDPaquetes {
-
-// Looks the code up as a package of Cantidad packages into PaqueteActual and its components.
-// Component errors are shown ("No se agregó el paquete por los siguientes errores:") and refuse
-// the whole package; a component that needs a choice leaves the package waiting for the modal;
-// otherwise the lines are added with AgregarPaqueteAVentaGeneral.
-TResultadoPaqueteCodigo AgregarPaquetePorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
-    int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto);
-
-// Builds every line of PaqueteActual on the general sale Venta (the package line, or one per
-// component, chosen layer or chosen variant), then applies them together: the layer and variant
-// stock falls by each line's base quantity in one transaction, and only after it commits are the
-// lines appended to DetallesVentaActual and the sale sums raised. Any failure leaves the sale
-// and the stock as they were (logged and shown). Without today's rate of the price-list
-// currency nothing happens. The package is forgotten afterwards. Returns the new lines.
-std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
-    TVentaEnCurso& Venta, const TContextoPaqueteGeneral& Contexto);
-
-// The agile sale Venta's road, priced by the rule of the general sale: the package line is
-// stored at once and appended to its DetallesVentaAgil; each component line is built at its
-// price, discount and units in the package and goes through `AgregarComponente`, and a layer or
-// variant line lowers its stock by its base quantity in the same transaction as its insert. (0, "Éxito"), or (-1, "Error al agregar
-// el paquete:\r\n" + the refused lines' messages).
-TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int IdPaquete,
-    const QString& ClaveRegimenFiscal, const QString& BuscarImpuestosEn,
-    const QString& ObservacionesEncabezado, const QString& ObservacionesDetalle,
-    const TAgregarComponenteAgil& AgregarComponente);
 }

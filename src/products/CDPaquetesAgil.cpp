@@ -1,4 +1,4 @@
-#include "products/CDPaquetes.h"
+#include "products/CDPaquetesAgil.h"
 
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
@@ -8,7 +8,6 @@
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
-#include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DetalleVentaAgil.h"
@@ -26,8 +25,9 @@ namespace {
     QString LineaPaqueteAgil(TVentaEnCurso& Venta, const QString& ClaveRegimenFiscal,
         const QString& BuscarImpuestosEn, const QString& Observaciones)
     {
-        TPedidoDetalle d = LineaPropiaPaquete(Venta.ClienteVenta.PrecioProducto,
-            Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio, TipoCambioVentaAgil(Venta));
+        TPedidoDetalle d
+            = LineaPropiaPaquete(Venta.PaqueteEnCaptura.Paquete, Venta.ClienteVenta.PrecioProducto,
+                Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio, TipoCambioVentaAgil(Venta));
         d.IdPedido = Venta.PedidoVentaAgil.IdPedido;
         d.Observaciones = Observaciones;
         // Priced as every agile line is, so that a later re-pricing gives the same figures.
@@ -71,17 +71,19 @@ namespace {
         QStringList errores;
         const double x = Venta.MonedaListaPreciosVentaAgil.ValorTipoCambio;
         const double t = TipoCambioVentaAgil(Venta);
-        for (const TPaqueteDetalle& d : DetallesPaqueteActual) {
+        const TPaqueteEnCaptura& paquete = Venta.PaqueteEnCaptura;
+        for (const TPaqueteDetalle& d : paquete.Detalles) {
             const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
-            const auto anotar = [&](double cantidad, int capa, int caracteristica,
-                                    const QString& memo) {
-                TPedidoDetalle linea = LineaComponentePaquete(d, producto, cantidad, x, t);
-                linea.IdProdCapa = capa;
-                linea.IdProdCaracteristica = caracteristica;
-                const QString e = LineaComponente(agregar, linea, memo);
-                if (!e.isEmpty())
-                    errores.append(e);
-            };
+            const auto anotar
+                = [&](double cantidad, int capa, int caracteristica, const QString& memo) {
+                      TPedidoDetalle linea
+                          = LineaComponentePaquete(paquete.Paquete, d, producto, cantidad, x, t);
+                      linea.IdProdCapa = capa;
+                      linea.IdProdCaracteristica = caracteristica;
+                      const QString e = LineaComponente(agregar, linea, memo);
+                      if (!e.isEmpty())
+                          errores.append(e);
+                  };
             // The notes of several layers or variants of one component build on each other.
             QString memo = m;
             if (!d.Capas.empty()) {
@@ -116,7 +118,7 @@ TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveR
 {
     try {
         QStringList errores;
-        if (PaqueteActual.DefinirCamposExtra) {
+        if (Venta.PaqueteEnCaptura.Paquete.DefinirCamposExtra) {
             const QString e = LineaPaqueteAgil(
                 Venta, ClaveRegimenFiscal, BuscarImpuestosEn, ObservacionesEncabezado);
             if (!e.isEmpty())
@@ -124,8 +126,7 @@ TRespuesta AgregarPaqueteAVenta(TVentaEnCurso& Venta, int, const QString& ClaveR
         } else {
             errores = LineasComponentesAgil(Venta, AgregarComponente, ObservacionesDetalle);
         }
-        PaqueteActual = PaqueteVacio();
-        DetallesPaqueteActual.clear();
+        Venta.PaqueteEnCaptura.Olvidar();
         if (errores.isEmpty())
             return { 0, "Éxito", {} };
         return { -1, "Error al agregar el paquete:\r\n" + errores.join("\r\n"), {} };

@@ -1,7 +1,6 @@
-#include "products/CDPaquetes.h"
+#include "products/CDPaquetesImportes.h"
 
-#include "products/CDPaquetesImpuestos.h"
-#include "products/EstadoPaquete.h"
+#include "products/CDPaquetesImpuestosCalculo.h"
 #include "products/ImportesPaquete.h"
 #include "sales/VentaEnCurso.h"
 
@@ -11,11 +10,11 @@ TImportesPaquete CalcularImportesPaquete(TVentaEnCurso& Venta, int, const TEmpre
     const TEmpresaExtra& EmpresaExtra, double SubTotal, double Cantidad, double PrecioUnitario,
     double CantidadBase, double)
 {
+    const TPaquete& paquete = Venta.PaqueteEnCaptura.Paquete;
     return CalcularImportesConDescuentos(Venta, SubTotal, Cantidad, PrecioUnitario,
-        { PaqueteActual.PorcentajeDescuento, Venta.PorcDescuentoCliente,
-            Venta.DescuentoGlobalActual },
+        { paquete.PorcentajeDescuento, Venta.PorcDescuentoCliente, Venta.DescuentoGlobalActual },
         [&](double base) {
-            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta, PaqueteActual,
+            return CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(Venta, paquete,
                 Venta.ClienteActual, Venta.DatosMonedaCliente(), Cantidad, base, PrecioUnitario,
                 CantidadBase, Empresa.ClaveRegimenFiscal, EmpresaExtra.BuscarImpuestosEn);
         });

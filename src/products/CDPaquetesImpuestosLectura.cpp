@@ -1,4 +1,4 @@
-#include "products/CDPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosLectura.h"
 
 #include "app/Logs.h"
 #include "platform/rtl/Errores.h"

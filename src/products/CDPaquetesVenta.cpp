@@ -1,4 +1,4 @@
-#include "products/CDPaquetes.h"
+#include "products/CDPaquetesVenta.h"
 
 #include "app/Logs.h"
 #include "app/database/TransaccionBD.h"
@@ -9,10 +9,11 @@
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
 #include "products/CDPaqueteDetalles.h"
+#include "products/CDPaquetes.h"
+#include "products/CDPaquetesImportes.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
-#include "products/EstadoPaquete.h"
 #include "products/ImportesPaquete.h"
 #include "sales/CDPedidosDetalle.h"
 #include "sales/MonedaVenta.h"
@@ -47,9 +48,10 @@ namespace {
     std::vector<TLineaPaquete> LineasComponentes(
         TVentaEnCurso& Venta, const TContextoPaqueteGeneral& c, double x, double t)
     {
+        const TPaqueteEnCaptura& paquete = Venta.PaqueteEnCaptura;
         std::vector<TLineaPaquete> lineas;
-        for (size_t i = 0; i < DetallesPaqueteActual.size(); ++i) {
-            const TPaqueteDetalle& d = DetallesPaqueteActual[i];
+        for (size_t i = 0; i < paquete.Detalles.size(); ++i) {
+            const TPaqueteDetalle& d = paquete.Detalles[i];
             const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(d.IdProducto);
             const bool usaUnidades = ObtenerUnidadProductoPaqueteDetalle(d).UsaUnidades;
             const auto importes = [&](double g, double q, double p, double b) {
@@ -57,8 +59,9 @@ namespace {
                     x, c.Empresa.ClaveRegimenFiscal, c.EmpresaExtra.BuscarImpuestosEn);
             };
             const auto agregar = [&](double cantidad, const QString& etiqueta, const QString& obs) {
-                lineas.push_back(ConstruirLinea(LineaComponentePaquete(d, producto, cantidad, x, t),
-                    etiqueta, obs, usaUnidades, importes));
+                lineas.push_back(ConstruirLinea(
+                    LineaComponentePaquete(paquete.Paquete, d, producto, cantidad, x, t), etiqueta,
+                    obs, usaUnidades, importes));
             };
             if (!d.Capas.empty()) {
                 for (const TCapa& capa : d.Capas)
@@ -83,13 +86,14 @@ namespace {
         TVentaEnCurso& Venta, const TContextoPaqueteGeneral& c, double x)
     {
         const double t = c.TipoCambioVenta > 0 ? c.TipoCambioVenta : 1;
-        if (!PaqueteActual.DefinirCamposExtra)
+        const TPaquete& paquete = Venta.PaqueteEnCaptura.Paquete;
+        if (!paquete.DefinirCamposExtra)
             return LineasComponentes(Venta, c, x, t);
-        return { ConstruirLinea(LineaPropiaPaquete(c.ListaPrecios, x, t), "0", c.Observaciones,
-            ObtenerUnidadProductoPaquete(PaqueteActual).UsaUnidades,
+        return { ConstruirLinea(LineaPropiaPaquete(paquete, c.ListaPrecios, x, t), "0",
+            c.Observaciones, ObtenerUnidadProductoPaquete(paquete).UsaUnidades,
             [&](double g, double q, double p, double b) {
                 return CalcularImportesPaquete(
-                    Venta, PaqueteActual.IdPaquete, c.Empresa, c.EmpresaExtra, g, q, p, b, x);
+                    Venta, paquete.IdPaquete, c.Empresa, c.EmpresaExtra, g, q, p, b, x);
             }) };
     }
 
@@ -123,21 +127,21 @@ namespace {
 TResultadoPaqueteCodigo AgregarPaquetePorCodigo(TVentaEnCurso& Venta, const QString& Codigo,
     int IdCliente, int Cantidad, const TContextoPaqueteGeneral& Contexto)
 {
-    ErroresPaquete.clear();
-    PaqueteActual = ObtenerPaquete(Codigo, IdCliente);
-    if (PaqueteActual.IdPaquete < 1)
+    TPaqueteEnCaptura& paquete = Venta.PaqueteEnCaptura;
+    paquete.Paquete = ObtenerPaquete(Codigo, IdCliente);
+    if (paquete.Paquete.IdPaquete < 1)
         return TResultadoPaqueteCodigo::NoEsPaquete;
-    PaqueteActual.CantidadSurtido = Cantidad;
-    DetallesPaqueteActual = CDPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, 0);
-    if (DetallesPaqueteActual.empty() || !ErroresPaquete.isEmpty()) {
-        ShowMessage(ErroresPaquete.isEmpty()
-                ? QStringLiteral("Ocurrió un error al agregar el paquete")
-                : "No se agregó el paquete por los siguientes errores:\r\n\r\n" + ErroresPaquete);
-        ErroresPaquete.clear();
-        OlvidarPaqueteActual();
+    paquete.Paquete.CantidadSurtido = Cantidad;
+    const CDPaqueteDetalles::TComponentesPaquete componentes
+        = CDPaqueteDetalles::ObtenerPaqueteDetalle(paquete.Paquete, 0);
+    paquete.Detalles = componentes.Detalles;
+    const QString rechazo = CDPaqueteDetalles::RechazoPaquete(componentes);
+    if (!rechazo.isEmpty()) {
+        ShowMessage(rechazo);
+        paquete.Olvidar();
         return TResultadoPaqueteCodigo::Rechazado;
     }
-    if (CDPaqueteDetalles::SiguienteComponentePorElegir(DetallesPaqueteActual) >= 0)
+    if (CDPaqueteDetalles::SiguienteComponentePorElegir(paquete.Detalles) >= 0)
         return TResultadoPaqueteCodigo::EsperaEleccion;
     return AgregarPaqueteAVentaGeneral(Venta, Contexto).empty() ? TResultadoPaqueteCodigo::Rechazado
                                                                 : TResultadoPaqueteCodigo::Agregado;
@@ -156,14 +160,14 @@ std::vector<TLineaPaquete> AgregarPaqueteAVentaGeneral(
         lineas = ConstruirLineas(Venta, Contexto, x.Valor);
         Aplicar(Venta, lineas);
     } catch (const std::exception& e) {
-        OlvidarPaqueteActual();
+        Venta.PaqueteEnCaptura.Olvidar();
         const QString texto
             = "Error al agregar el paquete LNPaquetes.AgregarPaqueteAVentaGeneral: " + MensajeDe(e);
         EscribirLogExcepciones(texto);
         ShowMessage(texto);
         return {};
     }
-    OlvidarPaqueteActual();
+    Venta.PaqueteEnCaptura.Olvidar();
     return lineas;
 }
 

@@ -4,7 +4,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "products/CDPaquetes.h"
-#include "products/EstadoPaquete.h"
 
 namespace CDProductosCapas {
 
@@ -109,8 +108,6 @@ ACapa ObtenerCapasPaquete(const TPaqueteDetalle& Detalle)
         capa.Existencia = r.ValorRespuesta.toDouble();
         capas.push_back(capa);
     }
-    if (capas.empty())
-        ErroresPaquete = QStringLiteral("No cuenta con existencias");
     return capas;
 }
 

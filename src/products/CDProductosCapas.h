@@ -28,8 +28,7 @@ ACapa LeerCapasProducto(int IdProducto);
 ACapa CapasConExistencia(const TProducto& Producto, bool* ConFilas = nullptr);
 
 // The layers of a package component that pass its stock check for CantidadCapturada, with the
-// checked stock (sale units) in Existencia. Without any: ErroresPaquete "No cuenta con
-// existencias".
+// checked stock (sale units) in Existencia; empty when none does.
 ACapa ObtenerCapasPaquete(const TPaqueteDetalle& Detalle);
 
 // The layer text of a sale line: "Serie: s", " Lote: l" ("Lote: l" first), " Pedimento :p".

@@ -10,7 +10,6 @@
 #include "products/CDExistencias.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
-#include "products/EstadoPaquete.h"
 
 #include "services/wsProductosCaracteristicas.h"
 #include "sync/DescargaTabla.h"
@@ -180,8 +179,6 @@ ACaracteristica ObtenerCaracteristicasPaquete(const TPaqueteDetalle& Detalle, in
         c.Existencia = r.ValorRespuesta.toDouble();
         lista.push_back(c);
     }
-    if (lista.empty())
-        ErroresPaquete = QStringLiteral("No cuenta con existencias");
     return lista;
 }
 

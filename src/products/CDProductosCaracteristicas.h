@@ -34,8 +34,7 @@ ACaracteristica CaracteristicasConExistencia(
     const TProducto& Producto, bool PorCodigo, bool* ConFilas = nullptr);
 
 // The variants of a package component that pass its stock check for CantidadCapturada, with the
-// checked stock (sale units) in Existencia. Without any: ErroresPaquete "No cuenta con
-// existencias".
+// checked stock (sale units) in Existencia; empty when none does.
 ACaracteristica ObtenerCaracteristicasPaquete(const TPaqueteDetalle& Detalle, int IdEmpresa);
 
 // A characteristic as the choice grid shows it: "R/Rojo", "Rojo" without a key, empty when both

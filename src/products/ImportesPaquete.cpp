@@ -2,7 +2,7 @@
 
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Redondeo.h"
-#include "products/EstadoPaquete.h"
+#include "products/CDPaquetes.h"
 #include "sales/VentaEnCurso.h"
 
 TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubTotal,
@@ -30,15 +30,15 @@ TImportesPaquete CalcularImportesConDescuentos(TVentaEnCurso& Venta, double SubT
     return r;
 }
 
-TPedidoDetalle LineaPaqueteSinImportes(int IdProducto, double PrecioLista, double PorcDescuento,
-    double Cantidad, const TUnidadProducto& Unidad, double TipoCambioPrecio,
+TPedidoDetalle LineaPaqueteSinImportes(int IdPaquete, int IdProducto, double PrecioLista,
+    double PorcDescuento, double Cantidad, const TUnidadProducto& Unidad, double TipoCambioPrecio,
     double TipoCambioVenta)
 {
     const double f = Unidad.FactorConversion > 0 ? Unidad.FactorConversion : 1;
     const double t = TipoCambioVenta > 0 ? TipoCambioVenta : 1;
     TPedidoDetalle d;
     d.IdProducto = IdProducto;
-    d.IdPaquete = PaqueteActual.IdPaquete;
+    d.IdPaquete = IdPaquete;
     d.Cantidad = RedondearDecimalesEmpresa(Cantidad);
     d.PrecioUnitarioOriginal
         = RedondearDecimalesEmpresa(PrecioLista / f) * TipoCambioPrecio / t;
@@ -51,23 +51,23 @@ TPedidoDetalle LineaPaqueteSinImportes(int IdProducto, double PrecioLista, doubl
     return d;
 }
 
-TPedidoDetalle LineaPropiaPaquete(int ListaPrecios, double TipoCambioPrecio, double TipoCambioVenta)
+TPedidoDetalle LineaPropiaPaquete(
+    const TPaquete& Paquete, int ListaPrecios, double TipoCambioPrecio, double TipoCambioVenta)
 {
-    TPedidoDetalle d = LineaPaqueteSinImportes(0,
-        CDPaquetes::ObtenerPrecioPaquetePorListaPrecios(ListaPrecios, PaqueteActual),
-        PaqueteActual.PorcentajeDescuento, PaqueteActual.CantidadSurtido,
-        CDPaquetes::ObtenerUnidadProductoPaquete(PaqueteActual), TipoCambioPrecio,
-        TipoCambioVenta);
-    d.NumeroProducto = PaqueteActual.Codigo;
-    d.DescripcionProducto = PaqueteActual.Descripcion;
+    TPedidoDetalle d = LineaPaqueteSinImportes(Paquete.IdPaquete, 0,
+        CDPaquetes::ObtenerPrecioPaquetePorListaPrecios(ListaPrecios, Paquete),
+        Paquete.PorcentajeDescuento, Paquete.CantidadSurtido,
+        CDPaquetes::ObtenerUnidadProductoPaquete(Paquete), TipoCambioPrecio, TipoCambioVenta);
+    d.NumeroProducto = Paquete.Codigo;
+    d.DescripcionProducto = Paquete.Descripcion;
     return d;
 }
 
-TPedidoDetalle LineaComponentePaquete(const TPaqueteDetalle& Componente, const TProducto& Producto,
-    double Cantidad, double TipoCambioPrecio, double TipoCambioVenta)
+TPedidoDetalle LineaComponentePaquete(const TPaquete& Paquete, const TPaqueteDetalle& Componente,
+    const TProducto& Producto, double Cantidad, double TipoCambioPrecio, double TipoCambioVenta)
 {
-    TPedidoDetalle d = LineaPaqueteSinImportes(Componente.IdProducto, Componente.PrecioUnitario,
-        Componente.PorcDescuento, Cantidad,
+    TPedidoDetalle d = LineaPaqueteSinImportes(Paquete.IdPaquete, Componente.IdProducto,
+        Componente.PrecioUnitario, Componente.PorcDescuento, Cantidad,
         CDPaquetes::ObtenerUnidadProductoPaqueteDetalle(Componente), TipoCambioPrecio,
         TipoCambioVenta);
     d.NumeroProducto = Producto.NumeroProducto;

@@ -5,9 +5,6 @@
 namespace LNPaquetes {
 
 using CDPaquetes::ActualizarPaquetes;
-using CDPaquetes::AgregarPaqueteAVenta;
-using CDPaquetes::AgregarPaqueteAVentaGeneral;
-using CDPaquetes::AgregarPaquetePorCodigo;
 using CDPaquetes::ObtenerPaquete;
 using CDPaquetes::ObtenerPaquetePorIdPaquete;
 using CDPaquetes::ValidarExistenciaProductoPaquete;

@@ -5,8 +5,5 @@
 namespace LNPaquetesImpuestos {
 
 using CDPaquetesImpuestos::ActualizarPaquetesImpuestos;
-using CDPaquetesImpuestos::CalcularImpuestosPaquete;
-using CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente;
-using CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral;
 
 }

@@ -372,6 +372,7 @@ void LimpiarVentaAgil(TVentaEnCurso& Venta)
     // Units short of a promotion's group do not carry into the next sale.
     Venta.PromocionesContadasVenta.clear();
     Venta.CantidadesPromocionVenta.clear();
+    Venta.PaqueteEnCaptura.Olvidar();
     LimpiarDesgloseImpuestos(Venta);
     CDFormasPago::LimpiarFormasPagoVentaAgil(Venta);
 }

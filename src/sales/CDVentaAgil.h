@@ -72,8 +72,8 @@ struct TCargaVentaAgil {
 // empty (as LimpiarVentaAgil leaves it).
 TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido);
 
-// Empties the sale, its tax totals and the payment-form rows. The customer and the currencies
-// stay.
+// Empties the sale, its tax totals, the payment-form rows and the package in capture. The
+// customer and the currencies stay.
 void LimpiarVentaAgil(TVentaEnCurso& Venta);
 
 // The counters of the lines not removed.

@@ -224,7 +224,8 @@ public:
     void CargarDetalles(const APedidoDetalle& Detalles);
     // The stored sale IdVenta's lines shown as stored (not priced again), with their tax panel.
     void MostrarLineasGuardadas(ALineaVenta Lineas, int IdVenta);
-    // An empty sale: lines, totals, tax panel, discounts and promotion bookkeeping.
+    // An empty sale: lines, totals, tax panel, discounts, promotion bookkeeping and the package
+    // in capture.
     void LimpiarParaNuevaVenta();
     // Lines that leaving the sale without storing would lose: not held, not a loaded sale.
     bool VentaPorPerder() const;

@@ -249,6 +249,7 @@ void TCapturaVenta::LimpiarParaNuevaVenta()
     venta_.PromocionesContadasVenta.clear();
     venta_.CantidadesPromocionVenta.clear();
     venta_.PrecioPromocionActual = 0;
+    venta_.PaqueteEnCaptura.Olvidar();
     LimpiarDesgloseImpuestos(venta_);
     // Each sale starts from the settings, products and tax lines as stored now.
     InvalidarCacheCaptura();

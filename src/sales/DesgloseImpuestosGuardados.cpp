@@ -1,7 +1,7 @@
 #include "sales/DesgloseImpuestosGuardados.h"
 
 #include "masterdata/CDClientes.h"
-#include "products/CDPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosLectura.h"
 #include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CalculoImpuestosLinea.h"

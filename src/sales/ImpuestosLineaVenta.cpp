@@ -1,7 +1,8 @@
 #include "sales/ImpuestosLineaVenta.h"
 
 #include "app/Sesion.h"
-#include "products/CDPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosCalculo.h"
+#include "products/CDPaquetesImpuestosLectura.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosPrecios.h"
 #include "products/LNPaquetes.h"

@@ -6,9 +6,11 @@
 #include "entities/EMoneda.h"
 #include "entities/EPedido.h"
 #include "entities/EPedidoDetalle.h"
+#include "entities/EUnidadProducto.h"
 #include "sales/DetallesVenta.h"
 #include "sales/FilaDesglose.h"
 #include "sales/LineaVenta.h"
+#include "sales/PaqueteEnCaptura.h"
 
 #include <QList>
 #include <QMap>
@@ -83,6 +85,11 @@ public:
     double PrecioPromocionActual = 0; // special price of a price-list promotion, 0 = none
     QList<int> PromocionesContadasVenta;
     QMap<QString, double> CantidadesPromocionVenta; // product id text to carried quantity
+
+    // The line being captured: the package being added and, on the general sale's manual tab,
+    // the units chosen for the product found.
+    TPaqueteEnCaptura PaqueteEnCaptura;
+    TUnidadProducto UnidadProdSeleccionado;
 
     // The agile sale: its customer, currencies, header, lines and payment rows.
     TCliente ClienteVenta;

@@ -101,7 +101,8 @@ bool MostrarCaracteristicasProducto(
         "LNProductosCaracteristicas.MostrarCaracteristicasProducto");
 }
 
-bool MostrarModalCapasCaracteristicasPaquete(TModalCapasCaracteristicas& Modal)
+bool MostrarModalCapasCaracteristicasPaquete(
+    TModalCapasCaracteristicas& Modal, TPaqueteEnCaptura& Paquete)
 {
-    return Modal.MostrarSiguienteComponente();
+    return Modal.MostrarSiguienteComponente(Paquete);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TModalCapasCaracteristicas;
+struct TPaqueteEnCaptura;
 
 // The unit the sale screen captures in: its description for the modal's unit note (none when
 // empty) and its factor (sale units per base unit).
@@ -31,6 +32,7 @@ bool MostrarCapasProducto(
 bool MostrarCaracteristicasProducto(
     TModalCapasCaracteristicas& Modal, const TProducto& Producto, const QString& Unidad = {});
 
-// Opens the modal for the next component of DetallesPaqueteActual that waits for a choice;
-// false when every component is settled.
-bool MostrarModalCapasCaracteristicasPaquete(TModalCapasCaracteristicas& Modal);
+// Opens the modal for the next component of the package that waits for a choice; false when
+// every component is settled.
+bool MostrarModalCapasCaracteristicasPaquete(
+    TModalCapasCaracteristicas& Modal, TPaqueteEnCaptura& Paquete);

@@ -16,7 +16,7 @@
 #include "products/CDPaqueteDetalles.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
-#include "products/EstadoPaquete.h"
+#include "sales/PaqueteEnCaptura.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -279,7 +279,7 @@ void TModalCapasCaracteristicas::RedimensionarModalCapasCarateristicas(
     if (paquete) {
         const TProducto producto = CDProductos::ObtenerProductoPorIdProducto(Detalle.IdProducto);
         lblProductoCyCPaquete->setText(
-            NotaPaquete(producto.Descripcion, PaqueteActual.CantidadSurtido));
+            NotaPaquete(producto.Descripcion, paquete_ ? paquete_->Paquete.CantidadSurtido : 0));
         lblCantidadProductoPaquete->setText(
             TextoDecimalesEmpresa(Detalle.Cantidad) + " " + Detalle.ClaveUnidad);
         layMensajePaquetes->show();
@@ -297,13 +297,14 @@ void TModalCapasCaracteristicas::Abrir(const TPaqueteDetalle& Detalle, const QSt
     (MuestraCaracteristicas() ? strgrdCaracteristicas : strgrdCapas)->setFocus();
 }
 
-bool TModalCapasCaracteristicas::MostrarSiguienteComponente()
+bool TModalCapasCaracteristicas::MostrarSiguienteComponente(TPaqueteEnCaptura& Paquete)
 {
-    const int i = CDPaqueteDetalles::SiguienteComponentePorElegir(DetallesPaqueteActual);
+    paquete_ = &Paquete;
+    const int i = CDPaqueteDetalles::SiguienteComponentePorElegir(Paquete.Detalles);
     if (i < 0)
         return false;
-    IndiceDetallePaquete = i;
-    const TPaqueteDetalle& d = DetallesPaqueteActual[size_t(i)];
+    indiceDetalle_ = i;
+    const TPaqueteDetalle& d = Paquete.Detalles[size_t(i)];
     // A component's stock is already in its sale unit.
     if (!d.Capas.empty())
         LlenarCapas(d.Capas, 1);
@@ -419,7 +420,8 @@ void TModalCapasCaracteristicas::AceptarLineas()
 
 void TModalCapasCaracteristicas::AceptarComponente()
 {
-    TPaqueteDetalle& d = DetallesPaqueteActual.at(size_t(IndiceDetallePaquete));
+    TPaqueteEnCaptura& paquete = *paquete_;
+    const TPaqueteDetalle& d = paquete.Detalles.at(size_t(indiceDetalle_));
     const bool serie = ModoSerie();
     const bool capas = !MuestraCaracteristicas();
     const std::vector<TFilaSeleccion> filas = Filas();
@@ -428,21 +430,15 @@ void TModalCapasCaracteristicas::AceptarComponente()
         return;
     }
     const TCantidadesComponente r
-        = CantidadesComponente(filas, serie, capas, PaqueteActual.CantidadSurtido * d.Cantidad);
-    for (size_t i = 0; i < r.Surtidas.size(); ++i) {
-        if (capas)
-            d.Capas.at(i).CantidadSurtida = r.Surtidas[i];
-        else
-            d.Caracteristicas.at(i).CantidadSurtida = r.Surtidas[i];
-    }
+        = CantidadesComponente(filas, serie, capas, paquete.Paquete.CantidadSurtido * d.Cantidad);
     if (!r.Mensaje.isEmpty()) {
         ShowMessage(r.Mensaje);
         return;
     }
     if (!LotesCaducadosAceptados(serie))
         return;
-    d.Procesado = true;
-    if (MostrarSiguienteComponente())
+    paquete.Surtir(size_t(indiceDetalle_), r.Surtidas);
+    if (MostrarSiguienteComponente(paquete))
         return;
     Cerrar(true);
     if (AgregarPaquete)
@@ -453,7 +449,7 @@ void TModalCapasCaracteristicas::spdbtnAceptarSeleccionClick()
 {
     spdbtnAceptarSeleccion->setFocus();
     try {
-        if (PaqueteActual.IdPaquete >= 1 && IndiceDetallePaquete >= 0)
+        if (paquete_ && paquete_->Paquete.IdPaquete >= 1 && indiceDetalle_ >= 0)
             AceptarComponente();
         else
             AceptarLineas();
@@ -475,7 +471,9 @@ void TModalCapasCaracteristicas::keyPressEvent(QKeyEvent* evento)
 
 void TModalCapasCaracteristicas::spdbtnCancelarSeleccionClick()
 {
-    OlvidarPaqueteActual();
+    if (paquete_)
+        paquete_->Olvidar();
+    indiceDetalle_ = -1;
     Cerrar(false);
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+struct TPaqueteEnCaptura;
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -39,7 +41,8 @@ public:
     // with MensajeRespuesta. It runs in the transaction that lowers their stock, so a refusal or
     // an exception leaves the stock as it was; the modal stays open.
     std::function<TRespuesta(const std::vector<TLineaElegida>&)> AgregarLineas;
-    // Adds PaqueteActual once every component is chosen (the general or agile package road).
+    // Adds the package in capture once every component is chosen (the general or agile package
+    // road).
     std::function<void()> AgregarPaquete;
     // The modal closed: true after an accept, false after a cancel (the screen resets its entry).
     std::function<void(bool Aceptado)> AlCerrar;
@@ -60,9 +63,13 @@ public:
     // Sizes and shows the panel.
     void Abrir(const TPaqueteDetalle& Detalle, const QString& Unidad);
 
-    // Fills and opens the modal for the next component of DetallesPaqueteActual that waits for
-    // its layers or variants; false when none is left.
-    bool MostrarSiguienteComponente();
+    // Fills and opens the modal for the next component of the package that waits for its layers
+    // or variants; false when none is left. The modal records the choices in that package, and
+    // a cancel forgets it.
+    bool MostrarSiguienteComponente(TPaqueteEnCaptura& Paquete);
+
+    // The package component shown, -1 when none.
+    int IndiceDetallePaquete() const { return indiceDetalle_; }
 
     // With a layer id: that layer's stock covers Cantidad. Without: every row taken of the layers
     // grid has stock for its quantity.
@@ -107,6 +114,8 @@ private:
     void Cerrar(bool aceptado);
 
     double factor_ = 1;
+    TPaqueteEnCaptura* paquete_ = nullptr; // the package whose components were last shown
+    int indiceDetalle_ = -1;
     ACapa capas_;
     ACaracteristica caracteristicas_;
 };

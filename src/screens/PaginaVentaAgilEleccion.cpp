@@ -4,9 +4,8 @@
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/ui/Mensajes.h"
-#include "products/EstadoPaquete.h"
-#include "products/LNPaqueteDetalles.h"
-#include "products/LNPaquetes.h"
+#include "products/CDPaqueteDetalles.h"
+#include "products/CDPaquetesAgil.h"
 #include "products/LNProductos.h"
 #include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
@@ -90,28 +89,27 @@ TRespuesta TPaginaVentaAgil::AgregarLineasElegidas(const std::vector<TLineaElegi
 
 void TPaginaVentaAgil::AgregarPaquete(double Cantidad)
 {
-    ErroresPaquete.clear();
-    PaqueteActual.CantidadSurtido = Cantidad;
-    DetallesPaqueteActual
-        = LNPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, Sesion().IdAlmacenActual());
-    if (DetallesPaqueteActual.empty() || !ErroresPaquete.isEmpty()) {
-        ShowMessage(ErroresPaquete.isEmpty()
-                ? QStringLiteral("Ocurrió un error al agregar el paquete")
-                : "No se agregó el paquete por los siguientes errores:\r\n\r\n" + ErroresPaquete);
-        ErroresPaquete.clear();
-        OlvidarPaqueteActual();
+    TPaqueteEnCaptura& paquete = venta_.PaqueteEnCaptura;
+    paquete.Paquete.CantidadSurtido = Cantidad;
+    const CDPaqueteDetalles::TComponentesPaquete componentes
+        = CDPaqueteDetalles::ObtenerPaqueteDetalle(paquete.Paquete, Sesion().IdAlmacenActual());
+    paquete.Detalles = componentes.Detalles;
+    const QString rechazo = CDPaqueteDetalles::RechazoPaquete(componentes);
+    if (!rechazo.isEmpty()) {
+        ShowMessage(rechazo);
+        paquete.Olvidar();
         TerminarEntrada();
         return;
     }
-    if (LNPaqueteDetalles::SiguienteComponentePorElegir(DetallesPaqueteActual) >= 0) {
-        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas);
+    if (CDPaqueteDetalles::SiguienteComponentePorElegir(paquete.Detalles) >= 0) {
+        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas, paquete);
         return;
     }
     AgregarPaqueteActual();
 }
 
-// PaqueteActual on the sale: its own line, or one line per component through the agile line
-// road; the tiles are drawn again from the sale's lines.
+// The package in capture on the sale: its own line, or one line per component through the agile
+// line road; the tiles are drawn again from the sale's lines.
 void TPaginaVentaAgil::AgregarPaqueteActual()
 {
     const TEntradaDetalleAgil base = EntradaDetalle({}, 1);
@@ -120,13 +118,14 @@ void TPaginaVentaAgil::AgregarPaqueteActual()
         entrada.ObservacionesDetalle = notas;
         return LNVentaAgil::AgregarComponentePaqueteVentaAgil(venta_, linea, entrada).Respuesta;
     };
-    const TRespuesta r = LNPaquetes::AgregarPaqueteAVenta(venta_, PaqueteActual.IdPaquete,
-        base.ClaveRegimenFiscal, base.BuscarImpuestosEn, NotasPaquete, NotasPaquete, agregar);
+    const TRespuesta r
+        = CDPaquetes::AgregarPaqueteAVenta(venta_, venta_.PaqueteEnCaptura.Paquete.IdPaquete,
+            base.ClaveRegimenFiscal, base.BuscarImpuestosEn, NotasPaquete, NotasPaquete, agregar);
     if (r.IdRespuesta != 0)
         ShowMessage(r.MensajeRespuesta);
     LNVentaAgil::RecalcularTotalesVentaAgil(venta_);
     ReconstruirLineas();
     ActualizarTotales();
-    OlvidarPaqueteActual();
+    venta_.PaqueteEnCaptura.Olvidar();
     TerminarEntrada();
 }

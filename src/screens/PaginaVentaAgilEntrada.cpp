@@ -12,7 +12,6 @@
 #include "platform/ui/Mensajes.h"
 #include "printing/LNConfiguracionesBascula.h"
 #include "products/CDProductosCaracteristicas.h"
-#include "products/EstadoPaquete.h"
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/ConsultasProductosVenta.h"
@@ -61,7 +60,7 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     lblMensajeVentaAgil->clear();
     lblAvisoVentaAgil->clear();
     codigoAlterno_ = CodigoAlternoVacio();
-    OlvidarPaqueteActual();
+    venta_.PaqueteEnCaptura.Olvidar();
     if (productoElegido_.IdProducto > 0 && entrada.Codigo != productoElegido_.NumeroProducto) {
         productoElegido_ = TProducto();
         idCaracteristica_ = 0;
@@ -129,15 +128,17 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
         notasCaracteristica_ = variante.Observaciones;
     }
     if (Producto.IdProducto < 1) {
-        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
-        if (PaqueteActual.IdPaquete > 0)
+        venta_.PaqueteEnCaptura.Paquete
+            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
+        if (venta_.PaqueteEnCaptura.Paquete.IdPaquete > 0)
             return TResolucionAgil::Paquete;
     }
     if (Producto.IdProducto < 1)
         return ResolverEtiqueta(Entrada, Producto);
     if (Producto.ClaveUnidadCompra == QStringLiteral("Paquete")) {
-        PaqueteActual = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
-        if (PaqueteActual.IdPaquete > 0)
+        venta_.PaqueteEnCaptura.Paquete
+            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
+        if (venta_.PaqueteEnCaptura.Paquete.IdPaquete > 0)
             return TResolucionAgil::Paquete;
         edtProductoVentaAgil->clear();
         return TResolucionAgil::Detener;

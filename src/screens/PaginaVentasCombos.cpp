@@ -4,7 +4,6 @@
 
 #include "app/Logs.h"
 #include "masterdata/CDClientes.h"
-#include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/LNConversionesUnidadesMedida.h"
 #include "masterdata/LNUnidadesMedida.h"
 #include "masterdata/LNVendedores.h"
@@ -12,13 +11,10 @@
 #include "platform/rtl/Mascaras.h"
 #include "products/CDProductos.h"
 #include "sales/EstadoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
-
-namespace {
-
-}
 
 void TPaginaVentas::ConectarCombos()
 {
@@ -55,10 +51,8 @@ void TPaginaVentas::cbListaPreciosChange()
         const TProducto producto = CDProductos::ObtenerProductoPorNumero(numero);
         if (producto.IdProducto < 1)
             return;
-        ProponerPrecio(producto,
-            CDUnidadesMedida::UnidadProdSeleccionado.UsaUnidades
-                ? CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion
-                : 1);
+        const TUnidadProducto& unidad = Venta().UnidadProdSeleccionado;
+        ProponerPrecio(producto, unidad.UsaUnidades ? unidad.FactorConversion : 1);
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " cbListaPreciosChange: " + MensajeDe(e));
     }
@@ -70,7 +64,7 @@ void TPaginaVentas::cbUnidadProductoChange()
         const TUnidadMedida unidad
             = LNUnidadesMedida::ObtenerUnidadMedidaPorDescripcion(cbUnidadProducto->currentText());
         lblClaveUnidadProducto->setText(unidad.ClaveUnidad);
-        CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta = unidad;
+        Venta().UnidadProdSeleccionado.UnidadVenta = unidad;
         ActualizarPrecioManualUnidad();
     } catch (const std::exception& e) {
         EscribirLogExcepciones(NombreClase(e) + " cbUnidadProductoChange: " + MensajeDe(e));
@@ -90,10 +84,11 @@ void TPaginaVentas::ActualizarPrecioManualUnidad()
     }
     if (producto.IdProducto < 1)
         return;
+    TUnidadProducto& unidad = Venta().UnidadProdSeleccionado;
     const double factor = LNConversionesUnidadesMedida::ObtenerFactorConversion(
-        CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta.ClaveUnidad, producto.Unidad);
-    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = factor > 0 ? factor : 1;
-    ProponerPrecio(producto, CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion);
+        unidad.UnidadVenta.ClaveUnidad, producto.Unidad);
+    unidad.FactorConversion = factor > 0 ? factor : 1;
+    ProponerPrecio(producto, unidad.FactorConversion);
 }
 
 // The unit choice of the product the manual tab just found: filled and shown for a product sold
@@ -102,20 +97,21 @@ void TPaginaVentas::PrepararUnidadesProducto(const QString& Numero)
 {
     layUnidadMedidaProducto->hide();
     lblClaveUnidadProducto->clear();
-    CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
-    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = 1;
+    TUnidadProducto& unidad = Venta().UnidadProdSeleccionado;
+    unidad = TUnidadProducto();
+    unidad.FactorConversion = 1;
     const TProducto p = CDProductos::ObtenerProductoPorNumero(Numero);
     if (p.IdProducto < 1 || !p.UsaUnidades)
         return;
     {
         const QSignalBlocker bloqueo(cbUnidadProducto);
-        LNUnidadesMedida::ValidarUsoDeUnidades(p.UsaUnidades, p.Unidad, p.IdUnidadMedida,
+        unidad = LNUnidadesMedida::ValidarUsoDeUnidades(p.UsaUnidades, p.Unidad, p.IdUnidadMedida,
             p.ClaveUnidadVenta,
             { cbUnidadProducto, lblClaveUnidadProducto, layUnidadMedidaProducto, Layout70 });
     }
     const double factor = LNConversionesUnidadesMedida::ObtenerFactorConversion(
         lblClaveUnidadProducto->text(), p.Unidad);
-    CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion = factor > 0 ? factor : 1;
+    unidad.FactorConversion = factor > 0 ? factor : 1;
 }
 
 void TPaginaVentas::MostrarVendedor(const QString& Nombre)

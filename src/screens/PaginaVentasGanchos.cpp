@@ -3,14 +3,12 @@
 #include "app/Logs.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
-#include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
-#include "products/CDPaquetes.h"
+#include "products/CDPaquetesVenta.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
 #include "products/CDProductosCaracteristicas.h"
-#include "products/EstadoPaquete.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
 #include "sales/EstadoVenta.h"
@@ -48,7 +46,7 @@ QString TPaginaVentas::UnidadManualElegida() const
 {
     if (TabControl2->currentWidget() != tbitemManual || layUnidadMedidaProducto->isHidden())
         return {};
-    return CDUnidadesMedida::UnidadProdSeleccionado.UnidadVenta.ClaveUnidad;
+    return Venta().UnidadProdSeleccionado.UnidadVenta.ClaveUnidad;
 }
 
 // The unit the chosen lines go on the grid in, the one picked on the manual tab or else the
@@ -131,7 +129,7 @@ void TPaginaVentas::ConectarGanchos()
     // after the modal.
     eleccion->AlCerrar = [this](bool aceptado) {
         edtCodigoEscaner->clear();
-        const bool paquetePorAgregar = aceptado && PaqueteActual.IdPaquete >= 1;
+        const bool paquetePorAgregar = aceptado && Venta().PaqueteEnCaptura.Paquete.IdPaquete >= 1;
         if (!paquetePorAgregar && TabControl2->currentWidget() == tbitemManual)
             CerrarEntradaManual();
         TeclasRapidasVentas(true);
@@ -154,7 +152,7 @@ bool TPaginaVentas::AgregarPaquete(const QString& Codigo, int IdCliente, int Can
     case TResultadoPaqueteCodigo::NoEsPaquete:
         return false;
     case TResultadoPaqueteCodigo::EsperaEleccion:
-        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas);
+        MostrarModalCapasCaracteristicasPaquete(*recCapasCaracteristicas, Venta().PaqueteEnCaptura);
         return true;
     case TResultadoPaqueteCodigo::Agregado:
         captura_->IncorporarLineasPaquete();

@@ -56,7 +56,8 @@ TEST_F(CDUnidadesMedidaTest, LaEleccionDeUnidadListaLaBaseYSusConversiones)
     QWidget contenedor;
     contenedor.hide();
 
-    LNUnidadesMedida::ValidarUsoDeUnidades(true, "PZA", 0, "CJA", { &combo, &clave, &contenedor });
+    const TUnidadProducto unidades = LNUnidadesMedida::ValidarUsoDeUnidades(
+        true, "PZA", 0, "CJA", { &combo, &clave, &contenedor });
 
     QStringList textos;
     for (int k = 0; k < combo.count(); ++k)
@@ -66,7 +67,7 @@ TEST_F(CDUnidadesMedidaTest, LaEleccionDeUnidadListaLaBaseYSusConversiones)
     EXPECT_EQ(clave.text(), "CJA");
     EXPECT_FALSE(combo.isEnabled());
     EXPECT_FALSE(contenedor.isHidden());
-    EXPECT_EQ(CDUnidadesMedida::UnidadProdSeleccionado.UnidadBase.ClaveUnidad, "PZA");
+    EXPECT_EQ(unidades.UnidadBase.ClaveUnidad, "PZA");
 }
 
 TEST_F(CDUnidadesMedidaTest, ConLaUnidadBaseComoVentaQuedaLaPrimeraYSinClave)

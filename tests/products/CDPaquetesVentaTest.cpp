@@ -1,9 +1,9 @@
-#include "products/LNPaqueteDetalles.h"
+#include "products/CDPaquetesVenta.h"
+#include "products/CDPaqueteDetalles.h"
 #include "products/LNPaquetes.h"
 
 #include "ExistenciasPrueba.h"
 #include "platform/ui/Mensajes.h"
-#include "products/EstadoPaquete.h"
 #include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         ExistenciasPrueba::SetUp();
-        OlvidarPaqueteActual();
         venta.DetallesVentaActual.clear();
         venta.SubTotalVenta = venta.TotalVenta = venta.DescuentoTotalVenta = 0;
         venta.PorcDescuentoCliente = venta.DescuentoGlobalActual = 0;
@@ -124,21 +123,29 @@ TEST_F(CDPaquetesVentaTest, UnComponenteConFactorDosAlcanzaElDobleDeSuCapa)
 
 TEST_F(CDPaquetesVentaTest, LosDescuentosSeEncadenanYUnPorcentajeMinimoNoSeAplica)
 {
+    Articulo(80, 0, 2);
     struct Caso {
-        const char* nombre;
+        int id;
+        const char* codigo;
         double paquete, global;
         double descuento, subtotal;
     };
-    const Caso casos[] = { { "DiezYDiez", 10, 10, 19, 81 }, { "Minimo", 0.004, 0, 0, 100 } };
+    // One package at 100: its 10% takes 10 and leaves 90, the global 10% of 90 takes 9 and
+    // leaves 81 (19 off); 0.004% is 0.00 at two places and takes nothing.
+    const Caso casos[]
+        = { { 20, "KIT-DIEZ", 10, 10, 19, 81 }, { 21, "KIT-MIN", 0.004, 0, 0, 100 } };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        PaqueteActual.PorcentajeDescuento = c.paquete;
+        SCOPED_TRACE(c.codigo);
+        Paquete(c.id, c.codigo, 100, c.paquete, true);
+        Componente(c.id, 80, 1);
         venta.DescuentoGlobalActual = c.global;
-        const TImportesPaquete a
-            = CDPaquetes::CalcularImportesPaquete(venta, 0, {}, {}, 100, 1, 100, 1, 1);
-        EXPECT_EQ(a.ImporteDescuento, c.descuento);
-        EXPECT_EQ(a.SubTotal, c.subtotal);
-        EXPECT_EQ(a.Impuestos, 0.0);
+        ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(venta, c.codigo, 0, 1, {}),
+            TResultadoPaqueteCodigo::Agregado);
+        const TPedidoDetalle& linea = venta.DetallesVentaActual.back();
+        EXPECT_EQ(linea.ImporteDescuento, c.descuento);
+        EXPECT_EQ(linea.SubTotal, c.subtotal);
+        // Without tax lines the total is what the discounts leave: no taxes were added.
+        EXPECT_EQ(linea.Total, c.subtotal);
     }
 }
 
@@ -146,14 +153,14 @@ TEST_F(CDPaquetesVentaTest, UnPaqueteDeUnaLineaSumaSusImportes)
 {
     Paquete(7, "KIT-1", 100, 10, true);
     TContextoPaqueteGeneral contexto;
-    EXPECT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "kit-1", 0, 2, contexto),
+    EXPECT_EQ(CDPaquetes::AgregarPaquetePorCodigo(venta, "kit-1", 0, 2, contexto),
         TResultadoPaqueteCodigo::Rechazado);
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "No se agregó el paquete por los siguientes errores:\r\n\r\nNo es posible "
                       "agregar el paquete porque no cuenta con productos registrados." }));
     Articulo(80, 0, 2);
     Componente(7, 80, 1);
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-1", 0, 2, contexto),
+    ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(venta, "KIT-1", 0, 2, contexto),
         TResultadoPaqueteCodigo::Agregado);
     ASSERT_EQ(venta.DetallesVentaActual.size(), 1u);
     EXPECT_EQ(venta.DetallesVentaActual[0].SubTotal, 180.0);
@@ -161,7 +168,7 @@ TEST_F(CDPaquetesVentaTest, UnPaqueteDeUnaLineaSumaSusImportes)
     EXPECT_EQ(venta.DetallesVentaActual[0].Total, 180.0);
     EXPECT_EQ(venta.DetallesVentaActual[0].IdPaquete, 7);
     EXPECT_EQ(venta.DescuentoTotalVenta, 20.0);
-    EXPECT_EQ(PaqueteActual.IdPaquete, 0);
+    EXPECT_EQ(venta.PaqueteEnCaptura.Paquete.IdPaquete, 0);
 }
 
 TEST_F(CDPaquetesVentaTest, LosComponentesSinExistenciaRechazanElPaqueteYSeNombran)
@@ -174,13 +181,16 @@ TEST_F(CDPaquetesVentaTest, LosComponentesSinExistenciaRechazanElPaqueteYSeNombr
     Componente(7, 82, 1);
     Componente(7, 83, 1);
     Configurar("True");
-    PaqueteActual.CantidadSurtido = 2;
-    PaqueteActual.IdPaquete = 7;
-    const APaqueteDetalle detalles = LNPaqueteDetalles::ObtenerPaqueteDetalle(PaqueteActual, 3);
+    // Two packages, as the sale road asks for them.
+    TPaquete paquete = LNPaquetes::ObtenerPaquete("KIT-2", 0);
+    paquete.CantidadSurtido = 2;
+    const CDPaqueteDetalles::TComponentesPaquete componentes
+        = CDPaqueteDetalles::ObtenerPaqueteDetalle(paquete, 3);
+    const APaqueteDetalle& detalles = componentes.Detalles;
     ASSERT_EQ(detalles.size(), 1u);
     EXPECT_EQ(detalles[0].CantidadCapturada, 6.0);
     EXPECT_TRUE(detalles[0].Procesado);
-    EXPECT_EQ(ErroresPaquete,
+    EXPECT_EQ(componentes.Errores,
         "No hay existencias disponibles del producto P-82-Producto 82 capturado.\r\nNo hay "
         "existencias disponibles del producto P-83-Producto 83 capturado.");
 }
@@ -195,15 +205,14 @@ TEST_F(CDPaquetesVentaTest, LosLotesElegidosDanUnaLineaYUnMovimientoCadaUno)
         StockCapa(capa, 10);
     }
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-3", 0, 2, contexto),
+    ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(venta, "KIT-3", 0, 2, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion);
-    ASSERT_EQ(DetallesPaqueteActual[0].Capas.size(), 3u);
-    DetallesPaqueteActual[0].Capas[0].CantidadSurtida = 4;
-    DetallesPaqueteActual[0].Capas[2].CantidadSurtida = 2;
-    DetallesPaqueteActual[0].Procesado = true;
+    ASSERT_EQ(venta.PaqueteEnCaptura.Detalles[0].Capas.size(), 3u);
+    // The choice modal's accept: 4 of the first lot and 2 of the third, 2 x 3 in all.
+    venta.PaqueteEnCaptura.Surtir(0, { 4, 0, 2 });
 
     const std::vector<TLineaPaquete> lineas
-        = LNPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
+        = CDPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
 
     ASSERT_EQ(lineas.size(), 2u);
     EXPECT_EQ(lineas[0].Etiqueta, "IdCapa: 11");
@@ -235,16 +244,15 @@ TEST_F(CDPaquetesVentaTest, LasLineasDeCapaNombranSerieLoteYPedimento)
         StockCapa(c.capa, 4);
     }
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(venta, "KIT-4", 0, 1, contexto),
+    ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(venta, "KIT-4", 0, 1, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion)
         << mensajes.Textos().join('\n').toStdString();
-    ASSERT_EQ(DetallesPaqueteActual[0].Capas.size(), std::size(casos));
-    for (TCapa& capa : DetallesPaqueteActual[0].Capas)
-        capa.CantidadSurtida = 1;
-    DetallesPaqueteActual[0].Procesado = true;
+    ASSERT_EQ(venta.PaqueteEnCaptura.Detalles[0].Capas.size(), std::size(casos));
+    // The choice modal's accept: one of each layer.
+    venta.PaqueteEnCaptura.Surtir(0, std::vector<double>(std::size(casos), 1));
 
     const std::vector<TLineaPaquete> lineas
-        = LNPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
+        = CDPaquetes::AgregarPaqueteAVentaGeneral(venta, contexto);
 
     ASSERT_EQ(lineas.size(), std::size(casos));
     for (size_t i = 0; i < lineas.size(); ++i) {

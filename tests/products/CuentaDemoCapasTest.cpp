@@ -5,9 +5,8 @@
 #include "app/database/CDGenerales.h"
 #include "fakes/CuentaDemo.h"
 #include "platform/ui/Mensajes.h"
+#include "products/CDPaquetesVenta.h"
 #include "products/CDProductos.h"
-#include "products/EstadoPaquete.h"
-#include "products/LNPaquetes.h"
 #include "products/LNProductosCapas.h"
 #include "products/LNProductosCaracteristicas.h"
 #include "sales/EstadoVenta.h"
@@ -33,7 +32,6 @@ protected:
         bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, ClaveRegimenFiscal) VALUES (1, '601')");
         CDProductos::ActualizarProductos(1);
         CDGenerales::ActualizarGenerales();
-        OlvidarPaqueteActual();
         venta.DetallesVentaActual.clear();
     }
 
@@ -96,19 +94,20 @@ TEST_F(CuentaDemoCapasTest, ElBotiquinPideSuLoteYElDesayunoEsUnaLinea)
         QStringList({ "1", "2" }));
 
     TContextoPaqueteGeneral contexto;
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(
+    ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(
                   venta, CuentaDemo::CodigoPaqueteComponentes, 0, 1, contexto),
         TResultadoPaqueteCodigo::EsperaEleccion)
         << mensajes.Textos().join('\n').toStdString();
-    ASSERT_EQ(DetallesPaqueteActual.size(), 2u);
+    ASSERT_EQ(venta.PaqueteEnCaptura.Detalles.size(), 2u);
     QStringList lotes;
-    for (const TCapa& capa : DetallesPaqueteActual[0].Capas)
+    for (const TCapa& capa : venta.PaqueteEnCaptura.Detalles[0].Capas)
         lotes.append(capa.NumeroLote);
     EXPECT_EQ(lotes, QStringList({ "LT-2401", "LT-2402" }));
     EXPECT_TRUE(venta.DetallesVentaActual.empty());
 
-    OlvidarPaqueteActual();
-    ASSERT_EQ(LNPaquetes::AgregarPaquetePorCodigo(
+    // The choice is cancelled, as the modal's cancel does.
+    venta.PaqueteEnCaptura.Olvidar();
+    ASSERT_EQ(CDPaquetes::AgregarPaquetePorCodigo(
                   venta, CuentaDemo::CodigoPaqueteUnaLinea, 0, 1, contexto),
         TResultadoPaqueteCodigo::Agregado)
         << mensajes.Textos().join('\n').toStdString();

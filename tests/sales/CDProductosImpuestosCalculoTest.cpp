@@ -1,5 +1,5 @@
 #include "ImpuestosPrueba.h"
-#include "products/LNPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosCalculo.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/VentaEnCurso.h"
@@ -146,7 +146,7 @@ TEST_F(CalculoImpuestosTest, ElPaqueteUsaSusLineasYSuDescuento)
     paquete.IdEmpresa = 1;
     paquete.PorcentajeDescuento = 10;
 
-    EXPECT_DOUBLE_EQ(LNPaquetesImpuestos::CalcularImpuestosPaqueteCliente(
+    EXPECT_DOUBLE_EQ(CDPaquetesImpuestos::CalcularImpuestosPaqueteCliente(
                          venta, paquete, cliente, moneda, 1, 45, 50, 1, "601", Propio),
         7.2);
     EXPECT_DOUBLE_EQ(venta.PrecioConImpuestosActual, 57.2);
@@ -190,7 +190,7 @@ protected:
     double Calcular(double Cantidad, double Importe, double Precio, double CantidadBase = 1,
         double TipoCambioPrecio = 1)
     {
-        return LNPaquetesImpuestos::CalcularImpuestosPaquete(venta, paquete, "601", Propio,
+        return CDPaquetesImpuestos::CalcularImpuestosPaquete(venta, paquete, "601", Propio,
             Cantidad, Importe, Precio, CantidadBase, TipoCambioPrecio);
     }
 

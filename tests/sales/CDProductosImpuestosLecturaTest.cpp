@@ -1,5 +1,5 @@
 #include "ImpuestosPrueba.h"
-#include "products/LNPaquetesImpuestos.h"
+#include "products/CDPaquetesImpuestosLectura.h"
 #include "sales/LNProductosImpuestos.h"
 #include "support/Casos.h"
 
@@ -38,7 +38,7 @@ TEST_F(LecturaImpuestosTest, EmpresaPrimeroAgregaSoloLosImpuestosQueLaEmpresaNoD
         esperado);
     LineaPaquete("'Trasladado', 'IVA', 'Tasa', 0.08, 'Desglosar', 'No Afecta SubTotal', 2");
     LineaPaquete("'Trasladado', 'IEPS', 'Tasa', 0.08, 'Desglosar', 'Afecta SubTotal', 1");
-    EXPECT_EQ(Texto(LNPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral(
+    EXPECT_EQ(Texto(CDPaquetesImpuestos::ObtenerPaquetesImpuestosGeneral(
                   5, 1, "626", "", EmpresaPrimero)),
         esperado);
 }

@@ -3,8 +3,8 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/ui/Mensajes.h"
 #include "products/CDProductos.h"
-#include "products/EstadoPaquete.h"
 #include "products/ExistenciasPrueba.h"
+#include "sales/PaqueteEnCaptura.h"
 #include "screens/LlenadoCapasCaracteristicas.h"
 
 #include <QApplication>
@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         ExistenciasPrueba::SetUp();
-        OlvidarPaqueteActual();
         modal.AgregarLineas = [this](const std::vector<TLineaElegida>& l) {
             if (lanzar)
                 throw std::runtime_error("disco lleno");
@@ -37,12 +36,6 @@ protected:
         modal.AgregarPaquete = [this] { ++paquetes; };
         modal.AlCerrar
             = [this](bool aceptado) { cierres.append(aceptado ? "Aceptar" : "Cancelar"); };
-    }
-
-    void TearDown() override
-    {
-        OlvidarPaqueteActual();
-        ExistenciasPrueba::TearDown();
     }
 
     void Cantidad(QTableWidget* rejilla, int fila, int columna, const QString& valor)
@@ -292,8 +285,10 @@ protected:
     {
         ModalCapasPrueba::SetUp();
         Articulo(7, 4);
-        PaqueteActual.IdPaquete = 5;
-        PaqueteActual.CantidadSurtido = 2;
+        // The package a sale page found and handed to its modal: two packages of a settled
+        // component and of one taken by lot.
+        paquete.Paquete.IdPaquete = 5;
+        paquete.Paquete.CantidadSurtido = 2;
         TPaqueteDetalle simple;
         simple.IdProducto = 3;
         simple.Procesado = true;
@@ -309,22 +304,24 @@ protected:
             capa.Existencia = 10;
             lotes.Capas.push_back(capa);
         }
-        DetallesPaqueteActual = { simple, lotes };
+        paquete.Detalles = { simple, lotes };
     }
 
     std::vector<double> Surtidas() const
     {
         std::vector<double> s;
-        for (const TCapa& c : DetallesPaqueteActual.at(1).Capas)
+        for (const TCapa& c : paquete.Detalles.at(1).Capas)
             s.push_back(c.CantidadSurtida);
         return s;
     }
+
+    TPaqueteEnCaptura paquete;
 };
 
 TEST_F(ModalPaquetePrueba, DosPaquetesDeTresPidenSeis)
 {
-    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal));
-    EXPECT_EQ(1, IndiceDetallePaquete);
+    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal, paquete));
+    EXPECT_EQ(1, modal.IndiceDetallePaquete());
     EXPECT_FALSE(modal.layMensajePaquetes->isHidden());
     EXPECT_EQ(TextoDecimalesEmpresa(3) + " PZA ", modal.lblCantidadProductoPaquete->text());
     EXPECT_EQ("PZA", modal.lblDescripcionUnidadCyC->text());
@@ -336,13 +333,13 @@ TEST_F(ModalPaquetePrueba, DosPaquetesDeTresPidenSeis)
                             "producto que se debe surtir." }),
         mensajes.Textos());
     EXPECT_EQ(std::vector<double>({ 0, 0 }), Surtidas());
-    EXPECT_FALSE(DetallesPaqueteActual.at(1).Procesado);
+    EXPECT_FALSE(paquete.Detalles.at(1).Procesado);
     EXPECT_FALSE(modal.isHidden());
 
     Cantidad(modal.strgrdCapas, 1, 11, "2");
     modal.spdbtnAceptarSeleccionClick();
     EXPECT_EQ(std::vector<double>({ 4, 2 }), Surtidas());
-    EXPECT_TRUE(DetallesPaqueteActual.at(1).Procesado);
+    EXPECT_TRUE(paquete.Detalles.at(1).Procesado);
     EXPECT_EQ(1, paquetes);
     EXPECT_TRUE(modal.isHidden());
     EXPECT_EQ(QStringList({ "Aceptar" }), cierres);
@@ -351,10 +348,10 @@ TEST_F(ModalPaquetePrueba, DosPaquetesDeTresPidenSeis)
 
 TEST_F(ModalPaquetePrueba, CancelarOlvidaElPaquete)
 {
-    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal));
+    ASSERT_TRUE(MostrarModalCapasCaracteristicasPaquete(modal, paquete));
     modal.spdbtnCancelarSeleccionClick();
-    EXPECT_EQ(0, PaqueteActual.IdPaquete);
-    EXPECT_TRUE(DetallesPaqueteActual.empty());
+    EXPECT_EQ(0, paquete.Paquete.IdPaquete);
+    EXPECT_TRUE(paquete.Detalles.empty());
     EXPECT_EQ(0, paquetes);
     EXPECT_EQ(QStringList({ "Cancelar" }), cierres);
     EXPECT_TRUE(modal.isHidden());

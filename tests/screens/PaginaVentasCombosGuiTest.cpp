@@ -1,7 +1,6 @@
 #include "EstacionVentas.h"
 #include "app/Sesion.h"
 
-#include "masterdata/CDUnidadesMedida.h"
 #include "platform/rtl/Reloj.h"
 
 #include "sales/VentaEnCurso.h"
@@ -102,7 +101,7 @@ TEST_F(PaginaVentasCombosGuiTest, LaUnidadElegidaCambiaSuClaveYElPrecioPorSuFact
 
     EXPECT_EQ(Pagina()->lblClaveUnidadProducto->text(), "CJA");
     // A piece is a twelfth of a box: 120.00 a piece is 12 x 120.00 = 1,440.00 a box.
-    EXPECT_EQ(CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion, 1.0 / 12);
+    EXPECT_EQ(Pagina()->Venta().UnidadProdSeleccionado.FactorConversion, 1.0 / 12);
     EXPECT_EQ(Pagina()->edtPrecioManual->text(), "$1,440.00");
     EXPECT_FALSE(Pagina()->edtPrecioManual->isModified());
 
@@ -119,7 +118,7 @@ TEST_F(PaginaVentasCombosGuiTest, UnProductoSinUnidadesOcultaLaEleccion)
 
     EXPECT_TRUE(Pagina()->layUnidadMedidaProducto->isHidden());
     EXPECT_EQ(Pagina()->lblClaveUnidadProducto->text(), "");
-    EXPECT_EQ(CDUnidadesMedida::UnidadProdSeleccionado.FactorConversion, 1);
+    EXPECT_EQ(Pagina()->Venta().UnidadProdSeleccionado.FactorConversion, 1);
     EXPECT_EQ(Pagina()->edtPrecioManual->text(), "$100.00");
 }
 

@@ -1,7 +1,5 @@
 #include "EstacionVentas.h"
 
-#include "masterdata/CDUnidadesMedida.h"
-
 #include "support/Casos.h"
 
 #include <QPlainTextEdit>
@@ -40,12 +38,6 @@ protected:
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
         Pagina()->trectmanualClick();
-    }
-
-    void TearDown() override
-    {
-        CDUnidadesMedida::UnidadProdSeleccionado = TUnidadProducto();
-        EstacionVentas::TearDown();
     }
 
     // Text typed into the manual product edit and committed with Enter.
