@@ -32,7 +32,7 @@ namespace {
         ADevolucion lista;
         try {
             consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
-            consulta.ParamByName("PIdCaja").SetAsInteger(CajaDevolucionActual.IdCaja);
+            consulta.ParamByName("PIdCaja").SetAsInteger(Sesion().CajaDevolucion().IdCaja);
             consulta.Open();
             for (; !consulta.Eof(); consulta.Next()) {
                 try {

@@ -4,8 +4,8 @@
 #include "entities/EDetalleDevolucion.h"
 #include "entities/EDevolucion.h"
 
-// The return being captured on the returns screen and the user's returns register. Main thread
-// only; a worker gets copies before it starts.
+// The return being captured on the returns screen. Main thread only; a worker gets copies before
+// it starts.
 
 // The current return: empty (IdDevolucionLocal 0) until its first line is stored or it is loaded.
 inline TDevolucion DevolucionActual;
@@ -13,8 +13,6 @@ inline TDevolucion DevolucionActual;
 inline ADetalleDevolucion DetallesDevolucionActual;
 // Payment type of the sale that opened the current return (1 credit), 0 until then.
 inline int TipoPagoDevolucion = 0;
-// The user's returns register (TipoCaja 2); IdCaja 0 without one.
-inline TCaja CajaDevolucionActual;
 // Local id of the last return confirmed or loaded on the returns screen (0: none); its ticket is
 // what "Reimprimir Ticket" prints.
 inline int IdUltimaDevolucion = 0;

@@ -66,7 +66,7 @@ namespace {
     TDevolucion AbrirDevolucion(const TAperturaDevolucion& apertura)
     {
         const TCaja caja = LNCajas::ObtenerCajaPorIdCaja(
-            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+            Sesion().CajaDevolucion().IdCaja, Sesion().CajaDevolucion().IdEmpresa);
         Exigir(caja.IdCaja != 0, QStringLiteral("Ocurrió un error al agregar la devolución."));
         TDevolucion encabezado = EncabezadoDevolucion(apertura, caja);
         const TRespuesta alta = LNDevoluciones::AgregarDevolucionRetornaId(encabezado);
@@ -230,8 +230,9 @@ TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
     AvisarPasoDevolucion(TPasoDevolucion::Confirmado);
     if (nueva) {
         TipoPagoDevolucion = Apertura.TipoPago;
-        CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(
-            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+        const TCaja& caja = Sesion().CajaDevolucion();
+        CambiarSesion().ElegirCajaDevolucion(
+            LNCajas::ObtenerCajaPorIdCaja(caja.IdCaja, caja.IdEmpresa));
     }
     DevolucionActual.IdDevolucionLocal = encabezado.IdDevolucionLocal;
     ReleerDevolucionActual();

@@ -58,12 +58,13 @@ TRespuesta ValidarVentaElegible(
 QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto);
 
 // Stores the captured line in DevolucionActual in one transaction, opening the header first
-// (with the folio of CajaDevolucionActual advanced) when there is none, and stores the totals.
+// (with the folio of the session's CajaDevolucion advanced) when there is none, and stores the
+// totals.
 // Inside it the returnable quantity of the sale line is checked again (the refusal in `Unidad`)
 // and the line is held to what the sale line charged less what its earlier returns gave back
 // (LNDetalleDevolucion::DetalleAjustadoAlCobro). On success the state (DevolucionActual,
-// DetallesDevolucionActual, TipoPagoDevolucion, CajaDevolucionActual) follows the stored rows;
-// on failure nothing is stored or changed.
+// DetallesDevolucionActual, TipoPagoDevolucion, the session's CajaDevolucion) follows the stored
+// rows; on failure nothing is stored or changed.
 TRespuesta AgregarDetalleDevolucion(const TAperturaDevolucion& Apertura,
     const LNDetalleDevolucion::TDetalleCapturado& Capturado, const QString& Unidad);
 

@@ -22,7 +22,6 @@
 #include "products/LNProductos.h"
 #include "sales/CalculoImpuestosDevolucion.h"
 #include "sales/DescuentosLinea.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
@@ -310,7 +309,7 @@ LNDetalleDevolucion::TDetalleCapturado TPaginaDevoluciones::DetalleCapturado() c
             LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal,
             q, q / factor, p, porcLinea, porcCliente, ventaSeleccionada_.PorcDescuentoGlobal,
             DevolucionActual.IdDevolucionLocal > 0 ? DevolucionActual.ValorTipocambio : 1,
-            venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
+            venta.ValorTipoCambioPrecio, Sesion().EmpresaExtra().BuscarImpuestosEn);
     // Taxes folded into the price raise the discounted subtotal by their per-unit amount.
     if (impuestos.PrecioConImpuestos != p) {
         s = RedondearDecimalesEmpresa(s + (impuestos.PrecioConImpuestos - p) * q);

@@ -2,6 +2,7 @@
 #include "app/Sesion.h"
 
 #include "masterdata/CDUnidadesMedida.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/rtl/Reloj.h"
 
 #include "sales/VentaEnCurso.h"

@@ -4,7 +4,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/registers/CDCajas.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -52,8 +51,8 @@ void ActualizarFolioParaVentas(int TipoPago)
 {
     try {
         const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
-        CDCajas::AvanzarFolio(CajaVentaActual.IdCaja,
-            CDCajas::ParSerieFolio(CajaVentaActual, CDCajas::TDocumentoFolio::Venta, TipoPago,
+        CDCajas::AvanzarFolio(Sesion().CajaVenta().IdCaja,
+            CDCajas::ParSerieFolio(Sesion().CajaVenta(), CDCajas::TDocumentoFolio::Venta, TipoPago,
                 CDCajas::FacturaCadaVenta(empresa)));
     } catch (const std::exception& e) {
         const QString texto

@@ -17,7 +17,7 @@ TInfoVendedor ObtenerPorCajaVenta(const QString& Caja);
 TRespuesta ModificarUlrBascula(const TInfoVendedor& InfoVendedor);
 
 // After a sale is stored: advances the folio of the pair the sale of that payment type used on
-// the current sale register (CajaVentaActual) of the current company, in the caller's
+// the current sale register (the session's CajaVenta) of the current company, in the caller's
 // transaction. Errors are logged and shown.
 void ActualizarFolioParaVentas(int TipoPago = 2);
 

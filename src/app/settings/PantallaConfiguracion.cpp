@@ -17,15 +17,16 @@
 #include "app/settings/PaginaConfiguracionGanchos.h"
 #include "app/settings/PeriodoSincronizacion.h"
 #include "app/settings/ValidacionConfiguracion.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
 #include "services/Credenciales.h"
@@ -157,9 +158,8 @@ void MostrarValidacion(const TValidacionConfiguracion& r)
 // The page's choices become the current register, return register and warehouse.
 void HacerActualesLasElecciones()
 {
-    CajaVentaActual = Pagina()->CajaVentaElegida;
-    CajaDevolucionActual = Pagina()->CajaDevolucionElegida;
-    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
+    CambiarSesion().ElegirCaja(Pagina()->CajaVentaElegida);
+    CambiarSesion().ElegirCajaDevolucion(Pagina()->CajaDevolucionElegida);
     LNEmpresas::ObtenerCantidadDecimales(Sesion().IdEmpresaActual());
 }
 
@@ -227,7 +227,7 @@ void spdbtnGuardarConfiguracionDentroClick()
         return;
     }
     try {
-        CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
+        CDConfiguracion::GuardarConfiguracion(datos, Sesion().CajaVenta());
         LNTablasASincronizar::GuardarTablasASincronizar();
         CambiarEstacion().OlvidarMetodosImpresion();
         CDConfiguracion::CargaMetodosDeImpresion();
