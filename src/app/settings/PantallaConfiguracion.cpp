@@ -109,11 +109,13 @@ bool CargarFila(TPaginaConfiguracion* p)
     LlenarCajas(p->cbNumeroCaja, {});
     LlenarCajas(p->cmbCajaDevoluciones, {});
     SeleccionarTexto(p->cbAlmacenSucursal, texto("NumeroSucursal"));
-    // A stored register missing from the warehouse leaves nothing chosen.
+    // A stored register missing from the warehouse leaves nothing chosen, and no register's
+    // payment forms listed.
     SeleccionarTexto(p->cbNumeroCaja, texto("NumeroCaja"));
     if (p->cbNumeroCaja->currentIndex() < 0) {
         p->CajaVentaElegida = TCaja();
         SerieYFolio(p->edtSerieVentas, p->edtFolioVentas, false);
+        p->lstbxMetodosPago->clear();
     }
     SeleccionarTexto(p->cmbCajaDevoluciones, texto("NumeroCajaDevolucion"));
     if (p->cmbCajaDevoluciones->currentIndex() < 0) {
