@@ -115,7 +115,10 @@ void PrepararEstado()
     CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
     CambiarSesion().EstablecerMonedaBase({ 1, "MXN", "Pesos" });
     CambiarSesion().ElegirEmpresa(1);
-    CambiarSesion().ElegirCaja(1, 1);
+    TCaja caja;
+    caja.IdCaja = 1;
+    caja.IdAlmacen = 1;
+    CambiarSesion().ElegirCaja(caja);
     Cajon().CargarTurno(LNTurnos::ObtenerTurnoAbiertoPorIdCaja(1));
 }
 

@@ -15,7 +15,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
@@ -102,10 +101,10 @@ void PrepararEstado()
     EstablecerDestinoInternet("127.0.0.1", 1);
     CambiarSesion().EstablecerMascaras("#,##0.00", "$ #,##0.00");
     CambiarSesion().ElegirEmpresa(1);
-    CambiarSesion().ElegirCaja(1, 1);
-    CajaVentaActual = TCaja();
-    CajaVentaActual.IdCaja = 1;
-    CajaVentaActual.IdAlmacen = 1;
+    TCaja caja;
+    caja.IdCaja = 1;
+    caja.IdAlmacen = 1;
+    CambiarSesion().ElegirCaja(caja);
 }
 
 std::vector<double> milisModal;

@@ -20,7 +20,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/EsquemaLocal.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/unidadTovanel.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "platform/db/Conexion.h"
@@ -29,7 +28,6 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
@@ -143,11 +141,15 @@ void PrepararEstado()
     CambiarSesion().EstablecerMonedaBase({ 1, "MXN", "PESOS" });
     venta.MonedaVenta = { 1, "MXN", "PESOS", true, true };
     CambiarSesion().ElegirEmpresa(1);
-    CambiarSesion().ElegirCaja(1, 1);
+    TCaja caja;
+    caja.IdCaja = 1;
+    caja.IdAlmacen = 1;
+    caja.IdUsuarioVendedor = 7;
+    CambiarSesion().ElegirCaja(caja);
     venta.ValorTipoCambioVenta = 1;
-    EmpresaExtraActual.BuscarImpuestosEn = "Producto / Paquete";
-    CajaVentaActual = TCaja();
-    CajaVentaActual.IdUsuarioVendedor = 7;
+    TEmpresaExtra extra;
+    extra.BuscarImpuestosEn = "Producto / Paquete";
+    CambiarSesion().EmpresaCargada(1, Sesion().TipoEmpresa(), extra);
     venta.IdClienteVenta = 7;
     venta.ClienteActual = TCliente();
     venta.ClienteActual.IdCliente = 7;

@@ -28,10 +28,11 @@ void TSesion::EstablecerMascaras(const QString& Numero, const QString& Moneda)
     mascaraMoneda_ = Moneda;
 }
 
-void TSesion::EmpresaCargada(int IdMonedaBase, int Tipo)
+void TSesion::EmpresaCargada(int IdMonedaBase, int Tipo, const TEmpresaExtra& Extra)
 {
     monedaBase_.IdMoneda = IdMonedaBase;
     tipoEmpresa_ = Tipo;
+    empresaExtra_ = Extra;
 }
 
 void TSesion::OlvidarEmpresa()
@@ -45,10 +46,14 @@ void TSesion::EstablecerMonedaBase(const TMonedaBase& Moneda)
     monedaBase_ = Moneda;
 }
 
-void TSesion::ElegirCaja(int IdCaja, int IdAlmacen)
+void TSesion::ElegirCaja(const TCaja& Caja)
 {
-    idCaja_ = IdCaja;
-    idAlmacen_ = IdAlmacen;
+    cajaVenta_ = Caja;
+}
+
+void TSesion::ElegirCajaDevolucion(const TCaja& Caja)
+{
+    cajaDevolucion_ = Caja;
 }
 
 void TSesion::ElegirVendedor(int IdVendedor)

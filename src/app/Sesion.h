@@ -1,5 +1,8 @@
 #pragma once
 
+#include "entities/ECaja.h"
+#include "entities/EEmpresa.h"
+
 #include <QString>
 
 struct TMonedaBase {
@@ -16,10 +19,11 @@ struct TMonedaVenta {
     bool ParaCambio = false;
 };
 
-// The signed-in user's session: who he is, how he signed in, his company with its masks, type
-// and base currency, his register, warehouse and seller, and the last sale printed. Started by
-// the sign-in, filled by the loaders of the company, register and seller through the named
-// methods below, and cleared whole by Terminar at sign-out.
+// The signed-in user's session: who he is, how he signed in, his company with its masks, type,
+// base currency and price-list currencies, his sale and returns registers (the sale register's
+// warehouse is the current one), his seller, and the last sale printed. Started by the sign-in,
+// filled by the loaders of the company, registers and seller through the named methods below,
+// and cleared whole by Terminar at sign-out.
 class TSesion {
 public:
     const QString& UsuarioSesion() const { return usuario_; }
@@ -31,8 +35,14 @@ public:
     const QString& MascaraNumero() const { return mascaraNumero_; }
     int TipoEmpresa() const { return tipoEmpresa_; }
     const TMonedaBase& MonedaBase() const { return monedaBase_; }
-    int IdCajaActual() const { return idCaja_; }
-    int IdAlmacenActual() const { return idAlmacen_; }
+    // The user's sale register (TipoCaja 1); IdCaja 0 until one is chosen.
+    const TCaja& CajaVenta() const { return cajaVenta_; }
+    int IdCajaActual() const { return cajaVenta_.IdCaja; }
+    int IdAlmacenActual() const { return cajaVenta_.IdAlmacen; }
+    // The user's returns register (TipoCaja 2); IdCaja 0 until one is chosen.
+    const TCaja& CajaDevolucion() const { return cajaDevolucion_; }
+    // The current company's price-list currencies and where its taxes are looked up.
+    const TEmpresaExtra& EmpresaExtra() const { return empresaExtra_; }
     int IdVendedorActual() const { return idVendedor_; }
     int IdUltimaVenta() const { return idUltimaVenta_; }
     // The user who held the last-sign-in mark before the sign-in now running took it; a sign-in
@@ -47,12 +57,14 @@ public:
     void TomarMarcaUltimoLogin(const QString& UsuarioAnterior);
     void ElegirEmpresa(int IdEmpresa);
     void EstablecerMascaras(const QString& Numero, const QString& Moneda);
-    // The company's base currency id and type, as its row gives them.
-    void EmpresaCargada(int IdMonedaBase, int Tipo);
+    // The company's base currency id, type and extras, as its rows give them.
+    void EmpresaCargada(int IdMonedaBase, int Tipo, const TEmpresaExtra& Extra);
     // The company's base currency and type back to their start until a company is loaded.
     void OlvidarEmpresa();
     void EstablecerMonedaBase(const TMonedaBase& Moneda);
-    void ElegirCaja(int IdCaja, int IdAlmacen);
+    // The sale register, with its warehouse; the empty register for none.
+    void ElegirCaja(const TCaja& Caja);
+    void ElegirCajaDevolucion(const TCaja& Caja);
     void ElegirVendedor(int IdVendedor);
     void ElegirUltimaVenta(int IdVenta);
     // Every value back to its start: the session is over.
@@ -68,8 +80,9 @@ private:
     QString mascaraNumero_;
     int tipoEmpresa_ = 1;
     TMonedaBase monedaBase_;
-    int idCaja_ = 0;
-    int idAlmacen_ = 0;
+    TEmpresaExtra empresaExtra_;
+    TCaja cajaVenta_;
+    TCaja cajaDevolucion_;
     int idVendedor_ = 0;
     int idUltimaVenta_ = 0;
     QString ultimoLoginAnterior_;

@@ -25,7 +25,6 @@ void CargarCajaDelUsuario()
 {
     ObtenerSerieFolioVenta();
     ObtenerCajaDevolucion();
-    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
 }
 
 }

@@ -13,9 +13,9 @@ void ElegirEmpresa(int IdEmpresa);
 // type, extra company and base currency; its name goes to the window's legend.
 void CargarEmpresaDelUsuario(const QString& Usuario);
 
-// The sale register of the signed-in user's row in the current company becomes the current
-// register (CajaVentaActual, IdCajaActual) with its warehouse; the empty register without one.
-// His returns register becomes CajaDevolucionActual the same way.
+// The sale register of the signed-in user's row in the current company becomes the session's
+// (CajaVenta, hence IdCajaActual) with its warehouse; the empty register without one. His returns
+// register becomes its CajaDevolucion the same way.
 void CargarCajaDelUsuario();
 
 }

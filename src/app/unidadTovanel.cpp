@@ -595,11 +595,6 @@ void TfrmTovanel::ReiniciarModales()
     trectFondoFlotante->EstablecerHitTest(false);
 }
 
-void TfrmTovanel::ObtenerIdClienteIdAlmacen()
-{
-    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
-}
-
 void TfrmTovanel::AbrirUrl(const QString& direccion)
 {
     QDesktopServices::openUrl(QUrl(direccion));

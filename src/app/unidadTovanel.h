@@ -35,7 +35,6 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void ReiniciarModales() override;
-    void ObtenerIdClienteIdAlmacen();
     void AbrirUrl(const QString& direccion) override;
 
     void MostrarModal(QWidget* panel, QWidget* primerCampo = nullptr) override;

@@ -4,7 +4,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/UltimoIdInsertado.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FechasDevolucion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
@@ -32,7 +31,7 @@ namespace {
         ADevolucion lista;
         try {
             consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
-            consulta.ParamByName("PIdCaja").SetAsInteger(CajaDevolucionActual.IdCaja);
+            consulta.ParamByName("PIdCaja").SetAsInteger(Sesion().CajaDevolucion().IdCaja);
             consulta.Open();
             for (; !consulta.Eof(); consulta.Next()) {
                 try {

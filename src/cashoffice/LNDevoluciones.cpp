@@ -5,7 +5,6 @@
 #include "app/database/TransaccionBD.h"
 #include "app/registers/LNCajas.h"
 #include "cashoffice/DevolucionesPorCancelar.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
@@ -71,7 +70,7 @@ namespace {
     TDevolucion AbrirDevolucion(const TAperturaDevolucion& apertura)
     {
         const TCaja caja = LNCajas::ObtenerCajaPorIdCaja(
-            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+            Sesion().CajaDevolucion().IdCaja, Sesion().CajaDevolucion().IdEmpresa);
         Exigir(caja.IdCaja != 0, QStringLiteral("Ocurrió un error al agregar la devolución."));
         TDevolucion encabezado = EncabezadoDevolucion(apertura, caja);
         const TRespuesta alta = LNDevoluciones::AgregarDevolucionRetornaId(encabezado);
@@ -236,8 +235,9 @@ TRespuesta AgregarDetalleDevolucion(TDevolucionEnCurso& Devolucion,
     AvisarPasoDevolucion(TPasoDevolucion::Confirmado);
     if (nueva) {
         Devolucion.TipoPagoDevolucion = Apertura.TipoPago;
-        CajaDevolucionActual = LNCajas::ObtenerCajaPorIdCaja(
-            CajaDevolucionActual.IdCaja, CajaDevolucionActual.IdEmpresa);
+        const TCaja& caja = Sesion().CajaDevolucion();
+        CambiarSesion().ElegirCajaDevolucion(
+            LNCajas::ObtenerCajaPorIdCaja(caja.IdCaja, caja.IdEmpresa));
     }
     Devolucion.DevolucionActual.IdDevolucionLocal = encabezado.IdDevolucionLocal;
     ReleerDevolucionActual(Devolucion);

@@ -21,7 +21,6 @@
 #include "products/LNProductos.h"
 #include "sales/CalculoImpuestosDevolucion.h"
 #include "sales/DescuentosLinea.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
@@ -312,7 +311,7 @@ LNDetalleDevolucion::TDetalleCapturado TPaginaDevoluciones::DetalleCapturado() c
             devolucion_.DevolucionActual.IdDevolucionLocal > 0
                 ? devolucion_.DevolucionActual.ValorTipocambio
                 : 1,
-            venta.ValorTipoCambioPrecio, EmpresaExtraActual.BuscarImpuestosEn);
+            venta.ValorTipoCambioPrecio, Sesion().EmpresaExtra().BuscarImpuestosEn);
     // Taxes folded into the price raise the discounted subtotal by their per-unit amount.
     if (impuestos.PrecioConImpuestos != p) {
         s = RedondearDecimalesEmpresa(s + (impuestos.PrecioConImpuestos - p) * q);

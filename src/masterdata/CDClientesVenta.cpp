@@ -9,7 +9,6 @@
 #include "masterdata/LNTiposCambios.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
-#include "sales/EstadoVenta.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 
@@ -75,7 +74,7 @@ std::optional<TClienteAgilMostrado> EstablecerClienteVentaAgil(
                 = FormatFloat(Sesion().MascaraNumero(), tasa.Valor).remove(',');
     }
     Venta.MonedaListaPreciosVentaAgil.Moneda
-        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, Cliente.PrecioProducto);
+        = LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), Cliente.PrecioProducto);
     return mostrado;
 }
 
@@ -83,7 +82,7 @@ QString EstablecerMonedaListaPrecios(TVentaEnCurso& Venta, int ListaPrecio)
 {
     Venta.DatosMonedaProducto = TDatosMoneda();
     Venta.DatosMonedaProducto.Moneda
-        = LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, ListaPrecio);
+        = LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), ListaPrecio);
     Venta.DatosMonedaProducto.ValorTipoCambio = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
         Venta.DatosMonedaProducto.Moneda, Sesion().IdEmpresaActual());
     return Venta.DatosMonedaProducto.Moneda.Clave;

@@ -10,7 +10,6 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "services/Credenciales.h"
 
 namespace {
@@ -105,9 +104,8 @@ void MostrarLeyendaEmpresa(int IdEmpresa)
         consulta.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
         consulta.Open();
         if (!consulta.IsEmpty()) {
-            EmpresaExtraActual = ObtenerEmpresaExtra(IdEmpresa);
-            CambiarSesion().EmpresaCargada(
-                consulta.FieldByName("IdMoneda").AsInteger(), TipoDeEmpresa(consulta));
+            CambiarSesion().EmpresaCargada(consulta.FieldByName("IdMoneda").AsInteger(),
+                TipoDeEmpresa(consulta), ObtenerEmpresaExtra(IdEmpresa));
         }
         const QString nombre = consulta.FieldByName("Nombre").AsString();
         EjecutarEnHiloPrincipal([&] { GanchosEmpresa().MostrarLeyenda(nombre); });

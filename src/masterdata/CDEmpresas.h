@@ -32,9 +32,9 @@ struct TGanchosEmpresa {
 
 TGanchosEmpresa& GanchosEmpresa();
 
-// For the current company IdEmpresaActual: the window's legend shows its name, MonedaBase takes its base currency id, TipoEmpresa its type (1 when
-// empty) and EmpresaExtraActual the extras of `IdEmpresa`. Without a row the legend is emptied
-// and the rest keeps its values. Errors are logged and shown.
+// For the current company IdEmpresaActual: the window's legend shows its name, MonedaBase takes its
+// base currency id, TipoEmpresa its type (1 when empty) and EmpresaExtra the extras of `IdEmpresa`.
+// Without a row the legend is emptied and the rest keeps its values. Errors are logged and shown.
 void MostrarLeyendaEmpresa(int IdEmpresa);
 
 // The company's row; IdEmpresa 0 without a row or on error (logged). An empty type reads as 1,

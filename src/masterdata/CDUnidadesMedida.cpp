@@ -4,7 +4,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/CDPermisosOperacion.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -167,7 +166,7 @@ TUnidadProducto ValidarUsoDeUnidades(bool UsaUnidades, const QString& Unidad, in
             Controles.Contenedor->show();
         if (Controles.Marco)
             Controles.Marco->setFixedHeight(70);
-        BloquearSegunPermiso(Controles, CajaVentaActual.IdUsuarioVendedor);
+        BloquearSegunPermiso(Controles, Sesion().CajaVenta().IdUsuarioVendedor);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al obtener Validar Uso De Unidades: " + MensajeDe(e));
     }

@@ -5,6 +5,7 @@
 #include "cashoffice/PuertaSkims.h"
 #include "printing/FormatoRemision.h"
 #include "printing/VistaPreviaTicket.h"
+#include "sales/ClienteDefaultVenta.h"
 #include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
 

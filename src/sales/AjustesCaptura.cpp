@@ -13,7 +13,6 @@
 #include "products/CDProductos.h"
 #include "sales/CDProductosImpuestos.h"
 #include "sales/CandidatosPromocion.h"
-#include "sales/EstadoVenta.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -68,7 +67,7 @@ TAjustesCaptura LeerAjustes()
         = CDConfiguraciones::ObtenerSolicitarAutorizacionEliminarProductoDeVenta();
     a.ClaveRegimenFiscal
         = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
-    a.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
+    a.BuscarImpuestosEn = Sesion().EmpresaExtra().BuscarImpuestosEn;
     return a;
 }
 

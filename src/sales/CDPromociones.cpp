@@ -10,7 +10,6 @@
 #include "platform/rtl/Redondeo.h"
 #include "products/LNProductos.h"
 #include "sales/CandidatosPromocion.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/VentaEnCurso.h"
 
@@ -154,7 +153,7 @@ namespace {
         if (lista <= 1 || lista > 10)
             return articulo.FieldByName("Precio1").AsFloat();
         const double tasa = LNTiposCambios::ObtenerValorTipoCambioMonedaEmpresa(
-            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, lista),
+            LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), lista),
             Sesion().IdEmpresaActual());
         return Dividir(articulo.FieldByName(QStringLiteral("Precio%1").arg(lista)).AsFloat() * tasa,
             tipoCambioVenta);

@@ -21,7 +21,6 @@
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/DesgloseImpuestosGuardados.h"
-#include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/FotoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
@@ -332,8 +331,8 @@ TCargaVentaAgil CargarVentaAgil(TVentaEnCurso& Venta, int IdPedido)
             throw EConvertError("El cliente no tiene moneda");
         moneda.ValorTipoCambio = venta.ValorTipoCambio;
         TDatosMoneda lista;
-        lista.Moneda
-            = CDMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, cliente.PrecioProducto);
+        lista.Moneda = CDMonedas::ObtenerMonedaPrecioProducto(
+            Sesion().EmpresaExtra(), cliente.PrecioProducto);
         if (lista.Moneda.IdMoneda < 1)
             throw EConvertError("La lista de precios del cliente no tiene moneda");
         // Today's rate of the price list's currency (1 for the base currency), so that lines

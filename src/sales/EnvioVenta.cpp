@@ -9,7 +9,6 @@
 #include "products/CDProductos.h"
 #include "products/CDProductosPrecios.h"
 #include "sales/CDProductosImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "services/wsComercial.h"
 #include "services/wsPedidos.h"
 
@@ -60,7 +59,7 @@ double PrecioEnvio(const TPedido& Pedido, const TPedidoDetalle& Detalle, bool Re
     const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     const AProductoImpuesto impuestos = CDProductosImpuestos::ObtenerProductosImpuestosGeneral(
         producto.IdProducto, Pedido.IdEmpresa, empresa.ClaveRegimenFiscal, cliente.RFC,
-        EmpresaExtraActual.BuscarImpuestosEn);
+        Sesion().EmpresaExtra().BuscarImpuestosEn);
     double sinImpuestos = CDProductos::CalcularPrecioUnitario(Detalle.IdProducto, impuestos,
         conImpuestos, DosDecimales(Detalle.PorcentajeDescuento), producto.CantidadFiscal,
         DosDecimales(cliente.DescuentoCliente));

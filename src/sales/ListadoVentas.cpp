@@ -2,7 +2,6 @@
 
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/settings/ContextoVenta.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
@@ -38,7 +37,7 @@ void Abrir(TConsulta& c, const QDate& inicial, const QDate& final)
 {
     c.ParamByName("PFechaInicial").SetAsString(MarcaTiempoATexto(inicial.startOfDay()));
     c.ParamByName("PFechaFinal").SetAsString(MarcaTiempoATexto(final.addDays(1).startOfDay()));
-    c.ParamByName("PIdCaja").SetAsInteger(CajaVentaActual.IdCaja);
+    c.ParamByName("PIdCaja").SetAsInteger(Sesion().CajaVenta().IdCaja);
     c.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     c.Open();
 }
@@ -145,7 +144,7 @@ std::vector<QStringList> ListarVentasPantallaVentas(
     TConsulta c(DatosBrivalaVR(),
         ConsultaVentas
             + " AND p.IdAlmacen = :PIdAlmacen AND p.IdEmpresa = :PIdEmpresa ORDER BY p.ID");
-    c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
+    c.ParamByName("PIdAlmacen").SetAsInteger(Sesion().CajaVenta().IdAlmacen);
     Abrir(c, FechaInicial, FechaFinal);
     std::vector<QStringList> filas;
     TFechasLista fechas;
@@ -180,7 +179,7 @@ std::vector<QStringList> ListarHistorialVentas(
     if (porCliente)
         c.ParamByName("PIdCliente").SetAsInteger(IdClientePorNumero(Cliente.section('/', 0, 0)));
     else
-        c.ParamByName("PIdAlmacen").SetAsInteger(CajaVentaActual.IdAlmacen);
+        c.ParamByName("PIdAlmacen").SetAsInteger(Sesion().CajaVenta().IdAlmacen);
     Abrir(c, FechaInicial, FechaFinal);
     std::vector<QStringList> filas;
     TFechasLista fechas;

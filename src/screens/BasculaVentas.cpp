@@ -2,7 +2,6 @@
 
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
-#include "app/settings/ContextoVenta.h"
 #include "printing/ConsultasEtiquetaLocal.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
@@ -52,7 +51,7 @@ void TBasculaVentas::CrearControles(QHBoxLayout* fila)
 
 void TBasculaVentas::PrepararBascula()
 {
-    Lector->UrlBascula = CajaVentaActual.UrlBascula.trimmed();
+    Lector->UrlBascula = Sesion().CajaVenta().UrlBascula.trimmed();
     Lector->Certificado = CertificadoBascula();
     // A register without a scale shows no weight box and is never polled.
     const bool conBascula = UsarBascula();

@@ -2,11 +2,9 @@
 
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Controles.h"
-#include "sales/EstadoVenta.h"
 #include "sales/FormasPagoVentaAgil.h"
 #include "sales/LNPedidos.h"
 #include "sales/MonedaVenta.h"
@@ -180,7 +178,7 @@ bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
     LlenarMonedas(base);
     if (venta_.FormasPagoAgil.empty())
         venta_.FormasPagoAgil
-            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, CajaVentaActual);
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, Sesion().CajaVenta());
     CrearFilas();
     cbMonedasModuloPago->setFocus();
     return true;
@@ -319,7 +317,7 @@ TRespuesta TModalPagoVentaAgil::Pagar()
         CDFormasPago::LimpiarFormasPagoVentaAgil(venta_);
         LlenarMonedas(venta_.PedidoVentaAgil.ClaveMonedaBase);
         venta_.FormasPagoAgil
-            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, CajaVentaActual);
+            = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, Sesion().CajaVenta());
         CrearFilas();
     }
     return respuesta;

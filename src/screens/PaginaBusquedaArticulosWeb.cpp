@@ -6,7 +6,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNVendedores.h"
 #include "platform/db/Consulta.h"
@@ -171,7 +170,7 @@ void TModalObtenerVentaWeb::spdbtnConsultarModalObtenerVentaWebClick()
     strgrdVentasModalObtenerVentasWeb->setRowCount(0);
     clPedidoReimpresion.clear();
     const int idVendedor = vendedores_[elegido - 1].IdVendedorWeb;
-    const int idCaja = CajaVentaActual.IdCaja;
+    const int idCaja = Sesion().CajaVenta().IdCaja;
     const int numero = folio.toInt();
     IniciarTrabajador([this, idVendedor, idCaja, serie, numero] {
         std::vector<wsComercial::clPedidoReimpresion> respuesta;

@@ -19,7 +19,6 @@
 #include "printing/InicioFacturacion.h"
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNVentaAgil.h"
@@ -349,7 +348,7 @@ void TPaginaVentaAgil::AceptarDescuento(const QString& Titulo, double Valor)
 {
     const QString regimen
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
-    const QString buscar = EmpresaExtraActual.BuscarImpuestosEn;
+    const QString buscar = Sesion().EmpresaExtra().BuscarImpuestosEn;
     if (Titulo.contains(QStringLiteral("Descuento Global"))) {
         venta_.PedidoVentaAgil.PorcDescuentoGlobal = Valor;
         for (int i = 0; i < int(venta_.DetallesVentaAgil.size()); ++i)

@@ -1,7 +1,6 @@
 #include "app/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
-#include "app/settings/ContextoVenta.h"
 #include "printing/ConsultasEtiquetaLocal.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
@@ -13,9 +12,9 @@
 
 void TPaginaVentaAgil::PrepararBasculaAgil()
 {
-    const bool conBascula = !CajaVentaActual.UrlBascula.trimmed().isEmpty();
+    const bool conBascula = !Sesion().CajaVenta().UrlBascula.trimmed().isEmpty();
     layBasculaAgil->setVisible(conBascula);
-    LectorBasculaAgil->UrlBascula = CajaVentaActual.UrlBascula.trimmed();
+    LectorBasculaAgil->UrlBascula = Sesion().CajaVenta().UrlBascula.trimmed();
     LectorBasculaAgil->Certificado = CertificadoBascula();
     LectorBasculaAgil->TabControl1Change(TPestanaBascula::VentaAgil, conBascula);
 }

@@ -3,7 +3,6 @@
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/registers/LNCajas.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/HorarioCategoria.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNTiposCambios.h"
@@ -15,7 +14,6 @@
 #include "products/LNPaquetes.h"
 #include "products/LNProductos.h"
 #include "sales/ConsultasProductosVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
@@ -153,7 +151,7 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
     const TCodigoAlterno etiqueta = LNConfiguracionesBascula::DecodificarCodigoBascula(
         Entrada.Codigo, Sesion().IdAlmacenActual(), Sesion().IdEmpresaActual(),
         LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal,
-        venta_.ClienteVenta.RFC, EmpresaExtraActual.BuscarImpuestosEn);
+        venta_.ClienteVenta.RFC, Sesion().EmpresaExtra().BuscarImpuestosEn);
     if (!etiqueta.Valido) {
         if (etiqueta.Mensaje.isEmpty())
             return TResolucionAgil::Desconocido;
@@ -184,7 +182,7 @@ bool TPaginaVentaAgil::ElegirUnidad(const TProducto& Producto)
         Producto.IdUnidadMedida, Producto.ClaveUnidadVenta,
         { cbUnidadMedidaProductoAgil, lblUnidadMedidaProductoAgil, layUnidadMedidaProductoAgil,
             nullptr },
-        CajaVentaActual.IdUsuarioVendedor);
+        Sesion().CajaVenta().IdUsuarioVendedor);
     return true;
 }
 
@@ -201,14 +199,14 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
         return true;
     const TEmpresa empresa = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     // The general sale advances the stored folio; the one kept in memory may be behind it.
-    CajaVentaActual
-        = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
+    CambiarSesion().ElegirCaja(
+        LNCajas::ObtenerCajaPorIdCaja(Sesion().IdCajaActual(), Sesion().IdEmpresaActual()));
     const TPedido venta = LNVentaAgil::Agregar(Sesion().IdAlmacenActual(),
         venta_.ClienteVenta.IdCliente, 1, Sesion().MonedaBase().Clave,
         venta_.MonedaClienteVentaAgil.ValorTipoCambio, venta_.MonedaClienteVentaAgil.Moneda.Clave,
-        false, LNCajas::ObtenerFolioVentaCaja(CajaVentaActual, empresa),
-        LNCajas::ObtenerSerieVentaCaja(CajaVentaActual, empresa), CajaVentaActual, empresa,
-        CajaVentaActual.IdInfoVendedor,
+        false, LNCajas::ObtenerFolioVentaCaja(Sesion().CajaVenta(), empresa),
+        LNCajas::ObtenerSerieVentaCaja(Sesion().CajaVenta(), empresa), Sesion().CajaVenta(),
+        empresa, Sesion().CajaVenta().IdInfoVendedor,
         RecFondoReferenciaVentaAgil->edtReferenciaVentaAgil->text().trimmed());
     if (venta.IdPedido < 1) {
         lblMensajeVentaAgil->setText(
@@ -217,8 +215,8 @@ bool TPaginaVentaAgil::CrearEncabezadoSiFalta()
         return false;
     }
     venta_.PedidoVentaAgil = venta;
-    CajaVentaActual
-        = LNCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
+    CambiarSesion().ElegirCaja(
+        LNCajas::ObtenerCajaPorIdCaja(Sesion().IdCajaActual(), Sesion().IdEmpresaActual()));
     return true;
 }
 
@@ -230,7 +228,7 @@ TEntradaDetalleAgil TPaginaVentaAgil::EntradaDetalle(
     entrada.Cantidad = Cantidad;
     entrada.ClaveRegimenFiscal
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).ClaveRegimenFiscal;
-    entrada.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
+    entrada.BuscarImpuestosEn = Sesion().EmpresaExtra().BuscarImpuestosEn;
     if (!layUnidadMedidaProductoAgil->isHidden())
         entrada.ClaveUnidadElegida = lblUnidadMedidaProductoAgil->text();
     entrada.CodigoAlterno = codigoAlterno_;

@@ -11,7 +11,6 @@
 #include "products/LNProductos.h"
 #include "sales/ConsultaPrecioProducto.h"
 #include "sales/ConsultasProductosVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/PromocionesVentaAgil.h"
 #include "sales/VentaEnCurso.h"
@@ -125,8 +124,8 @@ void TPaginaVentaAgil::MostrarPrecioConsultado(int IdProducto, const QString& Co
     panel->IdProductoConsultaPrecio = IdProducto;
     panel->lblPrecioProductoConsultarPrecioProducto->clear();
     try {
-        const TPrecioConsultado precio = CDProductos::ConsultarProductoPorCodigo(
-            venta_, Codigo, IdProducto, RegimenEmpresa(), EmpresaExtraActual.BuscarImpuestosEn);
+        const TPrecioConsultado precio = CDProductos::ConsultarProductoPorCodigo(venta_, Codigo,
+            IdProducto, RegimenEmpresa(), Sesion().EmpresaExtra().BuscarImpuestosEn);
         if (precio.Respuesta.IdRespuesta != 0) {
             ShowMessage(precio.Respuesta.MensajeRespuesta);
             panel->edtProductoPrecioProducto->clear();

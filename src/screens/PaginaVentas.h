@@ -96,8 +96,8 @@ public:
     // not loaded, with a customer) is stored as a pending open sale; then the screen is cleared.
     void DejarVenta(bool Guardar);
     // The one way into a new sale after leaving one: manager mode off, the register's series and
-    // folio (CajaVentaActual, as last read), its default customer in his currency, the price and
-    // discount edits by permission.
+    // folio (the session's CajaVenta, as last read), its default customer in his currency, the
+    // price and discount edits by permission.
     void IniciarNuevaVenta();
     // A captured sale that leaving without storing would lose: lines, not held, not loaded.
     bool VentaPorPerder() const;
@@ -135,8 +135,8 @@ public:
     // A unit picked: its key shows, it becomes the sale unit and the price follows its factor.
     void cbUnidadProductoChange();
     void ActualizarPrecioManualUnidad();
-    // The series and next folio the register's (CajaVentaActual) next cash sale takes under the
-    // company's invoicing mode.
+    // The series and next folio the register's (the session's CajaVenta) next cash sale takes under
+    // the company's invoicing mode.
     void MostrarSerieFolio();
     // Manager mode on (true) or off on the toolbar: "Cerrar Modo Gerente" in place of
     // "Modo Gerente"; on a loaded sale the sync strip gives way while it is on.

@@ -1,6 +1,7 @@
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
+#include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/GanchosVentaCliente.h"
@@ -11,7 +12,6 @@
 #include "products/CDProductosCaracteristicas.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CapturaVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/ResguardoCalculoVenta.h"
 #include "sales/VentaEnCurso.h"
@@ -192,7 +192,7 @@ TContextoPaqueteGeneral TPaginaVentas::ContextoPaquete() const
 {
     TContextoPaqueteGeneral c;
     c.Empresa.ClaveRegimenFiscal = AjustesCaptura().ClaveRegimenFiscal;
-    c.EmpresaExtra = EmpresaExtraActual;
+    c.EmpresaExtra = Sesion().EmpresaExtra();
     c.ListaPrecios = CajaClienteVenta->cbListaPrecios->currentIndex() + 1;
     c.MonedaListaPrecios = Venta().DatosMonedaProducto.Moneda;
     c.TipoCambioVenta = Venta().ValorTipoCambioVenta;

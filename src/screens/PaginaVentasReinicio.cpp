@@ -1,18 +1,18 @@
 #include "app/Sesion.h"
+#include "masterdata/VendedoresUsuario.h"
+#include "sales/ClienteDefaultVenta.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/Logs.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/registers/CDCajas.h"
-#include "app/settings/ContextoVenta.h"
 #include "cashoffice/PaginaCorteCaja.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
@@ -220,7 +220,7 @@ void TPaginaVentas::IniciarNuevaVenta()
     CDConfiguracion::ObtenerClienteDefaultParaVenta(Venta());
     // Without a default customer the sale goes back to the base currency.
     TomarMonedaCliente(Venta().IdClienteVenta > 0 ? Venta().MonedaVenta.IdMoneda : 0);
-    PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
+    PrepararPermisos(Sesion().CajaVenta().IdUsuarioVendedor);
 }
 
 void TPaginaVentas::PrepararPermisos(int IdUsuario)
@@ -235,9 +235,9 @@ void TPaginaVentas::MostrarSerieFolio()
     const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
     // As the sale will be stored: a held sale has already taken the folio the register had.
     const TCaja caja
-        = CDCajas::ObtenerCajaPorIdCaja(CajaVentaActual.IdCaja, Sesion().IdEmpresaActual());
+        = CDCajas::ObtenerCajaPorIdCaja(Sesion().CajaVenta().IdCaja, Sesion().IdEmpresaActual());
     const CDCajas::TParSerieFolio par
-        = CDCajas::ParSerieFolio(caja.IdCaja > 0 ? caja : CajaVentaActual,
+        = CDCajas::ParSerieFolio(caja.IdCaja > 0 ? caja : Sesion().CajaVenta(),
             CDCajas::TDocumentoFolio::Venta, 2, CDCajas::FacturaCadaVenta(empresa));
     lblSerieVentaValor->setText(par.Serie);
     lblFolioVenta->setText(par.Folio);

@@ -1,10 +1,9 @@
 #include "screens/PaginaVentas.h"
 
+#include "app/Sesion.h"
 #include "app/login/LNPermisosOperacion.h"
 #include "app/manager/DialogosGerente.h"
-#include "app/settings/ContextoVenta.h"
 #include "sales/CapturaVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
@@ -13,7 +12,8 @@
 
 bool TPaginaVentas::PermisoDescuentoProducto() const
 {
-    return LNPermisosOperacion::ValidarPermisoDescuentoProducto(CajaVentaActual.IdUsuarioVendedor);
+    return LNPermisosOperacion::ValidarPermisoDescuentoProducto(
+        Sesion().CajaVenta().IdUsuarioVendedor);
 }
 
 bool TPaginaVentas::ModoGerenteAbierto() const

@@ -2,7 +2,6 @@
 
 #include "app/Sesion.h"
 #include "app/UnidadEstilos.h"
-#include "app/settings/ContextoVenta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
@@ -123,7 +122,7 @@ void TVentasAgilBusqueda::Consultar()
         return;
     }
     const APedido ventas = LNPedidos::ObtenePedidosPorFechaHoraEstatus(Sesion().IdEmpresaActual(),
-        abiertas_ ? 1 : 2, CajaVentaActual.IdCaja, FechaInicial->date(), FechaFinal->date());
+        abiertas_ ? 1 : 2, Sesion().CajaVenta().IdCaja, FechaInicial->date(), FechaFinal->date());
     SinDatos->setVisible(ventas.empty());
     for (const TPedido& venta : ventas) {
         const int fila = Rejilla->rowCount();

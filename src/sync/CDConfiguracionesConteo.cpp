@@ -1,7 +1,7 @@
 #include "sync/CDConfiguracionesConteo.h"
 
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
-#include "app/settings/ContextoVenta.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Texto.h"
@@ -54,7 +54,8 @@ int Contar(const TConteoCatalogo& conteo, int empresa)
 std::vector<int> EmpresasDeLasCajas()
 {
     std::vector<int> empresas;
-    for (const TEmpresa& empresa : LNEmpresas::ObtenerIdEmpresasPorCajasUsuario(CajaVentaActual))
+    for (const TEmpresa& empresa :
+        LNEmpresas::ObtenerIdEmpresasPorCajasUsuario(Sesion().CajaVenta()))
         empresas.push_back(empresa.IdEmpresa);
     return empresas;
 }

@@ -6,7 +6,6 @@
 #include "app/login/CDConfiguracion.h"
 #include "app/login/LNPermisos.h"
 #include "app/settings/ConfigPrimerLogin.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/settings/FinSincRapida.h"
 #include "app/settings/PeriodoSincronizacion.h"
 #include "app/utilities/CatalogosConDiferencias.h"
@@ -210,7 +209,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
     EstadoSincronizacion().TerminarSincronizacion();
     Principal([] {
         Pantalla().MostrarSincronizacionCompleta();
-        Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
+        Pantalla().PrepararPermisosVentas(Sesion().CajaVenta().IdUsuarioVendedor);
         Pantalla().HabilitarPaginas(true);
     });
     const bool accesoVentas = LNPermisos::ValidarPermisoAccesoVentas();
@@ -539,7 +538,7 @@ void spdbtnSincronizarDiferenciasClick()
                 Principal([] {
                     CerrarModalTerminada();
                     Pantalla().MostrarSincronizacionCompleta();
-                    Pantalla().PrepararPermisosVentas(CajaVentaActual.IdUsuarioVendedor);
+                    Pantalla().PrepararPermisosVentas(Sesion().CajaVenta().IdUsuarioVendedor);
                     EstadoSincronizacion().TerminarSincronizacion();
                 });
             } catch (const std::exception& e) {

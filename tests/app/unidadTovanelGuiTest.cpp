@@ -387,7 +387,8 @@ TEST_F(VentanaTest, AvanceDeSincronizacionMuestraElContadorYLoOcultaSinTotal)
 namespace {
 
 // The session is on "Caja 1" (register 1, warehouse 2); a later download changes the register and
-// a reload of the sale register (as after a payment) takes it, then the register goes away.
+// a reload of the sale register (as after a payment) takes it with its warehouse at once, then the
+// register goes away.
 TEST_F(VentanaTest, RegistroYAlmacenActualesSalenDeLaCajaDeVenta)
 {
     BaseDatosTemporal bd;
@@ -396,17 +397,15 @@ TEST_F(VentanaTest, RegistroYAlmacenActualesSalenDeLaCajaDeVenta)
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, TipoCaja, IdEmpresa) "
                 "VALUES (1, 'Caja 1', 2, 1, 1)");
     IniciarSesionPrueba(1, "Caja 1");
-    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdCaja = 4, IdAlmacen = 9");
-    CDConfiguracion::ObtenerSerieFolioVenta();
     ASSERT_EQ(Sesion().IdCajaActual(), 1);
     ASSERT_EQ(Sesion().IdAlmacenActual(), 2);
 
-    ventana.ObtenerIdClienteIdAlmacen();
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdCaja = 4, IdAlmacen = 9");
+    CDConfiguracion::ObtenerSerieFolioVenta();
     EXPECT_EQ(Sesion().IdCajaActual(), 4);
     EXPECT_EQ(Sesion().IdAlmacenActual(), 9);
     bd.Ejecutar("DELETE FROM idsInformacionVendedor");
     CDConfiguracion::ObtenerSerieFolioVenta();
-    ventana.ObtenerIdClienteIdAlmacen();
     EXPECT_EQ(Sesion().IdCajaActual(), 0);
     EXPECT_EQ(Sesion().IdAlmacenActual(), 0);
 }

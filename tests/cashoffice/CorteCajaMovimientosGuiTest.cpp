@@ -2,7 +2,6 @@
 #include "GenerarCorteCajaPrueba.h"
 #include "cashoffice/CDSkimsCorte.h"
 #include "cashoffice/Cajon.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/PaginaCorteCaja.h"

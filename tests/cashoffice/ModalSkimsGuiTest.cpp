@@ -7,6 +7,7 @@
 #include "cashoffice/Cajon.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/ModalSeleccionClientes.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/rtl/Reloj.h"
 #include "printing/MemoFormato.h"
 #include "screens/PaginaVentaAgil.h"

@@ -1,5 +1,5 @@
 #include "PaginaDevolucionesPrueba.h"
-#include "sales/EstadoVenta.h"
+#include "app/Sesion.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
                     "IdMonedaPrecioProducto1, BuscarImpuestosEn) VALUES (1, 1, 1, "
                     "'Producto / Paquete')");
         IniciarSesionPrueba(1, "Caja 1");
-        ASSERT_EQ(EmpresaExtraActual.BuscarImpuestosEn, "Producto / Paquete");
+        ASSERT_EQ(Sesion().EmpresaExtra().BuscarImpuestosEn, "Producto / Paquete");
         bd.Ejecutar("INSERT INTO IdsArticulos (CIDProducto, IdEmpresa, Codigo, Descripcion) "
                     "VALUES (8, 1, 'L1', 'Leche'), (9, 1, 'R1', 'Refresco cola')");
         bd.Ejecutar(

@@ -1,11 +1,11 @@
 #include "masterdata/ModalSeleccionClientesVenta.h"
 
 #include "EstacionMonedas.h"
+#include "app/Sesion.h"
 #include "masterdata/CDClientesVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNMonedas.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
@@ -124,7 +124,7 @@ TEST_F(ClientesVentaTest, TomarClienteLlenaLaVentaDadaYDiceQueMostrar)
         EXPECT_EQ(m.NumeroCliente, QString(c.numero).toUpper());
         EXPECT_EQ(m.ListaPrecios, c.item);
         EXPECT_EQ(m.ClaveLista,
-            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).Clave);
+            LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), c.lista).Clave);
         EXPECT_EQ(m.Descuento, c.descuento);
         EXPECT_EQ(m.TipoCambio.Visible, c.otraMoneda);
         EXPECT_EQ(m.TipoCambio.ConTasa, c.otraMoneda);
@@ -201,7 +201,7 @@ TEST_F(ClientesVentaTest, ListaFueraDeRangoEligeLaPrimeraConElValorGuardadoParaL
         Teclear(c.numero);
         EXPECT_EQ(caja()->cbListaPrecios->currentIndex(), 0);
         EXPECT_EQ(General().DatosMonedaProducto.Moneda.IdMoneda,
-            LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, c.lista).IdMoneda);
+            LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), c.lista).IdMoneda);
     }
 }
 

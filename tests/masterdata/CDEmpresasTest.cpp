@@ -4,7 +4,6 @@
 
 #include "app/EstacionPrueba.h"
 #include "masterdata/RedondeoEmpresa.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "services/wsEmpresas.h"
 
@@ -80,7 +79,7 @@ protected:
         bd.Ejecutar("INSERT INTO IdsMonedas (IdMoneda, Clave, DescripcionPlural, ParaCobro, "
                     "ParaCambio) VALUES (3, 'MXN', 'Pesos', '-1', '0'), (4, 'USD', 'Dólares', "
                     "'-1', '-1')");
-        CambiarSesion().EmpresaCargada(0, 9);
+        CambiarSesion().EmpresaCargada(0, 9, {});
     }
 
     ContestadorMensajes mensajes;
@@ -156,13 +155,13 @@ TEST_F(EmpresaActualTest, UnNombreLargoSeMuestraMasChicoYLasMonedasDeLasListasSe
 
     EXPECT_EQ(ventana.lblLeyendaEmpresa->font().pointSize(), 18);
     EXPECT_EQ(Sesion().TipoEmpresa(), 2);
-    EXPECT_EQ(EmpresaExtraActual.IdEmpresaExtra, 4);
-    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto1.Clave, "MXN");
-    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto2.Clave, "USD");
-    EXPECT_EQ(EmpresaExtraActual.MonedaPrecioProducto10.IdMoneda, 0);
-    EXPECT_EQ(EmpresaExtraActual.BuscarImpuestosEn, "Producto");
-    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, 2).IdMoneda, 9);
-    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(EmpresaExtraActual, 11).IdMoneda, 0);
+    EXPECT_EQ(Sesion().EmpresaExtra().IdEmpresaExtra, 4);
+    EXPECT_EQ(Sesion().EmpresaExtra().MonedaPrecioProducto1.Clave, "MXN");
+    EXPECT_EQ(Sesion().EmpresaExtra().MonedaPrecioProducto2.Clave, "USD");
+    EXPECT_EQ(Sesion().EmpresaExtra().MonedaPrecioProducto10.IdMoneda, 0);
+    EXPECT_EQ(Sesion().EmpresaExtra().BuscarImpuestosEn, "Producto");
+    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), 2).IdMoneda, 9);
+    EXPECT_EQ(LNMonedas::ObtenerMonedaPrecioProducto(Sesion().EmpresaExtra(), 11).IdMoneda, 0);
 }
 
 TEST_F(EmpresaActualTest, LasEmpresasSeLeenTodasYPorLasCajasDelUsuario)

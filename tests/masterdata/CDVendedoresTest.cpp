@@ -3,6 +3,7 @@
 
 #include "app/BaseDatosTemporal.h"
 #include "app/settings/ContextoVenta.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "masterdata/EstacionMonedas.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
 #include "sales/CapturaVenta.h"

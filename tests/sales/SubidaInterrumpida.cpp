@@ -10,10 +10,10 @@
 //                                                                      from the sales history
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
@@ -44,7 +44,7 @@ void Sincronizar()
 // The returns upload, when the sign-in loaded the user's returns register `idCaja`.
 bool SincronizarDevoluciones(int idCaja)
 {
-    if (CajaDevolucionActual.IdCaja != idCaja)
+    if (Sesion().CajaDevolucion().IdCaja != idCaja)
         return false;
     LNDevoluciones::SincronizarDevolucionesAWeb();
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CapturaVentaPrueba.h"
+#include "app/Sesion.h"
 #include "app/registers/CDCajas.h"
 #include "masterdata/CDEmpresas.h"
 #include "products/CDProductos.h"
 #include "sales/CDVentaAgil.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 // The agile sale of the capture station: customer 7 on list 1 in pesos at rate 1, register 1
@@ -45,7 +45,7 @@ protected:
         e.Producto = CDProductos::ObtenerProductoPorIdProducto(idProducto);
         e.Cantidad = cantidad;
         e.ClaveRegimenFiscal = "601";
-        e.BuscarImpuestosEn = EmpresaExtraActual.BuscarImpuestosEn;
+        e.BuscarImpuestosEn = Sesion().EmpresaExtra().BuscarImpuestosEn;
         return e;
     }
 

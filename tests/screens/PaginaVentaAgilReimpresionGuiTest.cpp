@@ -1,4 +1,5 @@
 #include "app/ConfiguracionEstacion.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "EstacionVentaAgil.h"

@@ -1,6 +1,8 @@
 #include "EstacionVentas.h"
 #include "app/Sesion.h"
 
+#include "masterdata/CDUnidadesMedida.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/rtl/Reloj.h"
 
 #include "sales/VentaEnCurso.h"

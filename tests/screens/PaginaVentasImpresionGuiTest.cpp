@@ -1,4 +1,5 @@
 #include "app/ConfiguracionEstacion.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentas.h"
 
 #include "app/settings/ContextoVenta.h"

@@ -1,6 +1,7 @@
 #include "EstacionVentas.h"
 
 #include "app/Configuracion.h"
+#include "app/Sesion.h"
 #include "app/login/ComponentesFormaPago.h"
 #include "fakes/FakeBascula.h"
 #include "platform/ui/Trabajadores.h"
@@ -86,7 +87,9 @@ protected:
     void TearDown() override
     {
         EsperarTrabajadores(10000);
-        CajaVentaActual.UrlBascula.clear();
+        TCaja sinBascula = Sesion().CajaVenta();
+        sinBascula.UrlBascula.clear();
+        CambiarSesion().ElegirCaja(sinBascula);
         Pagina()->Bascula->PrepararBascula();
         EstacionVentas::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "app/manager/PanelClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/DescuentoVentaAgil.h"

@@ -26,9 +26,9 @@ inline TCaja CajaPrueba(const QString& Caja, int IdEmpresa)
 // configuration row (the user typed on the log-in page, "cajero" when none was), the settings
 // page's branch choice of that company and its save of the page store the company and the sale
 // register, and the start of the session loads them back: IdEmpresaActual with its masks, type
-// and base currency, then CajaVentaActual, IdCajaActual and IdAlmacenActual. Called again it is a
-// later save of the page. The save replaces the station's payment-form catalogue with the page's
-// MetodosPago: store other payment forms after this.
+// and base currency, then the session's registers (CajaVenta, with IdCajaActual and
+// IdAlmacenActual). Called again it is a later save of the page. The save replaces the station's
+// payment-form catalogue with the page's MetodosPago: store other payment forms after this.
 inline void IniciarSesionPrueba(int IdEmpresa, const TDatosConfiguracion& Pagina)
 {
     if (UsuarioActual().isEmpty())

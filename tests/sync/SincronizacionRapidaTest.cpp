@@ -3,10 +3,8 @@
 #include "support/ConexionPrueba.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/unidadTovanel.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "fakes/FakeCentral.h"
 #include "masterdata/CajaClienteVenta.h"
@@ -95,14 +93,14 @@ protected:
             "INSERT INTO IdsPedidos (ID, Fecha, IdEstatus, Enviado, Pendiente, NumeroOrden, "
             "ImporteTotal, Serie, FolioVenta, IdCaja, IdAlmacen, IdEmpresa, ClaveMoneda) VALUES "
             "(1, '2026-05-15 09:00:00', '2', 0, '1', 'N1', 100, 'A', '1', %1, %2, 1, 'MXN')")
-                        .arg(CajaVentaActual.IdCaja)
-                        .arg(CajaVentaActual.IdAlmacen));
+                        .arg(Sesion().CajaVenta().IdCaja)
+                        .arg(Sesion().CajaVenta().IdAlmacen));
         bd.Ejecutar(QStringLiteral(
             "INSERT INTO IdsDevoluciones (IdEstatusDevolucion, IdEmpresa, FechaHoraAlta, "
             "EnviadoWeb, Serie, Folio, IdCaja, ImporteTotal) VALUES (2, %1, '2026-05-15 "
             "10:00:00', 0, 'D', 10, %2, 50)")
                         .arg(Sesion().IdEmpresaActual())
-                        .arg(CajaDevolucionActual.IdCaja));
+                        .arg(Sesion().CajaDevolucion().IdCaja));
         const QDate dia(2026, 5, 15);
         TPaginaBusquedaArticulos* ventas = ventana.tbitemBusquedaArticulos;
         ventas->deFechaInicialHistorialVentas->setDate(dia);

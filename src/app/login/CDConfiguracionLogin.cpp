@@ -19,11 +19,13 @@
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNVendedores.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/db/Consulta.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "services/Credenciales.h"
 #include "services/wsSeguridad.h"
 
@@ -125,7 +127,7 @@ void ElegirPantallaPorCaja(const QString& numeroCaja)
     CDConfiguracion::CargarCajaDelUsuario();
     const bool facturacionGlobal
         = LNEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual()).FacturacionGlobal;
-    if (LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, facturacionGlobal)) {
+    if (LNCajas::ValidarSerieyFolio(Sesion().CajaVenta(), 2, facturacionGlobal)) {
         PrepararPantallaVenta();
         return;
     }

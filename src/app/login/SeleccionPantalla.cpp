@@ -18,7 +18,6 @@
 #include "app/unidadTovanel.h"
 #include "app/utilities/PaginaUtilerias.h"
 #include "cashoffice/Cajon.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "cashoffice/ModalSkims.h"
 #include "cashoffice/PaginaCorteCaja.h"
@@ -38,7 +37,6 @@
 #include "platform/ui/FondoFlotante.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/RemisionUsuario.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/PaginaVentaAgil.h"
@@ -174,10 +172,10 @@ namespace {
     // The register's default customer, or the company's general public without one.
     TCliente ClienteDefaultVentaAgil()
     {
-        if (CajaVentaActual.IdClienteDefault < 1)
+        if (Sesion().CajaVenta().IdClienteDefault < 1)
             return LNClientes::ObtenerClientePorRazonSocialRFC(QStringLiteral("XAXX010101000"),
                 QStringLiteral("PUBLICO EN GENERAL"), Sesion().IdEmpresaActual());
-        return LNClientes::ObtenerClientePorIdCliente(CajaVentaActual.IdClienteDefault);
+        return LNClientes::ObtenerClientePorIdCliente(Sesion().CajaVenta().IdClienteDefault);
     }
 
     void VentaAgil()
@@ -185,13 +183,13 @@ namespace {
         TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
         TVentaEnCurso& venta = agil->Venta();
         const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
-        if (enCurso ? venta.PedidoVentaAgil.IdCaja != CajaVentaActual.IdCaja
+        if (enCurso ? venta.PedidoVentaAgil.IdCaja != Sesion().CajaVenta().IdCaja
                     : venta.ClienteVenta.IdCliente > 0
                     && venta.ClienteVenta.IdEmpresa != Sesion().IdEmpresaActual()) {
             agil->LimpiarVenta();
             venta.ClienteVenta = TCliente();
         }
-        if (!CajaVentaActual.ParaVentaAgil) {
+        if (!Sesion().CajaVenta().ParaVentaAgil) {
             ShowMessage(
                 QStringLiteral("La caja seleccionada no está configurada para venta ágil."));
             return;
@@ -256,10 +254,10 @@ namespace {
             if (PuedeDevolver()) {
                 if (v->TabControl1->currentWidget() == v->tbitemMainPos)
                     EmpezarVenta();
-                CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
+                CambiarSesion().ElegirCajaDevolucion(LNCajas::ObtenerCajaPorIdCaja(
+                    IdCajaDevolucion(), Sesion().IdEmpresaActual()));
                 LNAlmacenes::CargarComboAlmacenesDevolucion(
-                    v->tbDevoluciones->cmbAlmacenesDevolucion, CajaDevolucionActual.Almacen);
+                    v->tbDevoluciones->cmbAlmacenesDevolucion, Sesion().CajaDevolucion().Almacen);
                 LNRazonDevoluciones::CargarComboRazonesDevolucion(
                     v->tbDevoluciones->cbRazonDevolucionEncabezado,
                     v->tbDevoluciones->cbRazonDevolucionDetalle);
@@ -271,8 +269,8 @@ namespace {
         } else if (es("Historial de Devoluciones")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
             if (PuedeDevolver()) {
-                CajaDevolucionActual
-                    = LNCajas::ObtenerCajaPorIdCaja(IdCajaDevolucion(), Sesion().IdEmpresaActual());
+                CambiarSesion().ElegirCajaDevolucion(LNCajas::ObtenerCajaPorIdCaja(
+                    IdCajaDevolucion(), Sesion().IdEmpresaActual()));
                 v->tbHistorialDevoluciones->LimpiarPantallaHistorialDevoluciones();
                 Mostrar(v->tbHistorialDevoluciones);
             }
@@ -306,7 +304,7 @@ namespace {
     bool TieneSerieFolioVenta()
     {
         const TEmpresa empresa = CDEmpresas::ObtenerEmpresaPorIdEmpresa(Sesion().IdEmpresaActual());
-        return LNCajas::ValidarSerieyFolio(CajaVentaActual, 2, empresa.FacturacionGlobal);
+        return LNCajas::ValidarSerieyFolio(Sesion().CajaVenta(), 2, empresa.FacturacionGlobal);
     }
 
 }

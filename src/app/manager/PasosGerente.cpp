@@ -1,7 +1,6 @@
 #include "app/manager/PasosGerente.h"
 
-#include "app/settings/ContextoVenta.h"
-
+#include "app/Sesion.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/PaginaVentaAgil.h"
@@ -180,6 +179,6 @@ void AsignarPasosGerenteVentas(
         pagina->CajaClienteVenta->cbListaPrecios->setEnabled(false);
         if (modo.ModoGerenteActivo())
             pagina->RestaurarPreciosUnitarios();
-        pagina->PrepararPermisos(CajaVentaActual.IdUsuarioVendedor);
+        pagina->PrepararPermisos(Sesion().CajaVenta().IdUsuarioVendedor);
     };
 }

@@ -4,7 +4,6 @@
 #include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/registers/CDCajas.h"
-#include "app/settings/ContextoVenta.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
@@ -50,9 +49,9 @@ TRespuesta ModificarUlrBascula(const TInfoVendedor& InfoVendedor)
 void ActualizarFolioParaVentas(bool FacturaCadaVenta, int TipoPago)
 {
     try {
-        CDCajas::AvanzarFolio(CajaVentaActual.IdCaja,
+        CDCajas::AvanzarFolio(Sesion().CajaVenta().IdCaja,
             CDCajas::ParSerieFolio(
-                CajaVentaActual, CDCajas::TDocumentoFolio::Venta, TipoPago, FacturaCadaVenta));
+                Sesion().CajaVenta(), CDCajas::TDocumentoFolio::Venta, TipoPago, FacturaCadaVenta));
     } catch (const std::exception& e) {
         const QString texto
             = NombreClase(e) + " Error Actualizar Serie y Folio Venta : " + MensajeDe(e);

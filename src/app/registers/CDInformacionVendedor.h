@@ -17,7 +17,7 @@ TInfoVendedor ObtenerPorCajaVenta(const QString& Caja);
 TRespuesta ModificarUlrBascula(const TInfoVendedor& InfoVendedor);
 
 // After a sale is stored: advances the folio of the pair the sale of that payment type used on
-// the current sale register (CajaVentaActual), in the caller's transaction; the invoice pairs when
+// the current sale register (the session's CajaVenta), in the caller's transaction; the invoice pairs when
 // the company invoices every sale (CDCajas::FacturaCadaVenta). Errors are logged and shown.
 void ActualizarFolioParaVentas(bool FacturaCadaVenta, int TipoPago = 2);
 

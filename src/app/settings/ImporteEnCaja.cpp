@@ -99,9 +99,7 @@ namespace CDConfiguracion {
 
 void ValidarImporteMaximoATenerEnCaja()
 {
-    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
     const double maximo = Limite();
     Cajon().AnotarEfectivo(EfectivoDeVentasDelDia() + SkimsDelTurnoAbierto(), maximo);
 }
-
 }

@@ -17,15 +17,16 @@
 #include "app/settings/PaginaConfiguracionGanchos.h"
 #include "app/settings/PeriodoSincronizacion.h"
 #include "app/settings/ValidacionConfiguracion.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
+#include "masterdata/VendedoresUsuario.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentas.h"
 #include "screens/VentanaPrincipal.h"
 #include "services/Credenciales.h"
@@ -108,11 +109,13 @@ bool CargarFila(TPaginaConfiguracion* p)
     LlenarCajas(p->cbNumeroCaja, {});
     LlenarCajas(p->cmbCajaDevoluciones, {});
     SeleccionarTexto(p->cbAlmacenSucursal, texto("NumeroSucursal"));
-    // A stored register missing from the warehouse leaves nothing chosen.
+    // A stored register missing from the warehouse leaves nothing chosen, and no register's
+    // payment forms listed.
     SeleccionarTexto(p->cbNumeroCaja, texto("NumeroCaja"));
     if (p->cbNumeroCaja->currentIndex() < 0) {
         p->CajaVentaElegida = TCaja();
         SerieYFolio(p->edtSerieVentas, p->edtFolioVentas, false);
+        p->lstbxMetodosPago->clear();
     }
     SeleccionarTexto(p->cmbCajaDevoluciones, texto("NumeroCajaDevolucion"));
     if (p->cmbCajaDevoluciones->currentIndex() < 0) {
@@ -157,9 +160,8 @@ void MostrarValidacion(const TValidacionConfiguracion& r)
 // The page's choices become the current register, return register and warehouse.
 void HacerActualesLasElecciones()
 {
-    CajaVentaActual = Pagina()->CajaVentaElegida;
-    CajaDevolucionActual = Pagina()->CajaDevolucionElegida;
-    CambiarSesion().ElegirCaja(CajaVentaActual.IdCaja, CajaVentaActual.IdAlmacen);
+    CambiarSesion().ElegirCaja(Pagina()->CajaVentaElegida);
+    CambiarSesion().ElegirCajaDevolucion(Pagina()->CajaDevolucionElegida);
     LNEmpresas::ObtenerCantidadDecimales(Sesion().IdEmpresaActual());
 }
 
@@ -227,7 +229,7 @@ void spdbtnGuardarConfiguracionDentroClick()
         return;
     }
     try {
-        CDConfiguracion::GuardarConfiguracion(datos, CajaVentaActual);
+        CDConfiguracion::GuardarConfiguracion(datos, Sesion().CajaVenta());
         LNTablasASincronizar::GuardarTablasASincronizar();
         CambiarEstacion().OlvidarMetodosImpresion();
         CDConfiguracion::CargaMetodosDeImpresion();

@@ -714,6 +714,54 @@ TEST_F(LoginTest, TrasCerrarSesionEnterNoVuelveAIngresarAlUsuarioAnterior)
     EXPECT_EQ(central.Peticiones().size(), peticiones);
 }
 
+// The registers one user chose leave with him: after "Cerrar Sesión" the session holds none, and
+// the next user's settings page (Ctrl+O) lists no register's payment forms until he chooses one.
+TEST_F(LoginTest, LasCajasElegidasSeVanAlCerrarSesion)
+{
+    CuentaDemo::CargarMaestros(central);
+    EstablecerCarpetaSpool(entorno.Archivo("spool"));
+    AbrirVentana();
+    Ingresar();
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EnTransaccion([] {
+        CDAlmacenes::InsertarDatosAlmacenes(true);
+        CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
+        CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
+    });
+    CDConfiguracion::CargarConfiguracion();
+    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+    p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
+    p->cbNumeroCaja->setCurrentIndex(p->cbNumeroCaja->findText("Caja 1"));
+    p->cmbCajaDevoluciones->setCurrentIndex(p->cmbCajaDevoluciones->findText("Devoluciones 1"));
+    ASSERT_EQ(p->lstbxMetodosPago->count(), 4); // cash, transfer, card and dollars
+    p->chbxTicketConf->setChecked(true);
+    p->cbTipoFuenteTicket->setCurrentIndex(0);
+    QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+    ASSERT_EQ(mensajes.Textos(), QStringList({ "Configuración guardada con éxito" }));
+    // The demo's registers: sale register 1 and returns register 2, both of company 1.
+    ASSERT_EQ(Sesion().CajaVenta().Caja, "Caja 1");
+    ASSERT_EQ(Sesion().CajaDevolucion().IdCaja, 2);
+    ASSERT_EQ(Sesion().EmpresaExtra().IdEmpresa, 1);
+
+    SalirPorElMenu();
+    EXPECT_EQ(Sesion().CajaVenta().IdCaja, 0);
+    EXPECT_EQ(Sesion().CajaVenta().Caja, "");
+    EXPECT_EQ(Sesion().CajaDevolucion().IdCaja, 0);
+    EXPECT_EQ(Sesion().EmpresaExtra().IdEmpresaExtra, 0);
+    EXPECT_EQ(ValoresSesion(), SesionVacia);
+
+    Ingresar(Usuario3, Password3);
+    ASSERT_EQ(Sesion().UsuarioSesion(), Usuario3);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ventana.get(),
+        Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    EXPECT_EQ(p->cbNumeroCaja->currentIndex(), -1);
+    EXPECT_EQ(p->lstbxMetodosPago->count(), 0);
+    EXPECT_EQ(Sesion().CajaVenta().Caja, "");
+    EXPECT_EQ(Sesion().IdCajaActual(), 0);
+}
+
 TEST_F(LoginTest, LosEnlacesAbrenLasDireccionesDelArchivoDeConfiguracion)
 {
     Navegador navegador;

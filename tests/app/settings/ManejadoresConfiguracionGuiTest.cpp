@@ -1,8 +1,8 @@
 #include "app/settings/ManejadoresConfiguracion.h"
 
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "app/settings/PaginaConfiguracion.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "platform/ui/Mensajes.h"
 #include "support/SesionPrueba.h"
 
@@ -114,7 +114,7 @@ class CajaDevolucionesGuiTest : public ManejadoresConfiguracionGuiTest,
 
 TEST_P(CajaDevolucionesGuiTest, SerieFolioYMarcas)
 {
-    CajaDevolucionActual = TCaja();
+    CambiarSesion().ElegirCajaDevolucion({});
     bd.Ejecutar(QStringLiteral("INSERT INTO IdsEmpresa (IdEmpresa, IdTipoLicencia, "
                                "FacturacionGlobal) VALUES (1, %1, 0)")
                     .arg(GetParam().tipoLicencia));
@@ -153,8 +153,8 @@ TEST_P(CajaDevolucionesGuiTest, SerieFolioYMarcas)
     if (GetParam().elegida >= 0) {
         EXPECT_EQ(p->CajaDevolucionElegida.Caja, p->cmbCajaDevoluciones->currentText());
     }
-    EXPECT_EQ(CajaDevolucionActual.Caja, "") << "the combo chooses; only a load or a save makes "
-                                                "the choice current";
+    EXPECT_EQ(Sesion().CajaDevolucion().Caja, "")
+        << "the combo chooses; only a load or a save makes the choice current";
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracion, CajaDevolucionesGuiTest,

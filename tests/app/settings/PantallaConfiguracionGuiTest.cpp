@@ -2,12 +2,11 @@
 
 #include "app/CargaConfiguracion.h"
 #include "app/EstacionPrueba.h"
+#include "app/Sesion.h"
 #include "app/SesionUsuario.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/login/UsuarioNormalizado.h"
-#include "app/settings/ContextoVenta.h"
 #include "app/settings/PaginaConfiguracion.h"
-#include "cashoffice/EstadoDevoluciones.h"
 #include "platform/ui/Mensajes.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"
@@ -41,7 +40,7 @@ protected:
         // The sign-in's loading of the stored row.
         CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
         CDConfiguracion::CargarCajaDelUsuario();
-        ASSERT_EQ(CajaVentaActual.IdCaja, 2);
+        ASSERT_EQ(Sesion().CajaVenta().IdCaja, 2);
         p = ventana.tbitemConfPrincipal;
     }
 
@@ -78,19 +77,20 @@ class AbrirCerrarConfiguracionTest : public PantallaConfiguracionGuiTest,
 
 TEST_P(AbrirCerrarConfiguracionTest, LaCajaActualNoCambiaSinGuardar)
 {
-    CajaDevolucionActual = {};
+    CambiarSesion().ElegirCajaDevolucion({});
     AbrirPagina();
     ASSERT_EQ(p->cbNumeroCaja->currentText(), "Caja 2");
     EXPECT_EQ(p->edtSerieVentas->text(), "B");
-    EXPECT_EQ(CajaDevolucionActual.Caja, "Dev 1") << "loading makes the page's choices current";
+    EXPECT_EQ(Sesion().CajaDevolucion().Caja, "Dev 1")
+        << "loading makes the page's choices current";
 
     GetParam().cambios(p);
     ventana.TabControl1->setCurrentWidget(ventana.tbitemMainPos);
 
-    EXPECT_EQ(CajaVentaActual.IdCaja, 2);
-    EXPECT_EQ(CajaVentaActual.Caja, "Caja 2");
-    EXPECT_EQ(CajaVentaActual.SerieVenta, "B");
-    EXPECT_EQ(CajaDevolucionActual.Caja, "Dev 1");
+    EXPECT_EQ(Sesion().CajaVenta().IdCaja, 2);
+    EXPECT_EQ(Sesion().CajaVenta().Caja, "Caja 2");
+    EXPECT_EQ(Sesion().CajaVenta().SerieVenta, "B");
+    EXPECT_EQ(Sesion().CajaDevolucion().Caja, "Dev 1");
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -112,7 +112,7 @@ TEST_F(PantallaConfiguracionGuiTest, UnaCajaGuardadaAusenteQuedaSinEleccion)
     EXPECT_EQ(p->edtFolioVentas->text(), "");
     EXPECT_EQ(p->cmbCajaDevoluciones->currentIndex(), -1);
     EXPECT_FALSE(p->edtSerieDevConfig->isEnabled());
-    EXPECT_NE(CajaVentaActual.Caja, "Caja 1");
+    EXPECT_NE(Sesion().CajaVenta().Caja, "Caja 1");
 }
 
 TEST_F(PantallaConfiguracionGuiTest, SinAlmacenesNiCajasDeDevolucionLasSeriesSeDeshabilitan)

@@ -1,0 +1,49 @@
+#include "sales/ClienteDefaultVenta.h"
+
+#include "app/AvisoErrores.h"
+#include "app/GanchosVentana.h"
+#include "app/Sesion.h"
+#include "app/database/BaseDatosLocal.h"
+#include "app/settings/ContextoVenta.h"
+#include "masterdata/CDClientes.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/ui/HiloPrincipal.h"
+#include "sales/VentaEnCurso.h"
+
+namespace CDConfiguracion {
+
+void ObtenerClienteDefaultParaVenta(TVentaEnCurso& Venta)
+{
+    try {
+        const TConsulta registro = RegistroCajaDelUsuario(1, "IdClienteDefault");
+        if (registro.IsEmpty())
+            return;
+        const int idCliente = registro.FieldByName("IdClienteDefault").AsInteger();
+        if (idCliente <= 0) {
+            Venta.IdClienteVenta = 0;
+            EjecutarEnHiloPrincipal([] { GanchosVentana().EnfocarCliente(); });
+            return;
+        }
+        TConsulta cliente(DatosBrivalaVR(),
+            "SELECT PrecioProducto, RazonSocial, NumeroCliente, IdMoneda  FROM "
+            "IdsClientes WHERE CIDCliente = :CIDCliente AND IdEmpresa =:IdEmpresa");
+        cliente.ParamByName("CIDCliente").SetAsInteger(idCliente);
+        cliente.ParamByName("IdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
+        cliente.Open();
+        if (!cliente.IsEmpty()) {
+            const TClienteVentaMostrado mostrado = CDClientes::MostrarClienteVenta(Venta, idCliente,
+                cliente.FieldByName("NumeroCliente").AsString(),
+                cliente.FieldByName("RazonSocial").AsString(),
+                cliente.FieldByName("PrecioProducto").AsInteger(),
+                cliente.FieldByName("IdMoneda").AsInteger());
+            EjecutarEnHiloPrincipal([&] { GanchosVentana().MostrarClienteVenta(mostrado); });
+        }
+        EjecutarEnHiloPrincipal([] { GanchosVentana().EnfocarEscaner(); });
+    } catch (const std::exception& e) {
+        EjecutarEnHiloPrincipal(
+            [&] { Informar(NombreClase(e) + " Error Obtener Cliente Default : " + MensajeDe(e)); });
+    }
+}
+
+}
