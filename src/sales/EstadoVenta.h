@@ -15,7 +15,3 @@
 
 // The current company's price-list currencies, filled by the master data.
 inline TEmpresaExtra EmpresaExtraActual; // price-list currencies of IdEmpresaActual
-
-// The answer of the sales history's web look-up, status element included: grid row r of the
-// look-up is element r + 1. The web reprint prints from it.
-inline std::vector<wsComercial::clPedidoReimpresion> clPedidoReimpresion;

@@ -3,7 +3,6 @@
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/Logs.h"
-#include "app/login/ComponentesFormaPago.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -54,7 +53,7 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         chbxAplicarPagoEjecutaVenta->setEnabled(false);
         lblTotalCambioVenta->setText("$0");
         RestaurarBotones();
-        VentaDescuentoCompleto = false;
+        ventaDescuentoCompleto_ = false;
         Label24->setText("Saldo " + venta_.MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + Sesion().MonedaBase().Clave + " :");
         lblTituloRestante->setText("Resta " + Sesion().MonedaBase().Clave + " :");
@@ -66,7 +65,7 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         GenerarFilas();
         if (QWidget* primero = PrimerImporte())
             primero->setFocus();
-        recbtnPagoAutomatico->setVisible(ComponentesFormaPago.IndiceFormaPagoDefault >= 0);
+        recbtnPagoAutomatico->setVisible(componentesFormaPago_.IndiceFormaPagoDefault >= 0);
         GanchosVentaCliente().TeclasRapidasVentas(false);
     } catch (const std::exception& e) {
         const QString texto
