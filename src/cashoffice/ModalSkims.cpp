@@ -28,7 +28,6 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "printing/TicketSkim.h"
-#include "sales/EstadoVenta.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"

@@ -13,7 +13,6 @@
 #include "platform/rtl/Numeros.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"

@@ -3,7 +3,6 @@
 #include "app/Sesion.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/ui/Mensajes.h"
 #include "printing/CDFacturacion.h"
 #include "sales/CDPedidos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNPedidos.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPorGuardar.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "products/CDProductosCaracteristicas.h"
 #include "products/ImportesPaquete.h"
 #include "sales/CDProductosImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaqueteDetalles {

@@ -10,7 +10,6 @@
 #include "products/CDPaquetesImpuestosLectura.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDPaquetesImpuestos {

@@ -4,7 +4,6 @@
 #include "app/settings/LNConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/CalculoImpuestosLinea.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace CDProductosImpuestos {

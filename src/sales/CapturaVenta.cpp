@@ -13,7 +13,6 @@
 #include "products/CDProductosPrecios.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/ConsultasProductosVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/SeparacionCodigo.h"
 #include "sales/VentaEnCurso.h"
 

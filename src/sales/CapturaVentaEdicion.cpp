@@ -13,7 +13,6 @@
 #include "sales/CDPedidosDetalle.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
 #include "sales/VentaEnCurso.h"

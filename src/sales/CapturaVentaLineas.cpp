@@ -11,7 +11,6 @@
 #include "sales/CargaVenta.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
 #include "sales/PrecioCostoVenta.h"
 #include "sales/VentaEnCurso.h"

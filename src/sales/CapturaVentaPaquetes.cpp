@@ -3,7 +3,6 @@
 #include "products/CDPaqueteDetalles.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 // The package road appends bare lines to DetallesVentaActual; here they get what the grid shows

@@ -8,7 +8,6 @@
 #include "platform/rtl/Numeros.h"
 #include "sales/DescuentosLinea.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ImporteConLetraVenta.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"

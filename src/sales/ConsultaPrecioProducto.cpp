@@ -7,8 +7,8 @@
 #include "platform/rtl/Redondeo.h"
 #include "products/CDProductos.h"
 #include "sales/CDProductosImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ResguardoCalculoVenta.h"
+#include "sales/VentaEnCurso.h"
 
 namespace {
 

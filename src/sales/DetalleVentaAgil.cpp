@@ -9,7 +9,6 @@
 #include "products/CDProductos.h"
 #include "sales/CDPromociones.h"
 #include "sales/DescuentosLinea.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ImpuestosLineaVenta.h"
 #include "sales/PrecioCostoVenta.h"
 #include "sales/VentaEnCurso.h"

@@ -10,7 +10,6 @@
 #include "products/CDExistencias.h"
 #include "sales/AjustesCaptura.h"
 #include "sales/CDPedidos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "services/Credenciales.h"

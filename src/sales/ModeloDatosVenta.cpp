@@ -4,7 +4,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {

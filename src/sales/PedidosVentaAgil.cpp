@@ -11,7 +11,6 @@
 #include "platform/rtl/Reloj.h"
 #include "sales/CDMovtos.h"
 #include "sales/EncabezadoVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 #include <QStringList>

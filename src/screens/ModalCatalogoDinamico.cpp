@@ -16,7 +16,6 @@
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
@@ -326,8 +325,8 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
         lblTotalCambioVenta->setText("$0");
         spdbtnIrAImprimirRecibo->setEnabled(false);
         RestaurarBotones();
-        VentaDescuentoCompleto = DescuentoCompleto(venta_.DetallesVentaActual);
-        if (VentaDescuentoCompleto) {
+        ventaDescuentoCompleto_ = DescuentoCompleto(venta_.DetallesVentaActual);
+        if (ventaDescuentoCompleto_) {
             Mensaje(QStringLiteral("Venta con descuento del 100%"), true);
             cmbTipoPagoEjecutaVenta->setEnabled(false);
         }
@@ -345,7 +344,7 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
         const bool contado = cmbTipoPagoEjecutaVenta->currentIndex() == 1;
         if (QWidget* primero = contado ? PrimerImporte() : cmbTipoPagoEjecutaVenta)
             primero->setFocus();
-        recbtnPagoAutomatico->setVisible(ComponentesFormaPago.IndiceFormaPagoDefault >= 0);
+        recbtnPagoAutomatico->setVisible(componentesFormaPago_.IndiceFormaPagoDefault >= 0);
         GanchosVentaCliente().TeclasRapidasVentas(false);
     } catch (const std::exception& e) {
         const QString texto
@@ -357,7 +356,8 @@ void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()
 
 void TModalCatalogoDinamico::GenerarFilas()
 {
-    CDConfiguracion::GenerarComponentesFormaPago(venta_);
+    componentesFormaPago_
+        = CDConfiguracion::GenerarComponentesFormaPago(venta_, ventaDescuentoCompleto_);
     auto* desplazable = findChild<QScrollArea*>("VertCatalogoDinamico");
     if (!desplazable)
         return;
@@ -387,7 +387,7 @@ void TModalCatalogoDinamico::GenerarFilas()
 
 QWidget* TModalCatalogoDinamico::PrimerImporte() const
 {
-    const TComponentesFormaPago& c = ComponentesFormaPago;
+    const TComponentesFormaPago& c = componentesFormaPago_;
     if (c.IndiceFormaPagoDefault >= 0 && c.IndiceFormaPagoDefault < c.Importes.size())
         return c.Importes[c.IndiceFormaPagoDefault];
     return c.Importes.isEmpty() ? nullptr : c.Importes.first();
@@ -460,7 +460,7 @@ void TModalCatalogoDinamico::spdbtnCancelaEjecutaVentaCatalogoDinamicoClick()
     if (!recVentasPendientes->isHidden())
         frmTovanel->TabControl1->setEnabled(false);
     delete findChild<QScrollArea*>("VertCatalogoDinamico");
-    ComponentesFormaPago = {};
+    componentesFormaPago_ = {};
     // A credit payment from the sales list lent the screen's currencies to the modal.
     RestaurarVentaPantalla();
     if (venta_.VentaEjecutada)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Sesion.h"
+#include "app/login/ComponentesFormaPago.h"
 #include "platform/ui/AccionUnica.h"
 #include "sales/EjecucionVenta.h"
 
@@ -64,6 +65,8 @@ public:
     TCapturaPago CapturaActual() const;
     // One step of an execution. Main thread.
     void AplicarPaso(const TPasoPago& Paso);
+    // The payment-form rows of the open modal; none once it is closed.
+    const TComponentesFormaPago& ComponentesFormaPago() const { return componentesFormaPago_; }
 
     double SaldoPorPagar = 0;
     bool ModalPagoAbierto = false;
@@ -147,4 +150,6 @@ private:
     int idVentaCredito_ = 0;
     std::optional<TVentaPantalla> ventaPantalla_; // set while a credit payment is open
     TAccionUnica ejecucion_; // one execution at a time, whatever starts it
+    TComponentesFormaPago componentesFormaPago_;
+    bool ventaDescuentoCompleto_ = false; // every line carries a 100 % discount
 };

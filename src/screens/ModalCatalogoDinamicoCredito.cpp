@@ -3,7 +3,6 @@
 #include "screens/ModalCatalogoDinamico.h"
 
 #include "app/Logs.h"
-#include "app/login/ComponentesFormaPago.h"
 #include "masterdata/GanchosVentaCliente.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
@@ -11,7 +10,6 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
@@ -54,7 +52,7 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         chbxAplicarPagoEjecutaVenta->setEnabled(false);
         lblTotalCambioVenta->setText("$0");
         RestaurarBotones();
-        VentaDescuentoCompleto = false;
+        ventaDescuentoCompleto_ = false;
         Label24->setText("Saldo " + venta_.MonedaVenta.Clave + " : $");
         Label26->setText("Cambio " + Sesion().MonedaBase().Clave + " :");
         lblTituloRestante->setText("Resta " + Sesion().MonedaBase().Clave + " :");
@@ -66,7 +64,7 @@ void TModalCatalogoDinamico::AbrirPagoCredito(int IdVenta)
         GenerarFilas();
         if (QWidget* primero = PrimerImporte())
             primero->setFocus();
-        recbtnPagoAutomatico->setVisible(ComponentesFormaPago.IndiceFormaPagoDefault >= 0);
+        recbtnPagoAutomatico->setVisible(componentesFormaPago_.IndiceFormaPagoDefault >= 0);
         GanchosVentaCliente().TeclasRapidasVentas(false);
     } catch (const std::exception& e) {
         const QString texto

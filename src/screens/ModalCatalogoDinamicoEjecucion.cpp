@@ -6,7 +6,6 @@
 
 #include "app/Logs.h"
 #include "app/UnidadEstilos.h"
-#include "app/login/ComponentesFormaPago.h"
 #include "app/settings/ContextoVenta.h"
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/GanchosVentaCliente.h"
@@ -16,7 +15,6 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/HiloPrincipal.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/VentanaPrincipal.h"
@@ -53,10 +51,9 @@ TCobroVenta CobroActual(const TVentaEnCurso& venta, bool contado)
 }
 
 // The typed rows; a row's currency is its amount box's name less "edtCat" and the row number.
-AFilaPago FilasActuales(bool conTipoCambio)
+AFilaPago FilasActuales(const TComponentesFormaPago& c, bool conTipoCambio)
 {
     AFilaPago filas;
-    const TComponentesFormaPago& c = ComponentesFormaPago;
     for (int i = 0; i < c.Importes.size(); ++i) {
         if (!c.Importes[i])
             continue;
@@ -74,9 +71,8 @@ AFilaPago FilasActuales(bool conTipoCambio)
 }
 
 // The rows as the sale records store them; a form's reference is the one named after it.
-APagoCapturado PagosPorGuardar(const AFilaPago& Filas)
+APagoCapturado PagosPorGuardar(const TComponentesFormaPago& c, const AFilaPago& Filas)
 {
-    const TComponentesFormaPago& c = ComponentesFormaPago;
     APagoCapturado pagos;
     for (const TFilaPago& fila : Filas) {
         TPagoCapturado pago { fila.FormaPago, fila.Moneda, fila.Texto, {} };
@@ -97,16 +93,16 @@ TCapturaPago TModalCatalogoDinamico::CapturaActual() const
     c.Venta = VentaEnCaptura(venta_, ganchos.ImpuestosVenta(), ganchos.ObservacionesVenta());
     c.TipoPago = static_cast<ETipoPago>(cmbTipoPagoEjecutaVenta->currentIndex());
     c.Cobro = CobroActual(venta_, c.TipoPago == ETipoPago::Contado);
-    c.Pagos = FilasActuales(true);
+    c.Pagos = FilasActuales(componentesFormaPago_, true);
     c.AplicarPago = chbxAplicarPagoEjecutaVenta->isChecked();
     c.Venta.Total = venta_.ImporteCobrarVenta;
     c.Venta.Credito = c.TipoPago == ETipoPago::Credito;
     c.Venta.AplicarPago = c.AplicarPago;
-    c.Venta.Pagos = PagosPorGuardar(c.Pagos);
+    c.Venta.Pagos = PagosPorGuardar(componentesFormaPago_, c.Pagos);
     c.Venta.SaldoPorPagar = SaldoPorPagar;
     c.FechaPago = deFechaPagoEfectuaVenta->date().startOfDay();
     c.Cliente = caja_->edtClienteSeleccionado->text();
-    c.VentaDescuentoTotal = VentaDescuentoCompleto;
+    c.VentaDescuentoTotal = ventaDescuentoCompleto_;
     c.SaldoPorPagar = SaldoPorPagar;
     c.IdVentaEnEspera = venta_.IdVentaEnEspera;
     c.IdVentaMostrada = venta_.IdVentaMostrada;
@@ -136,11 +132,11 @@ void TModalCatalogoDinamico::spdbtnPagoAutomaticoClick()
 {
     if (ejecucion_.EnCurso())
         return;
-    const int fila = ComponentesFormaPago.IndiceFormaPagoDefault;
-    if (fila < 0 || fila >= ComponentesFormaPago.Importes.size()
-        || !ComponentesFormaPago.Importes[fila])
+    const TComponentesFormaPago& c = componentesFormaPago_;
+    const int fila = c.IndiceFormaPagoDefault;
+    if (fila < 0 || fila >= c.Importes.size() || !c.Importes[fila])
         return;
-    QLineEdit* importe = ComponentesFormaPago.Importes[fila];
+    QLineEdit* importe = c.Importes[fila];
     const QString moneda
         = importe->objectName().mid(QStringLiteral("edtCat").size() + QString::number(fila).size());
     double a = RedondearDecimalesEmpresa(venta_.ImporteCobrarVenta);
@@ -158,7 +154,8 @@ void TModalCatalogoDinamico::MostrarRestante()
     const bool contado = cmbTipoPagoEjecutaVenta->currentIndex() != 2;
     const TCobroVenta cobro = CobroActual(venta_, contado);
     try {
-        const TSumaPagos suma = SumarPagos(cobro, SaldoPorPagar, FilasActuales(true));
+        const TSumaPagos suma
+            = SumarPagos(cobro, SaldoPorPagar, FilasActuales(componentesFormaPago_, true));
         lblImporteRestante->setText(TextoDinero(Sesion().MascaraMoneda(), ImporteRestante(suma)));
         const QString cambio = TextoCambio(cobro, -CambioADar(suma));
         lblTotalCambioVenta->setText(cambio.isEmpty() ? QStringLiteral("$0") : cambio);

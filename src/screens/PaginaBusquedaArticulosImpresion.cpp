@@ -9,7 +9,6 @@
 #include "printing/ReporteA4Ventana.h"
 #include "printing/TicketReimpresion.h"
 #include "printing/TicketVenta.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
@@ -87,6 +86,6 @@ void TModalObtenerVentaWeb::spdbtnImprimirModalObtenerVentaWebClick()
         ShowMessage(QStringLiteral("Seleccione un registro del grid"));
         return;
     }
-    CDConfiguracionTicket::GenerarTicketReimpresion(clPedidoReimpresion, fila + 1);
+    CDConfiguracionTicket::GenerarTicketReimpresion(clPedidoReimpresion_, fila + 1);
     spdbtnCancelarModalObtenerVentaWebClick();
 }

@@ -16,7 +16,6 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
-#include "sales/EstadoVenta.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "screens/VentanaPrincipal.h"
 
@@ -168,7 +167,7 @@ void TModalObtenerVentaWeb::spdbtnConsultarModalObtenerVentaWebClick()
         return;
     }
     strgrdVentasModalObtenerVentasWeb->setRowCount(0);
-    clPedidoReimpresion.clear();
+    clPedidoReimpresion_.clear();
     const int idVendedor = vendedores_[elegido - 1].IdVendedorWeb;
     const int idCaja = Sesion().CajaVenta().IdCaja;
     const int numero = folio.toInt();
@@ -184,7 +183,7 @@ void TModalObtenerVentaWeb::spdbtnConsultarModalObtenerVentaWebClick()
             EscribirLogExcepciones(falla);
         }
         EjecutarEnHiloPrincipal([this, &respuesta, &falla] {
-            clPedidoReimpresion = respuesta;
+            clPedidoReimpresion_ = respuesta;
             if (!falla.isEmpty())
                 ShowMessage(falla);
             else
@@ -195,15 +194,15 @@ void TModalObtenerVentaWeb::spdbtnConsultarModalObtenerVentaWebClick()
 
 void TModalObtenerVentaWeb::MostrarResultado()
 {
-    if (clPedidoReimpresion.size() < 2) {
+    if (clPedidoReimpresion_.size() < 2) {
         ShowMessage(QStringLiteral("No se encontraron resultados con los datos proporcionados"));
         return;
     }
     QTableWidget* grid = strgrdVentasModalObtenerVentasWeb;
-    grid->setRowCount(int(clPedidoReimpresion.size()) - 1);
-    for (int r = 0; r + 1 < int(clPedidoReimpresion.size()); ++r) {
+    grid->setRowCount(int(clPedidoReimpresion_.size()) - 1);
+    for (int r = 0; r + 1 < int(clPedidoReimpresion_.size()); ++r) {
         const wsComercial::clPedidoComercial p
-            = clPedidoReimpresion[r + 1].Pedido.value_or(wsComercial::clPedidoComercial {});
+            = clPedidoReimpresion_[r + 1].Pedido.value_or(wsComercial::clPedidoComercial {});
         const QString textos[] = { p.Serie + QString::number(p.Folio),
             LNClientes::ObtenerRazonSocialClientePorIdCliente(
                 p.IdCliente, Sesion().IdEmpresaActual()),

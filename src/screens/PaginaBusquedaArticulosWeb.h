@@ -1,8 +1,11 @@
 #pragma once
 
 #include "entities/EVendedor.h"
+#include "services/wsComercial.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -11,8 +14,8 @@ class QTableWidget;
 class TPaginaBusquedaArticulos;
 
 // The sales history's web look-up (recFondoObtenerVentaWeb): a sale of the register found on the
-// central service by series, folio and seller, kept in clPedidoReimpresion for the reprint. The
-// call runs on a worker under the busy overlay; a failure is shown, never thrown.
+// central service by series, folio and seller, its answer kept for the reprint. The call runs on
+// a worker under the busy overlay; a failure is shown, never thrown.
 class TModalObtenerVentaWeb : public QWidget {
 public:
     explicit TModalObtenerVentaWeb(TPaginaBusquedaArticulos* pagina);
@@ -24,6 +27,12 @@ public:
     // Reprints the selected sale's ticket (grid row r is element r + 1 of the answer) and
     // closes the look-up.
     void spdbtnImprimirModalObtenerVentaWebClick();
+
+    // The last look-up's answer, status element included: grid row r is element r + 1.
+    const std::vector<wsComercial::clPedidoReimpresion>& VentasEncontradas() const
+    {
+        return clPedidoReimpresion_;
+    }
 
     QLineEdit* edtSerieModalObtenerVentaWeb;
     QLineEdit* edtFolioModalObtenerVentaWeb;
@@ -39,4 +48,5 @@ private:
 
     TPaginaBusquedaArticulos* pagina_;
     AVendedor vendedores_;
+    std::vector<wsComercial::clPedidoReimpresion> clPedidoReimpresion_;
 };

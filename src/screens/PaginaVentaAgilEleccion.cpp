@@ -7,7 +7,6 @@
 #include "products/CDPaqueteDetalles.h"
 #include "products/CDPaquetesAgil.h"
 #include "products/LNProductos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNVentaAgil.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"

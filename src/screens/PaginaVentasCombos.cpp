@@ -10,7 +10,6 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "products/CDProductos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 #include <QComboBox>

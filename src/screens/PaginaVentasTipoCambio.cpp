@@ -12,7 +12,6 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ModalCapasCaracteristicas.h"
 

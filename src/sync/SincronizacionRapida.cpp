@@ -69,10 +69,14 @@ void Paso(const std::function<void()>& paso, const QString& log = QString())
     paso();
 }
 
-void Llamar(const std::function<void()>& paso)
+// Runs the step when there is one; an empty step answers the result's default value.
+template <typename Resultado, typename... Parametros, typename... Argumentos>
+Resultado Llamar(
+    const std::function<Resultado(Parametros...)>& paso, const Argumentos&... argumentos)
 {
     if (paso)
-        paso();
+        return paso(argumentos...);
+    return Resultado();
 }
 
 void TeclasRapidas(bool activas)
@@ -173,14 +177,13 @@ void PeriodoDeVentas()
         return;
     if (const auto ventana
         = VentanaPeriodoSincronizacion(periodo.Texto, Ahora(), periodo.FechaInicial)) {
-        InicioVentanaVentas = ventana->first;
-        FinVentanaVentas = ventana->second;
-        CDConfiguracion::ActualizarFechaInicioSincronizacion();
+        CDConfiguracion::ActualizarFechaInicioSincronizacion(ventana->first, ventana->second);
     }
 }
 
-// Steps 3 to 16 of the quick synchronisation, inside its guard.
-void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
+// Steps 3 to 16 of the quick synchronisation, inside its guard; `elecciones` are the settings'
+// choices read before them, shown again at the end.
+void CorrerSincronizacionRapida(const TUsuarioSinc& usuario, const TDatosConfiguracion& elecciones)
 {
     TOperacionesSincronizacion& op = OperacionesSincronizacion();
     usuario.Marcar(1);
@@ -201,7 +204,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario)
     Llamar(op.CargarConfiguracion);
     Principal([] { Pantalla().HabilitarPaginas(true); });
     Llamar(op.ValidarRegistrosLocalVSWeb);
-    Llamar(op.FinalizarSincRapida);
+    Llamar(op.FinalizarSincRapida, elecciones);
     if (op.ObtenerGenerarBotonesMenu)
         Principal(op.ObtenerGenerarBotonesMenu);
     Principal(&CerrarModalTerminada);
@@ -286,9 +289,9 @@ TOperacionesSincronizacion& OperacionesSincronizacion()
                 LNUtilerias::SincronizarCatalogosConDiferencias(filas);
             },
         .FinalizarSincRapida =
-            [] {
+            [](const TDatosConfiguracion& elecciones) {
                 CDInformacionVendedor::FinalizarSincRapida();
-                CDConfiguracion::CargarInfoPrimerLogin();
+                CDConfiguracion::CargarInfoPrimerLogin(elecciones);
             },
         .ObtenerGenerarBotonesMenu = &CDConfiguracion::ObtenerGenerarBotonesMenu,
     };
@@ -377,13 +380,14 @@ void spdbtnIniciarSincronizacionRapidaClick()
         if (RevisarAntesDeSincronizar(ECadenaSincronizacion::Rapida)) {
             try {
                 PeriodoDeVentas();
-                Llamar(OperacionesSincronizacion().AlmacenarConfigPrimerLogin);
+                const TDatosConfiguracion elecciones
+                    = Llamar(OperacionesSincronizacion().AlmacenarConfigPrimerLogin);
                 EstadoSincronizacion().EmpezarSincronizacion();
                 Principal([] {
                     Pantalla().EstadoModal(EEstadoSincRapida::ProgresoRapida);
                     Pantalla().Ocupado(false);
                 });
-                CorrerSincronizacionRapida(usuario);
+                CorrerSincronizacionRapida(usuario, elecciones);
             } catch (const std::exception& e) {
                 EscribirLogExcepciones(TextoError(e, " Error Sinc. Rápida: "));
                 const QString texto = TextoError(e, " Error : ");

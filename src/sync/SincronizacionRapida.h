@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/DatosConfiguracion.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -33,11 +35,12 @@ struct TOperacionesSincronizacion {
     std::function<void()> ActualizarCorteCajaPedidos;
     std::function<void()> AgregarCorteCajaRetornaDatoAutomatico;
     std::function<void(bool)> ActualizaBaseCompleta;
-    std::function<void()> AlmacenarConfigPrimerLogin;
+    std::function<TDatosConfiguracion()> AlmacenarConfigPrimerLogin;
     std::function<void()> CargarConfiguracion;
     std::function<void()> ValidarRegistrosLocalVSWeb; // mode 1: opens the summary on differences
     std::function<void()> SincronizarCatalogosConDiferencias;
-    std::function<void()> FinalizarSincRapida; // and the register's payment forms
+    // and the register's payment forms, with the settings' choices read at the start shown again
+    std::function<void(const TDatosConfiguracion&)> FinalizarSincRapida;
     std::function<void()> ObtenerGenerarBotonesMenu;
 };
 

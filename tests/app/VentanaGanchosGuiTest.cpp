@@ -40,14 +40,11 @@ TEST(VentanaGanchosGuiTest, LasEleccionesSeLeenDeLaPaginaQueHay)
         TfrmTovanel anterior;
         anterior.tbitemConfPrincipal->edtTamañoFuenteTicket->setText("12");
     }
-    ConfigPrimerLogin.TamanoFuente = "9";
-    CDConfiguracion::AlmacenarConfigPrimerLogin();
-    EXPECT_EQ(ConfigPrimerLogin.TamanoFuente, "");
+    EXPECT_EQ(CDConfiguracion::AlmacenarConfigPrimerLogin().TamanoFuente, "");
 
     TfrmTovanel ventana;
     ventana.tbitemConfPrincipal->edtTamañoFuenteTicket->setText("14");
-    CDConfiguracion::AlmacenarConfigPrimerLogin();
-    EXPECT_EQ(ConfigPrimerLogin.TamanoFuente, "14");
+    EXPECT_EQ(CDConfiguracion::AlmacenarConfigPrimerLogin().TamanoFuente, "14");
 }
 
 }

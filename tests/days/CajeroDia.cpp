@@ -1,7 +1,6 @@
 #include "CajeroDia.h"
 
 #include "app/FilasBD.h"
-#include "app/login/ComponentesFormaPago.h"
 #include "app/manager/DialogosGerente.h"
 #include "app/unidadTovanel.h"
 #include "cashoffice/ModalHistorialCortes.h"
@@ -71,10 +70,11 @@ void ElegirMenu(TfrmTovanel& ventana, const QString& texto)
     menu->setCurrentItem(entrada);
 }
 
-QLineEdit* FilaPago(const char* forma)
+QLineEdit* FilaPago(const TModalCatalogoDinamico& pago, const char* forma)
 {
-    const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(QString::fromUtf8(forma));
-    return fila < 0 ? nullptr : ComponentesFormaPago.Importes.value(fila);
+    const TComponentesFormaPago& c = pago.ComponentesFormaPago();
+    const qsizetype fila = c.NombresFormaPago.indexOf(QString::fromUtf8(forma));
+    return fila < 0 ? nullptr : c.Importes.value(fila);
 }
 
 // A package's lines come from one scan of its code, "N*" first for more than one package.
@@ -353,7 +353,7 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
     for (const auto& f : filas) {
         if (f.importe == 0)
             continue;
-        QLineEdit* fila = FilaPago(f.forma);
+        QLineEdit* fila = FilaPago(*pago, f.forma);
         if (!fila)
             return QStringLiteral("el modal de pago no tiene la fila %1").arg(f.forma);
         Teclear(fila, Monto(f.importe));
@@ -419,7 +419,7 @@ QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo)
             .arg(Venta.IdPedido);
     lista->spdbtnAplicarPagoCredito->click();
     TModalCatalogoDinamico* pago = pagina->trectCatalogoDinamico;
-    QLineEdit* efectivo = FilaPago("Efectivo");
+    QLineEdit* efectivo = FilaPago(*pago, "Efectivo");
     if (pago->isHidden() || !efectivo)
         return QStringLiteral("el pago de la venta a crédito no abrió: ") + UltimoMensaje(antes);
     Teclear(efectivo, Monto(Efectivo));

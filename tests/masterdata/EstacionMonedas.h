@@ -7,7 +7,6 @@
 #include "masterdata/PanelValorTipoCambio.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"

@@ -1,7 +1,8 @@
 #include "printing/TicketVenta.h"
 
+#include "sales/VentaEnCurso.h"
+
 #include "TicketVentaPrueba.h"
-#include "sales/EstadoVenta.h"
 
 namespace {
 

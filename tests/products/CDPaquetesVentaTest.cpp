@@ -4,7 +4,6 @@
 
 #include "ExistenciasPrueba.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "products/CDProductos.h"
 #include "products/LNProductosCapas.h"
 #include "products/LNProductosCaracteristicas.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "sales/CDMovtos.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "sales/EstadoVenta.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"

@@ -3,8 +3,8 @@
 #include "app/EstacionPrueba.h"
 #include "app/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
-#include "sales/EstadoVenta.h"
 
+#include "sales/VentaEnCurso.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"

@@ -1,6 +1,5 @@
 #include "sales/CDPedidos.h"
 
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
-#include "sales/EstadoVenta.h"
 #include "sales/PromocionesDetalleVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"

@@ -5,7 +5,6 @@
 #include "sales/CDPromociones.h"
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/SesionPrueba.h"
 

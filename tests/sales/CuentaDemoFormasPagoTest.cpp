@@ -2,7 +2,6 @@
 
 #include "app/EstacionPrueba.h"
 #include "cashoffice/CDFormasPagoCaja.h"
-#include "sales/EstadoVenta.h"
 #include "sales/LNFormasPago.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"

@@ -71,7 +71,7 @@ protected:
             if (Pago()->chbxAplicarPagoEjecutaVenta->isChecked())
                 Pago()->chbxAplicarPagoEjecutaVenta->click();
         } else
-            ComponentesFormaPago.Importes.at(0)->setText("500");
+            Pago()->ComponentesFormaPago().Importes.at(0)->setText("500");
         Pago()->spdbtnEejcutaVentaCatalogoDinamico->click();
         EXPECT_TRUE(EsperarTrabajadores(10000));
         EXPECT_TRUE(Pago()->isHidden()) << mensajes.Textos().join('|').toStdString();

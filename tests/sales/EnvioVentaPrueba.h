@@ -2,7 +2,6 @@
 
 #include "fakes/VentasCentrales.h"
 #include "sales/CDPedidos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "support/SesionPrueba.h"

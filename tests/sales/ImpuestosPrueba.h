@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EstacionPrueba.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/SesionPrueba.h"
 

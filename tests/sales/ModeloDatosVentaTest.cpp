@@ -1,7 +1,6 @@
 #include "sales/ModeloDatosVenta.h"
 
 #include "app/BaseDatosTemporal.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "support/SesionPrueba.h"
 

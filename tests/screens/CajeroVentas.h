@@ -40,8 +40,8 @@ inline void PagarEnEfectivo(TPaginaVentas* Pagina, const QString& Importe)
     TModalCatalogoDinamico* pago = Pagina->trectCatalogoDinamico;
     Pagina->spdbtnConfirmarVenta->click();
     pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-    ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-    ComponentesFormaPago.Importes.at(0)->setText(Importe);
+    ASSERT_EQ(pago->ComponentesFormaPago().NombresFormaPago.value(0), "Efectivo");
+    pago->ComponentesFormaPago().Importes.at(0)->setText(Importe);
     pago->spdbtnEejcutaVentaCatalogoDinamico->click();
     ASSERT_TRUE(EsperarTrabajadores(10000));
 }

@@ -247,9 +247,9 @@ protected:
 
     QLineEdit* Fila(const char* forma) const
     {
-        const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(forma);
+        const qsizetype fila = Modal()->ComponentesFormaPago().NombresFormaPago.indexOf(forma);
         EXPECT_GE(fila, 0) << forma;
-        return ComponentesFormaPago.Importes.at(fila);
+        return Modal()->ComponentesFormaPago().Importes.at(fila);
     }
 };
 

@@ -96,7 +96,7 @@ TEST_F(EjecucionUnicaVentaTest, EnterSostenidoYEspacioEnLosGemelosGuardanYEnvian
 {
     Modal()->spdbtnConfirmarVentaClick();
     Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-    ASSERT_GE(ComponentesFormaPago.IndiceFormaPagoDefault, 0);
+    ASSERT_GE(Modal()->ComponentesFormaPago().IndiceFormaPagoDefault, 0);
     Modal()->btnFocusPagoAutomatico->setFocus();
 
     Enter(Modal()->btnFocusPagoAutomatico, false);

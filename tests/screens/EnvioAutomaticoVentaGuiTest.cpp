@@ -73,9 +73,9 @@ protected:
     {
         Pagina()->spdbtnConfirmarVenta->click();
         Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(forma);
+        const qsizetype fila = Modal()->ComponentesFormaPago().NombresFormaPago.indexOf(forma);
         ASSERT_GE(fila, 0) << forma.toStdString();
-        ComponentesFormaPago.Importes.at(fila)->setText(importe);
+        Modal()->ComponentesFormaPago().Importes.at(fila)->setText(importe);
         Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
         if (!Modal()->recVentasPendientes->isVisible())

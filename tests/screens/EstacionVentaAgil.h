@@ -5,7 +5,6 @@
 #include "masterdata/ModalSeleccionClientes.h"
 #include "platform/net/Internet.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalPagoVentaAgil.h"

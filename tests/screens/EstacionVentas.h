@@ -6,7 +6,6 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/CajeroVentas.h"
 #include "screens/PaginaVentas.h"

@@ -94,9 +94,10 @@ protected:
     {
         Modal()->spdbtnConfirmarVentaClick();
         Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(GetParam().forma);
+        const qsizetype fila
+            = Modal()->ComponentesFormaPago().NombresFormaPago.indexOf(GetParam().forma);
         ASSERT_GE(fila, 0) << GetParam().forma;
-        ComponentesFormaPago.Importes.at(fila)->setText(GetParam().importe);
+        Modal()->ComponentesFormaPago().Importes.at(fila)->setText(GetParam().importe);
         Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }

@@ -5,7 +5,6 @@
 #include "masterdata/CajaClienteVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "platform/ui/Trabajadores.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/CajeroVentas.h"
 #include "screens/PaginaVentas.h"
@@ -135,7 +134,7 @@ TEST_F(ModalCatalogoDinamicoTest, PagarAbreConElTotalElTipoDeLaCajaYLasFilas)
     EXPECT_EQ(Modal()->lblDatoImporteTotalFinalizaCompra->text(), "350.50");
     EXPECT_EQ(Modal()->cmbTipoPagoEjecutaVenta->currentText(), "Contado");
     EXPECT_FALSE(Modal()->chbxAplicarPagoEjecutaVenta->isEnabled());
-    EXPECT_EQ(ComponentesFormaPago.NombresFormaPago.mid(0, 3),
+    EXPECT_EQ(Modal()->ComponentesFormaPago().NombresFormaPago.mid(0, 3),
         QStringList({ "Efectivo", "Dólares", "Tarjeta" }));
     EXPECT_FALSE(Modal()->recbtnPagoAutomatico->isHidden());
     EXPECT_FALSE(ventana.TabControl1->isEnabled());

@@ -274,8 +274,8 @@ TEST_F(ModalVentasPantallaGuiTest, PagoDeCreditoPorElModalGuardaUnSoloPagoYMarca
     EXPECT_EQ(Pago()->lblDatoImporteTotalFinalizaCompra->text(), "432.10");
     EXPECT_EQ(Pago()->cmbTipoPagoEjecutaVenta->currentIndex(), 2);
     EXPECT_FALSE(Pago()->cmbTipoPagoEjecutaVenta->isEnabled());
-    ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-    ComponentesFormaPago.Importes.at(0)->setText("100");
+    ASSERT_EQ(Pago()->ComponentesFormaPago().NombresFormaPago.value(0), "Efectivo");
+    Pago()->ComponentesFormaPago().Importes.at(0)->setText("100");
     Pago()->spdbtnEejcutaVentaCatalogoDinamico->click();
     ASSERT_TRUE(EsperarTrabajadores(10000));
 

@@ -10,7 +10,6 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/CDFacturacion.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ListadoVentas.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
@@ -282,8 +281,8 @@ TEST_F(ObtenerVentaWebGuiTest, AbreConElVendedorAsociadoYEncuentraLaVenta)
     EXPECT_EQ(grid->item(0, 1)->text(), "Abarrotes Ana");
     EXPECT_EQ(grid->item(0, 2)->text(), "MXN $86.21");
     EXPECT_EQ(grid->item(0, 3)->text(), "MXN $100.00");
-    ASSERT_EQ(clPedidoReimpresion.size(), 2u);
-    EXPECT_EQ(clPedidoReimpresion[1].Pedido->IdPedido, 7001);
+    ASSERT_EQ(modal()->VentasEncontradas().size(), 2u);
+    EXPECT_EQ(modal()->VentasEncontradas()[1].Pedido->IdPedido, 7001);
     const PeticionRecibida p = central.Peticiones().back();
     EXPECT_EQ(p.Parametro("idVendedor")->texto, "20");
     EXPECT_EQ(p.Parametro("idCaja")->texto, "1");

@@ -2,19 +2,21 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
 #include "app/settings/ContextoVenta.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Trabajadores.h"
 #include "printing/ReporteA4Ventana.h"
 #include "printing/TicketVentaPrueba.h"
-#include "sales/EstadoVenta.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
 namespace {
 
-// The history lists sales 1 (paid) and 2 (in the status under test) of register 2; the web
-// look-up holds an answer of two sales.
+// The history lists sales 1 (paid) and 2 (in the status under test) of register 2.
 class PaginaBusquedaArticulosImpresionGuiTest : public TicketVentaPrueba {
 protected:
     void SetUp() override
@@ -159,8 +161,10 @@ TEST_F(PaginaBusquedaArticulosImpresionGuiTest, SinFilasOSinSeleccionNoImprime)
 
 TEST_F(PaginaBusquedaArticulosImpresionGuiTest, LaFilaDeLaBusquedaWebImprimeSuElementoSiguiente)
 {
+    // The central service answers the web look-up with sales W-41 and W-42 after the status
+    // element.
     TModalObtenerVentaWeb* web = pagina()->recFondoObtenerVentaWeb;
-    clPedidoReimpresion.assign(3, {});
+    std::vector<wsComercial::clPedidoReimpresion> respuesta(3);
     for (int i = 1; i <= 2; ++i) {
         wsComercial::clPedidoComercial p;
         p.Serie = "W";
@@ -172,10 +176,17 @@ TEST_F(PaginaBusquedaArticulosImpresionGuiTest, LaFilaDeLaBusquedaWebImprimeSuEl
         p.ImporteTotal = soap::Decimal(116.0);
         p.ImportePagado = soap::Decimal(116.0);
         p.FechaHoraTermino = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
-        clPedidoReimpresion[size_t(i)].Pedido = p;
+        respuesta[size_t(i)].Pedido = p;
     }
-    ventana.MostrarModal(web);
-    web->strgrdVentasModalObtenerVentasWeb->setRowCount(2);
+    central.Responder("wsComercial.asmx", "ObtenerPedidosParaReimpresion", respuesta);
+    EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+    pagina()->spdbtnObtenerVentaWeb->click();
+    web->edtSerieModalObtenerVentaWeb->setText("W");
+    web->edtFolioModalObtenerVentaWeb->setText("41");
+    web->cmbVendedorModalObtenerVentaWeb->setCurrentText("Luis");
+    web->spdbtnConsultarModalObtenerVentaWeb->click();
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    ASSERT_EQ(web->strgrdVentasModalObtenerVentasWeb->rowCount(), 2);
 
     web->spdbtnImprimirModalObtenerVentaWeb->click();
     EXPECT_EQ(mensajes.Textos(), QStringList { "Seleccione un registro del grid" });

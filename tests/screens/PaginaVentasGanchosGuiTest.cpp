@@ -59,8 +59,8 @@ protected:
     {
         Pagina()->spdbtnConfirmarVenta->click();
         Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-        ComponentesFormaPago.Importes.at(0)->setText(importe);
+        ASSERT_EQ(Modal()->ComponentesFormaPago().NombresFormaPago.value(0), "Efectivo");
+        Modal()->ComponentesFormaPago().Importes.at(0)->setText(importe);
         Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }

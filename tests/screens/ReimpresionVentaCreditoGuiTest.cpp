@@ -85,8 +85,8 @@ protected:
         ASSERT_FALSE(pago->isHidden());
         pago->cmbTipoPagoEjecutaVenta->setCurrentText(tipo);
         ASSERT_EQ(pago->cmbTipoPagoEjecutaVenta->currentText(), tipo);
-        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-        ComponentesFormaPago.Importes.at(0)->setText("250");
+        ASSERT_EQ(pago->ComponentesFormaPago().NombresFormaPago.value(0), "Efectivo");
+        pago->ComponentesFormaPago().Importes.at(0)->setText("250");
         pago->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
         ASSERT_TRUE(pago->isHidden())

@@ -58,7 +58,7 @@ protected:
 
     void Pagar(const QString& efectivo)
     {
-        ComponentesFormaPago.Importes.at(0)->setText(efectivo);
+        Modal()->ComponentesFormaPago().Importes.at(0)->setText(efectivo);
         Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }
@@ -68,7 +68,7 @@ TEST_F(ServiciosPagoVentaTest, ContadoSeGuardaConElCambioUnaVezYAvanzaElFolio)
 {
     Modal()->spdbtnConfirmarVentaClick();
     Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-    ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
+    ASSERT_EQ(Modal()->ComponentesFormaPago().NombresFormaPago.value(0), "Efectivo");
 
     Pagar("500");
 
@@ -110,9 +110,9 @@ TEST_F(ServiciosPagoVentaTest, DolaresDanElCambioEnPesosYElCorteLoDescuenta)
     ASSERT_FALSE(ValidarAbrirCaja());
     Modal()->spdbtnConfirmarVentaClick();
     Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-    const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf("Dólar");
+    const qsizetype fila = Modal()->ComponentesFormaPago().NombresFormaPago.indexOf("Dólar");
     ASSERT_GE(fila, 0);
-    ComponentesFormaPago.Importes.at(fila)->setText("30");
+    Modal()->ComponentesFormaPago().Importes.at(fila)->setText("30");
     EXPECT_EQ(Modal()->lblTotalCambioVenta->text(), "$ 92.90");
 
     Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();

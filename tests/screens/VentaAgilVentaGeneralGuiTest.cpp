@@ -99,8 +99,10 @@ protected:
     // Types the cash amount in the general sale's payment window and accepts it.
     void PagarGeneral(const QString& efectivo) const
     {
-        ASSERT_EQ(ComponentesFormaPago.NombresFormaPago.value(0), "Efectivo");
-        ComponentesFormaPago.Importes.at(0)->setText(efectivo);
+        ASSERT_EQ(
+            General()->trectCatalogoDinamico->ComponentesFormaPago().NombresFormaPago.value(0),
+            "Efectivo");
+        General()->trectCatalogoDinamico->ComponentesFormaPago().Importes.at(0)->setText(efectivo);
         General()->trectCatalogoDinamico->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }

@@ -83,9 +83,9 @@ protected:
         TModalCatalogoDinamico* pago = Pagina()->trectCatalogoDinamico;
         Pagina()->spdbtnConfirmarVenta->click();
         pago->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
-        const qsizetype fila = ComponentesFormaPago.NombresFormaPago.indexOf(forma);
+        const qsizetype fila = pago->ComponentesFormaPago().NombresFormaPago.indexOf(forma);
         ASSERT_GE(fila, 0) << forma.toStdString();
-        ComponentesFormaPago.Importes.at(fila)->setText(importe);
+        pago->ComponentesFormaPago().Importes.at(fila)->setText(importe);
         pago->spdbtnEejcutaVentaCatalogoDinamico->click();
         ASSERT_TRUE(EsperarTrabajadores(10000));
     }

@@ -2,8 +2,8 @@
 
 #include "fakes/VentasCentrales.h"
 #include "sales/CDPedidos.h"
-#include "sales/EstadoVenta.h"
 #include "sales/ListadoVentas.h"
+#include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"

@@ -70,6 +70,16 @@ protected:
         op.ActualizaBaseCompleta = [this](bool completa) {
             Anotar(completa ? "ActualizaBaseCompleta true" : "ActualizaBaseCompleta false");
         };
+        // The choices read at the start are the ones the end shows again.
+        op.AlmacenarConfigPrimerLogin = [this] {
+            Anotar("AlmacenarConfigPrimerLogin");
+            TDatosConfiguracion elecciones;
+            elecciones.Almacen = "Centro";
+            return elecciones;
+        };
+        op.FinalizarSincRapida = [this](const TDatosConfiguracion& elecciones) {
+            Anotar("FinalizarSincRapida " + elecciones.Almacen);
+        };
         CambiarSesion().ElegirConexion(false);
         EstadoSincronizacion().EmpezarSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
@@ -136,11 +146,9 @@ protected:
             { &op.SincronizarDevolucionesAWeb, "SincronizarDevolucionesAWeb" },
             { &op.ActualizarCorteCajaPedidos, "ActualizarCorteCajaPedidos" },
             { &op.AgregarCorteCajaRetornaDatoAutomatico, "AgregarCorteCajaRetornaDatoAutomatico" },
-            { &op.AlmacenarConfigPrimerLogin, "AlmacenarConfigPrimerLogin" },
             { &op.CargarConfiguracion, "CargarConfiguracion" },
             { &op.ValidarRegistrosLocalVSWeb, "ValidarRegistrosLocalVSWeb" },
             { &op.SincronizarCatalogosConDiferencias, "SincronizarCatalogosConDiferencias" },
-            { &op.FinalizarSincRapida, "FinalizarSincRapida" },
             { &op.ObtenerGenerarBotonesMenu, "ObtenerGenerarBotonesMenu" } };
     }
 
@@ -370,7 +378,7 @@ TEST_F(SincronizacionRapidaTest, RapidaCorreLaCadenaCompletaYDevuelveLaPantalla)
                 "ActualizarVentasDesconectado", "SincronizarDevolucionesAWeb",
                 "ActualizarCorteCajaPedidos", "AgregarCorteCajaRetornaDatoAutomatico",
                 "ActualizaBaseCompleta false", "CargarConfiguracion", "ValidarRegistrosLocalVSWeb",
-                "FinalizarSincRapida", "ObtenerGenerarBotonesMenu" }));
+                "FinalizarSincRapida Centro", "ObtenerGenerarBotonesMenu" }));
     EXPECT_EQ(mensajes.Textos().value(0), Terminada);
     EXPECT_TRUE(Modal()->isHidden());
     EXPECT_EQ(Modal()->ProgressBar1->value(), Modal()->ProgressBar1->maximum());
@@ -391,7 +399,7 @@ TEST_F(SincronizacionRapidaTest, SiUnEnvioApagaLaContinuacionLosPasosSiguientesN
     EXPECT_EQ(Llamadas(),
         QStringList({ "AlmacenarConfigPrimerLogin", "EnviarPedidosPendientes",
             "EnviarVentasAPosDemanda", "CargarConfiguracion", "ValidarRegistrosLocalVSWeb",
-            "FinalizarSincRapida", "ObtenerGenerarBotonesMenu" }));
+            "FinalizarSincRapida Centro", "ObtenerGenerarBotonesMenu" }));
     EXPECT_EQ(mensajes.Textos().value(0), Terminada);
     EXPECT_FALSE(EstadoSincronizacion().SincronizacionEnProceso());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/login/ValidacionIngreso.h"
 #include "entities/ERespuesta.h"
 
 #include <QString>
@@ -42,9 +43,9 @@ TRespuesta ObtenerUltimoUsuarioLogueado(const QString& Usuario, const QString& P
 
 // The credential check of the sign-in: True after an offline sign-in; otherwise asks the
 // security service with the credentials as typed, True when it answers success with a true
-// value. On False MensajeAcceso holds the service's reason, or the connection text when the call
-// failed (logged).
-bool ValidarAccesoUsuario();
+// value. A refusal carries the service's reason, or the connection text when the call failed
+// (logged).
+TValidacionIngreso ValidarAccesoUsuario();
 
 // The screen the user lands on after signing in (run on the sign-in worker): the settings page
 // while his branch, register or sale permission is missing, otherwise the sale page once the

@@ -9,7 +9,6 @@
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "app/database/TransaccionBD.h"
-#include "app/login/EstadoLogin.h"
 #include "app/login/LNPermisos.h"
 #include "app/login/UsuarioNormalizado.h"
 #include "app/registers/LNCajas.h"
@@ -165,23 +164,21 @@ TConsulta FilaUsuario(const char* columnas)
 
 namespace CDConfiguracion {
 
-bool ValidarAccesoUsuario()
+TValidacionIngreso ValidarAccesoUsuario()
 {
     if (Sesion().LoginSinConexion())
-        return true;
-    MensajeAcceso.clear();
+        return { true };
     try {
         const respuesta r = wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
         if (r.idRespuesta == 0 && ValorComoBooleano(r))
-            return true;
-        MensajeAcceso = r.mensajeRespuesta;
-        return false;
+            return { true };
+        return { false, r.mensajeRespuesta };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(
             NombreClase(e) + " No fue posible conectarse a los servicios web : " + MensajeDe(e));
-        MensajeAcceso = QStringLiteral(
-            "No fue posible conectarse a los servicios web. Favor de intentarlo más tarde");
-        return false;
+        return { false,
+            QStringLiteral(
+                "No fue posible conectarse a los servicios web. Favor de intentarlo más tarde") };
     }
 }
 

@@ -126,10 +126,9 @@ namespace {
 
 }
 
-void GenerarComponentesFormaPago(TVentaEnCurso& Venta)
+TComponentesFormaPago GenerarComponentesFormaPago(TVentaEnCurso& Venta, bool DescuentoCompleto)
 {
-    TComponentesFormaPago& c = ComponentesFormaPago;
-    c = {};
+    TComponentesFormaPago c;
     QWidget* contenedor = frmTovanel->tbitemMainPos->trectCatalogoDinamico;
     delete contenedor->findChild<QScrollArea*>("VertCatalogoDinamico");
     try {
@@ -198,7 +197,7 @@ void GenerarComponentesFormaPago(TVentaEnCurso& Venta)
             ++fila;
         }
         AlinearEtiquetas(lista);
-        if (VentaDescuentoCompleto) {
+        if (DescuentoCompleto) {
             for (QLineEdit* edit : c.Importes + c.Referencias)
                 if (edit)
                     edit->setEnabled(false);
@@ -209,6 +208,7 @@ void GenerarComponentesFormaPago(TVentaEnCurso& Venta)
         ShowMessage(textoError);
         EscribirLogExcepciones(textoError);
     }
+    return c;
 }
 
 }

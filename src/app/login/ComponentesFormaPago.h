@@ -20,18 +20,15 @@ struct TComponentesFormaPago {
     int IndiceFormaPagoDefault = -1;
 };
 
-inline TComponentesFormaPago ComponentesFormaPago;
-// Every line of the sale carries a 100 % discount: nothing is left to type.
-inline bool VentaDescuentoCompleto = false;
-
 namespace CDConfiguracion {
 
 // Rebuilds the scroll box "VertCatalogoDinamico" in trectCatalogoDinamico: one row per shown
 // payment form of the user's register (the default form first), labelled with what is left to
 // charge of `Venta` in the form's currency, with an amount edit
 // "edtCat<n><currency key>" and a reference row "edtCatRef<n>" for forms that need one. A form
-// in a currency without today's rate stops the building there. Errors are shown and logged; the
-// rows built so far remain.
-void GenerarComponentesFormaPago(TVentaEnCurso& Venta);
+// in a currency without today's rate stops the building there. With `DescuentoCompleto` (every
+// line of the sale carries a 100 % discount) the boxes are disabled: nothing is left to type.
+// Returns the rows built; errors are shown and logged, and the rows built so far remain.
+TComponentesFormaPago GenerarComponentesFormaPago(TVentaEnCurso& Venta, bool DescuentoCompleto);
 
 }

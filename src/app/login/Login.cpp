@@ -7,7 +7,6 @@
 #include "app/SesionUsuario.h"
 #include "app/database/LNGenerales.h"
 #include "app/database/TransaccionBD.h"
-#include "app/login/EstadoLogin.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/login/LNUsuarios.h"
 #include "app/login/PaginaLogin.h"
@@ -237,15 +236,17 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
 // The checks that must pass before anything of the station changes.
 bool ValidarIngreso()
 {
-    if (!CDConfiguracion::ValidarAccesoUsuario()) {
-        ShowMessage(MensajeAcceso);
+    const TValidacionIngreso acceso = CDConfiguracion::ValidarAccesoUsuario();
+    if (!acceso.Valida) {
+        ShowMessage(acceso.Mensaje);
         HabilitarCredenciales();
         return false;
     }
-    if (!ValidarCajaVentaUsuario()) {
-        ShowMessage(MensajeCaja.isEmpty() ? QStringLiteral(
+    const TValidacionIngreso caja = ValidarCajaVentaUsuario();
+    if (!caja.Valida) {
+        ShowMessage(caja.Mensaje.isEmpty() ? QStringLiteral(
                         "El usuario no cuenta con caja asignada para el sistema Desconectado")
-                                          : MensajeCaja);
+                                           : caja.Mensaje);
         HabilitarCredenciales();
         return false;
     }
@@ -350,28 +351,26 @@ void spdbtnIngresarSistemaClick()
     }
 }
 
-bool ValidarCajaVentaUsuario()
+TValidacionIngreso ValidarCajaVentaUsuario()
 {
     if (Sesion().LoginSinConexion())
-        return true;
+        return { true };
     try {
         const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(
             TipoSistemaDesconectado);
-        MensajeCaja.clear();
         if (cajas.size() < 2) {
             if (cajas.Mensaje() != QStringLiteral("Exito!"))
-                MensajeCaja = cajas.Mensaje();
-            return false;
+                return { false, cajas.Mensaje() };
+            return { false };
         }
         for (const wsComercial::clCajaComercial& caja : cajas)
             if (caja.TipoCaja == 1)
-                return true;
-        MensajeCaja = QStringLiteral("El usuario logueado no cuenta con caja de venta asignada");
-        return false;
+                return { true };
+        return { false,
+            QStringLiteral("El usuario logueado no cuenta con caja de venta asignada") };
     } catch (const std::exception& e) {
-        MensajeCaja.clear();
         EscribirLogExcepciones("Error al validar la caja de venta del usuario: " + MensajeDe(e));
-        return false;
+        return { false };
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/login/ValidacionIngreso.h"
+
 #include <QString>
 
 class TVentanaPrincipal;
@@ -30,9 +32,9 @@ void ElegirCuenta(const QString& Licencia);
 // thread. Any refusal leaves the user on the sign-in page with the credential holders enabled.
 void spdbtnIngresarSistemaClick();
 
-// True when the user has a sale register (always after an offline sign-in); on False MensajeCaja
-// holds the reason, empty when the service gave none.
-bool ValidarCajaVentaUsuario();
+// Passes when the user has a sale register (always after an offline sign-in); a refusal carries
+// the reason, empty when the service gave none.
+TValidacionIngreso ValidarCajaVentaUsuario();
 
 // Log-out from the account choice: back to the empty sign-in card.
 void spdbtnLogOutClick();

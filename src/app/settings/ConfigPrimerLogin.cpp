@@ -9,17 +9,19 @@
 
 namespace CDConfiguracion {
 
-void AlmacenarConfigPrimerLogin()
+TDatosConfiguracion AlmacenarConfigPrimerLogin()
 {
-    EjecutarEnHiloPrincipal([] { ConfigPrimerLogin = GanchosConfiguracion().LeerElecciones(); });
+    TDatosConfiguracion elecciones;
+    EjecutarEnHiloPrincipal([&] { elecciones = GanchosConfiguracion().LeerElecciones(); });
+    return elecciones;
 }
 
-void CargarInfoPrimerLogin()
+void CargarInfoPrimerLogin(const TDatosConfiguracion& Elecciones)
 {
     try {
         QString caja;
         EjecutarEnHiloPrincipal([&] {
-            GanchosConfiguracion().MostrarElecciones(ConfigPrimerLogin);
+            GanchosConfiguracion().MostrarElecciones(Elecciones);
             caja = GanchosConfiguracion().CajaElegida(1);
         });
         if (caja.isEmpty())

@@ -45,23 +45,23 @@ void PeriodoInicialSincronizacion()
         inicio.date(), ahora.date(), GanchosConfiguracion().PeriodoElegido());
 }
 
-void ActualizarFechaInicioSincronizacion()
+void ActualizarFechaInicioSincronizacion(const QDateTime& Inicio, const QDateTime& Fin)
 {
     QString periodo;
-    QDate inicio = InicioVentanaVentas.date();
+    QDate inicio = Inicio.date();
     EjecutarEnHiloPrincipal([&] {
         periodo = GanchosConfiguracion().PeriodoElegido();
         if (Trim(periodo) == QStringLiteral("Personalizado"))
             inicio = GanchosConfiguracion().FechaInicialElegida();
     });
-    if (inicio > FinVentanaVentas.date()) {
+    if (inicio > Fin.date()) {
         EjecutarEnHiloPrincipal([] {
             ShowMessage(
                 QStringLiteral("No puede asignar una fecha inicial mayor a la fecha actual"));
         });
         return;
     }
-    EscribirPeriodoSincronizacion(inicio, FinVentanaVentas.date(), periodo);
+    EscribirPeriodoSincronizacion(inicio, Fin.date(), periodo);
 }
 
 }

@@ -5,11 +5,6 @@
 
 #include <optional>
 
-// The window of sales that the quick synchronisation takes, set by it before it calls
-// ActualizarFechaInicioSincronizacion.
-inline QDateTime InicioVentanaVentas;
-inline QDateTime FinVentanaVentas;
-
 // Where the synchronisation period `Periodo` starts when chosen at `Ahora`: seven days back for
 // "Una Semana", one month back for "Un Mes" (the same day, or the last of a shorter month: 31/03
 // goes to 29/02), `FechaInicial` for "Personalizado"; none for "Seleccione..".
@@ -26,10 +21,10 @@ void EscribirPeriodoSincronizacion(const QDate& Inicio, const QDate& Fin, const 
 // and the user's row gets that month up to today with that period text.
 void PeriodoInicialSincronizacion();
 
-// Stores the sales window with the page's period. For "Personalizado" the start is the page's
-// date, and a date after the window's end stores nothing and shows
-// "No puede asignar una fecha inicial mayor a la fecha actual". Screen reads and the message run
-// on the main thread.
-void ActualizarFechaInicioSincronizacion();
+// Stores the sales window `Inicio`..`Fin` the quick synchronisation takes, with the page's period.
+// For "Personalizado" the start is the page's date, and a date after `Fin` stores nothing and
+// shows "No puede asignar una fecha inicial mayor a la fecha actual". Screen reads and the
+// message run on the main thread.
+void ActualizarFechaInicioSincronizacion(const QDateTime& Inicio, const QDateTime& Fin);
 
 }

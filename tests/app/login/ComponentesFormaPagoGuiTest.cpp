@@ -34,10 +34,7 @@ protected:
                     "'EUR'), (1, 4, 'Tarjeta', '04'), (1, 5, 'Euro', '99'), (2, 6, 'Otra', '01')");
         bd.Ejecutar("INSERT INTO IdsFormasPago (ID, Descripcion, UsaReferencia) VALUES (1, "
                     "'Efectivo', 0), (4, 'Tarjeta', -1)");
-        VentaDescuentoCompleto = false;
     }
-
-    void TearDown() override { VentaDescuentoCompleto = false; }
 
     // A sale of 100.00: one untaxed product scanned on the page for the counter customer.
     void VentaDeCien() const
@@ -52,10 +49,10 @@ protected:
         ASSERT_DOUBLE_EQ(pagina->Venta().ImporteCobrarVenta, 100);
     }
 
-    QStringList NombresImportes() const
+    static QStringList NombresImportes(const TComponentesFormaPago& c)
     {
         QStringList nombres;
-        for (QLineEdit* edit : ComponentesFormaPago.Importes)
+        for (QLineEdit* edit : c.Importes)
             nombres.append(edit ? edit->objectName() : QString());
         return nombres;
     }
@@ -66,10 +63,11 @@ TEST_F(ComponentesFormaPagoTest, UnaFilaPorFormaMostradaConElDefaultArriba)
     VentaDeCien();
     Tasa(1, 20, "05/03/2024 00:00:00");
 
-    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
+    const TComponentesFormaPago c
+        = CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta(), false);
 
-    const TComponentesFormaPago& c = ComponentesFormaPago;
-    EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
+    EXPECT_EQ(
+        NombresImportes(c), QStringList({ "edtCat0MXN", "edtCat1USD", "edtCat2MXN", "", "" }));
     EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
     EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $5.00");
     EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo");
@@ -128,7 +126,7 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
     QTest::keyClick(pagina->edtCodigoEscaner, Qt::Key_F5);
     ASSERT_FALSE(pagina->trectCatalogoDinamico->isHidden());
 
-    const TComponentesFormaPago& c = ComponentesFormaPago;
+    const TComponentesFormaPago& c = pagina->trectCatalogoDinamico->ComponentesFormaPago();
     EXPECT_EQ(c.NombresFormaPago, QStringList({ "Efectivo", "Dólares", "Tarjeta", "", "" }));
     EXPECT_EQ(c.Etiquetas[0]->text(), "Efectivo MXN $24690.00");
     EXPECT_EQ(c.Etiquetas[1]->text(), "Dólares USD $1,234.50");
@@ -138,25 +136,25 @@ TEST_F(ComponentesFormaPagoTest, VentaEnMonedaExtranjeraLlevaUnSoloSigno)
 TEST_F(ComponentesFormaPagoTest, SinTipoDeCambioDeHoySeDetieneEnEsaForma)
 {
     VentaDeCien();
-    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
+    const TComponentesFormaPago c
+        = CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta(), false);
 
-    EXPECT_EQ(NombresImportes(), QStringList({ "edtCat0MXN", "", "", "", "" }));
-    EXPECT_EQ(ComponentesFormaPago.IndiceFormaPagoDefault, -1);
-    EXPECT_EQ(ComponentesFormaPago.Referencias[0], nullptr);
+    EXPECT_EQ(NombresImportes(c), QStringList({ "edtCat0MXN", "", "", "", "" }));
+    EXPECT_EQ(c.IndiceFormaPagoDefault, -1);
+    EXPECT_EQ(c.Referencias[0], nullptr);
 }
 
 TEST_F(ComponentesFormaPagoTest, VentaConDescuentoCompletoDeshabilitaLosImportes)
 {
     VentaDeCien();
     Tasa(1, 20, "05/03/2024 00:00:00");
-    VentaDescuentoCompleto = true;
 
-    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
-    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta());
+    CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta(), true);
+    const TComponentesFormaPago c
+        = CDConfiguracion::GenerarComponentesFormaPago(ventana.tbitemMainPos->Venta(), true);
 
     EXPECT_EQ(ventana.findChildren<QScrollArea*>("VertCatalogoDinamico").size(), 1);
-    for (QLineEdit* edit :
-        ComponentesFormaPago.Importes.mid(0, 3) + ComponentesFormaPago.Referencias.mid(0, 1)) {
+    for (QLineEdit* edit : c.Importes.mid(0, 3) + c.Referencias.mid(0, 1)) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_FALSE(edit->isEnabled());
     }

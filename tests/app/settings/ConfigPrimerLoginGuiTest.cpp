@@ -63,13 +63,13 @@ TEST_F(ConfigPrimerLoginGuiTest, LasEleccionesVuelvenTrasRecargarLaPagina)
     p->chbxSincronizarVenta->setChecked(true);
     p->chbxRemisionConf->setChecked(true);
     p->chbxIncluirDetallesVentaCc->setChecked(true);
-    CDConfiguracion::AlmacenarConfigPrimerLogin();
+    const TDatosConfiguracion elecciones = CDConfiguracion::AlmacenarConfigPrimerLogin();
 
     CDConfiguracion::CargarPaginaConfiguracion();
     p->cbTicketImpresora->setCurrentIndex(-1);
     p->cbTipoFuenteTicket->setCurrentIndex(-1);
     ASSERT_EQ(p->cbNumeroCaja->currentText(), "Caja 1");
-    CDConfiguracion::CargarInfoPrimerLogin();
+    CDConfiguracion::CargarInfoPrimerLogin(elecciones);
 
     EXPECT_EQ(p->cbAlmacenSucursal->currentText(), "Centro");
     EXPECT_EQ(p->cbNumeroCaja->currentText(), "Caja 2");
@@ -91,7 +91,7 @@ TEST_F(ConfigPrimerLoginGuiTest, LasEleccionesVuelvenTrasRecargarLaPagina)
 TEST_F(ConfigPrimerLoginGuiTest, UnaCajaBorradaSeQuitaYSeOfrecenLasRestantes)
 {
     ASSERT_EQ(p->cbNumeroCaja->currentText(), "Caja 1");
-    CDConfiguracion::AlmacenarConfigPrimerLogin();
+    const TDatosConfiguracion elecciones = CDConfiguracion::AlmacenarConfigPrimerLogin();
     bd.Ejecutar("DELETE FROM idsInformacionVendedor WHERE Caja = 'Caja 1'");
 
     CDInformacionVendedor::FinalizarSincRapida();
@@ -105,7 +105,7 @@ TEST_F(ConfigPrimerLoginGuiTest, UnaCajaBorradaSeQuitaYSeOfrecenLasRestantes)
     EXPECT_EQ(p->cmbCajaDevoluciones->currentText(), "Dev 1");
     EXPECT_EQ(p->edtSerieDevConfig->text(), "DV");
 
-    CDConfiguracion::CargarInfoPrimerLogin();
+    CDConfiguracion::CargarInfoPrimerLogin(elecciones);
 
     EXPECT_EQ(p->cbNumeroCaja->currentIndex(), -1);
     EXPECT_FALSE(p->edtSerieVentas->isEnabled());

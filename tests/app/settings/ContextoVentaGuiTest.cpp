@@ -11,7 +11,6 @@
 #include "printing/MetodosImpresionUsuario.h"
 #include "sales/ClienteDefaultVenta.h"
 #include "printing/RemisionUsuario.h"
-#include "sales/EstadoVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "support/Casos.h"

@@ -88,12 +88,11 @@ class VentanaVentasGuiTest : public PeriodoSincronizacionGuiTest,
 
 TEST_P(VentanaVentasGuiTest, GuardaLaVentanaDelUsuario)
 {
-    InicioVentanaVentas = QDateTime(QDate(2026, 5, 1), QTime(9, 0));
-    FinVentanaVentas = QDateTime(QDate(2026, 5, 10), QTime(18, 0));
     Pagina()->cmbPeriodoSincronizacion->setCurrentIndex(GetParam().periodo);
     Pagina()->deFechaInicial->setDate(GetParam().fecha);
 
-    CDConfiguracion::ActualizarFechaInicioSincronizacion();
+    CDConfiguracion::ActualizarFechaInicioSincronizacion(
+        QDateTime(QDate(2026, 5, 1), QTime(9, 0)), QDateTime(QDate(2026, 5, 10), QTime(18, 0)));
 
     EXPECT_EQ(bd.Filas(Periodos),
         QStringList({ "ana|03/03/2026|04/03/2026|Una Semana", GetParam().juan }));
