@@ -23,6 +23,7 @@
 #include "app/manager/PantallasGerente.h"
 #include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "app/settings/PaginaConfiguracion.h"
 #include "app/settings/PantallaConfiguracion.h"
 #include "app/utilities/LNUtilerias.h"

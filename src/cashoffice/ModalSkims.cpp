@@ -8,6 +8,7 @@
 #include "app/login/LNConfiguracion.h"
 #include "app/manager/PuertaClaveGerente.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "app/settings/LNConfiguraciones.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/FormaSkims.h"

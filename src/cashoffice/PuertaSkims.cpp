@@ -3,6 +3,7 @@
 #include "app/Logs.h"
 #include "app/Sesion.h"
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
 #include "platform/rtl/Errores.h"

@@ -1,6 +1,7 @@
 // The payment modal's execution: the capture copied for the worker, the worker, and each step of
 // the execution applied to the screen.
 #include "app/Sesion.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "sales/MonedaVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 

@@ -1,4 +1,5 @@
 #include "app/Sesion.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "app/Logs.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/ContextoVenta.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "cashoffice/PuertaSkims.h"
 #include "masterdata/EstacionMonedas.h"
 #include "support/SesionPrueba.h"

@@ -18,6 +18,19 @@
 
 namespace {
 
+// Gives the last-sign-in mark back to the user who held it when no row holds it any more.
+void DevolverUltimoLogin()
+{
+    if (Sesion().UsuarioUltimoLoginAnterior().isEmpty())
+        return;
+    TConsulta consulta(DatosBrivalaVR(),
+        "UPDATE IdsConfiguracion SET UltimoLogin = :PUltimoLogin WHERE Usuario = :PUsuario AND "
+        "NOT EXISTS (SELECT 1 FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin)");
+    consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
+    consulta.ParamByName("PUsuario").SetAsString(Sesion().UsuarioUltimoLoginAnterior());
+    consulta.ExecSQL();
+}
+
 void QuitarUltimoLogin()
 {
     TConsulta titular(
@@ -43,6 +56,17 @@ TConsulta ConsultaPorUsuario(const QString& sql, const QString& Usuario)
 }
 
 namespace CDConfiguracion {
+
+void EliminarConfigUsuario(const QString& Usuario)
+{
+    EnTransaccion([&] {
+        TConsulta consulta(
+            DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
+        consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
+        consulta.ExecSQL();
+        DevolverUltimoLogin();
+    });
+}
 
 bool ObtenerConfigSincVentaAuto(int IdEmpresa)
 {

@@ -1,3 +1,5 @@
+#include "app/login/CDConfiguracionLogin.h"
+
 #include "app/login/CDConfiguracion.h"
 
 #include "app/CargaConfiguracion.h"
@@ -29,19 +31,6 @@
 #include "services/wsSeguridad.h"
 
 namespace {
-
-// Gives the last-sign-in mark back to the user who held it when no row holds it any more.
-void DevolverUltimoLogin()
-{
-    if (Sesion().UsuarioUltimoLoginAnterior().isEmpty())
-        return;
-    TConsulta consulta(DatosBrivalaVR(),
-        "UPDATE IdsConfiguracion SET UltimoLogin = :PUltimoLogin WHERE Usuario = :PUsuario AND "
-        "NOT EXISTS (SELECT 1 FROM IdsConfiguracion WHERE UltimoLogin = :PUltimoLogin)");
-    consulta.ParamByName("PUltimoLogin").SetAsInteger(1);
-    consulta.ParamByName("PUsuario").SetAsString(Sesion().UsuarioUltimoLoginAnterior());
-    consulta.ExecSQL();
-}
 
 // The settings page, freshly loaded, without the toolbar.
 void IrAConfiguracion()
@@ -213,17 +202,6 @@ void ValidaConfiguracion()
         EscribirLogExcepciones(texto);
         ShowMessage(texto);
     }
-}
-
-void EliminarConfigUsuario(const QString& Usuario)
-{
-    EnTransaccion([&] {
-        TConsulta consulta(
-            DatosBrivalaVR(), "DELETE FROM IdsConfiguracion WHERE Usuario = :Usuario");
-        consulta.ParamByName("Usuario").SetAsString(NormalizarUsuario(Usuario));
-        consulta.ExecSQL();
-        DevolverUltimoLogin();
-    });
 }
 
 }

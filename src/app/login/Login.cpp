@@ -7,6 +7,7 @@
 #include "app/SesionUsuario.h"
 #include "app/database/LNGenerales.h"
 #include "app/database/TransaccionBD.h"
+#include "app/login/CDConfiguracionLogin.h"
 #include "app/login/LNConfiguracion.h"
 #include "app/login/LNUsuarios.h"
 #include "app/login/PaginaLogin.h"

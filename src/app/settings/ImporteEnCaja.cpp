@@ -1,6 +1,6 @@
-#include "app/Sesion.h"
-#include "app/settings/ContextoVenta.h"
+#include "app/settings/ImporteEnCaja.h"
 
+#include "app/Sesion.h"
 #include "app/database/BaseDatosLocal.h"
 #include "app/database/BaseDatosSQLServer.h"
 #include "cashoffice/Cajon.h"

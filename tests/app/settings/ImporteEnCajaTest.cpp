@@ -2,6 +2,7 @@
 #include "app/settings/ContextoVenta.h"
 
 #include "app/BaseDatosTemporal.h"
+#include "app/settings/ImporteEnCaja.h"
 #include "cashoffice/Cajon.h"
 #include "platform/rtl/Reloj.h"
 #include "support/SesionPrueba.h"
