@@ -3,7 +3,7 @@
 // The product catalogue the download benchmarks serve (product i of a large company, the
 // envelope of an answer with `filas` products after the status element) and the bare limit's
 // insert of those products with SQLCipher's C API.
-#include "app/database/EsquemaLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "platform/soap/Sobre.h"
 #include "services/wsComercial.h"
 

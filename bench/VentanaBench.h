@@ -2,11 +2,11 @@
 
 // The program's main window, offscreen, over a temporary program folder with the local SQLCipher
 // engine: what the benchmarks of its pages run against.
-#include "app/Configuracion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/unidadTovanel.h"
+#include "core/Configuracion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/rtl/CarpetaPrograma.h"
+#include "shell/unidadTovanel.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

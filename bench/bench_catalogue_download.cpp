@@ -3,11 +3,10 @@
 // parsed with pugixml alone plus the same rows inserted with one prepared SQLCipher statement into
 // the same table. Then the look-ups by barcode and by product number on that catalogue. The last
 // line printed is "ratio: R", R = download time / bare time.
-#include "app/Configuracion.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/EsquemaLocal.h"
-#include "app/unidadTovanel.h"
+#include "core/Configuracion.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
@@ -16,6 +15,7 @@
 #include "products/CDProductos.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "shell/unidadTovanel.h"
 
 #include "ProductosBench.h"
 

@@ -6,7 +6,7 @@
 // the checkpoint). The last line printed is "ratio: R", the layer's time over the bare API's on
 // the same kind of file.
 
-#include "app/database/EsquemaLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"

@@ -8,12 +8,12 @@
 // line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
 #include "PicoMemoria.h"
-#include "app/Configuracion.h"
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/EsquemaLocal.h"
-#include "app/utilities/LNUtilerias.h"
+#include "core/Configuracion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/EsquemaLocal.h"
+#include "core/utilities/LNUtilerias.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"

@@ -12,15 +12,15 @@
 #include "Mediana.h"
 #include "SqliteDirecto.h"
 #include "VentanaBench.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/EsquemaLocal.h"
-#include "app/unidadTovanel.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/ListadoVentas.h"
+#include "shell/unidadTovanel.h"
 
 #include <QDate>
 

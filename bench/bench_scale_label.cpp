@@ -5,13 +5,13 @@
 // medians per label; the last line is "ratio: R", the decoder's median over the statements'.
 
 #include "Mediana.h"
-#include "app/Configuracion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/EsquemaLocal.h"
+#include "core/Configuracion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
-#include "printing/LNConfiguracionesBascula.h"
+#include "products/LNConfiguracionesBascula.h"
 
 #include <QTemporaryDir>
 

@@ -17,11 +17,9 @@
 #include "Mediana.h"
 #include "SqliteDirecto.h"
 #include "VentanaBench.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/EsquemaLocal.h"
-#include "app/unidadTovanel.h"
-#include "masterdata/CajaClienteVenta.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/net/Internet.h"
@@ -29,8 +27,10 @@
 #include "sales/CapturaVenta.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajaClienteVenta.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"
+#include "shell/unidadTovanel.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -11,8 +11,8 @@
 // ratio.
 
 #include "Mediana.h"
-#include "app/Configuracion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Configuracion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/rtl/CarpetaPrograma.h"
 

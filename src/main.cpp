@@ -1,4 +1,4 @@
-#include "app/Arranque.h"
+#include "shell/Arranque.h"
 
 #include "platform/ui/AplicacionTovanel.h"
 #include "platform/ui/PrecargaFuentes.h"

@@ -1,7 +1,7 @@
 #include "cashoffice/CDConceptosSkims.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsConceptosSkims.h"
-#include "sync/DescargaTabla.h"
 
 using wsConceptosSkims::clConceptosSkims;
 

@@ -1,9 +1,9 @@
 #include "cashoffice/CDCorteCaja.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"

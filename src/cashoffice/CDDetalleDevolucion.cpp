@@ -1,9 +1,9 @@
 #include "cashoffice/CDDetalleDevolucion.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/UltimoIdInsertado.h"
 #include "cashoffice/FechasDevolucion.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/UltimoIdInsertado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"

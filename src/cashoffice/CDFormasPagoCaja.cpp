@@ -1,9 +1,9 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

@@ -1,17 +1,17 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
 #include "cashoffice/FormasPagoCorteCentrales.h"
 #include "cashoffice/FormasPagoCorteEnviadas.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "cashoffice/CDPedidosCorte.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/settings/ValorConfiguracion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/settings/ValorConfiguracion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"

@@ -1,8 +1,8 @@
 #include "cashoffice/CDSkims.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"

@@ -1,8 +1,8 @@
 #include "cashoffice/CDSkimsCorte.h"
 
-#include "app/database/BaseDatosLocal.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/DevolucionesCorte.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"

@@ -1,10 +1,10 @@
 #include "cashoffice/CDUsuariosGerente.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/manager/ModoGerente.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaTabla.h"
+#include "core/manager/ModoGerente.h"
 #include "platform/db/Consulta.h"
 #include "services/wsUsuarios.h"
-#include "sync/DescargaTabla.h"
 
 #include <QComboBox>
 

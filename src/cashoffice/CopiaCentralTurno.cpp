@@ -1,6 +1,6 @@
 #include "cashoffice/CopiaCentralTurno.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/TextoRed.h"
 #include "services/wsSkims.h"

@@ -1,6 +1,6 @@
 #include "cashoffice/DevolucionesCorte.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 

@@ -1,6 +1,6 @@
 #include "cashoffice/DevolucionesDeVenta.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 
 QStringList DevolucionesDeVenta(int IdPedido)

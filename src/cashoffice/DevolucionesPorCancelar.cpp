@@ -1,7 +1,7 @@
 #include "cashoffice/DevolucionesPorCancelar.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 

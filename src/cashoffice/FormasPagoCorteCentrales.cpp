@@ -1,6 +1,6 @@
 #include "cashoffice/FormasPagoCorteCentrales.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/TextoRed.h"
 #include "services/wsComercial.h"

@@ -1,7 +1,7 @@
 #include "cashoffice/FormasPagoCorteEnviadas.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/db/Consulta.h"
 
 namespace {

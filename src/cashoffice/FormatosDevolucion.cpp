@@ -1,6 +1,6 @@
 #include "cashoffice/FormatosDevolucion.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/DecimalesExactos.h"
 #include "platform/rtl/Mascaras.h"

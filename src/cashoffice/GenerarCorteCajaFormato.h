@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/TextoTicket.h"
 

@@ -1,9 +1,9 @@
 #include "cashoffice/GuardadoCorteCaja.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/UltimoIdInsertado.h"
 #include "cashoffice/DevolucionesCorte.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/UltimoIdInsertado.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"

@@ -1,8 +1,8 @@
 #include "cashoffice/HistorialCortesCaja.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"

@@ -1,8 +1,8 @@
 #include "cashoffice/HistorialDevoluciones.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
 #include "cashoffice/LNDevoluciones.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNEstatusDevolucion.h"
 #include "platform/rtl/Errores.h"

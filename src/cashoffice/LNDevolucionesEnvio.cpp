@@ -1,10 +1,10 @@
 #include "cashoffice/LNDevoluciones.h"
 
-#include "app/AvanceDescarga.h"
-#include "app/Logs.h"
-#include "app/registers/LNCajas.h"
 #include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/LNDetalleDevolucion.h"
+#include "core/AvanceDescarga.h"
+#include "core/Logs.h"
+#include "core/registers/LNCajas.h"
 #include "masterdata/LNCategoriasProductos.h"
 #include "masterdata/LNClientes.h"
 #include "platform/rtl/Errores.h"

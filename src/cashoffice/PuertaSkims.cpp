@@ -1,11 +1,11 @@
 #include "cashoffice/PuertaSkims.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/settings/ContextoVenta.h"
-#include "app/settings/ImporteEnCaja.h"
 #include "cashoffice/Cajon.h"
+#include "cashoffice/ImporteEnCaja.h"
 #include "cashoffice/LNTurnos.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/settings/ContextoVenta.h"
 #include "platform/rtl/Errores.h"
 
 bool ValidarAbrirCaja()

@@ -1,11 +1,11 @@
 #include "cashoffice/RegistroSkims.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/TransaccionBD.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNSkims.h"
 #include "cashoffice/LNTurnos.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
 
 namespace {

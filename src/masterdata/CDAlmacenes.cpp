@@ -1,17 +1,17 @@
 #include "masterdata/CDAlmacenes.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
-#include "app/manager/ModoGerente.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
+#include "core/downloads/DescargaCatalogo.h"
+#include "core/manager/ModoGerente.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Credenciales.h"
 #include "services/wsAlmacenes.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QComboBox>
 

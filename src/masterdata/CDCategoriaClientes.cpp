@@ -1,7 +1,7 @@
 #include "masterdata/CDCategoriaClientes.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsCategoriasClientes.h"
-#include "sync/DescargaTabla.h"
 
 using wsCategoriasClientes::clCategoriaCliente;
 

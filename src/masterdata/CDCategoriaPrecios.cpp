@@ -1,9 +1,11 @@
 #include "masterdata/CDCategoriaPrecios.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/CifrasDescarga.h"
+#include "core/downloads/DescargaTabla.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
@@ -11,8 +13,6 @@
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsCategoriasPrecios.h"
-#include "sync/CifrasDescarga.h"
-#include "sync/DescargaTabla.h"
 
 using wsCategoriasPrecios::clCategoriaPrecio;
 

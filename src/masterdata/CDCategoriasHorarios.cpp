@@ -1,7 +1,7 @@
 #include "masterdata/CDCategoriasHorarios.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsCategoriasHorarios.h"
-#include "sync/DescargaTabla.h"
 
 using wsCategoriasHorarios::clCategoriaHorario;
 

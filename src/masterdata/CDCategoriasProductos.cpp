@@ -1,11 +1,11 @@
 #include "masterdata/CDCategoriasProductos.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaCatalogo.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsCategoriasProductos.h"
-#include "sync/DescargaCatalogo.h"
 
 using wsCategoriasProductos::clCategoriaProducto;
 

@@ -1,15 +1,15 @@
 #include "masterdata/CDClientes.h"
 
-#include "app/AvanceDescarga.h"
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/AvanceDescarga.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/DescargaCatalogo.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 #include "services/wsClientes.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <memory>
 #include <optional>

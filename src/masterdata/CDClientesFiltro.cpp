@@ -1,8 +1,8 @@
 #include "masterdata/CDClientes.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/CDClientes.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"

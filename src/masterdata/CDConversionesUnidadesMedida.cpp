@@ -1,7 +1,7 @@
 #include "masterdata/CDConversionesUnidadesMedida.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

@@ -1,6 +1,6 @@
 #include "masterdata/CDEmpresasAlta.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
 

@@ -1,10 +1,10 @@
 #include "masterdata/CDEmpresas.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/CifrasDescarga.h"
+#include "core/downloads/DescargaTabla.h"
 #include "platform/db/Consulta.h"
 #include "services/wsEmpresas.h"
-#include "sync/CifrasDescarga.h"
-#include "sync/DescargaTabla.h"
 
 using wsEmpresas::clEmpresaExtra;
 using wsEmpresas::clProductoImpuestoComercial;

@@ -1,7 +1,7 @@
 #include "masterdata/CDEstatusClientes.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsClientes.h"
-#include "sync/DescargaTabla.h"
 
 using wsClientes::clEstatusCliente;
 

@@ -1,9 +1,9 @@
 #include "masterdata/CDMonedas.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
 #include "masterdata/CDTiposCambios.h"
 #include "masterdata/GanchosTipoCambio.h"
 #include "masterdata/RedondeoEmpresa.h"

@@ -1,10 +1,10 @@
 #include "masterdata/CDMonedas.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaCatalogo.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Texto.h"
 #include "services/wsMonedas.h"
-#include "sync/DescargaCatalogo.h"
 
 using wsMonedas::EWMoneda;
 

@@ -1,7 +1,7 @@
 #include "masterdata/CDPaises.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsPaises.h"
-#include "sync/DescargaTabla.h"
 
 using wsPaises::clPais;
 

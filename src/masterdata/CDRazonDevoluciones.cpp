@@ -1,12 +1,12 @@
 #include "masterdata/CDRazonDevoluciones.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaCatalogo.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 #include "services/wsRazonesDevoluciones.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QComboBox>
 

@@ -1,14 +1,14 @@
 #include "masterdata/CDTiposCambios.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
-#include "app/database/TransaccionBD.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/CifrasDescarga.h"
+#include "core/downloads/DescargaCatalogo.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "services/wsTiposCambio.h"
-#include "sync/CifrasDescarga.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <algorithm>
 #include <limits>

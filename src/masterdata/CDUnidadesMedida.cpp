@@ -1,9 +1,9 @@
 #include "masterdata/CDUnidadesMedida.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/CDPermisosOperacion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/CDPermisosOperacion.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

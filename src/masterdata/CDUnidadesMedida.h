@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/downloads/DescargaCatalogo.h"
 #include "entities/EProducto.h"
 #include "entities/ERespuesta.h"
 #include "entities/EUnidadMedida.h"
 #include "entities/EUnidadProducto.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QString>
 

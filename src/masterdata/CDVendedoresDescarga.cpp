@@ -1,7 +1,7 @@
 #include "masterdata/CDVendedores.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsVendedores.h"
-#include "sync/DescargaTabla.h"
 
 using wsVendedores::clVendedor;
 

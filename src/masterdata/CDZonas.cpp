@@ -1,7 +1,7 @@
 #include "masterdata/CDZonas.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsZonas.h"
-#include "sync/DescargaTabla.h"
 
 using wsZonas::clZona;
 

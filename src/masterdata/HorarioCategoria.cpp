@@ -1,7 +1,7 @@
 #include "masterdata/HorarioCategoria.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"

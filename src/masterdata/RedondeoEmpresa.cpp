@@ -1,6 +1,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"

@@ -1,9 +1,9 @@
 #include "printing/CDConfiguracionTicket.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaTabla.h"
 #include "platform/db/Consulta.h"
 #include "services/wsConfiguracionTickets.h"
-#include "sync/DescargaTabla.h"
 
 using wsConfiguracionTickets::clConfiguracionTicket;
 

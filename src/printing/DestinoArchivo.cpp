@@ -1,6 +1,6 @@
 #include "printing/DestinoArchivo.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/rtl/ArchivosPrivados.h"
 
 #include <QDir>

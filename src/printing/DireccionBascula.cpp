@@ -1,6 +1,6 @@
 #include "printing/DireccionBascula.h"
 
-#include "app/Configuracion.h"
+#include "core/Configuracion.h"
 #include "platform/rtl/CarpetaPrograma.h"
 
 #include <QDir>

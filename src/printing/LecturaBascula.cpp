@@ -1,6 +1,6 @@
 #include "printing/LecturaBascula.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DireccionBascula.h"

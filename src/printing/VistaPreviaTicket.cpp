@@ -1,6 +1,6 @@
 #include "printing/VistaPreviaTicket.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/DescargaCatalogo.h"
+#include "core/downloads/DescargaCatalogo.h"
 
 // The stock of each product layer per warehouse (IdsExistenciaCapas).
 namespace CDExistenciaCapas {

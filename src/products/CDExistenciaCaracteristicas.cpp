@@ -1,11 +1,11 @@
 #include "products/CDExistenciaCaracteristicas.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaTabla.h"
 #include "platform/db/Consulta.h"
 #include "products/CDExistencias.h"
 #include "services/wsProductosCaracteristicas.h"
-#include "sync/DescargaTabla.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "products/CDPaquetes.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
-#include "sync/DescargaTabla.h"
 
 using wsDetallePaquete::clDetallePaquete;
 using wsPaquetes::clPaquetes;

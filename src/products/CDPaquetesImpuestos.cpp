@@ -1,7 +1,7 @@
 #include "products/CDPaquetesImpuestos.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsPaquetes.h"
-#include "sync/DescargaTabla.h"
 
 using wsPaquetes::clPaqueteImpuesto;
 

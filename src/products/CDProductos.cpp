@@ -1,9 +1,9 @@
 #include "products/CDProductos.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 

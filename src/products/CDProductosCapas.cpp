@@ -1,7 +1,7 @@
 #include "products/CDProductosCapas.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "products/CDPaquetes.h"
 

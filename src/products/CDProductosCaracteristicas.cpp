@@ -1,9 +1,9 @@
 #include "products/CDProductosCaracteristicas.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/settings/CDConfiguraciones.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/settings/CDConfiguraciones.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "products/CDExistenciaCaracteristicas.h"
@@ -11,8 +11,8 @@
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsProductosCaracteristicas.h"
-#include "sync/DescargaTabla.h"
 
 #include <optional>
 

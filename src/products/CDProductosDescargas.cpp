@@ -1,20 +1,20 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "products/CDProductos.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/CifrasDescarga.h"
+#include "core/downloads/DescargaTabla.h"
+#include "core/downloads/LimitesDescarga.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Texto.h"
-#include "sales/CDProductosImpuestos.h"
+#include "products/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 #include "services/wsProductosCapas.h"
-#include "sync/CifrasDescarga.h"
-#include "sync/DescargaTabla.h"
-#include "sync/LimitesDescarga.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "products/CDProductosPrecios.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"

@@ -1,6 +1,6 @@
 #include "products/ExistenciaWeb.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "services/wsProductos.h"
 
 respuesta ObtenerExistenciaWeb(int IdProducto)

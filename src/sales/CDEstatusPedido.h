@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/downloads/DescargaCatalogo.h"
 #include "sales/VentaPorGuardar.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QString>
 

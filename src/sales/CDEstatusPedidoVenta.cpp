@@ -1,8 +1,8 @@
 #include "sales/CDEstatusPedido.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
 #include "sales/EncabezadoVenta.h"
 

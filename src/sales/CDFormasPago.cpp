@@ -1,7 +1,7 @@
 #include "sales/CDFormasPago.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsComercial.h"
-#include "sync/DescargaTabla.h"
 
 using wsComercial::clFormaPago;
 

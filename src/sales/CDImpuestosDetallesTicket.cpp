@@ -1,7 +1,7 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "sales/CDImpuestosDetalles.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
 #include "printing/MemoFormato.h"

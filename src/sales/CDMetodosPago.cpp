@@ -1,7 +1,7 @@
 #include "sales/CDMetodosPago.h"
 
+#include "core/downloads/DescargaTabla.h"
 #include "services/wsComercial.h"
-#include "sync/DescargaTabla.h"
 
 using wsComercial::clMetodoPagoComercial;
 

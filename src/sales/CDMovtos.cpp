@@ -1,9 +1,9 @@
 #include "sales/CDMovtos.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
-#include "app/database/UltimoIdInsertado.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/database/UltimoIdInsertado.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

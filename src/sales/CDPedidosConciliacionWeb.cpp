@@ -1,9 +1,10 @@
-#include "app/ConfiguracionEstacion.h"
+#include "core/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -12,7 +13,6 @@
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <optional>
 #include <vector>

@@ -1,10 +1,11 @@
-#include "app/ConfiguracionEstacion.h"
-#include "app/Sesion.h"
+#include "core/ConfiguracionEstacion.h"
+#include "core/Sesion.h"
 #include "sales/CDPedidos.h"
 
-#include "app/AvanceDescarga.h"
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/AvanceDescarga.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "sales/CDMovtos.h"
@@ -13,7 +14,6 @@
 #include "sales/EnvioVenta.h"
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
-#include "sync/EstadoSincronizacion.h"
 
 namespace {
 

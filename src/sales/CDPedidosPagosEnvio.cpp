@@ -1,14 +1,14 @@
 #include "sales/CDPedidos.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
-#include "sync/EstadoSincronizacion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/Sesion.h"
-#include "sales/CDProductosImpuestos.h"
+#include "core/Sesion.h"
+#include "products/CDProductosImpuestos.h"
 
-#include "app/settings/LNConfiguraciones.h"
+#include "core/settings/LNConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/VentaEnCurso.h"

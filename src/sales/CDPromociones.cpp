@@ -1,8 +1,8 @@
 #include "sales/CDPromociones.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/LNTiposCambios.h"
 #include "platform/db/Consulta.h"

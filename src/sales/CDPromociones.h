@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/downloads/DescargaCatalogo.h"
 #include "entities/EPromocion.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QDateTime>
 #include <QString>

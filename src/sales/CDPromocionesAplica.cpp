@@ -1,9 +1,9 @@
 #include "sales/CDPromocionesAplica.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/CifrasDescarga.h"
 #include "platform/db/Consulta.h"
 #include "services/wsPromocionesAplica.h"
-#include "sync/CifrasDescarga.h"
 
 namespace CDPromocionesAplica {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/DescargaCatalogo.h"
+#include "core/downloads/DescargaCatalogo.h"
 
 // The rows that say to which products, categories, customers or price categories a promotion
 // applies (IdsPromocionesAplica).

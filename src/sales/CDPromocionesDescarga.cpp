@@ -1,12 +1,12 @@
 #include "sales/CDPromociones.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/CifrasDescarga.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsPromociones.h"
-#include "sync/CifrasDescarga.h"
 
 #include <QTimeZone>
 

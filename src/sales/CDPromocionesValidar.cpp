@@ -1,7 +1,7 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "sales/CDPromociones.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/HorarioCategoria.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

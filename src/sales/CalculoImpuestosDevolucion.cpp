@@ -1,7 +1,7 @@
 #include "sales/CalculoImpuestosDevolucion.h"
 
 #include "masterdata/RedondeoEmpresa.h"
-#include "sales/CDProductosImpuestos.h"
+#include "products/CDProductosImpuestos.h"
 #include "sales/CalculoImpuestosLinea.h"
 
 namespace LNProductosImpuestos {

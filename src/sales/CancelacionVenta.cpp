@@ -1,14 +1,14 @@
 #include "sales/CancelacionVenta.h"
 
-#include "app/Logs.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/ListadoVentas.h"
-#include "sync/EstadoSincronizacion.h"
 
 namespace {
 

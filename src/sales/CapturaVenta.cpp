@@ -1,7 +1,7 @@
 #include "sales/CapturaVenta.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/RedondeoEmpresa.h"

@@ -1,9 +1,9 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "sales/CapturaVenta.h"
 
-#include "app/Logs.h"
-#include "app/database/TransaccionBD.h"
-#include "app/utilities/LNUtilerias.h"
+#include "core/Logs.h"
+#include "core/database/TransaccionBD.h"
+#include "core/utilities/LNUtilerias.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"

@@ -1,8 +1,8 @@
 #include "sales/CapturaVenta.h"
 
-#include "products/CDPaqueteDetalles.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
+#include "sales/CDPaqueteDetalles.h"
 #include "sales/VentaEnCurso.h"
 
 // The package road appends bare lines to DetallesVentaActual; here they get what the grid shows

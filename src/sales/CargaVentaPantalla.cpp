@@ -1,6 +1,6 @@
 #include "sales/CargaVentaPantalla.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/LNCategoriaPrecios.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"

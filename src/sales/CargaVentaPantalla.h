@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/CDClientes.h"
-#include "masterdata/CDClientesVenta.h"
+#include "sales/CDClientesVenta.h"
 #include "sales/CapturaVenta.h"
 #include "sales/CargaVenta.h"
 

@@ -1,6 +1,6 @@
 #include "sales/ConciliacionVenta.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "sales/CDPedidosDetalle.h"

@@ -1,12 +1,12 @@
 #include "sales/ConsultaPrecioProducto.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "products/CDProductos.h"
-#include "sales/CDProductosImpuestos.h"
+#include "products/CDProductosImpuestos.h"
 #include "sales/ResguardoCalculoVenta.h"
 #include "sales/VentaEnCurso.h"
 

@@ -1,7 +1,7 @@
 #include "sales/CreditoCliente.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Errores.h"
 #include "services/wsClientes.h"
 

@@ -1,9 +1,9 @@
 #include "sales/DesgloseImpuestosGuardados.h"
 
 #include "masterdata/CDClientes.h"
-#include "products/CDPaquetesImpuestosLectura.h"
 #include "products/LNPaquetes.h"
 #include "sales/AjustesCaptura.h"
+#include "sales/CDPaquetesImpuestosLectura.h"
 #include "sales/CalculoImpuestosLinea.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/ImpuestosLineaVenta.h"

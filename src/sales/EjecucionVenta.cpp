@@ -1,6 +1,6 @@
 #include "sales/EjecucionVenta.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/Mensajes.h"

@@ -1,8 +1,8 @@
 #include "sales/EncabezadoVenta.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/UltimoIdInsertado.h"
-#include "app/registers/CDCajas.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/UltimoIdInsertado.h"
+#include "core/registers/CDCajas.h"
 #include "masterdata/CDEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

@@ -1,14 +1,14 @@
 #include "sales/EnvioVenta.h"
 
-#include "app/Sesion.h"
-#include "app/settings/CDConfiguraciones.h"
+#include "core/Sesion.h"
+#include "core/settings/CDConfiguraciones.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Fechas.h"
 #include "products/CDProductos.h"
+#include "products/CDProductosImpuestos.h"
 #include "products/CDProductosPrecios.h"
-#include "sales/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 #include "services/wsPedidos.h"
 

@@ -1,6 +1,6 @@
 #include "sales/FilaDesglose.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 
 QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,

@@ -1,10 +1,10 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "sales/CapturaVenta.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "masterdata/CDTiposCambios.h"
 #include "platform/net/Internet.h"
-#include "printing/CDConfiguracionesBascula.h"
+#include "products/CDConfiguracionesBascula.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
 #include "products/CDExistencias.h"

@@ -1,6 +1,6 @@
 #include "sales/ImporteConLetraVenta.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "printing/NumeroALetra.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/CDProductosImpuestos.h"
+#include "products/CDProductosImpuestos.h"
 #include "sales/CalculoImpuestosDevolucion.h"
 #include "sales/CalculoImpuestosLinea.h"
 

@@ -1,7 +1,7 @@
 #include "sales/LecturaImpuestos.h"
 
-#include "app/database/BaseDatosLocal.h"
-#include "app/utilities/LNUtilerias.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/utilities/LNUtilerias.h"
 #include "platform/db/Consulta.h"
 
 #include <QHash>

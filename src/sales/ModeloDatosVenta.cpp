@@ -1,6 +1,6 @@
 #include "sales/ModeloDatosVenta.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"

@@ -1,7 +1,7 @@
 #include "sales/MonedaVenta.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
 #include "masterdata/CDCategoriaPrecios.h"
 #include "masterdata/CDMonedas.h"
 #include "masterdata/CDTiposCambios.h"

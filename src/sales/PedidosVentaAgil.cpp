@@ -1,8 +1,8 @@
 #include "sales/PedidosVentaAgil.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"

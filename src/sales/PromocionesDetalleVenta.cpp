@@ -1,7 +1,7 @@
 #include "sales/PromocionesDetalleVenta.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "sales/CandidatosPromocion.h"
 
 namespace CDPromociones {

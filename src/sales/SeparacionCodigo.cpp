@@ -1,8 +1,8 @@
 #include "sales/SeparacionCodigo.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Numeros.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "entities/ECliente.h"
 #include "entities/EFormaPago.h"
 #include "entities/EMoneda.h"

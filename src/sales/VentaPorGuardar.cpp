@@ -1,6 +1,6 @@
 #include "sales/VentaPorGuardar.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "sales/VentaEnCurso.h"
 
 TVentaPorGuardar VentaEnCaptura(

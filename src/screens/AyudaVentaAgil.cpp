@@ -1,9 +1,9 @@
 #include "screens/AyudaVentaAgil.h"
 
-#include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "screens/AtajosMenu.h"
 #include "screens/TeclasVentaAgil.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "screens/BasculaVentas.h"
 
-#include "app/Sesion.h"
-#include "app/UnidadEstilos.h"
-#include "printing/ConsultasEtiquetaLocal.h"
+#include "core/Sesion.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
-#include "printing/PesoBascula.h"
+#include "products/ConsultasEtiquetaLocal.h"
+#include "products/PesoBascula.h"
 #include "screens/PaginaVentas.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

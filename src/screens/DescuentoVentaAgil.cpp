@@ -1,6 +1,6 @@
 #include "screens/DescuentoVentaAgil.h"
 
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/Controles.h"

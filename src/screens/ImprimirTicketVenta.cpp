@@ -1,13 +1,13 @@
 #include "screens/ImprimirTicketVenta.h"
 
-#include "app/ConfiguracionEstacion.h"
-#include "app/Logs.h"
-#include "app/Sesion.h"
+#include "core/ConfiguracionEstacion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "documents/FormatoRemision.h"
+#include "documents/TicketVenta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
-#include "printing/FormatoRemision.h"
-#include "printing/ReporteA4Ventana.h"
-#include "printing/TicketVenta.h"
+#include "screens/ReporteA4Ventana.h"
 
 TGanchosImpresionVenta& GanchosImpresionVenta()
 {

@@ -1,12 +1,12 @@
 #include "screens/ListaVentaAgil.h"
 
-#include "app/Sesion.h"
-#include "app/UnidadEstilos.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/PrecioUnitario.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/ReglaEstilo.h"
 #include "sales/DescuentosLinea.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "screens/LlenadoCapasCaracteristicas.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "entities/EPaqueteDetalle.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "platform/rtl/Errores.h"

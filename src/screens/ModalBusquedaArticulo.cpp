@@ -1,9 +1,9 @@
 #include "screens/ModalBusquedaArticulo.h"
 
-#include "app/BotonGemelo.h"
-#include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
+#include "screens/BotonGemelo.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

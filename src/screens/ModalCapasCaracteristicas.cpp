@@ -1,10 +1,8 @@
 #include "screens/ModalCapasCaracteristicas.h"
 
-#include "app/BotonGemelo.h"
-#include "app/Logs.h"
-#include "app/UnidadEstilos.h"
-#include "app/database/TransaccionBD.h"
-#include "app/settings/CDConfiguraciones.h"
+#include "core/Logs.h"
+#include "core/database/TransaccionBD.h"
+#include "core/settings/CDConfiguraciones.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
@@ -13,10 +11,12 @@
 #include "platform/ui/Mensajes.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/CDExistenciaCaracteristicas.h"
-#include "products/CDPaqueteDetalles.h"
 #include "products/CDProductos.h"
 #include "products/CDProductosCapas.h"
+#include "sales/CDPaqueteDetalles.h"
 #include "sales/PaqueteEnCaptura.h"
+#include "screens/BotonGemelo.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

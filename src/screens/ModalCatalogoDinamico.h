@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Sesion.h"
-#include "app/login/ComponentesFormaPago.h"
+#include "core/Sesion.h"
 #include "platform/ui/AccionUnica.h"
 #include "sales/EjecucionVenta.h"
+#include "screens/ComponentesFormaPago.h"
 
 #include <QWidget>
 

@@ -1,15 +1,15 @@
 // The payment modal opened for a payment on a stored credit sale picked in the sales list.
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/Logs.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "core/Logs.h"
 #include "masterdata/LNMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/GanchosVentaCliente.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"

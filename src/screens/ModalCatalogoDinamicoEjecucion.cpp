@@ -1,23 +1,23 @@
 // The payment modal's execution: the capture copied for the worker, the worker, and each step of
 // the execution applied to the screen.
-#include "app/Sesion.h"
-#include "app/settings/ImporteEnCaja.h"
+#include "cashoffice/ImporteEnCaja.h"
+#include "core/Sesion.h"
 #include "sales/MonedaVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/Logs.h"
-#include "app/UnidadEstilos.h"
-#include "app/settings/ContextoVenta.h"
-#include "masterdata/CajaClienteVenta.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "core/Logs.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/LNTiposCambios.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "sales/GanchosVentaCliente.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajaClienteVenta.h"
 #include "screens/ImprimirTicketVenta.h"
+#include "screens/UnidadEstilos.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "screens/ModalPagoVentaAgil.h"
 
-#include "app/Sesion.h"
-#include "app/UnidadEstilos.h"
+#include "core/Sesion.h"
 #include "masterdata/LNMonedas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Controles.h"
@@ -9,6 +8,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>

@@ -1,9 +1,9 @@
 #include "screens/ModalPromociones.h"
 
-#include "app/BotonGemelo.h"
-#include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/BotonGemelo.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

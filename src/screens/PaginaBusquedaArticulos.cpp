@@ -1,18 +1,18 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
-#include "app/Logs.h"
-#include "app/UnidadEstilos.h"
+#include "core/Logs.h"
+#include "documents/CDFacturacion.h"
+#include "documents/FormatoRemision.h"
+#include "documents/InicioFacturacion.h"
 #include "masterdata/CDClientes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/CeldaMarca.h"
 #include "platform/ui/Mensajes.h"
-#include "printing/CDFacturacion.h"
-#include "printing/FormatoRemision.h"
-#include "printing/InicioFacturacion.h"
 #include "sales/LNPedidos.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "screens/UnidadEstilos.h"
 #include "sync/UltimaSincronizacion.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BotonAtajo.h"
 #include "platform/ui/Controles.h"
+#include "screens/BotonAtajo.h"
 
 #include <QStringList>
 

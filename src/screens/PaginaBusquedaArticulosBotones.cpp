@@ -1,10 +1,10 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
-#include "app/BotonGemelo.h"
-#include "app/UnidadEstilos.h"
 #include "platform/ui/Foco.h"
+#include "screens/BotonGemelo.h"
 #include "screens/ModalReenviarVentas.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QComboBox>
 #include <QDateEdit>

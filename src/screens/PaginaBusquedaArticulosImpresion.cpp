@@ -1,17 +1,17 @@
-#include "app/Sesion.h"
-#include "printing/FormatoRemision.h"
+#include "core/Sesion.h"
+#include "documents/FormatoRemision.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
-#include "app/Logs.h"
-#include "app/database/LNGenerales.h"
+#include "core/Logs.h"
+#include "core/database/LNGenerales.h"
+#include "documents/TicketReimpresion.h"
+#include "documents/TicketVenta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
-#include "printing/ReporteA4Ventana.h"
-#include "printing/TicketReimpresion.h"
-#include "printing/TicketVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "screens/ReporteA4Ventana.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,11 +1,10 @@
 #include "screens/PaginaBusquedaArticulosWeb.h"
 
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/UnidadEstilos.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/BaseDatosSQLServer.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosSQLServer.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/LNVendedores.h"
 #include "platform/db/Consulta.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/PaginaBusquedaArticulos.h"
+#include "screens/UnidadEstilos.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>

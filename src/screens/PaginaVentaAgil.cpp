@@ -1,10 +1,9 @@
 #include "screens/PaginaVentaAgil.h"
 
-#include "app/UnidadEstilos.h"
-#include "masterdata/GanchosVentaCliente.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/LecturaBascula.h"
 #include "sales/DetalleVentaAgil.h"
+#include "sales/GanchosVentaCliente.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/ConsultaPrecioVentaAgil.h"
@@ -13,6 +12,7 @@
 #include "screens/ModalPagoVentaAgil.h"
 #include "screens/ReferenciaVentaAgil.h"
 #include "screens/TeclasVentaAgil.h"
+#include "screens/UnidadEstilos.h"
 #include "screens/VentasAgilBusqueda.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "screens/PaginaVentaAgil.h"
 
-#include "printing/ConsultasEtiquetaLocal.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
-#include "printing/PesoBascula.h"
+#include "products/ConsultasEtiquetaLocal.h"
+#include "products/PesoBascula.h"
 #include "screens/AyudaVentaAgil.h"
 
 // The agile screen's scale panel: its weight goes into the quantity of lines sold in a unit

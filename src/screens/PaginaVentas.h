@@ -1,12 +1,12 @@
 #pragma once
 
 #include "entities/EProducto.h"
-#include "masterdata/CajaClienteVenta.h"
-#include "masterdata/ModalSeleccionClientes.h"
 #include "platform/ui/Controles.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajaClienteVenta.h"
 #include "screens/ModalBusquedaArticulo.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/ModalSeleccionClientes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/Logs.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "core/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
+#include "sales/GanchosVentaCliente.h"
 #include "screens/BusquedaProductosVenta.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/RejillaVenta.h"

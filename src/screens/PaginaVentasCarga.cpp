@@ -1,9 +1,9 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/Logs.h"
-#include "masterdata/CDClientesVenta.h"
+#include "core/Logs.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/CDClientesVenta.h"
 #include "sales/CargaVentaPantalla.h"
 #include "screens/VentanaPrincipal.h"
 

@@ -1,8 +1,8 @@
-#include "app/Sesion.h"
-#include "masterdata/CDClientesVenta.h"
+#include "core/Sesion.h"
+#include "sales/CDClientesVenta.h"
 #include "screens/PaginaVentas.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "masterdata/CDClientes.h"
 #include "masterdata/LNConversionesUnidadesMedida.h"
 #include "masterdata/LNUnidadesMedida.h"

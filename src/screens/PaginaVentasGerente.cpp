@@ -1,11 +1,11 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/BotonGemelo.h"
-#include "app/UnidadEstilos.h"
-#include "app/manager/DialogosGerente.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/BotonGemelo.h"
+#include "screens/DialogosGerente.h"
 #include "screens/RejillaVenta.h"
+#include "screens/UnidadEstilos.h"
 #include "screens/VentanaPrincipal.h"
 
 QWidget* TPaginaVentas::CrearArea(QHBoxLayout* fila, const char* nombre, const char* boton,

@@ -1,14 +1,14 @@
-#include "app/ConfiguracionEstacion.h"
+#include "core/ConfiguracionEstacion.h"
 #include "screens/PaginaVentas.h"
 
+#include "documents/TicketVenta.h"
 #include "platform/ui/Controles.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
-#include "printing/PaginaImprimirFormato.h"
-#include "printing/TicketVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ImprimirTicketVenta.h"
 #include "screens/ModalCatalogoDinamico.h"
+#include "screens/PaginaImprimirFormato.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>

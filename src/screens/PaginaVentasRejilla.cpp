@@ -1,10 +1,10 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/Sesion.h"
-#include "app/login/LNPermisosOperacion.h"
-#include "app/manager/DialogosGerente.h"
+#include "core/Sesion.h"
+#include "core/login/LNPermisosOperacion.h"
 #include "sales/CapturaVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/DialogosGerente.h"
 #include "screens/RejillaVenta.h"
 #include "screens/VentanaPrincipal.h"
 

@@ -1,5 +1,5 @@
-#include "app/Sesion.h"
-#include "masterdata/CDClientesVenta.h"
+#include "core/Sesion.h"
+#include "sales/CDClientesVenta.h"
 #include "sales/MonedaVenta.h"
 #include "screens/PaginaVentas.h"
 

@@ -1,7 +1,7 @@
 #include "screens/PanelImpuestosVenta.h"
 
-#include "app/UnidadEstilos.h"
 #include "sales/ModeloImpuestosVenta.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "screens/PanelObservacionesVenta.h"
 
-#include "app/BotonGemelo.h"
-#include "app/Logs.h"
-#include "app/UnidadEstilos.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "core/Logs.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
+#include "sales/GanchosVentaCliente.h"
+#include "screens/BotonGemelo.h"
 #include "screens/PaginaVentaAgil.h"
+#include "screens/UnidadEstilos.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>

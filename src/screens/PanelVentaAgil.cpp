@@ -1,7 +1,7 @@
 #include "screens/PanelVentaAgil.h"
 
-#include "app/UnidadEstilos.h"
 #include "platform/ui/Controles.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

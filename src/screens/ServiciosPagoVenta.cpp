@@ -1,6 +1,6 @@
 #include "screens/ServiciosPagoVenta.h"
 
-#include "app/login/LNConfiguracion.h"
+#include "core/login/LNConfiguracion.h"
 #include "platform/net/Internet.h"
 #include "sales/CreditoCliente.h"
 #include "sales/LNMovtos.h"

@@ -1,8 +1,8 @@
 #include "screens/TipoPagoCaja.h"
 
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"

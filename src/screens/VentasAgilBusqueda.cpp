@@ -1,7 +1,6 @@
 #include "screens/VentasAgilBusqueda.h"
 
-#include "app/Sesion.h"
-#include "app/UnidadEstilos.h"
+#include "core/Sesion.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Redondeo.h"
@@ -11,6 +10,7 @@
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 #include "sales/ListadoVentas.h"
+#include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

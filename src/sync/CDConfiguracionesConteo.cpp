@@ -1,7 +1,7 @@
 #include "sync/CDConfiguracionesConteo.h"
 
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "masterdata/LNEmpresas.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Texto.h"

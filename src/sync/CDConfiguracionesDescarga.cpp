@@ -1,8 +1,8 @@
 #include "sync/CDConfiguracionesDescarga.h"
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/DescargaTabla.h"
 #include "platform/db/Consulta.h"
-#include "sync/DescargaTabla.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/downloads/DescargaCatalogo.h"
 #include "services/wsConfiguracion.h"
-#include "sync/DescargaCatalogo.h"
 
 #include <QSet>
 

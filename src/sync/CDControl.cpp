@@ -1,9 +1,9 @@
 #include "sync/CDControl.h"
 
-#include "app/Configuracion.h"
-#include "app/Logs.h"
-#include "app/Sesion.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/Configuracion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"

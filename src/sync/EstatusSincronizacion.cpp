@@ -1,9 +1,9 @@
 #include "sync/EstatusSincronizacion.h"
 
-#include "app/ConfiguracionEstacion.h"
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "core/ConfiguracionEstacion.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/Mensajes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/utilities/ReparacionCatalogos.h"
+#include "sync/ReparacionCatalogos.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "sync/LNControl.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "platform/net/Internet.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/TextoRed.h"

@@ -1,12 +1,10 @@
 #include "sync/PasosSincronizacion.h"
 
-#include "app/database/ActualizacionGenerales.h"
-#include "app/database/LNGenerales.h"
-#include "app/login/LNPermisos.h"
-#include "app/registers/InformacionVendedorDescarga.h"
-#include "app/registers/LNInformacionVendedor.h"
 #include "cashoffice/LNConceptosSkims.h"
 #include "cashoffice/LNUsuariosGerente.h"
+#include "core/database/LNGenerales.h"
+#include "core/login/LNPermisos.h"
+#include "core/registers/LNInformacionVendedor.h"
 #include "masterdata/CDEmpresas.h"
 #include "masterdata/LNAlmacenes.h"
 #include "masterdata/LNCategoriaClientes.h"
@@ -27,6 +25,8 @@
 #include "sales/LNEstatusPedido.h"
 #include "sales/LNFormasPago.h"
 #include "sales/LNMetodosPago.h"
+#include "sync/ActualizacionGenerales.h"
+#include "sync/InformacionVendedorDescarga.h"
 #include "sync/LNConfiguracionesDescarga.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "sync/ReenviarVentas.h"
 
-#include "app/Logs.h"
+#include "core/Logs.h"
 #include "masterdata/LNClientes.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"

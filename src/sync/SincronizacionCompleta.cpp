@@ -1,10 +1,11 @@
 #include "sync/SincronizacionCompleta.h"
 
-#include "app/AvanceDescarga.h"
-#include "app/Logs.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/database/TransaccionBD.h"
-#include "app/login/LNPermisos.h"
+#include "core/AvanceDescarga.h"
+#include "core/Logs.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
+#include "core/login/LNPermisos.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/LNControl.h"
 
 namespace {

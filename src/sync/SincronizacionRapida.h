@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/DatosConfiguracion.h"
+#include "core/settings/DatosConfiguracion.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "cashoffice/LNConceptosSkims.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "services/wsConceptosSkims.h"
 #include "sync/RespuestasLista.h"
 

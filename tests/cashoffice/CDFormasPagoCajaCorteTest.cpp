@@ -1,10 +1,10 @@
 #include "cashoffice/LNFormasPagoCaja.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "cashoffice/CDFormasPagoCaja.h"
 #include "cashoffice/LNFormasPagoCaja.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "fakes/FakeCentral.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"

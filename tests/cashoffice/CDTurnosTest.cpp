@@ -2,7 +2,7 @@
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "fakes/FakeCentral.h"
 #include "platform/rtl/Reloj.h"
 #include "services/Credenciales.h"

@@ -1,12 +1,12 @@
 #include "cashoffice/LNUsuariosGerente.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/manager/ModoGerente.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/downloads/EstadoSincronizacion.h"
+#include "core/manager/ModoGerente.h"
 #include "platform/db/Consulta.h"
 #include "services/wsUsuarios.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 #include <QComboBox>

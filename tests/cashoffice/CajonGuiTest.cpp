@@ -1,11 +1,11 @@
 #include "cashoffice/Cajon.h"
 
 #include "EstacionCaja.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "cashoffice/ModalSkims.h"
-#include "cashoffice/PaginaCorteCaja.h"
 #include "cashoffice/PuertaSkims.h"
 #include "printing/DestinoImpresion.h"
+#include "screens/ModalSkims.h"
+#include "screens/PaginaCorteCaja.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/Casos.h"
 #include "support/TempDir.h"
 

@@ -4,12 +4,12 @@
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "cashoffice/LNDevoluciones.h"
-#include "cashoffice/PaginaCorteCaja.h"
-#include "cashoffice/PaginaDevoluciones.h"
-#include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "printing/MemoFormato.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"
+#include "screens/PaginaCorteCaja.h"
+#include "screens/PaginaDevoluciones.h"
+#include "screens/PanelConfirmacionDevolucion.h"
 #include "support/ImpresionQt.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "sales/LNPedidos.h"
 
-#include "app/EstacionPrueba.h"
+#include "cashoffice/CDPedidosCorteEnvio.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/CortesCentrales.h"
 #include "fakes/TurnosCentrales.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/CortePendientePrueba.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"

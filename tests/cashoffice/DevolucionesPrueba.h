@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/BaseDatosTemporal.h"
-#include "app/EstacionPrueba.h"
 #include "cashoffice/LNDevoluciones.h"
-#include "cashoffice/PaginaDevoluciones.h"
-#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "core/BaseDatosTemporal.h"
+#include "core/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
+#include "screens/PaginaDevoluciones.h"
+#include "screens/PanelConfirmacionDevolucion.h"
 #include "support/SesionPrueba.h"
 
 #include <QPushButton>

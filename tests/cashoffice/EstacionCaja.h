@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings/ContextoVenta.h"
-#include "app/settings/ImporteEnCaja.h"
+#include "cashoffice/ImporteEnCaja.h"
 #include "cashoffice/PuertaSkims.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "support/SesionPrueba.h"
 

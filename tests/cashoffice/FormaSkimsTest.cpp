@@ -1,6 +1,6 @@
 #include "cashoffice/FormaSkims.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"

@@ -1,6 +1,6 @@
 #include "cashoffice/FormasPagoCorteEnviadas.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "support/Casos.h"
 
 #include <gtest/gtest.h>

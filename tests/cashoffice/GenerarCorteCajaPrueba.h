@@ -1,10 +1,10 @@
 #pragma once
 
 #include "EstacionCaja.h"
-#include "app/Sesion.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "cashoffice/VentanaCorte.h"
+#include "core/Sesion.h"
 #include "printing/DestinoImpresion.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "cashoffice/GuardadoCorteCaja.h"
 
 #include "GenerarCorteCajaPrueba.h"
-#include "app/database/TransaccionBD.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/GenerarCorteCaja.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/rtl/Errores.h"
 #include "printing/MemoFormato.h"

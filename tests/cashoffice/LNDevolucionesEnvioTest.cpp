@@ -1,8 +1,8 @@
 #include "cashoffice/LNDevoluciones.h"
 
 #include "DevolucionesPrueba.h"
-#include "app/EstacionPrueba.h"
 #include "cashoffice/LNDetalleDevolucion.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/DevolucionesCentral.h"
 #include "services/Respuesta.h"
 #include "support/Casos.h"

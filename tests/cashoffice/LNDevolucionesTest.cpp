@@ -2,8 +2,8 @@
 
 #include "DevolucionesPrueba.h"
 #include "PaginaDevolucionesPrueba.h"
-#include "app/database/BaseDatosLocal.h"
 #include "cashoffice/PasosGuardadoDevolucion.h"
+#include "core/database/BaseDatosLocal.h"
 #include "support/Casos.h"
 
 #include <csignal>

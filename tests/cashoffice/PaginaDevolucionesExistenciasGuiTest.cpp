@@ -1,6 +1,6 @@
 #include "PaginaDevolucionesPrueba.h"
-#include "cashoffice/PaginaHistorialDevoluciones.h"
 #include "platform/net/Internet.h"
+#include "screens/PaginaHistorialDevoluciones.h"
 
 #include <QComboBox>
 

@@ -1,5 +1,5 @@
 #include "PaginaDevolucionesPrueba.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DevolucionesPrueba.h"
-#include "app/EstacionPrueba.h"
-#include "cashoffice/PaginaDevoluciones.h"
-#include "cashoffice/PanelConfirmacionDevolucion.h"
+#include "core/EstacionPrueba.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/PaginaDevoluciones.h"
+#include "screens/PanelConfirmacionDevolucion.h"
 #include "support/SesionPrueba.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "AbonosDia.h"
 
-#include "app/FilasBD.h"
+#include "core/FilasBD.h"
 
 std::vector<qint64> PlanAbonos(const VentaLibro& Venta)
 {

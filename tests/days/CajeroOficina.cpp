@@ -4,13 +4,13 @@
 #include "CajeroDia.h"
 #include "CancelacionesPedidas.h"
 #include "ModeloCaja.h"
-#include "app/FilasBD.h"
-#include "app/unidadTovanel.h"
-#include "cashoffice/PaginaHistorialDevoluciones.h"
-#include "cashoffice/PanelConfirmacionDevolucion.h"
 #include "cashoffice/PuertaSkims.h"
+#include "core/FilasBD.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/PaginaHistorialDevoluciones.h"
+#include "screens/PanelConfirmacionDevolucion.h"
+#include "shell/unidadTovanel.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>

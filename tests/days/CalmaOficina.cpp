@@ -5,16 +5,16 @@
 // with the office's orders, returns, cut marks, cuts), twice, so that what the first pass left
 // to send goes too. The messages the program shows are answered and printed.
 
-#include "app/SesionUsuario.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "cashoffice/CDPedidosCorteEnvio.h"
 #include "cashoffice/LNDevoluciones.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "fakes/FakeCentral.h"
+#include "masterdata/SesionUsuario.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/CDPedidosCorteEnvio.h"
 #include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
 #include "support/ConexionPrueba.h"

@@ -1,7 +1,7 @@
 #include "JornadaDia.h"
 
 #include "ReglasDia.h"
-#include "app/FilasBD.h"
+#include "core/FilasBD.h"
 #include "platform/rtl/Reloj.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ModeloCaja.h"
 
-#include "app/FilasBD.h"
+#include "core/FilasBD.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #include "ReglasDia.h"
 
-#include "app/FilasBD.h"
+#include "core/FilasBD.h"
 
 #include <QRegularExpression>
 

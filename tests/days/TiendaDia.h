@@ -1,17 +1,17 @@
 #pragma once
 
 #include "CatalogoDia.h"
-#include "app/Sesion.h"
-#include "app/settings/ContextoVenta.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "cashoffice/ModalSkims.h"
 #include "cashoffice/PuertaSkims.h"
+#include "core/Sesion.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
 #include "sales/CapturaVenta.h"
+#include "screens/ModalSkims.h"
 #include "screens/PaginaVentas.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/SesionPrueba.h"
 #include "support/TempDir.h"
 

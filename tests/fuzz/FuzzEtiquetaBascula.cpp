@@ -2,7 +2,7 @@
 // Input: lines type, prefix, check digit, mask, flags ("PW" letters), weight decimals, price
 // decimals, product unit price, code.
 
-#include "printing/EtiquetaBascula.h"
+#include "products/EtiquetaBascula.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #include "masterdata/LNAlmacenes.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
-#include "app/manager/ModoGerente.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
+#include "core/manager/ModoGerente.h"
 #include "services/wsAlmacenes.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 

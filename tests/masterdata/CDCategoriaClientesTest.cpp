@@ -1,10 +1,10 @@
 #include "masterdata/CDCategoriaClientes.h"
 #include "masterdata/LNCategoriaClientes.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsCategoriasClientes.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "masterdata/LNCategoriaPrecios.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/Sesion.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/Sesion.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
 #include "services/wsCategoriasPrecios.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "masterdata/CDCategoriasHorarios.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsCategoriasHorarios.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "masterdata/LNCategoriasProductos.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
 #include "services/wsCategoriasProductos.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

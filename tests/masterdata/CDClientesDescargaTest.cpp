@@ -1,12 +1,12 @@
 #include "masterdata/LNClientes.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
 #include "platform/ui/Mensajes.h"
 #include "services/wsClientes.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 

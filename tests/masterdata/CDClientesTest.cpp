@@ -1,6 +1,6 @@
 #include "masterdata/LNClientes.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"

@@ -1,7 +1,7 @@
 #include "masterdata/CDEmpresasAlta.h"
 
-#include "app/BaseDatosTemporal.h"
-#include "app/ControladorGrabador.h"
+#include "core/BaseDatosTemporal.h"
+#include "core/ControladorGrabador.h"
 #include "services/wsEmpresas.h"
 
 #include "support/ConexionPrueba.h"

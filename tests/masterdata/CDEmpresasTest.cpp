@@ -1,8 +1,8 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "sales/VentaEnCurso.h"
 #include "services/wsEmpresas.h"
@@ -10,9 +10,9 @@
 #include "platform/ui/Mensajes.h"
 #include <QLabel>
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

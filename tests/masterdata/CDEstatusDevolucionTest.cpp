@@ -1,9 +1,9 @@
 #include "masterdata/LNEstatusDevolucion.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsEstatusDevoluciones.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "screens/PaginaVentas.h"
 #include "services/wsMonedas.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "masterdata/LNRazonDevoluciones.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsRazonesDevoluciones.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 

@@ -2,15 +2,15 @@
 
 #include "EstacionMonedas.h"
 #include "fakes/CuentaDemo.h"
-#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/soap/Ajustes.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
+#include "screens/PanelValorTipoCambio.h"
 #include "services/wsTiposCambio.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QLineEdit>

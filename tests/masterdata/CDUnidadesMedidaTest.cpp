@@ -1,8 +1,8 @@
 #include "masterdata/LNConversionesUnidadesMedida.h"
 #include "masterdata/LNUnidadesMedida.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/settings/ContextoVenta.h"
+#include "core/EstacionPrueba.h"
+#include "core/settings/ContextoVenta.h"
 #include "services/wsUnidadesDeMedida.h"
 #include "support/SesionPrueba.h"
 

@@ -1,8 +1,8 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "masterdata/LNVendedores.h"
 
-#include "app/BaseDatosTemporal.h"
-#include "app/settings/ContextoVenta.h"
+#include "core/BaseDatosTemporal.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/VendedoresUsuario.h"
 #include "support/SesionPrueba.h"
 

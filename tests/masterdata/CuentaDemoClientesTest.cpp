@@ -1,6 +1,6 @@
 #include "masterdata/FormaCliente.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/CuentaDemo.h"
 #include "services/Respuesta.h"
 #include "services/wsClientes.h"

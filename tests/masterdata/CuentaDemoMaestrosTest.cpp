@@ -5,11 +5,11 @@
 #include "masterdata/LNEstatusDevolucion.h"
 #include "masterdata/LNRazonDevoluciones.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/TransaccionBD.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/TransaccionBD.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "fakes/CuentaDemo.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

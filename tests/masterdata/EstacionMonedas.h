@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/EstacionPrueba.h"
-#include "app/Sesion.h"
+#include "core/EstacionPrueba.h"
+#include "core/Sesion.h"
 #include "masterdata/LNEmpresas.h"
 #include "masterdata/LNMonedas.h"
-#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
+#include "screens/PanelValorTipoCambio.h"
 #include "support/SesionPrueba.h"
 
 // A station whose current company 1 works in pesos (MXN, id 1, two decimals) and also takes

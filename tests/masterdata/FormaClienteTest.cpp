@@ -1,6 +1,6 @@
 #include "masterdata/FormaCliente.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Respuesta.h"
 #include "support/SesionPrueba.h"

@@ -1,6 +1,6 @@
 #include "masterdata/HorarioCategoria.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Casos.h"

@@ -1,7 +1,7 @@
 #include "masterdata/RedondeoEmpresa.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "support/SesionPrueba.h"

@@ -2,9 +2,9 @@
 #include "masterdata/CDEmpresas.h"
 #include "printing/LNConfiguracionTicket.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsConfiguracionTickets.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "fakes/CuentaDemoBascula.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/CuentaDemo.h"
 #include "fakes/FakeBascula.h"
-#include "printing/CDConfiguracionesBascula.h"
 #include "printing/DireccionBascula.h"
 #include "printing/LecturaBascula.h"
+#include "products/CDConfiguracionesBascula.h"
 #include "products/CDProductos.h"
-#include "sales/CDProductosImpuestos.h"
+#include "products/CDProductosImpuestos.h"
 #include "services/wsComercial.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "printing/ImpresionTicket.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/CadenaCruda.h"
 #include "printing/DestinoImpresion.h"

@@ -1,8 +1,8 @@
 #include "printing/Impresoras.h"
 
 #include "VentanaImpresion.h"
-#include "app/settings/PaginaConfiguracion.h"
 #include "printing/ImpresionTicket.h"
+#include "shell/settings/PaginaConfiguracion.h"
 
 #include "support/ImpresionQt.h"
 

@@ -1,7 +1,7 @@
 #include "printing/LecturaBascula.h"
 
-#include "app/EntornoApp.h"
-#include "app/Logs.h"
+#include "core/EntornoApp.h"
+#include "core/Logs.h"
 #include "fakes/FakeBascula.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/ui/Mensajes.h"

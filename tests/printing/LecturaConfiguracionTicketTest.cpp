@@ -1,6 +1,6 @@
 #include "printing/LecturaConfiguracionTicket.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "platform/db/Valor.h"
 #include "platform/rtl/Errores.h"
 

@@ -1,5 +1,5 @@
 #include "printing/MemoFormato.h"
-#include "printing/VistaMemoFormato.h"
+#include "screens/VistaMemoFormato.h"
 
 #include "support/ImpresionQt.h"
 

@@ -1,4 +1,4 @@
-#include "printing/LineaTicketVenta.h"
+#include "documents/LineaTicketVenta.h"
 
 #include "support/Casos.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TicketVentaPrueba.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 
 #include <QDir>
 #include <QFileInfo>

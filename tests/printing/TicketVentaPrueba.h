@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/settings/ContextoVenta.h"
-#include "app/settings/PaginaConfiguracion.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
 #include "masterdata/VendedoresUsuario.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
 #include "sales/CapturaVenta.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>

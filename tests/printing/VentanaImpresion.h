@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/BaseDatosTemporal.h"
-#include "app/unidadTovanel.h"
+#include "core/BaseDatosTemporal.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"
 #include "services/Credenciales.h"
+#include "shell/unidadTovanel.h"
 
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "printing/VistaPreviaTicket.h"
-#include "app/ConfiguracionEstacion.h"
+#include "core/ConfiguracionEstacion.h"
 
 #include "VentanaImpresion.h"
-#include "printing/PaginaImagenImpresionTicket.h"
-#include "printing/PaginaImprimirFormato.h"
+#include "screens/PaginaImagenImpresionTicket.h"
+#include "screens/PaginaImprimirFormato.h"
 
 #include "support/ImpresionQt.h"
 #include "support/PermisosArchivo.h"

@@ -1,12 +1,12 @@
 #include "products/LNExistenciaCapas.h"
 #include "products/LNProductos.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/soap/Ajustes.h"
 #include "services/wsProductosCapas.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 

@@ -1,10 +1,10 @@
 #include "products/LNExistenciaCaracteristicas.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "services/wsProductosCaracteristicas.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QLocale>
 

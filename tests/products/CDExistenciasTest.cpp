@@ -3,8 +3,8 @@
 #include "products/LNExistencias.h"
 
 #include "ExistenciasPrueba.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/settings/LNConfiguraciones.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/settings/LNConfiguraciones.h"
 #include "products/CDExistenciaCapas.h"
 #include "products/LNPaquetes.h"
 #include "products/LNProductosCaracteristicas.h"

@@ -1,10 +1,10 @@
 #include "products/CDPaquetes.h"
 #include "products/LNPaquetes.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

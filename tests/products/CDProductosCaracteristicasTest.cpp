@@ -1,9 +1,9 @@
 #include "products/LNProductosCaracteristicas.h"
 
 #include "ExistenciasPrueba.h"
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsProductosCaracteristicas.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "products/LNProductos.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
 

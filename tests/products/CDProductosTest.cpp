@@ -1,9 +1,9 @@
 #include "products/LNProductos.h"
 
 #include "ProductosPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/ui/Mensajes.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

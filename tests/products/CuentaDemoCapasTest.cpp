@@ -1,15 +1,15 @@
 #include "fakes/CuentaDemoCapas.h"
 
 #include "ExistenciasPrueba.h"
-#include "app/database/ActualizacionGenerales.h"
-#include "app/database/CDGenerales.h"
+#include "core/database/CDGenerales.h"
 #include "fakes/CuentaDemo.h"
 #include "platform/ui/Mensajes.h"
-#include "products/CDPaquetesVenta.h"
 #include "products/CDProductos.h"
 #include "products/LNProductosCapas.h"
 #include "products/LNProductosCaracteristicas.h"
+#include "sales/CDPaquetesVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "sync/ActualizacionGenerales.h"
 
 namespace {
 

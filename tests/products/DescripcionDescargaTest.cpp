@@ -4,10 +4,10 @@
 #include "products/LNProductos.h"
 
 #include "ProductosPrueba.h"
+#include "core/downloads/LimitesDescarga.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
 #include "support/Casos.h"
-#include "sync/LimitesDescarga.h"
 #include "sync/RespuestasLista.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "support/SesionPrueba.h"
 
 #include <QString>

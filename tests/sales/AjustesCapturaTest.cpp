@@ -1,5 +1,5 @@
 #include "sales/AjustesCaptura.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
 #include "CapturaVentaPrueba.h"
 

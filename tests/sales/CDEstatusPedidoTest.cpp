@@ -1,11 +1,11 @@
 #include "sales/CDEstatusPedido.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "services/wsComercial.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
-#include "sync/EstadoSincronizacion.h"
 
 using wsComercial::clEstatusPedidoComercial;
 

@@ -1,6 +1,6 @@
 #include "sales/CDEstatusPedido.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"

@@ -1,8 +1,8 @@
 #include "sales/LNFormasPago.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsComercial.h"
-#include "sync/EstadoSincronizacion.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sales/CDImpuestosDetalles.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "printing/MemoFormato.h"
 
 #include "support/ImpresionQt.h"

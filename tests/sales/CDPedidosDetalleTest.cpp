@@ -1,6 +1,6 @@
 #include "sales/CDPedidosDetalle.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/rtl/Errores.h"
 
 #include "support/Casos.h"

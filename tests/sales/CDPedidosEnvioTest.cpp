@@ -3,9 +3,9 @@
 #include "sales/EnvioVentaPrueba.h"
 #include "services/wsComercial.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "sales/CDPedidos.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/database/BaseDatosLocal.h"
+#include "core/EstacionPrueba.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 
 #include "sales/VentaEnCurso.h"

@@ -1,5 +1,5 @@
 #include "ImpuestosPrueba.h"
-#include "products/CDPaquetesImpuestosCalculo.h"
+#include "sales/CDPaquetesImpuestosCalculo.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/LNProductosImpuestos.h"
 #include "sales/VentaEnCurso.h"

@@ -1,5 +1,5 @@
 #include "ImpuestosPrueba.h"
-#include "products/CDPaquetesImpuestosLectura.h"
+#include "sales/CDPaquetesImpuestosLectura.h"
 #include "sales/LNProductosImpuestos.h"
 #include "support/Casos.h"
 

@@ -1,8 +1,8 @@
 #include "sales/LNPromocionesAplica.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsPromocionesAplica.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

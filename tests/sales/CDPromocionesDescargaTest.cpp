@@ -1,9 +1,9 @@
 #include "sales/LNPromociones.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "platform/rtl/Reloj.h"
 #include "services/wsPromociones.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QTimeZone>
 

@@ -1,6 +1,6 @@
 #include "sales/LNPromociones.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/PromocionesDetalleVenta.h"
 #include "sales/VentaEnCurso.h"

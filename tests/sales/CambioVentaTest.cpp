@@ -1,6 +1,6 @@
 #include "sales/CambioVenta.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"

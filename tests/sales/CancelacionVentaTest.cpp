@@ -1,6 +1,6 @@
 #include "sales/CancelacionVenta.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/ListadoVentas.h"
 #include "support/Casos.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CDPromociones.h"
 #include "sales/CapturaVenta.h"

@@ -1,4 +1,4 @@
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/CortesCentrales.h"
 #include "fakes/TurnosCentrales.h"
 #include "sales/CortePendientePrueba.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "support/SesionPrueba.h"
 
 // Juan signs in on register 5. Register 7 (warehouse 3, seller user 70) made cut 1 of sales A-1

@@ -1,6 +1,6 @@
 #include "sales/CreditoCliente.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "services/wsClientes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "fakes/CuentaDemo.h"
 
-#include "app/EstacionPrueba.h"
 #include "cashoffice/CDFormasPagoCaja.h"
+#include "core/EstacionPrueba.h"
 #include "sales/LNFormasPago.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"

@@ -1,5 +1,5 @@
-#include "app/EstacionPrueba.h"
 #include "cashoffice/DevolucionesPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "fakes/DevolucionesCentral.h"
 #include "sales/SubidaInterrumpidaPrueba.h"
 

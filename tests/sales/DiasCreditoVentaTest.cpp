@@ -1,12 +1,12 @@
-#include "app/login/ComponentesFormaPago.h"
+#include "documents/TicketVenta.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/MemoFormato.h"
-#include "printing/TicketVenta.h"
 #include "sales/EjecucionVenta.h"
 #include "sales/LNPedidos.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/CajeroVentas.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/ModalCatalogoDinamico.h"
 
 #include <QCheckBox>

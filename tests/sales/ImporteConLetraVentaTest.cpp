@@ -1,5 +1,5 @@
 #include "sales/ImporteConLetraVenta.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
 #include <gtest/gtest.h>
 

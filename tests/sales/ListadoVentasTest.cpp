@@ -1,7 +1,7 @@
 #include "sales/ListadoVentas.h"
 
-#include "app/EstacionPrueba.h"
-#include "app/settings/ContextoVenta.h"
+#include "core/EstacionPrueba.h"
+#include "core/settings/ContextoVenta.h"
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"

@@ -1,6 +1,6 @@
 #include "sales/ModeloDatosVenta.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "sales/VentaEnCurso.h"
 #include "support/SesionPrueba.h"
 

@@ -1,6 +1,6 @@
 #include "sales/SeparacionCodigo.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "support/Casos.h"
 #include "support/SesionPrueba.h"
 

@@ -10,17 +10,17 @@
 //                                                                      from the sales history
 // With "y-morir" after the action it kills itself with SIGKILL once the action returned.
 
-#include "app/Sesion.h"
-#include "app/SesionUsuario.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/UsuarioNormalizado.h"
+#include "cashoffice/CDPedidosCorteEnvio.h"
 #include "cashoffice/LNDevoluciones.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "fakes/FakeCentral.h"
+#include "masterdata/SesionUsuario.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
 #include "sales/CDPedidos.h"
-#include "sales/CDPedidosCorteEnvio.h"
 #include "services/Credenciales.h"
 #include "support/ConexionPrueba.h"
 #include "sync/ReenviarVentas.h"

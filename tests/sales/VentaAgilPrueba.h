@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CapturaVentaPrueba.h"
-#include "app/Sesion.h"
-#include "app/registers/CDCajas.h"
+#include "core/Sesion.h"
+#include "core/registers/CDCajas.h"
 #include "masterdata/CDEmpresas.h"
 #include "products/CDProductos.h"
 #include "sales/CDVentaAgil.h"

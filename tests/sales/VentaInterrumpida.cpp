@@ -3,7 +3,7 @@
 //   venta_interrumpida <folder> <point>
 // Points: encabezado, linea (the first of two), cargo, pago, antes-commit, despues-commit.
 
-#include "app/database/BaseDatosLocal.h"
+#include "core/database/BaseDatosLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"

@@ -3,7 +3,7 @@
 
 #include "EstacionVentas.h"
 
-#include "masterdata/CajaClienteVenta.h"
+#include "screens/CajaClienteVenta.h"
 
 #include <QApplication>
 #include <QImage>

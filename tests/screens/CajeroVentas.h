@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/login/ComponentesFormaPago.h"
-#include "app/manager/DialogosGerente.h"
-#include "app/manager/PanelClaveGerente.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/ComponentesFormaPago.h"
+#include "screens/DialogosGerente.h"
 #include "screens/PaginaVentas.h"
+#include "screens/PanelClaveGerente.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>

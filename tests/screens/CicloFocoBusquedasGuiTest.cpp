@@ -1,5 +1,5 @@
-#include "masterdata/ModalSeleccionClientes.h"
 #include "screens/ModalBusquedaArticulo.h"
+#include "screens/ModalSeleccionClientes.h"
 
 #include <QApplication>
 #include <QLineEdit>

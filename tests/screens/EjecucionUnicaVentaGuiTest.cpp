@@ -1,12 +1,12 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/login/ComponentesFormaPago.h"
 #include "fakes/VentasCentrales.h"
-#include "masterdata/CajaClienteVenta.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
+#include "screens/CajaClienteVenta.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ServiciosPagoVenta.h"
 

@@ -1,16 +1,16 @@
 #include "EstacionVentas.h"
 
-#include "app/login/ComponentesFormaPago.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "services/Respuesta.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
 #include "support/SesionPrueba.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/settings/ContextoVenta.h"
+#include "core/settings/ContextoVenta.h"
 #include "masterdata/EstacionMonedas.h"
-#include "masterdata/ModalSeleccionClientes.h"
 #include "platform/net/Internet.h"
 #include "sales/DesgloseImpuestos.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/ListaVentaAgil.h"
 #include "screens/ModalPagoVentaAgil.h"
+#include "screens/ModalSeleccionClientes.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "support/Esperar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EstacionPrueba.h"
-#include "app/settings/ContextoVenta.h"
+#include "core/EstacionPrueba.h"
+#include "core/settings/ContextoVenta.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/CapturaVenta.h"

@@ -1,11 +1,11 @@
 #include "EstacionVentas.h"
 
-#include "app/manager/DialogosGerente.h"
-#include "app/manager/PanelClaveGerente.h"
-#include "cashoffice/ModalSkims.h"
-#include "masterdata/ModalSeleccionClientes.h"
 #include "sales/PromocionesDetalleVenta.h"
+#include "screens/DialogosGerente.h"
 #include "screens/ModalPromociones.h"
+#include "screens/ModalSeleccionClientes.h"
+#include "screens/ModalSkims.h"
+#include "screens/PanelClaveGerente.h"
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
 

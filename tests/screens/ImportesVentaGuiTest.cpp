@@ -1,9 +1,9 @@
 #include "EstacionVentaAgil.h"
 
-#include "app/login/ComponentesFormaPago.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/CajeroVentas.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/ServiciosPagoVenta.h"
 #include "services/Respuesta.h"

@@ -1,6 +1,6 @@
 #include "screens/ListaVentaAgil.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>

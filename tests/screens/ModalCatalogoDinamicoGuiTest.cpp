@@ -1,12 +1,12 @@
 #include "screens/ModalCatalogoDinamico.h"
 
-#include "app/login/ComponentesFormaPago.h"
-#include "app/manager/ModoGerente.h"
-#include "masterdata/CajaClienteVenta.h"
+#include "core/manager/ModoGerente.h"
 #include "masterdata/EstacionMonedas.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajaClienteVenta.h"
 #include "screens/CajeroVentas.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/PaginaVentas.h"
 #include "support/SesionPrueba.h"
 

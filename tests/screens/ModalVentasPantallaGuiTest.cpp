@@ -1,7 +1,6 @@
 #include "screens/ModalVentasPantalla.h"
 
-#include "app/login/ComponentesFormaPago.h"
-#include "app/settings/ContextoVenta.h"
+#include "core/settings/ContextoVenta.h"
 #include "platform/ui/Trabajadores.h"
 #include "sales/CapturaVenta.h"
 #include "sales/LNEstatusPedido.h"
@@ -9,6 +8,7 @@
 #include "sales/VentaEnCurso.h"
 #include "sales/VentaPagadaPrueba.h"
 #include "screens/CajeroVentas.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentas.h"
 #include "screens/RejillaVenta.h"

@@ -1,12 +1,12 @@
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 #include "screens/PaginaBusquedaArticulos.h"
 
-#include "app/settings/ContextoVenta.h"
+#include "core/settings/ContextoVenta.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Trabajadores.h"
-#include "printing/ReporteA4Ventana.h"
 #include "printing/TicketVentaPrueba.h"
 #include "screens/PaginaBusquedaArticulosWeb.h"
+#include "screens/ReporteA4Ventana.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "EstacionVentaAgil.h"
 
-#include "masterdata/ModalSeleccionClientes.h"
 #include "screens/AtajosMenu.h"
 #include "screens/AyudaVentaAgil.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "screens/DescuentoVentaAgil.h"
 #include "screens/ImprimirTicketVenta.h"
+#include "screens/ModalSeleccionClientes.h"
 #include "screens/PaginaVentas.h"
 #include "screens/TeclasVentaAgil.h"
 #include "screens/VentasAgilBusqueda.h"

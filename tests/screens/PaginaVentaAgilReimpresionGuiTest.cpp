@@ -1,10 +1,10 @@
-#include "app/ConfiguracionEstacion.h"
+#include "core/ConfiguracionEstacion.h"
 #include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentaAgil.h"
 
 #include "EstacionVentaAgil.h"
-#include "app/settings/ContextoVenta.h"
-#include "app/settings/GuardadoConfiguracion.h"
+#include "core/settings/ContextoVenta.h"
+#include "core/settings/GuardadoConfiguracion.h"
 #include "printing/TicketVentaPrueba.h"
 #include "screens/VentasAgilBusqueda.h"
 #include "support/Casos.h"

@@ -1,6 +1,6 @@
 #include "EstacionVentas.h"
 
-#include "app/Configuracion.h"
+#include "core/Configuracion.h"
 #include "fakes/FakeBascula.h"
 #include "printing/LecturaBascula.h"
 #include "screens/BasculaVentas.h"

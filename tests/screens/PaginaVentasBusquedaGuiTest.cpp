@@ -1,9 +1,9 @@
 #include "EstacionVentas.h"
 
-#include "app/unidadTovanel.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "sales/GanchosVentaCliente.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentaAgil.h"
+#include "shell/unidadTovanel.h"
 
 #include "support/Casos.h"
 

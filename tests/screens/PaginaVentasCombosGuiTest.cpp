@@ -1,5 +1,5 @@
 #include "EstacionVentas.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
 #include "masterdata/CDUnidadesMedida.h"
 #include "masterdata/VendedoresUsuario.h"

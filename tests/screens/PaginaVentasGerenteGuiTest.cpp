@@ -1,12 +1,12 @@
 #include "screens/PaginaVentas.h"
 
-#include "app/manager/DialogosGerente.h"
-#include "app/manager/ModoGerente.h"
-#include "app/manager/PanelClaveGerente.h"
-#include "masterdata/CajaClienteVenta.h"
+#include "core/manager/ModoGerente.h"
 #include "sales/ModeloDatosVenta.h"
 #include "sales/VentaEnCurso.h"
+#include "screens/CajaClienteVenta.h"
+#include "screens/DialogosGerente.h"
 #include "screens/EstacionVentas.h"
+#include "screens/PanelClaveGerente.h"
 #include "screens/RejillaVenta.h"
 
 #include "support/Casos.h"

@@ -1,8 +1,8 @@
 #include "EstacionVentas.h"
 
-#include "app/manager/DialogosGerente.h"
-#include "app/manager/ModoGerente.h"
-#include "app/manager/PanelClaveGerente.h"
+#include "core/manager/ModoGerente.h"
+#include "screens/DialogosGerente.h"
+#include "screens/PanelClaveGerente.h"
 
 #include "sales/VentaEnCurso.h"
 #include "screens/PanelImpuestosVenta.h"

@@ -1,8 +1,8 @@
-#include "app/ConfiguracionEstacion.h"
+#include "core/ConfiguracionEstacion.h"
 #include "printing/MetodosImpresionUsuario.h"
 #include "screens/PaginaVentas.h"
 
-#include "app/settings/ContextoVenta.h"
+#include "core/settings/ContextoVenta.h"
 #include "printing/TicketVentaPrueba.h"
 #include "sales/CDPedidos.h"
 #include "sales/VentaDePrueba.h"

@@ -1,5 +1,5 @@
 #include "EstacionVentas.h"
-#include "app/Sesion.h"
+#include "core/Sesion.h"
 
 #include "screens/RejillaVenta.h"
 

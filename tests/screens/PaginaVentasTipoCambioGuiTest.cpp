@@ -1,8 +1,8 @@
 #include "EstacionVentas.h"
 
-#include "app/unidadTovanel.h"
-#include "masterdata/PanelValorTipoCambio.h"
 #include "platform/rtl/Reloj.h"
+#include "screens/PanelValorTipoCambio.h"
+#include "shell/unidadTovanel.h"
 
 #include "sales/VentaEnCurso.h"
 #include "support/Casos.h"

@@ -1,9 +1,9 @@
 #include "EstacionVentas.h"
 
-#include "app/unidadTovanel.h"
-#include "masterdata/GanchosVentaCliente.h"
+#include "sales/GanchosVentaCliente.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PanelObservacionesVenta.h"
+#include "shell/unidadTovanel.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

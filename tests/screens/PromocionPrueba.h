@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 
 #include <QString>
 

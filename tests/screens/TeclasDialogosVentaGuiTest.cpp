@@ -1,8 +1,8 @@
 #include "EstacionVentas.h"
 
-#include "masterdata/CajaClienteVenta.h"
-#include "masterdata/ModalSeleccionClientes.h"
+#include "screens/CajaClienteVenta.h"
 #include "screens/ModalBusquedaArticulo.h"
+#include "screens/ModalSeleccionClientes.h"
 
 #include <QApplication>
 #include <QLabel>

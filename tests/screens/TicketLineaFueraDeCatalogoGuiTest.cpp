@@ -1,6 +1,6 @@
 #include "EstacionVentaAgil.h"
 
-#include "app/settings/PaginaConfiguracion.h"
+#include "shell/settings/PaginaConfiguracion.h"
 
 #include "printing/DestinoImpresion.h"
 #include "printing/MemoFormato.h"

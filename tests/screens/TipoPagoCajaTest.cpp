@@ -1,6 +1,6 @@
 #include "screens/TipoPagoCaja.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "platform/ui/Mensajes.h"
 #include "support/Casos.h"
 

@@ -1,7 +1,7 @@
 #include "masterdata/EstacionMonedas.h"
 
-#include "masterdata/CajaClienteVenta.h"
-#include "masterdata/ModalSeleccionClientes.h"
+#include "screens/CajaClienteVenta.h"
+#include "screens/ModalSeleccionClientes.h"
 #include "support/SesionPrueba.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "EstacionVentas.h"
 
-#include "app/manager/ModoGerente.h"
+#include "core/manager/ModoGerente.h"
 #include "platform/ui/Trabajadores.h"
 #include "screens/ModalCatalogoDinamico.h"
 

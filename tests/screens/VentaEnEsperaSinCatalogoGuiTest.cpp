@@ -1,7 +1,7 @@
 #include "EstacionVentas.h"
 
-#include "app/login/ComponentesFormaPago.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/ComponentesFormaPago.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "support/Casos.h"
 

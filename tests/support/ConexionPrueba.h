@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Configuracion.h"
-#include "app/ConfiguracionEstacion.h"
+#include "core/Configuracion.h"
+#include "core/ConfiguracionEstacion.h"
 #include "platform/ini/IniFile.h"
 
 #include "support/TempDir.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/SesionUsuario.h"
-#include "app/database/BaseDatosLocal.h"
-#include "app/login/CDConfiguracion.h"
-#include "app/login/UsuarioNormalizado.h"
-#include "app/registers/CDCajas.h"
-#include "app/settings/GuardadoConfiguracion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "core/login/CDConfiguracion.h"
+#include "core/login/UsuarioNormalizado.h"
+#include "core/registers/CDCajas.h"
+#include "core/settings/GuardadoConfiguracion.h"
+#include "masterdata/SesionUsuario.h"
 #include "platform/db/Consulta.h"
 #include "services/Credenciales.h"
 

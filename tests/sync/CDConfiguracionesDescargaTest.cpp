@@ -1,8 +1,8 @@
 #include "sync/CDConfiguracionesDescarga.h"
-#include "sync/EstadoSincronizacion.h"
+#include "core/downloads/EstadoSincronizacion.h"
 #include "sync/LNConfiguracionesDescarga.h"
 
-#include "app/EstacionPrueba.h"
+#include "core/EstacionPrueba.h"
 #include "sync/RespuestasLista.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "sync/CDTablasASincronizar.h"
 #include "sync/LNTablasASincronizar.h"
 
-#include "app/BaseDatosTemporal.h"
-#include "app/settings/PaginaConfiguracion.h"
-#include "app/unidadTovanel.h"
+#include "core/BaseDatosTemporal.h"
 #include "platform/ui/Mensajes.h"
+#include "shell/settings/PaginaConfiguracion.h"
+#include "shell/unidadTovanel.h"
 
 #include "support/ImpresionQt.h"
 

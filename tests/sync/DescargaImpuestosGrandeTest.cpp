@@ -1,8 +1,8 @@
 #include "products/LNProductos.h"
 #include "products/ProductosPrueba.h"
 
+#include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
-#include "sync/EstadoSincronizacion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "sync/EstatusSincronizacion.h"
 #include "support/ConexionPrueba.h"
 
-#include "app/BaseDatosTemporal.h"
+#include "core/BaseDatosTemporal.h"
 #include "fakes/FakeCentral.h"
 #include "platform/ui/Mensajes.h"
 #include "services/Credenciales.h"

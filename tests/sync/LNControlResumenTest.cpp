@@ -1,14 +1,14 @@
 #include "sync/LNControl.h"
 
-#include "app/BaseDatosTemporal.h"
-#include "app/unidadTovanel.h"
+#include "core/BaseDatosTemporal.h"
 #include "fakes/FakeCentral.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
+#include "screens/PanelResumenSincronizacion.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
+#include "shell/unidadTovanel.h"
 #include "sync/CDControl.h"
-#include "sync/PanelResumenSincronizacion.h"
 
 #include "support/Casos.h"
 #include "support/ImpresionQt.h"

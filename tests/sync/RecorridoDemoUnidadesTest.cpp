@@ -3,7 +3,7 @@
 
 #include "sync/RecorridoDemo.h"
 
-#include "app/Configuracion.h"
+#include "core/Configuracion.h"
 #include "fakes/CuentaDemoBascula.h"
 #include "fakes/CuentaDemoCapas.h"
 #include "fakes/FakeBascula.h"

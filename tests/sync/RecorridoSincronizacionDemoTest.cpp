@@ -6,8 +6,8 @@
 #include "RecorridoDemo.h"
 
 #include "fakes/CortesCentrales.h"
-#include "masterdata/PanelValorTipoCambio.h"
-#include "sync/ModalSincronizacionRapida.h"
+#include "screens/ModalSincronizacionRapida.h"
+#include "screens/PanelValorTipoCambio.h"
 
 namespace {
 

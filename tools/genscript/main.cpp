@@ -1,4 +1,4 @@
-#include "app/database/EsquemaLocal.h"
+#include "core/database/EsquemaLocal.h"
 
 #include <QSaveFile>
 

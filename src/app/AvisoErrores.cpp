@@ -1,7 +1,0 @@
-#include "app/AvisoErrores.h"
-
-void Informar(const QString& texto)
-{
-    ShowMessage(texto);
-    EscribirLogExcepciones(texto);
-}

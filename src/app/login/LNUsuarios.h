@@ -1,9 +1,0 @@
-#pragma once
-
-#include "app/login/CDUsuarios.h"
-
-namespace LNUsuarios {
-
-using CDUsuarios::AgregaInformacionUsuarioNuevo;
-
-}

@@ -1,0 +1,7 @@
+#include "core/AvisoErrores.h"
+
+void Informar(const QString& texto)
+{
+    ShowMessage(texto);
+    EscribirLogExcepciones(texto);
+}

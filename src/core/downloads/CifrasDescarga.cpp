@@ -1,0 +1,213 @@
+#include "core/downloads/CifrasDescarga.h"
+
+#include "services/wsCategoriasPrecios.h"
+#include "services/wsComercial.h"
+#include "services/wsDetallePaquete.h"
+#include "services/wsEmpresas.h"
+#include "services/wsPaquetes.h"
+#include "services/wsProductosCaracteristicas.h"
+#include "services/wsPromociones.h"
+#include "services/wsPromocionesAplica.h"
+#include "services/wsTiposCambio.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace CifrasDescarga {
+
+namespace {
+
+    // The figure in its shortest form: as written (1.61, 100000000), or with its exponent when
+    // it is huge or tiny (1e+20).
+    QString Numero(double Valor)
+    {
+        const double magnitud = std::abs(Valor);
+        const bool exponente = magnitud >= 1e17 || (magnitud > 0 && magnitud < 1e-5);
+        return QString::number(Valor, exponente ? 'g' : 'f', QLocale::FloatingPointShortest);
+    }
+
+    QString Clave(const char* Columna, int Valor)
+    {
+        return QLatin1String(Columna) + u' ' + QString::number(Valor);
+    }
+
+    // The lists' prices after the first, Precio2 to Precio10, of a product or a package.
+    template <class T> void AgregarListasDePrecio(std::vector<TCifra>& Cifras, const T& Fila)
+    {
+        const std::pair<const char*, soap::Decimal T::*> listas[] = { { "Precio2", &T::Precio2 },
+            { "Precio3", &T::Precio3 }, { "Precio4", &T::Precio4 }, { "Precio5", &T::Precio5 },
+            { "Precio6", &T::Precio6 }, { "Precio7", &T::Precio7 }, { "Precio8", &T::Precio8 },
+            { "Precio9", &T::Precio9 }, { "Precio10", &T::Precio10 } };
+        for (const auto& [campo, miembro] : listas)
+            Cifras.push_back({ campo, (Fila.*miembro).ComoDouble(), TRango::Importe });
+    }
+
+    std::optional<QString> RevisarTodas(
+        const QString& Tabla, const QString& Clave, std::span<const TCifra> Cifras)
+    {
+        for (const TCifra& c : Cifras)
+            if (!EnRango(c.Valor, c.Rango))
+                return QStringLiteral("%1 %2 fuera de rango en %3 %4")
+                    .arg(QLatin1String(c.Campo), Numero(c.Valor), Tabla, Clave);
+        return std::nullopt;
+    }
+
+    // A tax line's rate or quota: a "Cuota" is an amount per fiscal unit, anything else a rate,
+    // IEPS reaching higher than the others.
+    TRango RangoTasaOCuota(const QString& TipoFactor, const QString& Impuesto)
+    {
+        if (TipoFactor.trimmed().compare(u"Cuota", Qt::CaseInsensitive) == 0)
+            return TRango::Importe;
+        return Impuesto.trimmed().compare(u"IEPS", Qt::CaseInsensitive) == 0 ? TRango::TasaIEPS
+                                                                             : TRango::Tasa;
+    }
+
+    template <class Impuesto>
+    std::optional<QString> RevisarImpuesto(
+        const QString& Tabla, const char* Columna, int IdImpuesto, const Impuesto& i)
+    {
+        return Revisar(Tabla, Clave(Columna, IdImpuesto),
+            { { "TasaOCuota", i.TasaOCuota.ComoDouble(),
+                RangoTasaOCuota(i.TipoFactor, i.Impuesto) } });
+    }
+
+}
+
+bool EnRango(double Valor, TRango Rango)
+{
+    if (!std::isfinite(Valor))
+        return false;
+    switch (Rango) {
+    case TRango::Importe:
+    case TRango::Cantidad:
+        return Valor >= 0 && Valor < ImporteMaximo;
+    case TRango::Porcentaje:
+        return Valor >= 0 && Valor <= PorcentajeMaximo;
+    case TRango::Tasa:
+        return Valor >= 0 && Valor <= TasaMaxima;
+    case TRango::TasaIEPS:
+        return Valor >= 0 && Valor <= TasaMaximaIEPS;
+    case TRango::PorcentajeIEPS:
+        return Valor >= 0 && Valor <= 100 * TasaMaximaIEPS;
+    case TRango::TipoCambio:
+        break;
+    }
+    return Valor > 0 && Valor < TipoCambioMaximo;
+}
+
+std::optional<QString> Revisar(
+    const QString& Tabla, const QString& Clave, std::initializer_list<TCifra> Cifras)
+{
+    return RevisarTodas(Tabla, Clave, Cifras);
+}
+
+std::optional<QString> Revisar(const wsComercial::clProductoComercial& p)
+{
+    using enum TRango;
+    std::vector<TCifra> cifras { { "Precio1", p.Precio1.ComoDouble(), Importe } };
+    AgregarListasDePrecio(cifras, p);
+    cifras.insert(cifras.end(),
+        { { "PrecioCosto", p.PrecioCosto.ComoDouble(), Importe },
+            { "Descuento", p.PorcentajeDescuento.ComoDouble(), Porcentaje },
+            { "IEPS", p.IEPS.ComoDouble(), PorcentajeIEPS },
+            { "CantidadFiscal", p.CantidadFiscal.ComoDouble(), Cantidad } });
+    return RevisarTodas(
+        QStringLiteral("IdsArticulos"), Clave("CIDProducto", p.CIDProducto), cifras);
+}
+
+std::optional<QString> Revisar(const wsComercial::clProductoImpuestoComercial& i)
+{
+    return RevisarImpuesto(
+        QStringLiteral("idsProductosImpuestos"), "IDProductoImpuesto", i.IdProductoImpuesto, i);
+}
+
+std::optional<QString> Revisar(const wsEmpresas::clProductoImpuestoComercial& i)
+{
+    return RevisarImpuesto(
+        QStringLiteral("IdsEmpresasImpuestos"), "IdEmpresaImpuesto", i.IdProductoImpuesto, i);
+}
+
+std::optional<QString> Revisar(const wsPaquetes::clPaquetes& p)
+{
+    using enum TRango;
+    std::vector<TCifra> cifras { { "PrecioUnitario", p.PrecioUnitario.ComoDouble(), Importe } };
+    AgregarListasDePrecio(cifras, p);
+    cifras.insert(cifras.end(),
+        { { "PrecioCosto", p.PrecioCosto.ComoDouble(), Importe },
+            { "ImporteDesc", p.ImporteDesc.ComoDouble(), Importe },
+            { "ImporteImpuestos", p.ImporteImpuestos.ComoDouble(), Importe },
+            { "ImporteImpuestosEspeciales", p.ImporteImpuestosEspeciales.ComoDouble(), Importe },
+            { "ImporteTotal", p.ImporteTotal.ComoDouble(), Importe },
+            { "SubTotal", p.SubTotal.ComoDouble(), Importe },
+            { "PorcentajeDescuento", p.PorcentajeDescuento.ComoDouble(), Porcentaje },
+            { "CantidadFiscal", p.CantidadFiscal.ComoDouble(), Cantidad } });
+    return RevisarTodas(
+        QStringLiteral("IdsPaquetes"), Clave("IdPaqueteServidor", p.IdPaquete), cifras);
+}
+
+std::optional<QString> Revisar(const wsPaquetes::clPaqueteImpuesto& i)
+{
+    return RevisarImpuesto(
+        QStringLiteral("IdsPaquetesImpuestos"), "IdPaqueteImpuesto", i.IdPaqueteImpuesto, i);
+}
+
+std::optional<QString> Revisar(const wsDetallePaquete::clDetallePaquete& d)
+{
+    using enum TRango;
+    return Revisar(QStringLiteral("IdsDetallePaquete"),
+        Clave("IdDetallePaqueteServidor", d.IdDetallePaquete),
+        { { "PrecioUnitario", d.PrecioUnitario.ComoDouble(), Importe },
+            { "PorcDescuento", d.PorcDescuento.ComoDouble(), Porcentaje },
+            { "PorcDescuentoCliente", d.PorcDescuentoCliente.ComoDouble(), Porcentaje } });
+}
+
+std::optional<QString> Revisar(const wsProductosCaracteristicas::clProductoCaracteristica& v)
+{
+    return Revisar(QStringLiteral("IdsProductosCaracteristicas"),
+        Clave("IdProductoCaracteristicaServidor", v.IdProductoCaracteristica),
+        { { "PrecioUnitarioCaracteristicaProducto", v.PrecioUnitarioCaracteristica.ComoDouble(),
+            TRango::Importe } });
+}
+
+std::optional<QString> Revisar(const wsPromociones::clPromociones& p)
+{
+    return Revisar(QStringLiteral("IdsPromociones"), Clave("IdPromocionServidor", p.IdPromocion),
+        { { "MontoPrecio", p.MontoPrecio.ComoDouble(), TRango::Importe },
+            { "MontoPorcentaje", p.MontoPorcentaje.ComoDouble(), TRango::Porcentaje } });
+}
+
+std::optional<QString> Revisar(const wsPromocionesAplica::clPromocionesAplica& a)
+{
+    return Revisar(QStringLiteral("IdsPromocionesAplica"),
+        Clave("IdPromocionAplicaServidor", a.IdPromocionAplica),
+        { { "PorcDescuento", a.PorcDescuento.ComoDouble(), TRango::Porcentaje } });
+}
+
+std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& c)
+{
+    return Revisar(QStringLiteral("idsCategoriaPrecios"),
+        Clave("IdCategoriaPrecios", c.IdCategoriaPrecio),
+        { { "PorcentajeDescuento", c.PorcDescuento.ComoDouble(), TRango::Porcentaje } });
+}
+
+std::optional<QString> Revisar(
+    const wsTiposCambio::EWTipoCambio& t, std::optional<double> UltimoValido)
+{
+    const QString tabla = QStringLiteral("IdsTiposCambio");
+    const QString clave = Clave("IdTipoCambio", t.IdTipoCambio);
+    const double valor = t.Valor.ComoDouble();
+    if (std::optional<QString> rechazo
+        = Revisar(tabla, clave, { { "Valor", valor, TRango::TipoCambio } }))
+        return rechazo;
+    if (!UltimoValido
+        || (valor * FactorTipoCambio >= *UltimoValido && valor <= *UltimoValido * FactorTipoCambio))
+        return std::nullopt;
+    return QStringLiteral("Valor %1 fuera de rango en %2 %3: el último tipo de cambio de %4 es %5")
+        .arg(Numero(valor), tabla, clave, t.ClaveMoneda, Numero(*UltimoValido));
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/registers/CDCatalogoFormaPago.h"
+
+namespace LNCatalogoFormaPago {
+
+using CDCatalogoFormaPago::EliminarCatalogoFormaPago;
+using CDCatalogoFormaPago::InsertarCatalogoFormaPago;
+
+}

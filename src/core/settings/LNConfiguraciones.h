@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/settings/CDConfiguraciones.h"
+
+namespace LNConfiguraciones {
+
+using CDConfiguraciones::ObtenerMasPorcentajeCostoProductoParaVenta;
+using CDConfiguraciones::ObtenerSolicitarAutorizacionEliminarProductoDeVenta;
+using CDConfiguraciones::ObtenerSolicitarAutorizacionRetirosDepositos;
+using CDConfiguraciones::ObtenerTodosLosProductosEnCONTPAQiTienenIVA;
+using CDConfiguraciones::ObtenerValidacionCostoProductoPorMargenUtilidad;
+using CDConfiguraciones::ValidarExistenciaCaracteristica;
+
+}

@@ -1,0 +1,7 @@
+#include "documents/GanchosPaginaFacturacion.h"
+
+TGanchosPaginaFacturacion& GanchosPaginaFacturacion()
+{
+    static TGanchosPaginaFacturacion ganchos;
+    return ganchos;
+}

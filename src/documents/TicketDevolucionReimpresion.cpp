@@ -1,0 +1,178 @@
+#include "documents/TicketDevolucionReimpresion.h"
+
+#include "cashoffice/FechasDevolucion.h"
+#include "core/Logs.h"
+#include "core/Sesion.h"
+#include "core/database/BaseDatosLocal.h"
+#include "masterdata/RedondeoEmpresa.h"
+#include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
+#include "platform/rtl/Reloj.h"
+#include "platform/ui/Mensajes.h"
+#include "printing/ImpresionTicket.h"
+#include "printing/MemoFormato.h"
+#include "printing/VistaPreviaTicket.h"
+#include "sales/CDPedidosDetalle.h"
+#include "sales/LNPedidos.h"
+
+#include <algorithm>
+
+namespace {
+
+// The return's central id, its customer's local ID and its stored creation date.
+struct TDevolucionGuardada {
+    int IdWeb = 0;
+    int IdCliente = 0;
+    QDateTime Alta;
+};
+
+TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
+{
+    TConsulta devolucion(DatosBrivalaVR(),
+        "SELECT d.IdDevolucionWeb, c.ID, d.FechaHoraAlta FROM IdsDevoluciones d LEFT JOIN "
+        "IdsClientes c ON c.CIDCliente = d.IdCliente AND c.IdEmpresa = :PIdEmpresa WHERE "
+        "d.IdDevolucionLocal = :PIdDevolucion");
+    devolucion.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
+    devolucion.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    devolucion.Open();
+    return { devolucion.FieldByName("IdDevolucionWeb").AsInteger(),
+        devolucion.FieldByName("ID").AsInteger(),
+        LeerFechaAltaDevolucion(devolucion.FieldByName("FechaHoraAlta").AsString()) };
+}
+
+// Composes the ticket of the local return dated `Emision` and prints it; a failure is shown and
+// logged under `Accion`.
+void ImprimirDevolucionLocal(
+    int IdDevolucionLocal, const QDateTime& Emision, bool Reimpresion, const QString& Accion)
+{
+    try {
+        const TDevolucionCentral devolucion
+            = DevolucionLocalComoCentral(IdDevolucionLocal, Emision);
+        if (devolucion.Encabezado.empty()
+            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
+                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente, Reimpresion))
+            return;
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e) + " Error al " + Accion + " : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        return;
+    }
+    try {
+        MemoToBitmap(MemoFormato());
+        ImprimirTicket();
+    } catch (const std::exception&) {
+        // Drawing and printing report their own failures.
+    }
+}
+
+// Splits `Devuelto` among the taxes `DeLaLinea` of the sale line in their proportions, adding each
+// share to its tax in `Impuestos`; the last share takes what rounding leaves.
+void RepartirImpuestos(std::vector<TImpuestoTicket>& Impuestos,
+    const std::vector<TImpuestoTicket>& DeLaLinea, double Devuelto)
+{
+    double base = 0;
+    for (const TImpuestoTicket& i : DeLaLinea)
+        base += i.Importe;
+    if (base == 0)
+        return;
+    double restante = Devuelto;
+    for (size_t n = 0; n < DeLaLinea.size(); ++n) {
+        const double parte = n + 1 == DeLaLinea.size()
+            ? restante
+            : RedondearDecimalesEmpresa(Devuelto * DeLaLinea[n].Importe / base);
+        restante = RedondearDecimalesEmpresa(restante - parte);
+        const auto igual = [&](const TImpuestoTicket& i) { return i.Clave == DeLaLinea[n].Clave; };
+        const auto it = std::find_if(Impuestos.begin(), Impuestos.end(), igual);
+        if (it == Impuestos.end())
+            Impuestos.push_back({ DeLaLinea[n].Clave, DeLaLinea[n].Titulo, parte });
+        else
+            it->Importe = RedondearDecimalesEmpresa(it->Importe + parte);
+    }
+}
+
+// The sale of the returned line `IdDetallePedido` joins the return's sales, and the taxes its
+// line charged name the line's `Devuelto` taxes.
+void DeLaVenta(TDevolucionCentral& Devolucion, int IdDetallePedido, double Devuelto)
+{
+    if (IdDetallePedido <= 0)
+        return;
+    const TPedidoDetalle linea
+        = CDPedidosDetalle::ObtenerDetallePedidoPorIdDetalle(IdDetallePedido);
+    if (linea.IdPedido <= 0)
+        return;
+    const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(linea.IdPedido);
+    if (venta.IdPedido <= 0)
+        return;
+    const QString referencia = venta.Serie + "-" + venta.Folio;
+    if (!Devolucion.Ventas.contains(referencia))
+        Devolucion.Ventas.append(referencia);
+    RepartirImpuestos(Devolucion.Impuestos, DesgloseImpuestosLineas(venta, { linea }), Devuelto);
+}
+
+}
+
+void ReimprimirTicketDevolucion(int IdDevolucionLocal)
+{
+    MemoFormato().Clear();
+    TDevolucionGuardada guardada;
+    try {
+        guardada = LeerDevolucionGuardada(IdDevolucionLocal);
+    } catch (const std::exception& e) {
+        const QString texto = NombreClase(e)
+            + " Error al generar reimpresión de ticket devolución : " + MensajeDe(e);
+        EscribirLogExcepciones(texto);
+        ShowMessage(texto);
+        return;
+    }
+    if (guardada.IdWeb <= 0)
+        return;
+    ImprimirDevolucionLocal(IdDevolucionLocal, guardada.Alta, true,
+        QStringLiteral("generar reimpresión de ticket devolución"));
+}
+
+TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision)
+{
+    TConsulta encabezado(DatosBrivalaVR(),
+        "SELECT Serie, Folio FROM IdsDevoluciones WHERE IdDevolucionLocal = :PIdDevolucion");
+    encabezado.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    encabezado.Open();
+    if (encabezado.IsEmpty())
+        return {};
+    wsDevoluciones::clDevoluciones d;
+    d.Serie = encabezado.FieldByName("Serie").AsString();
+    d.Folio = encabezado.FieldByName("Folio").AsInteger();
+    d.FechaHoraAlta = Emision;
+    TDevolucionCentral devolucion;
+    devolucion.Encabezado = { wsDevoluciones::clDevoluciones(), d };
+    devolucion.Lineas = { wsDetalleDevolucion::clDetalleDevolucion() };
+    TConsulta lineas(DatosBrivalaVR(),
+        "SELECT a.Codigo, a.Descripcion, l.Cantidad, l.SubTotal, l.Importe, l.ClaveUnidad, "
+        "l.ClaveUnidadBase, l.IdDetallePedido FROM IdsDevolucionesDetalle l LEFT JOIN "
+        "IdsArticulos a ON a.CIDProducto = l.IdProducto AND a.IdEmpresa = :PIdEmpresa WHERE "
+        "l.IdDevolucion = :PIdDevolucion ORDER BY l.IdDevolucionDetalleLocal");
+    lineas.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
+    lineas.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
+        wsDetalleDevolucion::clDetalleDevolucion l;
+        l.NumeroProducto = lineas.FieldByName("Codigo").AsString();
+        l.Producto = lineas.FieldByName("Descripcion").AsString();
+        l.Cantidad = soap::Decimal(lineas.FieldByName("Cantidad").AsFloat());
+        l.SubTotal = soap::Decimal(lineas.FieldByName("SubTotal").AsFloat());
+        l.Importe = soap::Decimal(lineas.FieldByName("Importe").AsFloat());
+        l.Unidad = lineas.FieldByName("ClaveUnidad").AsString();
+        if (l.Unidad.isEmpty())
+            l.Unidad = lineas.FieldByName("ClaveUnidadBase").AsString();
+        devolucion.Lineas.push_back(l);
+        DeLaVenta(devolucion, lineas.FieldByName("IdDetallePedido").AsInteger(),
+            RedondearDecimalesEmpresa(l.Importe.ComoDouble())
+                - RedondearDecimalesEmpresa(l.SubTotal.ComoDouble()));
+    }
+    return devolucion;
+}
+
+void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
+{
+    ImprimirDevolucionLocal(
+        IdDevolucionLocal, Ahora(), false, QStringLiteral("generar ticket devolución"));
+}

@@ -1,7 +1,0 @@
-#include "printing/GanchosPaginaFacturacion.h"
-
-TGanchosPaginaFacturacion& GanchosPaginaFacturacion()
-{
-    static TGanchosPaginaFacturacion ganchos;
-    return ganchos;
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "printing/CDConfiguracionesBascula.h"
-
-namespace LNConfiguracionesBascula {
-using CDConfiguracionesBascula::ActualizarConfiguracionesBasculas;
-using CDConfiguracionesBascula::DecodificarCodigoBascula;
-using CDConfiguracionesBascula::IdsConfiguracionesBasculas;
-}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sync/CDUsuarios.h"
+
+namespace LNUsuarios {
+
+using CDUsuarios::AgregaInformacionUsuarioNuevo;
+
+}

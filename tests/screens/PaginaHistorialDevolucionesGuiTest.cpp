@@ -1,0 +1,371 @@
+#include "core/Sesion.h"
+#include "screens/PaginaHistorialDevoluciones.h"
+
+#include "cashoffice/DevolucionesPrueba.h"
+#include "core/EstacionPrueba.h"
+#include "fakes/DevolucionesCentral.h"
+#include "platform/net/Internet.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Trabajadores.h"
+#include "screens/PanelConfirmacionDevolucion.h"
+#include "services/Respuesta.h"
+#include "support/Casos.h"
+#include "support/Esperar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class PaginaHistorialDevolucionesGuiTest : public EstacionPrueba, protected DatosDevoluciones {
+protected:
+    TDevolucionEnCurso& Devolucion() override { return ventana.tbDevoluciones->Devolucion(); }
+
+    void SetUp() override
+    {
+        EstacionPrueba::SetUp();
+        Sembrar(bd);
+        AbrirDevoluciones(ventana);
+        bd.Ejecutar("INSERT INTO IdsEstatusDevolucion VALUES (1, 'ABIERTA'), (2, 'TERMINADA'), "
+                    "(3, 'CANCELADA')");
+        pagina->LimpiarPantallaHistorialDevoluciones();
+    }
+
+    // A confirmed return of two lines, uploaded when `enviada` (web id 900).
+    void Devolucion(bool enviada)
+    {
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+        ASSERT_EQ(
+            LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                .IdRespuesta,
+            0);
+        if (enviada)
+            LNDevoluciones::SincronizarDevolucionesAWeb();
+    }
+
+    void ConInternet() const { EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto())); }
+
+    // Lists, selects the first row and asks to cancel it.
+    void PedirCancelar()
+    {
+        pagina->spdbtnConsultarDevoluciones->click();
+        pagina->strgrdHistorialDevoluciones->setCurrentCell(0, 0);
+        pagina->spdbtnCancelarDevHistorial->click();
+    }
+
+    void Aceptar()
+    {
+        pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    QString Celda(int columna) const
+    {
+        return pagina->strgrdHistorialDevoluciones->item(0, columna)->text();
+    }
+
+    QString Local() const
+    {
+        return bd
+            .Filas("SELECT IdEstatusDevolucion || '|' || ImporteTotal || '|' || (SELECT COUNT(*) "
+                   "FROM IdsDevolucionesDetalle) FROM IdsDevoluciones")
+            .join(u',');
+    }
+
+    TPaginaHistorialDevoluciones* pagina = ventana.tbHistorialDevoluciones;
+    DevolucionesCentral devoluciones { central };
+    ContestadorMensajes mensajes;
+};
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, ListaLaDevolucionConSusColumnas)
+{
+    Devolucion(true);
+
+    pagina->spdbtnConsultarDevoluciones->click();
+
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    QStringList celdas;
+    for (int c = 0; c < 9; ++c)
+        celdas.append(Celda(c));
+    // "Enviado" is a check mark, not the text "True".
+    EXPECT_EQ(celdas,
+        QStringList({ "15/05/2026", "D10", "", "ref 9", "$208.80", "TERMINADA", "",
+            QString::number(Devolucion().DevolucionActual.IdDevolucionLocal), "900" }));
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Checked);
+}
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaNoEnviadaSeCancelaLocalmenteYQuedaEnCero)
+{
+    Devolucion(false);
+
+    PedirCancelar();
+    EXPECT_EQ(pagina->recFondoConfirmacionesDevolucion->lblConfirmacionDev->text(),
+        "¿Está seguro de cancelar la devolución D10?");
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    EXPECT_EQ(Celda(5), "CANCELADA");
+    EXPECT_EQ(Celda(4), "$0.00");
+    EXPECT_TRUE(devoluciones.Devoluciones().empty());
+
+    PedirCancelar();
+    EXPECT_EQ(mensajes.Textos().last(), "La devolución seleccionada ya se encuentra cancelada.");
+}
+
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaEnviadaSeCancelaEnElServidorYLocalmente)
+{
+    Devolucion(true);
+    ConInternet();
+
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_TRUE(devoluciones.Devoluciones()[0].cancelada);
+    EXPECT_EQ(central.Peticiones().back().Parametro("idDispositivo")->texto, "VUR Uduverededar");
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+}
+
+// The header went up but the service refused a line: the return is listed as not sent, and its
+// cancellation still goes to the central service before the local one.
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaIncompletaSeCancelaTambienEnElServidor)
+{
+    devoluciones.RechazarDetalles();
+    Devolucion(true);
+    ConInternet();
+
+    pagina->spdbtnConsultarDevoluciones->click();
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Celda(8), "900");
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), "3|0.0|0");
+    ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    EXPECT_TRUE(devoluciones.Devoluciones()[0].cancelada);
+    EXPECT_EQ(Operaciones().count("CancelarDevolucion"), 1);
+}
+
+// D10: three lines of one unit at 104.40 = 313.20, confirmed; the upload's header reached the
+// central service but its reply was lost, so the return is listed unsent and cancelled here only.
+// The next upload finds the central copy and cancels it there; what the office answers on the
+// way decides how many uploads it takes.
+struct CasoCopiaCancelada : CasoTabla {
+    bool llegoElEncabezado; // else the header call never reached the service
+    std::function<void(DevolucionesCentral&)> antesDeSubir; // before the upload after the cancel
+    int subidas; // uploads after the local cancellation until nothing is left to ask
+    int cancelaciones; // cancellation calls to the office in all
+};
+
+const CasoCopiaCancelada CasosCopiaCancelada[] = {
+    { { "LaCopiaSeCancelaEnLaSiguienteSubida" }, true, nullptr, 1, 1 },
+    // The look-up fails once: the next upload asks again.
+    { { "ConsultaFallidaSeIntentaEnLaSiguiente" }, true,
+        [](DevolucionesCentral& d) { d.FallarConsultas(); }, 2, 1 },
+    // The office cancelled it but its reply was lost: the next upload finds no live copy and
+    // does not cancel again.
+    { { "RespuestaDeLaCancelacionPerdida" }, true,
+        [](DevolucionesCentral& d) { d.PerderRespuestas(QStringLiteral("CancelarDevolucion")); }, 2,
+        1 },
+    // The office clearly holds no copy: one look-up, nothing to cancel.
+    { { "ElEncabezadoNoLlego" }, false, nullptr, 1, 0 },
+};
+
+class HistorialCopiaCanceladaTest : public PaginaHistorialDevolucionesGuiTest,
+                                    public ::testing::WithParamInterface<CasoCopiaCancelada> {
+protected:
+    // The next header call is dropped before the service handles it.
+    void PerderEncabezado()
+    {
+        auto perdidas = std::make_shared<int>(1);
+        central.Vigilar([perdidas](const PeticionRecibida& p, bool atendida) {
+            if (atendida || p.operacion != "AgregarDevolucionRetornaIdIntegrada" || *perdidas == 0)
+                return true;
+            --*perdidas;
+            return false;
+        });
+    }
+
+    bool CanceladaEnCentral() const
+    {
+        return !devoluciones.Devoluciones().empty() && devoluciones.Devoluciones()[0].cancelada;
+    }
+};
+
+TEST_P(HistorialCopiaCanceladaTest, LaDevolucionCanceladaAquiSeCancelaEnLaOficina)
+{
+    const CasoCopiaCancelada& caso = GetParam();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    ASSERT_EQ(LNDevoluciones::ConfirmarDevolucion(Devolucion().DevolucionActual.IdDevolucionLocal)
+                  .IdRespuesta,
+        0);
+    if (caso.llegoElEncabezado)
+        devoluciones.PerderRespuestas(QStringLiteral("AgregarDevolucionRetornaIdIntegrada"));
+    else
+        PerderEncabezado();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    pagina->spdbtnConsultarDevoluciones->click();
+    ASSERT_EQ(Celda(1), "D10");
+    ASSERT_EQ(Celda(4), "$313.20");
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(devoluciones.Devoluciones().size(), caso.llegoElEncabezado ? 1u : 0u);
+
+    PedirCancelar();
+    Aceptar();
+    ASSERT_EQ(Local(), "3|0.0|0");
+    EXPECT_FALSE(CanceladaEnCentral());
+    if (caso.antesDeSubir)
+        caso.antesDeSubir(devoluciones);
+    for (int i = 0; i < caso.subidas; ++i)
+        LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(CanceladaEnCentral(), caso.llegoElEncabezado);
+    EXPECT_EQ(Operaciones().count("CancelarDevolucion"), caso.cancelaciones);
+    const std::size_t llamadas = central.Peticiones().size();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+    EXPECT_EQ(central.Peticiones().size(), llamadas);
+    EXPECT_EQ(Operaciones().count("AgregarDevolucionRetornaIdIntegrada"), 1);
+    EXPECT_EQ(Local(), "3|0.0|0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialCopiaCanceladaTest, ::testing::ValuesIn(CasosCopiaCancelada), NombreCaso);
+
+// A return cancelled while still open never went up: nothing is asked of the office.
+TEST_F(PaginaHistorialDevolucionesGuiTest, LaAbiertaCanceladaNoPreguntaALaOficina)
+{
+    ASSERT_EQ(Agregar(1).IdRespuesta, 0);
+    PedirCancelar();
+    Aceptar();
+    ASSERT_EQ(Local(), "3|0.0|0");
+
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    EXPECT_EQ(Operaciones(), QStringList());
+}
+
+struct CasoFalla : CasoTabla {
+    bool rechazo; // a refusal, else no answer at all
+    const char* mensaje;
+};
+
+const CasoFalla CasosFalla[] = {
+    { { "RechazoDelServidor" }, true, "Devolución con nota de crédito" },
+    { { "SinRespuesta" }, false, "Error al cancelar la devolución : " },
+};
+
+class HistorialFallaTest : public PaginaHistorialDevolucionesGuiTest,
+                           public ::testing::WithParamInterface<CasoFalla> { };
+
+TEST_P(HistorialFallaTest, NadaCambiaLocalmenteYSeAvisa)
+{
+    const CasoFalla& caso = GetParam();
+    Devolucion(true);
+    ConInternet();
+    if (caso.rechazo)
+        central.Responder("wsDevoluciones.asmx", "CancelarDevolucion",
+            respuesta { 5, QString::fromUtf8(caso.mensaje), {} });
+    else
+        central.Fallar("wsDevoluciones.asmx", "CancelarDevolucion", Fallo::Http500);
+    const QString antes = Local();
+
+    PedirCancelar();
+    Aceptar();
+
+    EXPECT_EQ(Local(), antes);
+    ASSERT_FALSE(mensajes.Textos().isEmpty());
+    EXPECT_TRUE(mensajes.Textos().last().contains(QString::fromUtf8(caso.mensaje)))
+        << mensajes.Textos().last().toStdString();
+    EXPECT_FALSE(ventana.rectFondoProgressDialog->isVisible());
+    EXPECT_EQ(TrabajadoresEnCurso(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistorialFallaTest, ::testing::ValuesIn(CasosFalla), NombreCaso);
+
+struct CasoRechazo : CasoTabla {
+    bool internet;
+    bool sinConexion;
+    const char* mensaje;
+};
+
+const CasoRechazo CasosRechazo[] = {
+    { { "SinInternet" }, false, false, "No se cuenta con internet para realizar esta acción" },
+    { { "LoginSinConexion" }, true, true,
+        "Es necesario volver a iniciar sesión para validar credenciales." },
+};
+
+class HistorialRechazoTest : public PaginaHistorialDevolucionesGuiTest,
+                             public ::testing::WithParamInterface<CasoRechazo> { };
+
+TEST_P(HistorialRechazoTest, LaEnviadaNoSeOfreceACancelar)
+{
+    const CasoRechazo& caso = GetParam();
+    Devolucion(true);
+    if (caso.internet)
+        ConInternet();
+    CambiarSesion().ElegirConexion(caso.sinConexion);
+
+    PedirCancelar();
+    CambiarSesion().ElegirConexion(false);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ QString::fromUtf8(caso.mensaje) }));
+    EXPECT_FALSE(pagina->recFondoConfirmacionesDevolucion->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
+
+// By keys alone: Tab walks the buttons as they are laid out (the manager key is Alt+M) and then
+// the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests cover); the
+// upload's worker is let finish before the page goes.
+TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
+{
+    Devolucion(false);
+    ventana.TabControl1->setCurrentWidget(pagina);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    pagina->spdbtnConsultarDevoluciones->setFocus();
+    QStringList recorrido;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        recorrido << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(recorrido,
+        QStringList({ "spdbtnSincronizarDevHistorial", "spdbtnCancelarDevHistorial",
+            "strgrdHistorialDevoluciones", "deFechaInicialDevoluciones" }))
+        << recorrido.join(' ').toStdString();
+
+    // A mnemonic presses its button a moment later, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EsperarHasta([this] { return pagina->strgrdHistorialDevoluciones->rowCount() > 0; });
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    QSignalSpy subir(pagina->spdbtnSincronizarDevHistorial, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EsperarHasta([&subir] { return subir.count() > 0; });
+    ASSERT_TRUE(EsperarTrabajadores(20000));
+    EXPECT_EQ(subir.count(), 1);
+    ventana.hide();
+}
+
+}
+
+TEST(PaginaHistorialDevolucionesReimpresionGuiTest, SinSeleccionPideUnRegistro)
+{
+    ContestadorMensajes mensajes;
+    TPaginaHistorialDevoluciones pagina;
+
+    pagina.spdbtnReimprimirTicketHistDev->click();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar un registro" });
+}
