@@ -2,6 +2,7 @@
 
 #include "core/ConfiguracionEstacion.h"
 #include "core/database/BaseDatosLocal.h"
+#include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
 
 namespace {

@@ -128,8 +128,8 @@ void MostrarContador(
             [&] { CDGenerales::MostrarAvanceSincronizacion(indice, t.Contador, total); });
 }
 
-void Reemplazar(const TTablaPermisos& t, int idUsuario, const std::vector<TFilaPermiso>& filas,
-    const TOpcionesDescarga& opciones)
+void ReemplazarPermisos(const TTablaPermisos& t, int idUsuario,
+    const std::vector<TFilaPermiso>& filas, const TOpcionesDescarga& opciones)
 {
     const int total = int(filas.size());
     IniciarAvanceDescarga(TieneFilas(t, idUsuario) ? t.EtiquetaReemplazo : t.Etiqueta, total);
@@ -187,7 +187,7 @@ bool DescargarPermisos(TTipoPermisos Tipo, int IdUsuarioVendedor, const TOpcione
         MarcarErrorDescarga();
         return false;
     }
-    Reemplazar(tabla, IdUsuarioVendedor, lista.Filas, Opciones);
+    ReemplazarPermisos(tabla, IdUsuarioVendedor, lista.Filas, Opciones);
     return true;
 }
 
