@@ -147,6 +147,19 @@ protected:
 
     QStringList Filas(const QString& sql) const { return FilasBD(sql); }
 
+    // The full download of the station's warehouses, registers and the seller's permissions
+    // (the synchronisation's), then the settings page loaded from them.
+    TPaginaConfiguracion* ConfiguracionDescargada()
+    {
+        EnTransaccion([] {
+            CDAlmacenes::InsertarDatosAlmacenes(true);
+            CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
+            CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
+        });
+        CDConfiguracion::CargarConfiguracion();
+        return ventana->tbitemConfPrincipal;
+    }
+
     void Ejecutar(const QString& sql) const { DatosBrivalaVR().EjecutarScript(sql); }
 
     QStringList Usuarios() const
@@ -379,15 +392,7 @@ TEST_F(LoginTest, ConfiguracionGuardadaLlevaALaVentaEnElSiguienteIngreso)
     AbrirVentana();
     Ingresar();
     ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
-    // The full download of the station's warehouses, registers and the seller's permissions
-    // (the synchronisation's).
-    EnTransaccion([] {
-        CDAlmacenes::InsertarDatosAlmacenes(true);
-        CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
-        CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
-    });
-    CDConfiguracion::CargarConfiguracion();
-    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+    TPaginaConfiguracion* p = ConfiguracionDescargada();
 
     p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
     ASSERT_EQ(p->cbNumeroCaja->count(), 1);
@@ -722,13 +727,7 @@ TEST_F(LoginTest, LasCajasElegidasSeVanAlCerrarSesion)
     AbrirVentana();
     Ingresar();
     ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
-    EnTransaccion([] {
-        CDAlmacenes::InsertarDatosAlmacenes(true);
-        CDInformacionVendedor::InsertarDatosInformacionVendedor(true);
-        CDConfiguracion::ObtenerPermisosAccessoYOperacionEnWeb();
-    });
-    CDConfiguracion::CargarConfiguracion();
-    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+    TPaginaConfiguracion* p = ConfiguracionDescargada();
     p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
     p->cbNumeroCaja->setCurrentIndex(p->cbNumeroCaja->findText("Caja 1"));
     p->cmbCajaDevoluciones->setCurrentIndex(p->cmbCajaDevoluciones->findText("Devoluciones 1"));
