@@ -76,7 +76,8 @@ TEST_F(CDConfiguracionTicketTest, UnaConfiguracionGuardadaSeActualizaEnSuLugar)
                 "IdEmpresa, LogoTipo, UnidadProducto, MensajePie) VALUES (22, 1, 9, '0', '0', "
                 "'viejo')");
 
-    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(false);
+    LNConfiguracionTicket::InsertarDatosConfiguracionTicket(
+        CDEmpresas::ObtenerIdsEmpresasGuardadas());
 
     EXPECT_EQ(bd.Filas("SELECT TipoConfiguracionTicket, IdEmpresa, LogoTipo, UnidadProducto, "
                        "MensajePie FROM IdsConfiguracionTicket WHERE IdTicketServidor = 22"),
