@@ -110,11 +110,12 @@ bool CargarFila(TPaginaConfiguracion* p)
     LlenarCajas(p->cmbCajaDevoluciones, {});
     SeleccionarTexto(p->cbAlmacenSucursal, texto("NumeroSucursal"));
     // A stored register missing from the warehouse leaves nothing chosen, and no register's
-    // payment forms listed.
+    // scale address or payment forms shown.
     SeleccionarTexto(p->cbNumeroCaja, texto("NumeroCaja"));
     if (p->cbNumeroCaja->currentIndex() < 0) {
         p->CajaVentaElegida = TCaja();
         SerieYFolio(p->edtSerieVentas, p->edtFolioVentas, false);
+        p->edtUrlBascula->clear();
         p->lstbxMetodosPago->clear();
     }
     SeleccionarTexto(p->cmbCajaDevoluciones, texto("NumeroCajaDevolucion"));

@@ -719,7 +719,8 @@ TEST_F(LoginTest, TrasCerrarSesionEnterNoVuelveAIngresarAlUsuarioAnterior)
 }
 
 // The registers one user chose leave with him: after "Cerrar Sesión" the session holds none, and
-// the next user's settings page (Ctrl+O) lists no register's payment forms until he chooses one.
+// the next user's settings page (Ctrl+O) shows no register's scale address or payment forms until
+// he chooses one.
 TEST_F(LoginTest, LasCajasElegidasSeVanAlCerrarSesion)
 {
     CuentaDemo::CargarMaestros(central);
@@ -732,6 +733,8 @@ TEST_F(LoginTest, LasCajasElegidasSeVanAlCerrarSesion)
     p->cbNumeroCaja->setCurrentIndex(p->cbNumeroCaja->findText("Caja 1"));
     p->cmbCajaDevoluciones->setCurrentIndex(p->cmbCajaDevoluciones->findText("Devoluciones 1"));
     ASSERT_EQ(p->lstbxMetodosPago->count(), 4); // cash, transfer, card and dollars
+    p->edtUrlBascula->setFocus();
+    QTest::keyClicks(p->edtUrlBascula, "https://127.0.0.1:4050");
     p->chbxTicketConf->setChecked(true);
     p->cbTipoFuenteTicket->setCurrentIndex(0);
     QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
@@ -756,6 +759,7 @@ TEST_F(LoginTest, LasCajasElegidasSeVanAlCerrarSesion)
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     EXPECT_EQ(p->cbNumeroCaja->currentIndex(), -1);
     EXPECT_EQ(p->lstbxMetodosPago->count(), 0);
+    EXPECT_EQ(p->edtUrlBascula->text(), "");
     EXPECT_EQ(Sesion().CajaVenta().Caja, "");
     EXPECT_EQ(Sesion().IdCajaActual(), 0);
 }
