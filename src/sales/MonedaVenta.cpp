@@ -43,10 +43,7 @@ namespace MonedaVenta {
 TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda)
 {
     if (Moneda.IdMoneda <= 0) {
-        Venta.MonedaVenta.IdMoneda = Sesion().MonedaBase().IdMoneda;
-        Venta.MonedaVenta.Clave = Sesion().MonedaBase().Clave;
-        Venta.MonedaVenta.DescripcionPlural = Sesion().MonedaBase().DescripcionPlural;
-        Venta.ValorTipoCambioVenta = 1;
+        MonedaVentaBase(Venta, Sesion().MonedaBase().IdMoneda);
         return CDTiposCambios::TipoCambioBase();
     }
     if (CDTiposCambios::EsMonedaBase(Moneda))
