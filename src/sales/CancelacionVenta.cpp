@@ -9,6 +9,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "sales/ListadoVentas.h"
+#include "sales/VidaOficinaVenta.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ QString ValidarCancelacionVenta(const QStringList* Fila)
     return {};
 }
 
+QString ValidarVentaEnOficina(int IdPedido)
+{
+    if (!VidaOficinaVenta::EnLaOficina(VidaOficinaVenta::Leer(IdPedido)))
+        return {};
+    return QStringLiteral("La oficina central ya tiene esta venta o parte de ella, por eso no se "
+                          "puede cancelar en la caja. Pida a la oficina central que la cancele; "
+                          "la cancelación llegará a la caja al Sincronizar Ventas.");
+}
+
 bool VentaConCorteCaja(const QStringList& Fila)
 {
     return Fila.value(HvCorteCaja) != QLatin1String("0");
@@ -54,8 +64,12 @@ bool VentaConCorteCaja(const QStringList& Fila)
 
 TRespuesta CancelarVenta(int IdPedido, const QString& NumeroOrden)
 {
+    QString rechazo;
     try {
         EnTransaccion([&] {
+            rechazo = ValidarVentaEnOficina(IdPedido);
+            if (!rechazo.isEmpty())
+                return;
             Ejecutar("INSERT INTO idsPedidosCancelados (IdPedido, NumeroOrden) VALUES (:PID, "
                      ":PTexto)",
                 IdPedido, NumeroOrden);
@@ -65,6 +79,8 @@ TRespuesta CancelarVenta(int IdPedido, const QString& NumeroOrden)
                 IdEstatusCancelado());
             ContrarrestarPagosVenta(NumeroOrden);
         });
+        if (!rechazo.isEmpty())
+            return { 1, rechazo, QString() };
         return { 0, QStringLiteral("Éxito"), QString::number(IdPedido) };
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al cancelar la venta : " + MensajeDe(e);

@@ -12,12 +12,18 @@ namespace CDPedidos {
 // row of the history grid, nullptr when none is selected.
 QString ValidarCancelacionVenta(const QStringList* Fila);
 
+// Why the sale may not be cancelled at the till alone: the office may hold some part of it (an
+// order id kept, or a header call never answered); empty when it may.
+QString ValidarVentaEnOficina(int IdPedido);
+
 // True when a cash cut already includes the sale of the row (the cut column is not "0").
 bool VentaConCorteCaja(const QStringList& Fila);
 
 // Cancels the sale in one transaction: its record in idsPedidosCancelados, its cancellation time
 // and "CANCELADO" status, and the countering movements of its payments. On any failure nothing
-// is written and the answer is -1 with the failure (logged); 0 on success.
+// is written and the answer is -1 with the failure (logged); 1 with the refusal of
+// ValidarVentaEnOficina, checked again inside the transaction, when the office may hold part of
+// it (nothing written); 0 on success.
 TRespuesta CancelarVenta(int IdPedido, const QString& NumeroOrden);
 
 // Counters the payments of the sale of that order number: one "CANCELACION" movement per payment

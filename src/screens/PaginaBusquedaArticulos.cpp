@@ -169,7 +169,9 @@ void TPaginaBusquedaArticulos::CancelarVentaLocal()
     const QStringList* fila = FilaSeleccionada();
     EscribirLogOperaciones("Se canceló el pedido: " + (fila ? fila->value(HvNumeroOrden) : ""));
     TeclasRapidasHistorialVentas(false);
-    const QString rechazo = ValidarCancelacionVenta(fila);
+    QString rechazo = ValidarCancelacionVenta(fila);
+    if (rechazo.isEmpty())
+        rechazo = ValidarVentaEnOficina(fila->value(HvId).toInt());
     const bool conCorte = rechazo.isEmpty() && VentaConCorteCaja(*fila);
     if (!rechazo.isEmpty())
         ShowMessage(rechazo);
@@ -182,7 +184,9 @@ void TPaginaBusquedaArticulos::CancelarVentaLocal()
             ListarHistorialVentas();
             ShowMessage(conCorte ? QStringLiteral("Se ha cancelado la venta.")
                                  : QStringLiteral("Se ha cancelado la venta"));
-        } else
+        } else if (r.IdRespuesta == 1)
+            ShowMessage(r.MensajeRespuesta);
+        else
             ShowMessage(QStringLiteral("Ocurrió un problema al guardar la venta cancelada"));
     }
     TeclasRapidasHistorialVentas(true);
