@@ -7,6 +7,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Texto.h"
+#include "sales/VidaOficinaVenta.h"
 
 namespace {
 
@@ -350,7 +351,10 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
         const TPedido local = ObtenerPedidoPorIdPedidoLocal(IdPedido);
         const TImportesWeb importes
             = ImportesConciliados(local, { ImporteTotal, Saldo, ImportePagado });
-        const bool igual = local.IdPedido >= 1 && local.IdEstatus == IdEstatus
+        // A sale the cashier cancelled keeps its status whatever the office lists.
+        const int estatus
+            = VidaOficinaVenta::Leer(IdPedido).CanceladaEnCaja ? local.IdEstatus : IdEstatus;
+        const bool igual = local.IdPedido >= 1 && local.IdEstatus == estatus
             && local.ImporteTotal == importes.total && local.Saldo == importes.saldo
             && local.ImportePagado == importes.pagado
             && local.CorteCajaRealizado == (CorteCaja != 0);
@@ -361,7 +365,7 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
             ":PSaldo, ImportePagado = :PImportePagado, CorteCajaRealizado = :PCorte, Enviado = 1, "
             "Numero = :PIdPedido, IdAlmacen = :PAlmacen WHERE ID = :PIdLocal AND IDPedido = "
             ":PIdPedido AND Pendiente = :PPendiente");
-        c.ParamByName("PIdEstatus").SetAsInteger(IdEstatus);
+        c.ParamByName("PIdEstatus").SetAsInteger(estatus);
         c.ParamByName("PImporteTotal").SetAsFloat(importes.total);
         c.ParamByName("PSaldo").SetAsFloat(importes.saldo);
         c.ParamByName("PImportePagado").SetAsFloat(importes.pagado);

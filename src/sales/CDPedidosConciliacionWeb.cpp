@@ -10,6 +10,7 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/ConciliacionVenta.h"
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
@@ -20,8 +21,6 @@
 namespace {
 
 using wsComercial::clPedidoComercial;
-
-constexpr int EstatusCancelado = 3;
 
 struct TVentana {
     QDateTime inicio;
@@ -76,12 +75,6 @@ double PagadoConTarjeta(const QString& numeroOrden)
     return importe;
 }
 
-VidaOficinaVenta::TOrden Listada(const clPedidoComercial& orden)
-{
-    return { orden.IdPedido, orden.IdCaja, orden.Serie, orden.Folio,
-        orden.IdEstatusPedido == EstatusCancelado, orden.ImporteTotal.ComoDouble() };
-}
-
 // Copies the order's status, cut mark and amounts onto the sale whose current order it is.
 void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& local)
 {
@@ -96,7 +89,8 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
 std::optional<TCancelada> Conciliar(const clPedidoComercial& orden)
 {
     using VidaOficinaVenta::TDictamen;
-    const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(Listada(orden));
+    const VidaOficinaVenta::TDecision decision
+        = VidaOficinaVenta::Dictaminar(ConciliacionVenta::OrdenListada(orden));
     const VidaOficinaVenta::TVida& local = decision.Vida;
     switch (decision.Dictamen) {
     case TDictamen::Ignorar:
@@ -109,7 +103,7 @@ std::optional<TCancelada> Conciliar(const clPedidoComercial& orden)
         break;
     case TDictamen::Cancelar:
         VidaOficinaVenta::AsentarCancelacion(
-            local, DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
+            local, orden.IdPedido, DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
         Actualizar(orden, local);
         return TCancelada { local.NumeroOrden, PagadoConTarjeta(local.NumeroOrden),
             local.Estatus == 4 };

@@ -308,6 +308,55 @@ bool LineasPorEnviar(int idVenta)
     return c.Fields(0).AsInteger() > 0;
 }
 
+const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
+                                            "Para mas información favor de revisar el log de "
+                                            "excepciones.");
+
+// A sale the cashier cancelled goes up no further: the office never holds it live. One never
+// sent leaves the pending list.
+void NoSubirCancelada(TEnvio& envio, const VidaOficinaVenta::TVida& vida)
+{
+    EscribirLogExcepciones("La venta " + envio.pedido.NumeroOrden
+        + " se canceló en la caja: no se envía a la oficina central");
+    envio.resultado = { -1, "La venta se canceló en la caja: " + envio.pedido.NumeroOrden, {} };
+    if (VidaOficinaVenta::EnLaOficina(vida))
+        envio.fallida();
+    else
+        VidaOficinaVenta::QuitarPendiente(vida.IdLocal);
+}
+
+// The office's answer on what it holds of the sale is unclear: nothing of it goes up until it
+// answers clearly, at a later upload.
+void EsperarRespuestaClara(TEnvio& envio)
+{
+    EscribirLogExcepciones("La oficina central no respondió con claridad qué tiene de la venta "
+        + envio.pedido.NumeroOrden + ": se enviará cuando responda");
+    Fallo(envio);
+    envio.resultado = { -1, NoCompletado, {} };
+}
+
+// A header call made before was never answered: the header goes again only when the office
+// neither cancelled the order that call made nor answered unclearly. An order it cancelled is
+// the office's cancellation of the sale, which its listing settles and tells the cashier.
+bool EncabezadoRepetible(TEnvio& envio, const VidaOficinaVenta::TVida& vida)
+{
+    using ConciliacionVenta::TEncabezadoPrevio;
+    switch (ConciliacionVenta::EncabezadoPrevio(envio.pedido, vida)) {
+    case TEncabezadoPrevio::Ninguno:
+        return true;
+    case TEncabezadoPrevio::Dudoso:
+        EsperarRespuestaClara(envio);
+        return false;
+    case TEncabezadoPrevio::Cancelado:
+        break;
+    }
+    EscribirLogExcepciones("La oficina central canceló el pedido de la venta "
+        + envio.pedido.NumeroOrden + " antes de que la caja supiera su id: no se envía de nuevo");
+    envio.fallida();
+    envio.resultado = { -1, NoCompletado, {} };
+    return false;
+}
+
 // Header when due, then what the central service does not hold yet (its global discount
 // included); the sale is marked sent only when all of it is there. A sale whose header went up
 // earlier keeps its web id and is not sent or pending: what arrived of it is looked up first,
@@ -316,32 +365,37 @@ bool LineasPorEnviar(int idVenta)
 void Subir(TEnvio& envio)
 {
     TPedido& p = envio.pedido;
-    const VidaOficinaVenta::TVida vida = VidaOficinaVenta::Leer(p.IdPedido);
+    VidaOficinaVenta::TVida vida = VidaOficinaVenta::Leer(p.IdPedido);
+    if (vida.CanceladaEnCaja) {
+        NoSubirCancelada(envio, vida);
+        return;
+    }
     if (VidaOficinaVenta::Estado(vida) == VidaOficinaVenta::TEstado::Reemplazada) {
         VidaOficinaVenta::NuevaVida(p.IdPedido);
+        vida = VidaOficinaVenta::Leer(p.IdPedido);
         p.IdPedidoWeb = 0;
         p.Enviado = false;
     }
     envio.idWeb = p.IdPedidoWeb;
     envio.conciliar = envio.idWeb > 0 && (p.Pendiente || !p.Enviado);
     const bool encabezado = envio.idWeb == 0 && (DeLaListaPendiente(envio.modo) || !p.Enviado);
+    if (encabezado && vida.EncabezadoEnEnvio && !EncabezadoRepetible(envio, vida))
+        return;
     if (encabezado && !EnviarEncabezado(envio))
         return;
     if (envio.idWeb <= 0)
         return;
+    if (envio.conciliar && !ConciliacionVenta::MarcarLoQueLlego(p, envio.idWeb)) {
+        EsperarRespuestaClara(envio);
+        return;
+    }
     if (!VidaOficinaVenta::Leer(p.IdPedido).DescuentoEnviado)
         EnviarDescuento(envio);
-    if (envio.conciliar)
-        ConciliacionVenta::MarcarLoQueLlego(p, envio.idWeb);
     EnviarLineas(envio);
     EnviarPagos(envio);
     envio.completa = envio.correcto() && !envio.cortado && !LineasPorEnviar(p.IdPedido)
         && VidaOficinaVenta::Completar(p.IdPedido, envio.idWeb);
 }
-
-const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
-                                            "Para mas información favor de revisar el log de "
-                                            "excepciones.");
 
 TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
 {

@@ -7,11 +7,14 @@
 #include "services/wsComercial.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
 
 const QString Origen = QStringLiteral("ConciliarVentaConWeb");
+
+constexpr int EstatusCancelado = 3;
 
 bool MismaCantidad(double a, double b)
 {
@@ -89,24 +92,58 @@ void MarcarPagos(const TPedido& pedido, double importePagado)
     }
 }
 
+using Copias = std::vector<wsComercial::clPedidoReimpresion>;
+
+// The office's copies of the sale's orders; nullopt when its answer is unclear.
+std::optional<Copias> CopiasDeLaVenta(const TPedido& pedido)
+{
+    try {
+        const soap::RespuestaLista<wsComercial::clPedidoReimpresion> copias
+            = wsComercial::GetwsComercialSoap().ObtenerPedidosParaReimpresion(
+                pedido.IdVendedor, pedido.IdCaja, pedido.Serie, pedido.Folio.trimmed().toInt());
+        if (!copias.Correcta())
+            return std::nullopt;
+        return Copias(copias.Filas().begin(), copias.Filas().end());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }
 
 namespace ConciliacionVenta {
 
-void MarcarLoQueLlego(const TPedido& Pedido, int IdPedidoWeb)
+VidaOficinaVenta::TOrden OrdenListada(const wsComercial::clPedidoComercial& Orden)
 {
-    const soap::RespuestaLista<wsComercial::clPedidoReimpresion> copias
-        = wsComercial::GetwsComercialSoap().ObtenerPedidosParaReimpresion(
-            Pedido.IdVendedor, Pedido.IdCaja, Pedido.Serie, Pedido.Folio.trimmed().toInt());
-    if (!copias.Correcta())
-        return;
-    for (const wsComercial::clPedidoReimpresion& copia : copias.Filas()) {
+    return { Orden.IdPedido, Orden.IdCaja, Orden.Serie, Orden.Folio,
+        Orden.IdEstatusPedido == EstatusCancelado, Orden.ImporteTotal.ComoDouble() };
+}
+
+bool MarcarLoQueLlego(const TPedido& Pedido, int IdPedidoWeb)
+{
+    const std::optional<Copias> copias = CopiasDeLaVenta(Pedido);
+    if (!copias)
+        return false;
+    for (const wsComercial::clPedidoReimpresion& copia : *copias) {
         if (!copia.Pedido || copia.Pedido->IdPedido != IdPedidoWeb)
             continue;
         MarcarLineas(Pedido, copia);
         MarcarPagos(Pedido, copia.Pedido->ImportePagado.ComoDouble());
-        return;
+        return true;
     }
+    return false;
+}
+
+TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta::TVida& Vida)
+{
+    const std::optional<Copias> copias = CopiasDeLaVenta(Pedido);
+    if (!copias)
+        return TEncabezadoPrevio::Dudoso;
+    for (const wsComercial::clPedidoReimpresion& copia : *copias)
+        if (copia.Pedido
+            && VidaOficinaVenta::CanceladaAntesDelId(Vida, OrdenListada(*copia.Pedido)))
+            return TEncabezadoPrevio::Cancelado;
+    return TEncabezadoPrevio::Ninguno;
 }
 
 }

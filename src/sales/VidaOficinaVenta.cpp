@@ -39,7 +39,8 @@ const char* const ColumnasVida
       "COALESCE(Pendiente, '0') AS Pendiente, COALESCE(EncabezadoEnEnvio, 0) AS EnEnvio, "
       "COALESCE(DescuentoEnviado, 0) AS Descuento, COALESCE(PedidosWebReemplazados, '') AS "
       "Reemplazados, IdEstatus, NumeroOrden, Serie, FolioVenta, IdCaja, "
-      "COALESCE(CorteCajaRealizado, 0) AS Corte FROM IdsPedidos ";
+      "COALESCE(CorteCajaRealizado, 0) AS Corte, (SELECT COUNT(*) FROM idsPedidosCancelados x "
+      "WHERE x.IdPedido = IdsPedidos.ID) AS EnCaja FROM IdsPedidos ";
 
 VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
 {
@@ -57,6 +58,7 @@ VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
     v.Folio = c.FieldByName("FolioVenta").AsString().trimmed().toInt();
     v.IdCaja = c.FieldByName("IdCaja").AsInteger();
     v.CorteCaja = c.FieldByName("Corte").AsInteger() != 0;
+    v.CanceladaEnCaja = c.FieldByName("EnCaja").AsInteger() != 0;
     return v;
 }
 
@@ -159,6 +161,11 @@ TEstado Estado(const TVida& Vida)
     return Vida.Enviada && !Vida.Pendiente ? TEstado::EnviadaCompleta : TEstado::EnviadaEnParte;
 }
 
+bool EnLaOficina(const TVida& Vida)
+{
+    return Vida.IdWeb > 0 || Vida.EncabezadoEnEnvio;
+}
+
 void AntesDelEncabezado(int IdLocal)
 {
     Escribir(QStringLiteral("UPDATE IdsPedidos SET EncabezadoEnEnvio = 1 WHERE ID = :PIdLocal"),
@@ -239,6 +246,11 @@ bool IdPagoClaro(const QString& NumeroOrden, int IdMovto, int IdWeb)
     return IdWeb > 0 && !Repetido(c, IdWeb, IdMovto);
 }
 
+void QuitarPendiente(int IdLocal)
+{
+    Escribir(QStringLiteral("UPDATE IdsPedidos SET Pendiente = '0' WHERE ID = :PIdLocal"), IdLocal);
+}
+
 bool EmpezarReemplazo(int IdLocal, int IdWeb)
 {
     bool empezado = false;
@@ -299,13 +311,16 @@ TDecision Dictaminar(const TOrden& Orden)
         }
         if (vida.Reemplazados.contains(Orden.IdWeb))
             return {};
-        if (Orden.Cancelada && Estado(vida) != TEstado::CanceladaPorOficina)
+        if (Orden.Cancelada && !vida.CanceladaEnCaja
+            && Estado(vida) != TEstado::CanceladaPorOficina)
             return { TDictamen::Cancelar, vida };
         return { TDictamen::Actualizar, vida };
     }
     const TVida vida = ConClave(Orden.IdCaja, Orden.Serie, Orden.Folio);
     if (vida.IdLocal == 0)
         return {};
+    if (CanceladaAntesDelId(vida, Orden) && ConIdWeb(Orden.IdWeb).isEmpty())
+        return { TDictamen::Cancelar, vida };
     // A live order of the sale's key and of another total is not the header the sale sent (a
     // forged or another till's order): left alone, the next upload sends the header again.
     if (vida.IdWeb > 0 || vida.Reemplazados.contains(Orden.IdWeb) || Orden.Cancelada
@@ -317,22 +332,30 @@ TDecision Dictaminar(const TOrden& Orden)
     return { TDictamen::Vincular, vida };
 }
 
+bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden)
+{
+    return Orden.Cancelada && Orden.IdWeb > 0 && Vida.IdLocal > 0 && Vida.IdWeb <= 0
+        && Vida.EncabezadoEnEnvio && !Vida.CanceladaEnCaja && MismaClave(Vida, Orden)
+        && !Vida.Reemplazados.contains(Orden.IdWeb) && MismoTotal(Vida, Orden);
+}
+
 bool Vincular(const TVida& Vida, int IdWeb)
 {
     return EncabezadoAceptado(Vida.IdLocal, IdWeb, Vida.NumeroOrden);
 }
 
-void AsentarCancelacion(const TVida& Vida, const QString& FechaCancelacion)
+void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion)
 {
     EnTransaccion([&] {
         TConsulta c(DatosBrivalaVR(),
-            "UPDATE IdsPedidos SET IdEstatus = :PEstatus, FechaHoraCancelacion = :PFecha, "
-            "Enviado = 1, Pendiente = '0', EncabezadoEnEnvio = 0 WHERE ID = :PIdLocal AND "
-            "IDPedido = :PIdWeb");
+            "UPDATE IdsPedidos SET IDPedido = :PIdWeb, IdEstatus = :PEstatus, "
+            "FechaHoraCancelacion = :PFecha, Enviado = 1, Pendiente = '0', EncabezadoEnEnvio = 0 "
+            "WHERE ID = :PIdLocal AND (IDPedido = :PIdWeb OR (COALESCE(IDPedido, 0) = 0 AND "
+            "COALESCE(EncabezadoEnEnvio, 0) = 1))");
         c.ParamByName("PEstatus").SetAsString(QString::number(EstatusCanceladoOficina));
         c.ParamByName("PFecha").SetAsString(FechaCancelacion);
         c.ParamByName("PIdLocal").SetAsInteger(Vida.IdLocal);
-        c.ParamByName("PIdWeb").SetAsInteger(Vida.IdWeb);
+        c.ParamByName("PIdWeb").SetAsInteger(IdWeb);
         if (c.ExecSQL() > 0)
             CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
     });

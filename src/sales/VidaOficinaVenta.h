@@ -34,10 +34,15 @@ struct TVida {
     int Folio = 0;
     int IdCaja = 0;
     bool CorteCaja = false;
+    bool CanceladaEnCaja = false; // the cashier cancelled it (idsPedidosCancelados)
 };
 
 TVida Leer(int IdLocal);
 TEstado Estado(const TVida& Vida);
+
+// Whether the office may hold some part of the sale: an order id kept, or a header call whose
+// answer was never read.
+bool EnLaOficina(const TVida& Vida);
 
 // --- Uploads ---
 
@@ -65,6 +70,9 @@ bool Completar(int IdLocal, int IdWeb);
 // line (payment) of the same sale.
 bool IdLineaClaro(int IdLocal, int IdDetalleLocal, int IdWeb);
 bool IdPagoClaro(const QString& NumeroOrden, int IdMovto, int IdWeb);
+
+// A sale the cashier cancelled before any of it went up: nothing of it is to go up.
+void QuitarPendiente(int IdLocal);
 
 // --- Resend ---
 
@@ -109,12 +117,17 @@ struct TDecision {
 // What the listed order means for the till's records.
 TDecision Dictaminar(const TOrden& Orden);
 
+// The order is of the sale's register, series, folio and total, cancelled by the office while
+// the sale's header answer was never read: the office's cancellation of the sale.
+bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden);
+
 // Links the sale to the live order (pending: the next upload finds what arrived).
 bool Vincular(const TVida& Vida, int IdWeb);
 
-// Settles a sale whose current order the office cancelled, in one transaction: cancelled
-// status and time, one countering movement per payment form, sent and not pending (nothing of
-// it is to go up any more). A second call finds it settled and writes nothing.
-void AsentarCancelacion(const TVida& Vida, const QString& FechaCancelacion);
+// Settles a sale whose order `IdWeb` the office cancelled, in one transaction: that order as its
+// current one (when the sale never read its header answer), cancelled status and time, one
+// countering movement per payment form, sent and not pending (nothing of it is to go up any
+// more). A second call finds it settled and writes nothing.
+void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion);
 
 }

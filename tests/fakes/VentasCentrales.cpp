@@ -78,7 +78,7 @@ std::shared_ptr<VentasCentrales> VentasCentrales::Instalar(FakeCentral& central,
     enlazar("wsPedidos.asmx", "ActualizarPorcDescuento", &VentasCentrales::Descuento);
     enlazar("wsComercial.asmx", "CancelarPedido", &VentasCentrales::Cancelar);
     enlazar("wsComercial.asmx", "EnviarCONTPAQiComercial", &VentasCentrales::Contpaqi);
-    enlazar("wsComercial.asmx", "ObtenerPedidosParaReimpresion", &VentasCentrales::Reimpresion);
+    enlazar("wsComercial.asmx", "ObtenerPedidosParaReimpresion", &VentasCentrales::Reimprimir);
     enlazar("wsComercial.asmx", "ObtenerPedidosPorFechas", &VentasCentrales::PorFechas);
     enlazar("wsComercial.asmx", "RecalcularDetallePedido", &VentasCentrales::Recalcular);
     enlazar(
@@ -251,7 +251,7 @@ RespuestaFake VentasCentrales::Contpaqi(const PeticionRecibida& p)
     return Con(p, 0, QStringLiteral("Exito"), pedido->id);
 }
 
-RespuestaFake VentasCentrales::Reimpresion(const PeticionRecibida& p) const
+RespuestaFake VentasCentrales::Reimprimir(const PeticionRecibida& p) const
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     std::vector<wsComercial::clPedidoReimpresion> lista(1);

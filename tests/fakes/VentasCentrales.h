@@ -79,6 +79,8 @@ public:
     // Keeps an order of that register, series and folio that no upload of the till under test
     // made (another till's, or a forged one), live or cancelled; its id.
     int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado);
+    // The answer of ObtenerPedidosParaReimpresion to that request.
+    RespuestaFake Reimprimir(const PeticionRecibida& p) const;
 
 private:
     RespuestaFake Encabezado(const PeticionRecibida& p);
@@ -87,7 +89,6 @@ private:
     RespuestaFake Descuento(const PeticionRecibida& p);
     RespuestaFake Cancelar(const PeticionRecibida& p);
     RespuestaFake Contpaqi(const PeticionRecibida& p);
-    RespuestaFake Reimpresion(const PeticionRecibida& p) const;
     RespuestaFake PorFechas(const PeticionRecibida& p);
     RespuestaFake Recalcular(const PeticionRecibida& p);
     RespuestaFake Credito(const PeticionRecibida& p) const;
