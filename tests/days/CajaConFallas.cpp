@@ -1,20 +1,23 @@
 // The till of a generated day under faults, run in a child process that may be killed at any
 // moment and started again on the same station folder:
 //   caja_con_fallas <folder> <port> <seed> <sales> [reenvios] [skims] [devoluciones] [cortes]
-//                   [cancelaciones-devolucion] [abonos]
+//                   [cancelaciones-devolucion] [abonos] [cancelaciones-venta]
 // It opens the shop of TiendaDia on the folder's database (made on the first run), uploading
 // each sale to the central service on 127.0.0.1:<port> as it is paid, and sells the seed's
 // generated sales through the sale pages from the first one the folder has not stored yet, up
 // to <sales>. With "reenvios" the cashier now and then resends an earlier sale from
 // "Historial de Ventas" after a sale; with "skims", "devoluciones", "cancelaciones-devolucion",
 // "abonos" and "cortes" the cashier takes those roads now and then after a sale (CajeroOficina),
-// a shift closed by a cut opening again with the day's fund at the next sale; a return
-// cancellation a killed run left asked and not done is asked again first. The page each sale was rung up on goes to the file
-// "paginas" of the folder ("17 agil" or "17 general", the last line of a sale counting).
+// a shift closed by a cut opening again with the day's fund at the next sale; with
+// "cancelaciones-venta" the cashier now and then cancels an earlier sale from the history
+// (CancelacionesVenta); a return cancellation a killed run left asked and not done is asked
+// again first. The page each sale was rung up on goes to the file "paginas" of the folder
+// ("17 agil" or "17 general", the last line of a sale counting).
 // Exit 0: every sale stored; 3: the cashier met something unexpected (printed).
 
 #include "CajeroDia.h"
 #include "CajeroOficina.h"
+#include "CancelacionesVenta.h"
 #include "GeneradorDia.h"
 #include "TiendaDia.h"
 #include "cashoffice/PuertaSkims.h"
@@ -79,7 +82,8 @@ public:
     }
 
     // The seed's sales from the first one not stored yet; the failing sale's text, or empty.
-    QString Vender(const OpcionesDia& opciones, bool reenvios, CaminosCaja caminos)
+    QString Vender(
+        const OpcionesDia& opciones, bool reenvios, CaminosCaja caminos, bool cancelaciones)
     {
         CajeroDia cajero(ventana, mensajes);
         const VentasDia dia = GenerarVentas(opciones);
@@ -113,6 +117,11 @@ public:
                     return QStringLiteral("reenvío tras la venta %1: %2").arg(i + 1).arg(rechazo);
             if (const QString otra = oficina.TrasLaVenta(i); !otra.isEmpty())
                 return QStringLiteral("tras la venta %1: %2").arg(i + 1).arg(otra);
+            if (cancelaciones)
+                if (const QString falla
+                    = CancelarVentaDelDia(ventana, mensajes, cajero, opciones.Semilla, i, carpeta_);
+                    !falla.isEmpty())
+                    return QStringLiteral("cancelación tras la venta %1: %2").arg(i + 1).arg(falla);
         }
         TearDown();
         return {};
@@ -174,8 +183,8 @@ int main(int argc, char* argv[])
         caminos.contains(QStringLiteral("devoluciones")), caminos.contains(QStringLiteral("cortes")),
         caminos.contains(QStringLiteral("cancelaciones-devolucion")),
         caminos.contains(QStringLiteral("abonos")) };
-    if (const QString falla
-        = caja.Vender(opciones, caminos.contains(QStringLiteral("reenvios")), otros);
+    if (const QString falla = caja.Vender(opciones, caminos.contains(QStringLiteral("reenvios")),
+            otros, caminos.contains(QStringLiteral("cancelaciones-venta")));
         !falla.isEmpty()) {
         std::cerr << falla.toStdString() << std::endl;
         return 3;

@@ -51,6 +51,10 @@ public:
     // or the message box said goes into `Factura`.
     QString Facturar(const VentaLibro& Venta, FacturaLibro& Factura);
 
+    // "Historial de Ventas" chosen in the menu, the day of stored sale `IdPedido` listed and its
+    // row selected.
+    QString ElegirEnHistorial(int IdPedido);
+
 private:
     QString AbrirCaja(qint64 Fondo);
     QString Pagar(const VentaLibro& Venta);
@@ -59,7 +63,6 @@ private:
     QString ElegirClienteAgil();
     QString Guardada(int Anterior, VentaLibro& Venta) const;
     QString UltimoMensaje(qsizetype Desde) const;
-    QString ElegirEnHistorial(int IdPedido);
     QString PedirFactura(FacturaLibro& Factura);
 
     TfrmTovanel& ventana_;

@@ -1,32 +1,38 @@
 // Generated sequences of a shop day under faults, checked against a model of the office:
 //   dia_con_fallas <seed> <sales> [--sin-reenvios] [--sin-cancelaciones] [--sin-misma-caja]
 //                  [--sin-fallas-en-descuento] [--sin-skims] [--sin-devoluciones] [--sin-cortes]
-//                  [--sin-cancelaciones-devolucion] [--sin-abonos]
+//                  [--sin-cancelaciones-devolucion] [--sin-abonos] [--sin-cancelaciones-venta]
+//                  [--sin-cancelaciones-sin-aviso] [--sin-consultas-dudosas]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, making a
 // deposit or a withdrawal, returning a unit of an earlier sale, cancelling the last confirmed
-// return, paying on a credit sale or cutting (CajeroOficina), while the
-// link to the central service drops, loses or cuts calls, the till is killed with SIGKILL once
-// the service kept a call, and the office (OficinaDia) cancels orders and lists orders that are
-// not the till's. The till is started again on the same folder until it has sold up to the
-// next quiet point, drawn from the seed every one to ten sales; there the faults stop, the
-// quick synchronisation's uploads run (calma_oficina) and the office and the local sales are
-// held to the model (ModeloOficina): every paid sale one live order equal to it field by field,
-// no sale cancelled here unless the office cancelled its current order, each later payment of a
-// credit sale there once (AbonosDia); every return, skim and cut at the office once, a return
-// cancelled here live nowhere there, a cut's payment-form totals its sales' payments
-// (ModeloCaja).
+// return, paying on a credit sale or cutting (CajeroOficina), or cancelling an earlier sale from
+// the history (CancelacionesVenta), while the link to the central service drops, loses or cuts
+// calls, the till is killed with SIGKILL once the service kept a call, and the office
+// (OficinaDia) cancels orders (also ones whose header reply the till never read), refuses
+// look-ups of what it holds and lists orders that are not the till's. The till is started again
+// on the same folder until it has sold up to the next quiet point, drawn from the seed every one
+// to ten sales; there the faults stop, the quick synchronisation's uploads run (calma_oficina)
+// and the office and the local sales are held to the model (ModeloOficina): every paid sale one
+// live order equal to it field by field, no sale cancelled here unless the office cancelled its
+// current order or the cashier saw it cancelled here (then never live there nor paid here
+// again), no order holding more copies of a line or payment than its sale (CopiasOficina), each
+// later payment of a credit sale there once (AbonosDia); every return, skim and cut at the office
+// once, a return cancelled here live nowhere there, a cut's payment-form totals its sales'
+// payments (ModeloCaja).
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
 
 #include "AbonosDia.h"
 #include "CancelacionesPedidas.h"
+#include "CopiasOficina.h"
 #include "FallasDia.h"
 #include "GeneradorDia.h"
 #include "ModeloCaja.h"
 #include "ModeloOficina.h"
 #include "OficinaDia.h"
+#include "VentasCanceladasCaja.h"
 #include "core/FilasBD.h"
 #include "core/database/BaseDatosLocal.h"
 #include "fakes/VentasCentrales.h"
@@ -61,6 +67,7 @@ struct Secuencia {
     bool Cortes = true;
     bool CancelacionesDevolucion = true;
     bool Abonos = true;
+    bool CancelacionesVenta = true;
 };
 
 struct Resultado {
@@ -132,8 +139,11 @@ QSet<int> EnPaginaAgil(const QString& carpeta)
 
 // The first `vendidas` sales of the day against the station's sales and the office's orders,
 // on the station's open database.
+// `canceladas`: the keys whose order the office cancelled; `enCaja`: those the cashier saw
+// cancelled at the till.
 QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendidas,
-    const QSet<QString>& canceladas, const std::vector<PedidoCentral>& oficina, int& abonos)
+    const QSet<QString>& canceladas, const QSet<QString>& enCaja,
+    const std::vector<PedidoCentral>& oficina, int& abonos)
 {
     const QSet<int> agiles = EnPaginaAgil(carpeta);
     const QStringList locales
@@ -149,8 +159,11 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
         const QStringList l = locales[i].split(u'|');
         const QString clave = QStringLiteral("%1|%2|%3").arg(l.value(0), l.value(1), l.value(2));
         const QString nombre = QStringLiteral("venta %1 (%2)").arg(i + 1).arg(clave);
-        const bool cancelada = canceladas.contains(clave);
-        if (cancelada && l.value(3) != QStringLiteral("3"))
+        if (enCaja.contains(clave) && l.value(3) != QStringLiteral("3"))
+            return nombre
+                + QStringLiteral(": cancelada en la caja y de nuevo en estatus %1").arg(l.value(3));
+        const bool cancelada = canceladas.contains(clave) || enCaja.contains(clave);
+        if (canceladas.contains(clave) && l.value(3) != QStringLiteral("3"))
             return nombre
                 + QStringLiteral(": la oficina canceló su pedido y la caja la tiene "
                                  "en estatus %1")
@@ -174,7 +187,9 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
         abonos += int(modelo.back().Pagos.size());
         modelo.back().Pagos.sort();
     }
-    return DiferenciaOficina(modelo, canceladas, oficina, 1);
+    if (const QString d = DiferenciaCopias(modelo, oficina); !d.isEmpty())
+        return d;
+    return DiferenciaOficina(modelo, canceladas + enCaja, oficina, 1);
 }
 
 // The office as the faked central services hold it.
@@ -193,10 +208,11 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
     CargarMotorPrueba(1);
     DatosBrivalaVR().Abrir(
         AbridorSQLCipher({ QDir(carpeta).filePath("prueba.s3db"), "aes-128", "36092" }));
-    QString diferencia
-        = CompararVentas(carpeta, dia, vendidas, canceladas, central.Ventas->Pedidos(), r.Abonos);
+    const QSet<QString> enCaja = VentasCanceladasEnCaja(carpeta);
+    QString diferencia = CompararVentas(
+        carpeta, dia, vendidas, canceladas, enCaja, central.Ventas->Pedidos(), r.Abonos);
     if (diferencia.isEmpty())
-        diferencia = DiferenciaCaja(dia, canceladas, CancelacionesPedidas(carpeta),
+        diferencia = DiferenciaCaja(dia, canceladas + enCaja, CancelacionesPedidas(carpeta),
             { central.Devoluciones.Devoluciones(), central.Turnos->Skims(),
                 central.Cortes->Cortes() },
             r.Cortes);
@@ -228,11 +244,12 @@ Resultado Correr(const Secuencia& s)
             = std::min(s.Ventas, vendidas + std::uniform_int_distribution<int>(1, 10)(calmas));
         QStringList args { estacion.path(), QString::number(central.Puerto()),
             QString::number(s.Semilla), QString::number(hasta) };
-        for (const auto& [camino, nombre] : { std::pair { s.Reenvios, "reenvios" },
-                 std::pair { s.Skims, "skims" }, std::pair { s.Devoluciones, "devoluciones" },
-                 std::pair { s.Cortes, "cortes" },
-                 std::pair { s.CancelacionesDevolucion, "cancelaciones-devolucion" },
-                 std::pair { s.Abonos, "abonos" } })
+        for (const auto& [camino, nombre] :
+            { std::pair { s.Reenvios, "reenvios" }, std::pair { s.Skims, "skims" },
+                std::pair { s.Devoluciones, "devoluciones" }, std::pair { s.Cortes, "cortes" },
+                std::pair { s.CancelacionesDevolucion, "cancelaciones-devolucion" },
+                std::pair { s.Abonos, "abonos" },
+                std::pair { s.CancelacionesVenta, "cancelaciones-venta" } })
             if (camino)
                 args.append(QString::fromUtf8(nombre));
         fallas.Activar(true);
@@ -268,7 +285,8 @@ Resultado Correr(const Secuencia& s)
         devueltasCanceladas += d.cancelada ? 1 : 0;
     r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones (%5 "
                                "canceladas), %6 pagos posteriores a crédito, %7 skims, %8 cortes "
-                               "(%9 con sus totales exactos), %10, %11")
+                               "(%9 con sus totales exactos), %10 ventas canceladas en la caja, "
+                               "%11, %12")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)
@@ -278,6 +296,7 @@ Resultado Correr(const Secuencia& s)
                     .arg(oficinaCentral.Turnos->Skims().size())
                     .arg(oficinaCentral.Cortes->Cortes().size())
                     .arg(r.Cortes)
+                    .arg(VentasCanceladasEnCaja(estacion.path()).size())
                     .arg(fallas.Resumen(), oficina.Resumen());
     if (r.Ventas > 0) {
         estacion.setAutoRemove(false);
@@ -312,6 +331,9 @@ int main(int argc, char* argv[])
     s.Cortes = !args.contains(QStringLiteral("--sin-cortes"));
     s.CancelacionesDevolucion = !args.contains(QStringLiteral("--sin-cancelaciones-devolucion"));
     s.Abonos = !args.contains(QStringLiteral("--sin-abonos"));
+    s.CancelacionesVenta = !args.contains(QStringLiteral("--sin-cancelaciones-venta"));
+    s.Oficina.SinAviso = !args.contains(QStringLiteral("--sin-cancelaciones-sin-aviso"));
+    s.Oficina.ConsultasDudosas = !args.contains(QStringLiteral("--sin-consultas-dudosas"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

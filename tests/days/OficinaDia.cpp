@@ -52,11 +52,16 @@ OficinaDia::OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ve
     : ventas_(std::move(Ventas))
     , opciones_(Que)
     , azar_(Semilla ^ 0x0f1c1a1u)
+    , azarSinAviso_(Semilla ^ 0x5a1a71u)
 {
     Fallas.AlLlegar([this](const PeticionRecibida& p) { Llega(p); });
     Fallas.AlEntregar([this](const PeticionRecibida& p) { Entregada(p); });
     Central.Manejar(QStringLiteral("wsComercial.asmx"), QStringLiteral("ObtenerPedidosPorFechas"),
         [this](const PeticionRecibida& p) { return Listar(p); });
+    if (opciones_.ConsultasDudosas)
+        Central.Manejar(QStringLiteral("wsComercial.asmx"),
+            QStringLiteral("ObtenerPedidosParaReimpresion"),
+            [this](const PeticionRecibida& p) { return Consultar(p); });
 }
 
 QSet<QString> OficinaDia::Canceladas() const
@@ -68,9 +73,12 @@ QSet<QString> OficinaDia::Canceladas() const
 QString OficinaDia::Resumen() const
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
-    return QStringLiteral("%1 cancelaciones de la oficina, %2 pedidos ajenos listados")
+    return QStringLiteral("%1 cancelaciones de la oficina (%2 sin que la caja supiera el id), %3 "
+                          "pedidos ajenos listados, %4 consultas rechazadas")
         .arg(canceladas_.size())
-        .arg(ajenos_.size());
+        .arg(sinAviso_.size())
+        .arg(ajenos_.size())
+        .arg(consultasRechazadas_);
 }
 
 void OficinaDia::Llega(const PeticionRecibida& Peticion)
@@ -84,6 +92,8 @@ void OficinaDia::Llega(const PeticionRecibida& Peticion)
             Cancelar(0);
         else if (tirada <= 3)
             Inventar(Peticion);
+        if (opciones_.SinAviso && std::uniform_int_distribution<int>(1, 8)(azarSinAviso_) == 1)
+            CancelarSinAviso();
     } else if (Peticion.operacion == Linea || Peticion.operacion == Pago) {
         // Now and then the office cancels the order whose lines or payments are arriving.
         if (std::uniform_int_distribution<int>(1, 15)(azar_) == 1 && opciones_.Cancelaciones)
@@ -103,8 +113,10 @@ void OficinaDia::Entregada(const PeticionRecibida& Peticion)
             && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end()) {
             conocidos_.push_back(p.id);
             // A new order of the key after the office cancelled its earlier one (a resend the
-            // till made before it heard of the cancellation) is the sale's current order now.
-            canceladas_.remove(clave);
+            // till made before it heard of the cancellation) is the sale's current order now;
+            // not after an order cancelled before the till heard of it.
+            if (!sinAviso_.contains(clave))
+                canceladas_.remove(clave);
         }
 }
 
@@ -122,6 +134,40 @@ void OficinaDia::Cancelar(int id)
         = vivos[std::size_t(std::uniform_int_distribution<int>(0, int(vivos.size()) - 1)(azar_))];
     ventas_->CancelarEnWeb(elegido.id);
     canceladas_.insert(Clave(elegido));
+}
+
+// A live order of the till whose header reply never reached it, cancelled as the office would:
+// the sale's cancellation, which the till must take as such.
+void OficinaDia::CancelarSinAviso()
+{
+    std::vector<PedidoCentral> vivos;
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        if (!p.cancelado
+            && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end())
+            vivos.push_back(p);
+    if (vivos.empty())
+        return;
+    const PedidoCentral& elegido = vivos[std::size_t(
+        std::uniform_int_distribution<int>(0, int(vivos.size()) - 1)(azarSinAviso_))];
+    ventas_->CancelarEnWeb(elegido.id);
+    canceladas_.insert(Clave(elegido));
+    sinAviso_.insert(Clave(elegido));
+}
+
+// One look-up in four, while the day runs, is refused; the others answer what the office holds.
+RespuestaFake OficinaDia::Consultar(const PeticionRecibida& Peticion)
+{
+    {
+        const std::lock_guard<std::mutex> bloqueo(candado_);
+        if (activa_ && std::uniform_int_distribution<int>(1, 4)(azarSinAviso_) == 1) {
+            ++consultasRechazadas_;
+            std::vector<wsComercial::clPedidoReimpresion> rechazo(1);
+            rechazo[0].Respuesta = 1;
+            rechazo[0].Mensaje = QStringLiteral("Servicio no disponible");
+            return RespuestaFake::Con(Peticion.operacion, rechazo);
+        }
+    }
+    return ventas_->Reimprimir(Peticion);
 }
 
 // An order the office lists but never kept for this till.

@@ -18,12 +18,17 @@ class FallasDia;
 // (at a header's arrival, or the order whose line or payment arrives), and its order listings
 // name orders the office never kept for this till: orders of another register with the series
 // and folio arriving, and (`MismaCaja`) orders of the till's own register, series and the folio
-// arriving or the next one, live or cancelled.
+// arriving or the next one, live or cancelled. With `SinAviso` it also cancels, now and then at
+// a header's arrival, a live order of the till whose header reply never reached it (lost, or the
+// till killed); with `ConsultasDudosas` it refuses now and then the look-up of what it holds of
+// a sale (ObtenerPedidosParaReimpresion).
 class OficinaDia {
 public:
     struct Opciones {
         bool Cancelaciones = true;
         bool MismaCaja = true;
+        bool SinAviso = true;
+        bool ConsultasDudosas = true;
     };
 
     OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas, FallasDia& Fallas,
@@ -31,7 +36,8 @@ public:
 
     void Activar(bool Activa) { activa_ = Activa; }
     // "register|series|folio" of every order the office cancelled and the till heard of no later
-    // order of since.
+    // order of since; an order cancelled before the till heard of it is the sale's cancellation
+    // for good.
     QSet<QString> Canceladas() const;
     // "3 cancelaciones, 5 pedidos ajenos listados".
     QString Resumen() const;
@@ -40,17 +46,23 @@ private:
     void Llega(const PeticionRecibida& Peticion);
     void Entregada(const PeticionRecibida& Peticion);
     RespuestaFake Listar(const PeticionRecibida& Peticion) const;
+    RespuestaFake Consultar(const PeticionRecibida& Peticion);
     void Cancelar(int Id);
+    void CancelarSinAviso();
     void Inventar(const PeticionRecibida& Encabezado);
 
     std::shared_ptr<VentasCentrales> ventas_;
     Opciones opciones_;
     mutable std::mutex candado_;
     std::mt19937 azar_;
+    // The draws of the moves without the till's notice, apart so that the others stay the seed's.
+    std::mt19937 azarSinAviso_;
     std::atomic<bool> activa_ { false };
     // Ids of the orders whose header reply reached the till.
     std::vector<int> conocidos_;
     QSet<QString> canceladas_;
+    QSet<QString> sinAviso_;
+    int consultasRechazadas_ = 0;
     std::vector<PedidoCentral> ajenos_;
     int siguienteAjeno_ = 990001;
 };
