@@ -142,24 +142,34 @@ TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntact
 
 // A local sale whose header answer was never read: the till recorded the call, not the id. The
 // live order of its register, series and folio is linked, pending, for the next upload to finish;
-// an order of another key, a cancelled one, one named for a sale without the call on record, or
-// one whose listed total is not the sale's charge (a cent off) is not.
+// the cancelled one is the office's cancellation of the sale, settled (its 500 cash and 100 by
+// card countered); an order of another key, one named for a sale without the call on record, or
+// one whose listed total is not the sale's charge (a cent off) is neither.
 struct CasoVinculo : CasoTabla {
     const char* cambio;
     bool cancelada;
     const char* marcas;
+    const char* estatus = "2";
+    int cancelaciones = 0;
 };
 
 const CasoVinculo casosVinculo[] = {
     { { "MismaCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", false, "0 7001 1" },
     { { "OtraCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja + 1", false, "0 0 0" },
     { { "OtroFolio" }, "UPDATE IdsPedidos SET FolioVenta = FolioVenta + 1", false, "0 0 0" },
-    { { "Cancelada" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "0 0 0" },
+    { { "Cancelada" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "1 7001 0", "3", 2 },
+    { { "CanceladaDeOtraCaja" }, "UPDATE IdsPedidos SET IdCaja = IdCaja + 1", true, "0 0 0" },
     { { "SinLlamadaRegistrada" }, "UPDATE IdsPedidos SET EncabezadoEnEnvio = 0", false, "0 0 0" },
+    { { "CanceladaSinLlamadaRegistrada" }, "UPDATE IdsPedidos SET EncabezadoEnEnvio = 0", true,
+        "0 0 0" },
     { { "OtroTotal" },
         "UPDATE idsMovtosVentas SET ImporteMovimiento = ImporteMovimiento + 0.01 WHERE "
         "TipoMovimiento = 'C'",
         false, "0 0 0" },
+    { { "CanceladaDeOtroTotal" },
+        "UPDATE idsMovtosVentas SET ImporteMovimiento = ImporteMovimiento + 0.01 WHERE "
+        "TipoMovimiento = 'C'",
+        true, "0 0 0" },
 };
 
 class VinculoTest : public ConciliacionWebTest,
@@ -176,8 +186,8 @@ TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
     CDPedidos::ActualizarVentasDesconectado();
 
     EXPECT_EQ(Marcas(), GetParam().marcas);
-    EXPECT_EQ(Cancelaciones().size(), 0);
-    EXPECT_EQ(Estatus(), "2");
+    EXPECT_EQ(Cancelaciones().size(), GetParam().cancelaciones);
+    EXPECT_EQ(Estatus(), GetParam().estatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VinculoTest, ::testing::ValuesIn(casosVinculo), NombreCaso);
