@@ -241,11 +241,11 @@ TEST_F(CancelacionEnOficinaTest, ElCorteCuentaLasCanceladasPorLaOficinaUnaVez)
     CDPedidos::EnviarVentaGenerada(a6);
     CancelarEnHistorial("A-5");
     CancelarEnHistorial("A-6");
-    ASSERT_EQ(mensajes.Textos(), QStringList({ RechazoEnOficina, RechazoEnOficina }));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ RechazoEnOficina, RechazoEnOficina }));
     // A1 to A4 take ids 7001 to 7012 (an order, its line and its payment each); A5's order is
     // 7013 with its line 7014, A6's order 7015.
-    ASSERT_EQ(Vivas("A5"), QStringList({ "16.82,linea 11" }));
-    ASSERT_EQ(Vivas("A6"), QStringList({ "16.82" }));
+    EXPECT_EQ(Vivas("A5"), QStringList({ "16.82,linea 11" }));
+    EXPECT_EQ(Vivas("A6"), QStringList({ "16.82" }));
     ventas->CancelarEnWeb(7013);
     ventas->CancelarEnWeb(7015);
 
