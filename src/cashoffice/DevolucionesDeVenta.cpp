@@ -5,11 +5,10 @@
 
 QStringList DevolucionesDeVenta(int IdPedido)
 {
-    // A cancelled return has given its goods back to the sale (its lines are gone too).
     TConsulta consulta(DatosBrivalaVR(),
         "SELECT h.Serie, h.Folio FROM IdsDevoluciones h JOIN IdsDevolucionesDetalle d ON "
         "d.IdDevolucion = h.IdDevolucionLocal JOIN IdsPedidosDetalle p ON p.ID = "
-        "d.IdDetallePedido WHERE p.IDPEd = :PIdPedido AND h.IdEstatusDevolucion IN (1, 2) GROUP "
+        "d.IdDetallePedido WHERE p.IDPEd = :PIdPedido AND h.IdEstatusDevolucion = 2 GROUP "
         "BY h.IdDevolucionLocal, h.Serie, h.Folio ORDER BY h.IdDevolucionLocal");
     consulta.ParamByName("PIdPedido").SetAsInteger(IdPedido);
     QStringList devoluciones;

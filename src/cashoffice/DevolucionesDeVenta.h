@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
-// The returns, open or confirmed, that take back goods of the local sale `IdPedido`, as their
-// series and folio ("D-10"), in the order they were made. Database errors reach the caller.
+// The confirmed returns that took back goods of the local sale `IdPedido`, as their series and
+// folio ("D-10"), in the order they were made. An open return has taken nothing back yet, and a
+// cancelled one gave its goods back to the sale. Database errors reach the caller.
 QStringList DevolucionesDeVenta(int IdPedido);

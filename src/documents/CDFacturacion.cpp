@@ -251,6 +251,8 @@ namespace {
         GanchosFacturacion().MostrarPantalla(EPantallaFacturacion::Facturacion);
         if (usable)
             Pagina().EnfocarFormaPago();
+        else
+            Pagina().EnfocarBotones();
         return Exito();
     }
 
@@ -344,6 +346,14 @@ void RegresarPantallaOrigenFactura()
         MostrarPantalla(EPantallaFacturacion::VentaAgil);
     else if (origen == u"VentaGeneral")
         MostrarPantalla(EPantallaFacturacion::VentaGeneral);
+    DejarPantallaFacturar();
+}
+
+void DejarPantallaFacturar()
+{
+    TFacturacionEnCurso* facturacion = Pagina().Facturacion;
+    if (!facturacion)
+        return;
     Pagina().Restaurar();
     facturacion->Dejar();
 }

@@ -61,6 +61,10 @@ void CargarComboUsoCFDI(const TFacturacionEnCurso& Facturacion, const QString& R
 // Back to the screen the page came from, the page restored and the request reset.
 void RegresarPantallaOrigenFactura();
 
+// The page was left another way (a menu key or entry brought another page): restored and the
+// request reset as "Cancelar" leaves it, so that the next opening shows the whole form.
+void DejarPantallaFacturar();
+
 // Reloads regimes and uses for the RFC typed (when editing ends): the calls run on a worker
 // under the busy overlay while the page keeps the keyboard; "Generar" waits for them.
 void edtRFCReceptorChange();

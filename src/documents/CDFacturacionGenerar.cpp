@@ -187,7 +187,7 @@ namespace {
     }
 
     // What the page shows once the worker is back.
-    void Concluir(
+    void MostrarFin(
         const TFacturacionEnCurso& f, const TPeticionFactura& q, const TRespuestaGenerar& r)
     {
         using EFin = TRespuestaGenerar::EFin;
@@ -213,6 +213,16 @@ namespace {
         if (r.Resultado.Exito)
             return Facturada(f, mensaje, CopiaImpresa(q, r.Web));
         Mensaje(mensaje);
+    }
+
+    // The end shown; while the page still holds the sale, the keyboard that the busy overlay
+    // took goes back to its buttons.
+    void Concluir(
+        const TFacturacionEnCurso& f, const TPeticionFactura& q, const TRespuestaGenerar& r)
+    {
+        MostrarFin(f, q, r);
+        if (f.VentaFacturar.IdPedido > 0)
+            Pagina().EnfocarBotones();
     }
 
 }

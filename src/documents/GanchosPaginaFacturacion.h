@@ -76,6 +76,8 @@ struct TGanchosPaginaFacturacion {
         = [](EComboFactura, const ReglasFacturacion::TCombo&) {};
     std::function<void(EComboFactura Combo)> VaciarCombo = [](EComboFactura) {};
     std::function<void()> EnfocarFormaPago = [] {};
+    // The keyboard on "Generar" when it can be pressed, else on "Cancelar" ("Regresar").
+    std::function<void()> EnfocarBotones = [] {};
     // Back to the usable form, every box, combo and list emptied.
     std::function<void()> Restaurar = [] {};
 };

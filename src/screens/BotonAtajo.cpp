@@ -74,11 +74,12 @@ TBotonAtajo Crear(QWidget* Padre, const TNombresAtajo& Nombres, const QString& T
 
 TBotonesGerente CrearBotonesGerente(QWidget* Padre, QBoxLayout* Fila, const TNombresAtajo& Abrir,
     const TNombresAtajo& Cerrar, const TNombresAtajo& Reimprimir,
-    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar)
+    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar,
+    const QString& TextoReimprimir)
 {
     const TBotonesGerente b { Crear(Padre, Abrir, QStringLiteral("&Modo Gerente")),
         Crear(Padre, Cerrar, QStringLiteral("Cerrar &Modo Gerente")),
-        Crear(Padre, Reimprimir, QStringLiteral("Reimprimir Ticket")) };
+        Crear(Padre, Reimprimir, TextoReimprimir) };
     for (const TBotonAtajo* boton : { &b.Abrir, &b.Cerrar, &b.Reimprimir }) {
         boton->Rectangulo->setMinimumWidth(170);
         Fila->addWidget(boton->Rectangulo);

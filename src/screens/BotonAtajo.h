@@ -38,8 +38,8 @@ struct TNombresAtajo {
 };
 
 // The manager-mode buttons of a returns page, without keyboard twins, 170 wide in `Fila`:
-// "&Modo Gerente", then "Cerrar &Modo Gerente" and "Reimprimir Ticket", which start hidden. A
-// click of the first two runs `Abrir` or `Cerrar` as they are at that moment, when set.
+// "&Modo Gerente", then "Cerrar &Modo Gerente" and the reprint (`TextoReimprimir`), which start
+// hidden. A click of the first two runs `Abrir` or `Cerrar` as they are at that moment, when set.
 struct TBotonesGerente {
     TBotonAtajo Abrir;
     TBotonAtajo Cerrar;
@@ -47,4 +47,5 @@ struct TBotonesGerente {
 };
 TBotonesGerente CrearBotonesGerente(QWidget* Padre, QBoxLayout* Fila, const TNombresAtajo& Abrir,
     const TNombresAtajo& Cerrar, const TNombresAtajo& Reimprimir,
-    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar);
+    const std::function<void()>& AccionAbrir, const std::function<void()>& AccionCerrar,
+    const QString& TextoReimprimir = QStringLiteral("Reimprimir Ticket"));

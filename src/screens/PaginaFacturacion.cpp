@@ -3,7 +3,9 @@
 #include "documents/CDFacturacion.h"
 #include "documents/GanchosPaginaFacturacion.h"
 #include "documents/LNFacturacion.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/TabEnMemo.h"
+#include "screens/BotonGemelo.h"
 #include "screens/PaginaFacturacionLayouts.h"
 #include "screens/UnidadEstilos.h"
 
@@ -11,6 +13,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,7 +85,32 @@ TPaginaFacturacion::TPaginaFacturacion(QWidget* padre)
         edtRFCReceptor->setModified(false);
         CDFacturacion::edtRFCReceptorChange();
     });
+    InstalarTeclado();
     InstalarGanchos();
+}
+
+// Enter clicks the focused button as Space does, and Tab walks the page's inputs in their
+// order, from the last back to the first, passing the hidden and disabled ones.
+void TPaginaFacturacion::InstalarTeclado()
+{
+    ClicConEnter(spdbtnGenerarFactura);
+    ClicConEnter(spdbtnCancelarFactura);
+    QList<QWidget*> entradas;
+    for (QLineEdit* caja : Cajas())
+        entradas.append(caja);
+    entradas << cbMetodoPagoFactura << cbFormaPagoFactura << cbRegimenFiscalFactura
+             << cbUsoCFDIFactura << memObservacionesEnc << spdbtnGenerarFactura
+             << spdbtnCancelarFactura;
+    InstalarCicloFoco(this, entradas);
+}
+
+void TPaginaFacturacion::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && !evento->isAutoRepeat()
+        && spdbtnCancelarFactura->isVisibleTo(this) && spdbtnCancelarFactura->isEnabled())
+        spdbtnCancelarFactura->click();
+    else
+        TPagina::keyPressEvent(evento);
 }
 
 TPaginaFacturacion::~TPaginaFacturacion()
@@ -105,12 +133,13 @@ void TPaginaFacturacion::InstalarGanchos()
     g.MostrarReceptor = [this](const TReceptorFactura& r) { MostrarReceptor(r); };
     g.MostrarRFC = [this](const QString& rfc) { edtRFCReceptor->setText(rfc); };
     g.AgregarNoFacturable = [this](const QString& linea) { AgregarNoFacturable(linea); };
-    g.HabilitarGenerar = [this](bool habilitado) { spdbtnGenerarFactura->setEnabled(habilitado); };
+    g.HabilitarGenerar = [this](bool habilitado) { HabilitarGenerar(habilitado); };
     g.LlenarCombo = [this](EComboFactura combo, const ReglasFacturacion::TCombo& datos) {
         LlenarCombo(combo, datos);
     };
     g.VaciarCombo = [this](EComboFactura combo) { ComboDe(combo)->clear(); };
     g.EnfocarFormaPago = [this] { cbFormaPagoFactura->setFocus(); };
+    g.EnfocarBotones = [this] { EnfocarBotones(); };
     g.Restaurar = [this] { Restaurar(); };
 }
 
@@ -197,6 +226,22 @@ void TPaginaFacturacion::SoloRegresar()
     for (QWidget* bloque : Bloques())
         bloque->hide();
     spdbtnCancelarFactura->setText(QStringLiteral("Regresar"));
+}
+
+// A "Generar" that goes off with the keyboard on it hands it to "Cancelar".
+void TPaginaFacturacion::HabilitarGenerar(bool Habilitado)
+{
+    const bool conFoco = spdbtnGenerarFactura->hasFocus();
+    spdbtnGenerarFactura->setEnabled(Habilitado);
+    if (conFoco && !Habilitado)
+        spdbtnCancelarFactura->setFocus();
+}
+
+void TPaginaFacturacion::EnfocarBotones()
+{
+    const bool generar
+        = spdbtnGenerarFactura->isVisibleTo(this) && spdbtnGenerarFactura->isEnabled();
+    (generar ? spdbtnGenerarFactura : spdbtnCancelarFactura)->setFocus();
 }
 
 void TPaginaFacturacion::Restaurar()
@@ -340,6 +385,8 @@ void TPaginaFacturacion::AplicarEstilosPagina()
     AplicarEstiloLinea(lnFactura);
     AplicarEstiloBotonAceptar(spdbtnGenerarFactura);
     AplicarEstiloBotonCancelar(spdbtnCancelarFactura);
+    AplicarMarcoFoco(spdbtnGenerarFactura);
+    AplicarMarcoFoco(spdbtnCancelarFactura);
     for (QLineEdit* caja : Cajas())
         AplicarFondoEdit(caja);
     for (QComboBox* combo :

@@ -72,6 +72,8 @@ protected:
     // The panels take the page's width once its layout has settled.
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    // Esc is "Cancelar" ("Regresar") wherever the keyboard is on the page.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void InstalarGanchos();
@@ -83,6 +85,9 @@ private:
     void OcultarMensaje();
     void SoloRegresar();
     void Restaurar();
+    void HabilitarGenerar(bool Habilitado);
+    void EnfocarBotones();
+    void InstalarTeclado();
     void AjustarAnchos();
     void CrearReceptor(QWidget* contenido);
     void CrearDomicilio(QWidget* contenido);

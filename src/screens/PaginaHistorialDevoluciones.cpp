@@ -39,8 +39,8 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
     }
     spdbtnConsultarDevoluciones = CrearControl<QPushButton>(
         this, "spdbtnConsultarDevoluciones", QStringLiteral("&Consultar"));
-    spdbtnCancelarDevHistorial
-        = CrearControl<QPushButton>(this, "spdbtnCancelarDevHistorial", TituloCancelar);
+    spdbtnCancelarDevHistorial = CrearControl<QPushButton>(
+        this, "spdbtnCancelarDevHistorial", QStringLiteral("Cancelar &Devolución"));
     spdbtnSincronizarDevHistorial = CrearControl<QPushButton>(
         this, "spdbtnSincronizarDevHistorial", QStringLiteral("&Sincronizar Devoluciones"));
     strgrdHistorialDevoluciones
@@ -79,11 +79,12 @@ TPaginaHistorialDevoluciones::TPaginaHistorialDevoluciones(QWidget* padre)
         [this] { spdbtnReimprimirTicketHistDevClick(); });
     connect(recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev, &QPushButton::clicked,
         this, [this] { spdbtnAceptarConfirmacionesDevClick(); });
-    // Tab walks the controls as they are laid out, left to right, then the list.
+    // Tab walks the controls as they are laid out, left to right, then the list; the manager
+    // buttons by their twins.
     InstalarCicloFoco(this,
         { deFechaInicialDevoluciones, deFechaFinalDevoluciones, spdbtnConsultarDevoluciones,
-            spdbtnSincronizarDevHistorial, spdbtnModoGerenteDevolucion,
-            spdbtnCerrarModoGerenteHistDev, spdbtnReimprimirTicketHistDev,
+            spdbtnSincronizarDevHistorial, btnFocusModoGerenteHistDev,
+            btnFocusCerrarModoGerenteHistDev, btnFocusReimprimirTicketHistDev,
             spdbtnCancelarDevHistorial, strgrdHistorialDevoluciones });
 }
 

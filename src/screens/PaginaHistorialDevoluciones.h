@@ -38,6 +38,10 @@ public:
     QWidget* recCerrarModoGerenteHistDev;
     QPushButton* spdbtnCerrarModoGerenteHistDev;
     QWidget* recReimprimirTicketHistDev;
+    // The keyboard twins of the three manager buttons: they stand for them on the Tab path.
+    QPushButton* btnFocusModoGerenteHistDev;
+    QPushButton* btnFocusCerrarModoGerenteHistDev;
+    QPushButton* btnFocusReimprimirTicketHistDev;
     QTableWidget* strgrdHistorialDevoluciones;
     TPanelConfirmacionDevolucion* recFondoConfirmacionesDevolucion;
 

@@ -195,6 +195,13 @@ void AplicarEstiloBotonCancelar(QPushButton* Control)
     Holgura(Control);
 }
 
+void AplicarMarcoFoco(QPushButton* Control)
+{
+    FijarReglaEstilo(
+        Control, { { "border", QStringLiteral("2px solid ") + ColorEstilo(0xFF1B2631) } },
+        QStringLiteral(":focus"));
+}
+
 void AplicarFondoEdit(QWidget* Control)
 {
     Fondo(Control, ColorEstilo(0xFFF5F5DC));

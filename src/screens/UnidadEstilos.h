@@ -31,6 +31,8 @@ void AplicarLeyendaBlanca(QPushButton* Control);
 // while it has the focus, and a white caption.
 void AplicarEstiloBotonAceptar(QPushButton* Control);
 void AplicarEstiloBotonCancelar(QPushButton* Control);
+// A push button styled as above that also draws a dark 2-pixel frame while it has the focus.
+void AplicarMarcoFoco(QPushButton* Control);
 void AplicarFondoEdit(QWidget* Control);
 void AplicarFondoEditGris(QLineEdit* Control);
 void AplicarFondoMemo(QPlainTextEdit* Control);

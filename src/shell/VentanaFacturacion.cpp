@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+#include <memory>
+
 using CDFacturacion::EPantallaFacturacion;
 
 namespace {
@@ -38,6 +40,16 @@ void ConectarFacturacion(TfrmTovanel* Ventana)
               if (ventana)
                   ventana->TabControl1->setCurrentWidget(PaginaDe(*ventana, pantalla));
           };
+    // Whatever brings another page (a menu key or entry, the sign-out) leaves the invoicing as
+    // "Cancelar" does.
+    auto anterior = std::make_shared<QPointer<QWidget>>(Ventana->TabControl1->currentWidget());
+    QObject::connect(Ventana->TabControl1, &QStackedWidget::currentChanged, Ventana,
+        [Ventana, anterior](int) {
+            QWidget* actual = Ventana->TabControl1->currentWidget();
+            if (*anterior == Ventana->tbiFacturacion && actual != Ventana->tbiFacturacion)
+                CDFacturacion::DejarPantallaFacturar();
+            *anterior = actual;
+        });
     // Reset as the window goes, unless a newer window has taken the program over.
     QObject::connect(Ventana, &QObject::destroyed, [] {
         if (!frmTovanel)

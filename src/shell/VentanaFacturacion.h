@@ -3,5 +3,5 @@
 class TfrmTovanel;
 
 // Lets the invoicing bring the window's pages to the front (GanchosFacturacion) while the window
-// lives.
+// lives, and leaves the invoicing whenever another page replaces its page.
 void ConectarFacturacion(TfrmTovanel* Ventana);

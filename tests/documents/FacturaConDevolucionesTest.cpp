@@ -13,8 +13,8 @@ namespace {
 // (2.448, 2.45) = 17.75 and pliers at 31.50 + 5.04 = 36.54. The returns page of the same
 // station (register "Dev 1", series D at folio 10) takes the tape back: 17.75 back to the card.
 // The stamping request names the sale by its web id alone, and the office stamps every line it
-// holds (54.29): the invoice is refused while a return holds goods of the sale, and the refusal
-// says why. It would have billed both pieces, 54.29, where the customer kept 36.54.
+// holds (54.29): the invoice is refused once a confirmed return took goods of the sale, and the
+// refusal says why. It would have billed both pieces, 54.29, where the customer kept 36.54.
 class FacturaConDevolucionesTest : public FacturacionPrueba {
 protected:
     void SetUp() override
@@ -100,7 +100,8 @@ struct CasoDevolucion : CasoTabla {
 
 const CasoDevolucion CasosDevolucion[] = {
     { { "Confirmada" }, "Confirmar", "2", true },
-    { { "Abierta" }, "", "1", true },
+    // An open return has given nothing back yet: the tape is still sold, A-3 is invoiced whole.
+    { { "Abierta" }, "", "1", false },
     // A cancelled return gave the tape back to the sale: A-3 is invoiced whole again.
     { { "Cancelada" }, "Cancelar", "3", false },
 };
@@ -108,7 +109,7 @@ const CasoDevolucion CasosDevolucion[] = {
 class FacturaConDevolucionTest : public FacturaConDevolucionesTest,
                                  public ::testing::WithParamInterface<CasoDevolucion> { };
 
-TEST_P(FacturaConDevolucionTest, SeRechazaMientrasLaDevolucionTengaMercancia)
+TEST_P(FacturaConDevolucionTest, SeRechazaSoloConLaDevolucionConfirmada)
 {
     const CasoDevolucion& c = GetParam();
     DevolverCinta(QString::fromLatin1(c.cierre));

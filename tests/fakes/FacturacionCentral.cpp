@@ -113,12 +113,23 @@ std::vector<FacturaCentral> FacturacionCentral::Facturas() const
     return facturas_;
 }
 
+void FacturacionCentral::Rechazar(int IdPedido, const QString& Mensaje)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    rechazos_[IdPedido] = Mensaje;
+}
+
 RespuestaFake FacturacionCentral::Facturar(const PeticionRecibida& p)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     const int idPedido = Parametro(p, "IdPedidos").toInt();
     EResultado resultado;
     resultado.Info = InfoEntidad();
+    if (const auto rechazo = rechazos_.find(idPedido); rechazo != rechazos_.end()) {
+        resultado.Info->Estado = EstadoEntidad::Error;
+        resultado.Info->Mensaje = rechazo->second;
+        return RespuestaFake::Con(QStringLiteral("Facturar"), resultado);
+    }
     for (const FacturaCentral& f : facturas_)
         if (f.idPedido == idPedido) {
             resultado.Info->Estado = EstadoEntidad::Error;

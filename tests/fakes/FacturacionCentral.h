@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,10 +28,15 @@ public:
 
     std::vector<FacturaCentral> Facturas() const;
 
+    // Facturar refuses the sale of that web id with `Mensaje` (Exito false), as the stamping
+    // service does with a receiver the tax authority does not know, and stamps nothing.
+    void Rechazar(int IdPedido, const QString& Mensaje);
+
 private:
     RespuestaFake Facturar(const PeticionRecibida& p);
     RespuestaFake Pedido(const PeticionRecibida& p) const;
 
     mutable std::mutex candado_;
     std::vector<FacturaCentral> facturas_;
+    std::map<int, QString> rechazos_;
 };

@@ -1,14 +1,19 @@
 #include "core/Sesion.h"
 #include "screens/PaginaHistorialDevoluciones.h"
 
+#include "core/manager/ModoGerente.h"
+
 #include "cashoffice/DevolucionesPrueba.h"
 #include "core/EstacionPrueba.h"
 #include "fakes/DevolucionesCentral.h"
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "screens/DialogosGerente.h"
+#include "screens/PanelClaveGerente.h"
 #include "screens/PanelConfirmacionDevolucion.h"
 #include "services/Respuesta.h"
+#include "support/Aceleradores.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
 
@@ -78,6 +83,17 @@ protected:
             .Filas("SELECT IdEstatusDevolucion || '|' || ImporteTotal || '|' || (SELECT COUNT(*) "
                    "FROM IdsDevolucionesDetalle) FROM IdsDevoluciones")
             .join(u',');
+    }
+
+    // Where each of `tabs` presses of Tab leaves the keyboard.
+    static QStringList Recorrido(int tabs)
+    {
+        QStringList recorrido;
+        for (int i = 0; i < tabs; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            recorrido << QApplication::focusWidget()->objectName();
+        }
+        return recorrido;
     }
 
     TPaginaHistorialDevoluciones* pagina = ventana.tbHistorialDevoluciones;
@@ -325,9 +341,9 @@ TEST_P(HistorialRechazoTest, LaEnviadaNoSeOfreceACancelar)
 INSTANTIATE_TEST_SUITE_P(
     Casos, HistorialRechazoTest, ::testing::ValuesIn(CasosRechazo), NombreCaso);
 
-// By keys alone: Tab walks the buttons as they are laid out (the manager key is Alt+M) and then
-// the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests cover); the
-// upload's worker is let finish before the page goes.
+// By keys alone: Tab walks the buttons as they are laid out (the manager one by its twin) and
+// then the list; Alt+C lists and Alt+S presses the upload (whose road the quick sync tests
+// cover); the upload's worker is let finish before the page goes.
 TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
 {
     Devolucion(false);
@@ -336,15 +352,10 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     pagina->spdbtnConsultarDevoluciones->setFocus();
-    QStringList recorrido;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        recorrido << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(recorrido,
-        QStringList({ "spdbtnSincronizarDevHistorial", "spdbtnCancelarDevHistorial",
-            "strgrdHistorialDevoluciones", "deFechaInicialDevoluciones" }))
-        << recorrido.join(' ').toStdString();
+    EXPECT_EQ(Recorrido(5),
+        QStringList({ "spdbtnSincronizarDevHistorial", "btnFocusModoGerenteHistDev",
+            "spdbtnCancelarDevHistorial", "strgrdHistorialDevoluciones",
+            "deFechaInicialDevoluciones" }));
 
     // A mnemonic presses its button a moment later, as a click does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
@@ -358,6 +369,53 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, SeRecorrePorTeclas)
     ventana.hide();
 }
 
+}
+
+// Manager mode by keys: Alt+M asks for the key of the register's warehouse ("A1"); then the
+// closer and "Reimprimir Ticket" stand on the Tab path in place of the opener, each shown
+// focused on its rectangle, every button answers an Alt key of its own (D, C, M, R, S), and the
+// reprint answers Enter on its twin and Alt+R: with no row chosen, each asks for one.
+TEST_F(PaginaHistorialDevolucionesGuiTest, EnModoGerenteLaReimpresionSeAlcanzaPorTeclas)
+{
+    bd.Ejecutar("UPDATE idsInformacionVendedor SET IdAlmacen = '2' WHERE Caja = 'Caja 1'");
+    bd.Ejecutar("INSERT INTO IdsAlmacenes (IdAlmacen, Nombre, ClaveGerente) VALUES (2, 'Centro', '"
+        + CifrarTexto("A1") + "')");
+    ventana.TabControl1->setCurrentWidget(pagina);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    pagina->spdbtnConsultarDevoluciones->setFocus();
+    // Outside manager mode Alt+R reaches nothing: the reprint is hidden.
+    QSignalSpy reimpresiones(pagina->spdbtnReimprimirTicketHistDev, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_FALSE(reimpresiones.wait(300));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    TPanelClaveGerente* dialogo = ventana.DialogosGerente->recfondoModoGerente;
+    ASSERT_TRUE(EsperarHasta([dialogo] { return dialogo->isVisible(); }));
+    QTest::keyClicks(dialogo->Clave, "A1");
+    QTest::keyClick(dialogo->Clave, Qt::Key_Return);
+    ASSERT_TRUE(ventana.DialogosGerente->Modo.ModoGerenteActivo());
+    ASSERT_FALSE(pagina->recReimprimirTicketHistDev->isHidden());
+    EXPECT_EQ(Aceleradores(pagina), QStringList({ "c", "d", "m", "r", "s" }));
+
+    pagina->spdbtnConsultarDevoluciones->setFocus();
+    const QString normal = pagina->recReimprimirTicketHistDev->styleSheet();
+    EXPECT_EQ(Recorrido(3),
+        QStringList({ "spdbtnSincronizarDevHistorial", "btnFocusCerrarModoGerenteHistDev",
+            "btnFocusReimprimirTicketHistDev" }));
+    EXPECT_NE(pagina->recReimprimirTicketHistDev->styleSheet(), normal);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Favor de seleccionar un registro" }));
+    EXPECT_EQ(Recorrido(2),
+        QStringList({ "spdbtnCancelarDevHistorial", "strgrdHistorialDevoluciones" }));
+    EXPECT_EQ(pagina->recReimprimirTicketHistDev->styleSheet(), normal);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(EsperarHasta([this] { return mensajes.Textos().size() == 2; }));
+    EXPECT_EQ(mensajes.Textos().value(1), "Favor de seleccionar un registro");
+    EXPECT_EQ(reimpresiones.count(), 2);
+    ventana.hide();
 }
 
 TEST(PaginaHistorialDevolucionesReimpresionGuiTest, SinSeleccionPideUnRegistro)
