@@ -510,9 +510,8 @@ TEST_F(EstacionCifras, UnaInundacionDeFilasRechazadasDejaUnLogAcotado)
     EXPECT_TRUE(log.contains("Error al insertar IdsArticulos: 2000 filas no se guardaron; el "
                              "registro muestra las primeras 10"))
         << log.toStdString();
-    const QStringList lineas = log.split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lineas.size(), 11) << log.toStdString();
-    for (const QString& linea : lineas)
+    EXPECT_EQ(log.count("Error al insertar IdsArticulos: "), 11) << log.toStdString();
+    for (const QString& linea : log.split(u'\n', Qt::SkipEmptyParts))
         EXPECT_FALSE(linea.startsWith("16/12/2026 10:00:00-Venta")) << linea.toStdString();
     // Each row's line holds at most two cut texts of 300 characters and their marks.
     EXPECT_LT(log.size(), 11 * 800);

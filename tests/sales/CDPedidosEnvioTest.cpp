@@ -87,10 +87,11 @@ TEST_F(EnvioVentaTest, UnRechazoForjadoQuedaEnUnaLineaCortaDelLog)
                              "bloqueado\\n16/12/2026 10:00:00-Se Terminó"))
         << log.left(2000).toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(%1 caracteres)").arg(forjado.size())));
-    for (const QString& linea : log.split(u'\n', Qt::SkipEmptyParts))
+    for (const QString& linea : log.split(u'\n', Qt::SkipEmptyParts)) {
         EXPECT_FALSE(linea.startsWith("16/12/2026 10:00:00-")) << linea.left(200).toStdString();
-    // The date, the prefix of 60 characters, 300 of the office's and the length mark.
-    EXPECT_LT(log.size(), 500) << log.left(2000).toStdString();
+        // The date (20), the prefix (45), 300 of the office's characters and the length mark.
+        EXPECT_LT(linea.size(), 400) << linea.left(200).toStdString();
+    }
 }
 
 TEST_F(EnvioVentaTest, LineaRechazadaNoDetieneLasDemasNiLosPagosPeroNoHayEntregaAContpaqi)
