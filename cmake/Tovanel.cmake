@@ -29,10 +29,25 @@ target_link_libraries(tovanel_pch_biblioteca PRIVATE Qt6::Widgets)
 target_precompile_headers(tovanel_pch_biblioteca PRIVATE ${TOVANEL_PCH_CORE}
     ${TOVANEL_PCH_WIDGETS})
 
+# Test programs keep line tables only: a failing test's backtrace still names its files and lines,
+# while the full debug information took about two fifths of their compile time. Their links use
+# lld when the machine has it.
+set(TOVANEL_DEPURACION_PRUEBAS -g1 CACHE STRING "Debug information of the test programs")
+find_program(TOVANEL_LLD ld.lld)
+function(tovanel_compilacion_prueba name)
+    target_compile_options(${name} PRIVATE
+        $<$<CONFIG:RelWithDebInfo,Debug>:${TOVANEL_DEPURACION_PRUEBAS}>)
+    get_target_property(_tipo ${name} TYPE)
+    if(TOVANEL_LLD AND _tipo STREQUAL "EXECUTABLE")
+        target_link_options(${name} PRIVATE -fuse-ld=lld)
+    endif()
+endfunction()
+
 add_executable(tovanel_pch_pruebas ${PROJECT_SOURCE_DIR}/cmake/pch/Programa.cpp)
 target_link_libraries(tovanel_pch_pruebas PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
 target_precompile_headers(tovanel_pch_pruebas PRIVATE ${TOVANEL_PCH_CORE}
     ${TOVANEL_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h>)
+tovanel_compilacion_prueba(tovanel_pch_pruebas)
 
 # Sets `resultado` to TRUE when any of the targets links Qt Gui, directly or through a library
 # of the project.
@@ -110,6 +125,7 @@ function(tovanel_test_folder name label)
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE tovanel_testsupport ${ARG_LINKS} GTest::gmock)
     tovanel_build_speed(${name} tovanel_pch_pruebas)
+    tovanel_compilacion_prueba(${name})
     gtest_discover_tests(${name} TEST_PREFIX "${name}."
         PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)

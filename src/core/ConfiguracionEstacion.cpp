@@ -14,6 +14,11 @@ QString ValorEstacion(const TIniFile& ini, const char* clave)
 
 void TConfiguracionEstacion::CargarConexion(const TIniFile& ini)
 {
+    // A value that is not a number leaves neither engine, whatever an earlier reading chose.
+    motor_ = 0;
+    usuarioSql_.clear();
+    claveSql_.clear();
+    servidorSql_.clear();
     const QString motor = ValorEstacion(ini, "MotorBD");
     const int elegido = motor.isEmpty() ? 1 : StrToInt(motor);
     motor_ = elegido == 2 ? 2 : 1;

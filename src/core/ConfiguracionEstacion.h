@@ -35,7 +35,7 @@ public:
 
     // The engine ("MotorBD": empty or other than 2 is the local file) and, for SQL Server, its
     // credentials from the file's section, all at once. An engine that is not a number throws and
-    // changes nothing.
+    // leaves neither engine (0) and no credentials.
     void CargarConexion(const TIniFile& ini);
     // The three service base addresses ("WSDL", "WSDLIdentidades", "WSDLEnvioCorreos").
     void CargarServicios(const TIniFile& ini);

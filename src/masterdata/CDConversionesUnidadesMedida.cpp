@@ -2,6 +2,7 @@
 
 #include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
+#include "core/downloads/CifrasDescarga.h"
 #include "masterdata/CDUnidadesMedida.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -70,7 +71,10 @@ TResultadoDescarga ActualizarConversionesUnidadesMedida(int IdEmpresa)
     d.ErrorLlamada = QStringLiteral("Error al obtener Conversiones Unidades de Medida: ");
     d.ErrorFila = QStringLiteral("Error al insertar IdsConversionesUnidadesMedida: ");
     TAlmacenFilas<clConversionUnidadMedida> almacen;
+    // A row out of range keeps its stored copy.
     almacen.PrepararFila = [](const clConversionUnidadMedida& v) {
+        if (CifrasDescarga::Revisar(v))
+            return;
         TConsulta borrado(DatosBrivalaVR(),
             "Delete from IdsConversionesUnidadesMedida WHERE IdConversionUnidadMedida = "
             ":PIdConversion");
@@ -78,6 +82,7 @@ TResultadoDescarga ActualizarConversionesUnidadesMedida(int IdEmpresa)
         borrado.ExecSQL();
     };
     almacen.Guardar = [](const clConversionUnidadMedida& v) {
+        CifrasDescarga::Exigir(v);
         TConsulta c(DatosBrivalaVR(),
             "Insert Into IdsConversionesUnidadesMedida(IdConversionUnidadMedida, IdEmpresa, "
             "IdUnidadMedida1, IdUnidadMedida2, FactorConversion, IdConversionCONTPAQ) "

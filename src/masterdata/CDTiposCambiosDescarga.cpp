@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using wsTiposCambio::EWTipoCambio;
 
@@ -138,10 +140,27 @@ std::optional<double> UltimoTipoCambio(const EWTipoCambio& Fila)
     return consulta.FieldByName("Valor").AsFloat();
 }
 
+// The rate each currency had before the answer, read at its first row: every row of the answer
+// is compared with it, so the rows of one answer cannot walk a rate away step by step.
+class TReferenciasTipoCambio {
+public:
+    std::optional<double> De(const EWTipoCambio& Fila)
+    {
+        const auto clave = std::make_pair(Fila.IdEmpresa, Fila.ClaveMoneda);
+        const auto hallada = referencias_.find(clave);
+        if (hallada != referencias_.end())
+            return hallada->second;
+        return referencias_.emplace(clave, UltimoTipoCambio(Fila)).first->second;
+    }
+
+private:
+    std::map<std::pair<int, QString>, std::optional<double>> referencias_;
+};
+
 // A rate out of range is refused before its stored copy is touched.
-void GuardarTipoCambio(const EWTipoCambio& Fila)
+void GuardarTipoCambio(const EWTipoCambio& Fila, std::optional<double> Referencia)
 {
-    CifrasDescarga::Exigir(Fila, UltimoTipoCambio(Fila));
+    CifrasDescarga::Exigir(Fila, Referencia);
     TConsulta borrado(
         DatosBrivalaVR(), "Delete from IdsTiposCambio Where IdTipoCambioWeb = :PIdWeb");
     borrado.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);
@@ -182,7 +201,10 @@ void ActualizarTiposCambio()
     TAlmacenFilas<EWTipoCambio> almacen;
     almacen.Preparar = [apartado] { apartado->Empezar(); };
     almacen.PrepararFila = [apartado](const EWTipoCambio& fila) { apartado->AntesDeFila(fila); };
-    almacen.Guardar = &GuardarTipoCambio;
+    auto referencias = std::make_shared<TReferenciasTipoCambio>();
+    almacen.Guardar = [referencias](const EWTipoCambio& fila) {
+        GuardarTipoCambio(fila, referencias->De(fila));
+    };
     almacen.Terminar = [apartado] { apartado->Terminar(); };
     almacen.Describir = &DescribirTipoCambio;
     DescargarLista<EWTipoCambio>(

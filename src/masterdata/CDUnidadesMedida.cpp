@@ -3,6 +3,7 @@
 #include "core/Logs.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
+#include "core/downloads/CifrasDescarga.h"
 #include "core/login/CDPermisosOperacion.h"
 #include "masterdata/CDConversionesUnidadesMedida.h"
 #include "platform/db/Consulta.h"
@@ -118,13 +119,17 @@ TResultadoDescarga ActualizarUnidadesDeMedida(int IdEmpresa)
     d.ErrorLlamada = QStringLiteral("Error al obtener Unidades de Medida: ");
     d.ErrorFila = QStringLiteral("Error al insertar IdsUnidadesMedida: ");
     TAlmacenFilas<clUnidadMedida> almacen;
+    // A row out of range keeps its stored copy.
     almacen.PrepararFila = [](const clUnidadMedida& u) {
+        if (CifrasDescarga::Revisar(u))
+            return;
         TConsulta borrado(
             DatosBrivalaVR(), "Delete from IdsUnidadesMedida WHERE IdUnidadMedida = :PIdUnidad");
         borrado.ParamByName("PIdUnidad").SetAsInteger(u.IdUnidadMedida);
         borrado.ExecSQL();
     };
     almacen.Guardar = [](const clUnidadMedida& u) {
+        CifrasDescarga::Exigir(u);
         TConsulta c(DatosBrivalaVR(),
             "Insert Into IdsUnidadesMedida(IdUnidadMedida, IdEmpresa, ClaveUnidad, ClaveSAT, "
             "Descripcion, UsaBascula, FactorConversion, NumeroDecimales) Values(:PIdUnidadMedida, "

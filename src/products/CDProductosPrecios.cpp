@@ -2,6 +2,7 @@
 
 #include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
+#include "entities/TipoFactor.h"
 #include "masterdata/LNClientes.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
@@ -34,7 +35,7 @@ double CalcularImporteImpuesto(const AProductoImpuesto& impuestos, double q)
     const double q1 = q == 0 ? 1 : q;
     double suma = 0;
     for (const TProductoImpuesto& i : impuestos)
-        if (i.TipoFactor == u"Cuota" && i.TIpo == u"Trasladado")
+        if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Cuota && i.TIpo == u"Trasladado")
             suma += q1 * i.TasaoCuota;
     return 0 - suma;
 }
@@ -53,11 +54,11 @@ double CalcularPrecioConImpuestos(const AProductoImpuesto& impuestos, int IdClie
         for (const TProductoImpuesto& i : impuestos) {
             if (i.AplicarEn != aplicarEn)
                 continue;
-            const double m = i.TipoFactor == u"Tasa"
+            const double m = TipoFactorDe(i.TipoFactor) == TTipoFactor::Tasa
                 ? W * i.TasaoCuota
                 : q1 * i.TasaoCuota * Dividir(TipoCambioPrecio, TipoCambioVenta);
             const bool trasladado = i.TIpo == u"Trasladado";
-            if (i.TipoFactor != u"Exento")
+            if (TipoFactorDe(i.TipoFactor) != TTipoFactor::Exento)
                 (trasladado ? trasladados : retenidos) += m;
             if (mueveBase)
                 W += trasladado ? m : -m;
@@ -98,7 +99,8 @@ double CalcularTotalImpuestosProducto(int IdProducto, double Cantidad, double Im
         const double r = consulta.FieldByName("TasaOCuota").AsFloat();
         if (r <= 0)
             continue;
-        const bool tasa = consulta.FieldByName("TipoFactor").AsString().toUpper() == u"TASA";
+        const bool tasa
+            = TipoFactorDe(consulta.FieldByName("TipoFactor").AsString()) == TTipoFactor::Tasa;
         total += RedondearDecimalesEmpresa((tasa ? Importe : Cantidad) * r);
     }
     return total;

@@ -1,5 +1,7 @@
 #include "products/QuitarImpuestosPrecio.h"
 
+#include "entities/TipoFactor.h"
+
 #include <stdexcept>
 
 namespace {
@@ -26,18 +28,18 @@ double QuitarImpuestosPrecio(const AProductoImpuesto& impuestos, double P, doubl
         if (i.AplicarEn != u"No Afecta SubTotal")
             continue;
         const double signo = Trasladado(i) ? 1 : -1;
-        if (i.TipoFactor == u"Tasa")
+        if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Tasa)
             tasa += signo * i.TasaoCuota;
-        else if (i.TipoFactor == u"Cuota")
+        else if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Cuota)
             cuota += signo * i.TasaoCuota;
     }
     double p = Dividir(P - cuota, 1 + tasa);
     for (const TProductoImpuesto& i : impuestos) {
         if (i.AplicarEn != u"Afecta SubTotal")
             continue;
-        if (i.TipoFactor == u"Tasa")
+        if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Tasa)
             p = Trasladado(i) ? Dividir(p, 1 + i.TasaoCuota) : p * (1 + i.TasaoCuota);
-        else if (i.TipoFactor == u"Cuota")
+        else if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Cuota)
             p += Trasladado(i) ? -i.TasaoCuota * q : i.TasaoCuota * q;
     }
     return p;

@@ -4,6 +4,7 @@
 
 #include "core/AvanceDescarga.h"
 #include "core/Logs.h"
+#include "core/LogsRed.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
@@ -98,14 +99,14 @@ void LogEncabezadoRechazado(const TEnvio& envio, const QString& mensaje)
 {
     const QString& orden = envio.pedido.NumeroOrden;
     if (envio.modo == TModo::Generada)
-        EscribirLogExcepciones(
-            "No se pudo enviar la venta con Folio = " + Entrecomillado(orden) + ":" + mensaje);
+        EscribirLogExcepciones("No se pudo enviar la venta con Folio = " + Entrecomillado(orden)
+            + ":" + TextoRedParaLog(mensaje));
     else if (envio.modo == TModo::NoEnviada)
         EscribirLogExcepciones("Error al enviar el encabezado de la venta " + orden + ": "
-            + envio.origen + " " + mensaje);
+            + envio.origen + " " + TextoRedParaLog(mensaje));
     else if (envio.modo == TModo::Demanda)
         EscribirLogExcepciones("Error al enviar el encabezado de la venta: " + orden
-            + TrasOrdenEncabezado(envio) + mensaje);
+            + TrasOrdenEncabezado(envio) + TextoRedParaLog(mensaje));
 }
 
 QString OrigenMarcaEncabezado(TModo modo)
@@ -139,7 +140,7 @@ bool GuardarIdWeb(TEnvio& envio)
         EscribirLogExcepciones(
             "Ocurrió un error al actualizar el IdWeb: " + QString::number(envio.idWeb)
             + " de la venta: " + p.NumeroOrden + ". LNPedidos.MarcarPedidoComoEnviado, "
-            + OrigenMarcaEncabezado(envio.modo) + MensajeDe(e));
+            + OrigenMarcaEncabezado(envio.modo) + TextoRedParaLog(MensajeDe(e)));
         return true;
     }
     envio.idWeb = 0;
@@ -165,7 +166,7 @@ bool EnviarEncabezado(TEnvio& envio)
         if (envio.modo == TModo::Generada)
             throw;
         EscribirLogExcepciones("Error al enviar el encabezado de la venta: " + p.NumeroOrden
-            + TrasOrdenEncabezado(envio) + MensajeDe(e));
+            + TrasOrdenEncabezado(envio) + TextoRedParaLog(MensajeDe(e)));
         Fallo(envio);
         envio.resultado
             = { -1, "Ocurrió un error al enviar el encabezado de la venta: " + p.NumeroOrden, {} };
@@ -187,19 +188,19 @@ bool EnviarEncabezado(TEnvio& envio)
 void EnviarDescuento(TEnvio& envio)
 {
     const TPedido& p = envio.pedido;
-    const QString error = "Ocurrió un error al enviar el descuento global de la venta: "
-        + p.NumeroOrden + ": ";
+    const QString error
+        = "Ocurrió un error al enviar el descuento global de la venta: " + p.NumeroOrden + ": ";
     try {
         const respuesta r = EnvioVenta::EnviarDescuento(envio.idWeb, p.PorcDescuentoGlobal);
         if (Exitosa(r)) {
             VidaOficinaVenta::DescuentoAceptado(p.IdPedido, envio.idWeb);
             return;
         }
-        EscribirLogExcepciones(error + r.mensajeRespuesta);
+        EscribirLogExcepciones(error + TextoRedParaLog(r.mensajeRespuesta));
     } catch (const std::exception& e) {
         if (envio.modo == TModo::Generada)
             throw;
-        EscribirLogExcepciones(error + MensajeDe(e));
+        EscribirLogExcepciones(error + TextoRedParaLog(MensajeDe(e)));
     }
     Fallo(envio);
 }
@@ -209,10 +210,10 @@ void LogLineaRechazada(const TEnvio& envio, int idDetalle, const QString& mensaj
     const QString folio = "No se pudo enviar el detalle de la venta con Folio = "
         + Entrecomillado(envio.pedido.NumeroOrden);
     if (envio.modo == TModo::Generada)
-        EscribirLogExcepciones(folio + ":" + mensaje);
+        EscribirLogExcepciones(folio + ":" + TextoRedParaLog(mensaje));
     else if (!DeLaListaPendiente(envio.modo))
-        EscribirLogExcepciones(
-            folio + ". IdDetalle: " + QString::number(idDetalle) + ". " + ADemanda + mensaje);
+        EscribirLogExcepciones(folio + ". IdDetalle: " + QString::number(idDetalle) + ". "
+            + ADemanda + TextoRedParaLog(mensaje));
 }
 
 void LogLineaFallida(const TEnvio& envio, int idDetalle, const QString& mensaje)
@@ -220,9 +221,9 @@ void LogLineaFallida(const TEnvio& envio, int idDetalle, const QString& mensaje)
     const QString linea = " IdDetalle: " + QString::number(idDetalle);
     EscribirLogExcepciones(DeLaListaPendiente(envio.modo)
             ? "Error al enviar Detalle Pedidos Pendientes: Venta: " + envio.pedido.NumeroOrden
-                + linea + " " + mensaje
+                + linea + " " + TextoRedParaLog(mensaje)
             : "Error al enviar el detalle de la venta con Folio : " + envio.pedido.NumeroOrden
-                + linea + ". " + ADemanda + mensaje);
+                + linea + ". " + ADemanda + TextoRedParaLog(mensaje));
 }
 
 // An accepted line whose central id is unclear is not marked: the next upload asks the office
@@ -231,9 +232,9 @@ bool IdLineaClaro(const TEnvio& envio, int idDetalle, int idWeb)
 {
     if (VidaOficinaVenta::IdLineaClaro(envio.pedido.IdPedido, idDetalle, idWeb))
         return true;
-    EscribirLogExcepciones("Respuesta poco clara del detalle de la venta: "
-        + envio.pedido.NumeroOrden + " IdDetalle: " + QString::number(idDetalle)
-        + ", IdWeb " + QString::number(idWeb));
+    EscribirLogExcepciones(
+        "Respuesta poco clara del detalle de la venta: " + envio.pedido.NumeroOrden
+        + " IdDetalle: " + QString::number(idDetalle) + ", IdWeb " + QString::number(idWeb));
     return false;
 }
 
@@ -420,7 +421,7 @@ TRespuesta Seleccionada(int idVenta, const QString& origen, TModo modo)
         envio.fallida();
         EscribirLogExcepciones(
             "Error al enviar la venta pendiente LNPedidos.EnviarVentaSeleccionadaPendienteAWeb - "
-            + origen + ": " + MensajeDe(e));
+            + origen + ": " + TextoRedParaLog(MensajeDe(e)));
         return { -1, QStringLiteral("Ocurrio un error al enviar la venta pendiente."), {} };
     }
 }
@@ -449,7 +450,7 @@ void EnviarVentaGenerada(int IdVenta)
     } catch (const std::exception& e) {
         envio.fallida();
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
-            + NombreClase(e) + " : " + MensajeDe(e));
+            + NombreClase(e) + " : " + TextoRedParaLog(MensajeDe(e)));
         MarcarPedidoPendiente(IdVenta);
         EstadoSincronizacion().DetenerSincronizacion();
         EstadoSincronizacion().TerminarSincronizacion();
@@ -476,7 +477,8 @@ void EnviarPedidosPendientes()
         }
     } catch (const std::exception& e) {
         EstadoSincronizacion().AnotarEnvioPendiente(false);
-        EscribirLogExcepciones("Ocurrio un error al enviar Pedidos Pendientes: " + MensajeDe(e));
+        EscribirLogExcepciones(
+            "Ocurrio un error al enviar Pedidos Pendientes: " + TextoRedParaLog(MensajeDe(e)));
     }
     EscribirLogOperaciones(QStringLiteral("Se terminó la sincronización de ventas pendietes"));
 }
@@ -502,7 +504,7 @@ void EnviarVentasAPosDemanda()
         EstadoSincronizacion().AnotarEnvioVenta(false);
         EstadoSincronizacion().DetenerSincronizacion();
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de envio de ventas: "
-            + NombreClase(e) + " : " + MensajeDe(e));
+            + NombreClase(e) + " : " + TextoRedParaLog(MensajeDe(e)));
         if (actual.IdPedido > 0)
             MarcarPedidoPendiente(actual.IdPedido);
         return;
@@ -528,7 +530,7 @@ void DesmarcarPedidoComoEnviado(int IdVenta, const QString& Origen)
         EscribirLogExcepciones(
             "Ocurrió un error al desmarcar la venta como enviada: IdPedidoLocal: "
             + QString::number(IdVenta) + " LNPedidos.DesmarcarPedidoComoEnviado, " + Origen
-            + MensajeDe(e));
+            + TextoRedParaLog(MensajeDe(e)));
     }
 }
 

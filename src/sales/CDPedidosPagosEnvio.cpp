@@ -1,6 +1,7 @@
 #include "sales/CDPedidos.h"
 
 #include "core/Logs.h"
+#include "core/LogsRed.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/downloads/EstadoSincronizacion.h"
 #include "platform/db/Consulta.h"
@@ -29,7 +30,8 @@ bool LlevaPagos(const QString& numeroOrden)
     c.ParamByName("Referencia").SetAsString(QStringLiteral("Monto Total Pedido Nuevo"));
     c.Open();
     const int tipo = c.FieldByName("TipoPagoCreCon").AsInteger();
-    return tipo == 1 || tipo == 2 || !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
+    return tipo == 1 || tipo == 2
+        || !c.FieldByName("ContienePagoVentaCredito").AsString().isEmpty();
 }
 
 int IdFormaPago(const QString& tipoPago)
@@ -80,7 +82,8 @@ void MarcarAceptado(const QString& numeroOrden, int idMovto, const respuesta& r,
             throw;
         correcto = false;
         EscribirLogExcepciones("Error al marcar con enviado el pago pendiente: IdVenta: "
-            + QString::number(idPedidoWeb) + " IdPagoWeb:" + r.valorRespuesta + " " + MensajeDe(e));
+            + QString::number(idPedidoWeb) + " IdPagoWeb:" + TextoRedParaLog(r.valorRespuesta) + " "
+            + TextoRedParaLog(MensajeDe(e)));
     }
 }
 
@@ -112,7 +115,7 @@ bool Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QD
         } catch (const std::exception& e) {
             if (trato == TTrato::Venta)
                 throw;
-            EscribirLogExcepciones(ErrorPagosPendientes + idVenta + MensajeDe(e));
+            EscribirLogExcepciones(ErrorPagosPendientes + idVenta + TextoRedParaLog(MensajeDe(e)));
             return false;
         }
         if (Exitosa(r)) {
@@ -122,12 +125,13 @@ bool Enviar(int idPedidoWeb, const QString& numeroOrden, int idCliente, const QD
         }
         correcto = false;
         if (trato == TTrato::Pendiente) {
-            EscribirLogExcepciones(ErrorPagosPendientes + idVenta + r.mensajeRespuesta);
+            EscribirLogExcepciones(
+                ErrorPagosPendientes + idVenta + TextoRedParaLog(r.mensajeRespuesta));
             continue;
         }
         CDPedidos::MarcarPedidoPendientePorNumeroOrden(numeroOrden);
         EscribirLogExcepciones("No se pudo enviar el pago de la venta con Folio = "
-            + Entrecomillado(numeroOrden) + ":" + r.mensajeRespuesta);
+            + Entrecomillado(numeroOrden) + ":" + TextoRedParaLog(r.mensajeRespuesta));
     }
     return true;
 }
@@ -172,13 +176,14 @@ bool EnviarPagosVenta(const QString& IdPedidoWeb, const QString& NumeroOrden,
             EnvioCorrecto);
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción al enviar el pago de la venta con Folio = "
-            + Entrecomillado(NumeroOrden) + ": " + NombreClase(e) + ": " + MensajeDe(e));
+            + Entrecomillado(NumeroOrden) + ": " + NombreClase(e) + ": "
+            + TextoRedParaLog(MensajeDe(e)));
         EnvioCorrecto = false;
         EstadoSincronizacion().DetenerSincronizacion();
         try {
             MarcarPedidoPendientePorNumeroOrden(NumeroOrden);
         } catch (const std::exception& marca) {
-            EscribirLogExcepciones(NombreClase(marca) + ": " + MensajeDe(marca));
+            EscribirLogExcepciones(NombreClase(marca) + ": " + TextoRedParaLog(MensajeDe(marca)));
         }
         return false;
     }
@@ -191,7 +196,7 @@ bool EnviarPagosPedidoPendiente(const QString& IdPedidoWeb, const QString& Numer
         return Enviar(IdPedidoWeb.toInt(), NumeroOrden, IdCliente.toInt(), FechaPago,
             TTrato::Pendiente, EnvioCorrecto);
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(ErrorPagosPendientes + MensajeDe(e));
+        EscribirLogExcepciones(ErrorPagosPendientes + TextoRedParaLog(MensajeDe(e)));
         EnvioCorrecto = false;
         return false;
     }
@@ -203,8 +208,8 @@ void EnviarPedidoCONTPAQiComercial(int IdPedidoWeb)
         wsComercial::GetwsComercialSoap().EnviarCONTPAQiComercial(
             IdPedidoWeb, QString(), QString(), QString());
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(
-            NombreClase(e) + " Error al enviar pedido a contpaq comercial : " + MensajeDe(e));
+        EscribirLogExcepciones(NombreClase(e)
+            + " Error al enviar pedido a contpaq comercial : " + TextoRedParaLog(MensajeDe(e)));
     }
 }
 

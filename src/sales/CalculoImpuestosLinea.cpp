@@ -1,5 +1,6 @@
 #include "sales/CalculoImpuestosLinea.h"
 
+#include "entities/TipoFactor.h"
 #include "masterdata/RedondeoEmpresa.h"
 
 #include <QLocale>
@@ -42,7 +43,8 @@ void AplicarLinea(const TProductoImpuesto& i, const TLineaImpuestos& linea, bool
 
 bool ImpuestoProcesado(const TProductoImpuesto& i)
 {
-    return i.TasaoCuota > 0 || (i.TipoFactor == u"Exento" && i.Impuesto.toUpper() == u"IVA");
+    return i.TasaoCuota > 0
+        || (TipoFactorDe(i.TipoFactor) == TTipoFactor::Exento && i.Impuesto.toUpper() == u"IVA");
 }
 
 QString ModoDesglose(const TProductoImpuesto& i, const TLineaImpuestos& linea)
@@ -57,7 +59,7 @@ TImportesImpuesto ImportesImpuesto(
     const TProductoImpuesto& i, const TLineaImpuestos& linea, double base, double unitario)
 {
     const double r = i.TasaoCuota;
-    if (i.TipoFactor.toUpper() == u"TASA")
+    if (TipoFactorDe(i.TipoFactor) == TTipoFactor::Tasa)
         return { base * r, unitario * r, r };
     const double D = linea.Cantidad * linea.CantidadBase;
     const bool sinTipoCambio = !linea.ConvertirCuota && linea.TipoCambioVenta == 0;
@@ -80,7 +82,9 @@ TAcumularDesglosado AcumularImpuesto(QMap<QString, double>& Totales)
     return [&Totales](const QString& Clave, const QString& Impuesto, const QString& TipoFactor,
                const QString& Tipo, double, double Importe) {
         const QString llave
-            = TipoFactor == u"Cuota" && Tipo == u"Trasladado" ? Impuesto : Tipo + Clave;
+            = TipoFactorDe(TipoFactor) == TTipoFactor::Cuota && Tipo == u"Trasladado"
+            ? Impuesto
+            : Tipo + Clave;
         Totales[llave] += Importe;
     };
 }

@@ -1,6 +1,6 @@
-// Every list the office sends that carries money, each figure out of its range: the row is
-// refused and logged with its table and key, the other row of the answer is stored, and the row
-// keeps the figure it was stored with before.
+// Every list the office sends that carries money or a conversion, each figure out of its range:
+// the row is refused and logged with its table and key, the other row of the answer is stored,
+// and the row keeps the figure it was stored with before.
 
 #include "core/downloads/CifrasDescarga.h"
 
@@ -8,7 +8,9 @@
 #include "core/downloads/EstadoSincronizacion.h"
 #include "fakes/FakeCentral.h"
 #include "masterdata/CDCategoriaPrecios.h"
+#include "masterdata/CDConversionesUnidadesMedida.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/LNTiposCambios.h"
 #include "products/CDPaquetes.h"
 #include "products/CDPaquetesImpuestos.h"
 #include "products/CDProductos.h"
@@ -18,12 +20,14 @@
 #include "sales/CDPromocionesAplica.h"
 #include "services/Credenciales.h"
 #include "services/wsCategoriasPrecios.h"
+#include "services/wsConversionesUnidadesMedida.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsEmpresas.h"
 #include "services/wsPaquetes.h"
 #include "services/wsProductosCaracteristicas.h"
 #include "services/wsPromociones.h"
 #include "services/wsPromocionesAplica.h"
+#include "services/wsTiposCambio.h"
 #include "support/Casos.h"
 #include "sync/RespuestasLista.h"
 
@@ -59,6 +63,8 @@ enum class TLista {
     Promociones,
     PromocionesAplica,
     CategoriasPrecios,
+    TiposCambio,
+    Conversiones,
 };
 
 // The local table and key column of each list.
@@ -89,13 +95,18 @@ TTabla TablaDe(TLista lista)
     case TLista::PromocionesAplica:
         return { "IdsPromocionesAplica", "IdPromocionAplicaServidor" };
     case TLista::CategoriasPrecios:
+        return { "idsCategoriaPrecios", "IdCategoriaPrecios" };
+    case TLista::TiposCambio:
+        return { "IdsTiposCambio", "IdTipoCambio" };
+    case TLista::Conversiones:
         break;
     }
-    return { "idsCategoriaPrecios", "IdCategoriaPrecios" };
+    return { "IdsConversionesUnidadesMedida", "IdConversionUnidadMedida" };
 }
 
 // One figure of one list: the in-range value of the first download, another in-range value for
-// row 12 in the second, and the out-of-range value row 11 brings in the second.
+// row 12 in the second, and the out-of-range value row 11 brings in the second (after row 12 in
+// the rates' answer, so that row 12 is the rate stored just before it).
 struct CasoCifra : CasoTabla {
     TLista lista;
     const char* campo;
@@ -125,12 +136,23 @@ const CasoCifra casosCifra[] = {
     { { "ProductoDescuentoNegativo" }, TLista::Productos, "Descuento", "10", "100", "-5" },
     { { "ProductoIEPSSobre160" }, TLista::Productos, "IEPS", "8", "160", "160.01" },
     { { "ProductoCantidadFiscalNegativa" }, TLista::Productos, "CantidadFiscal", "1", "0.5", "-1" },
+    // A margin of -99,999 % let every sale under cost through the check on cost plus margin.
+    { { "ProductoMargenNegativo" }, TLista::Productos, "MargenUtilidad", "30", "1000", "-99999" },
+    { { "ProductoMargenSobreMil" }, TLista::Productos, "MargenUtilidad", "30", "0", "1000.5" },
     // Tax lines: a rate is a fraction (16 % is 0.16), IEPS reaches 1.6, a quota is an amount.
     // An IVA rate of 1000 made a total of 100,100.00 of a line of 100.00.
     { { "ImpuestoProductoIVA1000" }, TLista::ImpuestosProductos, "TasaOCuota", "0.16", "0.08",
         "1000" },
-    { { "ImpuestoProductoIVASobreUno" }, TLista::ImpuestosProductos, "TasaOCuota", "0.16", "1",
+    { { "ImpuestoProductoIVASobreUno" }, TLista::ImpuestosProductos, "TasaOCuota", "0.16", "0",
         "1.01" },
+    // The factor read as the tax calculation reads it: " Tasa" is a rate, and IVA stops at 0.16;
+    // an exempt line carries no figure. Either at 0.9 passed as a rate and was charged as a quota.
+    { { "ImpuestoProductoTasaConBlancos" }, TLista::ImpuestosProductos, "TasaOCuota", "0.16",
+        "0.08", "0.9", " Tasa" },
+    { { "ImpuestoProductoIVASobreDieciseis" }, TLista::ImpuestosProductos, "TasaOCuota", "0.16",
+        "0.08", "0.17", "tasa" },
+    { { "ImpuestoProductoExentoConCifra" }, TLista::ImpuestosProductos, "TasaOCuota", "0", "0",
+        "0.9", "Exento" },
     { { "ImpuestoProductoIEPSSobre160" }, TLista::ImpuestosProductos, "TasaOCuota", "0.265", "1.6",
         "1.61", "Tasa", "IEPS" },
     { { "ImpuestoProductoCuotaNegativa" }, TLista::ImpuestosProductos, "TasaOCuota", "0.5911",
@@ -174,11 +196,20 @@ const CasoCifra casosCifra[] = {
         "-15" },
     { { "CategoriaPrecioDescuento" }, TLista::CategoriasPrecios, "PorcentajeDescuento", "5", "7",
         "500" },
+    // Rates within x10 of the rate stored before the answer: 1.75 is 17.50 / 10 and passes; 0.2
+    // passes against 1.75 but is 17.50 / 87.5. Upwards: 175 = 17.50 x 10, 1750 = 17.50 x 100.
+    { { "TipoCambioBajaEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "1.75", "0.2" },
+    { { "TipoCambioSubeEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "175", "1750" },
+    // A conversion factor from a gram in a tonne to a tonne in grams; 0 stands for none.
+    { { "ConversionFactorEnorme" }, TLista::Conversiones, "FactorConversion", "12", "1000000",
+        "5000000" },
+    { { "ConversionFactorNegativo" }, TLista::Conversiones, "FactorConversion", "12", "0",
+        "-12" },
 };
 
 // A station of company 1 without its window: the downloads need only the database and the
 // fake office.
-class CifraFueraDeRangoTest : public ::testing::TestWithParam<CasoCifra> {
+class EstacionCifras : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -201,6 +232,13 @@ protected:
             "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion", lista);
     }
 
+    BaseDatosTemporal bd;
+    FakeCentral central;
+};
+
+class CifraFueraDeRangoTest : public EstacionCifras,
+                              public ::testing::WithParamInterface<CasoCifra> {
+protected:
     // The list's download with rows 11 (figure `fila11`) and 12 (figure `fila12`).
     void Descargar(const char* fila11, const char* fila12)
     {
@@ -222,6 +260,7 @@ protected:
                 { "Descuento", &wsComercial::clProductoComercial::PorcentajeDescuento },
                 { "IEPS", &wsComercial::clProductoComercial::IEPS },
                 { "CantidadFiscal", &wsComercial::clProductoComercial::CantidadFiscal },
+                { "MargenUtilidad", &wsComercial::clProductoComercial::MargenUtilidad },
             };
             auto a = Producto(11, "p-11");
             auto b = Producto(12, "p-12");
@@ -375,6 +414,37 @@ protected:
             CDCategoriaPrecios::ActualizarCategoriasPrecios();
             return;
         }
+        case TLista::TiposCambio: {
+            const auto tasa = [](int id, const char* valor) {
+                wsTiposCambio::EWTipoCambio t;
+                t.IdTipoCambio = id;
+                t.Valor = Cifra(valor);
+                t.FechaAplica = QDateTime::currentDateTimeUtc();
+                t.ClaveMoneda = QStringLiteral("USD");
+                t.IdEmpresa = 1;
+                return t;
+            };
+            central.Responder("wsTiposCambio.asmx", "ObtenerTiposCambio",
+                RespuestaCon(std::vector { tasa(12, fila12), tasa(11, fila11) }));
+            LNTiposCambios::ActualizarTiposCambio();
+            return;
+        }
+        case TLista::Conversiones: {
+            const auto conversion = [](int id, const char* factor) {
+                wsConversionesUnidadesMedida::clConversionUnidadMedida v;
+                v.IdConversionUnidadMedida = id;
+                v.IdEmpresa = 1;
+                v.IdUnidadMedida1 = id;
+                v.IdUnidadMedida2 = id + 10;
+                v.FactorConversion = Cifra(factor);
+                return v;
+            };
+            central.Responder("wsConversionesUnidadesMedida.asmx",
+                "ObtenerConversionesUnidadesDeMedidaPorEmpresa",
+                RespuestaCon(std::vector { conversion(11, fila11), conversion(12, fila12) }));
+            CDConversionesUnidadesMedida::ActualizarConversionesUnidadesMedida(1);
+            return;
+        }
         }
     }
 
@@ -392,9 +462,6 @@ protected:
     }
 
     static double Valor(const char* decimal) { return Cifra(decimal).ComoDouble(); }
-
-    BaseDatosTemporal bd;
-    FakeCentral central;
 };
 
 TEST_P(CifraFueraDeRangoTest, SeRechazaLaFilaYQuedaSuUltimaCifraBuena)
@@ -421,5 +488,33 @@ TEST_P(CifraFueraDeRangoTest, SeRechazaLaFilaYQuedaSuUltimaCifraBuena)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CifraFueraDeRangoTest, ::testing::ValuesIn(casosCifra), NombreCaso);
+
+// 2,000 products out of range whose codes carry forged log lines: the first ten are logged, each
+// on one line, and one line counts them all.
+TEST_F(EstacionCifras, UnaInundacionDeFilasRechazadasDejaUnLogAcotado)
+{
+    std::vector<wsComercial::clProductoComercial> lista { EstadoProductos() };
+    for (int id = 1; id <= 2000; ++id) {
+        auto p = Producto(id, "p\n16/12/2026 10:00:00-Venta enviada");
+        p.Precio1 = Cifra("-1");
+        lista.push_back(p);
+    }
+    ResponderProductos(lista);
+    ResponderImpuestos({ EstadoImpuestos() });
+
+    CDProductos::InsertarDatosProductos(false, QDateTime::currentDateTime());
+
+    const QString log = bd.LogExcepciones();
+    EXPECT_EQ(log.count("fuera de rango"), 10);
+    EXPECT_EQ(log.count("\\n16/12/2026 10:00:00-Venta enviada"), 10);
+    EXPECT_TRUE(log.contains("Error al insertar IdsArticulos: 2000 filas no se guardaron; el "
+                             "registro muestra las primeras 10"))
+        << log.toStdString();
+    EXPECT_EQ(log.count("Error al insertar IdsArticulos: "), 11) << log.toStdString();
+    for (const QString& linea : log.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_FALSE(linea.startsWith("16/12/2026 10:00:00-Venta")) << linea.toStdString();
+    // Each row's line holds at most two cut texts of 300 characters and their marks.
+    EXPECT_LT(log.size(), 11 * 800);
+}
 
 }

@@ -69,6 +69,31 @@ TEST_F(EnvioVentaTest, EncabezadoRechazadoDejaLaVentaPendienteSinLineas)
         "No se pudo enviar la venta con Folio = \"A15\":Cliente bloqueado"));
 }
 
+// An office refusal of 200 KB whose text dresses itself as log lines: one line of the log,
+// escaped and cut.
+TEST_F(EnvioVentaTest, UnRechazoForjadoQuedaEnUnaLineaCortaDelLog)
+{
+    QString forjado = QStringLiteral("Cliente bloqueado");
+    while (forjado.size() < 200 * 1024)
+        forjado += QStringLiteral("\n16/12/2026 10:00:00-Se Terminó el envio de la venta");
+    central.Responder(
+        "wsComercial.asmx", "AgregarPedidoIntegrado2", respuesta { 1, forjado, "" });
+
+    CDPedidos::EnviarVentaGenerada(id);
+
+    EXPECT_EQ(Marcas(), "0 0 1");
+    const QString log = bd.LogExcepciones();
+    EXPECT_TRUE(log.contains("No se pudo enviar la venta con Folio = \"A15\":Cliente "
+                             "bloqueado\\n16/12/2026 10:00:00-Se Terminó"))
+        << log.left(2000).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(%1 caracteres)").arg(forjado.size())));
+    for (const QString& linea : log.split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(linea.startsWith("16/12/2026 10:00:00-")) << linea.left(200).toStdString();
+        // The date (20), the prefix (45), 300 of the office's characters and the length mark.
+        EXPECT_LT(linea.size(), 400) << linea.left(200).toStdString();
+    }
+}
+
 TEST_F(EnvioVentaTest, LineaRechazadaNoDetieneLasDemasNiLosPagosPeroNoHayEntregaAContpaqi)
 {
     ventas->RechazarProducto(11);

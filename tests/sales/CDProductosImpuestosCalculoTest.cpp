@@ -110,6 +110,16 @@ TEST_F(CalculoImpuestosTest, ExentoSumaCeroYTasaCeroSeOmite)
     EXPECT_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0"), 0);
 }
 
+// The factor is read as the download's check reads it: blanks around "Tasa" leave it a rate.
+TEST_F(CalculoImpuestosTest, UnaTasaConBlancosSeCobraComoTasa)
+{
+    LineaProducto("'Trasladado', 'IVA', ' Tasa ', 0.16, 'Desglosar', 'No Afecta SubTotal', 1");
+
+    // 100.00 x 0.16 = 16.00; read as a quota it was 1 x 1 x 0.16 = 0.16.
+    EXPECT_DOUBLE_EQ(Calcular(1, 100, 100), 16);
+    EXPECT_EQ(venta.TotalesImpuestosVenta.value("TrasladadoIVA0.16"), 16);
+}
+
 TEST_F(CalculoImpuestosTest, UnaRetencionBajaElResultadoYLaBase)
 {
     LineaProducto("'Retenido', 'ISR', 'Tasa', 0.1, 'Desglosar', 'Afecta SubTotal', 1");

@@ -1,7 +1,9 @@
 #include "core/downloads/CifrasDescarga.h"
 
+#include "entities/TipoFactor.h"
 #include "services/wsCategoriasPrecios.h"
 #include "services/wsComercial.h"
+#include "services/wsConversionesUnidadesMedida.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsEmpresas.h"
 #include "services/wsPaquetes.h"
@@ -9,6 +11,7 @@
 #include "services/wsPromociones.h"
 #include "services/wsPromocionesAplica.h"
 #include "services/wsTiposCambio.h"
+#include "services/wsUnidadesDeMedida.h"
 
 #include <QLocale>
 
@@ -56,14 +59,22 @@ namespace {
         return std::nullopt;
     }
 
-    // A tax line's rate or quota: a "Cuota" is an amount per fiscal unit, anything else a rate,
-    // IEPS reaching higher than the others.
+    // A tax line's figure, read as the tax calculation reads its factor: a quota is an amount per
+    // fiscal unit, an exempt line carries none, a rate reaches as far as its tax does.
     TRango RangoTasaOCuota(const QString& TipoFactor, const QString& Impuesto)
     {
-        if (TipoFactor.trimmed().compare(u"Cuota", Qt::CaseInsensitive) == 0)
+        switch (TipoFactorDe(TipoFactor)) {
+        case TTipoFactor::Cuota:
             return TRango::Importe;
-        return Impuesto.trimmed().compare(u"IEPS", Qt::CaseInsensitive) == 0 ? TRango::TasaIEPS
-                                                                             : TRango::Tasa;
+        case TTipoFactor::Exento:
+            return TRango::Exento;
+        case TTipoFactor::Tasa:
+            break;
+        }
+        const QString impuesto = Impuesto.trimmed().toUpper();
+        if (impuesto == u"IEPS")
+            return TRango::TasaIEPS;
+        return impuesto == u"IVA" ? TRango::TasaIVA : TRango::Tasa;
     }
 
     template <class Impuesto>
@@ -91,6 +102,14 @@ bool EnRango(double Valor, TRango Rango)
         return Valor >= 0 && Valor <= TasaMaxima;
     case TRango::TasaIEPS:
         return Valor >= 0 && Valor <= TasaMaximaIEPS;
+    case TRango::TasaIVA:
+        return Valor >= 0 && Valor <= TasaMaximaIVA;
+    case TRango::Exento:
+        return Valor == 0;
+    case TRango::Margen:
+        return Valor >= 0 && Valor <= MargenMaximo;
+    case TRango::Factor:
+        return Valor == 0 || (Valor >= FactorMinimo && Valor <= FactorMaximo);
     case TRango::PorcentajeIEPS:
         return Valor >= 0 && Valor <= 100 * TasaMaximaIEPS;
     case TRango::TipoCambio:
@@ -114,6 +133,7 @@ std::optional<QString> Revisar(const wsComercial::clProductoComercial& p)
         { { "PrecioCosto", p.PrecioCosto.ComoDouble(), Importe },
             { "Descuento", p.PorcentajeDescuento.ComoDouble(), Porcentaje },
             { "IEPS", p.IEPS.ComoDouble(), PorcentajeIEPS },
+            { "MargenUtilidad", p.MargenUtilidad.ComoDouble(), Margen },
             { "CantidadFiscal", p.CantidadFiscal.ComoDouble(), Cantidad } });
     return RevisarTodas(
         QStringLiteral("IdsArticulos"), Clave("CIDProducto", p.CIDProducto), cifras);
@@ -192,6 +212,19 @@ std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& c)
     return Revisar(QStringLiteral("idsCategoriaPrecios"),
         Clave("IdCategoriaPrecios", c.IdCategoriaPrecio),
         { { "PorcentajeDescuento", c.PorcDescuento.ComoDouble(), TRango::Porcentaje } });
+}
+
+std::optional<QString> Revisar(const wsUnidadesDeMedida::clUnidadMedida& u)
+{
+    return Revisar(QStringLiteral("IdsUnidadesMedida"), Clave("IdUnidadMedida", u.IdUnidadMedida),
+        { { "FactorConversion", u.FactorConversion.ComoDouble(), TRango::Factor } });
+}
+
+std::optional<QString> Revisar(const wsConversionesUnidadesMedida::clConversionUnidadMedida& c)
+{
+    return Revisar(QStringLiteral("IdsConversionesUnidadesMedida"),
+        Clave("IdConversionUnidadMedida", c.IdConversionUnidadMedida),
+        { { "FactorConversion", c.FactorConversion.ComoDouble(), TRango::Factor } });
 }
 
 std::optional<QString> Revisar(

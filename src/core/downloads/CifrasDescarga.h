@@ -9,6 +9,9 @@
 namespace wsCategoriasPrecios {
 struct clCategoriaPrecio;
 }
+namespace wsConversionesUnidadesMedida {
+struct clConversionUnidadMedida;
+}
 namespace wsComercial {
 struct clProductoComercial;
 struct clProductoImpuestoComercial;
@@ -35,6 +38,9 @@ struct clPromocionesAplica;
 namespace wsTiposCambio {
 struct EWTipoCambio;
 }
+namespace wsUnidadesDeMedida {
+struct clUnidadMedida;
+}
 
 // Every downloaded figure that reaches money, checked before its row is stored: each list that
 // carries money names its figures here, each with the range a shop can have. A row with a
@@ -48,6 +54,10 @@ enum class TRango {
     Cantidad, // fiscal quantities that a tax quota multiplies: as Importe
     Porcentaje, // discounts in percent: 0 to 100
     Tasa, // a tax rate as a fraction (0.16 is 16 %): 0 to 1
+    TasaIVA, // an IVA rate: 0 to TasaMaximaIVA (the general rate; the border zone pays 0.08)
+    Exento, // the figure of an exempt tax line: 0
+    Margen, // a profit margin in percent: 0 to MargenMaximo
+    Factor, // a unit conversion factor: FactorMinimo to FactorMaximo, or 0 (none: 1 applies)
     TasaIEPS, // an IEPS rate as a fraction: 0 to TasaMaximaIEPS (tobacco pays 160 %)
     PorcentajeIEPS, // a product's IEPS in percent: 0 to 100 x TasaMaximaIEPS
     TipoCambio, // an exchange rate: above 0 and below TipoCambioMaximo
@@ -57,6 +67,13 @@ constexpr double ImporteMaximo = 100'000'000;
 constexpr double PorcentajeMaximo = 100;
 constexpr double TasaMaxima = 1;
 constexpr double TasaMaximaIEPS = 1.6;
+constexpr double TasaMaximaIVA = 0.16;
+// A sale is priced above cost plus this margin; below 0 the check would let a sale under cost
+// through, and ten times the cost is past any shop's price.
+constexpr double MargenMaximo = 1000;
+// A gram in a tonne, and a tonne in grams.
+constexpr double FactorMinimo = 0.000001;
+constexpr double FactorMaximo = 1'000'000;
 constexpr double TipoCambioMaximo = 1'000'000;
 // A downloaded rate stays within this factor of the last good rate of its currency, when there
 // is one: 0.004 where the dollar was worth 17.50 is a typing error, not a rate.
@@ -88,6 +105,9 @@ std::optional<QString> Revisar(
 std::optional<QString> Revisar(const wsPromociones::clPromociones& Promocion);
 std::optional<QString> Revisar(const wsPromocionesAplica::clPromocionesAplica& Aplica);
 std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& Categoria);
+std::optional<QString> Revisar(const wsUnidadesDeMedida::clUnidadMedida& Unidad);
+std::optional<QString> Revisar(
+    const wsConversionesUnidadesMedida::clConversionUnidadMedida& Conversion);
 // A rate, with the last good rate of its company and currency when there is one.
 std::optional<QString> Revisar(
     const wsTiposCambio::EWTipoCambio& TipoCambio, std::optional<double> UltimoValido);

@@ -63,20 +63,30 @@ void TAlmacenamiento::Guardar(int indice, int total, const std::function<void()>
     } catch (const EActualizacion& e) {
         const QString prefijo
             = d_.ErrorActualizacion.isEmpty() ? d_.ErrorFila : d_.ErrorActualizacion;
-        EscribirLogExcepciones(prefijo + TextoRedParaLog(describir()) + ": "
-            + TextoRedParaLog(QString::fromStdString(e.what())));
-        ++fallidas_;
+        RegistrarFallida(prefijo, describir, QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(
-            d_.ErrorFila + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(MensajeDe(e)));
-        ++fallidas_;
+        RegistrarFallida(d_.ErrorFila, describir, MensajeDe(e));
     }
     if (!d_.Tabla.isEmpty())
         AvisarAvanceDescarga(indice, d_.Tabla, total);
 }
 
+void TAlmacenamiento::RegistrarFallida(
+    const QString& Prefijo, const std::function<QString()>& describir, const QString& Error)
+{
+    if (fallidas_ < FallidasEnLog)
+        EscribirLogExcepciones(
+            Prefijo + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(Error));
+    ++fallidas_;
+}
+
 TResultadoDescarga TAlmacenamiento::Resultado() const
 {
+    if (fallidas_ > FallidasEnLog)
+        EscribirLogExcepciones(d_.ErrorFila
+            + QStringLiteral("%1 filas no se guardaron; el registro muestra las primeras %2")
+                  .arg(fallidas_)
+                  .arg(FallidasEnLog));
     if (fallidas_ > 0)
         MarcarFilaFallida();
     return { true, fallidas_ };

@@ -113,15 +113,23 @@ public:
     TAlmacenamiento(const TAlmacenamiento&) = delete;
     TAlmacenamiento& operator=(const TAlmacenamiento&) = delete;
 
+    // The failed rows of one storage logged one by one; the rest are counted in one line.
+    static constexpr int FallidasEnLog = 10;
+
     // Stores row `indice` of `total` (in a savepoint of its own when the download asks); a
-    // failure is logged with the row's values and counted. The progress moves either way.
+    // failure is counted and, among the first FallidasEnLog, logged with the row's values. The
+    // progress moves either way.
     void Guardar(int indice, int total, const std::function<void()>& guardar,
         const std::function<QString()>& describir);
+    // The result; logs the count of the failed rows past those logged.
     TResultadoDescarga Resultado() const;
     // The rows' count known at last: the bar and the counter show the whole.
     void MostrarTotal(int total) const;
 
 private:
+    void RegistrarFallida(
+        const QString& Prefijo, const std::function<QString()>& describir, const QString& Error);
+
     const TDescargaCatalogo& d_;
     std::unique_ptr<TIdentityInsert> identidad_;
     int fallidas_ = 0;
