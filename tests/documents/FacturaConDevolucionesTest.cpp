@@ -134,19 +134,22 @@ TEST_P(FacturaConDevolucionTest, SeRechazaSoloConLaDevolucionConfirmada)
 INSTANTIATE_TEST_SUITE_P(
     Casos, FacturaConDevolucionTest, ::testing::ValuesIn(CasosDevolucion), NombreCaso);
 
-// The page was opened before the tape came back: "Generar" asks again and sends nothing.
-TEST_F(FacturaConDevolucionesTest, LaDevolucionHechaConLaPaginaAbiertaTambienSeRechaza)
+// The page was opened before the tape came back: going to the returns page left it with no sale
+// to send, and A-3 opened again is refused.
+TEST_F(FacturaConDevolucionesTest, LaDevolucionHechaTrasAbrirLaPaginaTambienSeRechaza)
 {
     ASSERT_EQ(0, AbrirA3().IdRespuesta);
     EXPECT_TRUE(Pagina()->spdbtnGenerarFactura->isEnabled());
     DevolverCinta(QStringLiteral("Confirmar"));
-
     Generar();
-
-    EXPECT_EQ(Mensaje(), Rechazo());
-    EXPECT_FALSE(Pagina()->spdbtnGenerarFactura->isEnabled());
-    EXPECT_EQ(Solicitudes("Facturar"), 0);
     EXPECT_EQ(Solicitudes("ObtenerPedido"), 0);
+
+    ASSERT_EQ(0, AbrirA3().IdRespuesta);
+    EXPECT_EQ(Mensaje(), Rechazo());
+    EXPECT_FALSE(Pagina()->recFondoGenerarFactura->isVisibleTo(Pagina()));
+    Generar();
+    EXPECT_EQ(Solicitudes("Facturar"), 0);
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos WHERE ID = 3"), QStringList({ "2" }));
 }
 
 }
