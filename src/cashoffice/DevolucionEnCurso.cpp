@@ -6,3 +6,9 @@ void TDevolucionEnCurso::Limpiar()
     DetallesDevolucionActual.clear();
     TipoPagoDevolucion = 0;
 }
+
+void TDevolucionEnCurso::Olvidar()
+{
+    Limpiar();
+    IdUltimaDevolucion = 0;
+}

@@ -27,4 +27,6 @@ public:
 
     // Back to no return: no header, no lines, no payment type. The last return stays.
     void Limpiar();
+    // As Limpiar, and no last return either: the user who made them has gone.
+    void Olvidar();
 };

@@ -44,7 +44,9 @@ void AgregarLineaVenta(
         AgregarLineaTicket(memo, texto);
     AgregarLineaTicket(memo,
         Columnas(linea.Cantidad, cfg.UnidadProducto ? linea.Unidad : QString(),
-            cfg.PrecioUnitario ? PrecioUnitarioTicket(linea.Importe, linea.Unidades) : QString(),
+            !cfg.PrecioUnitario   ? QString()
+                : linea.Precio > 0 ? DineroTicket(linea.Precio)
+                                   : PrecioUnitarioTicket(linea.Importe, linea.Unidades),
             DineroTicket(linea.Importe)));
     if (linea.Descuento > 0) {
         const QString porcentaje = cfg.PorcDescuentoDetalle

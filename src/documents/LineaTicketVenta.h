@@ -16,7 +16,8 @@ struct TLineaTicketVenta {
     QString Cantidad; // already rounded to the unit's decimals
     double Unidades = 0; // the quantity the unit price is worked from
     QString Unidad;
-    double Importe = 0; // before taxes and discounts; the unit price is Importe / Unidades
+    double Importe = 0; // before taxes and discounts
+    double Precio = 0; // the unit price charged; 0: worked from Importe / Unidades
     double PorcDescuento = 0;
     double Descuento = 0; // amount taken off the line
     QStringList Detalles; // series, lot, customs paper, variant

@@ -26,6 +26,8 @@
 #include "sales/CDImpuestosDetalles.h"
 #include "services/Credenciales.h"
 
+#include <algorithm>
+
 namespace {
 
 // A flag of the return ticket: set only when its text is exactly "-1".
@@ -121,9 +123,42 @@ void Encabezado(TMemoFormato& memo, const TDevolucionCentral& devolucion, int id
 
 struct TSumas {
     double Cantidad = 0;
+    int DecimalesCantidad = 0; // the most any line's quantity is printed with
     double SubTotal = 0;
     double Total = 0;
 };
+
+// The returned line as the customer reads it: the quantity in its unit's decimals and the price
+// it was sold at, so that quantity x price gives the amount; a discount taken prints below it.
+TLineaTicketVenta LineaDevuelta(const wsDetalleDevolucion::clDetalleDevolucion& l, int decimales)
+{
+    const double cantidad = l.Cantidad.ComoDouble();
+    const double subTotal = RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
+    TLineaTicketVenta linea;
+    linea.Codigo = l.NumeroProducto;
+    linea.Descripcion = l.Producto;
+    linea.Cantidad = CantidadTicket(cantidad, decimales);
+    linea.Unidad = l.Unidad;
+    linea.Unidades = cantidad;
+    linea.Importe = subTotal;
+    linea.Precio = l.PrecioUnitario.ComoDouble();
+    if (linea.Precio > 0) {
+        linea.Importe = RedondearDecimalesEmpresa(cantidad * linea.Precio);
+        linea.Descuento = std::max(RedondearDecimalesEmpresa(linea.Importe - subTotal), 0.0);
+    }
+    return linea;
+}
+
+// The quantity total with the number mask, widened to `decimales` places when it has fewer.
+QString CantidadTotal(double cantidad, int decimales)
+{
+    QString mascara = Sesion().MascaraNumero();
+    const qsizetype punto = mascara.indexOf(u'.');
+    const qsizetype actuales = punto < 0 ? 0 : mascara.size() - punto - 1;
+    if (decimales > actuales)
+        mascara = (punto < 0 ? mascara : mascara.left(punto)) + u'.' + QString(decimales, u'0');
+    return FormatFloat(mascara, cantidad);
+}
 
 TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
     const std::vector<wsDetalleDevolucion::clDetalleDevolucion>& lista)
@@ -139,20 +174,13 @@ TSumas Lineas(TMemoFormato& memo, const TConsulta& cfg,
     for (size_t i = 1; i < lista.size(); ++i) {
         const wsDetalleDevolucion::clDetalleDevolucion& l = lista[i];
         const double cantidad = l.Cantidad.ComoDouble();
-        const double subTotal = RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
-        TLineaTicketVenta linea;
-        linea.Codigo = l.NumeroProducto;
-        linea.Descripcion = l.Producto;
         // A weight prints to the gram, so that quantity x unit price gives the amount.
-        linea.Cantidad = CantidadTicket(cantidad,
-            DecimalesExactos(cantidad,
-                DetallesLineaTicket::DecimalesUnidad(l.Unidad, Sesion().IdEmpresaActual(), 2)));
-        linea.Unidad = l.Unidad;
-        linea.Importe = subTotal;
-        linea.Unidades = cantidad;
-        AgregarLineaVenta(memo, columnas, linea);
+        const int decimales = DecimalesExactos(cantidad,
+            DetallesLineaTicket::DecimalesUnidad(l.Unidad, Sesion().IdEmpresaActual(), 2));
+        AgregarLineaVenta(memo, columnas, LineaDevuelta(l, decimales));
         s.Cantidad += cantidad;
-        s.SubTotal += subTotal;
+        s.DecimalesCantidad = std::max(s.DecimalesCantidad, decimales);
+        s.SubTotal += RedondearDecimalesEmpresa(l.SubTotal.ComoDouble());
         s.Total += RedondearDecimalesEmpresa(l.Importe.ComoDouble());
     }
     return s;
@@ -182,7 +210,7 @@ void Totales(TMemoFormato& memo, const TConsulta& cfg, const TSumas& s,
     const std::vector<TImpuestoTicket>& impuestos)
 {
     AgregarSeparadorTicket(memo);
-    memo.Add("     Cantidad de P. " + Der(FormatFloat(Sesion().MascaraNumero(), s.Cantidad), 20));
+    memo.Add("     Cantidad de P. " + Der(CantidadTotal(s.Cantidad, s.DecimalesCantidad), 20));
     memo.Add(QString());
     if (Bandera(cfg, "SubTotal")) {
         memo.Add("     Sub-Total " + Der(FormatFloat(Sesion().MascaraMoneda(), s.SubTotal), 25));

@@ -7,7 +7,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
-#include "platform/rtl/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/ImpresionTicket.h"
 #include "printing/MemoFormato.h"
@@ -40,17 +39,17 @@ TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
         LeerFechaAltaDevolucion(devolucion.FieldByName("FechaHoraAlta").AsString()) };
 }
 
-// Composes the ticket of the local return dated `Emision` and prints it; a failure is shown and
-// logged under `Accion`.
-void ImprimirDevolucionLocal(
-    int IdDevolucionLocal, const QDateTime& Emision, bool Reimpresion, const QString& Accion)
+// Composes the ticket of the local return, dated as it is stored, and prints it; a failure is
+// shown and logged under `Accion`.
+void ImprimirDevolucionLocal(int IdDevolucionLocal, bool Reimpresion, const QString& Accion)
 {
     try {
+        const TDevolucionGuardada guardada = LeerDevolucionGuardada(IdDevolucionLocal);
         const TDevolucionCentral devolucion
-            = DevolucionLocalComoCentral(IdDevolucionLocal, Emision);
+            = DevolucionLocalComoCentral(IdDevolucionLocal, guardada.Alta);
         if (devolucion.Encabezado.empty()
-            || !ComponerTicketDevolucion(MemoFormato(), devolucion,
-                LeerDevolucionGuardada(IdDevolucionLocal).IdCliente, Reimpresion))
+            || !ComponerTicketDevolucion(
+                MemoFormato(), devolucion, guardada.IdCliente, Reimpresion))
             return;
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al " + Accion + " : " + MensajeDe(e);
@@ -127,8 +126,8 @@ void ReimprimirTicketDevolucion(int IdDevolucionLocal)
     }
     if (guardada.IdWeb <= 0)
         return;
-    ImprimirDevolucionLocal(IdDevolucionLocal, guardada.Alta, true,
-        QStringLiteral("generar reimpresión de ticket devolución"));
+    ImprimirDevolucionLocal(
+        IdDevolucionLocal, true, QStringLiteral("generar reimpresión de ticket devolución"));
 }
 
 TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision)
@@ -147,8 +146,9 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
     devolucion.Encabezado = { wsDevoluciones::clDevoluciones(), d };
     devolucion.Lineas = { wsDetalleDevolucion::clDetalleDevolucion() };
     TConsulta lineas(DatosBrivalaVR(),
-        "SELECT a.Codigo, a.Descripcion, l.Cantidad, l.SubTotal, l.Importe, l.ClaveUnidad, "
-        "l.ClaveUnidadBase, l.IdDetallePedido FROM IdsDevolucionesDetalle l LEFT JOIN "
+        "SELECT a.Codigo, a.Descripcion, a.UnidadMedida, l.Cantidad, l.PrecioUnitario, "
+        "l.SubTotal, l.Importe, l.ClaveUnidad, l.ClaveUnidadBase, l.IdDetallePedido FROM "
+        "IdsDevolucionesDetalle l LEFT JOIN "
         "IdsArticulos a ON a.CIDProducto = l.IdProducto AND a.IdEmpresa = :PIdEmpresa WHERE "
         "l.IdDevolucion = :PIdDevolucion ORDER BY l.IdDevolucionDetalleLocal");
     lineas.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
@@ -158,11 +158,14 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
         l.NumeroProducto = lineas.FieldByName("Codigo").AsString();
         l.Producto = lineas.FieldByName("Descripcion").AsString();
         l.Cantidad = soap::Decimal(lineas.FieldByName("Cantidad").AsFloat());
+        l.PrecioUnitario = soap::Decimal(lineas.FieldByName("PrecioUnitario").AsFloat());
         l.SubTotal = soap::Decimal(lineas.FieldByName("SubTotal").AsFloat());
         l.Importe = soap::Decimal(lineas.FieldByName("Importe").AsFloat());
         l.Unidad = lineas.FieldByName("ClaveUnidad").AsString();
-        if (l.Unidad.isEmpty())
-            l.Unidad = lineas.FieldByName("ClaveUnidadBase").AsString();
+        // A line sold without units (as on the agile page) is in its product's unit.
+        for (const char* columna : { "ClaveUnidadBase", "UnidadMedida" })
+            if (l.Unidad.isEmpty())
+                l.Unidad = lineas.FieldByName(columna).AsString();
         devolucion.Lineas.push_back(l);
         DeLaVenta(devolucion, lineas.FieldByName("IdDetallePedido").AsInteger(),
             RedondearDecimalesEmpresa(l.Importe.ComoDouble())
@@ -173,6 +176,5 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
 
 void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
 {
-    ImprimirDevolucionLocal(
-        IdDevolucionLocal, Ahora(), false, QStringLiteral("generar ticket devolución"));
+    ImprimirDevolucionLocal(IdDevolucionLocal, false, QStringLiteral("generar ticket devolución"));
 }

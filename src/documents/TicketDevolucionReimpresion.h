@@ -15,6 +15,7 @@ void ReimprimirTicketDevolucion(int IdDevolucionLocal);
 TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision);
 
 // The ticket of a return just confirmed, before it reaches the central service: composed from
-// the local rows as the central copy's, dated now, and printed. A failure is shown and logged;
+// the local rows as the central copy's, dated as the return is stored (as its reprint is), and
+// printed. A failure is shown and logged;
 // nothing prints without a return-ticket configuration.
 void ImprimirTicketDevolucionLocal(int IdDevolucionLocal);

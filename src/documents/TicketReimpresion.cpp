@@ -12,6 +12,7 @@
 #include "printing/LecturaConfiguracionTicket.h"
 #include "printing/MemoFormato.h"
 #include "printing/TextoTicket.h"
+#include "sales/DescuentosLinea.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Articulos(TMemoFormato& memo, const TConfiguracionTicket& cfg,
         a.Importe = d.Importe.ComoDouble();
         a.Descripcion = d.DescripProducto;
         a.Unidad = d.ClaveUnidad;
-        a.PorcDescuento = d.PorcDescuento.ComoDouble();
+        a.PorcDescuento = PorcentajeMostrado(d.PorcDescuento.ComoDouble());
         a.Observaciones = d.Observaciones;
         AgregarArticuloTicket(memo, cfg, a);
     }

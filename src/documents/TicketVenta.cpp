@@ -23,6 +23,7 @@
 #include "printing/TextoTicket.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
+#include "sales/DescuentosLinea.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 
@@ -154,10 +155,11 @@ TLineaTicketVenta Linea(const TPedidoDetalle& d, int decimales)
                                         : unidadProducto;
     l.Importe = ImporteLinea(d);
     l.Unidades = d.Cantidad;
-    // The share of the line taken off, whatever took it (the product's, a promotion's or the
-    // customer's category discount), so that the printed percentage matches the amount.
-    l.PorcDescuento = l.Importe > 0 ? std::round(d.ImporteDescuento / l.Importe * 10000) / 100
-                                    : d.PorcentajeDescuento;
+    // The line's own percentage as the sale screen shows it; a line without one that still
+    // took a discount (the customer's category, the global one) prints the share taken.
+    l.PorcDescuento = d.PorcentajeDescuento > 0 || l.Importe <= 0
+        ? PorcentajeMostrado(d.PorcentajeDescuento)
+        : PorcentajeMostrado(d.ImporteDescuento / l.Importe * 100);
     l.Descuento = d.ImporteDescuento;
     l.Detalles = DetallesLineaTicket::Detalles(d);
     l.Observaciones = d.Observaciones;

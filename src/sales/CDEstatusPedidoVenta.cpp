@@ -15,6 +15,7 @@ int InsertarPedidoVentaPendiente(const TVentaPorGuardar& Venta)
         EnTransaccion([&] {
             idPedido
                 = EncabezadoVenta::GuardarEncabezado(Venta, QStringLiteral("ABIERTO"), 2).IdPedido;
+            EncabezadoVenta::EscribirTotalAbierto(idPedido, Venta.Detalles);
         });
         return idPedido;
     } catch (const std::exception& e) {

@@ -191,6 +191,7 @@ std::vector<int> GuardarLineasEnEspera(int tipo, const TVentaPorGuardar& venta)
                               .ValorRespuesta.toInt());
         }
         CDImpuestosDetalles::ReemplazarImpuestosVenta(id, venta.Impuestos);
+        EncabezadoVenta::EscribirTotalAbierto(id, venta.Detalles);
     });
     return ids;
 }

@@ -230,8 +230,9 @@ public:
     // Lines that leaving the sale without storing would lose: not held, not a loaded sale.
     bool VentaPorPerder() const;
     // Leaving the sale: the lines on screen are kept as an open sale when they would be lost and
-    // the sale has a customer; then the sale is emptied.
-    void NuevaVenta(const QString& Observaciones);
+    // the sale has a customer; then the sale is emptied. The id of the open sale stored, 0 for
+    // none.
+    int NuevaVenta(const QString& Observaciones);
     // The tax panel's rows as the sale stores them (caption and amount).
     AImpuestoDesglosado ImpuestosDesglosados() const;
 

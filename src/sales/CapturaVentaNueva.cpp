@@ -18,10 +18,12 @@ bool TCapturaVenta::VentaPorPerder() const
         && !venta_.VentaCargada;
 }
 
-void TCapturaVenta::NuevaVenta(const QString& Observaciones)
+int TCapturaVenta::NuevaVenta(const QString& Observaciones)
 {
-    if (VentaPorPerder() && venta_.IdClienteVenta > 0)
-        CDEstatusPedido::InsertarPedidoVentaPendiente(
-            VentaEnCaptura(venta_, ImpuestosDesglosados(), Observaciones));
+    const int enEspera = VentaPorPerder() && venta_.IdClienteVenta > 0
+        ? CDEstatusPedido::InsertarPedidoVentaPendiente(
+              VentaEnCaptura(venta_, ImpuestosDesglosados(), Observaciones))
+        : 0;
     LimpiarParaNuevaVenta();
+    return enEspera;
 }

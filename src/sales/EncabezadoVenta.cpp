@@ -4,6 +4,7 @@
 #include "core/database/UltimoIdInsertado.h"
 #include "core/registers/CDCajas.h"
 #include "masterdata/CDEmpresas.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
@@ -81,6 +82,23 @@ QString IdEstatus(const QString& Estatus)
     if (consulta.IsEmpty())
         throw EConvertError("No existe el estatus " + Estatus);
     return consulta.Fields(0).AsString();
+}
+
+void EscribirTotalAbierto(int IdPedido, const APedidoDetalle& Detalles)
+{
+    double suma = 0;
+    for (const TPedidoDetalle& d : Detalles)
+        if (!d.Baja)
+            suma += d.Total;
+    const double total = RedondearDecimalesEmpresa(suma);
+    TConsulta c(DatosBrivalaVR(),
+        "UPDATE IdsPedidos SET ImporteTotal = :PTotal, Saldo = :PSaldo, ImportePagado = 0 WHERE "
+        "ID = :PID");
+    c.ParamByName("PTotal").SetAsFloat(total);
+    c.ParamByName("PSaldo").SetAsFloat(total);
+    c.ParamByName("PID").SetAsInteger(IdPedido);
+    if (c.ExecSQL() == 0)
+        throw EConvertError("No existe la venta " + QString::number(IdPedido));
 }
 
 void Exigir(const TRespuesta& Respuesta)

@@ -22,6 +22,10 @@ struct TEncabezadoGuardado {
 TEncabezadoGuardado GuardarEncabezado(
     const TVentaPorGuardar& Venta, const QString& Estatus, int TipoPago);
 
+// An open sale owes all it totals: the sum of its lines' Total, rounded to the company's decimals,
+// becomes its ImporteTotal and its Saldo, with nothing paid. Database errors reach the caller.
+void EscribirTotalAbierto(int IdPedido, const APedidoDetalle& Detalles);
+
 // Throws with the answer's text when it is not a success.
 void Exigir(const TRespuesta& Respuesta);
 

@@ -4,6 +4,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
+#include "sales/DescuentosLinea.h"
 #include "sales/VentaEnCurso.h"
 
 namespace {
@@ -14,7 +15,7 @@ const char* const Encabezados[TModeloDatosVenta::NumeroColumnas] = { "Código", 
 
 QString Porcentaje(double Valor)
 {
-    return FormatFloat(QStringLiteral("###0.00"), Valor);
+    return FormatFloat(QStringLiteral("###0.00"), PorcentajeMostrado(Valor));
 }
 
 QString Cantidad(const TLineaVenta& l)

@@ -430,6 +430,12 @@ void TPaginaDevoluciones::LimpiarCamposDetalleDevolucion()
     edtObservacionesDetDevolucion->clear();
 }
 
+void TPaginaDevoluciones::OlvidarDevoluciones()
+{
+    LimpiarCamposDevoluciones();
+    devolucion_.Olvidar();
+}
+
 void TPaginaDevoluciones::LimpiarCamposDevoluciones()
 {
     devolucion_.Limpiar();

@@ -34,6 +34,8 @@ public:
     const TDevolucionEnCurso& Devolucion() const { return devolucion_; }
 
     void LimpiarCamposDevoluciones();
+    // Sign-out: the page keeps nothing of the user who leaves, not even the return to reprint.
+    void OlvidarDevoluciones();
     void MostrarDetallesDevolucion(const ADetalleDevolucion& Detalles);
     void HabilitarCapturaDevolucion();
     void LimpiarCamposDetalleDevolucion();

@@ -130,13 +130,14 @@ void TPaginaDevoluciones::spdbtnNuevaDevolucionClick()
         const QSignalBlocker sinNueva(edtFolioDevolucion);
         edtFolioDevolucion->setText(QString::number(devolucion_.DevolucionActual.Folio));
     }
-    recFondoConfirmacionesDevolucion->Preguntar(TituloNueva, pregunta);
+    // Leaving an open return behind is never the answer a stray key gives.
+    recFondoConfirmacionesDevolucion->Preguntar(TituloNueva, pregunta, false);
 }
 
 void TPaginaDevoluciones::IniciarNuevaDevolucion()
 {
     LimpiarCamposDevoluciones();
-    edtFolioVentaDevolucion->setFocus();
+    edtSerieVentaDevolucion->setFocus();
     EscribirLogOperaciones(QStringLiteral("Se limpió pantalla para nueva devolución"));
 }
 

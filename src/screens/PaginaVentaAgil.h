@@ -224,6 +224,12 @@ private:
 public:
     // Clears the screen and the in-memory sale (a held sale stays stored).
     void LimpiarVenta();
+    // Sign-out: the open sale (it stays stored open) and the customer are put aside for
+    // `Usuario` and the page empties.
+    void ApartarVenta(const QString& Usuario);
+    // The sale and customer put aside come back when `Usuario` is the one who left them; for
+    // anyone else they are forgotten (the open sale is still in the sales list).
+    void RetomarVenta(const QString& Usuario);
 
 private:
     // Overlays: hide the shortcuts and the help while one is open; back to the entry after.
@@ -236,6 +242,12 @@ private:
     int LineaSeleccionada() const;
 
     TVentaEnCurso venta_;
+    struct TVentaApartada {
+        QString Usuario;
+        int IdPedido = 0; // the open sale, 0 for a customer alone
+        TCliente Cliente;
+    };
+    std::optional<TVentaApartada> apartada_;
     std::unique_ptr<TListaVentaAgil> lineas_;
     TProducto productoElegido_;
     TCodigoAlterno codigoAlterno_; // the scale label of the entry, when it was one

@@ -93,7 +93,8 @@ public:
     // that fails to load leaves the screen reset for a new sale.
     void CargarVentaSeleccionada(int IdVenta, const QString& Estatus);
     // The one way out of the sale on screen: with Guardar, a captured sale with lines (not held,
-    // not loaded, with a customer) is stored as a pending open sale; then the screen is cleared.
+    // not loaded, with a customer) is stored as a pending open sale; then the screen is cleared
+    // and says which sale was held.
     void DejarVenta(bool Guardar);
     // The one way into a new sale after leaving one: manager mode off, the register's series and
     // folio (the session's CajaVenta, as last read), its default customer in his currency, the
@@ -289,6 +290,8 @@ public:
     void spdbtnSalirMetodosImpresionClick();
 
 private:
+    // The notice that the sale IdVenta was kept open, with how to take it up again.
+    void AvisarVentaEnEspera(int IdVenta);
     // Construction, one area each.
     QWidget* CrearBarra();
     QWidget* CrearEncabezado();

@@ -11,6 +11,7 @@
 #include "platform/rtl/Reloj.h"
 #include "sales/CapturaVenta.h"
 #include "sales/GanchosVentaCliente.h"
+#include "sales/LNPedidos.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/DialogosGerente.h"
 #include "screens/PaginaCorteCaja.h"
@@ -208,9 +209,21 @@ bool TPaginaVentas::VentaPorPerder() const
 
 void TPaginaVentas::DejarVenta(bool Guardar)
 {
-    if (Guardar)
-        captura_->NuevaVenta(memObservacionesVentaEncabezado->toPlainText());
+    const int enEspera
+        = Guardar ? captura_->NuevaVenta(memObservacionesVentaEncabezado->toPlainText()) : 0;
     LimpiarParaNuevaVenta();
+    if (enEspera > 0)
+        AvisarVentaEnEspera(enEspera);
+}
+
+void TPaginaVentas::AvisarVentaEnEspera(int IdVenta)
+{
+    const TPedido venta = LNPedidos::ObtenerPedidoPorIdPedidoLocal(IdVenta);
+    const QString aviso
+        = QStringLiteral("La venta %1 quedó en espera; búsquela con Alt+V para continuarla.")
+              .arg(venta.Serie + venta.Folio);
+    lblErrorCodigoCaptura->setText(aviso);
+    lblInfoProductoEncontrado->setText(aviso);
 }
 
 void TPaginaVentas::IniciarNuevaVenta()

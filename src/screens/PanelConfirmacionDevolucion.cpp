@@ -8,6 +8,7 @@
 #include "screens/VentanaPrincipal.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,11 +70,21 @@ TPanelConfirmacionDevolucion::TPanelConfirmacionDevolucion(QWidget* padre)
     });
 }
 
-void TPanelConfirmacionDevolucion::Preguntar(const QString& Titulo, const QString& Pregunta)
+void TPanelConfirmacionDevolucion::Preguntar(
+    const QString& Titulo, const QString& Pregunta, bool AceptarPorDefecto)
 {
     lblTituloConfirmacionesDev->setText(Titulo);
     lblConfirmacionDev->setText(Pregunta);
-    frmTovanel->MostrarModal(this, spdbtnAceptarConfirmacionesDev);
+    frmTovanel->MostrarModal(this,
+        AceptarPorDefecto ? spdbtnAceptarConfirmacionesDev : spdbtnCancelarConfirmacionesDev);
+}
+
+void TPanelConfirmacionDevolucion::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        spdbtnCancelarConfirmacionesDev->click();
+    else
+        QWidget::keyPressEvent(evento);
 }
 
 void TPanelConfirmacionDevolucion::Ocultar()

@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 // The returns page shown in the window of a 1366 x 768 screen, with return DC 20 open: two of
@@ -76,18 +78,21 @@ TEST_F(PaginaDevolucionesFocoGuiTest, LaPreguntaMuestraSuFoco)
     }
 }
 
-enum class TRespuestaNueva { Cancelar, Aceptar };
-
+// The keys that answer the question, from its default button ("Cancelar"): Space on it, Esc,
+// or Tab to "Aceptar" and Space there.
 struct CasoNueva {
     const char* nombre;
-    TRespuestaNueva respuesta;
+    std::vector<Qt::Key> teclas;
+    bool deja; // the open return is left and the screen cleared
 };
 
 class NuevaConDevolucionAbiertaGuiTest : public PaginaDevolucionesFocoGuiTest,
                                          public ::testing::WithParamInterface<CasoNueva> { };
 
-// With return DC 20 still open, starting a new one asks first. "Cancelar" keeps DC 20 on the
-// screen; "Aceptar" clears it and leaves it stored open, to be loaded again.
+// With return DC 20 still open, starting a new one asks first, and a key pressed without
+// thinking stays: the question opens on "Cancelar" and Esc answers it. Staying keeps DC 20 on
+// the screen; "Aceptar" clears it and leaves it stored open, to be loaded again. The question
+// opened on "Aceptar" and ignored Esc.
 TEST_P(NuevaConDevolucionAbiertaGuiTest, PreguntaAntesDeLimpiar)
 {
     const CasoNueva& caso = GetParam();
@@ -100,14 +105,13 @@ TEST_P(NuevaConDevolucionAbiertaGuiTest, PreguntaAntesDeLimpiar)
         "La devolución DC 20 sigue abierta, sin confirmar. ¿Desea dejarla abierta e iniciar una "
         "nueva devolución?");
     EXPECT_EQ(pagina->edtFolioDevolucion->text(), "20");
-    ASSERT_EQ(Foco(), panel->spdbtnAceptarConfirmacionesDev);
-    if (caso.respuesta == TRespuestaNueva::Cancelar)
-        Tecla(Qt::Key_Tab);
-    Tecla(Qt::Key_Space);
+    ASSERT_EQ(Foco(), panel->spdbtnCancelarConfirmacionesDev);
+    for (const Qt::Key tecla : caso.teclas)
+        Tecla(tecla);
 
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(Guardada(), "DC20|1|196.0|2.0");
-    if (caso.respuesta == TRespuestaNueva::Cancelar) {
+    if (!caso.deja) {
         EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "ABIERTA");
         EXPECT_EQ(pagina->edtFolioDevolucion->text(), "20");
         EXPECT_EQ(pagina->strgrddevoluciones->rowCount(), 1);
@@ -115,14 +119,15 @@ TEST_P(NuevaConDevolucionAbiertaGuiTest, PreguntaAntesDeLimpiar)
         EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "No aplica");
         EXPECT_EQ(pagina->edtFolioDevolucion->text(), "");
         EXPECT_EQ(pagina->strgrddevoluciones->rowCount(), 0);
-        EXPECT_EQ(Foco(), pagina->edtFolioVentaDevolucion);
+        EXPECT_EQ(Foco(), pagina->edtSerieVentaDevolucion);
     }
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, NuevaConDevolucionAbiertaGuiTest,
-    ::testing::Values(CasoNueva { "Cancelar", TRespuestaNueva::Cancelar },
-        CasoNueva { "Aceptar", TRespuestaNueva::Aceptar }),
+    ::testing::Values(CasoNueva { "EspacioSeQueda", { Qt::Key_Space }, false },
+        CasoNueva { "EscSeQueda", { Qt::Key_Escape }, false },
+        CasoNueva { "AceptarLaDeja", { Qt::Key_Tab, Qt::Key_Space }, true }),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A confirmed return is done with: Space on "Nueva Devolución" clears the screen at once.
@@ -137,7 +142,7 @@ TEST_F(PaginaDevolucionesFocoGuiTest, SinDevolucionAbiertaNoPregunta)
 
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "No aplica");
-    EXPECT_EQ(Foco(), pagina->edtFolioVentaDevolucion);
+    EXPECT_EQ(Foco(), pagina->edtSerieVentaDevolucion);
 }
 
 }

@@ -44,6 +44,16 @@
 
 #include <cmath>
 
+void ElegirMenu(TfrmTovanel& Ventana, const QString& Texto)
+{
+    QTreeWidget* menu = Ventana.treViewMenu;
+    const QList<QTreeWidgetItem*> halladas = menu->findItems(Texto, Qt::MatchRecursive);
+    QTreeWidgetItem* entrada
+        = halladas.isEmpty() ? new QTreeWidgetItem(menu, { Texto }) : halladas.first();
+    menu->setCurrentItem(nullptr);
+    menu->setCurrentItem(entrada);
+}
+
 namespace {
 
 QString Monto(qint64 centavos)
@@ -57,17 +67,6 @@ void Teclear(QLineEdit* edit, const QString& texto)
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, texto);
-}
-
-// The menu entry chosen in the side menu (added when the session built none).
-void ElegirMenu(TfrmTovanel& ventana, const QString& texto)
-{
-    QTreeWidget* menu = ventana.treViewMenu;
-    const QList<QTreeWidgetItem*> halladas = menu->findItems(texto, Qt::MatchRecursive);
-    QTreeWidgetItem* entrada
-        = halladas.isEmpty() ? new QTreeWidgetItem(menu, { texto }) : halladas.first();
-    menu->setCurrentItem(nullptr);
-    menu->setCurrentItem(entrada);
 }
 
 QLineEdit* FilaPago(const TModalCatalogoDinamico& pago, const char* forma)

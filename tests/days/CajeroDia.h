@@ -9,6 +9,9 @@
 class ContestadorMensajes;
 class TfrmTovanel;
 
+// The menu entry chosen in the side menu (added when the session built none).
+void ElegirMenu(TfrmTovanel& Ventana, const QString& Texto);
+
 // What the cashier of a generated day does on the program's own pages and modals: the general
 // sale page with its payment modal, the cash modal, the returns page and the cut page with its
 // reprint. Each step answers an empty text when the page did what the cashier asked, else what

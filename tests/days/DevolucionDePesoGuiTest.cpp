@@ -136,6 +136,43 @@ TEST_F(PesoDevueltoGuiTest, ElRechazoNombraElPesoQueQuedaEnSuUnidad)
         "la devolución no agregó la línea: No puede devolver mas de 0.375KG");
 }
 
+// 0.875 kg of cheese sold on either page, half a kilogram returned, then the rest: 0.875 -
+// 0.500 = 0.375 kg, 0.375 x 189.90 = 71.2125, 71.21. Its ticket prints the price it was sold at,
+// the weight to the gram in its unit and the same weight as the quantity returned. It printed
+// "0.375 KG $ 189.89 $ 71.21" (the price worked back from the amount) and "Cantidad de P. 0.38",
+// and from the agile page no unit at all.
+class RestoDePesoGuiTest : public PesoDevueltoGuiTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(RestoDePesoGuiTest, ElTicketDelRestoLlevaPrecioPesoYUnidad)
+{
+    const bool agil = GetParam();
+    bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
+                "PrecioUnitario, SubTotal, ImporteTotal) VALUES (2, 1, '-1', '-1', '-1')");
+    // 0.875 x 189.90 = 166.1625, 166.16, + IVA 26.5856, 26.59 = 192.75.
+    ASSERT_EQ(VenderQueso(875, 19275, agil).toStdString(), "");
+    DevolucionLibro mitad;
+    ASSERT_EQ(Devolver(mitad, 500).toStdString(), "");
+
+    DevolucionLibro resto;
+    ASSERT_EQ(Devolver(resto, 375).toStdString(), "");
+
+    // The half gave back 94.95 + IVA 15.19 (15.192) = 110.14; the rest gives back what is left
+    // of the line's 192.75: 166.16 - 94.95 = 71.21, and 192.75 - 110.14 = 82.61.
+    EXPECT_EQ(LineaDevuelta(resto), "0.375|71.21|82.61");
+    EXPECT_EQ(ReglasDia::Devolucion(libro, resto).toStdString(), "");
+    const QStringList ticket = MemoFormato().Lines();
+    EXPECT_TRUE(ticket.contains("   0.375 KG        $ 189.90      $ 71.21"))
+        << ticket.join(u'\n').toStdString();
+    EXPECT_TRUE(ticket.contains("     Cantidad de P.                0.375"))
+        << ticket.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RestoDePesoGuiTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        return std::string(info.param ? "Agil" : "General");
+    });
+
 // Found by generated days (seeds 2 and 3, 200 operations): 1.608 kg of cheese sold on the agile
 // page, which stores the line's quantity as 1.61 beside the 1.608 its amounts use: 1.608 x
 // 189.90 = 305.3592, 305.36, + IVA 48.8576, 48.86 = 354.22. The returns page proposed and stored

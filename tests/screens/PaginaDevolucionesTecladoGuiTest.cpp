@@ -214,7 +214,7 @@ TEST_F(PaginaDevolucionesTecladoGuiTest, ElFocoSigueLaDevolucionHastaLaSiguiente
     EXPECT_EQ(foco(), pagina->spdbtnNuevaDevolucion);
     tecla(Qt::Key_Return);
     EXPECT_EQ(pagina->edtEstatusDevolucion->text(), "No aplica");
-    EXPECT_EQ(foco(), pagina->edtFolioVentaDevolucion);
+    EXPECT_EQ(foco(), pagina->edtSerieVentaDevolucion);
 }
 
 // On a 1366 x 768 screen the sale's lines show the product's whole name.

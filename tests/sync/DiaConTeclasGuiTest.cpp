@@ -252,10 +252,10 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A1|2", "A2|2" }));
 
-    // A return starts in its sale folio box.
+    // A return starts in its sale series box.
     Menu('d');
     ASSERT_EQ(Pagina(), "tbDevoluciones");
-    EXPECT_EQ(Foco(), ventana->tbDevoluciones->edtFolioVentaDevolucion);
+    EXPECT_EQ(Foco(), ventana->tbDevoluciones->edtSerieVentaDevolucion);
 
     // The cut and the sales history open with their keys.
     Menu('t');
@@ -306,15 +306,13 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     Tecla(Qt::Key_N, Qt::AltModifier);
     ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
 
-    // The return of the phone: the sale's series before its folio, Enter takes the sale; its
-    // line, the reason, the line added and the return confirmed; every control the keys leave
-    // showed the focus while it held it.
+    // The return of the phone: the sale's series where the page starts, then its folio, Enter
+    // takes the sale; its line, the reason, the line added and the return confirmed; every
+    // control the keys leave showed the focus while it held it.
     Menu('d');
     TPaginaDevoluciones* d = ventana->tbDevoluciones;
     ASSERT_EQ(Pagina(), "tbDevoluciones");
     verFoco = true;
-    ASSERT_EQ(Foco(), d->edtFolioVentaDevolucion);
-    Tecla(Qt::Key_Backtab);
     ASSERT_EQ(Foco(), d->edtSerieVentaDevolucion);
     Teclear("A");
     Tecla(Qt::Key_Tab);

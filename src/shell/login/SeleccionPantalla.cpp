@@ -123,10 +123,15 @@ namespace {
     void CerrarSesion()
     {
         EscribirLogOperaciones(QStringLiteral("Se cerró la sesión del usuario"));
+        const QString usuario = UsuarioActual();
         frmTovanel->tbitemMainPos->DejarVenta(false);
+        // No page keeps the work of the user who leaves; his agile sale waits for him alone.
+        frmTovanel->tbiVentaAgil->ApartarVenta(usuario);
+        frmTovanel->tbDevoluciones->OlvidarDevoluciones();
+        frmTovanel->tbitemMainPos->MostrarVendedor(QString());
         TConsulta marca(DatosBrivalaVR(),
             "UPDATE IdsConfiguracion SET Activo = 0, CierreNormal = 1 WHERE Usuario = :Usuario");
-        marca.ParamByName("Usuario").SetAsString(UsuarioActual());
+        marca.ParamByName("Usuario").SetAsString(usuario);
         marca.ExecSQL();
         TPaginaLogin* login = frmTovanel->tbitemLoginPage;
         for (QWidget* edit : { login->EditUsuario, login->EditPass, login->EditLicencia })
@@ -181,6 +186,7 @@ namespace {
     void VentaAgil()
     {
         TPaginaVentaAgil* agil = frmTovanel->tbiVentaAgil;
+        agil->RetomarVenta(UsuarioActual());
         TVentaEnCurso& venta = agil->Venta();
         const bool enCurso = venta.PedidoVentaAgil.IdPedido > 0;
         if (enCurso ? venta.PedidoVentaAgil.IdCaja != Sesion().CajaVenta().IdCaja
@@ -264,7 +270,7 @@ namespace {
                 v->tbDevoluciones->LimpiarCamposDevoluciones();
                 LNDevoluciones::ObtenerDiasPoliticaDevolucion(v->tbDevoluciones->Devolucion());
                 Mostrar(v->tbDevoluciones);
-                v->tbDevoluciones->edtFolioVentaDevolucion->setFocus();
+                v->tbDevoluciones->edtSerieVentaDevolucion->setFocus();
             }
         } else if (es("Historial de Devoluciones")) {
             EscribirLogOperaciones(QStringLiteral("Se navegó a pantalla historial devoluciones"));
