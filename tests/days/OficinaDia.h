@@ -15,7 +15,8 @@ class FallasDia;
 
 // What the central office does on its own during a generated day, drawn from a seed as the
 // till's calls arrive: it cancels the live order of a sale whose header reply reached the till
-// (at a header's arrival, or the order whose line or payment arrives), and its order listings
+// (at a header's arrival, the order whose line or payment arrives, or the order whose line a
+// return arriving takes back), and its order listings
 // name orders the office never kept for this till: orders of another register with the series
 // and folio arriving, and (`MismaCaja`) orders of the till's own register, series and the folio
 // arriving or the next one, live or cancelled.
@@ -41,12 +42,14 @@ private:
     void Entregada(const PeticionRecibida& Peticion);
     RespuestaFake Listar(const PeticionRecibida& Peticion) const;
     void Cancelar(int Id);
+    void CancelarVentaDevuelta(int IdLinea);
     void Inventar(const PeticionRecibida& Encabezado);
 
     std::shared_ptr<VentasCentrales> ventas_;
     Opciones opciones_;
     mutable std::mutex candado_;
     std::mt19937 azar_;
+    std::mt19937 azarDevoluciones_;
     std::atomic<bool> activa_ { false };
     // Ids of the orders whose header reply reached the till.
     std::vector<int> conocidos_;
