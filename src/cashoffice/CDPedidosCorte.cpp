@@ -74,23 +74,6 @@ struct TImportesLineas {
     double Canceladas = 0;
 };
 
-// What the confirmed returns of the window's cancelled sales gave back, at their sale's rate,
-// each line rounded: a cancellation counts only what its returns had not given back already.
-double DevueltoDeCanceladas(const TVentanaCorte& ventana)
-{
-    TConsulta devueltas = ConsultaVentana(ventana,
-        "dd.Importe, p.ValorTipoCambio, COUNT(*) AS Veces",
-        "IdsDevolucionesDetalle dd INNER JOIN IdsDevoluciones r ON r.IdDevolucionLocal = "
-        "dd.IdDevolucion INNER JOIN IdsPedidosDetalle d ON d.ID = dd.IdDetallePedido INNER JOIN "
-        "IdsPedidos p ON d.IDPed = p.ID",
-        "r.IdEstatusDevolucion = 2 AND " + Cancelada, " GROUP BY dd.Importe, p.ValorTipoCambio");
-    double suma = 0;
-    for (devueltas.Open(); !devueltas.Eof(); devueltas.Next())
-        suma += Veces(devueltas) * Redondeado(devueltas, "Importe")
-            * Redondeado(devueltas, "ValorTipoCambio");
-    return suma;
-}
-
 TImportesLineas SumarLineas(const TVentanaCorte& ventana)
 {
     TConsulta lineas = ConsultaVentana(ventana,
@@ -104,7 +87,6 @@ TImportesLineas SumarLineas(const TVentanaCorte& ventana)
     for (lineas.Open(); !lineas.Eof(); lineas.Next())
         (lineas.FieldByName("Cancelada").AsInteger() ? importes.Canceladas : importes.Completadas)
             += Veces(lineas) * Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
-    importes.Canceladas -= DevueltoDeCanceladas(ventana);
     return importes;
 }
 

@@ -4,7 +4,6 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
-#include "sales/ReembolsoVenta.h"
 
 #include <QStringList>
 
@@ -80,17 +79,9 @@ TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Fac
 {
     TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {}, Facturada };
     const QMap<QString, double> cobrado = CobradoPorForma(NumeroOrden);
-    QMap<QString, double> devuelto;
-    for (const TDevolucionPrevia& d : l.Devoluciones) {
-        const QMap<QString, double> partes = ReembolsoVenta::RepartirReembolso(d.Importe, cobrado);
-        for (auto it = partes.cbegin(); it != partes.cend(); ++it)
-            devuelto[it.key()] += it.value();
-    }
-    for (auto it = cobrado.cbegin(); it != cobrado.cend(); ++it) {
-        const double resto = RedondearDecimalesEmpresa(it.value() - devuelto.value(it.key()));
-        if (resto > 0)
-            l.PorDevolver[it.key()] = resto;
-    }
+    for (auto it = cobrado.cbegin(); it != cobrado.cend(); ++it)
+        if (it.value() > 0)
+            l.PorDevolver[it.key()] = it.value();
     return l;
 }
 

@@ -22,9 +22,9 @@ struct TLiquidacionCancelada {
 
 namespace LiquidacionCancelada {
 
-// The settlement of the local sale `IdLocal` (order `NumeroOrden`): each payment form keeps what
-// it took less its change; the returns' refunds are split over the forms as the cash cut splits
-// them, and what each form kept beyond its share is still to be given back.
+// The settlement of the local sale `IdLocal` (order `NumeroOrden`): its confirmed returns, and
+// what each payment form kept less its change (the sale's payments already net of what its
+// returns gave back), still to be given back.
 TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Facturada);
 
 // The notice for the cashier: the cancelled sales, what their returns already gave back and

@@ -108,16 +108,18 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
     LNDevoluciones::SincronizarDevolucionesAWeb();
 
     const QString orden = NumeroOrden(latas);
-    EXPECT_EQ(mensajes.Textos().mid(antes),
+    EXPECT_EQ(mensajes.Textos().mid(antes).join(u'|').toStdString(),
         QStringList({ "Ventas canceladas por la oficina central: " + orden + "\nYa devuelto:\n"
             + orden + ": la devolución " + devolucion.Folio + " ya dio $16.82\nQueda por "
-            + "deshacer:\n" + orden + ": devolver al cliente el efectivo de $16.82" }));
+            + "deshacer:\n" + orden + ": devolver al cliente el efectivo de $16.82" })
+            .join(u'|')
+            .toStdString());
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
 
     CorteLibro corte;
     corte.Esperado = GetParam().entregado;
     ASSERT_EQ(cajero.Cortar(corte).toStdString(), "");
-    EXPECT_EQ(corte.Ticket.mid(7, 10),
+    EXPECT_EQ(corte.Ticket.mid(7, 10).join(u'|').toStdString(),
         QStringList({ "Total Ventas: $ 116.00                  ",
             "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 1                     ",
             "Importe Cancelado: $ 16.82              ", "Ventas Canceladas: 1                    ",
@@ -126,7 +128,9 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
             QString(
                 "Efectivo Entregado: $ " + QString::number(GetParam().entregado / 100.0, 'f', 2))
                 .leftJustified(40),
-            GetParam().cuadre }));
+            GetParam().cuadre })
+            .join(u'|')
+            .toStdString());
     EXPECT_FALSE(std::ranges::any_of(
         corte.Ticket, [](const QString& l) { return l.startsWith("Total Devoluciones"); }));
     EXPECT_EQ(corte.Reimpresion.mid(10, 10), corte.Ticket.mid(7, 10));

@@ -118,7 +118,8 @@ protected:
         EstablecerDestinoInternet("www.google.com", 80);
     }
 
-private:
+protected:
+    // A product of the shop, as the catalogue download stores it.
     void Agregar(const ProductoDia& p) const
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, "
@@ -153,6 +154,7 @@ private:
                             .arg(p.IvaPorciento / 100.0));
     }
 
+private:
     void Agregar(const CapaDia& c) const
     {
         bd.Ejecutar(QStringLiteral("INSERT INTO IdsProductosCapas (IdProductoCapaServidor, "
