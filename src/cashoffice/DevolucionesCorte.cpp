@@ -1,8 +1,8 @@
 #include "cashoffice/DevolucionesCorte.h"
 
 #include "core/database/BaseDatosLocal.h"
-#include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
+#include "sales/ReembolsoVenta.h"
 
 namespace {
 
@@ -16,6 +16,17 @@ const QString CondicionReembolsos = QStringLiteral(
     "IdsDevolucionesDetalle dd INNER JOIN IdsPedidosDetalle pd ON pd.ID = dd.IdDetallePedido "
     "INNER JOIN idsMovtosVentas c ON c.IdVenta = pd.IDPEd WHERE dd.IdDevolucion = "
     "d.IdDevolucionLocal AND c.TipoMovimiento = 'C' AND c.TipoPagoCreCon = 2)");
+
+// The sale pd.IDPEd of a return line is one the cut counts as cancelled: its refund is part of
+// the cancellation, which the cut counts net of its returns, so it is not taken out again.
+QString CanceladaEnVentana()
+{
+    return "EXISTS (SELECT 1 FROM IdsPedidos p WHERE p.ID = pd.IDPEd AND p.IdEstatus = 3 AND "
+        + CondicionVentanaCorte + ")";
+}
+const QString CanceladaEnCorte = QStringLiteral(
+    "EXISTS (SELECT 1 FROM IdsDetallesCorteCaja c WHERE c.IdEncabezadoCorte = :PIdCorte AND "
+    "c.IdPedido = pd.IDPEd AND c.IdEstatusPedido = 3)");
 
 void EnlazarReembolsos(TConsulta& consulta, const TVentanaCorte& ventana)
 {
@@ -37,42 +48,22 @@ QMap<QString, double> FormasDeVenta(TConsulta& pagos, int idVenta)
 
 namespace CDCorteCaja {
 
-QMap<QString, double> RepartirReembolso(double Importe, const QMap<QString, double>& Formas)
-{
-    double base = 0;
-    for (const double importe : Formas)
-        if (importe > 0)
-            base += importe;
-    if (base <= 0)
-        return { { Efectivo, Importe } };
-    QMap<QString, double> partes;
-    double resto = Importe;
-    QString ultima;
-    for (auto it = Formas.cbegin(); it != Formas.cend(); ++it) {
-        if (it.value() <= 0)
-            continue;
-        const double parte = RedondearDecimalesEmpresa(Importe * it.value() / base);
-        partes[it.key()] = parte;
-        resto -= parte;
-        ultima = it.key();
-    }
-    partes[ultima] = RedondearDecimalesEmpresa(partes[ultima] + resto);
-    return partes;
-}
-
 std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
 {
     TConsulta lineas(DatosBrivalaVR(),
         "SELECT d.Serie, d.Folio, pd.IDPEd AS IdVenta, SUM(COALESCE(dd.Importe, 0)) AS Importe "
         "FROM IdsDevoluciones d INNER JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
         "d.IdDevolucionLocal INNER JOIN IdsPedidosDetalle pd ON pd.ID = dd.IdDetallePedido WHERE "
-            + (IdCorte == 0 ? CondicionReembolsos : QStringLiteral("d.IdCorteCaja = :PIdCorte"))
+            + (IdCorte == 0 ? CondicionReembolsos + " AND NOT " + CanceladaEnVentana()
+                            : "d.IdCorteCaja = :PIdCorte AND NOT " + CanceladaEnCorte)
             + " GROUP BY d.IdDevolucionLocal, d.Serie, d.Folio, pd.IDPEd ORDER BY "
               "d.IdDevolucionLocal, pd.IDPEd");
-    if (IdCorte == 0)
+    if (IdCorte == 0) {
         EnlazarReembolsos(lineas, Ventana);
-    else
+        EnlazarVentanaCorte(lineas, Ventana);
+    } else {
         lineas.ParamByName("PIdCorte").SetAsInteger(IdCorte);
+    }
     TConsulta pagos(DatosBrivalaVR(),
         "SELECT TipoPago, ImporteMovimiento * (CASE WHEN COALESCE(ValorTipoCambio, 0) = 0 THEN 1 "
         "ELSE ValorTipoCambio END) - COALESCE(CambioVenta, 0) FROM idsMovtosVentas WHERE "
@@ -82,7 +73,7 @@ std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVenta
         const QString folio
             = lineas.FieldByName("Serie").AsString() + "-" + lineas.FieldByName("Folio").AsString();
         const QMap<QString, double> partes
-            = RepartirReembolso(lineas.FieldByName("Importe").AsFloat(),
+            = ReembolsoVenta::RepartirReembolso(lineas.FieldByName("Importe").AsFloat(),
                 FormasDeVenta(pagos, lineas.FieldByName("IdVenta").AsInteger()));
         for (auto it = partes.cbegin(); it != partes.cend(); ++it)
             devoluciones.push_back({ folio, it.key(), it.value() });

@@ -12,7 +12,9 @@
 // sale: its return lowers a debt). A refund leaves through the forms its sale was paid with, in
 // the base currency: each sale's share of the return is split over the sale's payment forms in
 // proportion to what each kept (amount at its rate less the change handed back), so only the
-// cash part ("Efectivo", in any currency) leaves the drawer. Database errors reach the caller.
+// cash part ("Efectivo", in any currency) leaves the drawer. The lines of a sale the same cut
+// counts as cancelled are left out: the cancellation is counted net of its returns, so their
+// refund is already out of the cut. Database errors reach the caller.
 namespace CDCorteCaja {
 
 struct TDevolucionCorte {
@@ -31,10 +33,5 @@ double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana)
 // Marks the window's refunds as counted by cut IdCorte (CorteCaja 1), inside the cut's
 // transaction; returns how many.
 int MarcarDevolucionesCorte(const TVentanaCorte& Ventana, int IdCorte);
-
-// `Importe` split over the forms in proportion to their amounts (forms of no positive amount
-// take nothing), each part rounded to the company's decimals and the last taking what is left so
-// the parts add up to `Importe`; all of it in cash when no form has a positive amount.
-QMap<QString, double> RepartirReembolso(double Importe, const QMap<QString, double>& Formas);
 
 }

@@ -63,7 +63,12 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
     memo.Add("Retiros: " + Izq(Dinero(v.Retiros), 31));
     memo.Add("Total a Entregar: " + Izq(Dinero(v.EfectivoAEntregar), 22));
     memo.Add("Efectivo Entregado: " + Izq(Dinero(v.EfectivoEntregado), 20));
-    memo.Add("Faltante: " + Izq(Dinero(v.Faltante() >= 0 ? v.Faltante() : 0), 30));
+    // More cash handed in than due is a surplus, not a shortage of 0.
+    const double faltante = RedondearDecimalesEmpresa(v.Faltante());
+    if (faltante < 0)
+        memo.Add("Sobrante: " + Izq(Dinero(-faltante), 30));
+    else
+        memo.Add("Faltante: " + Izq(Dinero(faltante), 30));
 }
 
 void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,

@@ -2,6 +2,7 @@
 
 #include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/LNDetalleDevolucion.h"
+#include "cashoffice/VentasDeDevolucion.h"
 #include "core/AvanceDescarga.h"
 #include "core/Logs.h"
 #include "core/registers/LNCajas.h"
@@ -329,22 +330,25 @@ void SincronizarDevolucionesAWeb()
     int contador = 0;
     std::optional<int> idUsuarioEnUso;
     for (const TDevolucion& d : nuevas) {
-        MoverAvanceDescarga(contador);
+        MoverAvanceDescarga(contador++);
+        const VentasDeDevolucion::TEstado ventas = VentasDeDevolucion::Revisar(d.IdDevolucionLocal);
+        if (ventas.SinLineaCentral || (ventas.VentaCancelada && d.IdDevolucionWeb <= 0))
+            continue;
         if (!idUsuarioEnUso)
             idUsuarioEnUso = LNCajas::ObtenerCajaPorIdCaja(d.IdCaja, d.IdEmpresa).IdUsuarioVendedor;
         SubirDevolucion(d, *idUsuarioEnUso);
-        ++contador;
     }
     for (const TDevolucion& d : incompletas) {
-        MoverAvanceDescarga(contador);
-        ConciliarDetalles(DatosEnvio(d),
-            LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal));
-        ++contador;
+        MoverAvanceDescarga(contador++);
+        // A return already at the office is completed there even when its sale was cancelled
+        // since, as it is in the loop above.
+        if (!VentasDeDevolucion::Revisar(d.IdDevolucionLocal).SinLineaCentral)
+            ConciliarDetalles(DatosEnvio(d),
+                LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal));
     }
     for (const int idLocal : canceladas) {
-        MoverAvanceDescarga(contador);
+        MoverAvanceDescarga(contador++);
         CancelarCopiaCentral(idLocal);
-        ++contador;
     }
 }
 

@@ -8,9 +8,9 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
-#include "platform/rtl/Mascaras.h"
 #include "platform/ui/Mensajes.h"
 #include "sales/ConciliacionVenta.h"
+#include "sales/LiquidacionCancelada.h"
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
@@ -40,41 +40,6 @@ TVentana VentanaUsuario()
         StrToDateTimeSqlLite(c.FieldByName("FechaFinSinc").AsString()) };
 }
 
-// What the cashier still has to undo for a sale the office cancelled.
-struct TCancelada {
-    QString numeroOrden;
-    double tarjeta = 0; // paid by card: to be refunded
-    bool facturada = false; // its invoice is to be cancelled
-};
-
-// The names of the payment forms that count the voucher (cards), as the download stores them.
-QStringList FormasConComprobante()
-{
-    TConsulta c(DatosBrivalaVR(), "SELECT Descripcion, ContabilizaDocumento FROM IdsFormasPago");
-    QStringList formas;
-    for (c.Open(); !c.Eof(); c.Next())
-        if (c.FieldByName("ContabilizaDocumento").AsBoolean())
-            formas.append(c.FieldByName("Descripcion").AsString().trimmed().toUpper());
-    return formas;
-}
-
-// The amount the sale's payments took by card. The downloaded form names and the register's
-// differ in letter case ("TARJETA", "Tarjeta").
-double PagadoConTarjeta(const QString& numeroOrden)
-{
-    const QStringList tarjetas = FormasConComprobante();
-    TConsulta c(DatosBrivalaVR(),
-        "SELECT TipoPago, ImporteMovimiento FROM idsMovtosVentas WHERE NumeroOrdenPedido = "
-        ":PNumeroOrden AND Referencia = :PReferencia");
-    c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
-    c.ParamByName("PReferencia").SetAsString(QStringLiteral("PAGO"));
-    double importe = 0;
-    for (c.Open(); !c.Eof(); c.Next())
-        if (tarjetas.contains(c.FieldByName("TipoPago").AsString().trimmed().toUpper()))
-            importe += c.FieldByName("ImporteMovimiento").AsFloat();
-    return importe;
-}
-
 // Copies the order's status, cut mark and amounts onto the sale whose current order it is.
 void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& local)
 {
@@ -86,7 +51,7 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
 
 // The local sale the order cancelled on the web just now, if any. The listing changes only the
 // sale whose current order it names (VidaOficinaVenta::Dictaminar).
-std::optional<TCancelada> Conciliar(const clPedidoComercial& orden)
+std::optional<TLiquidacionCancelada> Conciliar(const clPedidoComercial& orden)
 {
     using VidaOficinaVenta::TDictamen;
     const VidaOficinaVenta::TDecision decision
@@ -105,32 +70,18 @@ std::optional<TCancelada> Conciliar(const clPedidoComercial& orden)
         VidaOficinaVenta::AsentarCancelacion(
             local, orden.IdPedido, DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
         Actualizar(orden, local);
-        return TCancelada { local.NumeroOrden, PagadoConTarjeta(local.NumeroOrden),
-            local.Estatus == 4 };
+        return LiquidacionCancelada::Liquidar(local.IdLocal, local.NumeroOrden, local.Estatus == 4);
     }
     return std::nullopt;
 }
 
 // Tells the cashier which sales the central office cancelled (they leave the cash cut) and,
-// for each, the card payment to refund and the invoice to cancel.
-void AvisarCanceladas(const std::vector<TCancelada>& canceladas)
+// for each, what its returns gave back and what is left to undo.
+void AvisarCanceladas(const std::vector<TLiquidacionCancelada>& canceladas)
 {
-    if (canceladas.empty())
+    const QString texto = LiquidacionCancelada::Aviso(canceladas);
+    if (texto.isEmpty())
         return;
-    QStringList ordenes;
-    QStringList pendientes;
-    for (const TCancelada& c : canceladas) {
-        ordenes.append(c.numeroOrden);
-        if (c.tarjeta > 0.005)
-            pendientes.append(c.numeroOrden + ": devolver al cliente el cobro con tarjeta de $"
-                + FormatFloat(QStringLiteral("###0.00"), c.tarjeta));
-        if (c.facturada)
-            pendientes.append(c.numeroOrden + ": cancelar su factura");
-    }
-    QString texto
-        = "Ventas canceladas por la oficina central: " + ordenes.join(QStringLiteral(", "));
-    if (!pendientes.isEmpty())
-        texto += "\nQueda por deshacer:\n" + pendientes.join(u'\n');
     EscribirLogOperaciones(texto);
     ShowMessage(texto);
 }
@@ -184,10 +135,10 @@ void ActualizarVentasDesconectado()
             ventana.inicio, ventana.fin);
         if (ordenes.empty())
             throw std::runtime_error("El servicio no devolvió ventas");
-        std::vector<TCancelada> canceladas;
+        std::vector<TLiquidacionCancelada> canceladas;
         if (ordenes.Correcta()) {
             for (const clPedidoComercial& orden : ordenes.Filas())
-                if (const std::optional<TCancelada> cancelada = Conciliar(orden))
+                if (const std::optional<TLiquidacionCancelada> cancelada = Conciliar(orden))
                     canceladas.push_back(*cancelada);
         }
         AvisarCanceladas(canceladas);

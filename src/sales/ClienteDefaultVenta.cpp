@@ -6,6 +6,7 @@
 #include "core/database/BaseDatosLocal.h"
 #include "core/settings/ContextoVenta.h"
 #include "masterdata/CDClientes.h"
+#include "sales/CDClientesVenta.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"

@@ -1,6 +1,7 @@
 #include "cashoffice/DevolucionesCorte.h"
 #include "DevolucionesPrueba.h"
 #include "cashoffice/LNDevoluciones.h"
+#include "sales/ReembolsoVenta.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class RepartoReembolsoTest : public DevolucionesPrueba,
 TEST_P(RepartoReembolsoTest, LasPartesSumanElReembolso)
 {
     const CasoReparto& c = GetParam();
-    const QMap<QString, double> partes = CDCorteCaja::RepartirReembolso(c.importe, c.formas);
+    const QMap<QString, double> partes = ReembolsoVenta::RepartirReembolso(c.importe, c.formas);
     ASSERT_EQ(partes.keys(), c.partes.keys());
     for (auto it = c.partes.cbegin(); it != c.partes.cend(); ++it)
         EXPECT_NEAR(partes.value(it.key()), it.value(), 1e-9) << it.key().toStdString();

@@ -216,14 +216,21 @@ TEST_F(GenerarCorteCajaTest, ElDetalleListaPaquetesYProductosFueraDeCatalogo)
     EXPECT_TRUE(l.contains("Total Ventas:" + QString("$ 1,118.24").rightJustified(27)));
 }
 
-TEST_F(GenerarCorteCajaTest, MasEfectivoEntregadoImprimeFaltanteCeroYGuardaNegativo)
+// 915.00 due and 1,000.25 handed in: 85.25 over, printed as a surplus on the ticket and on its
+// reprint, and stored as a negative shortage.
+TEST_F(GenerarCorteCajaTest, MasEfectivoEntregadoImprimeSobranteYGuardaNegativo)
 {
     ASSERT_TRUE(CorteNuevo(1000.25));
 
+    EXPECT_EQ(MemoFormato().Lines().value(14), "Total a Entregar: $ 915.00              ");
     EXPECT_EQ(MemoFormato().Lines().value(15), "Efectivo Entregado: $ 1,000.25          ");
-    EXPECT_EQ(MemoFormato().Lines().value(16), "Faltante: $ 0.00                        ");
+    EXPECT_EQ(MemoFormato().Lines().value(16), "Sobrante: $ 85.25                       ");
     EXPECT_EQ(bd.Filas("SELECT Faltante, EfectivoEntregado FROM IdsCortesEncabezado"),
         QStringList { "-85.25|1000.25" });
+
+    ASSERT_TRUE(CDCorteCaja::GenerarCorteCaja(
+        bd.Filas("SELECT ID FROM IdsCortesEncabezado").value(0).toInt(), {}, 0));
+    EXPECT_EQ(MemoFormato().Lines().value(19), "Sobrante: $ 85.25                       ");
 }
 
 TEST_F(GenerarCorteCajaTest, ReimpresionDeUnCorteInexistenteImprimeCeros)

@@ -67,8 +67,41 @@ QString LineaModelo(const VentasDia& dia, const QStringList& ventas, const QStri
         .arg(Centavos(l[0].section(u'|', 1).toDouble()));
 }
 
-QString CompararDevoluciones(const VentasDia& dia, const QList<int>& pedidas,
-    const std::vector<DevolucionesCentral::Devolucion>& oficina)
+// "register|series|folio" of the sale the return takes its line from.
+QString VentaDevuelta(const QString& idLocal)
+{
+    const QStringList v = FilasBD(QStringLiteral("SELECT p.IdCaja, p.Serie, p.FolioVenta FROM "
+                                                 "IdsDevolucionesDetalle d JOIN IdsPedidosDetalle "
+                                                 "l ON l.ID = d.IdDetallePedido JOIN IdsPedidos p "
+                                                 "ON p.ID = l.IDPEd WHERE d.IdDevolucion = %1")
+                                      .arg(idLocal));
+    if (v.isEmpty())
+        return {};
+    const QStringList c = v[0].split(u'|');
+    return Clave(c[0].toInt(), c[1], c[2].toInt());
+}
+
+// The office's line of the sale each central line of the return takes back must be the one the
+// sale's line holds here, never none.
+QString LineasDeVenta(const QString& idLocal, const DevolucionesCentral::Devolucion& central)
+{
+    const QStringList deVenta = FilasBD(QStringLiteral("SELECT COALESCE(l.IDPEdidoDetalle, 0) "
+                                                       "FROM IdsDevolucionesDetalle d JOIN "
+                                                       "IdsPedidosDetalle l ON l.ID = "
+                                                       "d.IdDetallePedido WHERE d.IdDevolucion = "
+                                                       "%1")
+                                            .arg(idLocal));
+    for (const DevolucionesCentral::Linea& l : central.lineas)
+        if (l.idDetallePedido <= 0 || !deVenta.contains(QString::number(l.idDetallePedido)))
+            return QStringLiteral("línea %1 de la venta %2 en la oficina, la venta tiene «%3»")
+                .arg(l.id)
+                .arg(l.idDetallePedido)
+                .arg(deVenta.join(u','));
+    return {};
+}
+
+QString CompararDevoluciones(const VentasDia& dia, const QSet<QString>& canceladas,
+    const QList<int>& pedidas, const std::vector<DevolucionesCentral::Devolucion>& oficina)
 {
     const QStringList ventas = IdsVentas();
     QSet<QString> claves;
@@ -88,10 +121,14 @@ QString CompararDevoluciones(const VentasDia& dia, const QList<int>& pedidas,
             continue;
         }
         claves.insert(clave);
-        if (vivas.empty() && pedidas.contains(c[0].toInt()))
+        // A return of a sale the office cancelled stays here unless it went up before.
+        if (vivas.empty()
+            && (pedidas.contains(c[0].toInt()) || canceladas.contains(VentaDevuelta(c[0]))))
             continue;
         if (vivas.size() != 1)
             return nombre + QStringLiteral(": %1 vivas en la oficina").arg(vivas.size());
+        if (const QString lineas = LineasDeVenta(c[0], *vivas.front()); !lineas.isEmpty())
+            return nombre + u' ' + lineas;
         const QString modelo = LineaModelo(dia, ventas, c[0]);
         const QString central = Lineas(*vivas.front()).join(u' ');
         if (modelo != central)
@@ -262,9 +299,9 @@ int LineaDevolvible(const VentaLibro& v)
 QString DiferenciaCaja(const VentasDia& Dia, const QSet<QString>& Canceladas,
     const QList<int>& CancelacionesPedidas, const OficinaCaja& Oficina, int& Cortes)
 {
-    for (const QString& d : { CompararDevoluciones(Dia, CancelacionesPedidas, Oficina.Devoluciones),
-             CompararSkims(Oficina.Skims),
-             CompararCortes(Dia, Canceladas, Oficina.Cortes, Cortes) })
+    for (const QString& d :
+        { CompararDevoluciones(Dia, Canceladas, CancelacionesPedidas, Oficina.Devoluciones),
+            CompararSkims(Oficina.Skims), CompararCortes(Dia, Canceladas, Oficina.Cortes, Cortes) })
         if (!d.isEmpty())
             return d;
     return {};

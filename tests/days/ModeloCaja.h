@@ -26,7 +26,9 @@ int LineaDevolvible(const VentaLibro& Venta);
 
 // The first difference, or an empty text:
 // - every return confirmed here is at the office once, live, of the line and unit the cashier
-//   returned and the amount the till gave back; every return cancelled here has no live copy
+//   returned and the amount the till gave back, naming the office's id of its sale's line (a
+//   return of a sale the office cancelled may also be absent, when it had not gone up before the
+//   cancellation); every return cancelled here has no live copy
 //   there; a return whose cancellation the cashier asked for and has not seen done
 //   (`CancelacionesPedidas`, local ids) may have been cancelled there already; no live return of
 //   the register is left over;

@@ -10,6 +10,7 @@ namespace {
 const QString Encabezado = QStringLiteral("AgregarPedidoIntegrado2");
 const QString Linea = QStringLiteral("AgregarDetallePedidoConDescuento");
 const QString Pago = QStringLiteral("AgregarPagoPorPedidoRetId");
+const QString LineaDevolucion = QStringLiteral("AgregarDetalleDevolucionIntegradoRetornaId");
 
 QString Clave(int idCaja, const QString& serie, int folio)
 {
@@ -53,6 +54,7 @@ OficinaDia::OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ve
     , opciones_(Que)
     , azar_(Semilla ^ 0x0f1c1a1u)
     , azarSinAviso_(Semilla ^ 0x5a1a71u)
+    , azarDevoluciones_(Semilla ^ 0x0de7017u)
 {
     Fallas.AlLlegar([this](const PeticionRecibida& p) { Llega(p); });
     Fallas.AlEntregar([this](const PeticionRecibida& p) { Entregada(p); });
@@ -98,7 +100,23 @@ void OficinaDia::Llega(const PeticionRecibida& Peticion)
         // Now and then the office cancels the order whose lines or payments are arriving.
         if (std::uniform_int_distribution<int>(1, 15)(azar_) == 1 && opciones_.Cancelaciones)
             Cancelar(Peticion.Entero("idPedido"));
+    } else if (Peticion.operacion == LineaDevolucion && opciones_.Cancelaciones) {
+        CancelarVentaDevuelta(Peticion.Entero("idDetallePedido"));
     }
+}
+
+// Now and then the office cancels the order whose line a return arriving takes back, on a draw
+// of its own so that the office's other moves of a seed stay the ones they were.
+void OficinaDia::CancelarVentaDevuelta(int IdLinea)
+{
+    if (std::uniform_int_distribution<int>(1, 4)(azarDevoluciones_) != 1)
+        return;
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        for (const LineaCentral& l : p.lineas)
+            if (l.id == IdLinea && !p.cancelado) {
+                Cancelar(p.id);
+                return;
+            }
 }
 
 void OficinaDia::Entregada(const PeticionRecibida& Peticion)

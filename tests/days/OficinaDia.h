@@ -15,7 +15,8 @@ class FallasDia;
 
 // What the central office does on its own during a generated day, drawn from a seed as the
 // till's calls arrive: it cancels the live order of a sale whose header reply reached the till
-// (at a header's arrival, or the order whose line or payment arrives), and its order listings
+// (at a header's arrival, the order whose line or payment arrives, or the order whose line a
+// return arriving takes back), and its order listings
 // name orders the office never kept for this till: orders of another register with the series
 // and folio arriving, and (`MismaCaja`) orders of the till's own register, series and the folio
 // arriving or the next one, live or cancelled. With `SinAviso` it also cancels, now and then at
@@ -49,6 +50,7 @@ private:
     RespuestaFake Consultar(const PeticionRecibida& Peticion);
     void Cancelar(int Id);
     void CancelarSinAviso();
+    void CancelarVentaDevuelta(int IdLinea);
     void Inventar(const PeticionRecibida& Encabezado);
 
     std::shared_ptr<VentasCentrales> ventas_;
@@ -57,6 +59,7 @@ private:
     std::mt19937 azar_;
     // The draws of the moves without the till's notice, apart so that the others stay the seed's.
     std::mt19937 azarSinAviso_;
+    std::mt19937 azarDevoluciones_;
     std::atomic<bool> activa_ { false };
     // Ids of the orders whose header reply reached the till.
     std::vector<int> conocidos_;

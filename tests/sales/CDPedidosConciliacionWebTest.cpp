@@ -68,8 +68,9 @@ TEST_F(ConciliacionWebTest, VentaPendienteCanceladaEnLaOficinaSeAsienta)
     EXPECT_EQ(Cancelaciones().size(), 2);
 }
 
-// What the cashier is told when the office cancels the sale, by how it was paid (500 cash and
-// 100 by card, the card a payment form that counts the voucher) and whether it was invoiced.
+// What the cashier is told when the office cancels the sale, by how it was paid (500 cash for
+// 432.10, 67.90 back, so 432.10 kept; and 100 by card, a payment form that counts the voucher)
+// and whether it was invoiced.
 struct CasoAviso : CasoTabla {
     const char* cambio;
     bool facturar;
@@ -78,16 +79,19 @@ struct CasoAviso : CasoTabla {
 
 const CasoAviso casosAviso[] = {
     { { "Efectivo" }, "DELETE FROM idsMovtosVentas WHERE TipoPago = 'Tarjeta'", false,
-        "Ventas canceladas por la oficina central: A15" },
+        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
+        "cliente el efectivo de $432.10" },
     { { "Tarjeta" }, "", false,
         "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
-        "cliente el cobro con tarjeta de $100.00" },
+        "cliente el efectivo de $432.10\nA15: devolver al cliente el cobro con tarjeta de "
+        "$100.00" },
     { { "EfectivoFacturada" }, "DELETE FROM idsMovtosVentas WHERE TipoPago = 'Tarjeta'", true,
-        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: cancelar su "
-        "factura" },
+        "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
+        "cliente el efectivo de $432.10\nA15: cancelar su factura" },
     { { "TarjetaFacturada" }, "", true,
         "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: devolver al "
-        "cliente el cobro con tarjeta de $100.00\nA15: cancelar su factura" },
+        "cliente el efectivo de $432.10\nA15: devolver al cliente el cobro con tarjeta de "
+        "$100.00\nA15: cancelar su factura" },
 };
 
 class AvisoCanceladaTest : public ConciliacionWebTest,

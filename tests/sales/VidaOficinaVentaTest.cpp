@@ -243,7 +243,8 @@ TEST_F(VidaOficinaVentaTest, VentaEnviadaEnParteCanceladaPorLaOficinaSeAsientaUn
     EXPECT_EQ(Cancelaciones(), QStringList({ "A15|Efectivo|100", "A15|Tarjeta|62.98" }));
     EXPECT_EQ(mensajes.Textos(),
         QStringList({ "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: "
-                      "devolver al cliente el cobro con tarjeta de $62.98" }));
+                      "devolver al cliente el efectivo de $100.00\nA15: devolver al cliente el "
+                      "cobro con tarjeta de $62.98" }));
     EXPECT_NEAR(Cajon(), 0.0, 0.001);
     int lineas = 0;
     for (const PeticionRecibida& p : central.Peticiones())

@@ -1,0 +1,18 @@
+#pragma once
+
+// The sales whose lines return `IdDevolucionLocal` takes back, as its upload to the central
+// office needs them. Database errors reach the caller.
+namespace VentasDeDevolucion {
+
+struct TEstado {
+    // A sale line has no central id yet: the sale is not at the office, and a line sent now
+    // would stay tied to none there. The return waits for it.
+    bool SinLineaCentral = false;
+    // A sale is cancelled: the return's refund is part of the cancellation, so a return not at
+    // the office yet stays here.
+    bool VentaCancelada = false;
+};
+
+TEstado Revisar(int IdDevolucionLocal);
+
+}
