@@ -1,8 +1,15 @@
 // A full product download of 250,000 products from the fake central service on loopback into a
 // new encrypted database, beside the bare limit measured in the same run: the same reply bytes
-// parsed with pugixml alone plus the same rows inserted with one prepared SQLCipher statement into
-// the same table. Then the look-ups by barcode and by product number on that catalogue. The last
-// line printed is "ratio: R", R = download time / bare time.
+// read with libxml2's push parser (the program's, fed in pieces as a reply arrives) plus the same
+// rows inserted with one prepared SQLCipher statement into the same table in one transaction, on
+// a file in the program's journal mode (WAL). Then the look-ups by barcode and by product number
+// on that catalogue. Times are medians of 3 runs. The last line printed is "ratio: R",
+// R = download time / bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the
+// products (the program folder's configuration raising the reply limit to its largest, 1024 MiB,
+// which the answer at 3 times the size fits) and prints the cost per row at both sizes.
+#include "Crecimiento.h"
+#include "FilasSax.h"
+#include "Mediana.h"
 #include "core/Configuracion.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
@@ -20,10 +27,10 @@
 #include "ProductosBench.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -33,21 +40,18 @@
 
 namespace {
 
-constexpr int Filas = 250000;
+constexpr int FilasBase = 250000;
+int Filas = FilasBase; // the size being measured
 constexpr int Busquedas = 2000;
 const QString Operacion = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
-// The parse options of the SOAP layer's reader, so that both sides parse alike.
-constexpr unsigned OpcionesAnalisis = pugi::parse_default | pugi::parse_embed_pcdata;
+// The depth of a list's rows (Envelope, Body, Response, Result, row).
+constexpr int NivelLista = 5;
 using Reloj = std::chrono::steady_clock;
 
-const QByteArray& Respuesta()
-{
-    static const QByteArray xml = [] { return SobreProductos(Operacion, Filas); }();
-    return xml;
-}
+QByteArray respuesta; // the answer of the size being measured
 
-double segundosDescarga = 0;
-double segundosLimite = 0;
+std::vector<double> segundosDescarga;
+std::vector<double> segundosLimite;
 double msCodigo = 0;
 double msNumero = 0;
 
@@ -57,7 +61,7 @@ void DescargaCompleta(benchmark::State& state)
 {
     FakeCentral central;
     central.Apuntar();
-    central.ResponderXml("wsComercial.asmx", Operacion, Respuesta());
+    central.ResponderXml("wsComercial.asmx", Operacion, respuesta);
     central.Responder("wsComercial.asmx", "ObtenerProductosImpuestosPorEmpresa",
         std::vector { wsComercial::clProductoImpuestoComercial() });
     EstablecerCredencialesServicio({ "cuenta", "usuario", "clave" });
@@ -80,7 +84,7 @@ void DescargaCompleta(benchmark::State& state)
         const bool bien = CDProductos::InsertarDatosProductos(true, {});
         DatosBrivalaVR().Commit();
 
-        segundosDescarga += std::chrono::duration<double>(Reloj::now() - inicio).count();
+        segundosDescarga.push_back(std::chrono::duration<double>(Reloj::now() - inicio).count());
         state.PauseTiming();
         if (!bien)
             state.SkipWithError("la descarga no guardó todo");
@@ -115,10 +119,10 @@ void Verificar(sqlite3* db, int rc, int esperado = SQLITE_OK)
     }
 }
 
-// The bare limit: pugixml on the same bytes, one prepared statement on the same table.
+// The bare limit: libxml2's push parser on the same bytes, one prepared statement on the same
+// table.
 void LimiteDirecto(benchmark::State& state)
 {
-    const QByteArray& xml = Respuesta();
     const QByteArray insercion = InsercionProductos();
     for (auto _ : state) {
         state.PauseTiming();
@@ -127,6 +131,7 @@ void LimiteDirecto(benchmark::State& state)
         Verificar(db, sqlite3_open(dir.filePath("directo.s3db").toUtf8().constData(), &db));
         Verificar(db, sqlite3_key(db, "36092", 5));
         Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
+        Verificar(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
         Verificar(db,
             sqlite3_exec(
                 db, CreacionIdsArticulos().toUtf8().constData(), nullptr, nullptr, nullptr));
@@ -138,26 +143,21 @@ void LimiteDirecto(benchmark::State& state)
         state.ResumeTiming();
         const auto inicio = Reloj::now();
 
-        pugi::xml_document documento;
-        documento.load_buffer(xml.constData(), std::size_t(xml.size()), OpcionesAnalisis);
-        const pugi::xml_node lista = documento.first_child()
-                                         .first_element_by_path("soap:Body")
-                                         .first_child()
-                                         .first_child();
         Verificar(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
         int posicion = 0;
-        for (pugi::xml_node p = lista.first_child(); p; p = p.next_sibling()) {
+        TFilasSax lector(NivelLista, [&](const TFilaSax& p) {
             if (posicion++ == 0)
-                continue;
+                return;
             EnlazarProducto(s, p, posicion - 1);
             Verificar(db, sqlite3_step(s), SQLITE_DONE);
             sqlite3_reset(s);
-        }
+        });
+        const bool leida = lector.Leer(respuesta);
         Verificar(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
 
-        segundosLimite += std::chrono::duration<double>(Reloj::now() - inicio).count();
+        segundosLimite.push_back(std::chrono::duration<double>(Reloj::now() - inicio).count());
         state.PauseTiming();
-        if (posicion != Filas + 1)
+        if (!leida || posicion != Filas + 1)
             state.SkipWithError("el análisis no trajo todas las filas");
         sqlite3_finalize(s);
         sqlite3_close(db);
@@ -168,6 +168,30 @@ void LimiteDirecto(benchmark::State& state)
 BENCHMARK(LimiteDirecto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DescargaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+struct TMedida {
+    double Descarga = 0;
+    double Limite = 0;
+};
+
+// Both benchmarks on an answer of `filas` products.
+TMedida Medir(int filas)
+{
+    Filas = filas;
+    respuesta = SobreProductos(Operacion, Filas);
+    segundosDescarga.clear();
+    segundosLimite.clear();
+    std::printf("answer: %d rows, %.1f MB\n", Filas, respuesta.size() / 1e6);
+    CorrerBenchmarks();
+    respuesta = QByteArray();
+    const TMedida m { Mediana(segundosDescarga), Mediana(segundosLimite) };
+    std::printf("download: %.3f s, bare limit: %.3f s (medians of %zu), ratio %.2f\n", m.Descarga,
+        m.Limite, segundosDescarga.size(), m.Limite > 0 ? m.Descarga / m.Limite : 0.0);
+    std::printf("look-up by barcode: %.4f ms, by number: %.4f ms (mean of %d)\n", msCodigo,
+        msNumero, Busquedas);
+    std::fflush(stdout);
+    return m;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -176,17 +200,25 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     EstablecerCarpetaPrograma(carpeta.path());
+    const int factor = FactorCrecimiento();
+    // A shop with the larger catalogue raises the reply limit in its configuration file.
+    if (factor > 1) {
+        QFile configuracion(carpeta.filePath(ArchivoConfiguracion));
+        if (!configuracion.open(QIODevice::WriteOnly)
+            || configuracion.write("[Configuracion]\r\nLimiteRespuestaMB=1024\r\n") < 0)
+            return 1;
+    }
     TfrmTovanel ventana;
     benchmark::Initialize(&argc, argv);
-    std::printf("answer: %d rows, %.1f MB\n", Filas, Respuesta().size() / 1e6);
-    benchmark::RunSpecifiedBenchmarks();
+    const TMedida base = Medir(FilasBase);
+    if (factor > 1) {
+        const TMedida grande = Medir(FilasBase * factor);
+        ImprimirCrecimiento("products", "s", { FilasBase, FilasBase, base.Descarga },
+            { FilasBase * factor, double(FilasBase) * factor, grande.Descarga });
+        std::printf("ratio at %d products: %.2f\n", FilasBase * factor,
+            grande.Limite > 0 ? grande.Descarga / grande.Limite : 0.0);
+    }
     benchmark::Shutdown();
-    const double descarga = segundosDescarga / 3;
-    const double limite = segundosLimite / 3;
-    std::printf("download: %.3f s, bare limit: %.3f s\n", descarga, limite);
-    std::printf("look-up by barcode: %.4f ms, by number: %.4f ms (mean of %d)\n", msCodigo,
-        msNumero, Busquedas);
-    std::fflush(stdout);
-    std::printf("ratio: %.2f\n", limite > 0 ? descarga / limite : 0.0);
+    std::printf("ratio: %.2f\n", base.Limite > 0 ? base.Descarga / base.Limite : 0.0);
     return 0;
 }

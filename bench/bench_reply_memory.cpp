@@ -3,7 +3,9 @@
 // process) that answers each with hostile replies in turn: random text that does not pack (400 MiB,
 // and up to the reply limit: products with random descriptions, or the update answer's texts),
 // deep nesting, one huge text node, a tag that never closes, 512 MiB of tiny elements and a reply
-// that switches encoding. After each,
+// that switches encoding. Then the two stores that set aside what they replace: 495 MiB of tax
+// lines that each name another product (in the form that sets every product's stored lines aside
+// first), and a one-row replacement of 274,000 stored price categories. After each,
 // the peak resident memory (VmHWM, started over before each) of this process is printed with the
 // line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
@@ -14,6 +16,7 @@
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/EsquemaLocal.h"
 #include "core/utilities/LNUtilerias.h"
+#include "masterdata/CDCategoriaPrecios.h"
 #include "fakes/FakeCentral.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
@@ -22,6 +25,7 @@
 #include "platform/soap/Ajustes.h"
 #include "products/CDProductos.h"
 #include "services/Credenciales.h"
+#include "services/wsCategoriasPrecios.h"
 #include "services/wsComercial.h"
 
 #include <QApplication>
@@ -46,6 +50,10 @@ struct Operacion {
 };
 const Operacion Actualizacion { "wsSeguridad.asmx", "ConsultarActualizacionDesconectado" };
 const Operacion Productos { "wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa" };
+const Operacion ImpuestosDesde { "wsComercial.asmx",
+    "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion" };
+constexpr qint64 BytesImpuestos = 495 * MiB;
+constexpr int CategoriasGuardadas = 274000;
 
 QByteArray Sobre(const Operacion& op, const QByteArray& resultado)
 {
@@ -123,6 +131,24 @@ const Caso casos[] = {
 };
 constexpr int Casos = int(sizeof casos / sizeof casos[0]);
 
+// About `bytes` of tax lines after the status row, line i of product i: each is a withdrawn line
+// (Baja), so nothing of it is stored, but every product's stored lines are set aside first.
+QByteArray LineasImpuestos(qint64 bytes)
+{
+    QByteArray contenido = "<clProductoImpuestoComercial><IdRespuesta>0</IdRespuesta>"
+                           "</clProductoImpuestoComercial>";
+    contenido.reserve(bytes + 4096);
+    for (int i = 1; contenido.size() < bytes - 1024; ++i) {
+        const QByteArray id = QByteArray::number(i);
+        contenido += "<clProductoImpuestoComercial><IdProductoImpuesto>" + id
+            + "</IdProductoImpuesto><IdProducto>" + id
+            + "</IdProducto><Tipo>Traslado</Tipo><Impuesto>IVA</Impuesto><TipoFactor>Tasa"
+              "</TipoFactor><TasaOCuota>0.16</TasaOCuota><Baja>true</Baja>"
+              "</clProductoImpuestoComercial>";
+    }
+    return contenido;
+}
+
 // The child: answers both operations with each case's reply in turn (the tax list with its
 // status row alone), writes its port to `salida` and waits to be killed.
 [[noreturn]] void Servir(int salida)
@@ -142,6 +168,20 @@ constexpr int Casos = int(sizeof casos / sizeof casos[0]);
     }
     central.Responder("wsComercial.asmx", "ObtenerProductosImpuestosPorEmpresa",
         std::vector { wsComercial::clProductoImpuestoComercial() });
+    central.Responder("wsComercial.asmx",
+        "ObtenerProductosPorVendedorPorFechaHoraModificacionPorEmpresa",
+        std::vector { wsComercial::clProductoComercial() });
+    central.Manejar(ImpuestosDesde.endpoint, ImpuestosDesde.nombre, [](const PeticionRecibida&) {
+        RespuestaFake r;
+        r.cuerpo = Sobre(ImpuestosDesde, LineasImpuestos(BytesImpuestos));
+        return r;
+    });
+    wsCategoriasPrecios::clCategoriaPrecio categoria;
+    categoria.IdCategoriaPrecio = 1;
+    categoria.CategoriaPrecio = QStringLiteral("Mayoreo");
+    categoria.PorcDescuento = soap::Decimal(5.0);
+    central.Responder("wsCategoriasPrecios.asmx", "ObtenerCategoriasPrecios",
+        std::vector { wsCategoriasPrecios::clCategoriaPrecio(), categoria });
     const int puerto = central.Puerto();
     if (write(salida, &puerto, sizeof puerto) != sizeof puerto)
         _exit(1);
@@ -164,9 +204,9 @@ QByteArray UltimaLinea(const QString& archivo)
     return lineas.isEmpty() ? QByteArray() : lineas.last().left(240);
 }
 
-int ProductosGuardados()
+int Filas(const char* tabla)
 {
-    TConsulta c(DatosBrivalaVR(), "SELECT COUNT(*) AS N FROM IdsArticulos");
+    TConsulta c(DatosBrivalaVR(), QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabla));
     c.Open();
     return c.FieldByName("N").AsInteger();
 }
@@ -232,8 +272,24 @@ int main(int argc, char** argv)
         medir(caso, "product download",
             [] { CDProductos::InsertarDatosProductos(true, {}); });
         // A reply the download took is stored whole; a refused one leaves the table as it was.
-        std::printf("  products stored: %d\n", ProductosGuardados());
+        std::printf("  products stored: %d\n", Filas("IdsArticulos"));
     }
+    // The per-product form of the tax lines is that of a company of license type 2.
+    DatosBrivalaVR().EjecutarScript("UPDATE IdsEmpresa SET IdTipoLicencia = 2");
+    medir({ "tax lines of one product each", BytesImpuestos, nullptr }, "tax download", [] {
+        CDProductos::InsertarDatosProductos(false, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    });
+    std::printf("  tax lines stored: %d\n", Filas("idsProductosImpuestos"));
+    DatosBrivalaVR().EjecutarScript(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "%1) INSERT INTO idsCategoriaPrecios (IdCategoriaPrecios, CategoriaPrecio, "
+                       "PorcentajeDescuento) SELECT i + 1, 'Categoría de precio guardada número ' "
+                       "|| i, i % 50 FROM n")
+            .arg(CategoriasGuardadas));
+    medir({ "one row over the stored price categories", 0, nullptr }, "replacement",
+        [] { CDCategoriaPrecios::ActualizarCategoriasPrecios(); });
+    std::printf("  price categories: %d stored before, %d after\n", CategoriasGuardadas,
+        Filas("idsCategoriaPrecios"));
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
     std::printf("largest peak: %.1f MB, bound: %.0f MB, ratio: %.2f\n", pico, CotaMB, pico / CotaMB);

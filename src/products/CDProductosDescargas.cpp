@@ -17,10 +17,8 @@
 #include "services/wsProductosCapas.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace CDProductos {
 
@@ -232,46 +230,56 @@ namespace {
     // The per-product form, one line at a time: the stored lines of a product are set aside
     // and deleted before its first line of the answer; a line out of range gives the product its
     // stored lines back (undoing its lines of the answer already stored), and its later lines
-    // are refused with it.
+    // are refused with it. The lines and the products seen stay in the database.
     class TLineasPorProducto {
     public:
         void Preparar(const clProductoImpuestoComercial& i, bool rechazada)
         {
-            if (rechazados_.contains(i.IdProducto))
+            const std::optional<int> marca = productos_.Marca(i.IdProducto);
+            if (marca == MarcaRechazado)
                 return;
-            const auto apartado = apartados_.find(i.IdProducto);
             if (rechazada) {
-                rechazados_.insert(i.IdProducto);
-                if (apartado != apartados_.end())
-                    Restaurar(i.IdProducto, apartado->second);
+                productos_.Marcar(i.IdProducto, MarcaRechazado);
+                if (marca == MarcaApartado)
+                    Restaurar(i.IdProducto);
                 return;
             }
-            if (apartado == apartados_.end())
-                apartados_
-                    .try_emplace(i.IdProducto, QStringLiteral("idsProductosImpuestos"),
-                        TAlcance { QStringLiteral("IDProducto = :PIdProducto"),
-                            { { QStringLiteral("PIdProducto"), ValorDe(i.IdProducto) } } },
-                        QStringList { QStringLiteral("IDProductoImpuesto") })
-                    .first->second.Borrar();
+            if (!marca) {
+                productos_.Marcar(i.IdProducto, MarcaApartado);
+                lineas_.Apartar(DelProducto(i.IdProducto));
+            }
         }
 
-        bool Rechazado(int IdProducto) const { return rechazados_.contains(IdProducto); }
-        void Soltar() { apartados_.clear(); }
+        bool Rechazado(int IdProducto) { return productos_.Marca(IdProducto) == MarcaRechazado; }
+        void Soltar()
+        {
+            lineas_.Soltar();
+            productos_.Soltar();
+        }
 
     private:
-        static void Restaurar(int IdProducto, DescargaTabla::TApartado& apartado)
+        enum { MarcaApartado = 1, MarcaRechazado = 2 };
+
+        static TAlcance DelProducto(int IdProducto)
+        {
+            return { QStringLiteral("IDProducto = :PIdProducto"),
+                { { QStringLiteral("PIdProducto"), ValorDe(IdProducto) } } };
+        }
+
+        void Restaurar(int IdProducto)
         {
             Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
                 IdProducto);
-            apartado.RestaurarTodo();
+            lineas_.Restaurar(DelProducto(IdProducto));
             EscribirLogExcepciones(QStringLiteral("Error al insertar idsProductosImpuestos: una "
                                                   "línea del producto %1 está fuera de rango; sus "
                                                   "impuestos guardados se conservan")
                                        .arg(IdProducto));
         }
 
-        std::map<int, DescargaTabla::TApartado> apartados_;
-        std::set<int> rechazados_;
+        DescargaTabla::TApartado lineas_ { QStringLiteral("idsProductosImpuestos"),
+            { QStringLiteral("IDProductoImpuesto") } };
+        DescargaTabla::TMarcas productos_ { QStringLiteral("ProductosImpuestos") };
     };
 
     // A line out of range keeps the stored lines it would replace: its own line, or in the

@@ -50,12 +50,26 @@ namespace {
         return p;
     }
 
-    QString CondicionClave(const QStringList& clave)
+    // The condition of one row by its key; `igual` " IS " matches null keys too.
+    QString CondicionClave(const QStringList& clave, const QString& igual = QStringLiteral(" = "))
     {
         QStringList partes;
         for (const QString& c : clave)
-            partes.append(c + " = :P" + c);
+            partes.append(c + igual + ":P" + c);
         return partes.join(" AND ");
+    }
+
+    void EjecutarSql(const QString& sql, const std::vector<std::pair<QString, TValor>>& parametros = {})
+    {
+        TConsulta consulta(DatosBrivalaVR(), sql);
+        for (const auto& [nombre, valor] : parametros)
+            consulta.ParamByName(nombre) = valor;
+        consulta.ExecSQL();
+    }
+
+    QString Donde(const QString& condicion)
+    {
+        return condicion.isEmpty() ? QString() : " WHERE " + condicion;
     }
 
     // Runs `sql` with the row's values of `columnas` bound.
@@ -91,12 +105,7 @@ namespace {
 
 void BorrarAlcance(const QString& Tabla, const TAlcance& Alcance)
 {
-    TConsulta consulta(DatosBrivalaVR(),
-        "DELETE FROM " + Tabla
-            + (Alcance.Condicion.isEmpty() ? "" : " WHERE " + Alcance.Condicion));
-    for (const auto& [nombre, valor] : Alcance.Parametros)
-        consulta.ParamByName(nombre) = valor;
-    consulta.ExecSQL();
+    EjecutarSql("DELETE FROM " + Tabla + Donde(Alcance.Condicion), Alcance.Parametros);
 }
 
 void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila)
@@ -116,68 +125,101 @@ void GuardarFila(TModoAlmacen Modo, const TFilaTabla& Fila)
     Insertar(Fila);
 }
 
-TApartado::TApartado(QString Tabla, TAlcance Alcance, QStringList Clave)
+TApartado::TApartado(QString Tabla, QStringList Clave)
     : tabla_(std::move(Tabla))
-    , alcance_(std::move(Alcance))
+    , apartados_("Apartado" + tabla_)
     , clave_(std::move(Clave))
 {
 }
 
-namespace {
-
-    QString TextoClave(const std::vector<TValor>& Clave)
-    {
-        QStringList partes;
-        for (const TValor& v : Clave)
-            partes.append(v.IsNull() ? QStringLiteral("\\0") : v.AsString());
-        return partes.join(u'\x1f');
-    }
-
+// The table of the rows set aside has the stored table's columns, indexed by its key.
+void TApartado::Crear()
+{
+    if (creada_)
+        return;
+    EjecutarSql("DROP TABLE IF EXISTS " + apartados_);
+    EjecutarSql("CREATE TABLE " + apartados_ + " AS SELECT * FROM " + tabla_ + " WHERE 0");
+    if (!clave_.isEmpty())
+        EjecutarSql("CREATE INDEX " + apartados_ + "Clave ON " + apartados_ + " ("
+            + clave_.join(", ") + ")");
+    creada_ = true;
 }
 
-void TApartado::Borrar()
+void TApartado::Mover(const QString& Desde, const QString& Hacia, const QString& Condicion,
+    const std::vector<std::pair<QString, TValor>>& Parametros)
 {
-    if (!clave_.isEmpty()) {
-        TConsulta consulta(DatosBrivalaVR(),
-            "SELECT * FROM " + tabla_
-                + (alcance_.Condicion.isEmpty() ? "" : " WHERE " + alcance_.Condicion));
-        for (const auto& [nombre, valor] : alcance_.Parametros)
-            consulta.ParamByName(nombre) = valor;
-        consulta.Open();
-        for (; !consulta.Eof(); consulta.Next()) {
-            TFilaTabla fila { tabla_, {}, clave_, {}, {} };
-            for (int i = 0; i < consulta.FieldCount(); ++i) {
-                fila.Columnas.append(consulta.FieldName(i));
-                fila.Valores.push_back(consulta.Fields(i));
-            }
-            std::vector<TValor> clave;
-            for (const QString& c : clave_)
-                clave.push_back(consulta.FieldByName(c));
-            filas_.emplace(TextoClave(clave), std::move(fila));
-        }
-    }
-    BorrarAlcance(tabla_, alcance_);
+    EjecutarSql("INSERT INTO " + Hacia + " SELECT * FROM " + Desde + Donde(Condicion), Parametros);
+    EjecutarSql("DELETE FROM " + Desde + Donde(Condicion), Parametros);
+}
+
+void TApartado::Apartar(const TAlcance& Alcance)
+{
+    Crear();
+    if (clave_.isEmpty())
+        BorrarAlcance(tabla_, Alcance);
+    else
+        Mover(tabla_, apartados_, Alcance.Condicion, Alcance.Parametros);
 }
 
 void TApartado::Restaurar(const std::vector<TValor>& Clave)
 {
-    const auto fila = filas_.find(TextoClave(Clave));
-    if (fila == filas_.end())
+    if (!creada_ || clave_.isEmpty())
         return;
-    Insertar(fila->second);
-    filas_.erase(fila);
+    std::vector<std::pair<QString, TValor>> parametros;
+    for (int i = 0; i < clave_.size(); ++i)
+        parametros.emplace_back("P" + clave_[i], Clave[std::size_t(i)]);
+    Mover(apartados_, tabla_, CondicionClave(clave_, QStringLiteral(" IS ")), parametros);
 }
 
-void TApartado::RestaurarTodo()
+void TApartado::Restaurar(const TAlcance& Alcance)
 {
-    for (const auto& [clave, fila] : filas_)
-        Insertar(fila);
-    filas_.clear();
+    if (creada_)
+        Mover(apartados_, tabla_, Alcance.Condicion, Alcance.Parametros);
 }
 
 void TApartado::Soltar()
 {
-    filas_.clear();
+    if (creada_)
+        EjecutarSql("DROP TABLE " + apartados_);
+    creada_ = false;
+}
+
+TMarcas::TMarcas(QString Nombre)
+    : tabla_("Marcas" + Nombre)
+{
+}
+
+std::optional<int> TMarcas::Marca(int Id)
+{
+    if (!creada_)
+        return std::nullopt;
+    TConsulta consulta(DatosBrivalaVR(), "SELECT Marca FROM " + tabla_ + " WHERE Id = :PId");
+    consulta.ParamByName("PId").SetAsInteger(Id);
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return std::nullopt;
+    return consulta.Fields(0).AsInteger();
+}
+
+void TMarcas::Marcar(int Id, int Valor)
+{
+    if (!creada_) {
+        EjecutarSql("DROP TABLE IF EXISTS " + tabla_);
+        EjecutarSql("CREATE TABLE " + tabla_ + " (Id INTEGER PRIMARY KEY, Marca INTEGER)");
+        creada_ = true;
+    }
+    TConsulta consulta(
+        DatosBrivalaVR(), "INSERT OR REPLACE INTO " + tabla_ + " (Id, Marca) VALUES (:PId, :PMarca)");
+    consulta.ParamByName("PId").SetAsInteger(Id);
+    consulta.ParamByName("PMarca").SetAsInteger(Valor);
+    consulta.ExecSQL();
+}
+
+void TMarcas::Soltar()
+{
+    if (creada_)
+        EjecutarSql("DROP TABLE " + tabla_);
+    creada_ = false;
 }
 
 QString Describir(const TFilaTabla& Fila)

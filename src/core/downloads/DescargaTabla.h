@@ -13,8 +13,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,25 +98,46 @@ template <class T> TFilaTabla FilaDe(const TMapeoTabla<T>& mapeo, const T& fila)
     return f;
 }
 
-// The stored rows of `Tabla` in `Alcance` that a replacement deletes, kept aside while its
-// answer is stored: a row refused for its figures gets its stored copy back.
+// The stored rows of `Tabla` that a replacement deletes, moved aside into a table of the same
+// database while its answer is stored: a row refused for its figures gets its stored copy back.
+// What is set aside stays in the database file, however much it is.
 class TApartado {
 public:
-    TApartado(QString Tabla, TAlcance Alcance, QStringList Clave);
-    // Keeps the scope's rows, then deletes them.
-    void Borrar();
+    TApartado(QString Tabla, QStringList Clave);
+    // Moves the rows of `Alcance` aside (deletes them from the table).
+    void Apartar(const TAlcance& Alcance);
     // Writes again the kept row of these key values, once; nothing when none was kept.
     void Restaurar(const std::vector<TValor>& Clave);
-    // Writes again every kept row.
-    void RestaurarTodo();
-    // Frees what was kept.
+    // Writes again every kept row of `Alcance`, once.
+    void Restaurar(const TAlcance& Alcance);
+    // Drops what was kept.
+    void Soltar();
+
+private:
+    void Crear();
+    void Mover(const QString& Desde, const QString& Hacia, const QString& Condicion,
+        const std::vector<std::pair<QString, TValor>>& Parametros);
+
+    QString tabla_;
+    QString apartados_; // the table of the rows set aside
+    QStringList clave_;
+    bool creada_ = false;
+};
+
+// Whole numbers (ids named by an answer) marked during one download, kept in a table of the
+// database rather than in memory: an answer may name any number of them.
+class TMarcas {
+public:
+    explicit TMarcas(QString Nombre);
+    // The mark of `Id`, none when it has none.
+    std::optional<int> Marca(int Id);
+    void Marcar(int Id, int Valor);
+    // Drops every mark.
     void Soltar();
 
 private:
     QString tabla_;
-    TAlcance alcance_;
-    QStringList clave_;
-    std::map<QString, TFilaTabla> filas_; // by key text
+    bool creada_ = false;
 };
 
 // Makes `almacen` a replacement of `Tabla`'s rows in `Alcance` whose rows refused for their
@@ -127,8 +148,8 @@ template <class T, class FClave>
 void ConservarRechazadas(TAlmacenFilas<T>& almacen, const QString& Tabla, const TAlcance& Alcance,
     const QStringList& Clave, FClave clave)
 {
-    auto apartado = std::make_shared<TApartado>(Tabla, Alcance, Clave);
-    almacen.Preparar = [apartado] { apartado->Borrar(); };
+    auto apartado = std::make_shared<TApartado>(Tabla, Clave);
+    almacen.Preparar = [apartado, Alcance] { apartado->Apartar(Alcance); };
     almacen.Guardar = [apartado, guardar = almacen.Guardar, clave](const T& fila) {
         if (CifrasDescarga::Revisar(fila))
             apartado->Restaurar(clave(fila));

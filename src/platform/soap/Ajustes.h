@@ -20,7 +20,8 @@ QString DireccionBase(Base base);
 
 // Connect, send and receive time-outs of a call. Send and receive count the time without any
 // progress, so a large answer that keeps arriving does not time out; `totalMs` bounds the whole
-// call however the bytes trickle in.
+// transfer however the bytes trickle in. The time the reply's reader spends on what arrived
+// (parsing it and storing its rows) counts for neither.
 struct TiemposEspera {
     int conectarMs = 180000;
     int enviarMs = 180000;

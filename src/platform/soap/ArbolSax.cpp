@@ -1,7 +1,5 @@
 #include "platform/soap/ArbolSax.h"
 
-#include <algorithm>
-
 namespace soap {
 
 namespace {
@@ -12,12 +10,6 @@ namespace {
         if (!prefijo.empty())
             nombre.append(prefijo).push_back(':');
         return nombre.append(local);
-    }
-
-    bool SoloBlancos(const std::string& texto)
-    {
-        return std::all_of(texto.begin(), texto.end(),
-            [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     }
 
 }

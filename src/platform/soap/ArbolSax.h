@@ -5,6 +5,7 @@
 #include <libxml/xmlstring.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace soap {
 inline std::string_view VistaXml(const xmlChar* texto)
 {
     return texto ? std::string_view(reinterpret_cast<const char*>(texto)) : std::string_view();
+}
+
+// Whether a text is only blanks (spaces, tabs, line ends).
+inline bool SoloBlancos(std::string_view texto)
+{
+    return std::all_of(texto.begin(), texto.end(),
+        [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // One unit of a reply (an item, a result, a fault) built as a small tree from the parser's

@@ -3,6 +3,7 @@
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ArbolSax.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/FilaPlana.h"
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -67,6 +68,8 @@ struct TLectorSobre::Estado {
     TArbolSax arbol; // the fault or the result read whole
     TArbolSax item; // the list item open
     bool enItem = false;
+    bool plana = false; // items are read into `fila`, not built
+    TFilaPlana fila;
 
     [[noreturn]] void Ilegible(const QString& detalle) const
     {
@@ -85,6 +88,8 @@ struct TLectorSobre::Estado {
     TArbolSax* Unidad() { return enItem ? &item : arbol.Abierto() ? &arbol : nullptr; }
 
     std::size_t NivelItems() const { return miembro.isEmpty() ? 4 : 5; }
+    // How deep inside the open item an element at `nivel` is (the item at 0).
+    int EnItem(std::size_t nivel) const { return int(nivel) - int(NivelItems()); }
 
     // Runs a callback's work; an exception stops the parser and waits for Agregar.
     template <class F> void Proteger(F&& trabajo)
@@ -234,7 +239,12 @@ void TLectorSobre::Estado::Abrir(std::string_view local, std::string_view prefij
     }
     if (n.item) {
         enItem = true;
-        item.Abrir(true);
+        item.Abrir(!plana);
+        if (plana)
+            fila.Abrir(local, TFilaPlana::Nulo(espacios, nombresEspacios, atributos, valores));
+    } else if (enItem && plana) {
+        fila.Elemento(EnItem(nivel), local,
+            TFilaPlana::Nulo(espacios, nombresEspacios, atributos, valores));
     } else if (abrirArbol) {
         arbol.Abrir(true);
     }
@@ -253,12 +263,16 @@ void TLectorSobre::Estado::Cerrar()
     texto = 0;
     if (n.unidad)
         n.unidad->Cerrar();
+    if (enItem && plana && !n.item)
+        fila.Cerrar(EnItem(pila.size()));
     if (!n.item)
         return;
     enItem = false;
     const std::size_t indice = estructura.items++;
-    if (item.Construido() && alItem)
-        alItem(item.Raiz(), indice);
+    if (alItem && plana)
+        alItem(ItemXml { {}, &fila }, indice);
+    else if (alItem && item.Construido())
+        alItem(ItemXml { item.Raiz() }, indice);
     item.Vaciar();
 }
 
@@ -269,6 +283,8 @@ void TLectorSobre::Estado::Texto(const char* datos, int largo)
         Excesiva(QStringLiteral("un texto pasa de %1 MB").arg(Megas(TextoMaximo)));
     if (!pila.empty() && pila.back().unidad)
         pila.back().unidad->Texto(datos, largo);
+    if (enItem && plana)
+        fila.Texto(EnItem(pila.size() - 1), datos, largo);
     Revisar();
 }
 
@@ -316,7 +332,7 @@ void TLectorSobre::Estado::Fallar()
 }
 
 TLectorSobre::TLectorSobre(QByteArray respuesta, QByteArray resultado, bool lista,
-    AlItem alItem, QByteArray miembro)
+    AlItem alItem, QByteArray miembro, const Clase* clase)
     : estado_(std::make_unique<Estado>())
 {
     IniciarLibxml();
@@ -326,6 +342,7 @@ TLectorSobre::TLectorSobre(QByteArray respuesta, QByteArray resultado, bool list
     e.lista = lista;
     e.alItem = std::move(alItem);
     e.miembro = std::move(miembro);
+    e.plana = clase && TFilaPlana::Admite(*clase);
     xmlSAXHandler manejador = Manejador();
     e.contexto = xmlCreatePushParserCtxt(&manejador, nullptr, nullptr, 0, nullptr);
     if (!e.contexto)

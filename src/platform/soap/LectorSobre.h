@@ -31,17 +31,18 @@ struct TEstructuraSobre {
 
 class TLectorSobre {
 public:
-    // Hands an item of a list, by its place in the list, as it closes; the element is valid during
+    // Hands an item of a list, by its place in the list, as it closes; the item is valid during
     // the call only.
-    using AlItem = std::function<void(NodoXml elemento, std::size_t indice)>;
+    using AlItem = std::function<void(const ItemXml& item, std::size_t indice)>;
 
     // `respuesta` and `resultado` are the local names of <...Response> and <...Result>. A list
     // result hands each of its elements to `alItem` as it closes; otherwise the result element
     // (or the fault) is the unit built. With a `miembro`, the list is that child of the result
     // (a tuple's rows) and the result is built without it. A unit whose reading would cost more
-    // than PresupuestoLectura() (CostoLectura) is refused.
+    // than PresupuestoLectura() (CostoLectura) is refused. Items of `clase` whose members are all
+    // plain values are read into a record of their texts (TFilaPlana) rather than a tree.
     TLectorSobre(QByteArray respuesta, QByteArray resultado, bool lista, AlItem alItem = {},
-        QByteArray miembro = {});
+        QByteArray miembro = {}, const Clase* clase = nullptr);
     ~TLectorSobre();
     TLectorSobre(const TLectorSobre&) = delete;
     TLectorSobre& operator=(const TLectorSobre&) = delete;

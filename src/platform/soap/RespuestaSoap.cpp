@@ -8,16 +8,23 @@ namespace soap {
 
 namespace {
 
-    SumideroFilas* SumideroDe(const Forma& forma, const QByteArray& miembro)
+    // The class of the items the reply's list holds: the result's, or its list member's.
+    const Clase* ClaseItems(const Forma& forma, const QByteArray& miembro)
     {
         if (forma.tipo == Tipo::Lista)
-            return SumideroFilas::Armado(forma.clase());
+            return &forma.clase();
         if (miembro.isEmpty())
             return nullptr;
         for (const Miembro& m : forma.clase().miembros)
             if (m.elemento == miembro)
-                return SumideroFilas::Armado(m.forma->clase());
+                return &m.forma->clase();
         return nullptr;
+    }
+
+    SumideroFilas* SumideroDe(const Forma& forma, const QByteArray& miembro)
+    {
+        const Clase* clase = ClaseItems(forma, miembro);
+        return clase ? SumideroFilas::Armado(*clase) : nullptr;
     }
 
     SumideroFilas* Tomado(SumideroFilas* sumidero)
@@ -36,7 +43,8 @@ TRespuestaSoap::TRespuestaSoap(const QString& operacion, Ref resultado)
     , miembro_(MiembroArmado(*resultado.forma))
     , sumidero_(Tomado(SumideroDe(*resultado.forma, miembro_)))
     , lector_(respuesta_, resultado_, resultado.forma->tipo == Tipo::Lista,
-          [this](NodoXml elemento, std::size_t indice) { LeerItem(elemento, indice); }, miembro_)
+          [this](const ItemXml& item, std::size_t indice) { LeerItem(item, indice); }, miembro_,
+          ClaseItems(*resultado.forma, miembro_))
 {
 }
 
@@ -66,16 +74,16 @@ const TEstructuraSobre& TRespuestaSoap::Terminar()
 }
 
 // A list item read into the result as it closes, or handed to the sink.
-void TRespuestaSoap::LeerItem(NodoXml elemento, std::size_t indice)
+void TRespuestaSoap::LeerItem(const ItemXml& item, std::size_t indice)
 {
     const bool lista = destino_.forma->tipo == Tipo::Lista;
     if (lista && (!sumidero_ || indice == 0))
-        LeerEnResultado(elemento, indice);
+        LeerEnResultado(item, indice);
     if (sumidero_)
-        Entregar(elemento, indice);
+        Entregar(item, indice);
 }
 
-void TRespuestaSoap::LeerEnResultado(NodoXml elemento, std::size_t indice)
+void TRespuestaSoap::LeerEnResultado(const ItemXml& item, std::size_t indice)
 {
     const Forma& forma = *destino_.forma;
     // Short items of a large class would otherwise grow far past the reply's own cost.
@@ -85,8 +93,7 @@ void TRespuestaSoap::LeerEnResultado(NodoXml elemento, std::size_t indice)
                 .arg(indice)
                 .arg(QLatin1String(forma.clase().nombre)));
     try {
-        LeerElementoLista(
-            elemento, forma.clase(), forma.contenedor->agregar(destino_.valor), indice);
+        LeerElementoLista(item, forma.clase(), forma.contenedor->agregar(destino_.valor), indice);
     } catch (const EConversion& e) {
         throw EConversion(
             QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado_), MensajeDe(e)));
@@ -94,10 +101,10 @@ void TRespuestaSoap::LeerEnResultado(NodoXml elemento, std::size_t indice)
 }
 
 // A list answer's element 0 is its status; a tuple's member holds data rows only.
-void TRespuestaSoap::Entregar(NodoXml elemento, std::size_t indice)
+void TRespuestaSoap::Entregar(const ItemXml& item, std::size_t indice)
 {
     try {
-        sumidero_->Recibir(elemento, indice, miembro_.isEmpty() && indice == 0);
+        sumidero_->Recibir(item, indice, miembro_.isEmpty() && indice == 0);
     } catch (const EConversion& e) {
         throw EConversion(
             QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado_), MensajeDe(e)));

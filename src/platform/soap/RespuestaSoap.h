@@ -30,9 +30,9 @@ public:
     const QByteArray& Resultado() const { return resultado_; }
 
 private:
-    void LeerItem(NodoXml elemento, std::size_t indice);
-    void LeerEnResultado(NodoXml elemento, std::size_t indice);
-    void Entregar(NodoXml elemento, std::size_t indice);
+    void LeerItem(const ItemXml& item, std::size_t indice);
+    void LeerEnResultado(const ItemXml& item, std::size_t indice);
+    void Entregar(const ItemXml& item, std::size_t indice);
     void Vaciar();
 
     Ref destino_;

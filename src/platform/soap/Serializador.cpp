@@ -2,6 +2,7 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/FilaPlana.h"
 #include "platform/soap/Lexico.h"
 
 #include <cstring>
@@ -96,6 +97,42 @@ namespace {
                               .arg(TextoRecibido(nombre), QLatin1String(e.nombre)));
     }
 
+    // A plain value (not a class, a list or free XML) from its text.
+    void LeerSimple(const Forma& forma, void* p, const char* texto)
+    {
+        switch (forma.tipo) {
+        case Tipo::Entero:
+            *static_cast<int*>(p) = LeerEntero(texto);
+            break;
+        case Tipo::Texto:
+            *static_cast<QString*>(p) = QString::fromUtf8(texto);
+            break;
+        case Tipo::Booleano:
+            *static_cast<bool*>(p) = LeerBooleano(texto);
+            break;
+        case Tipo::Decimal:
+            *static_cast<Decimal*>(p) = Decimal::DesdeTexto(std::string_view(texto));
+            break;
+        case Tipo::FechaHora:
+            *static_cast<QDateTime*>(p) = LeerFechaHora(texto);
+            break;
+        case Tipo::Flotante:
+            *static_cast<float*>(p) = LeerFlotante(texto);
+            break;
+        case Tipo::Doble:
+            *static_cast<double*>(p) = LeerDoble(texto);
+            break;
+        case Tipo::Bytes:
+            *static_cast<QByteArray*>(p) = LeerBytes(texto);
+            break;
+        case Tipo::Enumeracion:
+            *static_cast<int*>(p) = ValorEnumerado(forma.enumeracion(), texto);
+            break;
+        default:
+            throw EConversion(QStringLiteral("no es un valor simple"));
+        }
+    }
+
     const Miembro* Buscar(const Clase& clase, const char* nombre, std::size_t& cursor)
     {
         const std::size_t n = clase.miembros.size();
@@ -133,6 +170,22 @@ namespace {
         }
     }
 
+    // The members of a plain item, from its record.
+    void LeerPlana(const TFilaPlana& fila, const Clase& clase, void* objeto)
+    {
+        std::size_t cursor = 0;
+        for (const TFilaPlana::Campo& campo : fila) {
+            const Miembro* m = Buscar(clase, campo.nombre.c_str(), cursor);
+            if (m == nullptr || campo.nulo)
+                continue;
+            try {
+                LeerSimple(*m->forma, m->acceso(objeto), campo.texto.c_str());
+            } catch (const EConversion& e) {
+                ConRuta(m->elemento, e);
+            }
+        }
+    }
+
     void LeerLista(pugi::xml_node elemento, const Forma& forma, void* lista)
     {
         const Clase& clase = forma.clase();
@@ -150,7 +203,8 @@ namespace {
         std::size_t indice = 0;
         for (pugi::xml_node hijo = elemento.first_child(); hijo; hijo = hijo.next_sibling())
             if (hijo.type() == pugi::node_element)
-                LeerElementoLista(Nodo(hijo), clase, forma.contenedor->agregar(lista), indice++);
+                LeerElementoLista(
+                    ItemXml { Nodo(hijo) }, clase, forma.contenedor->agregar(lista), indice++);
     }
 
     QByteArray ContenidoXml(pugi::xml_node elemento)
@@ -164,17 +218,21 @@ namespace {
 
 }
 
-void LeerElementoLista(NodoXml nodo, const Clase& clase, void* objeto, std::size_t indice)
+void LeerElementoLista(const ItemXml& item, const Clase& clase, void* objeto, std::size_t indice)
 {
-    const pugi::xml_node elemento = Pugi(nodo);
-    const char* nombre = SinPrefijo(elemento.name());
-    if (std::strcmp(nombre, clase.nombre) != 0)
+    const std::string_view nombre = item.plana
+        ? std::string_view(item.plana->Nombre())
+        : std::string_view(SinPrefijo(Pugi(item.arbol).name()));
+    if (nombre != clase.nombre)
         throw EConversion(QStringLiteral("se esperaba <%1> y llegó <%2>")
                               .arg(QLatin1String(clase.nombre), TextoRecibido(nombre)));
-    if (EsNulo(nodo))
+    if (item.plana ? item.plana->Nula() : EsNulo(item.arbol))
         throw EConversion(QStringLiteral("el elemento %1 de la lista es nulo").arg(indice));
     try {
-        LeerObjeto(elemento, clase, objeto);
+        if (item.plana)
+            LeerPlana(*item.plana, clase, objeto);
+        else
+            LeerObjeto(Pugi(item.arbol), clase, objeto);
     } catch (const EConversion& e) {
         throw EConversion(QStringLiteral("[%1] %2").arg(indice).arg(MensajeDe(e)));
     }
@@ -245,35 +303,7 @@ void LeerContenido(NodoXml nodo, Ref valor)
     const pugi::xml_node elemento = Pugi(nodo);
     const Forma& forma = *valor.forma;
     void* p = valor.valor;
-    const char* texto = elemento.child_value();
     switch (forma.tipo) {
-    case Tipo::Entero:
-        *static_cast<int*>(p) = LeerEntero(texto);
-        break;
-    case Tipo::Texto:
-        *static_cast<QString*>(p) = QString::fromUtf8(texto);
-        break;
-    case Tipo::Booleano:
-        *static_cast<bool*>(p) = LeerBooleano(texto);
-        break;
-    case Tipo::Decimal:
-        *static_cast<Decimal*>(p) = Decimal::DesdeTexto(std::string_view(texto));
-        break;
-    case Tipo::FechaHora:
-        *static_cast<QDateTime*>(p) = LeerFechaHora(texto);
-        break;
-    case Tipo::Flotante:
-        *static_cast<float*>(p) = LeerFlotante(texto);
-        break;
-    case Tipo::Doble:
-        *static_cast<double*>(p) = LeerDoble(texto);
-        break;
-    case Tipo::Bytes:
-        *static_cast<QByteArray*>(p) = LeerBytes(texto);
-        break;
-    case Tipo::Enumeracion:
-        *static_cast<int*>(p) = ValorEnumerado(forma.enumeracion(), texto);
-        break;
     case Tipo::Opaco:
         static_cast<Opaco*>(p)->xml = ContenidoXml(elemento);
         break;
@@ -285,6 +315,9 @@ void LeerContenido(NodoXml nodo, Ref valor)
         break;
     case Tipo::Lista:
         LeerLista(elemento, forma, p);
+        break;
+    default:
+        LeerSimple(forma, p, elemento.child_value());
         break;
     }
 }

@@ -32,8 +32,16 @@ void LeerContenido(NodoXml elemento, Ref valor);
 
 bool EsNulo(NodoXml elemento);
 
+class TFilaPlana;
+
+// A list item as the reading hands it over: a small tree, or the record of a plain item.
+struct ItemXml {
+    NodoXml arbol;
+    const TFilaPlana* plana = nullptr;
+};
+
 // Reads item `indice` of a list (an element named after `clase`, not nil) into `objeto`.
-void LeerElementoLista(NodoXml elemento, const Clase& clase, void* objeto, std::size_t indice);
+void LeerElementoLista(const ItemXml& item, const Clase& clase, void* objeto, std::size_t indice);
 
 // A standalone element `<nombre>...</nombre>` holding the value, without XML declaration.
 QByteArray EscribirXml(const char* nombre, CRef valor);

@@ -28,7 +28,7 @@ public:
 
     // An item read as it closed: the status element of a list answer, or a data row. A
     // conversion error throws EConversion.
-    virtual void Recibir(NodoXml elemento, std::size_t indice, bool estado) = 0;
+    virtual void Recibir(const ItemXml& item, std::size_t indice, bool estado) = 0;
 
 private:
     const Clase& clase_;
@@ -51,10 +51,10 @@ public:
     {
     }
 
-    void Recibir(NodoXml elemento, std::size_t indice, bool estado) override
+    void Recibir(const ItemXml& item, std::size_t indice, bool estado) override
     {
         T valor;
-        LeerElementoLista(elemento, DescriptorDe<T>(), &valor, indice);
+        LeerElementoLista(item, DescriptorDe<T>(), &valor, indice);
         const AlElemento& destino = estado ? alEstado_ : alFila_;
         if (destino)
             destino(valor);

@@ -19,11 +19,13 @@ namespace {
     enum class Corte { Ninguno, SinAvance, Plazo, Detenida, Excesiva, Rechazada };
 
     // Watches the transfer: send and receive time-outs count the time without progress, the
-    // overall deadline the time since the start.
+    // overall deadline the time since the start less the time the reply's reader spent on what
+    // had arrived (storing its rows is not transfer).
     struct Vigilancia {
         TiemposEspera tiempos;
         Reloj::time_point inicio = Reloj::now();
         Reloj::time_point ultimoAvance = inicio;
+        Reloj::duration leyendo {};
         curl_off_t enviado = 0;
         curl_off_t recibido = 0;
         Corte corte = Corte::Ninguno;
@@ -42,7 +44,7 @@ namespace {
         const auto ahora = Reloj::now();
         if (detenciones.load() > 0)
             return Corte::Detenida;
-        if (ahora - v.inicio > std::chrono::milliseconds(v.tiempos.totalMs))
+        if (ahora - v.inicio - v.leyendo > std::chrono::milliseconds(v.tiempos.totalMs))
             return Corte::Plazo;
         if (enviado != v.enviado || recibido != v.recibido) {
             v.enviado = enviado;
@@ -103,7 +105,14 @@ namespace {
         r->recibidos += qint64(bytes);
         if (!r->destino) {
             r->cuerpo.append(datos, qsizetype(bytes));
-        } else if (!r->destino->Agregar(datos, qsizetype(bytes))) {
+            return bytes;
+        }
+        const auto inicio = Reloj::now();
+        const bool aceptados = r->destino->Agregar(datos, qsizetype(bytes));
+        const auto fin = Reloj::now();
+        r->vigilancia.leyendo += fin - inicio;
+        r->vigilancia.ultimoAvance = fin;
+        if (!aceptados) {
             r->vigilancia.corte = Corte::Rechazada;
             return 0;
         }

@@ -146,6 +146,59 @@ INSTANTIATE_TEST_SUITE_P(Casos, SumideroFilasTest,
             0 }),
     [](const testing::TestParamInfo<CasoLista>& info) { return info.param.nombre; });
 
+struct CasoFila {
+    const char* nombre;
+    QByteArray item; // the data row, after the status element
+    int id; // what the row reads as
+    QString codigo;
+    const char* precio;
+};
+
+// The row as the tree of a whole document reads it (LeerXml) and as the reply's reading does,
+// a record of its texts; both give the expected values.
+class FilaPlanaTest : public testing::TestWithParam<CasoFila> { };
+
+TEST_P(FilaPlanaTest, LeeLoMismoQueElArbol)
+{
+    const CasoFila& caso = GetParam();
+    const QByteArray lista = "<OpResult xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        + Estado + caso.item + "</OpResult>";
+    std::vector<Producto> arbol;
+    soap::LeerXml(lista, arbol);
+    const Lectura plana = Completa(Sobre(lista));
+    ASSERT_EQ(plana.error, "");
+    ASSERT_EQ(arbol.size(), 2u);
+    ASSERT_EQ(plana.items.size(), 2u);
+    for (const Producto& p : { arbol[1], plana.items[1] }) {
+        EXPECT_EQ(p.CIDProducto, caso.id);
+        EXPECT_EQ(p.Codigo, caso.codigo);
+        EXPECT_EQ(p.Precio1.Texto(), caso.precio);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FilaPlanaTest,
+    testing::Values(
+        // Blanks that are a member's whole text are its value.
+        CasoFila { "SoloBlancos", Item(1, "   ", "2"), 1, "   ", "2" },
+        // Text beside a child element: the first run is the value, blanks beside it dropped.
+        CasoFila { "TextoConHijo", Item(2, "ab<x>zz</x>cd", "2"), 2, "ab", "2" },
+        CasoFila { "BlancosAntesDeHijo", Item(3, " \n <x/>cd", "2"), 3, "cd", "2" },
+        CasoFila { "SoloHijo", Item(4, "<x>zz</x>", "2"), 4, "", "2" },
+        // A nil member keeps its default; an unknown one is skipped; a repeated one wins last.
+        CasoFila { "MiembroNulo",
+            "<Producto><CIDProducto>5</CIDProducto><Codigo xsi:nil=\"true\">q</Codigo>"
+            "<Otro>9</Otro><Precio1>1</Precio1><Precio1>7.5</Precio1></Producto>",
+            5, "", "7.5" },
+        CasoFila { "NuloPorDeclaracion",
+            "<Producto><CIDProducto>6</CIDProducto><Codigo xmlns:nil=\"1\">q</Codigo>"
+            "</Producto>",
+            6, "", "0" },
+        CasoFila { "ConPrefijosYEntidades",
+            "<p:Producto xmlns:p=\"urn:x\"><p:Precio1> 3 </p:Precio1><p:CIDProducto>7"
+            "</p:CIDProducto><p:Codigo>A&amp;B &#233;</p:Codigo></p:Producto>",
+            7, QStringLiteral("A&B é"), "3" }),
+    [](const testing::TestParamInfo<CasoFila>& info) { return info.param.nombre; });
+
 // A sink takes one answer: the next one is read whole.
 TEST(SumideroFilasTest, TomaUnaSolaRespuestaYLaSiguienteSeLeeCompleta)
 {

@@ -117,6 +117,45 @@ TEST(TransporteTest, GoteoQueNuncaCallaTerminaEnElPlazoTotal)
     EXPECT_LT(servidor.Enviados(), 100000);
 }
 
+// A destination that takes `ms` milliseconds over each piece, as a reader storing its rows.
+class DestinoLento : public soap::TDestinoCuerpo {
+public:
+    explicit DestinoLento(int ms)
+        : ms_(ms)
+    {
+    }
+    bool Agregar(const char* datos, qsizetype tamano) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms_));
+        recibido.append(datos, tamano);
+        ++piezas;
+        return true;
+    }
+    QByteArray recibido;
+    int piezas = 0;
+
+private:
+    int ms_;
+};
+
+// The deadline bounds the transfer: 256 KiB arrive in pieces of at most 16 KiB, so at least 16
+// pieces at 100 ms each take 1.6 s to store, past the 0.5 s deadline that the bytes themselves
+// never come near on loopback.
+TEST(TransporteTest, ElPlazoTotalNoCuentaLoQueTardaGuardarLoRecibido)
+{
+    const QByteArray cuerpo(256 * 1024, 'x');
+    ServidorCrudo servidor([&](Conexion& c) {
+        c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(cuerpo.size())
+            + "\r\n\r\n" + cuerpo);
+    });
+    DestinoLento destino(100);
+    const soap::RespuestaHttp respuesta = soap::EnviarPeticion(servidor.Direccion("ws.asmx"),
+        "accion", Sobre, { 5000, 5000, 5000, 500 }, MiB, &destino);
+    EXPECT_EQ(respuesta.estado, 200);
+    EXPECT_EQ(destino.recibido, cuerpo);
+    EXPECT_GE(destino.piezas, 16);
+}
+
 TEST(TransporteTest, DetenerTerminaLaLlamadaEnCursoYRechazaLasNuevas)
 {
     ServidorCrudo servidor([](Conexion& c) {
