@@ -252,7 +252,9 @@ TEST_F(CancelacionEnOficinaTest, ElCorteCuentaLasCanceladasPorLaOficinaUnaVez)
     SincronizarVentas();
 
     EXPECT_EQ(mensajes.Textos().mid(2),
-        QStringList({ "Ventas canceladas por la oficina central: A5, A6" }));
+        QStringList({ "Ventas canceladas por la oficina central: A5, A6\nQueda por deshacer:\n"
+                      "A5: devolver al cliente el efectivo de $16.82\n"
+                      "A6: devolver al cliente el efectivo de $16.82" }));
     EXPECT_EQ(Marcas(a5), "1 7013 0 3");
     EXPECT_EQ(Marcas(a6), "1 7015 0 3");
     EXPECT_EQ(Llamadas("AgregarPedidoIntegrado2"), 6);
@@ -382,7 +384,8 @@ TEST_P(CanceladaSinIdTest, EsLaCancelacionDeLaVentaYSeAvisa)
     EXPECT_EQ(Marcas(a5), QStringLiteral("1 %1 0 3").arg(caso.pedido));
     EXPECT_EQ(Cancelaciones(), QStringList({ "A5|Efectivo|16.82" }));
     EXPECT_EQ(mensajes.Textos().filter("Ventas canceladas"),
-        QStringList({ "Ventas canceladas por la oficina central: A5" }));
+        QStringList({ "Ventas canceladas por la oficina central: A5\nQueda por deshacer:\n"
+                      "A5: devolver al cliente el efectivo de $16.82" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CanceladaSinIdTest, ::testing::ValuesIn(casosSinId), NombreCaso);

@@ -190,8 +190,9 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaCanceladaEnLaOficinaSeAvisaUnaVez)
     SincronizarVentas();
 
     EXPECT_EQ(mensajes.Textos().mid(antes),
-        QStringList({ "Ventas canceladas por la oficina central: A16", "Sincronización Terminada",
-            "Sincronización Terminada" }));
+        QStringList({ "Ventas canceladas por la oficina central: A16\nQueda por deshacer:\nA16: "
+                      "devolver al cliente el efectivo de $116.00",
+            "Sincronización Terminada", "Sincronización Terminada" }));
     EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A15|2", "A16|3" }));
 }

@@ -115,8 +115,10 @@ TEST_F(RecorridoDemoTest, VentasPorCadaFormaYVentaAgilLleganALaCentral)
     // The cashier is told of the office's cancellation before the run's end.
     const QStringList mensajes = Mensajes();
     ASSERT_EQ(mensajes.size(), 2) << mensajes.join('\n').toStdString();
-    // A1 was paid in cash: nothing to refund by card.
-    EXPECT_EQ(mensajes[0], "Ventas canceladas por la oficina central: A1");
+    // A1 was paid in cash: one P0005, 14.50 + 16 % IVA = 16.82 to give back in cash.
+    EXPECT_EQ(mensajes[0],
+        "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver al "
+        "cliente el efectivo de $16.82");
     EXPECT_EQ(mensajes[1], "Sincronización Terminada");
 
     // Wine may not be sold on the demo's dry day: the line is refused with its category's text.
@@ -160,17 +162,19 @@ TEST_F(RecorridoDemoTest, ElHistorialReimprimeYFactura)
 }
 
 // A return of one piece of a paid sale, confirmed, prints its ticket and reaches the central
-// service.
+// service once its sale is there. The demo office cancels the first sale it receives, so the
+// return takes back a piece of the second.
 TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
 {
     Preparar();
+    Vender("7501000000005", "Efectivo");
     Vender("3*7501000000005", "Efectivo");
     const int impresos = int(Spool().size());
 
     Elegir("Nueva Devolución");
     TPaginaDevoluciones* p = ventana->tbDevoluciones;
     p->edtSerieVentaDevolucion->setText("A");
-    p->edtFolioVentaDevolucion->setText("1");
+    p->edtFolioVentaDevolucion->setText("2");
     p->btnBuscarVentaDevolucion->click();
     ASSERT_TRUE(EsperarTrabajadores(20000));
     p->spdbtnBuscarArticulosDevolucion->click();
@@ -188,8 +192,23 @@ TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
     EXPECT_EQ(p->edtEstatusDevolucion->text(), "TERMINADA");
     EXPECT_EQ(Mensajes(), QStringList());
 
-    // The upload of the sale screen sends the confirmed return; its ticket is printed from the
-    // central copy in manager mode.
+    // The return waits for its sale's lines to reach the office; once the sales are uploaded,
+    // the returns history sends it, and its ticket is printed from the central copy in manager
+    // mode.
+    Elegir("Historial de Devoluciones");
+    ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    EXPECT_EQ(Llamadas("AgregarDevolucionRetornaIdIntegrada"), 0);
+    Elegir("Nueva Venta");
+    QTest::mouseClick(ventana->tbitemMainPos->SincronizarVentas.Boton, Qt::LeftButton);
+    ASSERT_TRUE(EsperarTrabajadores(60000));
+    // One P0005: 14.50 + 16 % IVA = 16.82, paid in cash.
+    EXPECT_EQ(Mensajes(),
+        QStringList({ "Sincronización Terminada",
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: "
+                      "devolver al cliente el efectivo de $16.82",
+            "Sincronización Terminada" }));
+    vistos = mensajes.Textos().size();
     Elegir("Historial de Devoluciones");
     ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
     ASSERT_TRUE(EsperarTrabajadores(60000));
@@ -277,8 +296,8 @@ TEST_F(RecorridoDemoTest, UtileriasRevisaLaBaseYEnviaLosLogs)
                               "versión 2.0.0.42 es la más reciente."));
 }
 
-// The demo office cancels the first sale it receives: the cashier is told to refund by card only
-// what the customer paid by card, whatever other form paid the sale.
+// The demo office cancels the first sale it receives: the cashier is told to give back what the
+// customer paid, by the form that took it (dollars were taken as cash, the change in pesos).
 struct CancelacionDemo {
     const char* forma;
     const char* aviso;
@@ -287,7 +306,7 @@ struct CancelacionDemo {
 class CancelacionDemoTest : public RecorridoDemoTest,
                             public ::testing::WithParamInterface<CancelacionDemo> { };
 
-TEST_P(CancelacionDemoTest, SoloLoCobradoConTarjetaSeDevuelveConTarjeta)
+TEST_P(CancelacionDemoTest, CadaFormaDevuelveLoQueCobro)
 {
     Preparar();
     Vender("7501000000005", QString::fromUtf8(GetParam().forma));
@@ -304,9 +323,15 @@ TEST_P(CancelacionDemoTest, SoloLoCobradoConTarjetaSeDevuelveConTarjeta)
 // One P0005: 14.50 + 16 % IVA = 16.82. Dollars: USD 16.82 typed, more than enough, change in pesos.
 INSTANTIATE_TEST_SUITE_P(Formas, CancelacionDemoTest,
     ::testing::Values(
-        CancelacionDemo { "Efectivo", "Ventas canceladas por la oficina central: A1" },
-        CancelacionDemo { "Transferencia", "Ventas canceladas por la oficina central: A1" },
-        CancelacionDemo { "Dólar", "Ventas canceladas por la oficina central: A1" },
+        CancelacionDemo { "Efectivo",
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
+            "al cliente el efectivo de $16.82" },
+        CancelacionDemo { "Transferencia",
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
+            "al cliente el cobro con Transferencia electrónica de $16.82" },
+        CancelacionDemo { "Dólar",
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
+            "al cliente el efectivo de $16.82" },
         CancelacionDemo { "Tarjeta",
             "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
             "al cliente el cobro con tarjeta de $16.82" }));
