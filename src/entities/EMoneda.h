@@ -31,7 +31,8 @@ struct TDatosMonedaVenta {
     TMoneda Moneda;
     int IdValorTipoCambio = -1; // -1 until a rate is set
     double ValorTipoCambio = 0;
-    double ImporteAPagar = 0; // the least amount of this currency that pays the balance
+    double ImporteAPagar = 0;
     double SaldoVenta = 0;
+    double DRTipoCambio = 0;
 };
 using ADatosMonedaVenta = std::vector<TDatosMonedaVenta>;

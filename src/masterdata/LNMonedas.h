@@ -17,5 +17,7 @@ using CDMonedas::ObtenerMonedaPorIdMoneda;
 using CDMonedas::ObtenerMonedaPrecioProducto;
 using CDMonedas::ObtenerMonedasParaCobroPorIdEmpresa;
 using CDMonedas::ObtenerMonedasPorIdEmpresa;
+using CDMonedas::ValidarImporteCapturadoMoneda;
+using CDMonedas::ValidarImporteConvertido;
 
 }

@@ -60,10 +60,8 @@ double ConvertirImporteVentaAMoneda(
     if (!CDTiposCambios::EsClaveBase(Clave) && Clave == Venta.MonedaVenta.Clave)
         return RedondearDecimalesEmpresa(Importe);
     const double destino = CDTiposCambios::TasaHoy(Clave);
-    if (!(destino > 0))
-        return 0;
-    const double base = RedondearDecimalesEmpresa(Importe * Venta.ValorTipoCambioVenta);
-    return CDTiposCambios::EsClaveBase(Clave) ? base : CDMonedas::ImporteQueCubre(base, destino);
+    return RedondearDecimalesEmpresa(
+        destino > 0 ? Importe * Venta.ValorTipoCambioVenta / destino : 0);
 }
 
 bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen)
@@ -152,11 +150,16 @@ bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa)
         const double r = tasa.Valor;
         entrada.IdValorTipoCambio = tasa.IdTipoCambio;
         entrada.ValorTipoCambio = r;
-        const double base = venta.IdEstatus == 2
-            ? pagado
-            : RedondearDecimalesEmpresa(venta.ValorTipoCambio * venta.ImporteTotal - pagado);
-        entrada.ImporteAPagar = CDMonedas::ImporteQueCubre(base, r);
+        double base = pagado;
+        double extranjero = pagado / r;
+        if (venta.IdEstatus != 2) {
+            base = RedondearDecimalesEmpresa(venta.ValorTipoCambio * venta.ImporteTotal - pagado);
+            extranjero = RedondearDecimalesEmpresa(
+                venta.ValorTipoCambio * venta.ImporteTotal / r - pagado / r);
+        }
+        entrada.ImporteAPagar = RedondearDecimalesEmpresa(extranjero);
         entrada.SaldoVenta = RedondearDecimalesEmpresa(pagado);
+        entrada.DRTipoCambio = RedondearDecimalesEmpresa(base - extranjero * r);
     }
     return true;
 }
