@@ -2,6 +2,27 @@
 
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
+#include "sales/VidaOficinaVenta.h"
+
+namespace {
+
+// A sale of the return is being sent again: its lines still hold the ids of the order the
+// office is cancelling.
+bool EnReenvio(int IdDevolucionLocal)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT DISTINCT pd.IDPEd FROM IdsDevolucionesDetalle dd INNER JOIN IdsPedidosDetalle pd "
+        "ON pd.ID = dd.IdDetallePedido WHERE dd.IdDevolucion = :PIdDevolucion");
+    c.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
+    for (c.Open(); !c.Eof(); c.Next()) {
+        const VidaOficinaVenta::TVida vida = VidaOficinaVenta::Leer(c.FieldByName("IDPEd").AsInteger());
+        if (VidaOficinaVenta::Estado(vida) == VidaOficinaVenta::TEstado::Reemplazada)
+            return true;
+    }
+    return false;
+}
+
+}
 
 namespace VentasDeDevolucion {
 
@@ -15,7 +36,7 @@ TEstado Revisar(int IdDevolucionLocal)
         ":PIdDevolucion");
     c.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     c.Open();
-    return { c.FieldByName("SinLinea").AsInteger() == 1,
+    return { c.FieldByName("SinLinea").AsInteger() == 1 || EnReenvio(IdDevolucionLocal),
         c.FieldByName("Cancelada").AsInteger() == 1 };
 }
 

@@ -6,7 +6,8 @@ namespace VentasDeDevolucion {
 
 struct TEstado {
     // A sale line has no central id yet: the sale is not at the office, and a line sent now
-    // would stay tied to none there. The return waits for it.
+    // would stay tied to none there; or the sale is being sent again and its lines hold the ids
+    // of the order being cancelled. The return waits for it.
     bool SinLineaCentral = false;
     // A sale is cancelled: the return's refund is part of the cancellation, so a return not at
     // the office yet stays here.

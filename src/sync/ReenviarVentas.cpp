@@ -1,5 +1,6 @@
 #include "sync/ReenviarVentas.h"
 
+#include "cashoffice/DevolucionesDeVenta.h"
 #include "core/Logs.h"
 #include "masterdata/LNClientes.h"
 #include "platform/rtl/Errores.h"
@@ -18,6 +19,9 @@ namespace {
 
 const QString Origen = QStringLiteral("ReenviarVentas");
 const QString ErrorReenvio = QStringLiteral("Ocurrió un error al reenviar la venta: ");
+const QString NoReenviable = QStringLiteral(
+    "La venta no se puede reenviar: la oficina central ya tiene sus devoluciones %1, ligadas al "
+    "pedido actual. Pida a la oficina central que la corrija.");
 const QString ErrorRecalculo = QStringLiteral("Ocurrió un error al recalcular la venta: ");
 
 // What the web answered for the lines of one recalculation.
@@ -93,6 +97,11 @@ QString ValidarVentaParaReenvio(const QStringList* Fila)
 QString ReenviarVenta(int IdPedidoLocal, int IdPedidoWeb)
 {
     try {
+        // The office ties a return's lines to the order's lines: a new order would leave them
+        // on the cancelled one.
+        if (const QStringList devoluciones = DevolucionesDeVentaEnOficina(IdPedidoLocal);
+            !devoluciones.isEmpty())
+            return NoReenviable.arg(devoluciones.join(QStringLiteral(", ")));
         // Kept before the office is asked: whatever becomes of the request, the old order's
         // cancellation is never taken for the sale's, and the next upload finishes the resend.
         if (!VidaOficinaVenta::EmpezarReemplazo(IdPedidoLocal, IdPedidoWeb))

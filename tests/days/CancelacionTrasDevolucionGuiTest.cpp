@@ -28,6 +28,7 @@ protected:
     void SubirVentas()
     {
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+        LNPedidos::EnviarPedidosPendientes();
         LNPedidos::EnviarVentasAPosDemanda();
         LNPedidos::ActualizarVentasDesconectado();
         EstablecerDestinoInternet("127.0.0.1", 1);
@@ -168,5 +169,89 @@ TEST_F(OficinaTrasDevolucionGuiTest, LaDevolucionEsperaLaLineaDeSuVentaEnLaOfici
     EXPECT_EQ(centrales[0].lineas[0].idDetallePedido, lineaCentral);
     EXPECT_EQ(bd.Filas("SELECT EnviadoWeb FROM IdsDevoluciones"), QStringList { "1" });
 }
+
+// How the cashier's "Reenviar venta" of the cans' sale meets its return.
+enum class Reenvio {
+    TrasLaDevolucionEnOficina, // the return went up first: the resend is refused
+    ConLaDevolucionEnCaja, // the return is still here: it goes up with the new order's line
+    SinRespuestaDeCancelacion, // the office cancelled the old order but its reply was lost
+};
+
+struct CasoReenvio : CasoTabla {
+    Reenvio reenvio;
+    bool cancelado; // whether the office cancelled the first order
+};
+
+const CasoReenvio CasosReenvio[] = {
+    { { "TrasLaDevolucionEnOficina" }, Reenvio::TrasLaDevolucionEnOficina, false },
+    { { "ConLaDevolucionEnCaja" }, Reenvio::ConLaDevolucionEnCaja, true },
+    { { "SinRespuestaDeCancelacion" }, Reenvio::SinRespuestaDeCancelacion, true },
+};
+
+class ReenvioConDevolucionGuiTest : public OficinaTrasDevolucionGuiTest,
+                                    public ::testing::WithParamInterface<CasoReenvio> { };
+
+// The cans' sale (33.64) is at the office, one can (16.82) is returned, and the cashier resends
+// the sale from the history. Whatever the order of things, the office ends with one live order
+// of the sale and the return tied to that order's line: never to the line of an order the
+// resend cancelled.
+TEST_P(ReenvioConDevolucionGuiTest, LaDevolucionQuedaEnLaLineaDelPedidoVivo)
+{
+    const CasoReenvio& c = GetParam();
+    CajeroDia cajero(ventana, mensajes);
+    VentaLibro latas = DosLatas();
+    ASSERT_EQ(cajero.VenderGeneral(latas, 10000).toStdString(), "");
+    SubirVentas();
+    ASSERT_EQ(ventas->Pedidos().size(), 1u);
+    DevolucionLibro devolucion;
+    devolucion.Cantidad = 1;
+    ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
+    if (c.reenvio == Reenvio::TrasLaDevolucionEnOficina) {
+        SubirVentas();
+        LNDevoluciones::SincronizarDevolucionesAWeb();
+        ASSERT_EQ(devoluciones.Devoluciones().size(), 1u);
+    }
+    if (c.reenvio == Reenvio::SinRespuestaDeCancelacion)
+        central.PerderRespuestas("wsComercial.asmx", "CancelarPedido");
+
+    const qsizetype antes = mensajes.Textos().size();
+    EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+    ASSERT_EQ(cajero.Reenviar(latas.IdPedido).toStdString(), "");
+    EstablecerDestinoInternet("127.0.0.1", 1);
+    const QStringList dijo = mensajes.Textos().mid(antes);
+    ASSERT_EQ(dijo.size(), 1) << dijo.join(u'|').toStdString();
+    if (c.reenvio == Reenvio::TrasLaDevolucionEnOficina)
+        EXPECT_EQ(dijo[0].toStdString(),
+            ("La venta no se puede reenviar: la oficina central ya tiene sus devoluciones "
+                + devolucion.Folio
+                + ", ligadas al pedido actual. Pida a la oficina central que la corrija.")
+                .toStdString());
+    else if (c.reenvio == Reenvio::ConLaDevolucionEnCaja)
+        EXPECT_EQ(dijo[0].toStdString(), "La venta se reenvió con éxito.");
+    else
+        // The return does not go up while the sale is between its two orders.
+        LNDevoluciones::SincronizarDevolucionesAWeb();
+    if (c.reenvio == Reenvio::SinRespuestaDeCancelacion)
+        EXPECT_TRUE(devoluciones.Devoluciones().empty());
+
+    SubirVentas();
+    LNDevoluciones::SincronizarDevolucionesAWeb();
+
+    const std::vector<PedidoCentral> pedidos = ventas->Pedidos();
+    ASSERT_EQ(pedidos.size(), c.cancelado ? 2u : 1u);
+    EXPECT_EQ(pedidos[0].cancelado, c.cancelado);
+    const PedidoCentral& vivo = pedidos.back();
+    EXPECT_FALSE(vivo.cancelado);
+    EXPECT_EQ(IdWeb(latas), vivo.id);
+    ASSERT_EQ(vivo.lineas.size(), 1u);
+    const std::vector<DevolucionesCentral::Devolucion> centrales = devoluciones.Devoluciones();
+    ASSERT_EQ(centrales.size(), 1u);
+    ASSERT_EQ(centrales[0].lineas.size(), 1u);
+    EXPECT_EQ(centrales[0].lineas[0].idDetallePedido, vivo.lineas[0].id);
+    EXPECT_EQ(bd.Filas("SELECT EnviadoWeb FROM IdsDevoluciones"), QStringList { "1" });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReenvioConDevolucionGuiTest, ::testing::ValuesIn(CasosReenvio), NombreCaso);
 
 }
