@@ -39,13 +39,18 @@ QString CancelarVentaDelDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes,
     std::mt19937 azar(Semilla * 15485863u + quint32(Venta));
     if (std::uniform_int_distribution<int>(1, 8)(azar) > 1)
         return {};
+    // One draw in two among the sales the office holds nothing of, which the page cancels.
+    const bool sinOficina = std::uniform_int_distribution<int>(0, 1)(azar) == 1;
     const int cual = std::uniform_int_distribution<int>(0, Venta)(azar);
-    const QStringList venta = FilasBD(QStringLiteral("SELECT ID, IdCaja, Serie, TRIM(FolioVenta) "
-                                                     "FROM IdsPedidos WHERE IdEstatus IN ('2', "
-                                                     "'3') ORDER BY ID LIMIT 1 OFFSET %1")
-                                          .arg(cual))
-                                  .value(0)
-                                  .split(u'|');
+    const QStringList candidatas = FilasBD(
+        QStringLiteral("SELECT ID, IdCaja, Serie, TRIM(FolioVenta) FROM IdsPedidos WHERE IdEstatus "
+                       "IN ('2', '3')%1 ORDER BY ID")
+            .arg(sinOficina ? QStringLiteral(" AND COALESCE(IDPedido, 0) <= 0 AND "
+                                             "COALESCE(EncabezadoEnEnvio, 0) = 0")
+                            : QString()));
+    if (candidatas.isEmpty())
+        return {};
+    const QStringList venta = candidatas[cual % candidatas.size()].split(u'|');
     const int id = venta.value(0).toInt();
     if (id <= 0)
         return {};

@@ -81,7 +81,8 @@ QString VentaDevuelta(const QString& idLocal)
     return Clave(c[0].toInt(), c[1], c[2].toInt());
 }
 
-// Each central line of the return names an office line of its sale, never none.
+// The office's line of the sale each central line of the return takes back must be the one the
+// sale's line holds here, never none.
 QString LineasDeVenta(const QString& idLocal, const DevolucionesCentral::Devolucion& central)
 {
     const QStringList deVenta = FilasBD(QStringLiteral("SELECT COALESCE(l.IDPEdidoDetalle, 0) "
@@ -91,7 +92,7 @@ QString LineasDeVenta(const QString& idLocal, const DevolucionesCentral::Devoluc
                                                        "%1")
                                             .arg(idLocal));
     for (const DevolucionesCentral::Linea& l : central.lineas)
-        if (l.idDetallePedido <= 0)
+        if (l.idDetallePedido <= 0 || !deVenta.contains(QString::number(l.idDetallePedido)))
             return QStringLiteral("línea %1 de la venta %2 en la oficina, la venta tiene «%3»")
                 .arg(l.id)
                 .arg(l.idDetallePedido)
