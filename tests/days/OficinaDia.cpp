@@ -172,12 +172,23 @@ void OficinaDia::CancelarSinAviso()
     sinAviso_.insert(Clave(elegido));
 }
 
-// One look-up in four, while the day runs, is refused; the others answer what the office holds.
+// One look-up in four while the day runs is refused, and at a quiet point the first look-up
+// of one sale in two (the quiet point's second pass asks again); the others answer what the
+// office holds.
 RespuestaFake OficinaDia::Consultar(const PeticionRecibida& Peticion)
 {
     {
         const std::lock_guard<std::mutex> bloqueo(candado_);
-        if (activa_ && std::uniform_int_distribution<int>(1, 4)(azarSinAviso_) == 1) {
+        const QString clave = QStringLiteral("%1|%2|%3")
+                                  .arg(Peticion.Entero("idCaja"))
+                                  .arg(Peticion.Texto("serie"))
+                                  .arg(Peticion.Entero("folio"));
+        const bool rechazada = activa_
+            ? std::uniform_int_distribution<int>(1, 4)(azarSinAviso_) == 1
+            : !consultadas_.contains(clave)
+                && std::uniform_int_distribution<int>(0, 1)(azarSinAviso_) == 1;
+        consultadas_.insert(clave);
+        if (rechazada) {
             ++consultasRechazadas_;
             std::vector<wsComercial::clPedidoReimpresion> rechazo(1);
             rechazo[0].Respuesta = 1;

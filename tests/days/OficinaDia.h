@@ -66,6 +66,7 @@ private:
     QSet<QString> canceladas_;
     QSet<QString> sinAviso_;
     int consultasRechazadas_ = 0;
+    QSet<QString> consultadas_; // the sales looked up at a quiet point
     std::vector<PedidoCentral> ajenos_;
     int siguienteAjeno_ = 990001;
 };
