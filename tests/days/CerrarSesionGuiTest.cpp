@@ -24,6 +24,8 @@ struct CasoSesion : CasoTabla {
 
 const CasoSesion CasosSesion[] = {
     { { "OtroUsuario" }, "ana", false },
+    // The same user, in other letters: his agile sale and its customer come back.
+    { { "MismoUsuario" }, "JUAN", true },
 };
 
 class CerrarSesionGuiTest : public TiendaDia, public ::testing::WithParamInterface<CasoSesion> {
@@ -62,6 +64,7 @@ protected:
 TEST_P(CerrarSesionGuiTest, NingunaPaginaGuardaElTrabajoDeQuienSale)
 {
     const CasoSesion& c = GetParam();
+    IniciarSesion(QStringLiteral("juan"));
     CajeroDia cajero(ventana, mensajes);
     // Sale A15, a milk (13.50 + 2.16 = 15.66) paid exactly, opens the shift; the milk comes
     // back as return D-10, confirmed and printed.
