@@ -1,7 +1,9 @@
 #include "CajeroDia.h"
 #include "TiendaDia.h"
+#include "core/login/UsuarioNormalizado.h"
 #include "platform/rtl/Reloj.h"
 #include "printing/MemoFormato.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "sales/ListadoVentas.h"
 #include "sales/ModeloDatosVenta.h"
 #include "screens/CajeroVentas.h"
@@ -88,7 +90,7 @@ TEST_F(CifrasImpresasGuiTest, LaVentaEnEsperaGuardaSuTotalYLoDice)
 // promotion takes (81.78 - 50.00) / 81.78 = 38.8604 % off: 3 x 23.50 = 70.50 - 27.40 (27.3966)
 // = 43.10 + IVA 6.90 (6.896) = 50.00. The grid showed 38.86 % and the ticket 38.87 % (the
 // 27.40 taken over the 70.50, 38.865 %); both read the line's percentage, rounded once.
-// The grid's figure and the stored amounts.
+// The grid's figure, the stored amounts and the ticket.
 TEST_F(CifrasImpresasGuiTest, ElPorcentajeDeLaLineaSeRedondeaUnaVez)
 {
     static const ProductoDia Rodillo { .Id = 27,
@@ -100,6 +102,13 @@ TEST_F(CifrasImpresasGuiTest, ElPorcentajeDeLaLineaSeRedondeaUnaVez)
         .PromocionPiezas = 3,
         .PromocionPrecioPiezas = 5000 };
     Agregar(Rodillo);
+    bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (IdTicketServidor, TipoConfiguracionTicket, "
+                "IdEmpresa, PorcDescuentoDetalle, ImporteTotal) VALUES (1, 1, 1, '-1', '-1')");
+    // The user prints tickets, as his sign-in loads it.
+    bd.Ejecutar(QStringLiteral("UPDATE IdsConfiguracion SET TipoImpresion = 'Ticket' WHERE "
+                               "Usuario = '%1'")
+                    .arg(UsuarioActual()));
+    CDConfiguracion::CargaMetodosDeImpresion();
 
     CajeroVentas::Escanear(pagina, "3*7527");
 
@@ -110,6 +119,9 @@ TEST_F(CifrasImpresasGuiTest, ElPorcentajeDeLaLineaSeRedondeaUnaVez)
     EXPECT_EQ(bd.Filas("SELECT ImporteDescuento, Total FROM IdsPedidosDetalle WHERE IDPRoducto "
                        "= 27"),
         QStringList { "27.4|50" });
+    const QStringList ticket = MemoFormato().Lines();
+    EXPECT_FALSE(ticket.filter("38.86%").isEmpty()) << ticket.join(u'\n').toStdString();
+    EXPECT_TRUE(ticket.filter("38.87%").isEmpty());
 }
 
 // The milk of A15 comes back: its line added at 12:00, the return confirmed at 12:05. Its ticket
