@@ -7,7 +7,7 @@ namespace {
 using namespace CuentaDemo;
 
 // The demo's sellers are named by their users: seller 1 "demo@tovanel.mx" sells at "Caja 1",
-// seller 3 "vendedor@tovanel.mx" at his own "Caja 2".
+// seller 3 "vendedor@tovanel.mx" at his own "Caja 2"; between them the toolbar names nobody.
 TEST_F(RecorridoDemoTest, OtroVendedorGuardaSuConfiguracionYLaVentaLoNombra)
 {
     Preparar();
@@ -16,6 +16,9 @@ TEST_F(RecorridoDemoTest, OtroVendedorGuardaSuConfiguracionYLaVentaLoNombra)
     ASSERT_EQ(ventas->lblNombreVendedorToolBar->text(), Usuario);
 
     Elegir("Cerrar Sesión");
+    // Nobody sells while the log-in page waits.
+    EXPECT_EQ(ventas->lblNombreVendedorToolBar->text(), "");
+    EXPECT_EQ(ventas->lblNombreVendedor->text(), "");
     Ingresar(Usuario3, Password3);
     TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
     p->cbAlmacenSucursal->setCurrentIndex(p->cbAlmacenSucursal->findText("Sucursal Centro"));
