@@ -300,12 +300,11 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
         const double tasa = c.FieldByName("ValorTipoCambio").AsFloat();
         if (tipo.toUpper() == "EFECTIVO")
             pagos.Efectivo = true;
-        if (extranjera.isEmpty())
-            pagos.Pagado += importe;
-        else if (CDMonedas::ValidarImporteConvertido(tasa, importe, t))
-            pagos.Pagado += t;
-        else
-            pagos.Pagado += StrToFloat(FormatFloat(MascaraNumeroCompacta(), importe * tasa));
+        // Cash in another currency counts at what was handed over, so the change printed is
+        // the change given.
+        pagos.Pagado += extranjera.isEmpty()
+            ? importe
+            : StrToFloat(FormatFloat(MascaraNumeroCompacta(), importe * tasa));
         const QString clave = c.FieldByName("ClaveMoneda").AsString();
         if (extranjera.isEmpty())
             LineaPago(memo, tipo, DineroTicket(importe));
