@@ -44,7 +44,7 @@ double RedondearDecimalesEmpresa(double Valor)
     return Redondear(Valor, decimales, ModoRedondeo::MitadAlejandoseDeCero);
 }
 
-int DecimalesEmpresa()
+int DecimalesRedondeoEmpresa()
 {
     if (MascaraEmpresa().Decimales >= 0)
         return MascaraEmpresa().Decimales;

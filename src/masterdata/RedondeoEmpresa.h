@@ -12,4 +12,4 @@ QString TextoDecimalesEmpresa(double Valor);
 double RedondearDecimalesEmpresa(double Valor);
 
 // How many decimals `Valor` keeps after RedondearDecimalesEmpresa: 2 for "#,##0.00".
-int DecimalesEmpresa();
+int DecimalesRedondeoEmpresa();
