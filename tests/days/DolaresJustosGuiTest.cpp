@@ -66,7 +66,8 @@ TEST_P(DolaresJustosGuiTest, LosDolaresQueCubrenElTotalDanElCambioEnPesos)
     libro.Ventas.push_back(clavo);
 
     VentaLibro venta;
-    venta.Lineas = { { &CatalogoDia()[1], 3 }, { &CatalogoDia()[2], 2 }, { &CatalogoDia()[4], 5 } };
+    venta.Lineas = { { &CatalogoDia()[1], 3, 0, true }, { &CatalogoDia()[2], 2, 0, true },
+        { &CatalogoDia()[4], 5, 0, true } };
     venta.Forma = FormaPagoDia::Dolares;
     venta.Dolares = 1573;
     venta.TasaDolar = 1725;
