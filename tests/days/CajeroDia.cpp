@@ -325,6 +325,10 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
     if (!Venta.DolaresPropuestos)
         Teclear(
             cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
+    else if (QTest::keyClick(cajon->cbMonedasModuloPago, Qt::Key_Tab);
+        !cajon->edtPagoEfectivoAgil->hasFocus())
+        // Enter on the currency list only picks the currency: Tab leads to the amount.
+        return QStringLiteral("el cobro de la venta ágil no lleva Tab a los dólares");
     else if (cajon->edtPagoEfectivoAgil->text() != Monto(Venta.Dolares))
         return QStringLiteral("el cobro de la venta ágil de %1 ofrece %2 dólares donde los que "
                               "cubren el total son %3")

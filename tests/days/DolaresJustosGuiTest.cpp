@@ -1,7 +1,10 @@
 #include "CajeroDia.h"
 #include "ReglasDia.h"
 #include "TiendaDia.h"
+#include "core/ConfiguracionEstacion.h"
+#include "core/settings/GuardadoConfiguracion.h"
 #include "printing/MemoFormato.h"
+#include "printing/MetodosImpresionUsuario.h"
 #include "screens/ModalCatalogoDinamico.h"
 #include "screens/PaginaVentaAgil.h"
 #include "support/Casos.h"
@@ -33,7 +36,18 @@ protected:
         TiendaDia::SetUp();
         bd.Ejecutar("UPDATE IdsTiposCambio SET Valor = 17.25");
         bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
-                    "ImporteTotal, ImporteFormaPago) VALUES (1, 1, '-1', '-1')");
+                    "IdTicketServidor, ImporteTotal, ImporteFormaPago) VALUES (1, 1, 10, '-1', "
+                    "'-1')");
+        // The station prints tickets, as its saved settings say.
+        bd.Ejecutar("UPDATE IdsConfiguracion SET TipoImpresion = '"
+            + CDConfiguracion::TextoTipoImpresion(true, false) + "'");
+        CDConfiguracion::CargaMetodosDeImpresion();
+    }
+
+    void TearDown() override
+    {
+        TiendaDia::TearDown();
+        CambiarEstacion().OlvidarMetodosImpresion();
     }
 
     QString Cambio(bool agil) const
