@@ -147,8 +147,11 @@ QString JornadaDia::Resumen() const
         = std::ranges::count_if(libro_.Ventas, [](const VentaLibro& v) { return v.Dolares > 0; });
     const auto justos = std::ranges::count_if(
         libro_.Ventas, [](const VentaLibro& v) { return v.DolaresPropuestos; });
-    return QStringLiteral("%1 ventas (%7 en dólares, %8 con los justos), %2 devoluciones, %3 "
-                          "depósitos y retiros, %4 cortes, %5 facturas pedidas (%6 rechazadas)")
+    const auto justosAgil = std::ranges::count_if(
+        libro_.Ventas, [](const VentaLibro& v) { return v.DolaresPropuestos && v.Agil; });
+    return QStringLiteral("%1 ventas (%7 en dólares, %8 con los justos, %9 de ellos en la venta "
+                          "ágil), %2 devoluciones, %3 depósitos y retiros, %4 cortes, %5 facturas "
+                          "pedidas (%6 rechazadas)")
         .arg(libro_.Ventas.size())
         .arg(libro_.Devoluciones.size())
         .arg(libro_.Skims.size())
@@ -156,5 +159,6 @@ QString JornadaDia::Resumen() const
         .arg(libro_.Facturas.size())
         .arg(rechazadas)
         .arg(dolares)
-        .arg(justos);
+        .arg(justos)
+        .arg(justosAgil);
 }
