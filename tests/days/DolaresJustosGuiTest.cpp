@@ -14,18 +14,43 @@
 
 namespace {
 
-// Sale A-7 of 271.22 (3 x nails 50.00; 2 x milk 13.50 + 16 % IVA = 31.32; 5 x sweet bread
-// 17.98 = 89.90) paid in dollars at 17.25. 271.22 / 17.25 = 15.7229: the page offered 15.72
-// dollars, worth 271.17, and took them as the whole total, 0.05 short with nothing back. The
-// least that cover it are 15.73: 15.73 x 17.25 = 271.3425, 271.34 pesos, and 0.12 goes back.
+// A sale paid in dollars at 17.25 with the dollars the page offers, after a nail of 50.00 paid in
+// pesos on a shift opened with 100.00.
 struct CasoDolaresJustos : CasoTabla {
     bool agil;
-    const char* cambio; // the change as the page shows it
+    std::vector<std::pair<int, int>> lineas; // catalogue index and quantity
+    qint64 total; // centavos
+    qint64 dolares; // cents of a dollar offered and taken
+    const char* cambio; // as the page shows it
+    const char* movimiento; // the stored dollar row
+    const char* tipoCambio; // the ticket's line of what was handed over
+    const char* cambioTicket;
+    const char* entregar; // the cut's cash to deliver
 };
 
+// 3 x nails 50.00 + 2 x milk 13.50 + 16 % IVA (31.32) + 5 x sweet bread 17.98 (89.90) =
+// 271.22. 271.22 / 17.25 = 15.7229: the page offered the nearest, 15.72, worth only 271.17, and
+// took it as the whole total, 0.05 short with nothing back. The least that cover it are 15.73:
+// 15.73 x 17.25 = 271.3425, 271.34 pesos, and 0.12 goes back. The drawer: 100.00 + 50.00 +
+// 271.3425 - 0.12 = 421.2225, 421.22.
+const std::vector<std::pair<int, int>> A7 = { { 1, 3 }, { 2, 2 }, { 4, 5 } };
+// One milk, 13.50 + 16 % IVA = 15.66. 15.66 / 17.25 = 0.9078: the nearest, 0.91, covers it
+// (0.90 are worth 15.525, 15.53), and was taken as the exact total with no change. 0.91 x 17.25 =
+// 15.6975, 15.70 pesos: 0.04 goes back. The drawer: 100.00 + 50.00 + 15.6975 - 0.04 = 165.6575,
+// 165.66.
+const std::vector<std::pair<int, int>> Leche = { { 2, 1 } };
+
 const CasoDolaresJustos casosDolaresJustos[] = {
-    { { "General" }, false, "$ 0.12" },
-    { { "Agil" }, true, "$0.12" },
+    { { "DolaresDeMasAlRedondear" }, false, A7, 27122, 1573, "$ 0.12",
+        "15.73|17.25|0.12|USD|Dólar", "TC: USD 17.25 $ 271.34", "Total Cambio $ 0.12",
+        "Total a Entregar: $ 421.22" },
+    { { "DolaresDeMasAlRedondearAgil" }, true, A7, 27122, 1573, "$0.12",
+        "15.73|17.25|0.12|USD|Dólar", "TC: USD 17.25 $ 271.34", "Total Cambio $ 0.12",
+        "Total a Entregar: $ 421.22" },
+    { { "ElRedondeoYaCubre" }, false, Leche, 1566, 91, "$ 0.04", "0.91|17.25|0.04|USD|Dólar",
+        "TC: USD 17.25 $ 15.70", "Total Cambio $ 0.04", "Total a Entregar: $ 165.66" },
+    { { "ElRedondeoYaCubreAgil" }, true, Leche, 1566, 91, "$0.04", "0.91|17.25|0.04|USD|Dólar",
+        "TC: USD 17.25 $ 15.70", "Total Cambio $ 0.04", "Total a Entregar: $ 165.66" },
 };
 
 class DolaresJustosGuiTest : public TiendaDia,
@@ -72,7 +97,6 @@ TEST_P(DolaresJustosGuiTest, LosDolaresQueCubrenElTotalDanElCambioEnPesos)
     CajeroDia cajero(ventana, mensajes);
     LibroDia libro;
     libro.Skims.push_back({ true, 10000, 0 });
-    // The shift opens with 100.00, and a nail of 50.00 is paid exactly in pesos.
     VentaLibro clavo;
     clavo.Lineas = { { &CatalogoDia()[1], 1 } };
     clavo.Efectivo = 5000;
@@ -80,15 +104,15 @@ TEST_P(DolaresJustosGuiTest, LosDolaresQueCubrenElTotalDanElCambioEnPesos)
     libro.Ventas.push_back(clavo);
 
     VentaLibro venta;
-    venta.Lineas = { { &CatalogoDia()[1], 3, 0, true }, { &CatalogoDia()[2], 2, 0, true },
-        { &CatalogoDia()[4], 5, 0, true } };
+    for (const auto& [producto, cantidad] : c.lineas)
+        venta.Lineas.push_back({ &CatalogoDia()[std::size_t(producto)], cantidad, 0, cantidad > 1 });
     venta.Forma = FormaPagoDia::Dolares;
-    venta.Dolares = 1573;
+    venta.Dolares = c.dolares;
     venta.TasaDolar = 1725;
-    // On the general page 15.72 is refused first: 271.22 - 271.17 = 0.05 left to pay.
+    // The cashier takes the dollars offered; on the general page a cent less is refused first.
     venta.DolaresPropuestos = true;
     venta.Agil = c.agil;
-    ASSERT_EQ(CuentasDia::Total(venta), 27122);
+    ASSERT_EQ(CuentasDia::Total(venta), c.total);
     ASSERT_EQ(
         (c.agil ? cajero.VenderAgil(venta) : cajero.VenderGeneral(venta, 0)).toStdString(), "");
     libro.Ventas.push_back(venta);
@@ -98,25 +122,26 @@ TEST_P(DolaresJustosGuiTest, LosDolaresQueCubrenElTotalDanElCambioEnPesos)
                                       "ClaveMoneda, MonedaExtranjera FROM idsMovtosVentas WHERE "
                                       "IdVenta = %1 AND TipoMovimiento = 'A'")
                            .arg(venta.IdPedido)),
-        QStringList { "15.73|17.25|0.12|USD|Dólar" });
+        QStringList { QString::fromUtf8(c.movimiento) });
+    const QString total = CuentasDia::Pesos(c.total);
     EXPECT_EQ(bd.Filas(QStringLiteral("SELECT ImporteTotal, ImportePagado, Saldo FROM IdsPedidos "
                                       "WHERE ID = %1")
                            .arg(venta.IdPedido)),
-        QStringList { "271.22|271.22|0" });
+        QStringList { total + u'|' + total + QStringLiteral("|0") });
     // The ticket prints what was charged, what was handed over and what went back.
     const QStringList ticket = Simplificadas(MemoFormato().Lines());
-    for (const char* linea :
-        { "Total: $ 271.22", "Dólar $ 15.73 USD", "TC: USD 17.25 $ 271.34", "Total Cambio $ 0.12" })
-        EXPECT_TRUE(ticket.contains(QString::fromUtf8(linea))) << linea << '\n'
-                                                               << ticket.join(u'\n').toStdString();
+    for (const QString& linea : { QStringLiteral("Total: $ ") + total,
+             QStringLiteral("Dólar $ %1 USD").arg(CuentasDia::Pesos(c.dolares)),
+             QString::fromUtf8(c.tipoCambio), QString::fromUtf8(c.cambioTicket) })
+        EXPECT_TRUE(ticket.contains(linea)) << linea.toStdString() << '\n'
+                                            << ticket.join(u'\n').toStdString();
     EXPECT_EQ(ReglasDia::Venta(venta).toStdString(), "");
 
-    // The drawer: 100.00 + 50.00 + 271.3425 - 0.12 = 421.2225, 421.22 to the cent.
     CorteLibro corte;
-    corte.Esperado = 42122;
+    corte.Esperado = CuentasDia::EfectivoCorte(libro, 0);
     libro.Cortes.push_back(corte);
     ASSERT_EQ(cajero.Cortar(libro.Cortes.back()).toStdString(), "");
-    EXPECT_TRUE(Simplificadas(libro.Cortes[0].Ticket).contains("Total a Entregar: $ 421.22"))
+    EXPECT_TRUE(Simplificadas(libro.Cortes[0].Ticket).contains(QString::fromUtf8(c.entregar)))
         << libro.Cortes[0].Ticket.join(u'\n').toStdString();
     EXPECT_EQ(ReglasDia::Corte(libro, 0).toStdString(), "");
 }
