@@ -14,7 +14,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Mascaras.h"
-#include "platform/rtl/Numeros.h"
 #include "platform/rtl/Texto.h"
 #include "platform/ui/Mensajes.h"
 #include "printing/DetallesLineaTicket.h"
@@ -300,12 +299,11 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
         const double tasa = c.FieldByName("ValorTipoCambio").AsFloat();
         if (tipo.toUpper() == "EFECTIVO")
             pagos.Efectivo = true;
-        if (extranjera.isEmpty())
-            pagos.Pagado += importe;
-        else if (CDMonedas::ValidarImporteConvertido(tasa, importe, t))
-            pagos.Pagado += t;
-        else
-            pagos.Pagado += StrToFloat(FormatFloat(MascaraNumeroCompacta(), importe * tasa));
+        // Cash in another currency counts at what was handed over, so the change printed is
+        // the change given.
+        const double entregado
+            = extranjera.isEmpty() ? importe : CDMonedas::ValorEnMonedaBase(importe, tasa);
+        pagos.Pagado += entregado;
         const QString clave = c.FieldByName("ClaveMoneda").AsString();
         if (extranjera.isEmpty())
             LineaPago(memo, tipo, DineroTicket(importe));
@@ -318,7 +316,7 @@ TPagos Pagos(TMemoFormato& memo, const TConfiguracionTicket& cfg, const TVentaTi
         if (!extranjera.isEmpty())
             AgregarLineaTicket(memo,
                 Izq(tipoCambio, 18) + " "
-                    + Der(DineroTicket(RedondearDecimalesEmpresa(importe * tasa)), 20) + " ");
+                    + Der(DineroTicket(entregado), 20) + " ");
         else if (cfg.TipoCambio)
             AgregarLineaTicket(memo, Izq(tipoCambio, 18));
         memo.Add(QString());

@@ -31,8 +31,7 @@ struct TDatosMonedaVenta {
     TMoneda Moneda;
     int IdValorTipoCambio = -1; // -1 until a rate is set
     double ValorTipoCambio = 0;
-    double ImporteAPagar = 0;
+    double ImporteAPagar = 0; // the least amount of this currency that pays the balance
     double SaldoVenta = 0;
-    double DRTipoCambio = 0;
 };
 using ADatosMonedaVenta = std::vector<TDatosMonedaVenta>;

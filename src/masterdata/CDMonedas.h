@@ -30,13 +30,13 @@ TMoneda ObtenerMonedaPorIdMoneda(int IdMoneda);
 // The currency of price list 1 to 10 of the company extras; the empty record for other numbers.
 TMoneda ObtenerMonedaPrecioProducto(const TEmpresaExtra& EmpresaExtra, int ListaPrecio);
 
-// True when `TextoImporte` without ",", `Texto`, `Clave`, "$" and blanks reads as `Importe`.
-// A rest that is not a number throws EConvertError.
-bool ValidarImporteCapturadoMoneda(
-    const QString& Clave, const QString& Texto, const QString& TextoImporte, double Importe);
+// `Importe` of a currency at `Tasa` in the base currency, rounded to the company decimals.
+double ValorEnMonedaBase(double Importe, double Tasa);
 
-// True when `ImporteBase` / `TipoCambio`, rounded to the company decimals, is `Importe`.
-bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteBase);
+// The least amount of a currency at `Tasa`, in the company decimals, whose value in the base
+// currency covers `ImporteBase`: 271.22 at 17.25 is 15.73 (worth 271.34), as 15.72 is worth
+// only 271.17. 0 without a rate.
+double ImporteQueCubre(double ImporteBase, double Tasa);
 
 // Downloads the currencies of every company, replacing the table after a usable answer.
 void ActualizarMonedas();

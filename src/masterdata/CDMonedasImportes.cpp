@@ -1,26 +1,30 @@
 #include "masterdata/CDMonedas.h"
 
 #include "masterdata/RedondeoEmpresa.h"
-#include "platform/rtl/Numeros.h"
+
+#include <cmath>
 
 namespace CDMonedas {
 
-bool ValidarImporteCapturadoMoneda(
-    const QString& Clave, const QString& Texto, const QString& TextoImporte, double Importe)
+double ValorEnMonedaBase(double Importe, double Tasa)
 {
-    QString resto = TextoImporte;
-    resto.remove(u',');
-    if (!Texto.isEmpty())
-        resto.remove(Texto);
-    if (!Clave.isEmpty())
-        resto.remove(Clave);
-    resto.remove(u'$').remove(u' ');
-    return StrToFloat(resto) == Importe;
+    return RedondearDecimalesEmpresa(Importe * Tasa);
 }
 
-bool ValidarImporteConvertido(double TipoCambio, double Importe, double ImporteBase)
+double ImporteQueCubre(double ImporteBase, double Tasa)
 {
-    return RedondearDecimalesEmpresa(ImporteBase / TipoCambio) == Importe;
+    const double base = RedondearDecimalesEmpresa(ImporteBase);
+    if (!(Tasa > 0) || !std::isfinite(base / Tasa))
+        return 0;
+    const double paso = std::pow(10.0, -DecimalesRedondeoEmpresa());
+    // The nearest amount is at most a step or two off when a step of the currency is worth
+    // about a step of the base; more for a currency worth less than the base one.
+    double importe = RedondearDecimalesEmpresa(base / Tasa);
+    while (ValorEnMonedaBase(importe, Tasa) < base)
+        importe = RedondearDecimalesEmpresa(importe + paso);
+    while (importe >= paso && ValorEnMonedaBase(importe - paso, Tasa) >= base)
+        importe = RedondearDecimalesEmpresa(importe - paso);
+    return importe;
 }
 
 }

@@ -17,7 +17,5 @@ using CDMonedas::ObtenerMonedaPorIdMoneda;
 using CDMonedas::ObtenerMonedaPrecioProducto;
 using CDMonedas::ObtenerMonedasParaCobroPorIdEmpresa;
 using CDMonedas::ObtenerMonedasPorIdEmpresa;
-using CDMonedas::ValidarImporteCapturadoMoneda;
-using CDMonedas::ValidarImporteConvertido;
 
 }

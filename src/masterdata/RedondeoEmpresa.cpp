@@ -43,3 +43,12 @@ double RedondearDecimalesEmpresa(double Valor)
         return StrToFloat(TextoDecimalesEmpresa(Valor));
     return Redondear(Valor, decimales, ModoRedondeo::MitadAlejandoseDeCero);
 }
+
+int DecimalesRedondeoEmpresa()
+{
+    if (MascaraEmpresa().Decimales >= 0)
+        return MascaraEmpresa().Decimales;
+    const QString cero = TextoDecimalesEmpresa(0);
+    const qsizetype punto = cero.lastIndexOf(u'.');
+    return punto < 0 ? 0 : int(cero.size() - punto - 1);
+}

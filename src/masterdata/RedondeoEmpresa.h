@@ -10,3 +10,6 @@ QString TextoDecimalesEmpresa(double Valor);
 
 // `Valor` rounded to the company decimals, half away from zero.
 double RedondearDecimalesEmpresa(double Valor);
+
+// How many decimals `Valor` keeps after RedondearDecimalesEmpresa: 2 for "#,##0.00".
+int DecimalesRedondeoEmpresa();

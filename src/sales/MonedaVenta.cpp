@@ -60,8 +60,10 @@ double ConvertirImporteVentaAMoneda(
     if (!CDTiposCambios::EsClaveBase(Clave) && Clave == Venta.MonedaVenta.Clave)
         return RedondearDecimalesEmpresa(Importe);
     const double destino = CDTiposCambios::TasaHoy(Clave);
-    return RedondearDecimalesEmpresa(
-        destino > 0 ? Importe * Venta.ValorTipoCambioVenta / destino : 0);
+    if (!(destino > 0))
+        return 0;
+    const double base = RedondearDecimalesEmpresa(Importe * Venta.ValorTipoCambioVenta);
+    return CDTiposCambios::EsClaveBase(Clave) ? base : CDMonedas::ImporteQueCubre(base, destino);
 }
 
 bool ValidarTipoCambioHoy(TVentaEnCurso& Venta, const QString& Clave, const QString& Origen)
@@ -150,16 +152,11 @@ bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa)
         const double r = tasa.Valor;
         entrada.IdValorTipoCambio = tasa.IdTipoCambio;
         entrada.ValorTipoCambio = r;
-        double base = pagado;
-        double extranjero = pagado / r;
-        if (venta.IdEstatus != 2) {
-            base = RedondearDecimalesEmpresa(venta.ValorTipoCambio * venta.ImporteTotal - pagado);
-            extranjero = RedondearDecimalesEmpresa(
-                venta.ValorTipoCambio * venta.ImporteTotal / r - pagado / r);
-        }
-        entrada.ImporteAPagar = RedondearDecimalesEmpresa(extranjero);
+        const double base = venta.IdEstatus == 2
+            ? pagado
+            : RedondearDecimalesEmpresa(venta.ValorTipoCambio * venta.ImporteTotal - pagado);
+        entrada.ImporteAPagar = CDMonedas::ImporteQueCubre(base, r);
         entrada.SaldoVenta = RedondearDecimalesEmpresa(pagado);
-        entrada.DRTipoCambio = RedondearDecimalesEmpresa(base - extranjero * r);
     }
     return true;
 }

@@ -15,8 +15,9 @@ namespace MonedaVenta {
 // with rate 1. A missing rate opens the capture panel ("Producto").
 TValorTipoCambio ObtenerValorTipoCambioProducto(TVentaEnCurso& Venta, const TMoneda& Moneda);
 
-// `Importe` of the currency of `Venta` in the currency `Clave`, rounded; 0 without a rate of
-// today.
+// `Importe` of the currency of `Venta` in the currency `Clave`, rounded; in a currency other
+// than the sale's and the base one, the least amount whose value covers it (ImporteQueCubre).
+// 0 without a rate of today.
 double ConvertirImporteVentaAMoneda(
     const TVentaEnCurso& Venta, const QString& Clave, double Importe);
 
@@ -36,8 +37,8 @@ bool ConsultarTipoCambioHoyVentaAgil(
 TTipoCambioVentaMostrado ObtenerDatosMonedaCliente(TVentaEnCurso& Venta, int IdMoneda);
 
 // What remains to pay of the agile sale Venta in each of its payment currencies
-// (MonedasPagoVentaAgil), with today's rate of each; false at the first currency without a rate
-// (the panel opens).
+// (MonedasPagoVentaAgil), the least amount whose value covers it, with today's rate of each;
+// false at the first currency without a rate (the panel opens).
 bool CalcularImportesMonedasPagoAgil(TVentaEnCurso& Venta, int IdEmpresa);
 
 // PorcDescuentoCliente of `Venta` takes the discount of customer `IdCliente`'s price category

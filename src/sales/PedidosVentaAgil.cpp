@@ -3,6 +3,7 @@
 #include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/TransaccionBD.h"
+#include "masterdata/CDMonedas.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
@@ -57,9 +58,7 @@ double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Ef
     if (Efectivo.IndiceMoneda < 0 || Efectivo.IndiceMoneda >= int(Agil.MonedasPagoVentaAgil.size()))
         throw EConvertError("No hay moneda seleccionada para el efectivo");
     const TDatosMonedaVenta& m = Agil.MonedasPagoVentaAgil[Efectivo.IndiceMoneda];
-    const double tecleado = EfectivoTecleadoVentaAgil(Efectivo);
-    return tecleado == R(m.ImporteAPagar) ? SaldoBaseVentaAgil(Agil)
-                                          : tecleado * m.ValorTipoCambio;
+    return CDMonedas::ValorEnMonedaBase(EfectivoTecleadoVentaAgil(Efectivo), m.ValorTipoCambio);
 }
 
 double EfectivoTecleadoVentaAgil(const TEfectivoVentaAgil& Efectivo)

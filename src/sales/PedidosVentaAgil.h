@@ -19,10 +19,9 @@ struct TEfectivoVentaAgil {
 double SaldoBaseVentaAgil(const TVentaEnCurso& Agil);
 
 // The cash in the base currency, as the drawer counts it: 0 when the box is empty; otherwise the
-// typed amount at its currency's rate, and typing exactly the amount shown as due in that
-// currency (compared at the company's decimals) pays SaldoBaseVentaAgil to the cent, whatever
-// the rounding of the conversion. Throws EConvertError when the text is not a number or no
-// currency is selected.
+// typed amount at its currency's rate, to the company's decimals, what the cashier holds in his
+// hand (an amount worth less than the balance never pays it). Throws EConvertError when the text
+// is not a number or no currency is selected.
 double EfectivoVentaAgil(const TVentaEnCurso& Agil, const TEfectivoVentaAgil& Efectivo);
 
 // The cash as typed, in its own currency, rounded to the company's decimals; 0 when the box is

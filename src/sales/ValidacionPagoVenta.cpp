@@ -1,6 +1,5 @@
 #include "sales/ValidacionPagoVenta.h"
 
-#include "masterdata/LNMonedas.h"
 #include "platform/rtl/Mascaras.h"
 #include "platform/rtl/Numeros.h"
 #include "platform/rtl/Redondeo.h"
@@ -45,13 +44,10 @@ TSumaPagos SumarPagos(const TCobroVenta& Cobro, double SaldoPorPagar, const AFil
         const bool extranjera = pago.Moneda != Cobro.MonedaBase;
         const double importe
             = extranjera ? Redondeado(Cobro, tecleado * pago.TipoCambio) : tecleado;
+        // Cash in another currency counts at what it is worth, to the cent: an amount worth
+        // less than the balance leaves the rest to pay.
         if (!EsFilaEfectivo(pago.FormaPago, pago.Moneda, Cobro.MonedaBase))
             suma.Otros = Redondeado(Cobro, suma.Otros + importe);
-        else if (extranjera && !EsFormaEfectivo(pago.FormaPago)
-            && LNMonedas::ValidarImporteCapturadoMoneda(
-                pago.Moneda, pago.FormaPago, pago.Etiqueta, tecleado))
-            // Typing the caption's amount pays the whole balance, free of conversion remainders.
-            suma.Efectivo = Redondeado(Cobro, suma.Efectivo + suma.Debido);
         else
             suma.Efectivo = Redondeado(Cobro, suma.Efectivo + importe);
     }

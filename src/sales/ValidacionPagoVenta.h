@@ -13,7 +13,6 @@ struct TFilaPago {
     QString FormaPago; // the payment form's name
     QString Moneda; // the row's currency key
     QString Texto; // the amount as typed
-    QString Etiqueta; // the row's caption (the amount due in its currency)
     double TipoCambio = 1; // today's rate of Moneda to the base currency
 };
 using AFilaPago = std::vector<TFilaPago>;

@@ -63,7 +63,6 @@ AFilaPago FilasActuales(const TComponentesFormaPago& c, bool conTipoCambio)
         fila.Moneda = c.Importes[i]->objectName().mid(
             QStringLiteral("edtCat").size() + QString::number(i).size());
         fila.Texto = c.Importes[i]->text();
-        fila.Etiqueta = c.Etiquetas.value(i) ? c.Etiquetas[i]->text() : QString();
         if (conTipoCambio && fila.Moneda != Sesion().MonedaBase().Clave)
             fila.TipoCambio = LNTiposCambios::ObtenerValorTipoCambioPorClave(fila.Moneda);
         filas.push_back(fila);

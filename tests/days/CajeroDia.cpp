@@ -322,7 +322,18 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
             return QStringLiteral("el cobro de la venta ágil no ofrece dólares");
         cajon->cbMonedasModuloPago->setCurrentIndex(usd);
     }
-    Teclear(cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
+    if (!Venta.DolaresPropuestos)
+        Teclear(
+            cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
+    else if (QTest::keyClick(cajon->cbMonedasModuloPago, Qt::Key_Tab);
+        !cajon->edtPagoEfectivoAgil->hasFocus())
+        // Enter on the currency list only picks the currency: Tab leads to the amount.
+        return QStringLiteral("el cobro de la venta ágil no lleva Tab a los dólares");
+    else if (cajon->edtPagoEfectivoAgil->text() != Monto(Venta.Dolares))
+        return QStringLiteral("el cobro de la venta ágil de %1 ofrece %2 dólares donde los que "
+                              "cubren el total son %3")
+            .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), cajon->edtPagoEfectivoAgil->text(),
+                Monto(Venta.Dolares));
     QTest::keyClick(cajon->edtPagoEfectivoAgil, Qt::Key_Return);
     EsperarTrabajadores(10000);
     if (cajon->isVisible())
@@ -357,6 +368,9 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
             return QStringLiteral("el modal de pago no tiene la fila %1").arg(f.forma);
         Teclear(fila, Monto(f.importe));
     }
+    if (Venta.DolaresPropuestos)
+        if (const QString falla = DolaresDeMenos(Venta); !falla.isEmpty())
+            return falla + u' ' + UltimoMensaje(antes);
     pago->spdbtnEejcutaVentaCatalogoDinamico->click();
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("el pago no terminó");
@@ -365,6 +379,35 @@ QString CajeroDia::Pagar(const VentaLibro& Venta)
                               "\"%3\" %4")
             .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), pagina->lblDatoTotal->text(),
                 pago->lblInformacionVentanaEjecutaVenta->text(), UltimoMensaje(antes));
+    return {};
+}
+
+QString CajeroDia::DolaresDeMenos(const VentaLibro& Venta)
+{
+    TModalCatalogoDinamico* pago = ventana_.tbitemMainPos->trectCatalogoDinamico;
+    const TComponentesFormaPago& c = pago->ComponentesFormaPago();
+    const qsizetype fila = c.NombresFormaPago.indexOf(QStringLiteral("Dólar"));
+    const QString rotulo = c.Etiquetas.value(fila) ? c.Etiquetas[fila]->text() : QString();
+    if (rotulo != QStringLiteral("Dólar USD $") + Monto(Venta.Dolares))
+        return QStringLiteral("la fila de dólares de una venta de %1 dice \"%2\" donde los que "
+                              "cubren el total son %3")
+            .arg(CuentasDia::Pesos(CuentasDia::Total(Venta)), rotulo, Monto(Venta.Dolares));
+    const qint64 falta
+        = CuentasDia::Total(Venta) - CuentasDia::PesosDeDolares(Venta.Dolares - 1, Venta.TasaDolar);
+    const QString esperado
+        = QStringLiteral("No se pudo completar el pago, resta: MXN $%1 por pagar.")
+              .arg(CuentasDia::Pesos(falta));
+    QLineEdit* dolares = c.Importes.value(fila);
+    Teclear(dolares, Monto(Venta.Dolares - 1));
+    pago->spdbtnEejcutaVentaCatalogoDinamico->click();
+    if (!EsperarTrabajadores(10000))
+        return QStringLiteral("el pago con un centavo de dólar de menos no terminó");
+    const QString dicho = pago->lblInformacionVentanaEjecutaVenta->text();
+    if (pago->isHidden() || dicho != esperado)
+        return QStringLiteral("%1 dólares para una venta de %2 dicen \"%3\" donde faltan %4")
+            .arg(Monto(Venta.Dolares - 1), CuentasDia::Pesos(CuentasDia::Total(Venta)), dicho,
+                CuentasDia::Pesos(falta));
+    Teclear(dolares, Monto(Venta.Dolares));
     return {};
 }
 

@@ -61,6 +61,9 @@ public:
 private:
     QString AbrirCaja(qint64 Fondo);
     QString Pagar(const VentaLibro& Venta);
+    // The dollars the payment modal offers for the total are those the book takes, and a cent
+    // of a dollar less is refused with what is left to pay.
+    QString DolaresDeMenos(const VentaLibro& Venta);
     QString PagarACredito();
     QString RetenerYReabrir(int Lineas);
     QString ElegirClienteAgil();

@@ -20,6 +20,7 @@ OpcionesDia OpcionesDelEntorno()
     bool ok = false;
     if (const uint semilla = entorno.value("TOVANEL_DIA_SEMILLA").toUInt(&ok); ok)
         opciones.Semilla = semilla;
+    opciones.TasaDolar = TasaDolarDeSemilla(opciones.Semilla);
     if (const int operaciones = entorno.value("TOVANEL_DIA_OPERACIONES").toInt(&ok);
         ok && operaciones > 0)
         opciones.Operaciones = operaciones;
@@ -33,6 +34,9 @@ class DiasGeneradosGuiTest : public TiendaDia { };
 TEST_F(DiasGeneradosGuiTest, UnDiaCuadraAlCentavo)
 {
     const OpcionesDia opciones = OpcionesDelEntorno();
+    // The day's dollar, the rate the shop took this morning.
+    bd.Ejecutar(QStringLiteral("UPDATE IdsTiposCambio SET Valor = %1")
+                    .arg(double(opciones.TasaDolar) / 100, 0, 'f', 2));
     // The office takes a sale's upload and stamps its invoice, on the link the cashier opens
     // only for them.
     const std::shared_ptr<VentasCentrales> ventas = VentasCentrales::Instalar(central);
@@ -46,7 +50,8 @@ TEST_F(DiasGeneradosGuiTest, UnDiaCuadraAlCentavo)
     const QString falla = jornada.Correr();
 
     std::cout << "semilla " << opciones.Semilla << ", " << opciones.Operaciones
-              << " operaciones: " << jornada.Resumen().toStdString() << std::endl;
+              << " operaciones, dólar a " << CuentasDia::Pesos(opciones.TasaDolar).toStdString()
+              << ": " << jornada.Resumen().toStdString() << std::endl;
     EXPECT_EQ(falla.toStdString(), "") << "semilla " << opciones.Semilla;
 }
 

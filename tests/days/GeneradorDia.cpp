@@ -1,6 +1,7 @@
 #include "GeneradorDia.h"
 
 #include <algorithm>
+#include <iterator>
 
 GeneradorDia::GeneradorDia(const OpcionesDia& Opciones)
     : opciones_(Opciones)
@@ -16,6 +17,12 @@ bool TienePromocion(const ProductoDia& p)
         || p.PromocionPiezas > 0;
 }
 
+}
+
+qint64 TasaDolarDeSemilla(quint32 Semilla)
+{
+    static const qint64 tasas[] = { 1725, 1750, 1699, 1837 };
+    return tasas[Semilla % std::size(tasas)];
 }
 
 int GeneradorDia::Entre(int Desde, int Hasta)
@@ -159,13 +166,14 @@ void GeneradorDia::Cobrar(VentaLibro& v)
         break;
     case 3:
     case 4: {
-        // The very dollars due (to the cent of a dollar), or whole dollars that cover the
-        // total, sometimes one more.
+        // The dollars the page offers for the total (the least that cover it, to the cent of a
+        // dollar), or whole dollars that cover it, sometimes one more.
         v.Forma = FormaPagoDia::Dolares;
-        const qint64 dolares = (total + TasaDolarDia - 1) / TasaDolarDia;
+        v.TasaDolar = opciones_.TasaDolar;
+        const qint64 justos = CuentasDia::DolaresQueCubren(total, v.TasaDolar);
         const int eleccion = Entre(0, 2);
-        v.Dolares = eleccion == 0 ? CuentasDia::Dividir(total * 100, TasaDolarDia)
-                                  : (dolares + eleccion - 1) * 100;
+        v.DolaresPropuestos = eleccion == 0;
+        v.Dolares = eleccion == 0 ? justos : ((justos + 99) / 100 + eleccion - 1) * 100;
         break;
     }
     case 5:

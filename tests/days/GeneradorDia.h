@@ -13,7 +13,13 @@ struct OpcionesDia {
     int Operaciones = 200;
     // The sales also offer the products on volume promotions (PromocionesPorVolumenDia).
     bool PromocionesPorVolumen = false;
+    // The dollar's rate the shop takes all day, in hundredths of a peso.
+    qint64 TasaDolar = TasaDolarDia;
 };
+
+// A dollar's rate for the day of `Semilla`, in hundredths of a peso: 17.25, 17.50, 16.99 or
+// 18.37, so that the dollars of a total round up or down by different amounts.
+qint64 TasaDolarDeSemilla(quint32 Semilla);
 
 enum class TipoOperacion { Venta, Deposito, Retiro, Devolucion, Corte };
 

@@ -143,12 +143,22 @@ QString JornadaDia::Resumen() const
 {
     const auto rechazadas = std::ranges::count_if(
         libro_.Facturas, [](const FacturaLibro& f) { return f.Timbradas == 0; });
-    return QStringLiteral("%1 ventas, %2 devoluciones, %3 depósitos y retiros, %4 cortes, %5 "
-                          "facturas pedidas (%6 rechazadas)")
+    const auto dolares
+        = std::ranges::count_if(libro_.Ventas, [](const VentaLibro& v) { return v.Dolares > 0; });
+    const auto justos = std::ranges::count_if(
+        libro_.Ventas, [](const VentaLibro& v) { return v.DolaresPropuestos; });
+    const auto justosAgil = std::ranges::count_if(
+        libro_.Ventas, [](const VentaLibro& v) { return v.DolaresPropuestos && v.Agil; });
+    return QStringLiteral("%1 ventas (%7 en dólares, %8 con los justos, %9 de ellos en la venta "
+                          "ágil), %2 devoluciones, %3 depósitos y retiros, %4 cortes, %5 facturas "
+                          "pedidas (%6 rechazadas)")
         .arg(libro_.Ventas.size())
         .arg(libro_.Devoluciones.size())
         .arg(libro_.Skims.size())
         .arg(libro_.Cortes.size())
         .arg(libro_.Facturas.size())
-        .arg(rechazadas);
+        .arg(rechazadas)
+        .arg(dolares)
+        .arg(justos)
+        .arg(justosAgil);
 }

@@ -94,13 +94,24 @@ qint64 Iva(const VentaLibro& v)
     return iva;
 }
 
+qint64 PesosDeDolares(qint64 dolares, qint64 tasa)
+{
+    return Dividir(dolares * tasa, 100);
+}
+
 qint64 PesosDeDolares(const VentaLibro& v)
 {
-    if (v.Dolares == 0)
-        return 0;
-    const qint64 resto = Total(v) - v.Efectivo - v.Tarjeta - v.Transferencia;
-    return v.Dolares == Dividir(resto * 100, TasaDolarDia) ? resto
-                                                           : Dividir(v.Dolares * TasaDolarDia, 100);
+    return PesosDeDolares(v.Dolares, v.TasaDolar);
+}
+
+qint64 DolaresQueCubren(qint64 pesos, qint64 tasa)
+{
+    qint64 dolares = pesos * 100 / tasa;
+    while (PesosDeDolares(dolares, tasa) < pesos)
+        ++dolares;
+    while (dolares > 0 && PesosDeDolares(dolares - 1, tasa) >= pesos)
+        --dolares;
+    return dolares;
 }
 
 qint64 Recibido(const VentaLibro& v)
@@ -149,7 +160,7 @@ qint64 ReembolsoDeCaja(const VentaLibro& v, qint64 Reembolsado)
 // the drawer holds them, unrounded, so that a cut rounds the sum of its sales once.
 qint64 EfectivoCajaFino(const VentaLibro& v)
 {
-    return (v.Efectivo - Cambio(v)) * 100 + v.Dolares * TasaDolarDia;
+    return (v.Efectivo - Cambio(v)) * 100 + v.Dolares * v.TasaDolar;
 }
 
 qint64 EfectivoCorte(const LibroDia& libro, int corte)

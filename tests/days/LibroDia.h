@@ -48,6 +48,11 @@ struct VentaLibro {
     // row on credit.
     qint64 Efectivo = 0;
     qint64 Dolares = 0;
+    // The dollar's rate when it was paid, in hundredths of a peso per dollar.
+    qint64 TasaDolar = TasaDolarDia;
+    // The cashier takes the dollars the page offers for the total as they stand (Dolares, the
+    // least that cover it), after a cent of a dollar less is refused on the general page.
+    bool DolaresPropuestos = false;
     qint64 Tarjeta = 0;
     qint64 Transferencia = 0;
     // The stored sale, found by its folio once paid.
@@ -144,10 +149,14 @@ qint64 DescuentoPromocion(const LineaLibro& l);
 ImportesLinea Importes(const VentaLibro& v, const LineaLibro& l);
 qint64 Total(const VentaLibro& v);
 qint64 Iva(const VentaLibro& v);
-// The dollars handed over in pesos at the day's rate; the very amount due in dollars (the rest
-// of the total at the rate, to the cent of a dollar) pays that rest exactly: 12.00 dollars pay
-// 209.93 (11.996 dollars) with nothing back.
+// What `dolares` (cents of a dollar) are worth in pesos at `tasa`, to the cent: 15.73 at 17.25
+// are 271.3425, 271.34.
+qint64 PesosDeDolares(qint64 dolares, qint64 tasa);
+// The dollars handed over for the sale, in pesos at its rate.
 qint64 PesosDeDolares(const VentaLibro& v);
+// The least dollars (cents of a dollar) worth `pesos` at `tasa`: 271.22 at 17.25 takes 15.73,
+// as 15.72 are worth 271.17.
+qint64 DolaresQueCubren(qint64 pesos, qint64 tasa);
 // Everything the customer handed over, in pesos.
 qint64 Recibido(const VentaLibro& v);
 // The change handed back; none on credit.

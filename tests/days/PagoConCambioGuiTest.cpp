@@ -21,9 +21,10 @@ const CasoPagoConCambio casosPagoConCambio[] = {
     // 300.00 - 299.98 = 0.02 back.
     { { "PesosConCambio" }, false, 30000, 0, "300|1|0.02|MXN" },
     { { "PesosConCambioAgil" }, true, 30000, 0, "300|1|0.02|MXN" },
-    // 299.98 / 17.50 = 17.1417, 17.14 dollars due: they pay the 299.98, nothing back.
-    { { "DolaresDebidos" }, false, 0, 1714, "17.14|17.5|0|USD" },
-    { { "DolaresDebidosAgil" }, true, 0, 1714, "17.14|17.5|0|USD" },
+    // 299.98 / 17.50 = 17.1417: 17.14 dollars are worth 299.95, short; 17.15 are worth
+    // 300.125, 300.13, and 300.13 - 299.98 = 0.15 back in pesos.
+    { { "DolaresQueCubren" }, false, 0, 1715, "17.15|17.5|0.15|USD" },
+    { { "DolaresQueCubrenAgil" }, true, 0, 1715, "17.15|17.5|0.15|USD" },
     // 18 x 17.50 = 315.00; 315.00 - 299.98 = 15.02 back in pesos.
     { { "DolaresConCambio" }, false, 0, 1800, "18|17.5|15.02|USD" },
     { { "DolaresConCambioAgil" }, true, 0, 1800, "18|17.5|15.02|USD" },

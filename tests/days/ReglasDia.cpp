@@ -158,10 +158,10 @@ QString Pagos(const VentaLibro& v)
         const bool dolares = f.value(3) == QStringLiteral("USD");
         recibido += dolares ? PesosDeDolares(v)
                             : std::llround(f.value(0).toDouble() * f.value(1).toDouble() * 100);
-        if (dolares && (Centavos(f.value(0)) != v.Dolares || Centavos(f.value(1)) != TasaDolarDia))
+        if (dolares && (Centavos(f.value(0)) != v.Dolares || Centavos(f.value(1)) != v.TasaDolar))
             return QStringLiteral("la venta %1 guarda %2 dólares a %3 donde el cajero recibió %4 "
                                   "a %5")
-                .arg(Nombre(v), f.value(0), f.value(1), Pesos(v.Dolares), Pesos(TasaDolarDia));
+                .arg(Nombre(v), f.value(0), f.value(1), Pesos(v.Dolares), Pesos(v.TasaDolar));
         cambio += Centavos(f.value(2));
     }
     if (recibido != Recibido(v) || cambio != Cambio(v) || recibido - cambio != Total(v))

@@ -1,7 +1,6 @@
 #include "masterdata/LNMonedas.h"
 
 #include "EstacionMonedas.h"
-#include "platform/rtl/Errores.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/PaginaVentas.h"
@@ -115,55 +114,48 @@ TEST_F(MonedasTest, LasConsultasPorClaveYDescripcion)
     EXPECT_EQ(cobro[1].Moneda.Clave, "MXN");
 }
 
-struct CasoImporteCapturado : CasoTabla {
-    const char* texto;
+struct CasoImporteQueCubre : CasoTabla {
+    double base;
+    double tasa;
     double importe;
-    bool valido;
 };
 
-const CasoImporteCapturado casosCapturados[] = {
-    { { "ConSignoMilesClaveYNombre" }, "$ 1,250 USD Dólares", 1250, true },
-    { { "SoloElNumero" }, "1250.5", 1250.5, true },
-    { { "OtroImporte" }, "$ 1,250 USD", 1251, false },
+const CasoImporteQueCubre casosQueCubren[] = {
+    // 271.22 / 17.25 = 15.7229: 15.72 x 17.25 = 271.17 falls short, 15.73 gives 271.3425.
+    { { "A271_22A17_25" }, 271.22, 17.25, 15.73 },
+    // 32.42 / 17.25 = 1.8794: 1.88 x 17.25 = 32.43 covers, 1.87 gives 32.2575, 32.26.
+    { { "A32_42A17_25" }, 32.42, 17.25, 1.88 },
+    { { "Exacto" }, 1000, 20, 50 },
+    // A currency worth 4 centavos: 249.88 x 0.04 = 9.9952, 10.00 to the cent; 249.87 gives
+    // 9.9948, 9.99.
+    { { "MonedaDeMenosValorQueLaBase" }, 10, 0.04, 249.88 },
+    { { "SinTasa" }, 100, 0, 0 },
 };
 
-class ImporteCapturadoTest : public ::testing::TestWithParam<CasoImporteCapturado> { };
+class ImporteQueCubreTest : public ::testing::TestWithParam<CasoImporteQueCubre> { };
 
-TEST_P(ImporteCapturadoTest, SeLeeSinAdornos)
-{
-    EXPECT_EQ(LNMonedas::ValidarImporteCapturadoMoneda(
-                  "USD", "Dólares", GetParam().texto, GetParam().importe),
-        GetParam().valido);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ImporteCapturadoTest, ::testing::ValuesIn(casosCapturados), NombreCaso);
-
-TEST(ImporteCapturado, UnRestoQueNoEsNumeroLlegaAlLlamador)
-{
-    EXPECT_THROW(LNMonedas::ValidarImporteCapturadoMoneda("USD", "Dólares", "$ mil USD", 1000),
-        EConvertError);
-}
-
-TEST(ImporteConvertido, ComparaElImporteBaseConvertidoYRedondeado)
+TEST_P(ImporteQueCubreTest, EsElMenorQueValeElImporteBase)
 {
     const BaseDatosTemporal bd;
     bd.Ejecutar("INSERT INTO IdsEmpresa (IdEmpresa, NumeroDecimales) VALUES (1, 2)");
     IniciarSesionPrueba(1);
-    EXPECT_TRUE(LNMonedas::ValidarImporteConvertido(17.3, 57.8, 1000));
-    EXPECT_FALSE(LNMonedas::ValidarImporteConvertido(17.3, 57.81, 1000));
+    EXPECT_DOUBLE_EQ(
+        CDMonedas::ImporteQueCubre(GetParam().base, GetParam().tasa), GetParam().importe);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImporteQueCubreTest, ::testing::ValuesIn(casosQueCubren), NombreCaso);
 
 struct CasoPagoAgil : CasoTabla {
     double tasa;
     double aPagar;
     double saldo;
-    double diferencia;
 };
 
 const CasoPagoAgil casosPagoAgil[] = {
-    { { "Tasa20" }, 20, 50, 0, 0 },
-    { { "Tasa17_3" }, 17.3, 57.8, 0, 0.06 },
+    { { "Tasa20" }, 20, 50, 0 },
+    // 1000 / 17.3 = 57.8035: 57.80 dollars are worth 999.94, 57.81 are worth 1000.113.
+    { { "Tasa17_3" }, 17.3, 57.81, 0 },
 };
 
 class PagoAgilTest : public EstacionMonedas, public ::testing::WithParamInterface<CasoPagoAgil> { };
@@ -184,7 +176,6 @@ TEST_P(PagoAgilTest, MilEnPesosSinPagosEnLaOtraMoneda)
     EXPECT_EQ(dolar.IdValorTipoCambio, 6);
     EXPECT_EQ(dolar.ImporteAPagar, GetParam().aPagar);
     EXPECT_EQ(dolar.SaldoVenta, GetParam().saldo);
-    EXPECT_EQ(dolar.DRTipoCambio, GetParam().diferencia);
     EXPECT_EQ(agil.MonedasPagoVentaAgil[1].ImporteAPagar, 1000.0);
 }
 

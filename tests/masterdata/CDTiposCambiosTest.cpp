@@ -134,7 +134,9 @@ struct CasoConversion : CasoTabla {
 const CasoConversion casosVentaAMoneda[] = {
     { { "ClaveDeLaVentaDevuelveElImporteRedondeado" }, "USD", 10.005, 10.01 },
     { { "ClaveBaseMultiplicaPorLaTasaDeVenta" }, "MXN", 10, 175 },
-    { { "OtraMonedaPasaPorLaTasaDeVentaYLaDestino" }, "EUR", 10, 9.09 },
+    // 10 x 17.50 = 175.00 pesos; 175 / 19.25 = 9.0909, but 9.09 euros are worth 174.98 and
+    // 9.10 are worth 175.175: the least that covers.
+    { { "OtraMonedaCubreLoQueValeEnLaBase" }, "EUR", 10, 9.10 },
     { { "MonedaSinTasaDeHoyDaCero" }, "GBP", 10, 0 },
 };
 

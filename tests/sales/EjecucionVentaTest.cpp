@@ -60,7 +60,7 @@ struct Servicios {
 
 TFilaPago Efectivo(const QString& texto)
 {
-    return { "Efectivo", "MXN", texto, "Efectivo", 1 };
+    return { "Efectivo", "MXN", texto, 1 };
 }
 
 TCapturaPago Captura(ETipoPago tipo, double total, AFilaPago pagos)

@@ -7,7 +7,8 @@
 
 namespace {
 
-// A balance of 1,750.02 pesos, due as 100.00 dollars at 17.5.
+// A balance of 1,750.02 pesos at 17.5 a dollar: 1750.02 / 17.50 = 100.0011, and 100.00 dollars
+// are worth only 1,750.00, so 100.01 (1,750.175, 1,750.18 pesos) are due.
 class FormasPagoVentaAgilTest : public VentaAgilPrueba {
 protected:
     void SetUp() override
@@ -22,8 +23,7 @@ protected:
         TDatosMonedaVenta dolares;
         dolares.Moneda.Clave = "USD";
         dolares.ValorTipoCambio = 17.5;
-        dolares.ImporteAPagar = 100;
-        dolares.DRTipoCambio = 0.02;
+        dolares.ImporteAPagar = 100.01;
         venta.MonedasPagoVentaAgil = { pesos, dolares };
     }
 
@@ -50,7 +50,10 @@ TEST_F(FormasPagoVentaAgilTest, SumaEfectivoConSuDiferenciaYLasFilas)
         const char* texto;
         std::optional<QString> extranjera;
     } const casos[] = {
-        { "DolaresIgualAlMostrado", "100", 1, "USD", 1825.52, "$1,825.52", "$104.32" },
+        // Dollars count at what they are worth, the amount due too: 1750.18 + 50 + 25.50 =
+        // 1825.68 pesos, 1825.68 / 17.50 = 104.32 dollars; 1750.00 + 75.50 = 1825.50, 104.31.
+        { "DolaresDebidos", "100.01", 1, "USD", 1825.68, "$1,825.68", "$104.32" },
+        { "DolaresDeMenos", "100", 1, "USD", 1825.5, "$1,825.50", "$104.31" },
         { "DolaresDistintos", "10", 1, "USD", 250.5, "$250.50", "$14.31" },
         { "PesosVacio", "", 0, "MXN", 75.5, "$75.50", std::nullopt },
     };

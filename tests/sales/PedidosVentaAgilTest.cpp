@@ -8,8 +8,9 @@
 
 namespace {
 
-// An open agile sale of 432.10 pesos, payable in pesos or in dollars at 17.5 (24.69 shown due,
-// 0.025 rounding difference).
+// An open agile sale of 432.10 pesos, payable in pesos or in dollars at 17.5: 432.10 / 17.50 =
+// 24.6914, and 24.69 dollars are worth 432.075, 432.08 pesos, short of the total, so 24.70
+// (432.25) are due.
 class PedidosVentaAgilTest : public VentaAgilPrueba {
 protected:
     void SetUp() override
@@ -28,8 +29,7 @@ protected:
         dolares.Moneda.Clave = "USD";
         dolares.Moneda.Descripcion = "Dolares";
         dolares.ValorTipoCambio = 17.5;
-        dolares.ImporteAPagar = 24.69;
-        dolares.DRTipoCambio = 0.025;
+        dolares.ImporteAPagar = 24.70;
         venta.MonedasPagoVentaAgil = { pesos, dolares };
     }
 
@@ -78,8 +78,11 @@ const CasoPago casosPago[] = {
         { cargo, "A|Efectivo|500|67.9||" } },
     { { "EfectivoParcial" }, "200", 0, {}, "Éxito", "0.00", "232.1|2|1",
         { cargo, "A|Efectivo|200|0||" } },
-    { { "DolaresIgualAlImporteMostradoSaldanAlCentavo" }, "24.69", 1, {}, "Éxito", "0.00", "0|2|1",
-        // The dollar row keeps the 24.69 USD typed (432.10 / 17.50 = 24.69), not pesos.
+    // The dollar row keeps the dollars handed over; 432.25 - 432.10 = 0.15 back in pesos.
+    { { "DolaresDebidosDanElCambioEnPesos" }, "24.70", 1, {}, "Éxito", "0.15", "0|2|1",
+        { cargo, "A|Efectivo|24.7|0.15||Dolares" } },
+    // 432.10 - 432.08 = 0.02 still owed.
+    { { "UnCentavoDeDolarMenosDejaSaldo" }, "24.69", 1, {}, "Éxito", "0.00", "0.02|2|1",
         { cargo, "A|Efectivo|24.69|0||Dolares" } },
     { { "TarjetaYEfectivo" }, "400", 0, { Tarjeta(100, "R1") }, "Éxito", "67.90", "0|2|1",
         { cargo, "A|Efectivo|400|67.9||", "A|Tarjeta|100|0|R1|" } },

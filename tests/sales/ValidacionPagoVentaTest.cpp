@@ -14,18 +14,18 @@ const QString Verificar = QStringLiteral(
 
 TFilaPago Efectivo(const QString& texto)
 {
-    return { "Efectivo", "MXN", texto, "Efectivo", 1 };
+    return { "Efectivo", "MXN", texto, 1 };
 }
 
 TFilaPago Tarjeta(const QString& texto)
 {
-    return { "Tarjeta de crédito", "MXN", texto, "Tarjeta de crédito", 1 };
+    return { "Tarjeta de crédito", "MXN", texto, 1 };
 }
 
 // A dollar row of a sale of 1000 pesos at 17.5 pesos the dollar.
 TFilaPago Dolares(const QString& texto)
 {
-    return { "Dólares", "USD", texto, "Dólares USD $57.14", 17.5 };
+    return { "Dólares", "USD", texto, 17.5 };
 }
 
 TCobroVenta Cobro(double total, bool contado = true)
@@ -74,7 +74,11 @@ const CasoValidacion CasosValidacion[] = {
         QStringLiteral("No se pudo completar el pago, resta: MXN $250.00 por pagar.") },
     { "CreditoParcial", Cobro(1000, false), { Efectivo("300") }, true, 700, {} },
     { "CreditoSinPagoGuardaElTotal", Cobro(1000.004, false), {}, true, 1000.004, {} },
-    { "DolaresDelRotuloPaganTodo", Cobro(1000), { Dolares("57.14") }, true, 0, {} },
+    // 1000 / 17.50 = 57.1429: 57.15 dollars are worth 1000.125, 1000.13 pesos, 0.13 of change;
+    // 57.14 are worth 999.95, 0.05 short.
+    { "DolaresQueCubrenDanElCambioEnPesos", Cobro(1000), { Dolares("57.15") }, true, -0.13, {} },
+    { "DolaresQueNoCubrenNoPaganElContado", Cobro(1000), { Dolares("57.14") }, false, 1000,
+        QStringLiteral("No se pudo completar el pago, resta: MXN $0.05 por pagar.") },
     { "DolaresDeMasDanCambio", Cobro(1000), { Dolares("60") }, true, -50, {} },
     // 30 x 17.50 = 525.00 for 432.10: 92.90 of change, out of the dollars.
     { "TreintaDolaresSobre432_10", Cobro(432.10), { Dolares("30") }, true, -92.90, {} },

@@ -119,7 +119,8 @@ TEST_F(CorteVentaAgilDolaresGuiTest, DosDolaresQuedanEnDolaresYElCorteSubeLaVent
 }
 
 // Two agile sales to customer C7 with the dollar at 17.25: P15 1,656.65 paid in pesos and P16
-// 894.92 paid with exactly the 51.88 dollars the drawer asks for (894.92 / 17.25 = 51.879...).
+// 894.92 paid with exactly the 51.88 dollars the drawer asks for (894.92 / 17.25 = 51.879...;
+// 51.88 x 17.25 = 894.93, and 0.01 goes back in pesos).
 class CorteDolarExactoGuiTest : public EstacionVentaAgil {
 protected:
     void SetUp() override
@@ -146,9 +147,9 @@ protected:
     CortePagina corte { ventana };
 };
 
-// The drawer holds 1,656.65 pesos and 51.88 dollars: 1,656.65 + 51.88 x 17.25 = 1,656.65 +
-// 894.93 = 2,551.58 to deliver, the sum of its own breakdown, though the sales charged 2,551.57.
-// 2,551.60 handed in: 0.02 over, stored as -0.02.
+// The drawer holds 1,656.65 pesos less the 0.01 of change, 1,656.64, and 51.88 dollars:
+// 1,656.64 + 51.88 x 17.25 = 1,656.64 + 894.93 = 2,551.57 to deliver, the sum of its own
+// breakdown and what the sales charged. 2,551.60 handed in: 0.03 over, stored as -0.03.
 TEST_F(CorteDolarExactoGuiTest, ElTotalAEntregarEsLaSumaDeSuDesglose)
 {
     Capturar("P15");
@@ -156,24 +157,25 @@ TEST_F(CorteDolarExactoGuiTest, ElTotalAEntregarEsLaSumaDeSuDesglose)
     Capturar("P16");
     Pagar("USD", "51.88");
     ASSERT_EQ(PagosGuardados(bd),
-        QStringList({ "Efectivo|1656.65|0|1|MXN|", "Efectivo|51.88|0|17.25|USD|Dólar" }));
+        QStringList({ "Efectivo|1656.65|0|1|MXN|", "Efectivo|51.88|0.01|17.25|USD|Dólar" }));
 
     corte.Cortar("2551.60");
 
     EXPECT_EQ(
         mensajes.Textos().value(mensajes.Textos().size() - 1), "Corte realizado correctamente.");
     EXPECT_EQ(CortePagina::Lineas("Total a Entregar: "),
-        QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 2,551.58") });
+        QStringList { CortePagina::Cabecera("Total a Entregar: ", "$ 2,551.57") });
     const auto linea = [](const QString& moneda, const QString& importe) {
         return moneda.leftJustified(20) + " " + importe.rightJustified(18) + " ";
     };
     EXPECT_EQ(CortePagina::Lineas("Peso "),
-        QStringList({ linea("Peso", "$1,656.65MXN"), linea("Peso", "$1,656.65") }));
+        QStringList({ linea("Peso", "$1,656.64MXN"), linea("Peso", "$1,656.65") }));
+    // The dollar sale in pesos: 894.93 received less 0.01 back, its 894.92.
     EXPECT_EQ(CortePagina::Lineas("Dólar "),
-        QStringList({ linea("Dólar", "$51.88USD"), linea("Dólar", "$894.93") }));
+        QStringList({ linea("Dólar", "$51.88USD"), linea("Dólar", "$894.92") }));
     EXPECT_EQ(bd.Filas("SELECT EfectivoFinal, EfectivoEntregado, Faltante FROM "
                        "IdsCortesEncabezado"),
-        QStringList { "2551.58|2551.6|-0.02" });
+        QStringList { "2551.57|2551.6|-0.03" });
 }
 
 // A general sale of 100.00 pesos (P11 without taxes) paid in the payment window, stored through

@@ -10,7 +10,7 @@ namespace {
 
 // A customer who pays in dollars at 17.5 buys P11 (100.00 pesos): the sale is kept in dollars,
 // 100 / 17.5 = 5.714, 5.71 USD, and the drawer asks for it in pesos, 5.71 x 17.5 = 99.925,
-// $99.93. Dollars are due as 5.71 with a rounding difference of 99.93 - 99.925, 0.01.
+// $99.93. Dollars are due as 5.71, worth 99.925, 99.93 to the cent.
 // The drawer counts cash and forms in pesos; the balance left goes back to dollars unrounded (to
 // six places here), so the next payment is asked for exactly the pesos left, and the change is
 // handed out in pesos. A cash row holds the amount typed in the currency it names.
@@ -42,7 +42,7 @@ const CasoPagoDolares casosPagoDolares[] = {
     // next. The row keeps the 3 dollars received.
     { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.710286", "$47.43", "",
         { "Efectivo|3|0|USD|Dólar" }, { "Dólar|3" } },
-    // The amount shown due in dollars pays the sale to the cent: 5.71 x 17.5 + 0.01.
+    // The amount shown due in dollars pays the sale: 5.71 x 17.5 = 99.925, 99.93, nothing back.
     { { "DolaresExactos" }, "USD", "5.71", "", "", pagada, "", "$0.00",
         { "Efectivo|5.71|0|USD|Dólar" }, { "Dólar|5.71" } },
     // 10 x 17.5 = 175 pesos; 175 - 99.93 = 75.07 pesos of change.
