@@ -93,6 +93,18 @@ int LineasEscaneadas(const LineaLibro& l)
     return l.Paquete ? int(l.Paquete->Componentes.size()) : 1;
 }
 
+// A bare code sells one unit: a book line of more, neither "N*code" nor a scale label, a package,
+// a lot's choice or a weighed product, would ring up less than the book counts.
+QString SinMultiplicar(const LineaLibro& l)
+{
+    if (l.Cantidad == 1 || l.Multiplicada || l.Paquete || l.Capa || !l.Etiqueta.isEmpty()
+        || l.Producto->PorPeso)
+        return {};
+    return QStringLiteral("la línea de %1 pide %2 unidades sin \"N*\"")
+        .arg(QString::fromUtf8(l.Producto->Codigo))
+        .arg(l.Cantidad);
+}
+
 // The line's lot filled with its quantity, or its series ticked, in the choice modal the scan
 // opened, and accepted.
 QString ElegirCapa(TModalCapasCaracteristicas* modal, const LineaLibro& l)
@@ -190,6 +202,8 @@ QString CajeroDia::VenderGeneral(VentaLibro& Venta, qint64 Fondo)
         const LineaLibro& l = Venta.Lineas[i];
         if (!PrimeraDelPaquete(l))
             continue;
+        if (const QString falla = SinMultiplicar(l); !falla.isEmpty())
+            return falla;
         escanear(l);
         if (l.Capa)
             if (const QString falla = ElegirCapa(pagina->recCapasCaracteristicas, l);
@@ -291,6 +305,8 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
         const LineaLibro& l = Venta.Lineas[i];
         if (!PrimeraDelPaquete(l))
             continue;
+        if (const QString falla = SinMultiplicar(l); !falla.isEmpty())
+            return falla;
         QLineEdit* entrada = agil->edtProductoVentaAgil;
         const QString codigo = l.Paquete ? CodigoPaquete(l)
             : l.Multiplicada       ? QStringLiteral("%1*%2").arg(l.Cantidad).arg(l.Producto->Codigo)
