@@ -90,6 +90,25 @@ TImportesLineas SumarLineas(const TVentanaCorte& ventana)
     return importes;
 }
 
+// What the confirmed returns of the window's cancelled sales gave back, at each sale's rate: the
+// cut counts a cancellation net of its returns.
+double DevueltoDeCanceladas(const TVentanaCorte& ventana)
+{
+    TConsulta devuelto = ConsultaVentana(ventana,
+        "SUM(COALESCE(dd.Importe, 0) * p.ValorTipoCambio) AS Devuelto",
+        "IdsDevoluciones h INNER JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
+        "h.IdDevolucionLocal INNER JOIN IdsPedidosDetalle d ON d.ID = dd.IdDetallePedido INNER "
+        "JOIN IdsPedidos p ON p.ID = d.IDPEd",
+        Cancelada + " AND h.IdEstatusDevolucion = 2");
+    devuelto.Open();
+    return Redondeado(devuelto, "Devuelto");
+}
+
+double ImporteCancelado(const TVentanaCorte& ventana, const TImportesLineas& importes)
+{
+    return RedondearDecimalesEmpresa(importes.Canceladas - DevueltoDeCanceladas(ventana));
+}
+
 // The first credit charge of each completed credit sale of the window, as a named subquery.
 QString ConCargosCredito()
 {
@@ -170,7 +189,7 @@ int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana)
 
 double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana)
 {
-    return SumarLineas(Ventana).Canceladas;
+    return ImporteCancelado(Ventana, SumarLineas(Ventana));
 }
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana)
@@ -217,7 +236,7 @@ TTotalesCorte ObtenerTotalesCorte(const TVentanaCorte& Ventana)
     TTotalesCorte totales;
     totales.ImporteVentas = importes.Completadas;
     totales.VentasCompletadas = conteos.Completadas;
-    totales.ImporteCancelado = importes.Canceladas;
+    totales.ImporteCancelado = ImporteCancelado(Ventana, importes);
     totales.VentasCanceladas = conteos.Canceladas;
     totales.CambioEfectivo = CDPedidos::SumarCambioEfectivoCorte(Ventana);
     totales.CreditoPendiente = CDPedidos::SumarVentasCreditoCorte(Ventana);

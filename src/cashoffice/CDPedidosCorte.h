@@ -20,7 +20,8 @@ double SumarImporteVentasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana);
 
-// Sum of the cancelled sales' line totals times their sale's rate.
+// Sum of the cancelled sales' line totals times their sale's rate, less what their confirmed
+// returns gave back.
 double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana);

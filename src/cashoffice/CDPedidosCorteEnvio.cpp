@@ -155,10 +155,24 @@ std::optional<double> CanceladoNeto(const QString& numeroOrden)
     return c.FieldByName("ImporteTotal").AsFloat() - c.FieldByName("Cambio").AsFloat();
 }
 
+// What the confirmed returns of the sale gave back: its cancellation counts net of them.
+double DevueltoDeVenta(int idPedido)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT SUM(COALESCE(dd.Importe, 0)) AS Devuelto FROM IdsDevoluciones h INNER JOIN "
+        "IdsDevolucionesDetalle dd ON dd.IdDevolucion = h.IdDevolucionLocal INNER JOIN "
+        "IdsPedidosDetalle d ON d.ID = dd.IdDetallePedido WHERE d.IDPEd = :PIdPedido AND "
+        "h.IdEstatusDevolucion = 2");
+    c.ParamByName("PIdPedido").SetAsInteger(idPedido);
+    c.Open();
+    return c.FieldByName("Devuelto").AsFloat();
+}
+
 TTotalesCorte Totales(const TCorte& corte, const std::vector<TVentaCorte>& ventas)
 {
     TTotalesCorte t;
     int encontradas = 0;
+    double cancelaciones = 0;
     for (const TVentaCorte& v : ventas) {
         const std::optional<int> estatus = EstatusVenta(v.IdPedido, corte.IdCaja);
         if (!estatus)
@@ -167,12 +181,13 @@ TTotalesCorte Totales(const TCorte& corte, const std::vector<TVentaCorte>& venta
         if (*estatus != 3)
             continue;
         if (const std::optional<double> cancelado = CanceladoNeto(v.NumeroOrden)) {
-            t.ImporteCancelado += *cancelado;
+            cancelaciones += *cancelado;
+            t.ImporteCancelado += *cancelado - DevueltoDeVenta(v.IdPedido);
             ++t.Canceladas;
         }
     }
     t.Ventas = encontradas - t.Canceladas;
-    t.Importe = SumaSinEnviar(corte.Id) - t.ImporteCancelado;
+    t.Importe = SumaSinEnviar(corte.Id) - cancelaciones;
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Mascaras.h"
+#include "sales/ReembolsoVenta.h"
 
 #include <QStringList>
 
@@ -79,9 +80,17 @@ TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Fac
 {
     TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {}, Facturada };
     const QMap<QString, double> cobrado = CobradoPorForma(NumeroOrden);
+    // The returns gave back through the forms the sale was paid with, as their refunds do.
+    double devuelto = 0;
+    for (const TDevolucionPrevia& d : l.Devoluciones)
+        devuelto += d.Importe;
+    const QMap<QString, double> dado = devuelto > 0
+        ? ReembolsoVenta::RepartirReembolso(RedondearDecimalesEmpresa(devuelto), cobrado)
+        : QMap<QString, double>();
     for (auto it = cobrado.cbegin(); it != cobrado.cend(); ++it)
-        if (it.value() > 0)
-            l.PorDevolver[it.key()] = it.value();
+        if (const double resta = RedondearDecimalesEmpresa(it.value() - dado.value(it.key()));
+            resta > 0)
+            l.PorDevolver[it.key()] = resta;
     return l;
 }
 

@@ -23,8 +23,8 @@ struct TLiquidacionCancelada {
 namespace LiquidacionCancelada {
 
 // The settlement of the local sale `IdLocal` (order `NumeroOrden`): its confirmed returns, and
-// what each payment form kept less its change (the sale's payments already net of what its
-// returns gave back), still to be given back.
+// what each payment form kept less its change and less its share of what the returns gave
+// back, still to be given back.
 TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Facturada);
 
 // The notice for the cashier: the cancelled sales, what their returns already gave back and
