@@ -32,3 +32,13 @@ QStringList DevolucionesDeVentaEnOficina(int IdPedido)
 {
     return Devoluciones(IdPedido, QStringLiteral(" AND COALESCE(h.IdDevolucionWeb, 0) > 0"));
 }
+
+QString ValidarVentaSinDevoluciones(int IdPedido)
+{
+    const QStringList devoluciones = DevolucionesDeVenta(IdPedido);
+    if (devoluciones.isEmpty())
+        return {};
+    return QStringLiteral("La venta tiene devoluciones (%1), por eso no se puede cancelar. Para "
+                          "deshacer lo que queda de ella, haga una devolución.")
+        .arg(devoluciones.join(QStringLiteral(", ")));
+}

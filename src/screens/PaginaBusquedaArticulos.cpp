@@ -1,5 +1,6 @@
 #include "screens/PaginaBusquedaArticulos.h"
 
+#include "cashoffice/DevolucionesDeVenta.h"
 #include "core/Logs.h"
 #include "documents/CDFacturacion.h"
 #include "documents/FormatoRemision.h"
@@ -172,6 +173,8 @@ void TPaginaBusquedaArticulos::CancelarVentaLocal()
     QString rechazo = ValidarCancelacionVenta(fila);
     if (rechazo.isEmpty())
         rechazo = ValidarVentaEnOficina(fila->value(HvId).toInt());
+    if (rechazo.isEmpty())
+        rechazo = ValidarVentaSinDevoluciones(fila->value(HvId).toInt());
     const bool conCorte = rechazo.isEmpty() && VentaConCorteCaja(*fila);
     if (!rechazo.isEmpty())
         ShowMessage(rechazo);

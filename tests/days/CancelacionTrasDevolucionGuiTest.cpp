@@ -5,7 +5,10 @@
 #include "fakes/VentasCentrales.h"
 #include "platform/net/Internet.h"
 #include "sales/LNPedidos.h"
+#include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
+
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -54,7 +57,7 @@ protected:
     static VentaLibro DosLatas()
     {
         VentaLibro v;
-        v.Lineas = { { &Atun, 2 } };
+        v.Lineas = { { &Atun, 2, 0, true } };
         v.Efectivo = 4000;
         return v;
     }
@@ -63,16 +66,20 @@ protected:
     DevolucionesCentral devoluciones { central };
 };
 
-// What the cashier hands in at the cut, and the ticket's last line of the count.
+// How many cans came back, what the cashier hands in at the cut, and the ticket's last line of
+// the count.
 struct CasoEntrega : CasoTabla {
+    int devueltas;
     qint64 entregado;
     const char* cuadre;
 };
 
 const CasoEntrega CasosEntrega[] = {
-    { { "Exacto" }, 63456, "Faltante: $ 0.00                        " },
+    { { "Exacto" }, 1, 63456, "Faltante: $ 0.00                        " },
     // 651.38 - 634.56 = 16.82 more than due.
-    { { "DeMas" }, 65138, "Sobrante: $ 16.82                       " },
+    { { "DeMas" }, 1, 65138, "Sobrante: $ 16.82                       " },
+    // Both cans came back: 33.64 given back, nothing left to give.
+    { { "TodoDevuelto" }, 2, 63456, "Faltante: $ 0.00                        " },
 };
 
 class CancelacionTrasDevolucionGuiTest : public OficinaTrasDevolucionGuiTest,
@@ -85,7 +92,8 @@ class CancelacionTrasDevolucionGuiTest : public OficinaTrasDevolucionGuiTest,
 // then holds 518.56 + 200.00 - 84.00 = 634.56 (the cans' 33.64 all went back); counting the
 // whole cancellation and the return on top asked 634.56 - 16.82 = 617.74. The cancelled amount
 // is the cans' 33.64 net of the 16.82 returned. The return stays here: it never goes up against
-// the cancelled sale.
+// the cancelled sale. With both cans returned (33.64), nothing is left to give back and nothing
+// is counted cancelled.
 TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombraLaDevolucion)
 {
     CajeroDia cajero(ventana, mensajes);
@@ -97,9 +105,13 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
     ASSERT_EQ(cajero.VenderGeneral(latas, 0).toStdString(), "");
     DevolucionLibro devolucion;
     devolucion.Venta = 1;
-    devolucion.Cantidad = 1;
+    devolucion.Cantidad = GetParam().devueltas;
     ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
-    ASSERT_EQ(devolucion.Reembolsado, 1682);
+    const qint64 devuelto = 1682 * GetParam().devueltas;
+    ASSERT_EQ(devolucion.Reembolsado, devuelto);
+    const QString dado = QString::number(devuelto / 100.0, 'f', 2);
+    // 33.64 kept of the 40.00 paid, less what the return gave.
+    const QString queda = QString::number((3364 - devuelto) / 100.0, 'f', 2);
 
     SubirVentas();
     ASSERT_EQ(ventas->Pedidos().size(), 2u);
@@ -109,10 +121,12 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
     LNDevoluciones::SincronizarDevolucionesAWeb();
 
     const QString orden = NumeroOrden(latas);
+    const QString pendiente = devuelto < 3364
+        ? "\nQueda por deshacer:\n" + orden + ": devolver al cliente el efectivo de $" + queda
+        : QString();
     EXPECT_EQ(mensajes.Textos().mid(antes).join(u'|').toStdString(),
         QStringList({ "Ventas canceladas por la oficina central: " + orden + "\nYa devuelto:\n"
-            + orden + ": la devolución " + devolucion.Folio + " ya dio $16.82\nQueda por "
-            + "deshacer:\n" + orden + ": devolver al cliente el efectivo de $16.82" })
+            + orden + ": la devolución " + devolucion.Folio + " ya dio $" + dado + pendiente })
             .join(u'|')
             .toStdString());
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
@@ -123,7 +137,8 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
     EXPECT_EQ(corte.Ticket.mid(7, 10).join(u'|').toStdString(),
         QStringList({ "Total Ventas: $ 116.00                  ",
             "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 1                     ",
-            "Importe Cancelado: $ 16.82              ", "Ventas Canceladas: 1                    ",
+            ("Importe Cancelado: $ " + queda).leftJustified(40),
+            "Ventas Canceladas: 1                    ",
             "Depósitos: $ 518.56                     ", "Retiros: $ 0.00                         ",
             "Total a Entregar: $ 634.56              ",
             QString(
@@ -253,5 +268,38 @@ TEST_P(ReenvioConDevolucionGuiTest, LaDevolucionQuedaEnLaLineaDelPedidoVivo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ReenvioConDevolucionGuiTest, ::testing::ValuesIn(CasosReenvio), NombreCaso);
+
+// The cans' sale (33.64, paid with 40.00: 6.36 back) never reached the office; one can (16.82)
+// came back in cash. "Cancelar Venta" would give the whole 33.64 back again: it is refused, and
+// the cashier is told to return what is left. The drawer: 100.00 + 33.64 - 16.82 = 116.82.
+TEST_F(OficinaTrasDevolucionGuiTest, LaVentaConDevolucionNoSeCancelaEnLaCaja)
+{
+    CajeroDia cajero(ventana, mensajes);
+    VentaLibro latas = DosLatas();
+    ASSERT_EQ(cajero.VenderGeneral(latas, 10000).toStdString(), "");
+    DevolucionLibro devolucion;
+    devolucion.Cantidad = 1;
+    ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
+
+    ASSERT_EQ(cajero.ElegirEnHistorial(latas.IdPedido).toStdString(), "");
+    const qsizetype antes = mensajes.Textos().size();
+    ventana.tbitemBusquedaArticulos->spdbtnCancelarPedido->click();
+
+    EXPECT_EQ(mensajes.Textos().mid(antes).join(u'|').toStdString(),
+        ("La venta tiene devoluciones (" + devolucion.Folio
+            + "), por eso no se puede cancelar. Para deshacer lo que queda de ella, haga una "
+              "devolución.")
+            .toStdString());
+    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT IdEstatus FROM IdsPedidos WHERE ID = %1")
+                           .arg(latas.IdPedido)),
+        QStringList { "2" });
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsMovtosVentas WHERE Referencia = 'CANCELACION'"),
+        QStringList { "0" });
+    CorteLibro corte;
+    corte.Esperado = 11682;
+    ASSERT_EQ(cajero.Cortar(corte).toStdString(), "");
+    EXPECT_FALSE(corte.Ticket.filter("Total a Entregar: $ 116.82").isEmpty())
+        << corte.Ticket.join(u'\n').toStdString();
+}
 
 }

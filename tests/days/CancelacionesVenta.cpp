@@ -26,6 +26,7 @@ bool Rechazada(const QString& mensaje)
 {
     return mensaje.startsWith(QStringLiteral("La venta ya tiene corte de caja aplicado"))
         || mensaje.startsWith(QStringLiteral("La oficina central ya tiene esta venta"))
+        || mensaje.startsWith(QStringLiteral("La venta tiene devoluciones"))
         || mensaje
         == QStringLiteral("Sólo se pueden cancelar las ventas que no se han sincronizado a web")
         || mensaje == QStringLiteral("La venta ya se encuentra cancelada");
