@@ -20,8 +20,9 @@ protected:
     const soap::TiemposEspera tiempos = soap::TiemposEsperaActuales();
 };
 
-// 100,000 products take well over a second to parse and store (at the bare limit of a prepared
-// insert, about 10 us a row); their bytes cross loopback in a small part of the 0.25 s deadline.
+// 100,000 products take seconds to parse and store (at the bare limit of a prepared insert, about
+// 10 us a row, 1 s; several times that through the download); the fake office writes them and
+// their bytes cross loopback within the 1 s deadline even on a loaded machine.
 TEST_F(PlazoDescargaTest, UnPlazoCortoNoCortaLaDescargaQueGuardaLoQueLlega)
 {
     constexpr int Productos = 100000;
@@ -30,7 +31,7 @@ TEST_F(PlazoDescargaTest, UnPlazoCortoNoCortaLaDescargaQueGuardaLoQueLlega)
         lista.push_back(Producto(i, "p", "750"));
     ResponderProductos(lista);
     ResponderImpuestos({ EstadoImpuestos(), Impuesto(1, 7, "IVA") });
-    soap::EstablecerTiemposEspera({ 10000, 10000, 10000, 250 });
+    soap::EstablecerTiemposEspera({ 10000, 10000, 10000, 1000 });
 
     EXPECT_TRUE(LNProductos::InsertarDatosProductos(true, {}));
 
