@@ -53,6 +53,16 @@ protected:
             .toInt();
     }
 
+    // The cans' sale opens the shift with 100.00; one can comes back in cash.
+    static void LatasConUnaDevuelta(
+        CajeroDia& cajero, VentaLibro& latas, DevolucionLibro& devolucion)
+    {
+        latas = DosLatas();
+        ASSERT_EQ(cajero.VenderGeneral(latas, 10000).toStdString(), "");
+        devolucion.Cantidad = 1;
+        ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
+    }
+
     // Two cans, 33.64, paid with 40.00 cash: 6.36 back.
     static VentaLibro DosLatas()
     {
@@ -161,11 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OficinaTrasDevolucionGuiTest, LaDevolucionEsperaLaLineaDeSuVentaEnLaOficina)
 {
     CajeroDia cajero(ventana, mensajes);
-    VentaLibro latas = DosLatas();
-    ASSERT_EQ(cajero.VenderGeneral(latas, 10000).toStdString(), "");
+    VentaLibro latas;
     DevolucionLibro devolucion;
-    devolucion.Cantidad = 1;
-    ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(LatasConUnaDevuelta(cajero, latas, devolucion));
 
     LNDevoluciones::SincronizarDevolucionesAWeb();
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
@@ -275,11 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OficinaTrasDevolucionGuiTest, LaVentaConDevolucionNoSeCancelaEnLaCaja)
 {
     CajeroDia cajero(ventana, mensajes);
-    VentaLibro latas = DosLatas();
-    ASSERT_EQ(cajero.VenderGeneral(latas, 10000).toStdString(), "");
+    VentaLibro latas;
     DevolucionLibro devolucion;
-    devolucion.Cantidad = 1;
-    ASSERT_EQ(cajero.Devolver(latas, devolucion).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(LatasConUnaDevuelta(cajero, latas, devolucion));
 
     ASSERT_EQ(cajero.ElegirEnHistorial(latas.IdPedido).toStdString(), "");
     const qsizetype antes = mensajes.Textos().size();
