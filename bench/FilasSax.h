@@ -2,7 +2,9 @@
 
 // The bare reading of a list answer with libxml2's push parser, the parser the program reads
 // every reply with: each row (an element at a given depth) is handed over with its children's
-// texts, the reply fed in pieces as it would arrive.
+// texts, the reply fed in the pieces the program hands its own parser. A row's fields keep their
+// buffers from row to row, and a field is looked for from the one after the last found, as the
+// columns follow the row's order.
 #include <libxml/parser.h>
 
 #include <QByteArray>
@@ -19,12 +21,36 @@ public:
     // The text of the child `nombre`, "" when absent (as pugixml's child_value).
     const char* child_value(const char* nombre) const
     {
-        for (const auto& [n, v] : campos)
-            if (n == nombre)
-                return v.c_str();
+        for (std::size_t k = 0; k < usados; ++k) {
+            const std::size_t i = (cursor_ + k) % usados;
+            if (campos[i].first == nombre) {
+                cursor_ = i + 1;
+                return campos[i].second.c_str();
+            }
+        }
         return "";
     }
+
+    // A new child element: the first unused field, its buffers kept.
+    void Agregar(const char* nombre)
+    {
+        if (usados == campos.size())
+            campos.emplace_back();
+        campos[usados].first.assign(nombre);
+        campos[usados++].second.clear();
+    }
+
+    void Vaciar()
+    {
+        usados = 0;
+        cursor_ = 0;
+    }
+
     std::vector<std::pair<std::string, std::string>> campos;
+    std::size_t usados = 0;
+
+private:
+    mutable std::size_t cursor_ = 0;
 };
 
 class TFilasSax {
@@ -47,10 +73,10 @@ public:
     TFilasSax(const TFilasSax&) = delete;
     TFilasSax& operator=(const TFilasSax&) = delete;
 
-    // The whole reply, in pieces of 64 KiB; false when it is not well formed.
+    // The whole reply, in pieces of 4 KiB (the program's); false when it is not well formed.
     bool Leer(const QByteArray& respuesta)
     {
-        constexpr qsizetype Pieza = 64 << 10;
+        constexpr qsizetype Pieza = 4 << 10;
         for (qsizetype i = 0; i < respuesta.size(); i += Pieza)
             if (xmlParseChunk(contexto_, respuesta.constData() + i,
                     int(std::min(Pieza, respuesta.size() - i)), 0)
@@ -65,7 +91,7 @@ private:
     {
         auto* f = static_cast<TFilasSax*>(datos);
         if (++f->profundidad_ == f->nivel_ + 1)
-            f->fila_.campos.emplace_back(reinterpret_cast<const char*>(local), std::string());
+            f->fila_.Agregar(reinterpret_cast<const char*>(local));
     }
 
     static void Cerrar(void* datos, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -73,7 +99,7 @@ private:
         auto* f = static_cast<TFilasSax*>(datos);
         if (f->profundidad_-- == f->nivel_) {
             f->alFila_(f->fila_);
-            f->fila_.campos.clear();
+            f->fila_.Vaciar();
         }
     }
 
@@ -81,7 +107,7 @@ private:
     {
         auto* f = static_cast<TFilasSax*>(datos);
         if (f->profundidad_ == f->nivel_ + 1)
-            f->fila_.campos.back().second.append(
+            f->fila_.campos[f->fila_.usados - 1].second.append(
                 reinterpret_cast<const char*>(texto), std::size_t(largo));
     }
 

@@ -2,7 +2,7 @@
 // new encrypted database, beside the bare limit measured in the same run: the same reply bytes
 // read with libxml2's push parser (the program's, fed in pieces as a reply arrives) plus the same
 // rows inserted with one prepared SQLCipher statement into the same table in one transaction, on
-// a file in the program's journal mode (WAL). Then the look-ups by barcode and by product number
+// a file in the program's journal mode (WAL) with its page cache. Then the look-ups by barcode and by product number
 // on that catalogue. Times are medians of 3 runs. The last line printed is "ratio: R",
 // R = download time / bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the
 // products (the program folder's configuration raising the reply limit to its largest, 1024 MiB,
@@ -132,6 +132,9 @@ void LimiteDirecto(benchmark::State& state)
         Verificar(db, sqlite3_key(db, "36092", 5));
         Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
         Verificar(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
+        // The page cache the program's connection keeps (16 MiB).
+        Verificar(
+            db, sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr));
         Verificar(db,
             sqlite3_exec(
                 db, CreacionIdsArticulos().toUtf8().constData(), nullptr, nullptr, nullptr));

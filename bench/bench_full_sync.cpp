@@ -4,7 +4,8 @@
 // served by the fake central service (the demo account for every other catalogue) into a new
 // encrypted database, beside the bare limit measured in the same run: the same reply bytes read
 // with libxml2's push parser (the program's) alone plus the same rows inserted with one prepared
-// SQLCipher statement per table in one transaction. The fake
+// SQLCipher statement per table in one transaction, with the program's journal mode and page
+// cache. The fake
 // runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
@@ -418,6 +419,9 @@ void LimiteDirecto(benchmark::State& state)
         Verificar(db, sqlite3_key(db, "36092", 5));
         Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
         Verificar(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
+        // The page cache the program's connection keeps (16 MiB).
+        Verificar(
+            db, sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr));
         for (const TTablaLocal& tabla : TablasLocales())
             Verificar(db, sqlite3_exec(db, tabla.Sentencia, nullptr, nullptr, nullptr));
         for (const char* indice : IndicesLocales())

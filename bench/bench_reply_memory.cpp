@@ -7,7 +7,7 @@
 // lines that each name another product (in the form that sets every product's stored lines aside
 // first), and a one-row replacement of 274,000 stored price categories. After each,
 // the peak resident memory (VmHWM, started over before each) of this process is printed with the
-// line the program logged; the last line compares the largest peak with the bound that
+// time the case took and the line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
 #include "PicoMemoria.h"
 #include "core/Configuracion.h"
@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
@@ -256,12 +257,14 @@ int main(int argc, char** argv)
     double pico = PicoMemoriaMB();
     const auto medir = [&](const Caso& caso, const char* donde, const auto& ejecutar) {
         const bool reiniciado = ReiniciarPicoMemoria();
+        const auto inicio = std::chrono::steady_clock::now();
         ejecutar();
+        const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
         const double ahora = PicoMemoriaMB();
         pico = std::max(pico, ahora);
-        std::printf("%s, %s (%.1f MB): peak %.1f MB%s; logged: %s\n", donde, caso.nombre,
-            double(caso.bytes) / MiB, ahora, reiniciado ? "" : " (not started over)",
-            UltimaLinea(ArchivoLogExcepciones).constData());
+        std::printf("%s, %s (%.1f MB): peak %.1f MB%s in %.1f s; logged: %s\n", donde,
+            caso.nombre, double(caso.bytes) / MiB, ahora, reiniciado ? "" : " (not started over)",
+            segundos.count(), UltimaLinea(ArchivoLogExcepciones).constData());
         std::fflush(stdout);
     };
     for (const Caso& caso : casos) {

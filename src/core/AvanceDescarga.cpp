@@ -6,11 +6,19 @@
 #include "platform/ui/HiloPrincipal.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace {
 
+using Reloj = std::chrono::steady_clock;
+
 std::atomic<int> fallas { 0 };
+
+// A count waits this long after the one shown before it: a row's work is often shorter than
+// drawing its count.
+constexpr Reloj::duration IntervaloAvance = std::chrono::milliseconds(100);
 
 // The newest progress not yet shown; one hand-off to the main thread at a time carries it.
 struct TAvancePendiente {
@@ -19,6 +27,8 @@ struct TAvancePendiente {
     int total = 0;
     QString tabla;
     bool enCamino = false;
+    std::optional<Reloj::time_point> mostrado; // when a count was last handed off; none after
+                                               // a bar starts
 };
 
 TAvancePendiente& Pendiente()
@@ -65,6 +75,11 @@ int FallasDescarga()
 
 void IniciarAvanceDescarga(const QString& Mensaje, int Maximo)
 {
+    {
+        TAvancePendiente& p = Pendiente();
+        const std::lock_guard cerrojo(p.cerrojo);
+        p.mostrado.reset();
+    }
     EjecutarEnHiloPrincipal([&] {
         GanchosVentana().MostrarMensajeSincronizacion(Mensaje);
         GanchosVentana().IniciarBarraSincronizacion(Maximo);
@@ -84,9 +99,11 @@ void AvisarAvanceDescarga(int Indice, const QString& Tabla, int Total)
         p.indice = Indice;
         p.total = Total;
         p.tabla = Tabla;
-        if (p.enCamino)
+        const Reloj::time_point ahora = Reloj::now();
+        if (p.enCamino || (p.mostrado && ahora - *p.mostrado < IntervaloAvance))
             return;
         p.enCamino = true;
+        p.mostrado = ahora;
     }
     PublicarEnHiloPrincipal(MostrarPendiente);
 }

@@ -24,5 +24,7 @@ void MoverAvanceDescarga(int Valor);
 // Row `Indice` of `Total` of the table labelled `Tabla` is done: ProgressBar1 takes `Indice` and
 // the counter shows "Sincronizando Indice/Total Tabla" (CDGenerales::MostrarAvanceSincronizacion).
 // Never waits for the main thread: updates that come faster than it takes them merge into the
-// newest one, which is always shown.
+// newest one. The first count after IniciarAvanceDescarga is shown at once, a later one only when
+// a tenth of a second has passed since the last shown; the final count of a table is given after
+// IniciarAvanceDescarga again.
 void AvisarAvanceDescarga(int Indice, const QString& Tabla, int Total);

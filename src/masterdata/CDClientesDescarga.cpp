@@ -22,7 +22,7 @@ using wsClientes::clCliente;
 namespace {
 
 using TValorCliente = std::variant<int, QString>;
-using TColumnas = std::vector<std::pair<QString, TValorCliente>>;
+using TColumnas = std::vector<std::pair<const char*, TValorCliente>>;
 
 // The columns of a customer's row and their values, in table order. The payment and SAT columns
 // come last and only with `conPagos`.
@@ -73,9 +73,10 @@ public:
     {
         const TColumnas columnas = Columnas(cliente, conPagos_);
         if (!insercion_)
-            insercion_.emplace(DatosBrivalaVR(), Sentencia(columnas));
-        for (const auto& [nombre, valor] : columnas) {
-            TValor& parametro = insercion_->ParamByName(QString("P" + nombre));
+            Preparar(columnas);
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            TValor& parametro = insercion_->ParamByName(parametros_[k]);
+            const TValorCliente& valor = columnas[k].second;
             if (const int* entero = std::get_if<int>(&valor))
                 parametro.SetAsInteger(*entero);
             else
@@ -85,20 +86,22 @@ public:
     }
 
 private:
-    static QString Sentencia(const TColumnas& columnas)
+    // The statement and its parameters' names, in the columns' order.
+    void Preparar(const TColumnas& columnas)
     {
         QStringList nombres;
-        QStringList parametros;
         for (const auto& [nombre, valor] : columnas) {
-            nombres.append(nombre);
-            parametros.append(":P" + nombre);
+            nombres.append(QLatin1String(nombre));
+            parametros_.append("P" + nombres.back());
         }
-        return "Insert into IdsClientes (" + nombres.join(", ") + ") Values ("
-            + parametros.join(", ") + ")";
+        insercion_.emplace(DatosBrivalaVR(),
+            "Insert into IdsClientes (" + nombres.join(", ")
+                + ") Values (:" + parametros_.join(", :") + ")");
     }
 
     bool conPagos_;
     std::optional<TConsulta> insercion_;
+    QStringList parametros_;
 };
 
 void BorrarCliente(int IdCliente)

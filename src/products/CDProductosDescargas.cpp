@@ -182,7 +182,7 @@ namespace {
     TResultadoDescarga ImpuestosCompletos(int IdEmpresa)
     {
         TAlmacenFilas<clProductoImpuestoComercial> almacen;
-        almacen.Guardar = CDProductosImpuestos::InsertarImpuesto;
+        almacen.Guardar = CDProductosImpuestos::InsercionImpuestos();
         almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
         return DescargarLista<clProductoImpuestoComercial>(
             ConEstadoVisible(TextosImpuestos()),
@@ -306,17 +306,19 @@ namespace {
                                               "IDProductoImpuesto = :PId"),
                           i.IdProductoImpuesto);
               };
-        almacen.Guardar = [productos, rechazada](const clProductoImpuestoComercial& i) {
-            if (i.Baja)
-                return;
-            if (!rechazada(i) && productos->Rechazado(i.IdProducto))
-                throw CifrasDescarga::EFueraDeRango(
-                    QStringLiteral("otra línea del producto %1 está fuera de rango; sus "
-                                   "impuestos guardados se conservan")
-                        .arg(i.IdProducto)
-                        .toStdString());
-            CDProductosImpuestos::InsertarImpuesto(i);
-        };
+        almacen.Guardar
+            = [productos, rechazada, insertar = CDProductosImpuestos::InsercionImpuestos()](
+                  const clProductoImpuestoComercial& i) {
+                  if (i.Baja)
+                      return;
+                  if (!rechazada(i) && productos->Rechazado(i.IdProducto))
+                      throw CifrasDescarga::EFueraDeRango(
+                          QStringLiteral("otra línea del producto %1 está fuera de rango; sus "
+                                         "impuestos guardados se conservan")
+                              .arg(i.IdProducto)
+                              .toStdString());
+                  insertar(i);
+              };
         almacen.Terminar = [productos] { productos->Soltar(); };
         almacen.Describir = CDProductosImpuestos::DescribirImpuesto;
         return DescargarLista<clProductoImpuestoComercial>(

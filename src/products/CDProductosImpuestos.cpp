@@ -8,6 +8,9 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Texto.h"
 
+#include <memory>
+#include <optional>
+
 namespace CDProductosImpuestos {
 
 namespace {
@@ -40,24 +43,39 @@ namespace {
 
 }
 
-void InsertarImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto)
-{
-    CifrasDescarga::Exigir(Impuesto);
-    TConsulta consulta(DatosBrivalaVR(),
+namespace {
+
+    const QString InsercionImpuesto = QStringLiteral(
         "INSERT INTO idsProductosImpuestos (IDProductoImpuesto, IDProducto, Tipo, Impuesto, "
         "TipoFactor, TasaOCuota, Desglosar, AplicarEn, Orden) VALUES(:PIdProductoImpuesto, "
         ":PIdProducto, :PTipo, :PImpuesto, :PTipoFactor, :PTasaOCuota, :PDesglosar, :PAplicarEn, "
         ":POrden)");
-    consulta.ParamByName("PIdProductoImpuesto").SetAsInteger(Impuesto.IdProductoImpuesto);
-    consulta.ParamByName("PIdProducto").SetAsInteger(Impuesto.IdProducto);
-    consulta.ParamByName("PTipo").SetAsString(SinComillas(Impuesto.Tipo));
-    consulta.ParamByName("PImpuesto").SetAsString(SinComillas(Impuesto.Impuesto));
-    consulta.ParamByName("PTipoFactor").SetAsString(SinComillas(Impuesto.TipoFactor));
-    consulta.ParamByName("PTasaOCuota").SetAsFloat(Impuesto.TasaOCuota.ComoDouble());
-    consulta.ParamByName("PDesglosar").SetAsString(Impuesto.Desglosar);
-    consulta.ParamByName("PAplicarEn").SetAsString(Impuesto.AplicarEn);
-    consulta.ParamByName("POrden").SetAsInteger(Impuesto.Orden);
-    consulta.ExecSQL();
+
+    void Insertar(TConsulta& consulta, const wsComercial::clProductoImpuestoComercial& Impuesto)
+    {
+        CifrasDescarga::Exigir(Impuesto);
+        consulta.ParamByName("PIdProductoImpuesto").SetAsInteger(Impuesto.IdProductoImpuesto);
+        consulta.ParamByName("PIdProducto").SetAsInteger(Impuesto.IdProducto);
+        consulta.ParamByName("PTipo").SetAsString(SinComillas(Impuesto.Tipo));
+        consulta.ParamByName("PImpuesto").SetAsString(SinComillas(Impuesto.Impuesto));
+        consulta.ParamByName("PTipoFactor").SetAsString(SinComillas(Impuesto.TipoFactor));
+        consulta.ParamByName("PTasaOCuota").SetAsFloat(Impuesto.TasaOCuota.ComoDouble());
+        consulta.ParamByName("PDesglosar").SetAsString(Impuesto.Desglosar);
+        consulta.ParamByName("PAplicarEn").SetAsString(Impuesto.AplicarEn);
+        consulta.ParamByName("POrden").SetAsInteger(Impuesto.Orden);
+        consulta.ExecSQL();
+    }
+
+}
+
+std::function<void(const wsComercial::clProductoImpuestoComercial&)> InsercionImpuestos()
+{
+    auto consulta = std::make_shared<std::optional<TConsulta>>();
+    return [consulta](const wsComercial::clProductoImpuestoComercial& Impuesto) {
+        if (!*consulta)
+            consulta->emplace(DatosBrivalaVR(), InsercionImpuesto);
+        Insertar(**consulta, Impuesto);
+    };
 }
 
 QString DescribirImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto)
@@ -98,7 +116,7 @@ TResultadoDescarga ActualizarProductosImpuestos(int IdEmpresa)
         borrado.ParamByName("PEmpresa").SetAsInteger(IdEmpresa);
         borrado.ExecSQL();
     };
-    almacen.Guardar = InsertarImpuesto;
+    almacen.Guardar = InsercionImpuestos();
     almacen.Describir = DescribirImpuesto;
     TResultadoDescarga resultado;
     try {

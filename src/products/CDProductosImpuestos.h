@@ -9,15 +9,18 @@
 
 #include <QString>
 
+#include <functional>
+
 class TVentaEnCurso;
 
 // The tax lines of the products (idsProductosImpuestos), keyed by the server's ids.
 namespace CDProductosImpuestos {
 
-// Stores one downloaded tax line with bound values; the quotes of Tipo, Impuesto and TipoFactor
+// Stores the downloaded tax lines of one download, one at a time, with one statement prepared
+// for them all (on the first line) and bound values; the quotes of Tipo, Impuesto and TipoFactor
 // are dropped as the stored lines have always had them. Throws on failure, and refuses a line
 // whose rate or quota is out of range (CifrasDescarga).
-void InsertarImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto);
+std::function<void(const wsComercial::clProductoImpuestoComercial&)> InsercionImpuestos();
 
 // The values of a tax line for the log of a failed row.
 QString DescribirImpuesto(const wsComercial::clProductoImpuestoComercial& Impuesto);

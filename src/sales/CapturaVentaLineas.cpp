@@ -229,9 +229,12 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
             QStringLiteral("El precio unitario del producto es menor a su costo!"),
             TDestinoMensaje::Caja };
 
-    ALineaVenta lineas = modelo_.Lineas();
-    for (TLineaVenta& l : lineas)
-        if (Agrupar(Nueva, l, Lista)) {
+    // The sale's lines are copied only to change one of them.
+    const ALineaVenta& actuales = modelo_.Lineas();
+    for (std::size_t k = 0; k < actuales.size(); ++k)
+        if (Agrupar(Nueva, actuales[k], Lista)) {
+            ALineaVenta lineas = actuales;
+            TLineaVenta& l = lineas[k];
             l.Detalle.Cantidad += Nueva.Cantidad;
             l.Detalle.Observaciones
                 = AgregarNota(l.Detalle.Observaciones, Nueva.Observaciones.trimmed(), ", ");
@@ -263,7 +266,7 @@ TResultadoCaptura TCapturaVenta::AgregarLinea(
     // A line that cannot be priced leaves the promotions and the tax panel as they were.
     const TEstadoPromociones estado(venta_);
     const TPanelImpuestos panel(venta_);
-    TPantallaCaptura pantalla(venta_, lineas, Lista, Nueva.Observaciones);
+    TPantallaCaptura pantalla(venta_, actuales, Lista, Nueva.Observaciones);
     venta_.PrecioPromocionActual = 0;
     try {
         PrecioLineaNueva(l, Nueva, pantalla);

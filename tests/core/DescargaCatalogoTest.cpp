@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <chrono>
 #include <functional>
 
 using wsVendedores::clVendedor;
@@ -116,6 +117,46 @@ TEST_F(DescargaCatalogoTest, UnaRespuestaUsableReemplazaLasFilasYMuestraElAvance
     EXPECT_EQ(ventana.ProgressBar1->maximum(), 2);
     EXPECT_EQ(ventana.ProgressBar1->value(), 2);
     EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 2/2 Vendedores");
+}
+
+// Rows stored faster than their count can be drawn share one count: while 2,000 rows are stored
+// the counter changes once at the start and then at most once per tenth of a second; it ends on
+// the whole count.
+TEST_F(DescargaCatalogoTest, ElContadorCambiaALoSumoCadaDecimaDeSegundoYTerminaEnElTotal)
+{
+    constexpr int Filas = 2000;
+    std::vector<clVendedor> lista { Vendedor(0, "") };
+    for (int i = 1; i <= Filas; ++i)
+        lista.push_back(Vendedor(i, "vendedor"));
+    Responder(lista);
+    QStringList vistos; // the counter as each row found it, when it had changed
+    TAlmacenFilas<clVendedor> almacen;
+    almacen.Preparar = [] { TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL(); };
+    almacen.Guardar = [&](const clVendedor& v) {
+        TConsulta insercion(
+            DatosBrivalaVR(), "INSERT INTO IdsVendedores (IdVendedorServidor) VALUES (:PId)");
+        insercion.ParamByName("PId").SetAsInteger(v.IdVendedor);
+        insercion.ExecSQL();
+        const QString contador = ventana.lblContadorActualizacion->text();
+        if (vistos.isEmpty() || vistos.back() != contador)
+            vistos.append(contador);
+    };
+    const auto inicio = std::chrono::steady_clock::now();
+
+    const TResultadoDescarga r = DescargarLista<clVendedor>(
+        Textos, [] { return wsVendedores::GetwsVendedoresSoap().ObtenerVendedores(); }, almacen);
+
+    const auto decimas
+        = (std::chrono::steady_clock::now() - inicio) / std::chrono::milliseconds(100);
+    EXPECT_TRUE(r.SinFallas());
+    ASSERT_FALSE(vistos.isEmpty());
+    EXPECT_EQ(vistos.front(), "Sincronizando 0/0 Vendedores");
+    // The first count, then one per tenth of a second begun (each row saw the one before it
+    // when every row was drawn: 2,000 changes).
+    EXPECT_LE(vistos.size(), 2 + decimas) << vistos.join(", ").toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.ProgressBar1->value(), Filas);
+    EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 2000/2000 Vendedores");
 }
 
 struct CasoInutilizable : CasoTabla {

@@ -154,6 +154,7 @@ TResultadoDescarga GuardarFilas(
     }
     if (almacen.Terminar)
         almacen.Terminar();
+    a.MostrarTotal(total);
     return a.Resultado();
 }
 
