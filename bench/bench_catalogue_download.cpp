@@ -18,6 +18,7 @@
 #include "platform/db/Conexion.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
+#include "platform/rtl/ZonaHoraria.h"
 #include "platform/soap/Sobre.h"
 #include "products/CDProductos.h"
 #include "services/Credenciales.h"
@@ -199,6 +200,8 @@ TMedida Medir(int filas)
 
 int main(int argc, char** argv)
 {
+    // The time zone as the program sets it at its start.
+    FijarZonaHorariaDelSistema();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;

@@ -27,6 +27,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/sqlcipher/ControladorSQLCipher.h"
 #include "platform/rtl/CarpetaPrograma.h"
+#include "platform/rtl/ZonaHoraria.h"
 #include "platform/soap/Ajustes.h"
 #include "services/Credenciales.h"
 #include "services/wsClientes.h"
@@ -542,6 +543,8 @@ TMedida Medir(int total, const TServidor& servidor)
 
 int main(int argc, char** argv)
 {
+    // The time zone as the program sets it at its start.
+    FijarZonaHorariaDelSistema();
     const int factor = FactorCrecimiento();
     pid_t hijo = 0;
     pid_t hijoGrande = 0;
