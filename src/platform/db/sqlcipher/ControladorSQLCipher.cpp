@@ -84,7 +84,9 @@ TValor LeerColumna(sqlite3_stmt* sentencia, int columna)
     return valor;
 }
 
-int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
+// Binds `valor`; a text is bound as UTF-8 from `utf8`, which must outlive the step (the engine
+// would convert UTF-16 at every step, with an allocation of its own).
+int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor, QByteArray& utf8)
 {
     switch (valor.Tipo()) {
     case TValor::TTipo::Nulo:
@@ -94,8 +96,9 @@ int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor)
     case TValor::TTipo::Real:
         return SqlCipher().bind_double(sentencia, posicion, valor.Real());
     case TValor::TTipo::Texto:
-        return SqlCipher().bind_text16(sentencia, posicion, valor.Texto().utf16(),
-            int(valor.Texto().size() * sizeof(char16_t)), SQLITE_STATIC);
+        utf8 = valor.Texto().toUtf8();
+        return SqlCipher().bind_text(
+            sentencia, posicion, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     case TValor::TTipo::Bytes:
         return SqlCipher().bind_blob(sentencia, posicion, valor.Bytes().constData(),
             int(valor.Bytes().size()), SQLITE_STATIC);
@@ -227,8 +230,11 @@ private:
         const int parametros = SqlCipher().bind_parameter_count(preparada);
         if (primera + parametros > sentencia.Ocurrencias.size())
             throw EDatabaseError(QStringLiteral("Parámetros sin nombre en: ") + sentencia.Texto);
+        std::vector<QByteArray> textos(static_cast<std::size_t>(parametros));
         for (int k = 0; k < parametros; ++k) {
-            if (Enlazar(preparada, k + 1, valores[sentencia.Ocurrencias[primera + k]]) != SQLITE_OK)
+            if (Enlazar(preparada, k + 1, valores[sentencia.Ocurrencias[primera + k]],
+                    textos[std::size_t(k)])
+                != SQLITE_OK)
                 base_.Fallo();
         }
         // The first step prepares the statement again after a schema change: its columns are
