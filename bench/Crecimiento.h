@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 // A benchmark of work that should cost the same per item however large the shop is runs at its
 // base size and, when TOVANEL_BENCH_CRECIMIENTO holds a factor (e.g. 10), again at that many
@@ -35,10 +36,14 @@ inline void ImprimirCrecimiento(
         base.Tamano, tamano, porItem(base) > 0 ? porItem(grande) / porItem(base) : 0.0);
 }
 
-// Runs the registered benchmarks once more; each size's run reports through a reporter of its
-// own (the library's default one does not survive a second run).
-inline void CorrerBenchmarks()
+// Runs the registered benchmarks once more (those whose names match `filtro` when given; else
+// those of --benchmark_filter); each run reports through a reporter of its own (the library's
+// default one does not survive a second run).
+inline void CorrerBenchmarks(const std::string& filtro = {})
 {
     benchmark::ConsoleReporter informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (filtro.empty())
+        benchmark::RunSpecifiedBenchmarks(&informe);
+    else
+        benchmark::RunSpecifiedBenchmarks(&informe, filtro);
 }

@@ -5,8 +5,9 @@
 // encrypted database, beside the bare limit measured in the same run: the same reply bytes read
 // with libxml2's push parser (the program's) alone plus the same rows inserted with one prepared
 // SQLCipher statement per table in one transaction, with the program's journal mode and page
-// cache. The fake
-// runs in a child process, so the peak memory printed (VmHWM, read before the bare limit runs)
+// cache. The two alternate, one iteration each in turn, so that a machine that slows down or
+// speeds up during the run weighs on both alike. The fake runs in a child process, so the peak
+// memory printed (VmHWM, read after the first synchronisation, before the bare limit first runs)
 // is the synchronising process's own. The last line printed is "ratio: R", R = median sync time
 // / median bare time. With TOVANEL_BENCH_CRECIMIENTO=F it runs again with F times the products
 // and customers (peak memory started over) and prints the cost per row at both sizes; for that
@@ -304,7 +305,8 @@ void SincronizacionCompleta(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    picoKiB = PicoMemoriaKiB();
+    if (tiemposLimite.empty())
+        picoKiB = PicoMemoriaKiB();
 }
 
 void Verificar(sqlite3* db, int rc, int esperado = SQLITE_OK)
@@ -402,8 +404,8 @@ int InsertarFilas(sqlite3* db, sqlite3_stmt* insercion, const QByteArray& respue
     return lector.Leer(respuesta) ? filas : -1;
 }
 
-// The bare limit: the answers read with libxml2's push parser, one prepared statement per table, one
-// transaction on a new encrypted file with the program's schema.
+// The bare limit: the answers read with libxml2's push parser, one prepared statement per table,
+// one transaction on a new encrypted file with the program's schema.
 void LimiteDirecto(benchmark::State& state)
 {
     const QByteArray respuestaProductos = SobreProductos(OperacionProductos, productos);
@@ -421,8 +423,7 @@ void LimiteDirecto(benchmark::State& state)
         Verificar(db, sqlite3_exec(db, "PRAGMA cipher = 'aes-128-cbc'", nullptr, nullptr, nullptr));
         Verificar(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
         // The page cache the program's connection keeps (16 MiB).
-        Verificar(
-            db, sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr));
+        Verificar(db, sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr));
         for (const TTablaLocal& tabla : TablasLocales())
             Verificar(db, sqlite3_exec(db, tabla.Sentencia, nullptr, nullptr, nullptr));
         for (const char* indice : IndicesLocales())
@@ -477,10 +478,10 @@ void LimiteDirecto(benchmark::State& state)
     }
 }
 
-// The synchronisation runs first: the peak memory is read before the bare limit builds its
-// copies of the answers.
-BENCHMARK(SincronizacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(Iteraciones);
-BENCHMARK(LimiteDirecto)->Unit(benchmark::kMillisecond)->Iterations(Iteraciones);
+// One iteration at a time, in turns (Medir): the synchronisation first, so that the peak memory
+// is read before the bare limit builds its copies of the answers.
+BENCHMARK(SincronizacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LimiteDirecto)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 
@@ -529,7 +530,10 @@ TMedida Medir(int total, const TServidor& servidor)
         "largest %.1f MB; peak memory before: %.1f MB\n",
         productos, Impuestos(), clientes, Lotes(), ExistenciasLotes(), Unidades,
         servidor.MayorRespuesta / 1e6, PicoMemoriaKiB() / 1024.0);
-    CorrerBenchmarks();
+    for (int i = 0; i < Iteraciones; ++i) {
+        CorrerBenchmarks("^SincronizacionCompleta/");
+        CorrerBenchmarks("^LimiteDirecto/");
+    }
     const TMedida m { Mediana(tiemposSincronizacion), Mediana(tiemposLimite), picoKiB };
     std::printf("full sync (median of %d): %.3f s, bare limit (median): %.3f s\n", Iteraciones,
         m.Sincronizacion, m.Limite);

@@ -5,7 +5,9 @@
 // (the look-up by number or barcode and the product's tax lines for every code; the promotion
 // candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
 // products with one IVA line each, a hundred promotions and a customer with today's rate; stock
-// is not checked. The grid is emptied every 50 lines outside the clock. Prints the medians per
+// is not checked. The grid is emptied every 50 lines outside the clock. The five measures run in
+// turns, 50 codes each, so that a machine that slows down or speeds up during the run weighs on
+// all alike; each walks on through its own codes from turn to turn. Prints the medians per
 // barcode (also the page's repaint after each code, outside the clock) and two comparisons under
 // like conditions: the page scanning without repainting between codes against the same reads,
 // and the page against the same reads with the page repainted between codes (a repaint leaves
@@ -53,6 +55,7 @@ int productos = Productos; // the catalogue being measured
 constexpr int Promociones = 100;
 constexpr int LineasPorVenta = 50;
 constexpr int Escaneos = 500; // codes in each run
+constexpr int Tanda = LineasPorVenta; // codes of one turn
 const char* const Clave = "36092";
 
 using Reloj = std::chrono::steady_clock;
@@ -75,6 +78,34 @@ enum class TTramo { Pagina, PaginaSinRepintar, Sentencia, MismasLecturas, TrasRe
 int ProductoDeEscaneo(TTramo tramo, int n)
 {
     return int(((qint64(tramo) * Escaneos + n) * 7919) % productos) + 1;
+}
+
+// The next code of each measure, kept from turn to turn.
+int siguiente[5] = {};
+
+int Siguiente(TTramo tramo)
+{
+    return siguiente[int(tramo)]++;
+}
+
+// Each direct measure's own connection, open for the whole run so that its cache lives as long as
+// the page's.
+sqlite3* directas[5] = {};
+
+sqlite3* Directa(TTramo tramo)
+{
+    sqlite3*& db = directas[int(tramo)];
+    if (!db)
+        db = AbrirDirecto(Archivo(), Clave);
+    return db;
+}
+
+void CerrarDirectas()
+{
+    for (sqlite3*& db : directas) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
 }
 
 void CrearBase()
@@ -180,7 +211,6 @@ void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar
     pagina->LimpiarDatos();
     QCoreApplication::processEvents();
     const TTramo tramo = repintar ? TTramo::Pagina : TTramo::PaginaSinRepintar;
-    int n = 0;
     for (auto _ : state) {
         if (rejilla->rowCount() >= LineasPorVenta) {
             state.PauseTiming();
@@ -188,7 +218,7 @@ void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
-        const int producto = ProductoDeEscaneo(tramo, n++);
+        const int producto = ProductoDeEscaneo(tramo, Siguiente(tramo));
         const QString esperado = QStringLiteral("P%1").arg(producto);
         const int filas = rejilla->rowCount();
         const auto inicio = Reloj::now();
@@ -237,12 +267,12 @@ int LeerFilas(sqlite3_stmt* s)
 
 void LeerConSentencia(benchmark::State& state)
 {
-    sqlite3* db = AbrirDirecto(Archivo(), Clave);
-    sqlite3_stmt* s
-        = Preparar(db, "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1");
-    int n = 0;
+    sqlite3_stmt* s = Preparar(Directa(TTramo::Sentencia),
+        "SELECT * FROM IdsArticulos WHERE Barcode = ? AND IdEmpresa = 1");
     for (auto _ : state) {
-        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(TTramo::Sentencia, n++)).toUtf8();
+        const QByteArray codigo
+            = CodigoBarras(ProductoDeEscaneo(TTramo::Sentencia, Siguiente(TTramo::Sentencia)))
+                  .toUtf8();
         const auto inicio = Reloj::now();
         sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
         const int filas = LeerFilas(s);
@@ -255,7 +285,6 @@ void LeerConSentencia(benchmark::State& state)
         }
     }
     sqlite3_finalize(s);
-    sqlite3_close(db);
 }
 
 // The program's promotion statements with the company bound: the candidates whose
@@ -370,32 +399,26 @@ private:
 // own codes follow its repaint of what changed, which leaves the processor's caches cold.
 void Leer(benchmark::State& state, std::vector<double>& milis, bool repintar)
 {
-    sqlite3* db = AbrirDirecto(Archivo(), Clave);
-    {
-        TLecturasEscaneo lecturas(db);
-        const TTramo tramo = repintar ? TTramo::TrasRepintar : TTramo::MismasLecturas;
-        int n = 0;
-        for (auto _ : state) {
-            const int escaneo = n++;
-            const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(tramo, escaneo)).toUtf8();
-            const auto inicio = Reloj::now();
-            if (escaneo % LineasPorVenta == 0)
-                lecturas.NuevaVenta();
-            const int filas = lecturas.Escanear(codigo);
-            milis.push_back(
-                std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-            if (filas < 2) {
-                state.SkipWithError("producto o impuestos no encontrados");
-                break;
-            }
-            if (repintar) {
-                state.PauseTiming();
-                Pagina()->repaint();
-                state.ResumeTiming();
-            }
+    const TTramo tramo = repintar ? TTramo::TrasRepintar : TTramo::MismasLecturas;
+    TLecturasEscaneo lecturas(Directa(tramo));
+    for (auto _ : state) {
+        const int escaneo = Siguiente(tramo);
+        const QByteArray codigo = CodigoBarras(ProductoDeEscaneo(tramo, escaneo)).toUtf8();
+        const auto inicio = Reloj::now();
+        if (escaneo % LineasPorVenta == 0)
+            lecturas.NuevaVenta();
+        const int filas = lecturas.Escanear(codigo);
+        milis.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+        if (filas < 2) {
+            state.SkipWithError("producto o impuestos no encontrados");
+            break;
+        }
+        if (repintar) {
+            state.PauseTiming();
+            Pagina()->repaint();
+            state.ResumeTiming();
         }
     }
-    sqlite3_close(db);
 }
 
 void LeerMismasLecturas(benchmark::State& state)
@@ -410,11 +433,11 @@ void LeerMismasLecturasTrasRepintar(benchmark::State& state)
 
 }
 
-BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
-BENCHMARK(EscanearSinRepintar)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
-BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
-BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
-BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(Escaneos);
+BENCHMARK(EscanearEnPagina)->Unit(benchmark::kMillisecond)->Iterations(Tanda);
+BENCHMARK(EscanearSinRepintar)->Unit(benchmark::kMillisecond)->Iterations(Tanda);
+BENCHMARK(LeerConSentencia)->Unit(benchmark::kMillisecond)->Iterations(Tanda);
+BENCHMARK(LeerMismasLecturas)->Unit(benchmark::kMillisecond)->Iterations(Tanda);
+BENCHMARK(LeerMismasLecturasTrasRepintar)->Unit(benchmark::kMillisecond)->Iterations(Tanda);
 
 namespace {
 
@@ -441,7 +464,10 @@ TMedianas Medir(int total)
         Pagina()->CajaClienteVenta->edtRazonSocialCliente->setText("Ana Pérez");
     }
     QCoreApplication::processEvents();
-    CorrerBenchmarks();
+    std::fill(std::begin(siguiente), std::end(siguiente), 0);
+    for (int tanda = 0; tanda < Escaneos / Tanda; ++tanda)
+        CorrerBenchmarks();
+    CerrarDirectas();
     const TMedianas m { Mediana(milisPagina), Mediana(milisDirecto), Mediana(milisTrasRepintar),
         Mediana(milisMismasLecturas) };
     std::printf("%d productos\n", total);
