@@ -14,7 +14,7 @@ enum class TTipoFactor {
 // quota.
 inline TTipoFactor TipoFactorDe(const QString& Texto)
 {
-    const QString factor = Texto.trimmed();
+    const QStringView factor = QStringView(Texto).trimmed();
     if (factor.compare(u"Tasa", Qt::CaseInsensitive) == 0)
         return TTipoFactor::Tasa;
     return factor == u"Exento" ? TTipoFactor::Exento : TTipoFactor::Cuota;

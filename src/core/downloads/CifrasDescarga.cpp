@@ -33,10 +33,20 @@ namespace {
         return QString::number(Valor, exponente ? 'g' : 'f', QLocale::FloatingPointShortest);
     }
 
-    QString Clave(const char* Columna, int Valor)
-    {
-        return QLatin1String(Columna) + u' ' + QString::number(Valor);
-    }
+    // A row's key as the log names it ("CIDProducto 11"); its text is written only for a
+    // refusal, not for every row that passes.
+    struct TClave {
+        const char* Columna;
+        int Valor;
+
+        QString operator()() const
+        {
+            return QLatin1String(Columna) + u' ' + QString::number(Valor);
+        }
+    };
+
+    // The most figures a row has (a package's: its ten prices and eight more).
+    constexpr std::size_t CifrasPorFila = 18;
 
     // The lists' prices after the first, Precio2 to Precio10, of a product or a package.
     template <class T> void AgregarListasDePrecio(std::vector<TCifra>& Cifras, const T& Fila)
@@ -49,14 +59,22 @@ namespace {
             Cifras.push_back({ campo, (Fila.*miembro).ComoDouble(), TRango::Importe });
     }
 
+    // `clave()` gives the row's key for the refusal's text.
+    template <class FClave>
     std::optional<QString> RevisarTodas(
-        const QString& Tabla, const QString& Clave, std::span<const TCifra> Cifras)
+        const QString& Tabla, const FClave& clave, std::span<const TCifra> Cifras)
     {
         for (const TCifra& c : Cifras)
             if (!EnRango(c.Valor, c.Rango))
                 return QStringLiteral("%1 %2 fuera de rango en %3 %4")
-                    .arg(QLatin1String(c.Campo), Numero(c.Valor), Tabla, Clave);
+                    .arg(QLatin1String(c.Campo), Numero(c.Valor), Tabla, clave());
         return std::nullopt;
+    }
+
+    std::optional<QString> RevisarFila(
+        const QString& Tabla, const TClave& Clave, std::initializer_list<TCifra> Cifras)
+    {
+        return RevisarTodas(Tabla, Clave, Cifras);
     }
 
     // A tax line's figure, read as the tax calculation reads its factor: a quota is an amount per
@@ -71,17 +89,17 @@ namespace {
         case TTipoFactor::Tasa:
             break;
         }
-        const QString impuesto = Impuesto.trimmed().toUpper();
-        if (impuesto == u"IEPS")
+        const QStringView impuesto = QStringView(Impuesto).trimmed();
+        if (impuesto.compare(u"IEPS", Qt::CaseInsensitive) == 0)
             return TRango::TasaIEPS;
-        return impuesto == u"IVA" ? TRango::TasaIVA : TRango::Tasa;
+        return impuesto.compare(u"IVA", Qt::CaseInsensitive) == 0 ? TRango::TasaIVA : TRango::Tasa;
     }
 
     template <class Impuesto>
     std::optional<QString> RevisarImpuesto(
         const QString& Tabla, const char* Columna, int IdImpuesto, const Impuesto& i)
     {
-        return Revisar(Tabla, Clave(Columna, IdImpuesto),
+        return RevisarFila(Tabla, { Columna, IdImpuesto },
             { { "TasaOCuota", i.TasaOCuota.ComoDouble(),
                 RangoTasaOCuota(i.TipoFactor, i.Impuesto) } });
     }
@@ -121,13 +139,16 @@ bool EnRango(double Valor, TRango Rango)
 std::optional<QString> Revisar(
     const QString& Tabla, const QString& Clave, std::initializer_list<TCifra> Cifras)
 {
-    return RevisarTodas(Tabla, Clave, Cifras);
+    return RevisarTodas(
+        Tabla, [&Clave] { return Clave; }, Cifras);
 }
 
 std::optional<QString> Revisar(const wsComercial::clProductoComercial& p)
 {
     using enum TRango;
-    std::vector<TCifra> cifras { { "Precio1", p.Precio1.ComoDouble(), Importe } };
+    std::vector<TCifra> cifras;
+    cifras.reserve(CifrasPorFila);
+    cifras.push_back({ "Precio1", p.Precio1.ComoDouble(), Importe });
     AgregarListasDePrecio(cifras, p);
     cifras.insert(cifras.end(),
         { { "PrecioCosto", p.PrecioCosto.ComoDouble(), Importe },
@@ -136,7 +157,7 @@ std::optional<QString> Revisar(const wsComercial::clProductoComercial& p)
             { "MargenUtilidad", p.MargenUtilidad.ComoDouble(), Margen },
             { "CantidadFiscal", p.CantidadFiscal.ComoDouble(), Cantidad } });
     return RevisarTodas(
-        QStringLiteral("IdsArticulos"), Clave("CIDProducto", p.CIDProducto), cifras);
+        QStringLiteral("IdsArticulos"), TClave { "CIDProducto", p.CIDProducto }, cifras);
 }
 
 std::optional<QString> Revisar(const wsComercial::clProductoImpuestoComercial& i)
@@ -154,7 +175,9 @@ std::optional<QString> Revisar(const wsEmpresas::clProductoImpuestoComercial& i)
 std::optional<QString> Revisar(const wsPaquetes::clPaquetes& p)
 {
     using enum TRango;
-    std::vector<TCifra> cifras { { "PrecioUnitario", p.PrecioUnitario.ComoDouble(), Importe } };
+    std::vector<TCifra> cifras;
+    cifras.reserve(CifrasPorFila);
+    cifras.push_back({ "PrecioUnitario", p.PrecioUnitario.ComoDouble(), Importe });
     AgregarListasDePrecio(cifras, p);
     cifras.insert(cifras.end(),
         { { "PrecioCosto", p.PrecioCosto.ComoDouble(), Importe },
@@ -166,7 +189,7 @@ std::optional<QString> Revisar(const wsPaquetes::clPaquetes& p)
             { "PorcentajeDescuento", p.PorcentajeDescuento.ComoDouble(), Porcentaje },
             { "CantidadFiscal", p.CantidadFiscal.ComoDouble(), Cantidad } });
     return RevisarTodas(
-        QStringLiteral("IdsPaquetes"), Clave("IdPaqueteServidor", p.IdPaquete), cifras);
+        QStringLiteral("IdsPaquetes"), TClave { "IdPaqueteServidor", p.IdPaquete }, cifras);
 }
 
 std::optional<QString> Revisar(const wsPaquetes::clPaqueteImpuesto& i)
@@ -178,8 +201,8 @@ std::optional<QString> Revisar(const wsPaquetes::clPaqueteImpuesto& i)
 std::optional<QString> Revisar(const wsDetallePaquete::clDetallePaquete& d)
 {
     using enum TRango;
-    return Revisar(QStringLiteral("IdsDetallePaquete"),
-        Clave("IdDetallePaqueteServidor", d.IdDetallePaquete),
+    return RevisarFila(QStringLiteral("IdsDetallePaquete"),
+        { "IdDetallePaqueteServidor", d.IdDetallePaquete },
         { { "PrecioUnitario", d.PrecioUnitario.ComoDouble(), Importe },
             { "PorcDescuento", d.PorcDescuento.ComoDouble(), Porcentaje },
             { "PorcDescuentoCliente", d.PorcDescuentoCliente.ComoDouble(), Porcentaje } });
@@ -187,43 +210,43 @@ std::optional<QString> Revisar(const wsDetallePaquete::clDetallePaquete& d)
 
 std::optional<QString> Revisar(const wsProductosCaracteristicas::clProductoCaracteristica& v)
 {
-    return Revisar(QStringLiteral("IdsProductosCaracteristicas"),
-        Clave("IdProductoCaracteristicaServidor", v.IdProductoCaracteristica),
+    return RevisarFila(QStringLiteral("IdsProductosCaracteristicas"),
+        { "IdProductoCaracteristicaServidor", v.IdProductoCaracteristica },
         { { "PrecioUnitarioCaracteristicaProducto", v.PrecioUnitarioCaracteristica.ComoDouble(),
             TRango::Importe } });
 }
 
 std::optional<QString> Revisar(const wsPromociones::clPromociones& p)
 {
-    return Revisar(QStringLiteral("IdsPromociones"), Clave("IdPromocionServidor", p.IdPromocion),
+    return RevisarFila(QStringLiteral("IdsPromociones"), { "IdPromocionServidor", p.IdPromocion },
         { { "MontoPrecio", p.MontoPrecio.ComoDouble(), TRango::Importe },
             { "MontoPorcentaje", p.MontoPorcentaje.ComoDouble(), TRango::Porcentaje } });
 }
 
 std::optional<QString> Revisar(const wsPromocionesAplica::clPromocionesAplica& a)
 {
-    return Revisar(QStringLiteral("IdsPromocionesAplica"),
-        Clave("IdPromocionAplicaServidor", a.IdPromocionAplica),
+    return RevisarFila(QStringLiteral("IdsPromocionesAplica"),
+        { "IdPromocionAplicaServidor", a.IdPromocionAplica },
         { { "PorcDescuento", a.PorcDescuento.ComoDouble(), TRango::Porcentaje } });
 }
 
 std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& c)
 {
-    return Revisar(QStringLiteral("idsCategoriaPrecios"),
-        Clave("IdCategoriaPrecios", c.IdCategoriaPrecio),
+    return RevisarFila(QStringLiteral("idsCategoriaPrecios"),
+        { "IdCategoriaPrecios", c.IdCategoriaPrecio },
         { { "PorcentajeDescuento", c.PorcDescuento.ComoDouble(), TRango::Porcentaje } });
 }
 
 std::optional<QString> Revisar(const wsUnidadesDeMedida::clUnidadMedida& u)
 {
-    return Revisar(QStringLiteral("IdsUnidadesMedida"), Clave("IdUnidadMedida", u.IdUnidadMedida),
+    return RevisarFila(QStringLiteral("IdsUnidadesMedida"), { "IdUnidadMedida", u.IdUnidadMedida },
         { { "FactorConversion", u.FactorConversion.ComoDouble(), TRango::Factor } });
 }
 
 std::optional<QString> Revisar(const wsConversionesUnidadesMedida::clConversionUnidadMedida& c)
 {
-    return Revisar(QStringLiteral("IdsConversionesUnidadesMedida"),
-        Clave("IdConversionUnidadMedida", c.IdConversionUnidadMedida),
+    return RevisarFila(QStringLiteral("IdsConversionesUnidadesMedida"),
+        { "IdConversionUnidadMedida", c.IdConversionUnidadMedida },
         { { "FactorConversion", c.FactorConversion.ComoDouble(), TRango::Factor } });
 }
 
@@ -231,7 +254,7 @@ std::optional<QString> Revisar(
     const wsTiposCambio::EWTipoCambio& t, std::optional<double> UltimoValido)
 {
     const QString tabla = QStringLiteral("IdsTiposCambio");
-    const QString clave = Clave("IdTipoCambio", t.IdTipoCambio);
+    const QString clave = TClave { "IdTipoCambio", t.IdTipoCambio }();
     const double valor = t.Valor.ComoDouble();
     if (std::optional<QString> rechazo
         = Revisar(tabla, clave, { { "Valor", valor, TRango::TipoCambio } }))

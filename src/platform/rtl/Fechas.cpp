@@ -13,9 +13,48 @@ const QDateTime& FechaCero()
     return cero;
 }
 
-QString Formatear(const QDateTime& valor, const QString& formato)
+// The fields of a fixed format, in their order, and the separators between them.
+enum class TOrden { DiaMesAnio, AnioMesDia };
+
+// `valor` (the zero date when it is not valid) in "dd/MM/yyyy HH:mm:ss" or "yyyy-MM-dd HH:mm:ss",
+// written digit by digit: Qt's formatter reads its pattern again at every call, which a
+// download of many dated rows paid for each one.
+QString Formatear(const QDateTime& valor, TOrden orden)
 {
-    return (valor.isValid() ? valor : FechaCero()).toString(formato);
+    const QDateTime& fecha = valor.isValid() ? valor : FechaCero();
+    const QDate dia = fecha.date();
+    const QTime hora = fecha.time();
+    if (dia.year() < 0 || dia.year() > 9999)
+        return fecha.toString(orden == TOrden::DiaMesAnio ? QStringLiteral("dd/MM/yyyy HH:mm:ss")
+                                                         : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString texto(19, Qt::Uninitialized);
+    QChar* p = texto.data();
+    const auto digitos = [&p](int valor, int cuantos) {
+        for (int k = cuantos - 1; k >= 0; --k, valor /= 10)
+            p[k] = QChar(u'0' + valor % 10);
+        p += cuantos;
+    };
+    const auto signo = [&p](char16_t c) { *p++ = QChar(c); };
+    if (orden == TOrden::DiaMesAnio) {
+        digitos(dia.day(), 2);
+        signo(u'/');
+        digitos(dia.month(), 2);
+        signo(u'/');
+        digitos(dia.year(), 4);
+    } else {
+        digitos(dia.year(), 4);
+        signo(u'-');
+        digitos(dia.month(), 2);
+        signo(u'-');
+        digitos(dia.day(), 2);
+    }
+    signo(u' ');
+    digitos(hora.hour(), 2);
+    signo(u':');
+    digitos(hora.minute(), 2);
+    signo(u':');
+    digitos(hora.second(), 2);
+    return texto;
 }
 
 [[noreturn]] void FechaInvalida(const QString& texto)
@@ -44,7 +83,7 @@ QDateTime Componer(const QString& texto, const QDate& fecha, const QTime& hora)
 
 QString DateTimeToTexto(const QDateTime& pValor)
 {
-    return Formatear(pValor, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return Formatear(pValor, TOrden::DiaMesAnio);
 }
 
 QDateTime StrToDateTimeSqlLite(const QString& pFecha)
@@ -63,7 +102,7 @@ QDateTime StrToDateTimeSqlLite(const QString& pFecha)
 
 QString MarcaTiempoATexto(const QDateTime& valor)
 {
-    return Formatear(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return Formatear(valor, TOrden::AnioMesDia);
 }
 
 QDateTime TextoAMarcaTiempo(const QString& texto)

@@ -45,6 +45,24 @@ protected:
     TConexion conexion;
 };
 
+// Texts of every width bound together in one statement read back as written: empty, accented,
+// outside the basic plane (two UTF-16 units, four UTF-8 bytes) and longer than a few KiB.
+TEST_F(ConsultaTest, TextosDeTodoAnchoEnUnaSentenciaSeLeenComoSeEscribieron)
+{
+    const QString largo = QStringLiteral("ñandú 🙂 ").repeated(1500);
+    const QStringList textos { "", "Café con leche", QStringLiteral("🙂 caritas 😀"), largo, "fin" };
+    TConsulta lee(conexion, "SELECT :PA AS A, :PB AS B, :PC AS C, :PD AS D, :PE AS E, :PA AS F");
+    const char* const parametros[] = { "PA", "PB", "PC", "PD", "PE" };
+    for (int k = 0; k < textos.size(); ++k)
+        lee.ParamByName(parametros[k]).SetAsString(textos[k]);
+    lee.Open();
+    const char* const columnas[] = { "A", "B", "C", "D", "E" };
+    for (int k = 0; k < textos.size(); ++k)
+        EXPECT_EQ(lee.FieldByName(columnas[k]).AsString(), textos[k]) << columnas[k];
+    EXPECT_EQ(lee.FieldByName("F").AsString(), "");
+    EXPECT_EQ(lee.FieldByName("D").AsString().size(), 9 * 1500);
+}
+
 TEST_F(ConsultaTest, ParametrosSinDistinguirMayusculasYRepetidos)
 {
     TConsulta inserta(

@@ -15,6 +15,14 @@ TEST(RtlDateTimeToTexto, EscribeDiaMesAnioYHoraConCeros)
 {
     EXPECT_EQ(DateTimeToTexto(Fecha(2024, 3, 5, 7, 8, 9)), "05/03/2024 07:08:09");
     EXPECT_EQ(DateTimeToTexto(Fecha(1999, 12, 31, 23, 59, 59, 999)), "31/12/1999 23:59:59");
+    // Every year in four digits, the last one a date can carry here included.
+    EXPECT_EQ(DateTimeToTexto(Fecha(7, 1, 2, 3, 4, 5)), "02/01/0007 03:04:05");
+    EXPECT_EQ(MarcaTiempoATexto(Fecha(987, 6, 5, 4, 3, 2)), "0987-06-05 04:03:02");
+    EXPECT_EQ(MarcaTiempoATexto(Fecha(9999, 12, 31, 23, 59, 59)), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTimeToTexto(Fecha(2024, 2, 29, 12, 0, 0)), "29/02/2024 12:00:00");
+    // Past four digits the year keeps its sign and digits.
+    EXPECT_EQ(DateTimeToTexto(Fecha(10000, 1, 1)), "01/01/10000 00:00:00");
+    EXPECT_EQ(MarcaTiempoATexto(Fecha(-44, 3, 15)), "-0044-03-15 00:00:00");
 }
 
 TEST(RtlDateTimeToTexto, FechaInvalidaEsLaFechaCero)

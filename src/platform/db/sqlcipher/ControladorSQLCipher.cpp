@@ -4,8 +4,11 @@
 #include "platform/db/sqlcipher/BaseSQLite.h"
 
 #include <QHash>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <string_view>
 
 #include <vector>
 
@@ -84,9 +87,38 @@ TValor LeerColumna(sqlite3_stmt* sentencia, int columna)
     return valor;
 }
 
-// Binds `valor`; a text is bound as UTF-8 from `utf8`, which must outlive the step (the engine
-// would convert UTF-16 at every step, with an allocation of its own).
-int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor, QByteArray& utf8)
+// The UTF-8 of a statement's texts, written one after the other into one buffer that outlives
+// its steps: bound as UTF-16, the engine would convert them at every step with an allocation of
+// its own, and a buffer of their own each would cost one allocation per text and row.
+class TTextosUtf8 {
+public:
+    // Room for the texts among the first `cuantos` values.
+    template <class FValor> void Reservar(int cuantos, const FValor& valor)
+    {
+        qsizetype espacio = 0;
+        for (int k = 0; k < cuantos; ++k)
+            if (valor(k).Tipo() == TValor::TTipo::Texto)
+                espacio += codificador_.requiredSpace(valor(k).Texto().size());
+        buffer_.resize(espacio);
+        libre_ = buffer_.data();
+    }
+
+    // `texto` written after the last one; the view stays valid while this lives.
+    std::string_view Agregar(const QString& texto)
+    {
+        char* inicio = libre_;
+        libre_ = codificador_.appendToBuffer(libre_, texto);
+        return { inicio, std::size_t(libre_ - inicio) };
+    }
+
+private:
+    QStringEncoder codificador_ { QStringEncoder::Utf8, QStringEncoder::Flag::Stateless };
+    QVarLengthArray<char, 4096> buffer_;
+    char* libre_ = nullptr;
+};
+
+// Binds `valor`; a text is bound as UTF-8 from `textos`.
+int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor, TTextosUtf8& textos)
 {
     switch (valor.Tipo()) {
     case TValor::TTipo::Nulo:
@@ -95,10 +127,11 @@ int Enlazar(sqlite3_stmt* sentencia, int posicion, const TValor& valor, QByteArr
         return SqlCipher().bind_int64(sentencia, posicion, valor.Entero());
     case TValor::TTipo::Real:
         return SqlCipher().bind_double(sentencia, posicion, valor.Real());
-    case TValor::TTipo::Texto:
-        utf8 = valor.Texto().toUtf8();
+    case TValor::TTipo::Texto: {
+        const std::string_view utf8 = textos.Agregar(valor.Texto());
         return SqlCipher().bind_text(
-            sentencia, posicion, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+            sentencia, posicion, utf8.data(), int(utf8.size()), SQLITE_STATIC);
+    }
     case TValor::TTipo::Bytes:
         return SqlCipher().bind_blob(sentencia, posicion, valor.Bytes().constData(),
             int(valor.Bytes().size()), SQLITE_STATIC);
@@ -230,11 +263,13 @@ private:
         const int parametros = SqlCipher().bind_parameter_count(preparada);
         if (primera + parametros > sentencia.Ocurrencias.size())
             throw EDatabaseError(QStringLiteral("Parámetros sin nombre en: ") + sentencia.Texto);
-        std::vector<QByteArray> textos(static_cast<std::size_t>(parametros));
+        const auto valor = [&](int k) -> const TValor& {
+            return valores[sentencia.Ocurrencias[primera + std::size_t(k)]];
+        };
+        TTextosUtf8 textos;
+        textos.Reservar(parametros, valor);
         for (int k = 0; k < parametros; ++k) {
-            if (Enlazar(preparada, k + 1, valores[sentencia.Ocurrencias[primera + k]],
-                    textos[std::size_t(k)])
-                != SQLITE_OK)
+            if (Enlazar(preparada, k + 1, valor(k), textos) != SQLITE_OK)
                 base_.Fallo();
         }
         // The first step prepares the statement again after a schema change: its columns are
