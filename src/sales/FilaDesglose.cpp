@@ -3,6 +3,9 @@
 #include "core/Sesion.h"
 #include "platform/rtl/Mascaras.h"
 
+#include <charconv>
+#include <iterator>
+
 QString ClaveDesglose(const QString& NomPorcentaje, const QString& NomTipo, const QString& Tipo,
     const QString& Factor)
 {
@@ -15,8 +18,12 @@ QString TituloDesglose(
     const QString retenido = Tipo == u"Retenido" ? QStringLiteral(" Ret.") : QString();
     if (Factor != u"Tasa")
         return NomTipo + retenido + " $";
-    // 15 significant digits keep 0.0125 x 100 at 1.25.
-    return NomTipo + retenido + " " + QString::number(Porcentaje * 100, 'g', 15) + "% $";
+    // 15 significant digits keep 0.0125 x 100 at 1.25 (and 0.07 x 100 at 7).
+    char cifra[32];
+    const auto escrito
+        = std::to_chars(cifra, std::end(cifra), Porcentaje * 100, std::chars_format::general, 15);
+    return NomTipo + retenido + u' ' + QLatin1StringView(cifra, escrito.ptr)
+        + QStringLiteral("% $");
 }
 
 QString TFilaDesglose::TextoImporte() const

@@ -37,6 +37,22 @@ TEST_F(DesgloseImpuestosTest, ClavesYTitulosPorTipoYFactor)
             "RetenidoISR0.0125|ISR Ret. 1.25% $|1.25", "RetenidoIEPS3|IEPS Ret. $|3.00" }));
 }
 
+// A rate's title shows its percentage as a person writes it, whatever the binary fraction of
+// rate x 100 (0.265 x 100 is 26.500000000000004, 1.6 x 100 is 160.00000000000003).
+TEST_F(DesgloseImpuestosTest, TituloDeUnaTasaConSuPorcentajeComoSeEscribe)
+{
+    DesglosarImpuestos(venta, "IEPS0.265", "IEPS", 26.5, 0.265, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IEPS1.6", "IEPS", 160, 1.6, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IVA0.08", "IVA", 8, 0.08, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IEPS0.07", "IEPS", 7, 0.07, "Trasladado", "Tasa");
+    DesglosarImpuestos(venta, "IVA0", "IVA", 0, 0, "Trasladado", "Tasa");
+
+    EXPECT_EQ(Filas(),
+        QStringList({ "TrasladadoIEPS0.265|IEPS 26.5% $|26.50",
+            "TrasladadoIEPS1.6|IEPS 160% $|160.00", "TrasladadoIVA0.08|IVA 8% $|8.00",
+            "TrasladadoIEPS0.07|IEPS 7% $|7.00", "TrasladadoIVA0|IVA 0% $|0.00" }));
+}
+
 TEST_F(DesgloseImpuestosTest, UnaClaveConocidaSumaEnSuFilaYEnLosTotales)
 {
     DesglosarImpuestos(venta, "IEPS2.5", "IEPS", 5, 2.5, "Trasladado", "Cuota");
