@@ -2,6 +2,7 @@
 
 #include "platform/db/ErrorBaseDatos.h"
 #include "platform/db/sqlcipher/BaseSQLite.h"
+#include "platform/db/sqlcipher/SecuenciasEnCache.h"
 
 #include <QHash>
 #include <QStringEncoder>
@@ -291,6 +292,7 @@ private:
             guardada->ValoresLeidos = resultado.Valores.size();
         if (columnas == 0)
             resultado.FilasAfectadas = SqlCipher().changes(base_.Handle());
+        secuencias_.TrasSentencia();
         return resultado;
     }
 
@@ -327,6 +329,7 @@ private:
     TBaseSQLite base_;
     QHash<QString, TSentenciaGuardada> sentenciasGuardadas_;
     quint64 compilaciones_ = 0;
+    TSecuenciasEnCache secuencias_ { base_.Handle() };
 };
 
 }

@@ -30,6 +30,7 @@ const TSqlCipher& SqlCipher()
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_exec),
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_finalize),
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_free),
+        TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_get_autocommit),
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_key),
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_open_v2),
         TOVANEL_FUNCION_DIFERIDA(biblioteca, sqlite3_prepare_v2),

@@ -31,6 +31,7 @@ struct TSqlCipher {
     decltype(&sqlite3_exec) exec;
     decltype(&sqlite3_finalize) finalize;
     decltype(&sqlite3_free) free;
+    decltype(&sqlite3_get_autocommit) get_autocommit;
     decltype(&sqlite3_key) key;
     decltype(&sqlite3_open_v2) open_v2;
     decltype(&sqlite3_prepare_v2) prepare_v2;
