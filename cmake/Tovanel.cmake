@@ -30,13 +30,17 @@ target_precompile_headers(tovanel_pch_biblioteca PRIVATE ${TOVANEL_PCH_CORE}
     ${TOVANEL_PCH_WIDGETS})
 
 # Test programs keep line tables only: a failing test's backtrace still names its files and lines,
-# while the full debug information took about two fifths of their compile time. Their links use
-# lld when the machine has it.
+# while the full debug information took about two fifths of their compile time. They are optimised
+# with -Og, which keeps the checks' code as written and compiles a test file in about three fifths
+# of the time -O2 takes (the program's code they drive stays in the libraries, built as the
+# program is). Their links use lld when the machine has it.
 set(TOVANEL_DEPURACION_PRUEBAS -g1 CACHE STRING "Debug information of the test programs")
+set(TOVANEL_OPTIMIZACION_PRUEBAS -Og CACHE STRING "Optimisation of the test programs")
 find_program(TOVANEL_LLD ld.lld)
 function(tovanel_compilacion_prueba name)
     target_compile_options(${name} PRIVATE
-        $<$<CONFIG:RelWithDebInfo,Debug>:${TOVANEL_DEPURACION_PRUEBAS}>)
+        $<$<CONFIG:RelWithDebInfo,Debug>:${TOVANEL_DEPURACION_PRUEBAS}>
+        $<$<CONFIG:RelWithDebInfo>:${TOVANEL_OPTIMIZACION_PRUEBAS}>)
     get_target_property(_tipo ${name} TYPE)
     if(TOVANEL_LLD AND _tipo STREQUAL "EXECUTABLE")
         target_link_options(${name} PRIVATE -fuse-ld=lld)
