@@ -97,9 +97,11 @@ public:
     template <class FValor> void Reservar(int cuantos, const FValor& valor)
     {
         qsizetype espacio = 0;
-        for (int k = 0; k < cuantos; ++k)
-            if (valor(k).Tipo() == TValor::TTipo::Texto)
-                espacio += codificador_.requiredSpace(valor(k).Texto().size());
+        for (int k = 0; k < cuantos; ++k) {
+            const TValor& v = valor(k);
+            if (v.Tipo() == TValor::TTipo::Texto)
+                espacio += codificador_.requiredSpace(v.Texto().size());
+        }
         buffer_.resize(espacio);
         libre_ = buffer_.data();
     }
