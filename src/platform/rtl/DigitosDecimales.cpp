@@ -53,12 +53,19 @@ DigitosDecimales DescomponerDecimal(double valor, int precision)
         texto, std::end(texto), std::fabs(valor), std::chars_format::scientific, precision - 1);
     const char* fin = escrito.ptr;
     const char* e = std::find(static_cast<const char*>(texto), fin, 'e');
+    char digitos[64];
+    std::size_t cuantos = 0;
+    for (const char* c = texto; c != e; ++c)
+        if (*c != '.')
+            digitos[cuantos++] = *c;
+    while (cuantos > 0 && digitos[cuantos - 1] == '0')
+        --cuantos;
+    if (cuantos == 0)
+        return numero;
     numero.negativo = std::signbit(valor);
-    std::copy_if(static_cast<const char*>(texto), e, std::back_inserter(numero.digitos),
-        [](char c) { return c != '.'; });
+    numero.digitos.assign(digitos, cuantos);
     std::from_chars(e + (e[1] == '+' ? 2 : 1), fin, numero.exponente);
     ++numero.exponente;
-    QuitarCerosFinales(numero);
     return numero;
 }
 
@@ -85,16 +92,23 @@ QString ParteEntera(const DigitosDecimales& numero)
 {
     if (numero.exponente <= 0)
         return {};
-    const std::string entera = numero.digitos.substr(0, numero.exponente);
-    return QString::fromLatin1(entera).leftJustified(numero.exponente, u'0');
+    QString entera(numero.exponente, u'0');
+    const int cuantos = std::min(numero.exponente, static_cast<int>(numero.digitos.size()));
+    std::transform(numero.digitos.begin(), numero.digitos.begin() + cuantos, entera.data(),
+        [](char c) { return QLatin1Char(c); });
+    return entera;
 }
 
 QString ParteDecimal(const DigitosDecimales& numero, int decimales)
 {
-    QString decimal(std::max(0, -numero.exponente), u'0');
-    if (static_cast<int>(numero.digitos.size()) > numero.exponente)
-        decimal += QString::fromLatin1(numero.digitos.substr(std::max(0, numero.exponente)));
-    return decimal.leftJustified(decimales, u'0', true);
+    // The k-th digit after the point is digitos[exponente + k]; '0' where there is none.
+    QString decimal(std::max(0, decimales), u'0');
+    const int desde = std::max(0, -numero.exponente);
+    const int hasta
+        = std::min(decimales, static_cast<int>(numero.digitos.size()) - numero.exponente);
+    for (int k = desde; k < hasta; ++k)
+        decimal[k] = QLatin1Char(numero.digitos[numero.exponente + k]);
+    return decimal;
 }
 
 QString TextoFijo(const DigitosDecimales& numero)
@@ -114,8 +128,13 @@ double ADouble(const DigitosDecimales& numero)
 {
     if (numero.EsCero())
         return 0.0;
-    const std::string texto = "0." + numero.digitos + "e" + std::to_string(numero.exponente);
+    // "0.<digits>e<exponent>", read back by the standard parser; the digits are at most the 64
+    // that DescomponerDecimal keeps and a carry
+    char texto[96] = { '0', '.' };
+    char* fin = std::copy(numero.digitos.begin(), numero.digitos.end(), texto + 2);
+    *fin++ = 'e';
+    fin = std::to_chars(fin, std::end(texto), numero.exponente).ptr;
     double valor = 0.0;
-    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    std::from_chars(texto, fin, valor);
     return numero.negativo ? -valor : valor;
 }

@@ -25,6 +25,7 @@ struct Seccion {
     int decimales = 0; // placeholders after the point
     int minDecimales = 0;
     bool miles = false;
+    qsizetype literales = 0; // characters of the literals
 };
 
 QStringList DividirSecciones(const QString& mascara)
@@ -79,6 +80,8 @@ Seccion Analizar(const QString& texto)
     for (const Elemento& e : seccion.elementos) {
         trasPunto = trasPunto || e.tipo == Tipo::Punto;
         seccion.miles = seccion.miles || e.tipo == Tipo::Coma;
+        if (e.tipo == Tipo::Literal)
+            seccion.literales += e.texto.size();
         if (e.tipo != Tipo::Digito)
             continue;
         const bool cero = e.texto == u"0";
@@ -112,6 +115,8 @@ public:
         int entero = 0;
         int decimal = 0;
         bool trasPunto = false;
+        texto_.reserve(
+            entera_.size() + entera_.size() / 3 + decimal_.size() + seccion_.literales + 1);
         for (const Elemento& e : seccion_.elementos) {
             if (e.tipo == Tipo::Literal)
                 texto_ += e.texto;
