@@ -1,18 +1,19 @@
 // Scanning barcodes into the general sale on a large catalogue: the sale page, offscreen, takes
-// each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta. Two references
-// read the same barcodes through SQLCipher's C API with bare prepared statements: one read of the
-// indexed barcode column, and the reads the page makes for a product not yet seen, at its pace
-// (the look-up by number or barcode and the product's tax lines for every code; the promotion
-// candidates as the page keeps them for a sale). The database is new and encrypted: 250,000
-// products with one IVA line each, a hundred promotions and a customer with today's rate; stock
-// is not checked. The grid is emptied every 50 lines outside the clock. The five measures run in
-// turns, 50 codes each, so that a machine that slows down or speeds up during the run weighs on
-// all alike; each walks on through its own codes from turn to turn. Prints the medians per
-// barcode (also the page's repaint after each code, outside the clock) and two comparisons under
-// like conditions: the page scanning without repainting between codes against the same reads,
-// and the page against the same reads with the page repainted between codes (a repaint leaves
-// the processor's caches cold for either). The last line is "ratio: R", the page's median (with
-// its repaints) over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new
+// each barcode committed in edtCodigoEscaner until its row is in strgrdDatosVenta. The clock starts
+// at the commit: the code is typed into the edit before it, as each reference's code is made before
+// its clock starts. Two references read the same barcodes through SQLCipher's C API with bare
+// prepared statements: one read of the indexed barcode column, and the reads the page makes for a
+// product not yet seen, at its pace (the look-up by number or barcode and the product's tax lines
+// for every code; the promotion candidates as the page keeps them for a sale). The database is new
+// and encrypted: 250,000 products with one IVA line each, a hundred promotions and a customer with
+// today's rate; stock is not checked. The grid is emptied every 50 lines outside the clock. The
+// five measures run in turns, 50 codes each, so that a machine that slows down or speeds up during
+// the run weighs on all alike; each walks on through its own codes from turn to turn. Prints the
+// medians per barcode (also the page's repaint after each code, outside the clock) and two
+// comparisons under like conditions: the page scanning without repainting between codes against the
+// same reads, and the page against the same reads with the page repainted between codes (a repaint
+// leaves the processor's caches cold for either). The last line is "ratio: R", the page's median
+// (with its repaints) over the same reads'. With TOVANEL_BENCH_CRECIMIENTO=F it runs again on a new
 // database of F times the products and prints the cost per code at both.
 
 #include "Crecimiento.h"
@@ -221,8 +222,8 @@ void Escanear(benchmark::State& state, std::vector<double>& milis, bool repintar
         const int producto = ProductoDeEscaneo(tramo, Siguiente(tramo));
         const QString esperado = QStringLiteral("P%1").arg(producto);
         const int filas = rejilla->rowCount();
-        const auto inicio = Reloj::now();
         pagina->edtCodigoEscaner->setText(CodigoBarras(producto));
+        const auto inicio = Reloj::now();
         pagina->edtCodigoEscanerExit();
         const bool mostrada = rejilla->rowCount() == filas + 1
             && rejilla->index(filas, 0).data().toString() == esperado;
