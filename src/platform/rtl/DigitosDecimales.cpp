@@ -53,19 +53,12 @@ DigitosDecimales DescomponerDecimal(double valor, int precision)
         texto, std::end(texto), std::fabs(valor), std::chars_format::scientific, precision - 1);
     const char* fin = escrito.ptr;
     const char* e = std::find(static_cast<const char*>(texto), fin, 'e');
-    char digitos[64];
-    std::size_t cuantos = 0;
-    for (const char* c = texto; c != e; ++c)
-        if (*c != '.')
-            digitos[cuantos++] = *c;
-    while (cuantos > 0 && digitos[cuantos - 1] == '0')
-        --cuantos;
-    if (cuantos == 0)
-        return numero;
     numero.negativo = std::signbit(valor);
-    numero.digitos.assign(digitos, cuantos);
+    std::copy_if(static_cast<const char*>(texto), e, std::back_inserter(numero.digitos),
+        [](char c) { return c != '.'; });
     std::from_chars(e + (e[1] == '+' ? 2 : 1), fin, numero.exponente);
     ++numero.exponente;
+    QuitarCerosFinales(numero);
     return numero;
 }
 
@@ -128,8 +121,8 @@ double ADouble(const DigitosDecimales& numero)
 {
     if (numero.EsCero())
         return 0.0;
-    // "0.<digits>e<exponent>", read back by the standard parser; the digits are at most the 64
-    // that DescomponerDecimal keeps and a carry
+    // "0.<digits>e<exponent>", read back by the standard parser; DescomponerDecimal keeps fewer
+    // than 64 digits, and rounding may carry one more
     char texto[96] = { '0', '.' };
     char* fin = std::copy(numero.digitos.begin(), numero.digitos.end(), texto + 2);
     *fin++ = 'e';
