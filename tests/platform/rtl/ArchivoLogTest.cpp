@@ -3,10 +3,12 @@
 #include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -82,17 +84,19 @@ TEST(RtlArchivoLog, CarpetaInexistenteSeIgnora)
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
-// The file stays open between lines: whatever happened to the path in between, the next line
-// lands in the file the path names then.
-TEST(RtlArchivoLog, ArchivoQuitadoOReemplazadoRecibeLaLineaSiguiente)
+// The file stays open between lines: whatever happened to the path in between, the next lines
+// land in the file the path names then. Two lines go first, so that the change finds the file
+// open and already checked.
+TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguientes)
 {
     struct TCaso {
         const char* Nombre;
         void (*Cambiar)(const QString& ruta);
         QStringList Esperados;
+        const char* Apartado = nullptr; // where the first lines went, beside the path
     };
     const TCaso casos[] = {
-        { "borrado", [](const QString& ruta) { QFile::remove(ruta); }, { "dos" } },
+        { "borrado", [](const QString& ruta) { QFile::remove(ruta); }, { "dos", "tres" } },
         { "reemplazado",
             [](const QString& ruta) {
                 const QString otro = ruta + ".nuevo";
@@ -100,25 +104,41 @@ TEST(RtlArchivoLog, ArchivoQuitadoOReemplazadoRecibeLaLineaSiguiente)
                 ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
                 archivo.write("01/02/2026 10:00:00-ajena\r\n");
                 archivo.close();
-                QFile::remove(ruta);
-                ASSERT_TRUE(QFile::rename(otro, ruta));
+                ASSERT_TRUE(::rename(QFile::encodeName(otro), QFile::encodeName(ruta)) == 0);
             },
-            { "ajena", "dos" } },
+            { "ajena", "dos", "tres" } },
+        { "renombrado (rotado)",
+            [](const QString& ruta) { ASSERT_TRUE(QFile::rename(ruta, ruta + ".1")); },
+            { "dos", "tres" }, ".1" },
         { "vaciado",
             [](const QString& ruta) {
                 QFile archivo(ruta);
                 ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
             },
-            { "dos" } },
+            { "dos", "tres" } },
+        { "permisos y fecha cambiados",
+            [](const QString& ruta) {
+                ASSERT_TRUE(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner));
+                QFile archivo(ruta);
+                ASSERT_TRUE(archivo.open(QIODevice::Append));
+                ASSERT_TRUE(archivo.setFileTime(
+                    QDateTime(QDate(2026, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
+            },
+            { "uno", "uno bis", "dos", "tres" } },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
         TempDir carpeta;
         const QString ruta = carpeta.file("log.txt");
         AgregarLineaLog(ruta, "uno");
+        AgregarLineaLog(ruta, "uno bis");
         caso.Cambiar(ruta);
         AgregarLineaLog(ruta, "dos");
+        AgregarLineaLog(ruta, "tres");
         EXPECT_EQ(Mensajes(Leer(ruta)), caso.Esperados);
+        if (caso.Apartado) {
+            EXPECT_EQ(Mensajes(Leer(ruta + caso.Apartado)), (QStringList { "uno", "uno bis" }));
+        }
     }
 }
 
