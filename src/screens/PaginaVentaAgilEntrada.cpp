@@ -19,6 +19,7 @@
 #include "screens/ListaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ReferenciaVentaAgil.h"
+#include "screens/VaciarCodigo.h"
 #include "screens/VentanaPrincipal.h"
 
 TEntradaVentaAgil SepararEntradaVentaAgil(const QString& Texto)
@@ -138,7 +139,7 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
             = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
         if (venta_.PaqueteEnCaptura.Paquete.IdPaquete > 0)
             return TResolucionAgil::Paquete;
-        edtProductoVentaAgil->clear();
+        VaciarCodigo(edtProductoVentaAgil);
         return TResolucionAgil::Detener;
     }
     return TResolucionAgil::Producto;
@@ -156,14 +157,14 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
         if (etiqueta.Mensaje.isEmpty())
             return TResolucionAgil::Desconocido;
         ShowMessage(etiqueta.Mensaje);
-        edtProductoVentaAgil->clear();
+        VaciarCodigo(edtProductoVentaAgil);
         return TResolucionAgil::Detener;
     }
     Producto = LNProductos::ObtenerProductoPorNumero(etiqueta.CodigoProducto);
     if (Producto.IdProducto < 1)
         Producto = LNProductos::ObtenerProductoPorCodigo(etiqueta.CodigoProducto);
     if (Producto.IdProducto < 1) {
-        edtProductoVentaAgil->clear();
+        VaciarCodigo(edtProductoVentaAgil);
         return TResolucionAgil::Detener;
     }
     codigoAlterno_ = etiqueta;
@@ -259,7 +260,7 @@ void TPaginaVentaAgil::AgregarProducto(
 void TPaginaVentaAgil::TerminarEntrada()
 {
     layUnidadMedidaProductoAgil->hide();
-    edtProductoVentaAgil->clear();
+    VaciarCodigo(edtProductoVentaAgil);
     productoElegido_ = TProducto();
     idCaracteristica_ = 0;
     notasCaracteristica_.clear();

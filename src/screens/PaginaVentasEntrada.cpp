@@ -11,6 +11,7 @@
 #include "screens/DialogosGerente.h"
 #include "screens/PanelClaveGerente.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VaciarCodigo.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ TEntradaVenta TPaginaVentas::Entrada() const
 void TPaginaVentas::Mostrar(const TResultadoCaptura& Resultado)
 {
     if (Resultado.VaciarCodigo)
-        edtCodigoEscaner->clear();
+        VaciarCodigo(edtCodigoEscaner);
     switch (Resultado.Destino) {
     case TDestinoMensaje::ErrorCodigo:
         lblErrorCodigoCaptura->setText(Resultado.Mensaje);
@@ -181,7 +182,7 @@ void TPaginaVentas::DespuesDeAgregar()
     btnFocusEfectuarVenta->setEnabled(true);
     EliminarHabilitado(true);
     layFocusCodigo->show();
-    VaciarCampos({ edtCodigoEscaner });
+    VaciarCodigo(edtCodigoEscaner);
     if (TabControl2->currentWidget() == tbitemCodigoEscaner)
         edtCodigoEscaner->setFocus();
 }
@@ -202,7 +203,7 @@ void TPaginaVentas::edtCodigoEscanerExit()
     // A refused code goes, so that the next scan is not appended to it; without a customer it
     // stays to be read once he is chosen.
     if (resultado.Accion == TAccionCaptura::Mensaje && Entrada().HayCliente)
-        edtCodigoEscaner->clear();
+        VaciarCodigo(edtCodigoEscaner);
     if (resultado.Destino == TDestinoMensaje::ErrorCodigo)
         edtCodigoEscaner->setFocus();
     // The line just scanned is the one the line actions (promotions, discount) work on.
@@ -243,7 +244,7 @@ void TPaginaVentas::trectCodigosClick()
     TabControl2->setCurrentWidget(tbitemCodigoEscaner);
     lblErrorCodigoCaptura->clear();
     lblInfoProductoEncontrado->clear();
-    edtCodigoEscaner->clear();
+    VaciarCodigo(edtCodigoEscaner);
     EnfocarCaptura();
 }
 

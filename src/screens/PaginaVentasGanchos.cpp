@@ -22,6 +22,7 @@
 #include "screens/PanelObservacionesVenta.h"
 #include "screens/RejillaVenta.h"
 #include "screens/ServiciosPagoVenta.h"
+#include "screens/VaciarCodigo.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
@@ -128,7 +129,7 @@ void TPaginaVentas::ConectarGanchos()
     // A cancelled choice is done with too; an accepted package is added, and its entry closed,
     // after the modal.
     eleccion->AlCerrar = [this](bool aceptado) {
-        edtCodigoEscaner->clear();
+        VaciarCodigo(edtCodigoEscaner);
         const bool paquetePorAgregar = aceptado && Venta().PaqueteEnCaptura.Paquete.IdPaquete >= 1;
         if (!paquetePorAgregar && TabControl2->currentWidget() == tbitemManual)
             CerrarEntradaManual();

@@ -16,6 +16,7 @@
 #include "screens/DialogosGerente.h"
 #include "screens/PaginaCorteCaja.h"
 #include "screens/RejillaVenta.h"
+#include "screens/VaciarCodigo.h"
 #include "screens/VentanaPrincipal.h"
 
 #include <QComboBox>
@@ -158,7 +159,7 @@ void TPaginaVentas::LimpiarPagina()
 {
     memObservacionesVentaEncabezado->clear();
     memObservacionesDetalleVenta->clear();
-    edtCodigoEscaner->clear();
+    VaciarCodigo(edtCodigoEscaner);
     lblInfoProductoEncontrado->clear();
     lblErrorCodigoCaptura->clear();
     CajaClienteVenta->edtRazonSocialCliente->clear();

@@ -223,6 +223,22 @@ TEST_F(PaginaVentaAgilGuiTest, CantidadAntesDelCodigoYCambiarClienteConVentaAbie
     EXPECT_EQ(TextosLineas().size(), 1);
 }
 
+// Codes read by a scanner, key by key and Enter: each leaves the code edit empty, with nothing to
+// undo back into it.
+TEST_F(PaginaVentaAgilGuiTest, CadaCodigoLeidoDejaElEditSinNadaQueDeshacer)
+{
+    QLineEdit* entrada = Pagina()->edtProductoVentaAgil;
+    for (const char* codigo : { "P11", "2*P12" }) {
+        SCOPED_TRACE(codigo);
+        entrada->setFocus();
+        QTest::keyClicks(entrada, codigo);
+        QTest::keyClick(entrada, Qt::Key_Return);
+        EXPECT_EQ(entrada->text(), "");
+        EXPECT_FALSE(entrada->isUndoAvailable());
+    }
+    EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), "$200.00 MXN");
+}
+
 TEST_F(PaginaVentaAgilGuiTest, UnProductoConUnidadesPideDosEnter)
 {
     Capturar("P13");

@@ -216,6 +216,24 @@ TEST_P(EscaneadoGuiTest, ElCodigoLeidoDejaSusEtiquetasYLaEntrada)
 
 INSTANTIATE_TEST_SUITE_P(Casos, EscaneadoGuiTest, ::testing::ValuesIn(CasosEscaneado), NombreCaso);
 
+// Codes read by a scanner, key by key and Enter: each leaves the code edit empty, with nothing to
+// undo back into it (its history would otherwise hold every code of the day).
+TEST_F(EntradaVentasGuiTest, CadaCodigoLeidoDejaElEditSinNadaQueDeshacer)
+{
+    Pagina()->trectCodigosClick();
+    QLineEdit* edit = Pagina()->edtCodigoEscaner;
+    for (const char* codigo : { "7514", "P14" }) {
+        SCOPED_TRACE(codigo);
+        edit->setFocus();
+        QTest::keyClicks(edit, codigo);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_FALSE(edit->isUndoAvailable());
+    }
+    EXPECT_EQ(Columna(0).join(','), "P14");
+    EXPECT_EQ(Columna(2).join(','), "2.00PZA");
+}
+
 // A price typed by the cashier is shown with the money mask and kept as typed; a proposed price
 // that the focus only passes through stays the list's.
 struct CasoPrecio : CasoTabla {
