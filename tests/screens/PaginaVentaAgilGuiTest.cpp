@@ -10,6 +10,7 @@
 #include "screens/TeclasVentaAgil.h"
 #include "screens/VentasAgilBusqueda.h"
 #include "support/SesionPrueba.h"
+#include "support/Escaner.h"
 
 #include <gtest/gtest.h>
 
@@ -230,9 +231,7 @@ TEST_F(PaginaVentaAgilGuiTest, CadaCodigoLeidoDejaElEditSinNadaQueDeshacer)
     QLineEdit* entrada = Pagina()->edtProductoVentaAgil;
     for (const char* codigo : { "P11", "2*P12" }) {
         SCOPED_TRACE(codigo);
-        entrada->setFocus();
-        QTest::keyClicks(entrada, codigo);
-        QTest::keyClick(entrada, Qt::Key_Return);
+        LeerConEscaner(entrada, codigo);
         EXPECT_EQ(entrada->text(), "");
         EXPECT_FALSE(entrada->isUndoAvailable());
     }

@@ -1,6 +1,7 @@
 #include "EstacionVentas.h"
 
 #include "support/Casos.h"
+#include "support/Escaner.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -224,9 +225,7 @@ TEST_F(EntradaVentasGuiTest, CadaCodigoLeidoDejaElEditSinNadaQueDeshacer)
     QLineEdit* edit = Pagina()->edtCodigoEscaner;
     for (const char* codigo : { "7514", "P14" }) {
         SCOPED_TRACE(codigo);
-        edit->setFocus();
-        QTest::keyClicks(edit, codigo);
-        QTest::keyClick(edit, Qt::Key_Return);
+        LeerConEscaner(edit, codigo);
         EXPECT_EQ(edit->text(), "");
         EXPECT_FALSE(edit->isUndoAvailable());
     }
