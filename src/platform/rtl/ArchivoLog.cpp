@@ -57,10 +57,12 @@ void LeerAvisos()
             archivo.Revisar = true;
         for (ssize_t i = 0; i < leidos;) {
             const auto* aviso = reinterpret_cast<const inotify_event*>(datos + i);
-            for (TArchivoAbierto& archivo : abiertos)
-                if ((aviso->mask & IN_IGNORED) && archivo.Vigilancia == aviso->wd)
-                    archivo.Vigilancia = -1;
             i += ssize_t(sizeof(inotify_event) + aviso->len);
+            if (!(aviso->mask & IN_IGNORED))
+                continue;
+            for (TArchivoAbierto& archivo : abiertos)
+                if (archivo.Vigilancia == aviso->wd)
+                    archivo.Vigilancia = -1;
         }
     }
 }
