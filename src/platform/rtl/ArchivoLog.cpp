@@ -4,25 +4,47 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QMutex>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// The last few log files stay open for appending. Each open file's inode is watched for being
-// moved, removed, or losing a link; a write after such news first checks that the path still
-// names the open file, so a log removed, replaced or renamed away is created again. Without a
-// watch the check is made at every write.
+// The last few log files stay open for appending. Each open file is watched by inotify: its inode
+// for being moved, removed or losing a link, its folder for being moved or removed, and every
+// folder above for that or for the entry that leads to the log being created, removed or renamed
+// (a folder renamed, a symbolic link repointed). A write after such news first checks that the
+// path still names the open file, so the next line goes where the path names. The path is also
+// checked once a second whatever the news, for the changes no watch sees (a folder above a
+// symbolic link's target renamed, the log itself a symbolic link repointed, a network share
+// changed by another machine); without every watch set, it is checked at every write.
 constexpr std::size_t ArchivosAbiertos = 4;
-constexpr uint32_t Cambios = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+constexpr uint32_t CambiosArchivo = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+constexpr uint32_t CambiosCarpeta = IN_MOVE_SELF | IN_DELETE_SELF | IN_CREATE | IN_DELETE
+    | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+// The log's own folder: the file's watch already sees its entry go, and the other files made and
+// removed there (the database's journal) would send news at every transaction.
+constexpr uint32_t CambiosCarpetaPropia = IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR;
+constexpr qint64 RevisionPeriodicaMs = 1000;
+
+// One inotify watch of an open file: on the file itself (no name), or on a folder of its path,
+// where only the entry `Nombre` (the next step of the path) matters.
+struct TVigilancia {
+    int Descriptor = -1; // -1 once the watch has ended
+    QByteArray Nombre;
+};
 
 struct TArchivoAbierto {
     QString Ruta;
@@ -30,8 +52,10 @@ struct TArchivoAbierto {
     int Descriptor = -1;
     dev_t Dispositivo = 0; // of the open file
     ino_t Nodo = 0;
-    int Vigilancia = -1; // the inotify watch on the open file, or -1
+    std::vector<TVigilancia> Vigilancias;
+    bool Vigilado = false; // every watch is set and lives
     bool Revisar = true; // the path must be checked before the next write
+    qint64 Revisado = 0; // when the path was last checked, in monotonic milliseconds
 };
 
 QMutex mutexLog;
@@ -44,27 +68,51 @@ int Avisos()
     return avisos;
 }
 
-// Reads the pending news: any of it sends every open file to a check; a watch that ended
-// (IN_IGNORED) leaves its file checked at every write.
+qint64 MilisegundosMonotonos()
+{
+    timespec ahora { };
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ahora);
+    return qint64(ahora.tv_sec) * 1000 + ahora.tv_nsec / 1'000'000;
+}
+
+// One piece of news for the open files that it concerns; a lost queue concerns them all.
+void Avisar(const inotify_event& aviso)
+{
+    for (TArchivoAbierto& archivo : abiertos) {
+        if (aviso.mask & IN_Q_OVERFLOW) {
+            archivo.Revisar = true;
+            continue;
+        }
+        for (TVigilancia& v : archivo.Vigilancias) {
+            if (v.Descriptor != aviso.wd
+                || (aviso.len > 0 && std::strcmp(aviso.name, v.Nombre.constData()) != 0))
+                continue;
+            archivo.Revisar = true;
+            if (aviso.mask & IN_IGNORED) {
+                v.Descriptor = -1;
+                archivo.Vigilado = false;
+            }
+        }
+    }
+}
+
+// Reads the pending news. A read that left room for one more piece of news took all there was:
+// the next line reads what comes later, without a second call now.
 void LeerAvisos()
 {
     if (Avisos() < 0)
         return;
+    constexpr ssize_t MayorAviso = sizeof(inotify_event) + NAME_MAX + 1;
     alignas(inotify_event) char datos[4096];
     ssize_t leidos;
-    while ((leidos = ::read(Avisos(), datos, sizeof datos)) > 0) {
-        for (TArchivoAbierto& archivo : abiertos)
-            archivo.Revisar = true;
+    do {
+        leidos = ::read(Avisos(), datos, sizeof datos);
         for (ssize_t i = 0; i < leidos;) {
             const auto* aviso = reinterpret_cast<const inotify_event*>(datos + i);
             i += ssize_t(sizeof(inotify_event) + aviso->len);
-            if (!(aviso->mask & IN_IGNORED))
-                continue;
-            for (TArchivoAbierto& archivo : abiertos)
-                if (archivo.Vigilancia == aviso->wd)
-                    archivo.Vigilancia = -1;
+            Avisar(*aviso);
         }
-    }
+    } while (leidos > ssize_t(sizeof datos) - MayorAviso);
 }
 
 // The path still names the open file.
@@ -77,50 +125,78 @@ bool MismoArchivo(const TArchivoAbierto& archivo)
 
 bool Vigente(TArchivoAbierto& archivo)
 {
-    if (!archivo.Revisar && archivo.Vigilancia >= 0)
+    const qint64 ahora = MilisegundosMonotonos();
+    if (!archivo.Revisar && archivo.Vigilado && ahora - archivo.Revisado < RevisionPeriodicaMs)
         return true;
     archivo.Revisar = false;
+    archivo.Revisado = ahora;
     return MismoArchivo(archivo);
+}
+
+bool EnUso(int vigilancia)
+{
+    return std::any_of(abiertos.begin(), abiertos.end(), [vigilancia](const TArchivoAbierto& a) {
+        return std::any_of(a.Vigilancias.begin(), a.Vigilancias.end(),
+            [vigilancia](const TVigilancia& v) { return v.Descriptor == vigilancia; });
+    });
 }
 
 void Cerrar(std::vector<TArchivoAbierto>::iterator it)
 {
-    const int vigilancia = it->Vigilancia;
+    const std::vector<TVigilancia> vigilancias = std::move(it->Vigilancias);
     ::close(it->Descriptor);
     abiertos.erase(it);
-    // One inode open under two paths shares its watch.
-    if (vigilancia >= 0
-        && std::none_of(abiertos.begin(), abiertos.end(),
-            [vigilancia](const TArchivoAbierto& a) { return a.Vigilancia == vigilancia; }))
-        ::inotify_rm_watch(Avisos(), vigilancia);
+    // A folder shared by two paths, or one inode open under two paths, shares its watch.
+    for (const TVigilancia& v : vigilancias)
+        if (v.Descriptor >= 0 && !EnUso(v.Descriptor))
+            ::inotify_rm_watch(Avisos(), v.Descriptor);
 }
 
-// Watches the open file itself, whatever its path names by now; the first write checks the path.
+// Watches the open file itself, whatever its path names by now, and each folder of its path as
+// named; the first write checks the path. A folder shared with another log keeps what both ask.
 void Vigilar(TArchivoAbierto& archivo)
 {
     if (Avisos() < 0)
         return;
     const QByteArray abierto = "/proc/self/fd/" + QByteArray::number(archivo.Descriptor);
-    archivo.Vigilancia = ::inotify_add_watch(Avisos(), abierto.constData(), Cambios);
+    archivo.Vigilancias.push_back(
+        { ::inotify_add_watch(Avisos(), abierto.constData(), CambiosArchivo), {} });
+    const QByteArray completo = QFile::encodeName(QFileInfo(archivo.Ruta).absoluteFilePath());
+    QList<QByteArray> pasos = completo.split('/');
+    pasos.removeAll(QByteArray());
+    QByteArray carpeta = "/";
+    for (qsizetype i = 0; i < pasos.size(); ++i) {
+        const uint32_t cambios = i + 1 < pasos.size() ? CambiosCarpeta : CambiosCarpetaPropia;
+        archivo.Vigilancias.push_back(
+            { ::inotify_add_watch(Avisos(), carpeta.constData(), cambios | IN_MASK_ADD),
+                pasos[i] });
+        if (!carpeta.endsWith('/'))
+            carpeta += '/';
+        carpeta += pasos[i];
+    }
+    archivo.Vigilado = std::all_of(archivo.Vigilancias.begin(), archivo.Vigilancias.end(),
+        [](const TVigilancia& v) { return v.Descriptor >= 0; });
 }
 
-// The open descriptor of `ruta`, opened (and created) when needed; -1 when it cannot be.
-int Descriptor(const QString& ruta)
+// The open file of `ruta`, opened (and created) when needed; nullptr when it cannot be.
+TArchivoAbierto* Abierto(const QString& ruta)
 {
     LeerAvisos();
     for (auto it = abiertos.begin(); it != abiertos.end(); ++it) {
         if (it->Ruta != ruta)
             continue;
         if (Vigente(*it))
-            return it->Descriptor;
+            return &*it;
         Cerrar(it);
         break;
     }
-    TArchivoAbierto archivo { ruta, QFile::encodeName(ruta) };
+    TArchivoAbierto archivo;
+    archivo.Ruta = ruta;
+    archivo.Nombre = QFile::encodeName(ruta);
     archivo.Descriptor
         = ::open(archivo.Nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (archivo.Descriptor < 0)
-        return -1;
+        return nullptr;
     struct stat abierto { };
     if (::fstat(archivo.Descriptor, &abierto) == 0) {
         archivo.Dispositivo = abierto.st_dev;
@@ -129,8 +205,8 @@ int Descriptor(const QString& ruta)
     Vigilar(archivo);
     if (abiertos.size() >= ArchivosAbiertos)
         Cerrar(abiertos.begin());
-    abiertos.push_back(archivo);
-    return archivo.Descriptor;
+    abiertos.push_back(std::move(archivo));
+    return &abiertos.back();
 }
 
 void Escribir(int descriptor, const QByteArray& datos)
@@ -166,8 +242,8 @@ const QString& Sello()
 void AgregarLineaLog(const QString& ruta, const QString& mensaje)
 {
     QMutexLocker bloqueo(&mutexLog);
-    const QString linea = Sello() + u'-' + mensaje + QStringLiteral("\r\n");
-    const int descriptor = Descriptor(ruta);
-    if (descriptor >= 0)
-        Escribir(descriptor, linea.toUtf8());
+    TArchivoAbierto* archivo = Abierto(ruta);
+    if (!archivo)
+        return;
+    Escribir(archivo->Descriptor, (Sello() + u'-' + mensaje + QStringLiteral("\r\n")).toUtf8());
 }
