@@ -2,10 +2,9 @@
 // path, the write) against the bare write of a line of the same length to a file open for
 // appending. Each writes its own log in the folder "logs", in batches of 1,000 lines, each line
 // timed by itself. "ocupada" does the same while a file of the folder above is made and removed
-// before each line (not timed), so that the appender has news of that folder to read and set
-// aside at every line. Prints the median nanoseconds per line of each; the last lines are
-// "ratio: R", the appender's over the bare write's, and "ocupada: D", what the appender adds to
-// the bare write in the busy folder, in nanoseconds.
+// before each line (not timed): a busy folder on the log's path. Prints the median nanoseconds
+// per line of each; the last lines are "ratio: R", the appender's over the bare write's, and
+// "ocupada: D", what the appender adds to the bare write in the busy folder, in nanoseconds.
 
 #include "Mediana.h"
 #include "platform/rtl/ArchivoLog.h"

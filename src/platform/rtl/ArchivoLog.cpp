@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QMutex>
 
 #include <fcntl.h>
@@ -18,29 +17,31 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // The last few log files stay open for appending. Each open file is watched by inotify: its inode
-// for being moved, removed or losing a link, its folder for being moved or removed, and every
-// folder above for that or for the entry that leads to the log being created, removed or renamed
-// (a folder renamed, a symbolic link repointed). A write after such news first checks that the
-// path still names the open file, so the next line goes where the path names. The path is also
-// checked once a second whatever the news, for the changes no watch sees (a folder above a
-// symbolic link's target renamed, the log itself a symbolic link repointed, a network share
-// changed by another machine); without every watch set, it is checked at every write.
+// for being moved, removed or losing a link, every folder of its path for being moved or removed,
+// and the folder of each symbolic link on the path for the link being made, removed or renamed
+// (`ln -sfn` renames a new link over the old one). A write after such news first checks that
+// the path still names the open file, so the next line goes where the path names. Nothing else
+// in those folders sends news (the database's journal beside the logs comes and goes at every
+// transaction). The path is also checked once a second whatever the news, for the changes no
+// watch sees (a folder above a symbolic link's target renamed, a network share changed by
+// another machine); without every watch set, it is checked at every write.
 constexpr std::size_t ArchivosAbiertos = 4;
 constexpr uint32_t CambiosArchivo = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
-constexpr uint32_t CambiosCarpeta = IN_MOVE_SELF | IN_DELETE_SELF | IN_CREATE | IN_DELETE
-    | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
-// The log's own folder: the file's watch already sees its entry go, and the other files made and
-// removed there (the database's journal) would send news at every transaction.
-constexpr uint32_t CambiosCarpetaPropia = IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR;
+// A folder of the path: moved or removed.
+constexpr uint32_t CambiosCarpeta = IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR;
+// The folder of a symbolic link on the path: the link made, removed or renamed (repointed).
+constexpr uint32_t CambiosEntrada
+    = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
 constexpr qint64 RevisionPeriodicaMs = 1000;
 
-// One inotify watch of an open file: on the file itself (no name), or on a folder of its path,
-// where only the entry `Nombre` (the next step of the path) matters.
+// One inotify watch of an open file: on the file itself or a folder of its path (no name), or on
+// the folder of a symbolic link of the path, where only the entry `Nombre` (the link) matters.
 struct TVigilancia {
     int Descriptor = -1; // -1 once the watch has ended
     QByteArray Nombre;
@@ -152,27 +153,31 @@ void Cerrar(std::vector<TArchivoAbierto>::iterator it)
             ::inotify_rm_watch(Avisos(), v.Descriptor);
 }
 
-// Watches the open file itself, whatever its path names by now, and each folder of its path as
-// named; the first write checks the path. A folder shared with another log keeps what both ask.
+// Watches the open file itself, whatever its path names by now, each folder of its path as named
+// and, for each symbolic link on the way, the entry of the link in its folder; the first write
+// checks the path. A folder shared with another log keeps what both ask.
 void Vigilar(TArchivoAbierto& archivo)
 {
     if (Avisos() < 0)
         return;
-    const QByteArray abierto = "/proc/self/fd/" + QByteArray::number(archivo.Descriptor);
-    archivo.Vigilancias.push_back(
-        { ::inotify_add_watch(Avisos(), abierto.constData(), CambiosArchivo), {} });
-    const QByteArray completo = QFile::encodeName(QFileInfo(archivo.Ruta).absoluteFilePath());
-    QList<QByteArray> pasos = completo.split('/');
-    pasos.removeAll(QByteArray());
-    QByteArray carpeta = "/";
-    for (qsizetype i = 0; i < pasos.size(); ++i) {
-        const uint32_t cambios = i + 1 < pasos.size() ? CambiosCarpeta : CambiosCarpetaPropia;
+    const auto vigilar = [&archivo](const QByteArray& ruta, uint32_t cambios, QByteArray nombre) {
         archivo.Vigilancias.push_back(
-            { ::inotify_add_watch(Avisos(), carpeta.constData(), cambios | IN_MASK_ADD),
-                pasos[i] });
-        if (!carpeta.endsWith('/'))
-            carpeta += '/';
-        carpeta += pasos[i];
+            { ::inotify_add_watch(Avisos(), ruta.constData(), cambios | IN_MASK_ADD),
+                std::move(nombre) });
+    };
+    vigilar("/proc/self/fd/" + QByteArray::number(archivo.Descriptor), CambiosArchivo, {});
+    const QByteArray completo = QFile::encodeName(QFileInfo(archivo.Ruta).absoluteFilePath());
+    QByteArray carpeta = "/";
+    for (const QByteArray& paso : completo.split('/')) {
+        if (paso.isEmpty())
+            continue;
+        const QByteArray ruta = (carpeta.endsWith('/') ? carpeta : carpeta + '/') + paso;
+        struct stat enlace { };
+        if (::lstat(ruta.constData(), &enlace) == 0 && S_ISLNK(enlace.st_mode))
+            vigilar(carpeta, CambiosEntrada, paso);
+        if (ruta != completo)
+            vigilar(ruta, CambiosCarpeta, {});
+        carpeta = ruta;
     }
     archivo.Vigilado = std::all_of(archivo.Vigilancias.begin(), archivo.Vigilancias.end(),
         [](const TVigilancia& v) { return v.Descriptor >= 0; });

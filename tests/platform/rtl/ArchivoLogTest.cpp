@@ -101,6 +101,13 @@ void EnlaceLogs(const QString& carpeta)
     ASSERT_TRUE(QFile::link(carpeta + "/A", carpeta + "/logs"));
 }
 
+// "logs/log.txt" a symbolic link to "logs/A.txt", which its first line makes.
+void EnlaceLog(const QString& carpeta)
+{
+    CarpetaLogs(carpeta);
+    ASSERT_TRUE(QFile::link(carpeta + "/logs/A.txt", carpeta + "/logs/log.txt"));
+}
+
 // The file stays open between lines: whatever happened to the path in between, the next lines
 // land in the file the path names then. Two lines go first, so that the change finds the file
 // open and already checked; "dos" is written right after the change, "tres" after what the case
@@ -177,6 +184,14 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                 ASSERT_TRUE(QFile::link(c + "/B", c + "/logs"));
             },
             { "dos", "tres" }, "A/log.txt", EnlaceLogs },
+        { "el log mismo un enlace redirigido",
+            [](const QString& c) {
+                ASSERT_TRUE(QFile::link(c + "/logs/B.txt", c + "/logs/log.nuevo"));
+                ASSERT_EQ(::rename(QFile::encodeName(c + "/logs/log.nuevo"),
+                              QFile::encodeName(c + "/logs/log.txt")),
+                    0);
+            },
+            { "dos", "tres" }, "logs/A.txt", EnlaceLog },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
