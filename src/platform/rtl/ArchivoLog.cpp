@@ -57,6 +57,7 @@ struct TArchivoAbierto {
     bool Vigilado = false; // every watch is set and lives
     bool Revisar = true; // the path must be checked before the next write
     qint64 Revisado = 0; // when the path was last checked, in monotonic milliseconds
+    bool Cortado = false; // the file ends inside a line: the next one starts on a line of its own
 };
 
 QMutex mutexLog;
@@ -183,6 +184,21 @@ void Vigilar(TArchivoAbierto& archivo)
         [](const TVigilancia& v) { return v.Descriptor >= 0; });
 }
 
+// The file ends inside a line (a crash while a line was written). The log is open for writing
+// only: its last byte is read through a second descriptor; an unreadable file counts as whole.
+bool TerminaCortado(const QByteArray& nombre, off_t tamano)
+{
+    if (tamano <= 0)
+        return false;
+    const int lectura = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC);
+    if (lectura < 0)
+        return false;
+    char ultimo = '\n';
+    const bool cortado = ::pread(lectura, &ultimo, 1, tamano - 1) == 1 && ultimo != '\n';
+    ::close(lectura);
+    return cortado;
+}
+
 // The open file of `ruta`, opened (and created) when needed; nullptr when it cannot be.
 TArchivoAbierto* Abierto(const QString& ruta)
 {
@@ -206,6 +222,7 @@ TArchivoAbierto* Abierto(const QString& ruta)
     if (::fstat(archivo.Descriptor, &abierto) == 0) {
         archivo.Dispositivo = abierto.st_dev;
         archivo.Nodo = abierto.st_ino;
+        archivo.Cortado = TerminaCortado(archivo.Nombre, abierto.st_size);
     }
     Vigilar(archivo);
     if (abiertos.size() >= ArchivosAbiertos)
@@ -214,19 +231,27 @@ TArchivoAbierto* Abierto(const QString& ruta)
     return &abiertos.back();
 }
 
-void Escribir(int descriptor, const QByteArray& datos)
+// Writes `datos`; the bytes written, all of them unless a write fails (a full disk).
+qsizetype Escribir(int descriptor, const QByteArray& datos)
 {
-    const char* resto = datos.constData();
-    qsizetype pendiente = datos.size();
-    while (pendiente > 0) {
-        const ssize_t escritos = ::write(descriptor, resto, std::size_t(pendiente));
-        if (escritos < 0 && errno == EINTR)
+    qsizetype escritos = 0;
+    while (escritos < datos.size()) {
+        const ssize_t n = ::write(
+            descriptor, datos.constData() + escritos, std::size_t(datos.size() - escritos));
+        if (n < 0 && errno == EINTR)
             continue;
-        if (escritos <= 0)
-            return;
-        resto += escritos;
-        pendiente -= escritos;
+        if (n <= 0)
+            break;
+        escritos += n;
     }
+    return escritos;
+}
+
+// Takes back the last `escritos` bytes written; false when the file keeps them.
+bool Deshacer(int descriptor, qsizetype escritos)
+{
+    const off_t fin = ::lseek(descriptor, 0, SEEK_CUR);
+    return fin >= escritos && ::ftruncate(descriptor, fin - escritos) == 0;
 }
 
 // The stamp of the current second, formatted once per second.
@@ -250,5 +275,13 @@ void AgregarLineaLog(const QString& ruta, const QString& mensaje)
     TArchivoAbierto* archivo = Abierto(ruta);
     if (!archivo)
         return;
-    Escribir(archivo->Descriptor, (Sello() + u'-' + mensaje + QStringLiteral("\r\n")).toUtf8());
+    QByteArray linea = (Sello() + u'-' + mensaje + QStringLiteral("\r\n")).toUtf8();
+    if (archivo->Cortado)
+        linea.prepend("\r\n");
+    const qsizetype escritos = Escribir(archivo->Descriptor, linea);
+    // A line cut short is dropped whole; the next line starts on a line of its own either way.
+    if (escritos == linea.size())
+        archivo->Cortado = false;
+    else if (escritos > 0 && !Deshacer(archivo->Descriptor, escritos))
+        archivo->Cortado = true;
 }

@@ -9,5 +9,6 @@
 // The last few files written stay open; whatever happened to the path in between (the file
 // removed, replaced or renamed away, a folder above it renamed, a symbolic link on the way
 // repointed), the line goes to the file the path names.
-// Input/output errors drop the line silently.
+// Input/output errors drop the line silently: a line cut short (a full disk) is taken back, and
+// a file left inside a line gets its next line on a line of its own.
 void AgregarLineaLog(const QString& ruta, const QString& mensaje);

@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -108,6 +112,31 @@ void EnlaceLog(const QString& carpeta)
     ASSERT_TRUE(QFile::link(carpeta + "/logs/A.txt", carpeta + "/logs/log.txt"));
 }
 
+// A disk that fills up while a line is written: the file may grow by `holgura` bytes more, then
+// writes fail (EFBIG, with SIGXFSZ ignored) until the object goes.
+class DiscoLleno {
+public:
+    DiscoLleno(const QString& ruta, rlim_t holgura)
+        : senal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &antes_), 0);
+        rlimit limite = antes_;
+        limite.rlim_cur = rlim_t(QFileInfo(ruta).size()) + holgura;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~DiscoLleno()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+private:
+    rlimit antes_ { };
+    void (*senal_)(int);
+};
+
 // The file stays open between lines: whatever happened to the path in between, the next lines
 // land in the file the path names then. Two lines go first, so that the change finds the file
 // open and already checked; "dos" is written right after the change, "tres" after what the case
@@ -121,6 +150,7 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
         const char* Apartado = nullptr; // where the first lines went, in the test's folder
         void (*Preparar)(const QString& carpeta) = CarpetaLogs;
         void (*Despues)(const QString& carpeta) = nullptr; // between "dos" and "tres"
+        rlim_t Holgura = 0; // the disk fills up this many bytes into "dos"; 0: it does not
     };
     const TCaso casos[] = {
         { "borrado", [](const QString& c) { QFile::remove(c + "/logs/log.txt"); },
@@ -192,6 +222,10 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                     0);
             },
             { "dos", "tres" }, "logs/A.txt", EnlaceLog },
+        // The disk fills 10 bytes into "dos" ("dd/mm/yyyy"): the cut line is taken back and
+        // "tres" starts on a line of its own.
+        { "disco lleno a media línea", [](const QString&) {}, { "uno", "uno bis", "tres" },
+            nullptr, CarpetaLogs, nullptr, 10 },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
@@ -201,7 +235,12 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
         AgregarLineaLog(ruta, "uno");
         AgregarLineaLog(ruta, "uno bis");
         caso.Cambiar(carpeta.path());
-        AgregarLineaLog(ruta, "dos");
+        {
+            std::optional<DiscoLleno> lleno;
+            if (caso.Holgura > 0)
+                lleno.emplace(ruta, caso.Holgura);
+            AgregarLineaLog(ruta, "dos");
+        }
         if (caso.Despues)
             caso.Despues(carpeta.path());
         AgregarLineaLog(ruta, "tres");
@@ -211,6 +250,24 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                 Mensajes(Leer(carpeta.file(caso.Apartado))), (QStringList { "uno", "uno bis" }));
         }
     }
+}
+
+// A log left inside a line by a crash: the next line starts on a line of its own.
+TEST(RtlArchivoLog, ArchivoCortadoPorUnaCaidaSigueEnLineaPropia)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    const QByteArray antes = "01/02/2026 10:00:00-completa\r\n01/02/2026 10:00:01-a me";
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(antes);
+    }
+    AgregarLineaLog(ruta, "nueva");
+    const QString contenido = Leer(ruta);
+    EXPECT_TRUE(contenido.startsWith(QString::fromLatin1(antes + "\r\n")))
+        << contenido.toStdString();
+    EXPECT_EQ(Mensajes(contenido), (QStringList { "completa", "a me", "nueva" }));
 }
 
 // A change no watch sees: the folder a symbolic link leads to is moved with the folder above it,
