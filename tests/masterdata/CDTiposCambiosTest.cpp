@@ -617,6 +617,13 @@ TEST_P(ReferenciaTipoCambioTest, CadaTasaSeComparaConLaUltimaBuena)
 
     EXPECT_EQ(Tasas(), c.despues);
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave(c.clave), c.vigente);
+    if (QLatin1String(c.clave) == QLatin1String("USD")) {
+        // Both sale screens sell at it: a customer in dollars, a price list in dollars.
+        ventana.tbitemMainPos->TomarMonedaCliente(2);
+        EXPECT_EQ(General().ValorTipoCambioVenta, c.vigente);
+        EXPECT_TRUE(MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto"));
+        EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.ValorTipoCambio, c.vigente);
+    }
     const QString log = bd.LogExcepciones();
     EXPECT_EQ(log.count("fuera de rango"), c.rechazos.size()) << log.toStdString();
     qsizetype desde = 0;
