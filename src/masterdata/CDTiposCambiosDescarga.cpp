@@ -6,6 +6,7 @@
 #include "core/downloads/CifrasDescarga.h"
 #include "core/downloads/DescargaCatalogo.h"
 #include "platform/db/Consulta.h"
+#include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
 #include "services/wsTiposCambio.h"
@@ -15,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 
 using wsTiposCambio::EWTipoCambio;
 
@@ -38,12 +38,17 @@ TDescargaCatalogo TextosTiposCambio()
     return d;
 }
 
-// The wall-clock fields the service sent, read as UTC, as the local table writes dates.
+// The wall-clock fields the service sent, read as UTC.
+QDateTime RelojAplica(const QDateTime& FechaAplica)
+{
+    return FechaAplica.timeSpec() == Qt::LocalTime ? FechaAplica : FechaAplica.toUTC();
+}
+
+// The date the service sent as the local table writes dates.
 QString FechaAplicaLocal(const QDateTime& FechaAplica)
 {
-    const QDateTime utc
-        = FechaAplica.timeSpec() == Qt::LocalTime ? FechaAplica : FechaAplica.toUTC();
-    return DateTimeToTexto(QDateTime(utc.date(), utc.time()));
+    const QDateTime reloj = RelojAplica(FechaAplica);
+    return DateTimeToTexto(QDateTime(reloj.date(), reloj.time()));
 }
 
 int MayorIdTipoCambio()
@@ -119,48 +124,73 @@ private:
     int mayorRespuesta_ = 0;
 };
 
-// The last good rate of the row's company and currency: the newest downloaded one other than
-// the row's own earlier copy. Captured rates are not compared with: a typing error of the
-// cashier must not hold back the office's rates.
-std::optional<double> UltimoTipoCambio(const EWTipoCambio& Fila)
+// Days from the stored date `Desde` to the day of the row, counted no further than today (a rate
+// dated ahead gains no days), at least 1. An unreadable date counts as one day.
+int DiasHastaFila(const QString& Desde, const EWTipoCambio& Fila)
+{
+    QDate desde;
+    try {
+        desde = StrToDateTimeSqlLite(Desde).date();
+    } catch (const EConvertError&) {
+        return 1;
+    }
+    const QDate dia = RelojAplica(Fila.FechaAplica).date();
+    const QDate hasta = dia.isValid() ? std::min(dia, Hoy()) : Hoy();
+    return int(std::clamp<qint64>(desde.daysTo(hasta), 1, std::numeric_limits<int>::max()));
+}
+
+// The last good rate of the row's company and currency: the newest rate the office sent that is
+// stored and in range, the row's own earlier copy included and the rows of this answer already
+// stored too, so the reference moves only with the rows accepted. Captured rates are not
+// compared with: a typing error of the cashier must not hold back the office's rates.
+std::optional<CifrasDescarga::TUltimoTipoCambio> UltimoTipoCambio(const EWTipoCambio& Fila)
 {
     TConsulta consulta(DatosBrivalaVR(),
-        SQLSegunMotor("SELECT Valor FROM IdsTiposCambio WHERE IdEmpresa = :PIdEmpresa AND "
-                      "ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 AND IdTipoCambioWeb "
-                      "<> :PIdWeb ORDER BY IdTipoCambio DESC LIMIT 1",
-            "SELECT TOP 1 Valor FROM IdsTiposCambio WHERE IdEmpresa = :PIdEmpresa AND "
-            "ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 AND IdTipoCambioWeb <> :PIdWeb "
-            "ORDER BY IdTipoCambio DESC"));
+        SQLSegunMotor("SELECT IdTipoCambio, Valor, FechaAplica FROM IdsTiposCambio WHERE "
+                      "IdEmpresa = :PIdEmpresa AND ClaveMoneda = :PClaveMoneda AND "
+                      "IdTipoCambioWeb <> 0 AND Valor > 0 AND Valor < :PTope ORDER BY "
+                      "IdTipoCambio DESC LIMIT 1",
+            "SELECT TOP 1 IdTipoCambio, Valor, FechaAplica FROM IdsTiposCambio WHERE "
+            "IdEmpresa = :PIdEmpresa AND ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 "
+            "AND Valor > 0 AND Valor < :PTope ORDER BY IdTipoCambio DESC"));
     consulta.ParamByName("PIdEmpresa").SetAsInteger(Fila.IdEmpresa);
     consulta.ParamByName("PClaveMoneda").SetAsString(Fila.ClaveMoneda);
-    consulta.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);
+    consulta.ParamByName("PTope").SetAsFloat(CifrasDescarga::TipoCambioMaximo);
     consulta.Open();
     if (consulta.Eof())
         return std::nullopt;
-    return consulta.FieldByName("Valor").AsFloat();
+    const QString fecha = consulta.FieldByName("FechaAplica").AsString();
+    return CifrasDescarga::TUltimoTipoCambio { consulta.FieldByName("Valor").AsFloat(),
+        consulta.FieldByName("IdTipoCambio").AsInteger(), fecha, DiasHastaFila(fecha, Fila) };
 }
 
-// The rate each currency had before the answer, read at its first row: every row of the answer
-// is compared with it, so the rows of one answer cannot walk a rate away step by step.
-class TReferenciasTipoCambio {
+// The key of each company's base currency, read once a download (the rates do not change it);
+// empty when the company or its currency is not stored.
+class TMonedasBase {
 public:
-    std::optional<double> De(const EWTipoCambio& Fila)
+    const QString& De(int IdEmpresa)
     {
-        const auto clave = std::make_pair(Fila.IdEmpresa, Fila.ClaveMoneda);
-        const auto hallada = referencias_.find(clave);
-        if (hallada != referencias_.end())
+        const auto hallada = claves_.find(IdEmpresa);
+        if (hallada != claves_.end())
             return hallada->second;
-        return referencias_.emplace(clave, UltimoTipoCambio(Fila)).first->second;
+        TConsulta consulta(DatosBrivalaVR(),
+            "SELECT m.Clave FROM IdsEmpresa e INNER JOIN IdsMonedas m ON m.IdMoneda = "
+            "e.IdMoneda WHERE e.IdEmpresa = :PIdEmpresa");
+        consulta.ParamByName("PIdEmpresa").SetAsInteger(IdEmpresa);
+        consulta.Open();
+        return claves_
+            .emplace(IdEmpresa, consulta.Eof() ? QString() : consulta.Fields(0).AsString())
+            .first->second;
     }
 
 private:
-    std::map<std::pair<int, QString>, std::optional<double>> referencias_;
+    std::map<int, QString> claves_;
 };
 
 // A rate out of range is refused before its stored copy is touched.
-void GuardarTipoCambio(const EWTipoCambio& Fila, std::optional<double> Referencia)
+void GuardarTipoCambio(const EWTipoCambio& Fila, const QString& ClaveMonedaBase)
 {
-    CifrasDescarga::Exigir(Fila, Referencia);
+    CifrasDescarga::Exigir(Fila, UltimoTipoCambio(Fila), ClaveMonedaBase);
     TConsulta borrado(
         DatosBrivalaVR(), "Delete from IdsTiposCambio Where IdTipoCambioWeb = :PIdWeb");
     borrado.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);
@@ -201,9 +231,9 @@ void ActualizarTiposCambio()
     TAlmacenFilas<EWTipoCambio> almacen;
     almacen.Preparar = [apartado] { apartado->Empezar(); };
     almacen.PrepararFila = [apartado](const EWTipoCambio& fila) { apartado->AntesDeFila(fila); };
-    auto referencias = std::make_shared<TReferenciasTipoCambio>();
-    almacen.Guardar = [referencias](const EWTipoCambio& fila) {
-        GuardarTipoCambio(fila, referencias->De(fila));
+    auto monedasBase = std::make_shared<TMonedasBase>();
+    almacen.Guardar = [monedasBase](const EWTipoCambio& fila) {
+        GuardarTipoCambio(fila, monedasBase->De(fila.IdEmpresa));
     };
     almacen.Terminar = [apartado] { apartado->Terminar(); };
     almacen.Describir = &DescribirTipoCambio;

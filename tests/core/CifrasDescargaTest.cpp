@@ -196,10 +196,11 @@ const CasoCifra casosCifra[] = {
         "-15" },
     { { "CategoriaPrecioDescuento" }, TLista::CategoriasPrecios, "PorcentajeDescuento", "5", "7",
         "500" },
-    // Rates within x10 of the rate stored before the answer: 1.75 is 17.50 / 10 and passes; 0.2
-    // passes against 1.75 but is 17.50 / 87.5. Upwards: 175 = 17.50 x 10, 1750 = 17.50 x 100.
-    { { "TipoCambioBajaEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "1.75", "0.2" },
-    { { "TipoCambioSubeEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "175", "1750" },
+    // A rate moves at most a fifth down or a quarter up in a day from the last rate stored: 14
+    // is 17.50 / 1.25 and passes; row 11 is then checked against row 12's 14, and 11.19 is
+    // under 14 / 1.25 = 11.2. Upwards: 21.875 = 17.50 x 1.25, 27.35 over 21.875 x 1.25 = 27.34375.
+    { { "TipoCambioBajaEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "14", "11.19" },
+    { { "TipoCambioSubeEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "21.875", "27.35" },
     // A conversion factor from a gram in a tonne to a tonne in grams; 0 stands for none.
     { { "ConversionFactorEnorme" }, TLista::Conversiones, "FactorConversion", "12", "1000000",
         "5000000" },

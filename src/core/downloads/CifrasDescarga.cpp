@@ -15,6 +15,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -250,8 +251,16 @@ std::optional<QString> Revisar(const wsConversionesUnidadesMedida::clConversionU
         { { "FactorConversion", c.FactorConversion.ComoDouble(), TRango::Factor } });
 }
 
-std::optional<QString> Revisar(
-    const wsTiposCambio::EWTipoCambio& t, std::optional<double> UltimoValido)
+double FactorTipoCambioEn(int Dias)
+{
+    double factor = FactorTipoCambioDiario;
+    for (int dia = 1; dia < Dias && factor < FactorTipoCambio; ++dia)
+        factor *= FactorTipoCambioDiario;
+    return std::min(factor, FactorTipoCambio);
+}
+
+std::optional<QString> Revisar(const wsTiposCambio::EWTipoCambio& t,
+    const std::optional<TUltimoTipoCambio>& UltimoValido, const QString& ClaveMonedaBase)
 {
     const QString tabla = QStringLiteral("IdsTiposCambio");
     const QString clave = TClave { "IdTipoCambio", t.IdTipoCambio }();
@@ -259,11 +268,28 @@ std::optional<QString> Revisar(
     if (std::optional<QString> rechazo
         = Revisar(tabla, clave, { { "Valor", valor, TRango::TipoCambio } }))
         return rechazo;
-    if (!UltimoValido
-        || (valor * FactorTipoCambio >= *UltimoValido && valor <= *UltimoValido * FactorTipoCambio))
+    const QString fueraDeRango
+        = QStringLiteral("Valor %1 fuera de rango en %2 %3: ").arg(Numero(valor), tabla, clave);
+    if (!ClaveMonedaBase.isEmpty() && t.ClaveMoneda == ClaveMonedaBase)
+        return valor == 1 ? std::nullopt
+                          : std::optional(fueraDeRango
+                              + QStringLiteral("%1 es la moneda base de la empresa %2, su tipo "
+                                               "de cambio es 1")
+                                    .arg(t.ClaveMoneda)
+                                    .arg(t.IdEmpresa));
+    if (!UltimoValido)
         return std::nullopt;
-    return QStringLiteral("Valor %1 fuera de rango en %2 %3: el último tipo de cambio de %4 es %5")
-        .arg(Numero(valor), tabla, clave, t.ClaveMoneda, Numero(*UltimoValido));
+    const TUltimoTipoCambio& ultimo = *UltimoValido;
+    const double factor = FactorTipoCambioEn(ultimo.Dias);
+    if (valor * factor >= ultimo.Valor && valor <= ultimo.Valor * factor)
+        return std::nullopt;
+    return fueraDeRango
+        + QStringLiteral("el último tipo de cambio de %1 es %2 (IdTipoCambio %3 del %4); se "
+                         "admite de %5 a %6")
+              .arg(t.ClaveMoneda, Numero(ultimo.Valor))
+              .arg(ultimo.IdTipoCambio)
+              .arg(ultimo.FechaAplica, Numero(ultimo.Valor / factor),
+                  Numero(ultimo.Valor * factor));
 }
 
 }

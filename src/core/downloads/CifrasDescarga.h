@@ -75,9 +75,26 @@ constexpr double MargenMaximo = 1000;
 constexpr double FactorMinimo = 0.000001;
 constexpr double FactorMaximo = 1'000'000;
 constexpr double TipoCambioMaximo = 1'000'000;
-// A downloaded rate stays within this factor of the last good rate of its currency, when there
-// is one: 0.004 where the dollar was worth 17.50 is a typing error, not a rate.
+// A downloaded rate moves at most this factor a day from the last good rate of its currency, up
+// or down (a quarter up, a fifth down): the peso's worst days since 1995 moved it 10 to 15 %
+// against the dollar, its best days less.
+constexpr double FactorTipoCambioDiario = 1.25;
+// However many days have passed since the last good rate, never more than this factor: 0.004
+// where the dollar was worth 17.50 is a typing error, not a rate.
 constexpr double FactorTipoCambio = 10;
+
+// The factor a rate may move in `Dias` days (at least one): FactorTipoCambioDiario a day, up to
+// FactorTipoCambio.
+double FactorTipoCambioEn(int Dias);
+
+// The last good rate of a downloaded rate's company and currency: the newest rate the office sent
+// that is stored and in range.
+struct TUltimoTipoCambio {
+    double Valor = 0;
+    int IdTipoCambio = 0;
+    QString FechaAplica; // as stored, for the log
+    int Dias = 1; // from its day to the new rate's, at least 1
+};
 
 bool EnRango(double Valor, TRango Rango);
 
@@ -108,9 +125,10 @@ std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& Cat
 std::optional<QString> Revisar(const wsUnidadesDeMedida::clUnidadMedida& Unidad);
 std::optional<QString> Revisar(
     const wsConversionesUnidadesMedida::clConversionUnidadMedida& Conversion);
-// A rate, with the last good rate of its company and currency when there is one.
-std::optional<QString> Revisar(
-    const wsTiposCambio::EWTipoCambio& TipoCambio, std::optional<double> UltimoValido);
+// A rate, with the last good rate of its company and currency when there is one and the key of
+// the company's base currency, whose rate is 1 (empty when unknown).
+std::optional<QString> Revisar(const wsTiposCambio::EWTipoCambio& TipoCambio,
+    const std::optional<TUltimoTipoCambio>& UltimoValido, const QString& ClaveMonedaBase);
 
 // A downloaded figure out of its range; the text names the figure, the table and the row's key.
 class EFueraDeRango : public std::runtime_error {

@@ -3,12 +3,20 @@
 #include "support/PermisosArchivo.h"
 #include "support/TempDir.h"
 
+#include "support/Esperar.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -84,21 +92,72 @@ TEST(RtlArchivoLog, CarpetaInexistenteSeIgnora)
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
+// The folder of the log, "logs" in the test's folder.
+void CarpetaLogs(const QString& carpeta)
+{
+    ASSERT_TRUE(QDir(carpeta).mkdir("logs"));
+}
+
+// "logs" a symbolic link to the folder "A".
+void EnlaceLogs(const QString& carpeta)
+{
+    ASSERT_TRUE(QDir(carpeta).mkdir("A"));
+    ASSERT_TRUE(QFile::link(carpeta + "/A", carpeta + "/logs"));
+}
+
+// "logs/log.txt" a symbolic link to "logs/A.txt", which its first line makes.
+void EnlaceLog(const QString& carpeta)
+{
+    CarpetaLogs(carpeta);
+    ASSERT_TRUE(QFile::link(carpeta + "/logs/A.txt", carpeta + "/logs/log.txt"));
+}
+
+// A disk that fills up while a line is written: the file may grow by `holgura` bytes more, then
+// writes fail (EFBIG, with SIGXFSZ ignored) until the object goes.
+class DiscoLleno {
+public:
+    DiscoLleno(const QString& ruta, rlim_t holgura)
+        : senal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &antes_), 0);
+        rlimit limite = antes_;
+        limite.rlim_cur = rlim_t(QFileInfo(ruta).size()) + holgura;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~DiscoLleno()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+private:
+    rlimit antes_ { };
+    void (*senal_)(int);
+};
+
 // The file stays open between lines: whatever happened to the path in between, the next lines
 // land in the file the path names then. Two lines go first, so that the change finds the file
-// open and already checked.
+// open and already checked; "dos" is written right after the change, "tres" after what the case
+// does next.
 TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguientes)
 {
     struct TCaso {
         const char* Nombre;
-        void (*Cambiar)(const QString& ruta);
-        QStringList Esperados;
-        const char* Apartado = nullptr; // where the first lines went, beside the path
+        void (*Cambiar)(const QString& carpeta);
+        QStringList Esperados; // in logs/log.txt
+        const char* Apartado = nullptr; // where the first lines went, in the test's folder
+        void (*Preparar)(const QString& carpeta) = CarpetaLogs;
+        void (*Despues)(const QString& carpeta) = nullptr; // between "dos" and "tres"
+        rlim_t Holgura = 0; // the disk fills up this many bytes into "dos"; 0: it does not
     };
     const TCaso casos[] = {
-        { "borrado", [](const QString& ruta) { QFile::remove(ruta); }, { "dos", "tres" } },
+        { "borrado", [](const QString& c) { QFile::remove(c + "/logs/log.txt"); },
+            { "dos", "tres" } },
         { "reemplazado",
-            [](const QString& ruta) {
+            [](const QString& c) {
+                const QString ruta = c + "/logs/log.txt";
                 const QString otro = ruta + ".nuevo";
                 QFile archivo(otro);
                 ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -108,16 +167,19 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
             },
             { "ajena", "dos", "tres" } },
         { "renombrado (rotado)",
-            [](const QString& ruta) { ASSERT_TRUE(QFile::rename(ruta, ruta + ".1")); },
-            { "dos", "tres" }, ".1" },
+            [](const QString& c) {
+                ASSERT_TRUE(QFile::rename(c + "/logs/log.txt", c + "/logs/log.txt.1"));
+            },
+            { "dos", "tres" }, "logs/log.txt.1" },
         { "vaciado",
-            [](const QString& ruta) {
-                QFile archivo(ruta);
+            [](const QString& c) {
+                QFile archivo(c + "/logs/log.txt");
                 ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
             },
             { "dos", "tres" } },
         { "permisos y fecha cambiados",
-            [](const QString& ruta) {
+            [](const QString& c) {
+                const QString ruta = c + "/logs/log.txt";
                 ASSERT_TRUE(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner));
                 QFile archivo(ruta);
                 ASSERT_TRUE(archivo.open(QIODevice::Append));
@@ -125,21 +187,117 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                     QDateTime(QDate(2026, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
             },
             { "uno", "uno bis", "dos", "tres" } },
+        { "carpeta renombrada y otra nueva en su lugar",
+            [](const QString& c) {
+                ASSERT_TRUE(QDir(c).rename("logs", "logs.viejo"));
+                ASSERT_TRUE(QDir(c).mkdir("logs"));
+            },
+            { "dos", "tres" }, "logs.viejo/log.txt" },
+        // "dos" finds no folder at the path and is lost, not written in the renamed one.
+        { "carpeta renombrada y la nueva hecha después",
+            [](const QString& c) { ASSERT_TRUE(QDir(c).rename("logs", "logs.viejo")); },
+            { "tres" }, "logs.viejo/log.txt", CarpetaLogs, CarpetaLogs },
+        // As "ln -sfn B logs" does it: a new link renamed over the old one.
+        { "enlace a la carpeta redirigido",
+            [](const QString& c) {
+                ASSERT_TRUE(QDir(c).mkdir("B"));
+                ASSERT_TRUE(QFile::link(c + "/B", c + "/logs.nuevo"));
+                ASSERT_EQ(::rename(QFile::encodeName(c + "/logs.nuevo"),
+                              QFile::encodeName(c + "/logs")),
+                    0);
+            },
+            { "dos", "tres" }, "A/log.txt", EnlaceLogs },
+        { "enlace a la carpeta borrado y hecho de nuevo",
+            [](const QString& c) {
+                ASSERT_TRUE(QDir(c).mkdir("B"));
+                ASSERT_TRUE(QFile::remove(c + "/logs"));
+                ASSERT_TRUE(QFile::link(c + "/B", c + "/logs"));
+            },
+            { "dos", "tres" }, "A/log.txt", EnlaceLogs },
+        { "el log mismo un enlace redirigido",
+            [](const QString& c) {
+                ASSERT_TRUE(QFile::link(c + "/logs/B.txt", c + "/logs/log.nuevo"));
+                ASSERT_EQ(::rename(QFile::encodeName(c + "/logs/log.nuevo"),
+                              QFile::encodeName(c + "/logs/log.txt")),
+                    0);
+            },
+            { "dos", "tres" }, "logs/A.txt", EnlaceLog },
+        // The disk fills 10 bytes into "dos" ("dd/mm/yyyy"): the cut line is taken back and
+        // "tres" starts on a line of its own.
+        { "disco lleno a media línea", [](const QString&) {}, { "uno", "uno bis", "tres" },
+            nullptr, CarpetaLogs, nullptr, 10 },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
         TempDir carpeta;
-        const QString ruta = carpeta.file("log.txt");
+        caso.Preparar(carpeta.path());
+        const QString ruta = carpeta.file("logs/log.txt");
         AgregarLineaLog(ruta, "uno");
         AgregarLineaLog(ruta, "uno bis");
-        caso.Cambiar(ruta);
-        AgregarLineaLog(ruta, "dos");
+        caso.Cambiar(carpeta.path());
+        {
+            std::optional<DiscoLleno> lleno;
+            if (caso.Holgura > 0)
+                lleno.emplace(ruta, caso.Holgura);
+            AgregarLineaLog(ruta, "dos");
+        }
+        if (caso.Despues)
+            caso.Despues(carpeta.path());
         AgregarLineaLog(ruta, "tres");
         EXPECT_EQ(Mensajes(Leer(ruta)), caso.Esperados);
         if (caso.Apartado) {
-            EXPECT_EQ(Mensajes(Leer(ruta + caso.Apartado)), (QStringList { "uno", "uno bis" }));
+            EXPECT_EQ(
+                Mensajes(Leer(carpeta.file(caso.Apartado))), (QStringList { "uno", "uno bis" }));
         }
     }
+}
+
+// A log left inside a line by a crash: the next line starts on a line of its own.
+TEST(RtlArchivoLog, ArchivoCortadoPorUnaCaidaSigueEnLineaPropia)
+{
+    TempDir carpeta;
+    const QString ruta = carpeta.file("log.txt");
+    const QByteArray antes = "01/02/2026 10:00:00-completa\r\n01/02/2026 10:00:01-a me";
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(antes);
+    }
+    AgregarLineaLog(ruta, "nueva");
+    const QString contenido = Leer(ruta);
+    EXPECT_TRUE(contenido.startsWith(QString::fromLatin1(antes + "\r\n")))
+        << contenido.toStdString();
+    EXPECT_EQ(Mensajes(contenido), (QStringList { "completa", "a me", "nueva" }));
+}
+
+// A change no watch sees: the folder a symbolic link leads to is moved with the folder above it,
+// and another is made in its place. The path is checked once a second whatever the news, so the
+// lines go where the path names within about a second; none is lost on the way.
+TEST(RtlArchivoLog, UnCambioQueNingunaVigilanciaVeLlegaEnUnSegundo)
+{
+    TempDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("destino/logs"));
+    ASSERT_TRUE(QFile::link(carpeta.file("destino/logs"), carpeta.file("enlace")));
+    const QString ruta = carpeta.file("enlace/log.txt");
+    AgregarLineaLog(ruta, "uno");
+    AgregarLineaLog(ruta, "uno bis");
+    ASSERT_TRUE(QDir(carpeta.path()).rename("destino", "destino.viejo"));
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("destino/logs"));
+
+    int escritas = 0;
+    const bool llego = EsperarHasta([&] {
+        AgregarLineaLog(ruta, QStringLiteral("linea %1").arg(escritas++));
+        return QFile::exists(ruta);
+    });
+
+    ASSERT_TRUE(llego) << escritas << " lines written to the old folder";
+    const QStringList viejas = Mensajes(Leer(carpeta.file("destino.viejo/logs/log.txt")));
+    const QStringList nuevas = Mensajes(Leer(ruta));
+    QStringList esperadas { "uno", "uno bis" };
+    for (int i = 0; i < escritas; ++i)
+        esperadas.append(QStringLiteral("linea %1").arg(i));
+    EXPECT_EQ(viejas + nuevas, esperadas);
+    EXPECT_EQ(nuevas.size(), 1);
 }
 
 // More files than stay open at once, written in turns: none loses a line.
