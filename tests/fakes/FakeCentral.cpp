@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Gzip.h"
 #include "ServidorLoopback.h"
 #include <pugixml.hpp>
 
@@ -183,6 +184,8 @@ struct FakeCentral::Estado {
         peticion.endpoint = QString::fromStdString(req.matches[1]);
         peticion.accionSoap
             = QString::fromStdString(req.get_header_value("SOAPAction")).remove(u'"');
+        peticion.aceptaCodificacion
+            = QString::fromStdString(req.get_header_value("Accept-Encoding"));
         peticion.cuerpo = QByteArray::fromStdString(req.body);
         LeerPeticion(peticion);
         const RespuestaFake respuesta = Atender(peticion);
@@ -203,7 +206,11 @@ struct FakeCentral::Estado {
         // The body goes out from the scripted reply itself (shared, never copied): catalogue
         // replies run to hundreds of megabytes. A cut reply announces the whole length, sends
         // half and closes.
-        const QByteArray cuerpo = respuesta.cuerpo;
+        QByteArray cuerpo = respuesta.cuerpo;
+        if (respuesta.comprimida && peticion.aceptaCodificacion.contains(u"gzip")) {
+            cuerpo = Gzip(cuerpo);
+            res.set_header("Content-Encoding", "gzip");
+        }
         const std::size_t enviar
             = std::size_t(respuesta.cortada ? cuerpo.size() / 2 : cuerpo.size());
         res.set_content_provider(std::size_t(cuerpo.size()), tipo,

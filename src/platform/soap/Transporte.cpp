@@ -198,6 +198,9 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Curl().easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
     // An announced length beyond the limit is refused with the headers, before any body.
     Curl().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
+    // Every encoding the library decodes; the body is counted and limited as it comes out
+    // decoded, so a small reply that inflates past the limit is refused while it inflates.
+    Curl().easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
     Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);

@@ -1,5 +1,6 @@
 #include "platform/soap/Transporte.h"
 
+#include "fakes/Gzip.h"
 #include "fakes/ServidorCrudo.h"
 #include "platform/soap/ErroresSoap.h"
 
@@ -99,6 +100,34 @@ TEST(TransporteTest, CuerpoDelTamanoDelLimiteLlegaEntero)
     const soap::RespuestaHttp respuesta = Enviar(servidor, {}, MiB);
     EXPECT_EQ(respuesta.estado, 200);
     EXPECT_EQ(respuesta.cuerpo.size(), cuerpo.size());
+}
+
+// What a server sends as a gzip body of `cuerpo`.
+QByteArray Comprimido(const QByteArray& cuerpo)
+{
+    const QByteArray gzip = Gzip(cuerpo);
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+        + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip;
+}
+
+TEST(TransporteTest, UnCuerpoComprimidoLlegaDescomprimido)
+{
+    const QByteArray cuerpo = "<a>" + QByteArray(int(MiB), 'x') + "</a>";
+    const QByteArray enviado = Comprimido(cuerpo);
+    ServidorCrudo servidor([&](Conexion& c) { c.Enviar(enviado); });
+    EXPECT_EQ(Enviar(servidor, {}, 4 * MiB).cuerpo, cuerpo);
+    // A mebibyte of one letter packs to a few kilobytes.
+    EXPECT_LT(enviado.size(), 16 * 1024);
+}
+
+// 32 MiB of one letter pack to about 32 KiB, far below the 1 MiB limit; decoded, they pass it.
+TEST(TransporteTest, UnCuerpoComprimidoQueSeInflaMasAllaDelLimiteSeCorta)
+{
+    const QByteArray enviado = Comprimido(QByteArray(int(32 * MiB), 'x'));
+    ServidorCrudo servidor([&](Conexion& c) { c.Enviar(enviado); });
+    std::string mensaje;
+    EXPECT_EQ(Falla([&] { Enviar(servidor, {}, MiB); }, mensaje), "ERespuestaExcesiva");
+    EXPECT_NE(mensaje.find("excede el límite de 1.0 MB"), std::string::npos) << mensaje;
 }
 
 TEST(TransporteTest, GoteoQueNuncaCallaTerminaEnElPlazoTotal)
