@@ -21,9 +21,9 @@ QString DireccionBase(Base base);
 // What a call may take (TVigilanciaLlamada says how each is measured). Connect, send and receive
 // count the time without any progress. Once the reply arrives it must keep a pace of
 // `pisoBytesPorSegundo` over each `recibirMs`; a reply that keeps it is not cut for its length.
-// `totalMs` bounds the time spent waiting for the office to start answering; `techoMs` bounds the
-// whole call whatever arrives. The time the reply's reader spends on what arrived (parsing it and
-// storing its rows) counts for none.
+// `totalMs` bounds the time spent waiting for the office to start answering, this call's and that
+// of the calls made while it is open; `techoMs` bounds the whole call whatever arrives. The time
+// the reply's reader spends on what arrived (parsing it and storing its rows) counts for none.
 struct TiemposEspera {
     int conectarMs = 180000;
     int enviarMs = 180000;

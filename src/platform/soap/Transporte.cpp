@@ -66,6 +66,10 @@ namespace {
             t.corte = Corte::Excesiva;
             return 0;
         }
+        // The reader's calls may have spent the deadline since the last piece.
+        t.corte = t.vigilancia.RevisarPlazos();
+        if (t.corte != Corte::Ninguno)
+            return 0;
         r->recibidos += qint64(bytes);
         if (!r->destino) {
             r->cuerpo.append(datos, qsizetype(bytes));
@@ -148,6 +152,9 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Transferencia t { TVigilanciaLlamada(tiempos) };
     if (detenciones.load() > 0)
         Cortada(Corte::Detenida, direccion, t.vigilancia, limiteRespuesta);
+    // A call made while another is open may find the deadline already spent.
+    if (const Corte corte = t.vigilancia.RevisarPlazos(); corte != Corte::Ninguno)
+        Cortada(corte, direccion, t.vigilancia, limiteRespuesta);
     if (!EsHttp(direccion))
         throw ETransporte(
             QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
@@ -184,6 +191,9 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode codigo = Curl().easy_perform(c);
+    // The reader's calls on the last pieces may have spent the deadline after the last check.
+    if (codigo == CURLE_OK && t.corte == Corte::Ninguno)
+        t.corte = t.vigilancia.RevisarPlazos();
     if (t.corte != Corte::Ninguno && t.corte != Corte::Rechazada)
         Cortada(t.corte, direccion, t.vigilancia, limiteRespuesta);
     if (codigo == CURLE_FILESIZE_EXCEEDED)

@@ -4,6 +4,9 @@ namespace soap {
 
 namespace {
 
+    // The innermost call open on this thread.
+    thread_local TVigilanciaLlamada* abierta = nullptr;
+
     std::chrono::milliseconds Ms(int ms)
     {
         return std::chrono::milliseconds(ms);
@@ -21,23 +24,44 @@ namespace {
 
 TVigilanciaLlamada::TVigilanciaLlamada(const TiemposEspera& tiempos)
     : tiempos_(tiempos)
+    , padre_(abierta)
 {
+    if (padre_)
+        padre_->hija_ = this;
+    abierta = this;
+}
+
+TVigilanciaLlamada::~TVigilanciaLlamada()
+{
+    if (padre_) {
+        padre_->esperaHijas_ += Espera(Reloj::now());
+        padre_->hija_ = nullptr;
+    }
+    abierta = padre_;
 }
 
 TVigilanciaLlamada::Reloj::duration TVigilanciaLlamada::Espera(Reloj::time_point ahora) const
 {
-    return llegada_.value_or(ahora) - inicio_;
+    return llegada_.value_or(ahora) - inicio_ + esperaHijas_
+        + (hija_ ? hija_->Espera(ahora) : Reloj::duration {});
+}
+
+Corte TVigilanciaLlamada::RevisarPlazos()
+{
+    return RevisarPlazos(Reloj::now());
 }
 
 Corte TVigilanciaLlamada::RevisarPlazos(Reloj::time_point ahora)
 {
-    if (ahora - inicio_ > Ms(tiempos_.techoMs)) {
-        limiteAgotadoMs_ = tiempos_.techoMs;
-        return Corte::Techo;
-    }
-    if (Espera(ahora) > Ms(tiempos_.totalMs)) {
-        limiteAgotadoMs_ = tiempos_.totalMs;
-        return Corte::Plazo;
+    for (const TVigilanciaLlamada* v = this; v; v = v->padre_) {
+        if (ahora - v->inicio_ > Ms(v->tiempos_.techoMs)) {
+            limiteAgotadoMs_ = v->tiempos_.techoMs;
+            return Corte::Techo;
+        }
+        if (v->Espera(ahora) > Ms(v->tiempos_.totalMs)) {
+            limiteAgotadoMs_ = v->tiempos_.totalMs;
+            return Corte::Plazo;
+        }
     }
     return Corte::Ninguno;
 }

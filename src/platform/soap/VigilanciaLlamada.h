@@ -18,21 +18,27 @@ enum class Corte { Ninguno, SinAvance, Lenta, Plazo, Techo, Detenida, Excesiva, 
 // - once the reply arrives it must keep `pisoBytesPorSegundo` over each window of the receive
 //   time-out (Lenta); a reply that keeps that pace is never cut for its length;
 // - the deadline (`totalMs`, Plazo) counts the time spent waiting for the office to start
-//   answering: until the reply's first byte;
+//   answering: until the reply's first byte, plus that same waiting of every call made while
+//   this one is open (a reader that makes calls as rows arrive);
 // - the ceiling (`techoMs`, Techo) bounds the call's whole time, whatever arrives.
-// The time the reply's reader spends on what arrived counts for neither the time-outs nor the
-// pace.
+// A call made while another is open on the thread is also held to the deadline and ceiling of
+// the calls that enclose it. The time the reply's reader spends on what arrived counts for
+// neither the time-outs nor the pace.
 class TVigilanciaLlamada {
 public:
     using Reloj = std::chrono::steady_clock;
 
     explicit TVigilanciaLlamada(const TiemposEspera& tiempos);
+    // Hands its waiting to the call that encloses it.
+    ~TVigilanciaLlamada();
     TVigilanciaLlamada(const TVigilanciaLlamada&) = delete;
     TVigilanciaLlamada& operator=(const TVigilanciaLlamada&) = delete;
 
     // The transfer's progress: bytes of the reply body received, of the request to send and
     // sent. Ninguno while the call may go on.
     Corte Revisar(qint64 recibido, qint64 porEnviar, qint64 enviado);
+    // The deadline and ceiling of this call and of those that enclose it.
+    Corte RevisarPlazos();
     // A piece of the reply body arrived; the reader took `leyendo` over it.
     void Llego();
     void Leido(Reloj::duration leyendo);
@@ -48,8 +54,11 @@ private:
     void MarcarLlegada(Reloj::time_point ahora);
 
     TiemposEspera tiempos_;
+    TVigilanciaLlamada* padre_;
+    TVigilanciaLlamada* hija_ = nullptr;
     Reloj::time_point inicio_ = Reloj::now();
     std::optional<Reloj::time_point> llegada_; // the reply's first byte
+    Reloj::duration esperaHijas_ {}; // the waiting of the calls made while open, ended
     Reloj::time_point ultimoAvance_ = inicio_;
     Reloj::duration leyendo_ {};
     qint64 enviado_ = 0;
