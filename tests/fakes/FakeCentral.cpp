@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Gzip.h"
 #include "ServidorLoopback.h"
 #include <pugixml.hpp>
 
@@ -183,6 +184,8 @@ struct FakeCentral::Estado {
         peticion.endpoint = QString::fromStdString(req.matches[1]);
         peticion.accionSoap
             = QString::fromStdString(req.get_header_value("SOAPAction")).remove(u'"');
+        peticion.aceptaCodificacion
+            = QString::fromStdString(req.get_header_value("Accept-Encoding"));
         peticion.cuerpo = QByteArray::fromStdString(req.body);
         LeerPeticion(peticion);
         const RespuestaFake respuesta = Atender(peticion);
@@ -201,17 +204,59 @@ struct FakeCentral::Estado {
             return;
         }
         // The body goes out from the scripted reply itself (shared, never copied): catalogue
-        // replies run to hundreds of megabytes. A cut reply announces the whole length, sends
-        // half and closes.
-        const QByteArray cuerpo = respuesta.cuerpo;
-        const std::size_t enviar
-            = std::size_t(respuesta.cortada ? cuerpo.size() / 2 : cuerpo.size());
+        // replies run to hundreds of megabytes.
+        QByteArray cuerpo = respuesta.cuerpo;
+        if (respuesta.comprimida && peticion.aceptaCodificacion.contains(u"gzip")) {
+            cuerpo = Gzip(cuerpo);
+            res.set_header("Content-Encoding", "gzip");
+        }
         res.set_content_provider(std::size_t(cuerpo.size()), tipo,
-            [cuerpo, enviar](std::size_t desde, std::size_t, httplib::DataSink& destino) {
-                if (desde < enviar)
-                    destino.write(cuerpo.constData() + desde, enviar - desde);
-                return enviar == std::size_t(cuerpo.size());
-            });
+            [this, envio = Envio(respuesta, cuerpo)](std::size_t desde, std::size_t,
+                httplib::DataSink& destino) { return Enviar(envio, desde, destino); });
+    }
+
+    // How a body goes out: a cut reply announces the whole length, sends half and closes; a
+    // silenced one stops after its bytes and waits for the client to leave.
+    struct TEnvio {
+        QByteArray cuerpo;
+        std::size_t total;
+        std::size_t enviar; // bytes sent before closing
+        std::size_t callar; // bytes sent before falling silent
+        std::size_t trozo; // bytes sent at a time, every 50 ms when paced
+        bool pausado;
+    };
+
+    static TEnvio Envio(const RespuestaFake& respuesta, const QByteArray& cuerpo)
+    {
+        const std::size_t total = std::size_t(cuerpo.size());
+        const std::size_t enviar = respuesta.cortada ? total / 2 : total;
+        const std::size_t callar = respuesta.callarTras >= 0
+            ? std::min(enviar, std::size_t(respuesta.callarTras))
+            : enviar;
+        const bool pausado = respuesta.bytesPorSegundo > 0;
+        return { cuerpo, total, enviar, callar,
+            pausado ? std::size_t(std::max(1, respuesta.bytesPorSegundo / 20)) : total, pausado };
+    }
+
+    bool Enviar(const TEnvio& envio, std::size_t desde, httplib::DataSink& destino)
+    {
+        if (desde < envio.callar) {
+            const std::size_t bytes = std::min(envio.trozo, envio.callar - desde);
+            if (!destino.write(envio.cuerpo.constData() + desde, bytes))
+                return false;
+            if (envio.pausado)
+                Esperar(50);
+            return !Detenido() && (desde + bytes < envio.enviar || envio.enviar == envio.total);
+        }
+        while (envio.callar < envio.enviar && !Detenido() && destino.is_writable())
+            Esperar(50);
+        return false;
+    }
+
+    bool Detenido()
+    {
+        const std::lock_guard<std::mutex> bloqueo(candado);
+        return detenido;
     }
 };
 

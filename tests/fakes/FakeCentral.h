@@ -35,6 +35,7 @@ struct PeticionRecibida {
     QString endpoint; // endpoint file, "wsComercial.asmx"
     QString accionSoap; // SOAPAction header without its quotes
     QString operacion; // the element in the body
+    QString aceptaCodificacion; // the Accept-Encoding header
     std::vector<ParametroRecibido> parametros; // in the order they came
     QByteArray cuerpo;
 
@@ -54,6 +55,14 @@ struct RespuestaFake {
     int demoraMs = 0; // wait before answering (cut short when the fake stops)
     bool cortada = false; // announce the whole length, send half of it and close
     bool perdida = false; // the call was handled, but the connection closes before any reply
+    // Sent gzip-compressed ("Content-Encoding: gzip") when the request accepts gzip.
+    bool comprimida = false;
+    // The body (as sent, compressed or not) goes out at this pace, a twentieth every 50 ms;
+    // 0: at once.
+    int bytesPorSegundo = 0;
+    // After this many bytes of the body (as sent) nothing more goes out and the connection stays
+    // open until the client leaves or the fake stops; -1: never.
+    qint64 callarTras = -1;
 
     // A reply envelope with `resultado` in <operacion>Result.
     static RespuestaFake Con(const QString& operacion, soap::CRef resultado);
@@ -107,7 +116,7 @@ public:
     using Vigilante = std::function<bool(const PeticionRecibida&, bool atendida)>;
     void Vigilar(Vigilante vigilante);
     // Called on the server's thread with every handled call's reply before it goes, so that it
-    // may be lost (`perdida`) or cut halfway (`cortada`).
+    // may be lost (`perdida`), cut halfway (`cortada`), paced, silenced or compressed.
     using Estropeador = std::function<void(const PeticionRecibida&, RespuestaFake&)>;
     void Estropear(Estropeador estropeador);
 

@@ -5,7 +5,10 @@
 #include "core/downloads/EstadoSincronizacion.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
+#include "support/TiemposPrueba.h"
 #include "sync/RespuestasLista.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,37 @@ TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
     EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
         QStringList({ "70", "80" }));
     EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+}
+
+// Twenty packages whose components the office answers after 300 ms each. The components'
+// calls are made while the package list is read and count against its 1 s deadline: the first
+// three end by 0.9 s, the fourth is cut at 1 s and no other reaches the office (20 x 0.3 = 6 s
+// otherwise). The package list fails with it and its rows are rolled back.
+TEST_F(CDPaquetesTest, LosComponentesCuentanContraElPlazoDeLaListaDePaquetes)
+{
+    std::vector<clPaquetes> paquetes;
+    for (int i = 1; i <= 20; ++i)
+        paquetes.push_back(Paquete(100 + i, "KIT"));
+    central.Responder(
+        "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa", RespuestaCon(std::move(paquetes)));
+    central.Responder("wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
+        RespuestaCon(std::vector { Componente(1, 101, "P-001", "750100") }));
+    central.DemorarRespuestas("wsDetallePaquete.asmx", "ObtenerDetallesPaquete", 300, 20);
+    const TiemposPrueba tiempos({ 10000, 10000, 10000, 1000 });
+
+    LNPaquetes::ActualizarPaquetes(1);
+
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+    EXPECT_EQ(bd.Filas("SELECT IdPaqueteServidor, Codigo FROM IdsPaquetes ORDER BY 1"),
+        QStringList({ "7|viejo", "8|sigue" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
+        QStringList({ "70", "80" }));
+    const QStringList operaciones = Operaciones();
+    EXPECT_LE(operaciones.count("ObtenerDetallesPaquete"), 4)
+        << operaciones.join(' ').toStdString();
+    EXPECT_TRUE(bd.LogExcepciones().contains(
+        "Error al obtener Paquetes: Se agotó el plazo total de 1 s de la llamada al servicio"))
+        << bd.LogExcepciones().toStdString();
 }
 
 }

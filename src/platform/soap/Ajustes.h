@@ -18,15 +18,22 @@ enum class Base { WSDL, WSDLIdentidades, WSDLEnvioCorreos };
 void EstablecerDireccionBase(Base base, const QString& direccion);
 QString DireccionBase(Base base);
 
-// Connect, send and receive time-outs of a call. Send and receive count the time without any
-// progress, so a large answer that keeps arriving does not time out; `totalMs` bounds the whole
-// transfer however the bytes trickle in. The time the reply's reader spends on what arrived
-// (parsing it and storing its rows) counts for neither.
+// What a call may take (TVigilanciaLlamada says how each is measured). Connect, send and receive
+// count the time without any progress. Once the reply arrives it must keep a pace of
+// `pisoBytesPorSegundo` over each `recibirMs`; a reply that keeps it is not cut for its length.
+// `totalMs` bounds the time spent waiting for the office to start answering, this call's and that
+// of the calls made while it is open; `techoMs` bounds the whole call whatever arrives. The time
+// the reply's reader spends on what arrived (parsing it and storing its rows) counts for none.
 struct TiemposEspera {
     int conectarMs = 180000;
     int enviarMs = 180000;
     int recibirMs = 180000;
     int totalMs = 600000;
+    // Two hours: the largest catalogue (about 271 MB for 250,000 products) arrives in them
+    // uncompressed at 310 kbit/s or more.
+    int techoMs = 7200000;
+    // 1 KiB/s: below any line a shop runs on, above a reply that only drips.
+    int pisoBytesPorSegundo = 1024;
 };
 
 void EstablecerTiemposEspera(const TiemposEspera& tiempos);

@@ -46,7 +46,8 @@ public:
     using ETransporte::ETransporte;
 };
 
-// One of the connect, send or receive time-outs, or the call's overall deadline, expired.
+// One of the connect, send or receive time-outs, the reply's pace, the call's deadline or its
+// ceiling was not kept.
 class ETiempoAgotado : public ESoap {
 public:
     using ESoap::ESoap;

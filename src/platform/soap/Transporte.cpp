@@ -2,69 +2,31 @@
 
 #include "platform/net/Curl.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/VigilanciaLlamada.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 
 namespace soap {
 
 namespace {
 
-    using Reloj = std::chrono::steady_clock;
-
     std::atomic<int> detenciones { 0 };
 
-    // Why the transfer was broken off from the callbacks.
-    enum class Corte { Ninguno, SinAvance, Plazo, Detenida, Excesiva, Rechazada };
-
-    // Watches the transfer: send and receive time-outs count the time without progress, the
-    // overall deadline the time since the start less the time the reply's reader spent on what
-    // had arrived (storing its rows is not transfer).
-    struct Vigilancia {
-        TiemposEspera tiempos;
-        Reloj::time_point inicio = Reloj::now();
-        Reloj::time_point ultimoAvance = inicio;
-        Reloj::duration leyendo {};
-        curl_off_t enviado = 0;
-        curl_off_t recibido = 0;
+    // The watch of a transfer and why the callbacks broke it off.
+    struct Transferencia {
+        TVigilanciaLlamada vigilancia;
         Corte corte = Corte::Ninguno;
     };
-
-    // Until the first byte goes out the connection may still be opening.
-    int LimiteMs(const TiemposEspera& t, curl_off_t porEnviar, curl_off_t enviado)
-    {
-        if (porEnviar > 0 && enviado >= porEnviar)
-            return t.recibirMs;
-        return enviado == 0 ? t.conectarMs + t.enviarMs : t.enviarMs;
-    }
-
-    Corte Revisar(Vigilancia& v, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
-    {
-        const auto ahora = Reloj::now();
-        if (detenciones.load() > 0)
-            return Corte::Detenida;
-        if (ahora - v.inicio - v.leyendo > std::chrono::milliseconds(v.tiempos.totalMs))
-            return Corte::Plazo;
-        if (enviado != v.enviado || recibido != v.recibido) {
-            v.enviado = enviado;
-            v.recibido = recibido;
-            v.ultimoAvance = ahora;
-            return Corte::Ninguno;
-        }
-        return ahora - v.ultimoAvance
-                > std::chrono::milliseconds(LimiteMs(v.tiempos, porEnviar, enviado))
-            ? Corte::SinAvance
-            : Corte::Ninguno;
-    }
 
     int AlAvanzar(
         void* datos, curl_off_t, curl_off_t recibido, curl_off_t porEnviar, curl_off_t enviado)
     {
-        auto* v = static_cast<Vigilancia*>(datos);
-        if (v->corte == Corte::Ninguno)
-            v->corte = Revisar(*v, recibido, porEnviar, enviado);
-        return v->corte == Corte::Ninguno ? 0 : 1;
+        auto* t = static_cast<Transferencia*>(datos);
+        if (t->corte == Corte::Ninguno)
+            t->corte = detenciones.load() > 0 ? Corte::Detenida
+                                              : t->vigilancia.Revisar(recibido, porEnviar, enviado);
+        return t->corte == Corte::Ninguno ? 0 : 1;
     }
 
     // The reply body, reserved once by its Content-Length so that a large body is not moved
@@ -73,7 +35,7 @@ namespace {
         CURL* curl;
         QByteArray& cuerpo;
         qint64 limite;
-        Vigilancia& vigilancia;
+        Transferencia& transferencia;
         TDestinoCuerpo* destino;
         qint64 recibidos = 0;
         bool reservado = false;
@@ -98,30 +60,35 @@ namespace {
     {
         auto* r = static_cast<Recepcion*>(destino);
         const std::size_t bytes = tamano * cantidad;
+        Transferencia& t = r->transferencia;
+        t.vigilancia.Llego();
         if ((!r->reservado && !Reservar(*r)) || r->recibidos + qint64(bytes) > r->limite) {
-            r->vigilancia.corte = Corte::Excesiva;
+            t.corte = Corte::Excesiva;
             return 0;
         }
+        // The reader's calls may have spent the deadline since the last piece.
+        t.corte = t.vigilancia.RevisarPlazos();
+        if (t.corte != Corte::Ninguno)
+            return 0;
         r->recibidos += qint64(bytes);
         if (!r->destino) {
             r->cuerpo.append(datos, qsizetype(bytes));
             return bytes;
         }
-        const auto inicio = Reloj::now();
+        const auto inicio = TVigilanciaLlamada::Reloj::now();
         const bool aceptados = r->destino->Agregar(datos, qsizetype(bytes));
-        const auto fin = Reloj::now();
-        r->vigilancia.leyendo += fin - inicio;
-        r->vigilancia.ultimoAvance = fin;
+        t.vigilancia.Leido(TVigilanciaLlamada::Reloj::now() - inicio);
         if (!aceptados) {
-            r->vigilancia.corte = Corte::Rechazada;
+            t.corte = Corte::Rechazada;
             return 0;
         }
         return bytes;
     }
 
-    [[noreturn]] void Cortada(Corte corte, const QString& direccion, const TiemposEspera& tiempos,
-        qint64 limite)
+    [[noreturn]] void Cortada(
+        Corte corte, const QString& direccion, const TVigilanciaLlamada& vigilancia, qint64 limite)
     {
+        const double limiteS = vigilancia.LimiteAgotadoMs() / 1000.0;
         switch (corte) {
         case Corte::Excesiva:
             throw ERespuestaExcesiva(
@@ -135,8 +102,20 @@ namespace {
         case Corte::Plazo:
             throw ETiempoAgotado(
                 QStringLiteral("Se agotó el plazo total de %1 s de la llamada al servicio %2")
-                    .arg(tiempos.totalMs / 1000.0)
+                    .arg(limiteS)
                     .arg(direccion));
+        case Corte::Techo:
+            throw ETiempoAgotado(
+                QStringLiteral("Se agotó el plazo máximo de %1 s de la llamada al servicio %2")
+                    .arg(limiteS)
+                    .arg(direccion));
+        case Corte::Lenta:
+            throw ETiempoAgotado(
+                QStringLiteral("La respuesta del servicio %1 llegó a menos de %2 bytes por "
+                               "segundo durante %3 s")
+                    .arg(direccion)
+                    .arg(vigilancia.Tiempos().pisoBytesPorSegundo)
+                    .arg(vigilancia.Tiempos().recibirMs / 1000.0));
         default:
             throw ETiempoAgotado(
                 QStringLiteral("Se agotó el tiempo de espera del servicio %1").arg(direccion));
@@ -170,8 +149,12 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     const QByteArray& cuerpo, const TiemposEspera& tiempos, qint64 limiteRespuesta,
     TDestinoCuerpo* destino)
 {
+    Transferencia t { TVigilanciaLlamada(tiempos) };
     if (detenciones.load() > 0)
-        Cortada(Corte::Detenida, direccion, tiempos, limiteRespuesta);
+        Cortada(Corte::Detenida, direccion, t.vigilancia, limiteRespuesta);
+    // A call made while another is open may find the deadline already spent.
+    if (const Corte corte = t.vigilancia.RevisarPlazos(); corte != Corte::Ninguno)
+        Cortada(corte, direccion, t.vigilancia, limiteRespuesta);
     if (!EsHttp(direccion))
         throw ETransporte(
             QStringLiteral("La dirección del servicio no es válida: '%1'").arg(direccion));
@@ -185,10 +168,9 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
 
     const QByteArray url = direccion.toUtf8();
     RespuestaHttp respuesta;
-    Vigilancia vigilancia { tiempos };
     char error[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, vigilancia, destino };
+    Recepcion recepcion { c, respuesta.cuerpo, limiteRespuesta, t, destino };
     Curl().easy_setopt(c, CURLOPT_URL, url.constData());
     Curl().easy_setopt(c, CURLOPT_HTTPHEADER, encabezados.get());
     Curl().easy_setopt(c, CURLOPT_POST, 1L);
@@ -198,21 +180,27 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
     Curl().easy_setopt(c, CURLOPT_WRITEDATA, &recepcion);
     // An announced length beyond the limit is refused with the headers, before any body.
     Curl().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limiteRespuesta));
+    // Every encoding the library decodes; the body is counted and limited as it comes out
+    // decoded, so a small reply that inflates past the limit is refused while it inflates.
+    Curl().easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos.conectarMs));
     Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AlAvanzar);
-    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &vigilancia);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &t);
     Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode codigo = Curl().easy_perform(c);
-    if (vigilancia.corte != Corte::Ninguno && vigilancia.corte != Corte::Rechazada)
-        Cortada(vigilancia.corte, direccion, tiempos, limiteRespuesta);
+    // The reader's calls on the last pieces may have spent the deadline after the last check.
+    if (codigo == CURLE_OK && t.corte == Corte::Ninguno)
+        t.corte = t.vigilancia.RevisarPlazos();
+    if (t.corte != Corte::Ninguno && t.corte != Corte::Rechazada)
+        Cortada(t.corte, direccion, t.vigilancia, limiteRespuesta);
     if (codigo == CURLE_FILESIZE_EXCEEDED)
-        Cortada(Corte::Excesiva, direccion, tiempos, limiteRespuesta);
+        Cortada(Corte::Excesiva, direccion, t.vigilancia, limiteRespuesta);
     if (codigo == CURLE_OPERATION_TIMEDOUT)
-        Cortada(Corte::SinAvance, direccion, tiempos, limiteRespuesta);
-    if (codigo != CURLE_OK && vigilancia.corte != Corte::Rechazada)
+        Cortada(Corte::SinAvance, direccion, t.vigilancia, limiteRespuesta);
+    if (codigo != CURLE_OK && t.corte != Corte::Rechazada)
         throw ETransporte(
             QStringLiteral("No fue posible comunicarse con el servicio %1: %2")
                 .arg(direccion, QString::fromUtf8(*error ? error : Curl().easy_strerror(codigo))));

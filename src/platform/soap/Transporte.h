@@ -23,10 +23,11 @@ struct RespuestaHttp {
 // One HTTP POST of a SOAP 1.1 request (text/xml, UTF-8) with its SOAPAction header, on a
 // connection of its own. Throws ETransporte (no connection, invalid address, transfer broken
 // off), ERespuestaExcesiva (a body beyond `limiteRespuesta` bytes, announced or received),
-// ELlamadaDetenida or ETiempoAgotado (a time-out or the overall deadline); any HTTP status is
-// returned to the caller. The body never passes the limit: it is held in the answer's `cuerpo`,
-// or, when `destino` is given, handed to it as it arrives; a body the destination refuses ends
-// the transfer and the status is returned as it came.
+// ELlamadaDetenida or ETiempoAgotado (TiemposEspera not kept); any HTTP status is returned to
+// the caller. A compressed reply is asked for and decoded as it arrives. The body never passes
+// the limit, decoded: it is held in the answer's `cuerpo`, or, when `destino` is given, handed
+// to it as it arrives; a body the destination refuses ends the transfer and the status is
+// returned as it came.
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
     const QByteArray& cuerpo, const TiemposEspera& tiempos,
     qint64 limiteRespuesta = LimiteRespuestaPredeterminado, TDestinoCuerpo* destino = nullptr);

@@ -6,8 +6,11 @@
 #include "platform/soap/Llamada.h"
 #include "platform/soap/SumideroFilas.h"
 
+#include "support/Casos.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -78,6 +81,9 @@ std::string TipoDeError(const std::function<void()>& llamada, std::string& mensa
     } catch (const soap::ETiempoAgotado& e) {
         mensaje = e.what();
         return "ETiempoAgotado";
+    } catch (const soap::ERespuestaExcesiva& e) {
+        mensaje = e.what();
+        return "ERespuestaExcesiva";
     } catch (const soap::ETransporte& e) {
         mensaje = e.what();
         return "ETransporte";
@@ -218,6 +224,114 @@ TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaNoLaRespuesta)
         EXPECT_TRUE(grande.empty());
     }
 }
+
+// Twenty rows whose reader asks the office once more for each (as a package asks for its
+// components), every one of those answers waiting 300 ms. The 1 s deadline of the call that
+// reads them covers them: the first three end by 0.9 s, the fourth is cut at 1 s, the other
+// sixteen are refused before they leave, and the call that reads them is cut too, instead of
+// holding 20 x 0.3 = 6 s.
+TEST(LlamadaTest, LasLlamadasHechasAlLeerCuentanContraElPlazoDeLaQueLasHace)
+{
+    FakeCentral central;
+    std::vector<Hijo> filas { { 0, "Exito" } };
+    for (int i = 1; i <= 20; ++i)
+        filas.push_back({ i, "hijo" });
+    central.Responder("wsPrueba.asmx", "ObtenerHijos", filas);
+    central.Responder("wsPrueba.asmx", "Contar", 1);
+    central.DemorarRespuestas("wsPrueba.asmx", "Contar", 300, 20);
+    soap::Destino destino = DestinoPrueba(central);
+    destino.tiempos.totalMs = 1000;
+    int terminadas = 0;
+    std::vector<std::string> cortadas;
+    const soap::SumideroLista<Hijo> sumidero({}, [&](const Hijo&) {
+        try {
+            int n = 0;
+            soap::Llamar(destino, "Contar", {}, n);
+            ++terminadas;
+        } catch (const soap::ETiempoAgotado& e) {
+            cortadas.push_back(e.what());
+        }
+    });
+
+    std::vector<Hijo> estado;
+    std::string mensaje;
+    EXPECT_EQ(TipoDeError([&] { soap::Llamar(destino, "ObtenerHijos", {}, estado); }, mensaje),
+        "ETiempoAgotado");
+    EXPECT_NE(mensaje.find("plazo total de 1 s de la llamada al servicio"), std::string::npos)
+        << mensaje;
+    EXPECT_LE(terminadas, 3);
+    ASSERT_FALSE(cortadas.empty());
+    EXPECT_NE(cortadas[0].find("plazo total de 1 s"), std::string::npos) << cortadas[0];
+    const std::vector<PeticionRecibida> peticiones = central.Peticiones();
+    const auto contadas = std::count_if(peticiones.begin(), peticiones.end(),
+        [](const PeticionRecibida& p) { return p.operacion == "Contar"; });
+    EXPECT_LE(contadas, 4);
+}
+
+struct CasoComprimida : CasoTabla {
+    int filas;
+    int largo; // characters of each row's name
+    qint64 limite;
+    qint64 presupuesto;
+    const char* tipo;
+    const char* marca;
+};
+
+// The rows' names are one letter repeated: the replies pack to a few kilobytes.
+const CasoComprimida casosComprimida[] = {
+    // 2,000 rows of a 400-character name, about 880 KB decoded.
+    { { "SeLeeEntera" }, 2000, 400, soap::LimiteRespuestaPredeterminado,
+        soap::PresupuestoLecturaPredeterminado, "sin error", "" },
+    // The same 880 KB decoded pass the limit of 512 KiB.
+    { { "QueSeInflaMasAllaDelLimiteSeRechaza" }, 2000, 400, 512 * 1024,
+        soap::PresupuestoLecturaPredeterminado, "ERespuestaExcesiva",
+        "excede el límite de 0.5 MB" },
+    // One name of 400,000 characters takes at least 3 x 400,000 = 1,200,000 bytes to read, past
+    // a budget of 1,048,576.
+    { { "QueSeInflaMasAllaDelPresupuestoSeRechaza" }, 1, 400000,
+        soap::LimiteRespuestaPredeterminado, 1024 * 1024, "ERespuestaExcesiva",
+        "tomaría más de 1.0 MB de memoria" },
+};
+
+class ComprimidaTest : public testing::TestWithParam<CasoComprimida> {
+protected:
+    void TearDown() override
+    {
+        soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado);
+    }
+};
+
+TEST_P(ComprimidaTest, SeLeeDescomprimidaDentroDelLimiteYDelPresupuesto)
+{
+    const CasoComprimida& caso = GetParam();
+    soap::EstablecerPresupuestoLectura(caso.presupuesto);
+    FakeCentral central;
+    std::vector<Hijo> filas { { 0, "Exito" } };
+    for (int i = 1; i <= caso.filas; ++i)
+        filas.push_back({ i, QString(caso.largo, u'n') });
+    RespuestaFake respuesta = RespuestaFake::Con("ObtenerHijos", filas);
+    respuesta.comprimida = true;
+    central.Manejar("wsPrueba.asmx", "ObtenerHijos",
+        [respuesta](const PeticionRecibida&) { return respuesta; });
+    soap::Destino destino = DestinoPrueba(central);
+    destino.limiteRespuesta = caso.limite;
+
+    std::vector<Hijo> leidas;
+    std::string mensaje;
+    EXPECT_EQ(
+        TipoDeError([&] { soap::Llamar(destino, "ObtenerHijos", {}, leidas); }, mensaje), caso.tipo)
+        << mensaje;
+    EXPECT_NE(mensaje.find(caso.marca), std::string::npos) << mensaje;
+    ASSERT_EQ(central.Peticiones().size(), 1u);
+    EXPECT_TRUE(central.Peticiones()[0].aceptaCodificacion.contains("gzip"))
+        << central.Peticiones()[0].aceptaCodificacion.toStdString();
+    if (std::string_view(caso.tipo) == "sin error") {
+        ASSERT_EQ(leidas.size(), std::size_t(caso.filas + 1));
+        EXPECT_EQ(leidas.back().Nombre, QString(caso.largo, u'n'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComprimidaTest, testing::ValuesIn(casosComprimida), NombreCaso);
 
 // A list of about 3 MB handed row by row to a sink through the call, its rows arriving in many
 // pieces of the transfer: each row reads as the whole read gives it.

@@ -1,8 +1,10 @@
 #include "platform/soap/Transporte.h"
 
+#include "fakes/Gzip.h"
 #include "fakes/ServidorCrudo.h"
 #include "platform/soap/ErroresSoap.h"
 
+#include "support/Casos.h"
 #include "support/Esperar.h"
 
 #include <gtest/gtest.h>
@@ -101,20 +103,101 @@ TEST(TransporteTest, CuerpoDelTamanoDelLimiteLlegaEntero)
     EXPECT_EQ(respuesta.cuerpo.size(), cuerpo.size());
 }
 
-TEST(TransporteTest, GoteoQueNuncaCallaTerminaEnElPlazoTotal)
+// A reply of `longitud` bytes announced whole, sent `paso` bytes every `pausaMs` until
+// `callar` bytes have gone, then nothing until the client leaves.
+struct CasoRitmo : CasoTabla {
+    soap::TiemposEspera tiempos;
+    int longitud;
+    int paso;
+    int pausaMs;
+    int callar;
+    const char* tipo; // of what the call threw, "sin error" when the body arrived whole
+    const char* marca;
+};
+
+void Pausado(Conexion& c, const CasoRitmo& caso)
 {
-    ServidorCrudo servidor([](Conexion& c) {
-        if (!c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"))
+    if (!c.Enviar(
+            "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(caso.longitud) + "\r\n\r\n"))
+        return;
+    for (int enviado = 0; enviado < caso.callar; enviado += caso.paso) {
+        if (!c.Enviar(QByteArray(std::min(caso.paso, caso.callar - enviado), 'x')))
             return;
-        while (c.Enviar("x"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    });
+        std::this_thread::sleep_for(std::chrono::milliseconds(caso.pausaMs));
+    }
+    while (c.Activa())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The time-outs with a deadline, a ceiling and a floor.
+soap::TiemposEspera Tiempos(int recibirMs, int totalMs, int techoMs, int piso)
+{
+    return { 5000, 5000, recibirMs, totalMs, techoMs, piso };
+}
+
+const CasoRitmo casosRitmo[] = {
+    // 300 KiB at 10 KiB every 100 ms (100 KiB/s) take about 3 s, six times the 0.5 s deadline;
+    // each 1 s window brings about 100 KiB, ten times the floor of 10 KiB/s.
+    { { "LentaPeroConstanteLlegaEnteraPasadoElPlazo" }, Tiempos(1000, 500, 600000, 10240),
+        300 * 1024, 10 * 1024, 100, 300 * 1024, "sin error", "" },
+    // Half of it at once, then silence past the 1 s receive time-out.
+    { { "QueCallaAMitadSeCortaSinAvance" }, Tiempos(1000, 600000, 600000, 10240), 300 * 1024,
+        150 * 1024, 0, 150 * 1024, "ETiempoAgotado",
+        "Se agotó el tiempo de espera del servicio http://127.0.0.1" },
+    // 10 bytes every 100 ms: at most 100 bytes/s, a tenth of the 1,024 of the floor, and never
+    // quiet for the 1 s receive time-out; whole, the 2,000 bytes would take 20 s.
+    { { "GoteoBajoElPisoSeCorta" }, Tiempos(1000, 600000, 600000, 1024), 2000, 10, 100, 2000,
+        "ETiempoAgotado", "llegó a menos de 1024 bytes por segundo durante 1 s" },
+    // 200 bytes every 50 ms: 4,000 bytes/s, 2,000 even if each pause lasted twice as long, above
+    // the floor of 1,024; whole, the 20,000 bytes would take 5 s, past the 1.5 s ceiling.
+    { { "GoteoSobreElPisoTerminaEnElTecho" }, Tiempos(1000, 600000, 1500, 1024), 20000, 200, 50,
+        20000, "ETiempoAgotado", "plazo máximo de 1.5 s de la llamada al servicio" },
+};
+
+class RitmoTest : public testing::TestWithParam<CasoRitmo> { };
+
+TEST_P(RitmoTest, UnaRespuestaSeCortaSoloSiNoAvanzaONoLlevaElRitmo)
+{
+    const CasoRitmo& caso = GetParam();
+    ServidorCrudo servidor([&](Conexion& c) { Pausado(c, caso); });
+    soap::RespuestaHttp respuesta;
     std::string mensaje;
-    // Each byte comes well within the receive time-out; only the overall deadline ends it.
-    EXPECT_EQ(Falla([&] { Enviar(servidor, { 2000, 2000, 2000, 1500 }); }, mensaje),
-        "ETiempoAgotado");
-    EXPECT_NE(mensaje.find("plazo total de 1.5 s"), std::string::npos) << mensaje;
-    EXPECT_LT(servidor.Enviados(), 100000);
+    EXPECT_EQ(Falla([&] { respuesta = Enviar(servidor, caso.tiempos); }, mensaje), caso.tipo)
+        << mensaje;
+    EXPECT_NE(mensaje.find(caso.marca), std::string::npos) << mensaje;
+    if (std::string_view(caso.tipo) == "sin error") {
+        EXPECT_EQ(respuesta.cuerpo, QByteArray(caso.longitud, 'x'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RitmoTest, testing::ValuesIn(casosRitmo), NombreCaso);
+
+// What a server sends as a gzip body of `cuerpo`.
+QByteArray Comprimido(const QByteArray& cuerpo)
+{
+    const QByteArray gzip = Gzip(cuerpo);
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+        + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip;
+}
+
+TEST(TransporteTest, UnCuerpoComprimidoLlegaDescomprimido)
+{
+    const QByteArray cuerpo = "<a>" + QByteArray(int(MiB), 'x') + "</a>";
+    const QByteArray enviado = Comprimido(cuerpo);
+    ServidorCrudo servidor([&](Conexion& c) { c.Enviar(enviado); });
+    EXPECT_EQ(Enviar(servidor, {}, 4 * MiB).cuerpo, cuerpo);
+    // A mebibyte of one letter packs to a few kilobytes.
+    EXPECT_LT(enviado.size(), 16 * 1024);
+}
+
+// 32 MiB of one letter pack to about 32 KiB, far below the 1 MiB limit; decoded, they pass it.
+TEST(TransporteTest, UnCuerpoComprimidoQueSeInflaMasAllaDelLimiteSeCorta)
+{
+    const QByteArray enviado = Comprimido(QByteArray(int(32 * MiB), 'x'));
+    ServidorCrudo servidor([&](Conexion& c) { c.Enviar(enviado); });
+    std::string mensaje;
+    EXPECT_EQ(Falla([&] { Enviar(servidor, {}, MiB); }, mensaje), "ERespuestaExcesiva");
+    EXPECT_NE(mensaje.find("excede el límite de 1.0 MB"), std::string::npos) << mensaje;
 }
 
 // A destination that takes `ms` milliseconds over each piece, as a reader storing its rows.
