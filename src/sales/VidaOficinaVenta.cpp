@@ -6,8 +6,10 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/TextoRed.h"
+#include "sales/AvisosOficina.h"
 #include "sales/CDMovtos.h"
 #include "sales/CancelacionVenta.h"
+#include "sales/LiquidacionCancelada.h"
 
 #include <QDateTime>
 
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int EstatusCanceladoOficina = 3;
+constexpr int EstatusFacturado = 4;
 
 QList<int> LeerReemplazados(const QString& texto)
 {
@@ -347,6 +350,8 @@ bool Vincular(const TVida& Vida, int IdWeb)
 void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion)
 {
     EnTransaccion([&] {
+        if (Estado(Leer(Vida.IdLocal)) == TEstado::CanceladaPorOficina)
+            return;
         TConsulta c(DatosBrivalaVR(),
             "UPDATE IdsPedidos SET IDPedido = :PIdWeb, IdEstatus = :PEstatus, "
             "FechaHoraCancelacion = :PFecha, Enviado = 1, Pendiente = '0', EncabezadoEnEnvio = 0 "
@@ -356,8 +361,12 @@ void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancel
         c.ParamByName("PFecha").SetAsString(FechaCancelacion);
         c.ParamByName("PIdLocal").SetAsInteger(Vida.IdLocal);
         c.ParamByName("PIdWeb").SetAsInteger(IdWeb);
-        if (c.ExecSQL() > 0)
-            CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
+        if (c.ExecSQL() == 0)
+            return;
+        CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
+        AvisosOficina::AnotarCancelacion(Vida.IdLocal,
+            LiquidacionCancelada::Liquidar(
+                Vida.IdLocal, Vida.NumeroOrden, Vida.Estatus == EstatusFacturado));
     });
 }
 

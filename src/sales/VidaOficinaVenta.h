@@ -127,7 +127,8 @@ bool Vincular(const TVida& Vida, int IdWeb);
 // Settles a sale whose order `IdWeb` the office cancelled, in one transaction: that order as its
 // current one (when the sale never read its header answer), cancelled status and time, one
 // countering movement per payment form, sent and not pending (nothing of it is to go up any
-// more). A second call finds it settled and writes nothing.
+// more), and the notice for the cashier of what is left to undo (AvisosOficina). A second call
+// finds it settled and writes nothing.
 void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion);
 
 }

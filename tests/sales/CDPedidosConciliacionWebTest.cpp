@@ -210,6 +210,10 @@ const CasoDepuracion casosDepuracion[] = {
         "(TotalPago, IdPedido, FechaCorte, Enviado) SELECT 500, ID, '', 0 FROM IdsPedidos",
         false },
     { { "Pendiente" }, "UPDATE IdsPedidos SET CorteCajaRealizado = 1, Pendiente = '1'", false },
+    // The office's cancellation whose notice the cashier has not closed yet (a crash).
+    { { "AvisoSinMostrar" },
+        "UPDATE IdsPedidos SET CorteCajaRealizado = 1, AvisoOficina = '{\"cancelada\":{}}'",
+        false },
 };
 
 class DepuracionTest : public ConciliacionWebTest,

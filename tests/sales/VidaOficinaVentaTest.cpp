@@ -5,6 +5,9 @@
 #include "services/Respuesta.h"
 #include "sync/ReenviarVentas.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 // The sale execution's road after each sale: its upload, then the reconciliation with the
@@ -294,5 +297,67 @@ TEST_P(IdDudosoTest, NadaSeMarcaYLaSiguienteSubidaPreguntaDeNuevo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IdDudosoTest, ::testing::ValuesIn(casosIdDudoso), NombreCaso);
+
+// --- The office's cancellation notice and a crash ---
+
+// Where the restarted program next meets the office: "Sincronizar Ventas" (the uploads, then the
+// listing) or the next sale (its upload, then the listing).
+struct CasoAvisoInterrumpido : CasoTabla {
+    bool siguienteVenta;
+};
+
+const CasoAvisoInterrumpido casosAvisoInterrumpido[] = {
+    { { "AlSincronizar" }, false },
+    { { "TrasLaSiguienteVenta" }, true },
+};
+
+class AvisoInterrumpidoTest : public VidaOficinaVentaTest,
+                              public ::testing::WithParamInterface<CasoAvisoInterrumpido> {
+protected:
+    void Reencontrar()
+    {
+        if (GetParam().siguienteVenta) {
+            TrasLaVenta(Guardar());
+            return;
+        }
+        Sincronizar();
+        CDPedidos::ActualizarVentasDesconectado();
+    }
+
+    ProgramaSubida programa { central, bd.Carpeta(), {} };
+};
+
+// A5 (16.82 cash) went up whole and the office cancels it. The program's listing settles the
+// cancellation and shows the notice, and the program is killed while the notice is open. The
+// restarted program shows the notice at its next listing, and once the notice was closed it never
+// comes back; the cancellation was settled once.
+TEST_P(AvisoInterrumpidoTest, ElAvisoVuelveHastaQueSeCierra)
+{
+    VentaA5();
+    const int a5 = Guardar();
+    CDPedidos::EnviarVentaGenerada(a5);
+    ASSERT_EQ(Marcas(a5), "1 7001 0 2");
+    ventas->CancelarEnWeb(7001);
+    const QString aviso = "Ventas canceladas por la oficina central: A5\nQueda por deshacer:\n"
+                          "A5: devolver al cliente el efectivo de $16.82";
+
+    ASSERT_TRUE(programa.Correr({ "conciliar", "y-morir-con-aviso" }, true));
+    QFile visto(QDir(bd.Carpeta()).filePath("aviso-visto"));
+    ASSERT_TRUE(visto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(visto.readAll()), aviso);
+    EXPECT_EQ(Marcas(a5), "1 7001 0 3");
+
+    Reencontrar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    Reencontrar();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    EXPECT_EQ(Cancelaciones(), QStringList({ "A5|Efectivo|16.82" }));
+    EXPECT_EQ(Marcas(a5), "1 7001 0 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AvisoInterrumpidoTest, ::testing::ValuesIn(casosAvisoInterrumpido), NombreCaso);
 
 }
