@@ -10,13 +10,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <mutex>
 
 namespace {
 
-// What a sale keeps to be told, a JSON object: "cancelada" (its settlement).
+// What a sale keeps to be told, a JSON object: "cancelada" (its settlement) and "ajenos" (the
+// orders of its key that are not its own).
 const QString Cancelada = QStringLiteral("cancelada");
+const QString Ajenos = QStringLiteral("ajenos");
 
 QJsonObject Leer(int idLocal)
 {
@@ -72,6 +75,25 @@ TLiquidacionCancelada Liquidacion(const QString& numeroOrden, const QJsonObject&
     return l;
 }
 
+// "A9: pedido 7003 (cancelado), ..." for an order of the sale's key that is not the sale's.
+QString LineaAjeno(const QString& numeroOrden, const QJsonObject& ajeno)
+{
+    const QString pedido = numeroOrden + ": pedido " + QString::number(ajeno.value("id").toInt());
+    if (ajeno.value("cancelado").toBool())
+        return pedido + " (cancelado), no es el de la venta";
+    return pedido
+        + " (vigente), no es el de la venta; la venta no se envía mientras la oficina lo conserve";
+}
+
+QString TextoAjenos(const QStringList& lineas)
+{
+    if (lineas.isEmpty())
+        return {};
+    return "Pedidos de la oficina central con la caja, serie y folio de una venta de esta caja "
+           "que no son de ella (otra caja con los mismos folios):\n"
+        + lineas.join(u'\n') + "\nAvise a la oficina central.";
+}
+
 }
 
 namespace AvisosOficina {
@@ -81,6 +103,15 @@ void AnotarCancelacion(int IdLocal, const TLiquidacionCancelada& Liquidacion)
     Agregar(IdLocal, [&](QJsonObject& aviso) { aviso.insert(Cancelada, ComoJson(Liquidacion)); });
 }
 
+void AnotarPedidoAjeno(int IdLocal, const TPedidoAjeno& Pedido)
+{
+    Agregar(IdLocal, [&](QJsonObject& aviso) {
+        QJsonArray ajenos = aviso.value(Ajenos).toArray();
+        ajenos.append(QJsonObject { { "id", Pedido.IdWeb }, { "cancelado", Pedido.Cancelado } });
+        aviso.insert(Ajenos, ajenos);
+    });
+}
+
 TAvisoPendiente Pendiente()
 {
     TConsulta c(DatosBrivalaVR(),
@@ -88,6 +119,7 @@ TAvisoPendiente Pendiente()
         "<> '' ORDER BY ID");
     TAvisoPendiente pendiente;
     std::vector<TLiquidacionCancelada> canceladas;
+    QStringList ajenos;
     for (c.Open(); !c.Eof(); c.Next()) {
         const QString guardado = c.FieldByName("AvisoOficina").AsString();
         const QString orden = c.FieldByName("NumeroOrden").AsString();
@@ -95,8 +127,14 @@ TAvisoPendiente Pendiente()
         const QJsonObject aviso = QJsonDocument::fromJson(guardado.toUtf8()).object();
         if (aviso.contains(Cancelada))
             canceladas.push_back(Liquidacion(orden, aviso.value(Cancelada).toObject()));
+        for (const QJsonValue& ajeno : aviso.value(Ajenos).toArray())
+            ajenos.append(LineaAjeno(orden, ajeno.toObject()));
     }
-    pendiente.Texto = LiquidacionCancelada::Aviso(canceladas);
+    QStringList partes;
+    for (const QString& parte : { LiquidacionCancelada::Aviso(canceladas), TextoAjenos(ajenos) })
+        if (!parte.isEmpty())
+            partes.append(parte);
+    pendiente.Texto = partes.join(QStringLiteral("\n\n"));
     return pendiente;
 }
 

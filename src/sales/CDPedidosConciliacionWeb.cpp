@@ -46,15 +46,22 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
 }
 
 // What the order means for the local sales. The listing changes only the sale whose current
-// order it names (VidaOficinaVenta::Dictaminar).
+// order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone is logged, an order of
+// the key of a sale whose header answer was never read that is not the sale's is told to the
+// cashier once.
 void Conciliar(const clPedidoComercial& orden)
 {
     using VidaOficinaVenta::TDictamen;
-    const VidaOficinaVenta::TDecision decision
-        = VidaOficinaVenta::Dictaminar(ConciliacionVenta::OrdenListada(orden));
+    const VidaOficinaVenta::TOrden listada = ConciliacionVenta::OrdenListada(orden);
+    const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(listada);
     const VidaOficinaVenta::TVida& local = decision.Vida;
+    if (!decision.Registro.isEmpty())
+        EscribirLogExcepciones(decision.Registro);
     switch (decision.Dictamen) {
     case TDictamen::Ignorar:
+        break;
+    case TDictamen::Ajeno:
+        VidaOficinaVenta::AnotarAjena(local, listada);
         break;
     case TDictamen::Vincular:
         VidaOficinaVenta::Vincular(local, orden.IdPedido);
@@ -109,8 +116,8 @@ void DepurarVentasEnviadas(const QDateTime& Inicio)
 }
 
 // Tells the cashier, at the end, what is left to tell of the sales at the office (the sales it
-// cancelled and what is left to undo of them), also what an earlier run could not tell, whether
-// this listing arrived or not.
+// cancelled and what is left to undo of them; orders of a sale's key that are not the sale's),
+// also what an earlier run could not tell, whether this listing arrived or not.
 void ActualizarVentasDesconectado()
 {
     EscribirLogOperaciones(QStringLiteral("Se inició la actualización de ventas"));

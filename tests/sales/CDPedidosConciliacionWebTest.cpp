@@ -147,14 +147,16 @@ TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntact
 // A local sale whose header answer was never read: the till recorded the call, not the id. The
 // live order of its register, series and folio is linked, pending, for the next upload to finish;
 // the cancelled one is the office's cancellation of the sale, settled (its 500 cash and 100 by
-// card countered); an order of another key, one named for a sale without the call on record, or
-// one whose listed total is not the sale's charge (a cent off) is neither.
+// card countered); an order of another key, one named for a sale without the call on record, one
+// whose listed total is not the sale's charge (a cent off) or whose completion time is not the
+// sale's (a second off) is neither.
 struct CasoVinculo : CasoTabla {
     const char* cambio;
     bool cancelada;
     const char* marcas;
     const char* estatus = "2";
     int cancelaciones = 0;
+    int segundos = 0; // moves the sale's completion time after the upload
 };
 
 const CasoVinculo casosVinculo[] = {
@@ -174,6 +176,9 @@ const CasoVinculo casosVinculo[] = {
         "UPDATE idsMovtosVentas SET ImporteMovimiento = ImporteMovimiento + 0.01 WHERE "
         "TipoMovimiento = 'C'",
         true, "0 0 0" },
+    { { "OtraHora" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", false, "0 0 0", "2", 0, 1 },
+    { { "CanceladaDeOtraHora" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "0 0 0", "2", 0,
+        -1 },
 };
 
 class VinculoTest : public ConciliacionWebTest,
@@ -184,6 +189,12 @@ TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
     bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, Pendiente = '0', "
                 "EncabezadoEnEnvio = 1");
     bd.Ejecutar(GetParam().cambio);
+    if (GetParam().segundos != 0) {
+        const QDateTime termino
+            = StrToDateTimeSqlLite(bd.Filas("SELECT FechaTermino FROM IdsPedidos").value(0));
+        bd.Ejecutar("UPDATE IdsPedidos SET FechaTermino = '"
+            + DateTimeToTexto(termino.addSecs(GetParam().segundos)) + "'");
+    }
     if (GetParam().cancelada)
         ventas->CancelarEnWeb(7001);
 
