@@ -1,6 +1,7 @@
 #include "core/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
+#include "core/LogAcotado.h"
 #include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/TransaccionBD.h"
@@ -46,17 +47,17 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
 }
 
 // What the order means for the local sales. The listing changes only the sale whose current
-// order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone is logged, an order of
-// the key of a sale whose header answer was never read that is not the sale's is told to the
-// cashier once.
-void Conciliar(const clPedidoComercial& orden)
+// order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone goes to the listing's
+// log, an order of the key of a sale whose header answer was never read that is not the sale's
+// is told to the cashier once.
+void Conciliar(const clPedidoComercial& orden, TLogAcotado& ignorados)
 {
     using VidaOficinaVenta::TDictamen;
     const VidaOficinaVenta::TOrden listada = ConciliacionVenta::OrdenListada(orden);
     const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(listada);
     const VidaOficinaVenta::TVida& local = decision.Vida;
     if (!decision.Registro.isEmpty())
-        EscribirLogExcepciones(decision.Registro);
+        ignorados.Escribir(decision.Registro);
     switch (decision.Dictamen) {
     case TDictamen::Ignorar:
         break;
@@ -131,8 +132,10 @@ void ActualizarVentasDesconectado()
         if (ordenes.empty())
             throw std::runtime_error("El servicio no devolvió ventas");
         if (ordenes.Correcta()) {
+            TLogAcotado ignorados(QStringLiteral(
+                "Se ignoraron %1 pedidos web del listado; el registro muestra los primeros %2"));
             for (const clPedidoComercial& orden : ordenes.Filas())
-                Conciliar(orden);
+                Conciliar(orden, ignorados);
         }
         terminada = true;
     } catch (const std::exception& e) {

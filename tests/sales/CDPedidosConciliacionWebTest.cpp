@@ -207,6 +207,44 @@ TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
 
 INSTANTIATE_TEST_SUITE_P(Casos, VinculoTest, ::testing::ValuesIn(casosVinculo), NombreCaso);
 
+// The listing's reply with `n` more orders after the office's, each with no id but its own
+// below 1 (0, -1, -2 ...), written as the office would write an order of which it fills no more.
+QByteArray ConPedidosSinId(QByteArray cuerpo, int n)
+{
+    QByteArray pedidos;
+    pedidos.reserve(n * 64);
+    for (int i = 0; i < n; ++i)
+        pedidos += "<clPedidoComercial><IdPedido>" + QByteArray::number(-i)
+            + "</IdPedido><Serie>A</Serie></clPedidoComercial>";
+    const QByteArray cierre = "</ObtenerPedidosPorFechasResult>";
+    return cuerpo.insert(cuerpo.indexOf(cierre), pedidos);
+}
+
+// The office cancels A15 and its listing then names 100,000 orders without an id (10 MiB, as
+// the office's listing after every sale of a day): A15 settles, and the log keeps the first ten
+// orders left alone and one line with their number, 11 lines where it took 100,000.
+TEST_F(ConciliacionWebTest, UnListadoDeCienMilPedidosSinIdDejaOnceLineas)
+{
+    ventas->CancelarEnWeb(7001);
+    central.Estropear([](const PeticionRecibida& p, RespuestaFake& r) {
+        if (p.operacion == "ObtenerPedidosPorFechas")
+            r.cuerpo = ConPedidosSinId(r.cuerpo, 100000);
+    });
+    const qsizetype antes = bd.LogExcepciones().count(u'\n');
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    const QString log = bd.LogExcepciones();
+    EXPECT_EQ(Estatus(), "3");
+    EXPECT_EQ(log.count("Se ignoró el pedido web "), 10);
+    EXPECT_TRUE(
+        log.contains("Se ignoró el pedido web -9 (caja 0, serie A, folio 0): id no válido"));
+    EXPECT_TRUE(log.contains(
+        "Se ignoraron 100000 pedidos web del listado; el registro muestra los primeros 10"));
+    EXPECT_EQ(log.count(u'\n') - antes, 11);
+    EXPECT_EQ(mensajes.Textos().size(), 1);
+}
+
 // Which uploaded sales older than the window the purge removes.
 struct CasoDepuracion : CasoTabla {
     const char* cambio;
