@@ -1,6 +1,7 @@
 #include "core/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
+#include "core/LogAcotado.h"
 #include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/TransaccionBD.h"
@@ -8,15 +9,11 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
-#include "platform/ui/Mensajes.h"
+#include "sales/AvisosOficina.h"
 #include "sales/ConciliacionVenta.h"
-#include "sales/LiquidacionCancelada.h"
 #include "sales/VidaOficinaVenta.h"
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
-
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -49,16 +46,23 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
         orden.IdAlmacen, local.IdLocal);
 }
 
-// The local sale the order cancelled on the web just now, if any. The listing changes only the
-// sale whose current order it names (VidaOficinaVenta::Dictaminar).
-std::optional<TLiquidacionCancelada> Conciliar(const clPedidoComercial& orden)
+// What the order means for the local sales. The listing changes only the sale whose current
+// order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone goes to the listing's
+// log, an order of the key of a sale whose header answer was never read that is not the sale's
+// is told to the cashier once.
+void Conciliar(const clPedidoComercial& orden, TLogAcotado& ignorados)
 {
     using VidaOficinaVenta::TDictamen;
-    const VidaOficinaVenta::TDecision decision
-        = VidaOficinaVenta::Dictaminar(ConciliacionVenta::OrdenListada(orden));
+    const VidaOficinaVenta::TOrden listada = ConciliacionVenta::OrdenListada(orden);
+    const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(listada);
     const VidaOficinaVenta::TVida& local = decision.Vida;
+    if (!decision.Registro.isEmpty())
+        ignorados.Escribir(decision.Registro);
     switch (decision.Dictamen) {
     case TDictamen::Ignorar:
+        break;
+    case TDictamen::Ajeno:
+        VidaOficinaVenta::AnotarAjena(local, listada);
         break;
     case TDictamen::Vincular:
         VidaOficinaVenta::Vincular(local, orden.IdPedido);
@@ -70,31 +74,19 @@ std::optional<TLiquidacionCancelada> Conciliar(const clPedidoComercial& orden)
         VidaOficinaVenta::AsentarCancelacion(
             local, orden.IdPedido, DateTimeToTexto(orden.FechaHoraCambio.toLocalTime()));
         Actualizar(orden, local);
-        return LiquidacionCancelada::Liquidar(local.IdLocal, local.NumeroOrden, local.Estatus == 4);
+        break;
     }
-    return std::nullopt;
 }
 
-// Tells the cashier which sales the central office cancelled (they leave the cash cut) and,
-// for each, what its returns gave back and what is left to undo.
-void AvisarCanceladas(const std::vector<TLiquidacionCancelada>& canceladas)
-{
-    const QString texto = LiquidacionCancelada::Aviso(canceladas);
-    if (texto.isEmpty())
-        return;
-    EscribirLogOperaciones(texto);
-    ShowMessage(texto);
-}
-
-// Ids of the sales to purge: sent, not pending, older than `inicio`, with their cut done and no
-// cut row left to send.
+// Ids of the sales to purge: sent, not pending, older than `inicio`, with their cut done, no
+// cut row left to send and nothing left to tell the cashier.
 QList<int> VentasDepurables(const QDateTime& inicio)
 {
     TConsulta c(DatosBrivalaVR(),
         "SELECT p.ID FROM IdsPedidos p WHERE p.Fecha < :PFecha AND p.Pendiente = '0' AND "
-        "p.Enviado = 1 AND p.CorteCajaRealizado = 1 AND NOT EXISTS (SELECT 1 FROM "
-        "IdsCortePagosCompras c WHERE c.IdPedido = p.ID AND COALESCE(c.Enviado, 0) <> 1) ORDER "
-        "BY p.Fecha ASC");
+        "p.Enviado = 1 AND p.CorteCajaRealizado = 1 AND COALESCE(p.AvisoOficina, '') = '' AND "
+        "NOT EXISTS (SELECT 1 FROM IdsCortePagosCompras c WHERE c.IdPedido = p.ID AND "
+        "COALESCE(c.Enviado, 0) <> 1) ORDER BY p.Fecha ASC");
     c.ParamByName("PFecha").SetAsString(inicio.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
     QList<int> ids;
     for (c.Open(); !c.Eof(); c.Next())
@@ -124,9 +116,13 @@ void DepurarVentasEnviadas(const QDateTime& Inicio)
         BorrarVenta(id);
 }
 
+// Tells the cashier, at the end, what is left to tell of the sales at the office (the sales it
+// cancelled and what is left to undo of them; orders of a sale's key that are not the sale's),
+// also what an earlier run could not tell, whether this listing arrived or not.
 void ActualizarVentasDesconectado()
 {
     EscribirLogOperaciones(QStringLiteral("Se inició la actualización de ventas"));
+    bool terminada = false;
     try {
         const TVentana ventana = VentanaUsuario();
         if (Estacion().MotorBaseDatos() == 1)
@@ -135,20 +131,21 @@ void ActualizarVentasDesconectado()
             ventana.inicio, ventana.fin);
         if (ordenes.empty())
             throw std::runtime_error("El servicio no devolvió ventas");
-        std::vector<TLiquidacionCancelada> canceladas;
         if (ordenes.Correcta()) {
+            TLogAcotado ignorados(QStringLiteral(
+                "Se ignoraron %1 pedidos web del listado; el registro muestra los primeros %2"));
             for (const clPedidoComercial& orden : ordenes.Filas())
-                if (const std::optional<TLiquidacionCancelada> cancelada = Conciliar(orden))
-                    canceladas.push_back(*cancelada);
+                Conciliar(orden, ignorados);
         }
-        AvisarCanceladas(canceladas);
+        terminada = true;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Ocurrió una excepción en el proceso de obtención de ventas: "
             + NombreClase(e) + " : " + MensajeDe(e));
         EstadoSincronizacion().DetenerSincronizacion();
-        return;
     }
-    EscribirLogOperaciones(QStringLiteral("Se terminó la actualización de ventas"));
+    AvisosOficina::MostrarPendientes();
+    if (terminada)
+        EscribirLogOperaciones(QStringLiteral("Se terminó la actualización de ventas"));
 }
 
 }

@@ -150,6 +150,46 @@ bool GuardarIdWeb(TEnvio& envio)
     return false;
 }
 
+const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
+                                            "Para mas información favor de revisar el log de "
+                                            "excepciones.");
+
+// The office's answer on what it holds of the sale is unclear: nothing of it goes up until it
+// answers clearly, at a later upload.
+void EsperarRespuestaClara(TEnvio& envio)
+{
+    EscribirLogExcepciones("La oficina central no respondió con claridad qué tiene de la venta "
+        + envio.pedido.NumeroOrden + ": se enviará cuando responda");
+    Fallo(envio);
+    envio.resultado = { -1, NoCompletado, {} };
+}
+
+// The office answered the header "(Venta Duplicada)": the order it names is the sale's only
+// when its look-up shows the sale's time and total on it. Another till's order of the sale's key
+// is neither linked nor sent to: the office made no order of this header, and the cashier is
+// told. False when the sale goes no further.
+bool DuplicadaDeLaVenta(TEnvio& envio)
+{
+    const TPedido& p = envio.pedido;
+    using ConciliacionVenta::TDuplicada;
+    const TDuplicada duplicada
+        = ConciliacionVenta::Duplicada(p, VidaOficinaVenta::Leer(p.IdPedido), envio.idWeb);
+    if (duplicada == TDuplicada::Propia)
+        return true;
+    if (duplicada == TDuplicada::Dudosa) {
+        EsperarRespuestaClara(envio);
+    } else {
+        VidaOficinaVenta::EncabezadoRechazado(p.IdPedido);
+        EscribirLogExcepciones("La oficina central respondió al encabezado de la venta "
+            + p.NumeroOrden + " con el pedido " + QString::number(envio.idWeb)
+            + ", que no es de la venta: no se envía a ese pedido");
+        Fallo(envio);
+        envio.resultado = { -1, NoCompletado, {} };
+    }
+    envio.idWeb = 0;
+    return false;
+}
+
 // Sends the header; false when the sale goes no further. A generated sale's failure ends its
 // upload.
 bool EnviarEncabezado(TEnvio& envio)
@@ -180,7 +220,10 @@ bool EnviarEncabezado(TEnvio& envio)
         return false;
     }
     envio.idWeb = ValorComoId(r);
-    envio.conciliar = envio.conciliar || r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
+    const bool duplicada = r.mensajeRespuesta.contains(EnvioVenta::VentaDuplicada);
+    envio.conciliar = envio.conciliar || duplicada;
+    if (duplicada && envio.idWeb > 0 && !DuplicadaDeLaVenta(envio))
+        return false;
     return GuardarIdWeb(envio);
 }
 
@@ -309,10 +352,6 @@ bool LineasPorEnviar(int idVenta)
     return c.Fields(0).AsInteger() > 0;
 }
 
-const QString NoCompletado = QStringLiteral("No se pudo completar el envio de la venta a web. "
-                                            "Para mas información favor de revisar el log de "
-                                            "excepciones.");
-
 // A sale the cashier cancelled goes up no further: the office never holds it live. One never
 // sent leaves the pending list.
 void NoSubirCancelada(TEnvio& envio, const VidaOficinaVenta::TVida& vida)
@@ -324,16 +363,6 @@ void NoSubirCancelada(TEnvio& envio, const VidaOficinaVenta::TVida& vida)
         envio.fallida();
     else
         VidaOficinaVenta::QuitarPendiente(vida.IdLocal);
-}
-
-// The office's answer on what it holds of the sale is unclear: nothing of it goes up until it
-// answers clearly, at a later upload.
-void EsperarRespuestaClara(TEnvio& envio)
-{
-    EscribirLogExcepciones("La oficina central no respondió con claridad qué tiene de la venta "
-        + envio.pedido.NumeroOrden + ": se enviará cuando responda");
-    Fallo(envio);
-    envio.resultado = { -1, NoCompletado, {} };
 }
 
 // A header call made before was never answered: the header goes again only when the office

@@ -1,5 +1,7 @@
 #include "sales/ConciliacionVenta.h"
 
+#include "core/LogAcotado.h"
+#include "core/Logs.h"
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
@@ -116,7 +118,8 @@ namespace ConciliacionVenta {
 VidaOficinaVenta::TOrden OrdenListada(const wsComercial::clPedidoComercial& Orden)
 {
     return { Orden.IdPedido, Orden.IdCaja, Orden.Serie, Orden.Folio,
-        Orden.IdEstatusPedido == EstatusCancelado, Orden.ImporteTotal.ComoDouble() };
+        Orden.IdEstatusPedido == EstatusCancelado, Orden.ImporteTotal.ComoDouble(), Orden.FechaHora,
+        Orden.FechaHoraTermino };
 }
 
 bool MarcarLoQueLlego(const TPedido& Pedido, int IdPedidoWeb)
@@ -139,11 +142,39 @@ TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta
     const std::optional<Copias> copias = CopiasDeLaVenta(Pedido);
     if (!copias)
         return TEncabezadoPrevio::Dudoso;
-    for (const wsComercial::clPedidoReimpresion& copia : *copias)
-        if (copia.Pedido
-            && VidaOficinaVenta::CanceladaAntesDelId(Vida, OrdenListada(*copia.Pedido)))
-            return TEncabezadoPrevio::Cancelado;
-    return TEncabezadoPrevio::Ninguno;
+    TLogAcotado ajenos("Se ignoraron %1 pedidos web de la consulta de la venta "
+        + Pedido.NumeroOrden + "; el registro muestra los primeros %2");
+    TEncabezadoPrevio previo = TEncabezadoPrevio::Ninguno;
+    for (const wsComercial::clPedidoReimpresion& copia : *copias) {
+        if (!copia.Pedido)
+            continue;
+        const VidaOficinaVenta::TOrden orden = OrdenListada(*copia.Pedido);
+        if (VidaOficinaVenta::CanceladaAntesDelId(Vida, orden))
+            previo = TEncabezadoPrevio::Cancelado;
+        else if (VidaOficinaVenta::Ajena(Vida, orden)) {
+            ajenos.Escribir(VidaOficinaVenta::RegistroAjena(Vida, orden));
+            VidaOficinaVenta::AnotarAjena(Vida, orden);
+        }
+    }
+    return previo;
+}
+
+TDuplicada Duplicada(const TPedido& Pedido, const VidaOficinaVenta::TVida& Vida, int IdWeb)
+{
+    const std::optional<Copias> copias = CopiasDeLaVenta(Pedido);
+    if (!copias)
+        return TDuplicada::Dudosa;
+    for (const wsComercial::clPedidoReimpresion& copia : *copias) {
+        if (!copia.Pedido || copia.Pedido->IdPedido != IdWeb)
+            continue;
+        const VidaOficinaVenta::TOrden orden = OrdenListada(*copia.Pedido);
+        if (VidaOficinaVenta::Propia(Vida, orden))
+            return TDuplicada::Propia;
+        EscribirLogExcepciones(VidaOficinaVenta::RegistroAjena(Vida, orden));
+        VidaOficinaVenta::AnotarAjena(Vida, orden);
+        return TDuplicada::Ajena;
+    }
+    return TDuplicada::Dudosa;
 }
 
 }

@@ -27,7 +27,18 @@ enum class TEncabezadoPrevio {
 };
 
 // Before the header of a sale whose earlier header call was never answered is sent again: what
-// the office holds of the sale's register, series and folio.
+// the office holds of the sale's register, series and folio. An order of that key that is not
+// the sale's is kept for the cashier to be told (VidaOficinaVenta::AnotarAjena).
 TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta::TVida& Vida);
+
+enum class TDuplicada {
+    Propia, // the order is the sale's own (a header of it the office kept earlier)
+    Ajena, // another till's or a forged order of the sale's key: kept for the cashier to be told
+    Dudosa, // the office's look-up does not say clearly what the order is
+};
+
+// The office answered the sale's header "(Venta Duplicada)" with order `IdWeb`: whether that
+// order, as the office's look-up lists it, is the sale's own.
+TDuplicada Duplicada(const TPedido& Pedido, const VidaOficinaVenta::TVida& Vida, int IdWeb);
 
 }

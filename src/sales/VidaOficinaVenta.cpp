@@ -6,8 +6,10 @@
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/TextoRed.h"
+#include "sales/AvisosOficina.h"
 #include "sales/CDMovtos.h"
 #include "sales/CancelacionVenta.h"
+#include "sales/LiquidacionCancelada.h"
 
 #include <QDateTime>
 
@@ -16,8 +18,9 @@
 namespace {
 
 constexpr int EstatusCanceladoOficina = 3;
+constexpr int EstatusFacturado = 4;
 
-QList<int> LeerReemplazados(const QString& texto)
+QList<int> LeerIds(const QString& texto)
 {
     QList<int> ids;
     for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts))
@@ -26,7 +29,7 @@ QList<int> LeerReemplazados(const QString& texto)
     return ids;
 }
 
-QString TextoReemplazados(const QList<int>& ids)
+QString TextoIds(const QList<int>& ids)
 {
     QStringList partes;
     for (const int id : ids)
@@ -38,9 +41,24 @@ const char* const ColumnasVida
     = "SELECT ID, COALESCE(IDPedido, 0) AS IdWeb, COALESCE(Enviado, 0) AS Enviado, "
       "COALESCE(Pendiente, '0') AS Pendiente, COALESCE(EncabezadoEnEnvio, 0) AS EnEnvio, "
       "COALESCE(DescuentoEnviado, 0) AS Descuento, COALESCE(PedidosWebReemplazados, '') AS "
-      "Reemplazados, IdEstatus, NumeroOrden, Serie, FolioVenta, IdCaja, "
+      "Reemplazados, COALESCE(PedidosWebAjenos, '') AS Ajenos, FechaTermino, IdEstatus, "
+      "NumeroOrden, Serie, FolioVenta, IdCaja, "
       "COALESCE(CorteCajaRealizado, 0) AS Corte, (SELECT COUNT(*) FROM idsPedidosCancelados x "
       "WHERE x.IdPedido = IdsPedidos.ID) AS EnCaja FROM IdsPedidos ";
+
+// The completion time a header carries: the stored text read to the second; invalid when there
+// is none that reads.
+QDateTime TerminoEnviado(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    try {
+        const QDateTime t = StrToDateTimeSqlLite(texto);
+        return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
 {
@@ -51,7 +69,9 @@ VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
     v.Pendiente = c.FieldByName("Pendiente").AsString().trimmed() == QStringLiteral("1");
     v.EncabezadoEnEnvio = c.FieldByName("EnEnvio").AsInteger() != 0;
     v.DescuentoEnviado = c.FieldByName("Descuento").AsInteger() != 0;
-    v.Reemplazados = LeerReemplazados(c.FieldByName("Reemplazados").AsString());
+    v.Reemplazados = LeerIds(c.FieldByName("Reemplazados").AsString());
+    v.Ajenos = LeerIds(c.FieldByName("Ajenos").AsString());
+    v.Termino = TerminoEnviado(c.FieldByName("FechaTermino").AsString());
     v.Estatus = c.FieldByName("IdEstatus").AsString().trimmed().toInt();
     v.NumeroOrden = c.FieldByName("NumeroOrden").AsString();
     v.Serie = c.FieldByName("Serie").AsString();
@@ -101,19 +121,12 @@ void GuardarReemplazados(int idLocal, const QList<int>& ids)
 {
     Escribir(QStringLiteral(
                  "UPDATE IdsPedidos SET PedidosWebReemplazados = :PTexto WHERE ID = :PIdLocal"),
-        idLocal, 0, TextoReemplazados(ids));
+        idLocal, 0, TextoIds(ids));
 }
 
 QString Clave(int idCaja, const QString& serie, int folio)
 {
     return QStringLiteral("caja %1, serie %2, folio %3").arg(idCaja).arg(serie).arg(folio);
-}
-
-// A listed order the till leaves alone; its texts came from the network.
-void LogIgnorada(const VidaOficinaVenta::TOrden& orden, const QString& razon)
-{
-    EscribirLogExcepciones("Se ignoró el pedido web " + QString::number(orden.IdWeb) + " ("
-        + TextoRedParaLog(Clave(orden.IdCaja, orden.Serie, orden.Folio), 120) + "): " + razon);
 }
 
 bool MismaClave(const VidaOficinaVenta::TVida& v, const VidaOficinaVenta::TOrden& o)
@@ -126,6 +139,29 @@ bool MismoTotal(const VidaOficinaVenta::TVida& v, const VidaOficinaVenta::TOrden
 {
     return std::llround(o.Total * 100)
         == std::llround(CDMovtos::ObtenerCargoTotalVenta(v.IdLocal) * 100);
+}
+
+// The office gives back the completion time the header carried, to the second, with or without
+// its zone: the same wall-clock time, or the same instant.
+bool MismoMomento(const QDateTime& venta, const QDateTime& oficina)
+{
+    if (!venta.isValid() || !oficina.isValid())
+        return false;
+    const QTime t = oficina.time();
+    return (oficina.date() == venta.date()
+               && QTime(t.hour(), t.minute(), t.second()) == venta.time())
+        || oficina.toSecsSinceEpoch() == venta.toSecsSinceEpoch();
+}
+
+// A header call of the sale was made and its answer never read: an order of its key may be its.
+bool SinRespuestaDelEncabezado(const VidaOficinaVenta::TVida& v)
+{
+    return v.IdLocal > 0 && v.IdWeb <= 0 && v.EncabezadoEnEnvio && !v.CanceladaEnCaja;
+}
+
+VidaOficinaVenta::TDecision Ignorar(const QString& registro)
+{
+    return { VidaOficinaVenta::TDictamen::Ignorar, {}, registro };
 }
 
 // Rows the query counts: another part of the same record holding the id.
@@ -299,44 +335,84 @@ void NuevaVida(int IdLocal)
 
 TDecision Dictaminar(const TOrden& Orden)
 {
-    if (Orden.IdWeb <= 0) {
-        LogIgnorada(Orden, QStringLiteral("id no válido"));
-        return {};
-    }
-    for (const TVida& vida : ConIdWeb(Orden.IdWeb)) {
-        if (!MismaClave(vida, Orden)) {
-            LogIgnorada(Orden, "es el id de la venta " + vida.NumeroOrden + " ("
-                    + Clave(vida.IdCaja, vida.Serie, vida.Folio) + ")");
+    if (Orden.IdWeb <= 0)
+        return Ignorar(Ignorada(Orden, QStringLiteral("id no válido")));
+    const QList<TVida> conId = ConIdWeb(Orden.IdWeb);
+    for (const TVida& vida : conId) {
+        if (!MismaClave(vida, Orden))
             continue;
-        }
         if (vida.Reemplazados.contains(Orden.IdWeb))
             return {};
         if (Orden.Cancelada && !vida.CanceladaEnCaja
             && Estado(vida) != TEstado::CanceladaPorOficina)
-            return { TDictamen::Cancelar, vida };
-        return { TDictamen::Actualizar, vida };
+            return { TDictamen::Cancelar, vida, {} };
+        return { TDictamen::Actualizar, vida, {} };
     }
+    if (!conId.isEmpty())
+        return Ignorar(Ignorada(Orden,
+            "es el id de la venta " + conId.front().NumeroOrden + " ("
+                + Clave(conId.front().IdCaja, conId.front().Serie, conId.front().Folio) + ")"));
     const TVida vida = ConClave(Orden.IdCaja, Orden.Serie, Orden.Folio);
     if (vida.IdLocal == 0)
         return {};
-    if (CanceladaAntesDelId(vida, Orden) && ConIdWeb(Orden.IdWeb).isEmpty())
-        return { TDictamen::Cancelar, vida };
-    // A live order of the sale's key and of another total is not the header the sale sent (a
-    // forged or another till's order): left alone, the next upload sends the header again.
-    if (vida.IdWeb > 0 || vida.Reemplazados.contains(Orden.IdWeb) || Orden.Cancelada
-        || !vida.EncabezadoEnEnvio || !MismoTotal(vida, Orden)) {
-        LogIgnorada(Orden, "no es el pedido que la oficina reconoció para la venta "
-                + vida.NumeroOrden);
-        return {};
-    }
-    return { TDictamen::Vincular, vida };
+    // An order of the key of a sale whose header calls were all answered (it holds its id, was
+    // refused or never went up), or one it replaced, is not the sale's: the office holds no order
+    // of the sale whose id it did not tell.
+    if (!SinRespuestaDelEncabezado(vida) || vida.Reemplazados.contains(Orden.IdWeb))
+        return Ignorar(Ignorada(
+            Orden, "no es el pedido que la oficina reconoció para la venta " + vida.NumeroOrden));
+    if (!Propia(vida, Orden))
+        return { TDictamen::Ajeno, vida, RegistroAjena(vida, Orden) };
+    return { Orden.Cancelada ? TDictamen::Cancelar : TDictamen::Vincular, vida, {} };
+}
+
+bool Propia(const TVida& Vida, const TOrden& Orden)
+{
+    return Vida.IdLocal > 0 && MismaClave(Vida, Orden)
+        && (MismoMomento(Vida.Termino, Orden.Termino) || MismoMomento(Vida.Termino, Orden.Alta))
+        && MismoTotal(Vida, Orden);
+}
+
+bool Ajena(const TVida& Vida, const TOrden& Orden)
+{
+    return Orden.IdWeb > 0 && Vida.IdLocal > 0 && MismaClave(Vida, Orden)
+        && Orden.IdWeb != Vida.IdWeb && !Vida.Reemplazados.contains(Orden.IdWeb)
+        && !Propia(Vida, Orden);
+}
+
+QString Ignorada(const TOrden& Orden, const QString& Motivo)
+{
+    return "Se ignoró el pedido web " + QString::number(Orden.IdWeb) + " ("
+        + TextoRedParaLog(Clave(Orden.IdCaja, Orden.Serie, Orden.Folio), 120) + "): " + Motivo;
+}
+
+QString RegistroAjena(const TVida& Vida, const TOrden& Orden)
+{
+    return Ignorada(
+        Orden, "no lleva la hora de término ni el total de la venta " + Vida.NumeroOrden);
 }
 
 bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden)
 {
-    return Orden.Cancelada && Orden.IdWeb > 0 && Vida.IdLocal > 0 && Vida.IdWeb <= 0
-        && Vida.EncabezadoEnEnvio && !Vida.CanceladaEnCaja && MismaClave(Vida, Orden)
-        && !Vida.Reemplazados.contains(Orden.IdWeb) && MismoTotal(Vida, Orden);
+    return Orden.Cancelada && Orden.IdWeb > 0 && SinRespuestaDelEncabezado(Vida)
+        && !Vida.Reemplazados.contains(Orden.IdWeb) && Propia(Vida, Orden);
+}
+
+bool AnotarAjena(const TVida& Vida, const TOrden& Orden)
+{
+    bool anotada = false;
+    EnTransaccion([&] {
+        TVida vida = Leer(Vida.IdLocal);
+        if (vida.IdLocal == 0 || vida.Ajenos.contains(Orden.IdWeb))
+            return;
+        vida.Ajenos.append(Orden.IdWeb);
+        Escribir(
+            QStringLiteral("UPDATE IdsPedidos SET PedidosWebAjenos = :PTexto WHERE ID = :PIdLocal"),
+            vida.IdLocal, 0, TextoIds(vida.Ajenos));
+        AvisosOficina::AnotarPedidoAjeno(vida.IdLocal, { Orden.IdWeb, Orden.Cancelada });
+        anotada = true;
+    });
+    return anotada;
 }
 
 bool Vincular(const TVida& Vida, int IdWeb)
@@ -347,6 +423,8 @@ bool Vincular(const TVida& Vida, int IdWeb)
 void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion)
 {
     EnTransaccion([&] {
+        if (Estado(Leer(Vida.IdLocal)) == TEstado::CanceladaPorOficina)
+            return;
         TConsulta c(DatosBrivalaVR(),
             "UPDATE IdsPedidos SET IDPedido = :PIdWeb, IdEstatus = :PEstatus, "
             "FechaHoraCancelacion = :PFecha, Enviado = 1, Pendiente = '0', EncabezadoEnEnvio = 0 "
@@ -356,8 +434,12 @@ void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancel
         c.ParamByName("PFecha").SetAsString(FechaCancelacion);
         c.ParamByName("PIdLocal").SetAsInteger(Vida.IdLocal);
         c.ParamByName("PIdWeb").SetAsInteger(IdWeb);
-        if (c.ExecSQL() > 0)
-            CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
+        if (c.ExecSQL() == 0)
+            return;
+        CDPedidos::ContrarrestarPagosVenta(Vida.NumeroOrden);
+        AvisosOficina::AnotarCancelacion(Vida.IdLocal,
+            LiquidacionCancelada::Liquidar(
+                Vida.IdLocal, Vida.NumeroOrden, Vida.Estatus == EstatusFacturado));
     });
 }
 

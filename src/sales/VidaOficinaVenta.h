@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
 // The life of one sale at the central office, and the one place that changes it. The sale's row
 // (IdsPedidos) keeps what the office acknowledged: its current order id (IDPedido), whether all
 // of it arrived (Enviado 1 with Pendiente "0"), whether its global discount arrived
-// (DescuentoEnviado), a header call made whose answer was never read (EncabezadoEnEnvio) and the
-// orders it replaced by a resend, which the till cancelled itself (PedidosWebReemplazados).
+// (DescuentoEnviado), a header call made whose answer was never read (EncabezadoEnEnvio), the
+// orders it replaced by a resend, which the till cancelled itself (PedidosWebReemplazados), and
+// the orders of its register, series and folio found not to be its own (PedidosWebAjenos).
 // Uploads, resends and the reconciliation with the office's listing go through here; nothing is
-// taken from a listing that these records do not confirm. Database errors reach the caller.
+// taken from a listing that these records do not confirm. The office holds no id of the till's
+// own, but it keeps and gives back the completion time the header carried, to the second: an
+// order the till has no id of is the sale's only with that time, its key and its total (Propia).
+// Database errors reach the caller.
 namespace VidaOficinaVenta {
 
 enum class TEstado {
@@ -28,6 +33,8 @@ struct TVida {
     bool EncabezadoEnEnvio = false;
     bool DescuentoEnviado = false;
     QList<int> Reemplazados;
+    QList<int> Ajenos; // orders of its key that are not its own; the cashier was told of each
+    QDateTime Termino; // its completion time as its header carries it; invalid when none
     int Estatus = 0;
     QString NumeroOrden;
     QString Serie;
@@ -100,26 +107,47 @@ struct TOrden {
     int Folio = 0;
     bool Cancelada = false;
     double Total = 0; // ImporteTotal as listed
+    QDateTime Alta; // FechaHora as listed
+    QDateTime Termino; // FechaHoraTermino as listed
 };
 
 enum class TDictamen {
-    Ignorar, // the order is not this till's current order of any sale (logged)
+    Ignorar, // the order is not this till's current order of any sale
     Actualizar, // the sale's current order: its figures are the office's
-    Vincular, // the live order of a sale whose header answer was never read, of its total
+    Vincular, // the live order of a sale whose header answer was never read, its own
     Cancelar, // the office cancelled the sale's current order and it is not settled yet
+    Ajeno, // an order of the key of a sale whose header answer was never read, not its own
 };
 
 struct TDecision {
     TDictamen Dictamen = TDictamen::Ignorar;
     TVida Vida;
+    QString Registro; // the exception-log line of an order left alone; empty: none
 };
 
 // What the listed order means for the till's records.
 TDecision Dictaminar(const TOrden& Orden);
 
-// The order is of the sale's register, series, folio and total, cancelled by the office while
-// the sale's header answer was never read: the office's cancellation of the sale.
+// The order carries what only the sale's own header carries: its register, series and folio,
+// its charge to the cent and its completion time to the second.
+bool Propia(const TVida& Vida, const TOrden& Orden);
+
+// The order is of the sale's register, series and folio and none of its own: not its current
+// order, none it replaced, and not carrying its time and total.
+bool Ajena(const TVida& Vida, const TOrden& Orden);
+
+// The log line of an order left alone, and why; of an order of the sale's key that is not its
+// own.
+QString Ignorada(const TOrden& Orden, const QString& Motivo);
+QString RegistroAjena(const TVida& Vida, const TOrden& Orden);
+
+// The order is the sale's own, cancelled by the office while the sale's header answer was never
+// read: the office's cancellation of the sale.
 bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden);
+
+// Keeps the order as one of the sale's key that is not its own, and keeps for the cashier the
+// notice of it, in one transaction; false when it was kept before.
+bool AnotarAjena(const TVida& Vida, const TOrden& Orden);
 
 // Links the sale to the live order (pending: the next upload finds what arrived).
 bool Vincular(const TVida& Vida, int IdWeb);
@@ -127,7 +155,8 @@ bool Vincular(const TVida& Vida, int IdWeb);
 // Settles a sale whose order `IdWeb` the office cancelled, in one transaction: that order as its
 // current one (when the sale never read its header answer), cancelled status and time, one
 // countering movement per payment form, sent and not pending (nothing of it is to go up any
-// more). A second call finds it settled and writes nothing.
+// more), and the notice for the cashier of what is left to undo (AvisosOficina). A second call
+// finds it settled and writes nothing.
 void AsentarCancelacion(const TVida& Vida, int IdWeb, const QString& FechaCancelacion);
 
 }

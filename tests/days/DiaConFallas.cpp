@@ -3,6 +3,7 @@
 //                  [--sin-fallas-en-descuento] [--sin-skims] [--sin-devoluciones] [--sin-cortes]
 //                  [--sin-cancelaciones-devolucion] [--sin-abonos] [--sin-cancelaciones-venta]
 //                  [--sin-cancelaciones-sin-aviso] [--sin-consultas-dudosas]
+//                  [--sin-ajenos-misma-clave]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, making a
 // deposit or a withdrawal, returning a unit of an earlier sale, cancelling the last confirmed
@@ -10,7 +11,9 @@
 // the history (CancelacionesVenta), while the link to the central service drops, loses or cuts
 // calls, the till is killed with SIGKILL once the service kept a call, and the office
 // (OficinaDia) cancels orders (also ones whose header reply the till never read), refuses
-// look-ups of what it holds and lists orders that are not the till's. The till is started again
+// look-ups of what it holds, lists orders that are not the till's and keeps other tills' orders
+// of the till's register, series, folio and total, which it cancels at the quiet point once the
+// cashier told it of them. The till is started again
 // on the same folder until it has sold up to the next quiet point, drawn from the seed every one
 // to ten sales; there the faults stop, the quick synchronisation's uploads run (calma_oficina)
 // and the office and the local sales are held to the model (ModeloOficina): every paid sale one
@@ -19,7 +22,7 @@
 // again), no order holding more copies of a line or payment than its sale (CopiasOficina), each
 // later payment of a credit sale there once (AbonosDia); every return, skim and cut at the office
 // once, a return cancelled here live nowhere there, a cut's payment-form totals its sales'
-// payments (ModeloCaja).
+// payments (ModeloCaja); no notice of the office left unshown to the cashier.
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
@@ -192,6 +195,18 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
     return DiferenciaOficina(modelo, canceladas + enCaja, oficina, 1);
 }
 
+// The first sale whose notice of the office (a cancellation, another till's order of its key)
+// the cashier has not seen once the quiet point's uploads and listings ran; empty when none.
+QString AvisosSinMostrar()
+{
+    const QString venta = FilasBD("SELECT NumeroOrden FROM IdsPedidos WHERE "
+                                  "COALESCE(AvisoOficina, '') <> '' ORDER BY ID")
+                              .value(0);
+    return venta.isEmpty()
+        ? QString()
+        : QStringLiteral("venta %1: aviso de la oficina sin mostrar al cajero").arg(venta);
+}
+
 // The office as the faked central services hold it.
 struct Central {
     FakeCentral Servicio;
@@ -211,6 +226,8 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
     const QSet<QString> enCaja = VentasCanceladasEnCaja(carpeta);
     QString diferencia = CompararVentas(
         carpeta, dia, vendidas, canceladas, enCaja, central.Ventas->Pedidos(), r.Abonos);
+    if (diferencia.isEmpty())
+        diferencia = AvisosSinMostrar();
     if (diferencia.isEmpty())
         diferencia = DiferenciaCaja(dia, canceladas + enCaja, CancelacionesPedidas(carpeta),
             { central.Devoluciones.Devoluciones(), central.Turnos->Skims(),
@@ -261,6 +278,7 @@ Resultado Correr(const Secuencia& s)
         }
         fallas.Activar(false);
         oficina.Activar(false);
+        oficina.AtenderAvisos();
         if (fin != Fin::Vendio || !Calmar(estacion.path(), central.Puerto())) {
             r.Ventas = hasta;
             r.Atorada = true;
@@ -334,6 +352,7 @@ int main(int argc, char* argv[])
     s.CancelacionesVenta = !args.contains(QStringLiteral("--sin-cancelaciones-venta"));
     s.Oficina.SinAviso = !args.contains(QStringLiteral("--sin-cancelaciones-sin-aviso"));
     s.Oficina.ConsultasDudosas = !args.contains(QStringLiteral("--sin-consultas-dudosas"));
+    s.Oficina.AjenosMismaClave = !args.contains(QStringLiteral("--sin-ajenos-misma-clave"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

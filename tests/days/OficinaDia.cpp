@@ -1,6 +1,7 @@
 #include "OficinaDia.h"
 
 #include "FallasDia.h"
+#include "platform/soap/Lexico.h"
 #include "services/wsComercial.h"
 
 #include <algorithm>
@@ -43,6 +44,8 @@ wsComercial::clPedidoComercial Listado(const PedidoCentral& p)
     o.Saldo = p.importe - pagado;
     o.IdEstatusPedido = p.cancelado ? 3 : 2;
     o.FechaHoraCambio = p.cancelacion;
+    o.FechaHora = p.fechaHora;
+    o.FechaHoraTermino = p.fechaHoraTermino;
     return o;
 }
 
@@ -55,6 +58,7 @@ OficinaDia::OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ve
     , azar_(Semilla ^ 0x0f1c1a1u)
     , azarSinAviso_(Semilla ^ 0x5a1a71u)
     , azarDevoluciones_(Semilla ^ 0x0de7017u)
+    , azarMismaClave_(Semilla ^ 0x0c1a7e5u)
 {
     Fallas.AlLlegar([this](const PeticionRecibida& p) { Llega(p); });
     Fallas.AlEntregar([this](const PeticionRecibida& p) { Entregada(p); });
@@ -76,11 +80,14 @@ QString OficinaDia::Resumen() const
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     return QStringLiteral("%1 cancelaciones de la oficina (%2 sin que la caja supiera el id), %3 "
-                          "pedidos ajenos listados, %4 consultas rechazadas")
+                          "pedidos ajenos listados, %4 consultas rechazadas, %5 pedidos de otra "
+                          "caja con la clave y el total de una venta (%6 vigentes)")
         .arg(canceladas_.size())
         .arg(sinAviso_.size())
         .arg(ajenos_.size())
-        .arg(consultasRechazadas_);
+        .arg(consultasRechazadas_)
+        .arg(mismaClave_.size())
+        .arg(mismaClaveVivos_);
 }
 
 void OficinaDia::Llega(const PeticionRecibida& Peticion)
@@ -96,6 +103,9 @@ void OficinaDia::Llega(const PeticionRecibida& Peticion)
             Inventar(Peticion);
         if (opciones_.SinAviso && std::uniform_int_distribution<int>(1, 8)(azarSinAviso_) == 1)
             CancelarSinAviso();
+        if (opciones_.AjenosMismaClave
+            && std::uniform_int_distribution<int>(1, 8)(azarMismaClave_) == 1)
+            OtraCajaMismaClave(Peticion);
     } else if (Peticion.operacion == Linea || Peticion.operacion == Pago) {
         // Now and then the office cancels the order whose lines or payments are arriving.
         if (std::uniform_int_distribution<int>(1, 15)(azar_) == 1 && opciones_.Cancelaciones)
@@ -127,7 +137,7 @@ void OficinaDia::Entregada(const PeticionRecibida& Peticion)
         = Clave(Peticion.Entero("IdCaja"), Peticion.Texto("Serie"), Peticion.Entero("Folio"));
     const std::lock_guard<std::mutex> bloqueo(candado_);
     for (const PedidoCentral& p : ventas_->Pedidos())
-        if (!p.cancelado && Clave(p) == clave
+        if (!p.cancelado && Clave(p) == clave && !DeOtraCaja(p.id)
             && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end()) {
             conocidos_.push_back(p.id);
             // A new order of the key after the office cancelled its earlier one (a resend the
@@ -160,7 +170,7 @@ void OficinaDia::CancelarSinAviso()
 {
     std::vector<PedidoCentral> vivos;
     for (const PedidoCentral& p : ventas_->Pedidos())
-        if (!p.cancelado
+        if (!p.cancelado && !DeOtraCaja(p.id)
             && std::find(conocidos_.begin(), conocidos_.end(), p.id) == conocidos_.end())
             vivos.push_back(p);
     if (vivos.empty())
@@ -220,6 +230,41 @@ void OficinaDia::Inventar(const PeticionRecibida& p)
         ajeno.cancelacion = QDateTime::currentDateTimeUtc();
     }
     ajenos_.push_back(ajeno);
+}
+
+// Another till's order of the key and total of the header arriving, completed between a second
+// and an hour before the till's sale, reaches the office first: cancelled or live, and only when
+// the office holds no live order of that key (it would answer the other till "(Venta
+// Duplicada)").
+void OficinaDia::OtraCajaMismaClave(const PeticionRecibida& p)
+{
+    const QString clave = Clave(p.Entero("IdCaja"), p.Texto("Serie"), p.Entero("Folio"));
+    for (const PedidoCentral& c : ventas_->Pedidos())
+        if (!c.cancelado && Clave(c) == clave)
+            return;
+    QDateTime termino;
+    try {
+        termino = soap::LeerFechaHora(p.Texto("FechaHoraTermino").toStdString());
+    } catch (const std::exception&) {
+        termino = QDateTime::currentDateTime();
+    }
+    termino = termino.addSecs(-std::uniform_int_distribution<int>(1, 3600)(azarMismaClave_));
+    const bool cancelado = std::uniform_int_distribution<int>(0, 1)(azarMismaClave_) == 1;
+    mismaClave_.push_back(ventas_->PedidoAjeno(p.Entero("IdCaja"), p.Texto("Serie"),
+        p.Entero("Folio"), p.Numero("Importe"), cancelado, termino));
+    mismaClaveVivos_ += cancelado ? 0 : 1;
+}
+
+bool OficinaDia::DeOtraCaja(int Id) const
+{
+    return std::find(mismaClave_.begin(), mismaClave_.end(), Id) != mismaClave_.end();
+}
+
+void OficinaDia::AtenderAvisos()
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    for (const int id : mismaClave_)
+        ventas_->CancelarEnWeb(id);
 }
 
 RespuestaFake OficinaDia::Listar(const PeticionRecibida& Peticion) const

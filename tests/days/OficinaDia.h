@@ -22,7 +22,12 @@ class FallasDia;
 // arriving or the next one, live or cancelled. With `SinAviso` it also cancels, now and then at
 // a header's arrival, a live order of the till whose header reply never reached it (lost, or the
 // till killed); with `ConsultasDudosas` it refuses now and then the look-up of what it holds of
-// a sale (ObtenerPedidosParaReimpresion).
+// a sale (ObtenerPedidosParaReimpresion). With `AjenosMismaClave` another till's order of the
+// register, series, folio and total of the header arriving (a station set up again with its
+// folio typed back in, completed at another time) reaches the office first now and then, when it
+// holds no live order of that key, cancelled or live; a live one answers the till's header as
+// "(Venta Duplicada)" until the office, told by the cashier, cancels it at the next quiet point
+// (AtenderAvisos).
 class OficinaDia {
 public:
     struct Opciones {
@@ -30,12 +35,15 @@ public:
         bool MismaCaja = true;
         bool SinAviso = true;
         bool ConsultasDudosas = true;
+        bool AjenosMismaClave = true;
     };
 
     OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas, FallasDia& Fallas,
         quint32 Semilla, Opciones Que);
 
     void Activar(bool Activa) { activa_ = Activa; }
+    // At a quiet point: the other tills' live orders of the till's keys, cancelled.
+    void AtenderAvisos();
     // "register|series|folio" of every order the office cancelled and the till heard of no later
     // order of since; an order cancelled before the till heard of it is the sale's cancellation
     // for good.
@@ -52,6 +60,8 @@ private:
     void CancelarSinAviso();
     void CancelarVentaDevuelta(int IdLinea);
     void Inventar(const PeticionRecibida& Encabezado);
+    void OtraCajaMismaClave(const PeticionRecibida& Encabezado);
+    bool DeOtraCaja(int Id) const;
 
     std::shared_ptr<VentasCentrales> ventas_;
     Opciones opciones_;
@@ -69,4 +79,9 @@ private:
     QSet<QString> consultadas_; // the sales looked up at a quiet point
     std::vector<PedidoCentral> ajenos_;
     int siguienteAjeno_ = 990001;
+    // Other tills' orders of the till's keys kept by the office, on draws of their own; the ids
+    // and how many were live.
+    std::mt19937 azarMismaClave_;
+    std::vector<int> mismaClave_;
+    int mismaClaveVivos_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "VentasCentrales.h"
 
+#include "platform/soap/Lexico.h"
 #include "services/Respuesta.h"
 #include "services/wsClientes.h"
 #include "services/wsComercial.h"
@@ -53,6 +54,8 @@ wsComercial::clPedidoComercial Comercial(const PedidoCentral& pedido)
     encabezado.Saldo = Centavos(pedido.importe - pagado);
     encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
     encabezado.FechaHoraCambio = pedido.cancelacion;
+    encabezado.FechaHora = pedido.fechaHora;
+    encabezado.FechaHoraTermino = pedido.fechaHoraTermino;
     return encabezado;
 }
 
@@ -60,6 +63,24 @@ void Anular(PedidoCentral& pedido)
 {
     pedido.cancelado = true;
     pedido.cancelacion = QDateTime::currentDateTimeUtc();
+}
+
+// An hour ago, to the second.
+QDateTime HaceUnaHora()
+{
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
+    const QTime hora = antes.time();
+    return QDateTime(antes.date(), QTime(hora.hour(), hora.minute(), hora.second()));
+}
+
+// A date-time parameter as it arrived; invalid when absent or unreadable.
+QDateTime FechaHora(const PeticionRecibida& p, const char* nombre)
+{
+    try {
+        return soap::LeerFechaHora(p.Texto(nombre).toStdString());
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }
@@ -145,8 +166,8 @@ void VentasCentrales::CancelarAlListar(int posicion)
     cancelarAlListar_ = posicion;
 }
 
-int VentasCentrales::PedidoAjeno(
-    int idCaja, const QString& serie, int folio, double importe, bool cancelado)
+int VentasCentrales::PedidoAjeno(int idCaja, const QString& serie, int folio, double importe,
+    bool cancelado, const QDateTime& termino)
 {
     const std::lock_guard<std::mutex> bloqueo(candado_);
     PedidoCentral ajeno;
@@ -156,6 +177,8 @@ int VentasCentrales::PedidoAjeno(
     ajeno.folio = folio;
     ajeno.referencia = serie + QString::number(folio);
     ajeno.importe = importe;
+    ajeno.fechaHoraTermino = termino.isValid() ? termino : HaceUnaHora();
+    ajeno.fechaHora = ajeno.fechaHoraTermino;
     if (cancelado)
         Anular(ajeno);
     pedidos_.push_back(ajeno);
@@ -189,6 +212,8 @@ RespuestaFake VentasCentrales::Encabezado(const PeticionRecibida& p)
     nuevo.idAlmacen = p.Entero("IdAlmacen");
     nuevo.importe = p.Numero("Importe");
     nuevo.valorTipoCambio = p.Numero("ValorTipoCambio");
+    nuevo.fechaHora = FechaHora(p, "FechaHora");
+    nuevo.fechaHoraTermino = FechaHora(p, "FechaHoraTermino");
     pedidos_.push_back(nuevo);
     return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
 }

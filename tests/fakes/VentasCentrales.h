@@ -40,6 +40,9 @@ struct PedidoCentral {
     double importe = 0;
     double valorTipoCambio = 0;
     double porcDescuento = 0;
+    // The header's FechaHora and FechaHoraTermino as they arrived (the sale's completion time).
+    QDateTime fechaHora;
+    QDateTime fechaHoraTermino;
     bool cancelado = false;
     QDateTime cancelacion; // UTC
     bool enviadoContpaqi = false;
@@ -55,6 +58,7 @@ struct PedidoCentral {
 // currency: each payment at its rate, less its change, at the order's rate, never above the
 // total);
 // ObtenerPedidosPorFechas lists every order kept with its status, amounts and cancellation time;
+// both give back the header's times as they arrived;
 // ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
 class VentasCentrales {
 public:
@@ -77,8 +81,10 @@ public:
     // From the order listing on, the `posicion`-th order kept (1 = first) is cancelled there.
     void CancelarAlListar(int posicion);
     // Keeps an order of that register, series and folio that no upload of the till under test
-    // made (another till's, or a forged one), live or cancelled; its id.
-    int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado);
+    // made (another till's, or a forged one), live or cancelled, completed at `termino` (by
+    // default an hour before it is kept); its id.
+    int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado,
+        const QDateTime& termino = {});
     // The answer of ObtenerPedidosParaReimpresion to that request.
     RespuestaFake Reimprimir(const PeticionRecibida& p) const;
 

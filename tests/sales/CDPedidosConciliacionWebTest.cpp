@@ -147,14 +147,16 @@ TEST_F(ConciliacionWebTest, IdCentralRepetidoSeRechazaYLaPrimeraVentaQuedaIntact
 // A local sale whose header answer was never read: the till recorded the call, not the id. The
 // live order of its register, series and folio is linked, pending, for the next upload to finish;
 // the cancelled one is the office's cancellation of the sale, settled (its 500 cash and 100 by
-// card countered); an order of another key, one named for a sale without the call on record, or
-// one whose listed total is not the sale's charge (a cent off) is neither.
+// card countered); an order of another key, one named for a sale without the call on record, one
+// whose listed total is not the sale's charge (a cent off) or whose completion time is not the
+// sale's (a second off) is neither.
 struct CasoVinculo : CasoTabla {
     const char* cambio;
     bool cancelada;
     const char* marcas;
     const char* estatus = "2";
     int cancelaciones = 0;
+    int segundos = 0; // moves the sale's completion time after the upload
 };
 
 const CasoVinculo casosVinculo[] = {
@@ -174,6 +176,9 @@ const CasoVinculo casosVinculo[] = {
         "UPDATE idsMovtosVentas SET ImporteMovimiento = ImporteMovimiento + 0.01 WHERE "
         "TipoMovimiento = 'C'",
         true, "0 0 0" },
+    { { "OtraHora" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", false, "0 0 0", "2", 0, 1 },
+    { { "CanceladaDeOtraHora" }, "UPDATE IdsPedidos SET IdCaja = IdCaja", true, "0 0 0", "2", 0,
+        -1 },
 };
 
 class VinculoTest : public ConciliacionWebTest,
@@ -184,6 +189,12 @@ TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
     bd.Ejecutar("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, Pendiente = '0', "
                 "EncabezadoEnEnvio = 1");
     bd.Ejecutar(GetParam().cambio);
+    if (GetParam().segundos != 0) {
+        const QDateTime termino
+            = StrToDateTimeSqlLite(bd.Filas("SELECT FechaTermino FROM IdsPedidos").value(0));
+        bd.Ejecutar("UPDATE IdsPedidos SET FechaTermino = '"
+            + DateTimeToTexto(termino.addSecs(GetParam().segundos)) + "'");
+    }
     if (GetParam().cancelada)
         ventas->CancelarEnWeb(7001);
 
@@ -195,6 +206,44 @@ TEST_P(VinculoTest, SeVinculaSoloElPedidoVivoDeUnaLlamadaRegistrada)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, VinculoTest, ::testing::ValuesIn(casosVinculo), NombreCaso);
+
+// The listing's reply with `n` more orders after the office's, each with no id but its own
+// below 1 (0, -1, -2 ...), written as the office would write an order of which it fills no more.
+QByteArray ConPedidosSinId(QByteArray cuerpo, int n)
+{
+    QByteArray pedidos;
+    pedidos.reserve(n * 64);
+    for (int i = 0; i < n; ++i)
+        pedidos += "<clPedidoComercial><IdPedido>" + QByteArray::number(-i)
+            + "</IdPedido><Serie>A</Serie></clPedidoComercial>";
+    const QByteArray cierre = "</ObtenerPedidosPorFechasResult>";
+    return cuerpo.insert(cuerpo.indexOf(cierre), pedidos);
+}
+
+// The office cancels A15 and its listing then names 100,000 orders without an id (10 MiB, as
+// the office's listing after every sale of a day): A15 settles, and the log keeps the first ten
+// orders left alone and one line with their number, 11 lines where it took 100,000.
+TEST_F(ConciliacionWebTest, UnListadoDeCienMilPedidosSinIdDejaOnceLineas)
+{
+    ventas->CancelarEnWeb(7001);
+    central.Estropear([](const PeticionRecibida& p, RespuestaFake& r) {
+        if (p.operacion == "ObtenerPedidosPorFechas")
+            r.cuerpo = ConPedidosSinId(r.cuerpo, 100000);
+    });
+    const qsizetype antes = bd.LogExcepciones().count(u'\n');
+
+    CDPedidos::ActualizarVentasDesconectado();
+
+    const QString log = bd.LogExcepciones();
+    EXPECT_EQ(Estatus(), "3");
+    EXPECT_EQ(log.count("Se ignoró el pedido web "), 10);
+    EXPECT_TRUE(
+        log.contains("Se ignoró el pedido web -9 (caja 0, serie A, folio 0): id no válido"));
+    EXPECT_TRUE(log.contains(
+        "Se ignoraron 100000 pedidos web del listado; el registro muestra los primeros 10"));
+    EXPECT_EQ(log.count(u'\n') - antes, 11);
+    EXPECT_EQ(mensajes.Textos().size(), 1);
+}
 
 // Which uploaded sales older than the window the purge removes.
 struct CasoDepuracion : CasoTabla {
@@ -210,6 +259,10 @@ const CasoDepuracion casosDepuracion[] = {
         "(TotalPago, IdPedido, FechaCorte, Enviado) SELECT 500, ID, '', 0 FROM IdsPedidos",
         false },
     { { "Pendiente" }, "UPDATE IdsPedidos SET CorteCajaRealizado = 1, Pendiente = '1'", false },
+    // The office's cancellation whose notice the cashier has not closed yet (a crash).
+    { { "AvisoSinMostrar" },
+        "UPDATE IdsPedidos SET CorteCajaRealizado = 1, AvisoOficina = '{\"cancelada\":{}}'",
+        false },
 };
 
 class DepuracionTest : public ConciliacionWebTest,

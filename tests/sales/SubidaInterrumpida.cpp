@@ -8,7 +8,11 @@
 //                                                       on the returns register the sign-in loaded
 //   subida_interrumpida <folder> <port> <user> reenviar <local id> <web id>  the resend of a sale
 //                                                                      from the sales history
-// With "y-morir" after the action it kills itself with SIGKILL once the action returned.
+//   subida_interrumpida <folder> <port> <user> conciliar               the reconciliation with
+//                                                                      the office's listing
+// With "y-morir" after the action it kills itself with SIGKILL once the action returned; with
+// "y-morir-con-aviso" it does so while a message box of the action is open, once it wrote the
+// box's text to the file "aviso-visto" of the folder.
 
 #include "cashoffice/CDPedidosCorteEnvio.h"
 #include "cashoffice/LNDevoluciones.h"
@@ -25,8 +29,11 @@
 #include "support/ConexionPrueba.h"
 #include "sync/ReenviarVentas.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <csignal>
 
@@ -50,11 +57,28 @@ bool SincronizarDevoluciones(int idCaja)
     return true;
 }
 
+// Kills the program once a message box is open, its text noted in the folder.
+void MorirConAviso(QTimer& vigia, const QString& carpeta)
+{
+    QObject::connect(&vigia, &QTimer::timeout, [carpeta] {
+        const auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible())
+            return;
+        QFile visto(QDir(carpeta).filePath("aviso-visto"));
+        if (visto.open(QIODevice::WriteOnly)) {
+            visto.write(caja->text().toUtf8());
+            visto.close();
+        }
+        std::raise(SIGKILL);
+    });
+    vigia.start(20);
+}
+
 }
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication aplicacion(argc, argv);
+    QApplication aplicacion(argc, argv);
     const QStringList args = aplicacion.arguments().mid(1);
     if (args.size() < 4)
         return 2;
@@ -70,12 +94,17 @@ int main(int argc, char* argv[])
     EstablecerCredencialesServicio({ " Cuenta1 ", args[2], " secreta " });
     CDConfiguracion::CargarEmpresaDelUsuario(UsuarioActual());
     CDConfiguracion::CargarCajaDelUsuario();
+    QTimer vigia;
+    if (args.contains(QStringLiteral("y-morir-con-aviso")))
+        MorirConAviso(vigia, carpeta);
     int siguiente = 4;
     if (args[3] == QStringLiteral("venta") && args.size() > 4) {
         CDPedidos::EnviarVentaGenerada(args[4].toInt());
         siguiente = 5;
     } else if (args[3] == QStringLiteral("sincronizar")) {
         Sincronizar();
+    } else if (args[3] == QStringLiteral("conciliar")) {
+        CDPedidos::ActualizarVentasDesconectado();
     } else if (args[3] == QStringLiteral("reenviar") && args.size() > 5) {
         ReenviarVentas::ReenviarVenta(args[4].toInt(), args[5].toInt());
         siguiente = 6;

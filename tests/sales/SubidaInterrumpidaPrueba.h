@@ -4,6 +4,7 @@
 #include "support/Casos.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <atomic>
@@ -45,6 +46,9 @@ public:
         QProcess hijo;
         pid_ = 0;
         hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        hijo.setProcessEnvironment(entorno);
         hijo.start(QStringLiteral(SUBIDA_INTERRUMPIDA),
             QStringList { carpeta_, QString::number(central_.Puerto()), " Juan " } + accion);
         if (!hijo.waitForStarted())

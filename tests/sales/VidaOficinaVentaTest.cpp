@@ -5,6 +5,9 @@
 #include "services/Respuesta.h"
 #include "sync/ReenviarVentas.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 // The sale execution's road after each sale: its upload, then the reconciliation with the
@@ -12,9 +15,12 @@ namespace {
 class VidaOficinaVentaTest : public VidaOficinaPrueba {
 protected:
     // A5: one line of 16.82 paid with 16.82 in cash.
-    void VentaA5()
+    void VentaA5() { Venta1682(5); }
+
+    // A sale of that folio: one line of 16.82 paid with 16.82 in cash.
+    void Venta1682(int folio)
     {
-        bd.Ejecutar("UPDATE idsInformacionVendedor SET FolioVenta = '5'");
+        bd.Ejecutar(QString("UPDATE idsInformacionVendedor SET FolioVenta = '%1'").arg(folio));
         venta.Detalles = { LineaDePrueba(11, 1, 16.82) };
         venta.Impuestos = { { "IVA 16% $", 2.32, QString() } };
         venta.Total = 16.82;
@@ -69,7 +75,36 @@ protected:
         return bd.Filas("SELECT NumeroOrdenPedido, TipoPago, ImporteMovimiento FROM "
                         "idsMovtosVentas WHERE Referencia = 'CANCELACION' ORDER BY IdMovtoVenta");
     }
+
+    int Llamadas(const QString& operacion) const
+    {
+        int n = 0;
+        for (const PeticionRecibida& p : central.Peticiones())
+            n += p.operacion == operacion ? 1 : 0;
+        return n;
+    }
+
+    // The next header call is dropped before the office keeps it: its answer is never read.
+    void PerderElSiguienteEncabezado()
+    {
+        auto caidas = std::make_shared<int>(0);
+        central.Vigilar([caidas](const PeticionRecibida& p, bool atendida) {
+            return atendida || p.operacion != "AgregarPedidoIntegrado2" || (*caidas)++ > 0;
+        });
+    }
 };
+
+// What the cashier is told of another till's order of A9's register, series and folio.
+QString AvisoAjenoA9(int pedido, bool cancelado)
+{
+    return "Pedidos de la oficina central con la caja, serie y folio de una venta de esta caja "
+           "que no son de ella (otra caja con los mismos folios):\nA9: pedido "
+        + QString::number(pedido)
+        + (cancelado ? " (cancelado), no es el de la venta"
+                     : " (vigente), no es el de la venta; la venta no se envía mientras la "
+                       "oficina lo conserve")
+        + "\nAvise a la oficina central.";
+}
 
 // A5 (16.82 cash) went up whole and is resent from the history; the reply of its new header is
 // lost. The next sale's upload and reconciliation leave it paid, in the cut and unnamed, and the
@@ -159,6 +194,128 @@ TEST_P(ListadoAjenoTest, NoCancelaNiVinculaUnaVentaQueLaOficinaNoReconocio)
 
 INSTANTIATE_TEST_SUITE_P(Casos, ListadoAjenoTest, ::testing::Values(true, false),
     [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Cancelado" : "Vivo"; });
+
+// --- Another till's order of the key and total of a sale whose header answer was never read ---
+
+// How the till next meets the office: the next sale (its upload, then the listing), the uploads
+// of "Sincronizar Ventas" and then the listing, or the listing first.
+enum class Encuentro { SiguienteVenta, Sincronizar, ListadoPrimero };
+
+struct CasoAjeno : CasoTabla {
+    bool cancelado; // the other till's order
+    Encuentro encuentro;
+    double cajon; // the cash of a cut of everything stored
+};
+
+// A9 (16.82 cash) and A10 (16.82 cash) when the next sale is made: 33.64.
+const CasoAjeno casosAjeno[] = {
+    { { "CanceladoSiguienteVenta" }, true, Encuentro::SiguienteVenta, 33.64 },
+    { { "CanceladoSincronizar" }, true, Encuentro::Sincronizar, 16.82 },
+    { { "CanceladoListadoPrimero" }, true, Encuentro::ListadoPrimero, 16.82 },
+    { { "VigenteSiguienteVenta" }, false, Encuentro::SiguienteVenta, 33.64 },
+    { { "VigenteSincronizar" }, false, Encuentro::Sincronizar, 16.82 },
+    { { "VigenteListadoPrimero" }, false, Encuentro::ListadoPrimero, 16.82 },
+};
+
+class PedidoAjenoTest : public VidaOficinaVentaTest,
+                        public ::testing::WithParamInterface<CasoAjeno> { };
+
+// A9's header never reached the office, which holds another till's order of A9's register,
+// series, folio and total (a station set up again with its folio typed back in), made at another
+// time. That order never cancels, links or blocks A9: A9 stays paid and in the drawer, the cashier
+// is told of the order once, and the office ends with A9 live, whole, once. A live one keeps the
+// office from taking A9's header ("(Venta Duplicada)" with its id) until the office cancels it.
+TEST_P(PedidoAjenoTest, NoCancelaNiVinculaNiDetieneLaVenta)
+{
+    const CasoAjeno& caso = GetParam();
+    Venta1682(9);
+    const int a9 = Guardar();
+    PerderElSiguienteEncabezado();
+    CDPedidos::EnviarVentaGenerada(a9);
+    ASSERT_EQ(Marcas(a9), "0 0 1 2");
+    const int ajeno = ventas->PedidoAjeno(1, "A", 9, 16.82, caso.cancelado);
+
+    switch (caso.encuentro) {
+    case Encuentro::SiguienteVenta:
+        TrasLaVenta(Guardar());
+        break;
+    case Encuentro::Sincronizar:
+        Sincronizar();
+        CDPedidos::ActualizarVentasDesconectado();
+        break;
+    case Encuentro::ListadoPrimero:
+        CDPedidos::ActualizarVentasDesconectado();
+        Sincronizar();
+        break;
+    }
+    if (!caso.cancelado) {
+        EXPECT_EQ(Marcas(a9), "0 0 1 2");
+        EXPECT_EQ(Vivas("A9"), QStringList({ "16.82,descuento 0" }));
+        ventas->CancelarEnWeb(ajeno);
+    }
+    Sincronizar();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Marcas(a9).section(u' ', 2), "0 2");
+    EXPECT_EQ(Marcas(a9).section(u' ', 0, 0), "1");
+    EXPECT_NE(Marcas(a9).section(u' ', 1, 1), QString::number(ajeno));
+    EXPECT_EQ(Vivas("A9"), QStringList({ "16.82,descuento 0,linea 11,pago 16.82" }));
+    EXPECT_EQ(Cancelaciones(), QStringList());
+    EXPECT_NEAR(Cajon(), caso.cajon, 0.001);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ AvisoAjenoA9(ajeno, caso.cancelado) }));
+    for (const PedidoCentral& p : ventas->Pedidos()) {
+        if (p.id == ajeno) {
+            EXPECT_TRUE(p.cancelado && p.lineas.empty() && p.pagos.empty());
+        }
+    }
+    EXPECT_FALSE(bd.LogExcepciones().contains("no se envía de nuevo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PedidoAjenoTest, ::testing::ValuesIn(casosAjeno), NombreCaso);
+
+// A9's header reply is lost after the office kept it, beside another till's cancelled order of
+// the same register, series, folio and total. The listing tells A9's own order by its time: it
+// is linked (live) or it is A9's cancellation (cancelled by the office), no second order is
+// made, and the other till's order is only told.
+class PropiaEntreAjenasTest : public VidaOficinaVentaTest,
+                              public ::testing::WithParamInterface<bool> { };
+
+TEST_P(PropiaEntreAjenasTest, LaVentaReconoceSuPedidoPorSuHora)
+{
+    const bool canceladaPorOficina = GetParam();
+    Venta1682(9);
+    const int a9 = Guardar();
+    const int ajeno = ventas->PedidoAjeno(1, "A", 9, 16.82, true);
+    central.PerderRespuestas("wsComercial.asmx", "AgregarPedidoIntegrado2");
+    CDPedidos::EnviarVentaGenerada(a9);
+    ASSERT_EQ(Marcas(a9), "0 0 1 2");
+    // The other till's order is 7001; A9's own, whose reply was lost, 7002.
+    const int propia = ajeno + 1;
+    if (canceladaPorOficina)
+        ventas->CancelarEnWeb(propia);
+
+    CDPedidos::ActualizarVentasDesconectado();
+    Sincronizar();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(Llamadas("AgregarPedidoIntegrado2"), 1);
+    EXPECT_EQ(Marcas(a9), QString("1 %1 0 %2").arg(propia).arg(canceladaPorOficina ? 3 : 2));
+    if (canceladaPorOficina) {
+        EXPECT_EQ(Vivas("A9"), QStringList());
+        EXPECT_EQ(Cancelaciones(), QStringList({ "A9|Efectivo|16.82" }));
+        EXPECT_EQ(mensajes.Textos(),
+            QStringList({ "Ventas canceladas por la oficina central: A9\nQueda por deshacer:\n"
+                          "A9: devolver al cliente el efectivo de $16.82\n\n"
+                + AvisoAjenoA9(ajeno, true) }));
+    } else {
+        EXPECT_EQ(Vivas("A9"), QStringList({ "16.82,descuento 0,linea 11,pago 16.82" }));
+        EXPECT_EQ(Cancelaciones(), QStringList());
+        EXPECT_EQ(mensajes.Textos(), QStringList({ AvisoAjenoA9(ajeno, true) }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PropiaEntreAjenasTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Cancelada" : "Viva"; });
 
 TEST_F(VidaOficinaVentaTest, TrasUnListadoAjenoCanceladoSeSubeComoPedidoPropio)
 {
@@ -294,5 +451,67 @@ TEST_P(IdDudosoTest, NadaSeMarcaYLaSiguienteSubidaPreguntaDeNuevo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IdDudosoTest, ::testing::ValuesIn(casosIdDudoso), NombreCaso);
+
+// --- The office's cancellation notice and a crash ---
+
+// Where the restarted program next meets the office: "Sincronizar Ventas" (the uploads, then the
+// listing) or the next sale (its upload, then the listing).
+struct CasoAvisoInterrumpido : CasoTabla {
+    bool siguienteVenta;
+};
+
+const CasoAvisoInterrumpido casosAvisoInterrumpido[] = {
+    { { "AlSincronizar" }, false },
+    { { "TrasLaSiguienteVenta" }, true },
+};
+
+class AvisoInterrumpidoTest : public VidaOficinaVentaTest,
+                              public ::testing::WithParamInterface<CasoAvisoInterrumpido> {
+protected:
+    void Reencontrar()
+    {
+        if (GetParam().siguienteVenta) {
+            TrasLaVenta(Guardar());
+            return;
+        }
+        Sincronizar();
+        CDPedidos::ActualizarVentasDesconectado();
+    }
+
+    ProgramaSubida programa { central, bd.Carpeta(), {} };
+};
+
+// A5 (16.82 cash) went up whole and the office cancels it. The program's listing settles the
+// cancellation and shows the notice, and the program is killed while the notice is open. The
+// restarted program shows the notice at its next listing, and once the notice was closed it never
+// comes back; the cancellation was settled once.
+TEST_P(AvisoInterrumpidoTest, ElAvisoVuelveHastaQueSeCierra)
+{
+    VentaA5();
+    const int a5 = Guardar();
+    CDPedidos::EnviarVentaGenerada(a5);
+    ASSERT_EQ(Marcas(a5), "1 7001 0 2");
+    ventas->CancelarEnWeb(7001);
+    const QString aviso = "Ventas canceladas por la oficina central: A5\nQueda por deshacer:\n"
+                          "A5: devolver al cliente el efectivo de $16.82";
+
+    ASSERT_TRUE(programa.Correr({ "conciliar", "y-morir-con-aviso" }, true));
+    QFile visto(QDir(bd.Carpeta()).filePath("aviso-visto"));
+    ASSERT_TRUE(visto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(visto.readAll()), aviso);
+    EXPECT_EQ(Marcas(a5), "1 7001 0 3");
+
+    Reencontrar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    Reencontrar();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    EXPECT_EQ(Cancelaciones(), QStringList({ "A5|Efectivo|16.82" }));
+    EXPECT_EQ(Marcas(a5), "1 7001 0 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AvisoInterrumpidoTest, ::testing::ValuesIn(casosAvisoInterrumpido), NombreCaso);
 
 }

@@ -92,7 +92,7 @@ const TTablaLocal tablas[] = {
         "PorcDescuentoGlobal Real, IdEmpresa INTEGER, DescuentoTotal REAL, IdVendedor INTEGER, "
         "ClaveMoneda TEXT, ValorTipoCambio REAL, ClaveMonedaBase TEXT, Referencia TEXT, "
         "DiasCredito INTEGER, EncabezadoEnEnvio INTEGER, DescuentoEnviado INTEGER, "
-        "PedidosWebReemplazados TEXT)" },
+        "PedidosWebReemplazados TEXT, PedidosWebAjenos TEXT, AvisoOficina TEXT)" },
     { "IdsPedidosDetalle", 16, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsPedidosDetalle (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
         "IDPEd INTEGER, IDPRoducto INTEGER, Cantidad REAL, PrecioUnitario REAL, SubTotal REAL, "
@@ -402,6 +402,10 @@ const TColumnaAnadida anadidas[] = {
     { "IdsPedidos", "EncabezadoEnEnvio", "INTEGER" },
     { "IdsPedidos", "DescuentoEnviado", "INTEGER" },
     { "IdsPedidos", "PedidosWebReemplazados", "TEXT" },
+    // Orders of a sale's key that are not its own, and what the cashier is yet to be told
+    // (sales/AvisosOficina.h).
+    { "IdsPedidos", "PedidosWebAjenos", "TEXT" },
+    { "IdsPedidos", "AvisoOficina", "TEXT" },
     // The cash cut that counted a refund, so that its reprint lists it again.
     { "IdsDevoluciones", "IdCorteCaja", "INTEGER" },
     // A sale line keeps the code and description it was sold under, and a tax row the key of its

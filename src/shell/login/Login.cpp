@@ -20,6 +20,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/RemisionUsuario.h"
+#include "sales/AvisosOficina.h"
 #include "screens/VentanaPrincipal.h"
 #include "services/servicios.h"
 #include "services/wsComercial.h"
@@ -232,6 +233,8 @@ void EntrarAlSistema(const QString& usuario, const CredencialesServicio& credenc
         frmTovanel->trectToolbar->show();
     });
     CDConfiguracion::ValidaConfiguracion();
+    // What the office did to the station's sales that a crash kept the cashier from reading.
+    AvisosOficina::MostrarPendientes();
 }
 
 // The checks that must pass before anything of the station changes.

@@ -89,7 +89,7 @@ const TablaEsperada tablasEsperadas[] = {
         "PorcDescuentoGlobal:Real|IdEmpresa:INTEGER|DescuentoTotal:REAL|IdVendedor:INTEGER|"
         "ClaveMoneda:TEXT|ValorTipoCambio:REAL|ClaveMonedaBase:TEXT|Referencia:TEXT|"
         "DiasCredito:INTEGER|EncabezadoEnEnvio:INTEGER|DescuentoEnviado:INTEGER|"
-        "PedidosWebReemplazados:TEXT" },
+        "PedidosWebReemplazados:TEXT|PedidosWebAjenos:TEXT|AvisoOficina:TEXT" },
     { 16, "IdsPedidosDetalle",
         "ID:INTEGER:PA|IDPEd:INTEGER|IDPRoducto:INTEGER|Cantidad:REAL|PrecioUnitario:REAL|"
         "SubTotal:REAL|Total:REAL|IDPEdidoDetalle:INTEGER|ImporteDescuento:REAL|"

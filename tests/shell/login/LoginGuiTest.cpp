@@ -23,6 +23,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
 #include "printing/DestinoImpresion.h"
+#include "sales/AvisosOficina.h"
 #include "screens/ModalSkims.h"
 #include "screens/PaginaVentas.h"
 #include "services/Respuesta.h"
@@ -856,6 +857,30 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
     EXPECT_EQ(Filas("SELECT IdEmpresa FROM IdsEmpresa"), QStringList({ "1" }));
     EXPECT_EQ(Menu(), MenuDemo);
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+}
+
+// The office cancelled A1 (50.00 in cash) and the program stopped before the cashier closed the
+// notice, which the sale kept with its cancellation: the next sign-in shows it, and once it was
+// closed the sign-in after shows nothing.
+TEST_F(LoginTest, ElIngresoMuestraElAvisoDeLaOficinaQueNoSeCerro)
+{
+    PrimerUsuarioEntraYSale();
+    Ejecutar("INSERT INTO IdsPedidos (Numero, IdEstatus, Enviado, Pendiente, NumeroOrden, "
+             "IdEmpresa, IDPedido) VALUES (1, '3', 1, '0', 'A1', 1, 90001)");
+    const int id = Filas("SELECT ID FROM IdsPedidos").value(0).toInt();
+    Ejecutar(QString("INSERT INTO idsMovtosVentas (TipoMovimiento, ImporteMovimiento, IdVenta, "
+                     "TipoPago, Referencia, NumeroOrdenPedido, CambioVenta, ValorTipoCambio) "
+                     "VALUES ('A', 50, %1, 'Efectivo', 'PAGO', 'A1', 0, 1)")
+                 .arg(id));
+    AvisosOficina::AnotarCancelacion(id, LiquidacionCancelada::Liquidar(id, "A1", false));
+    const QString aviso = "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\n"
+                          "A1: devolver al cliente el efectivo de $50.00";
+
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    SalirPorElMenu();
+    Ingresar();
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
 }
 
 TEST_F(LoginTest, OtraCuentaConVentasSinEnviarSeRechazaSinBorrarNada)
