@@ -2,9 +2,12 @@
 
 #include "FakeCentral.h"
 
+#include "services/wsComercial.h"
+
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,6 +82,9 @@ public:
     // Keeps an order of that register, series and folio that no upload of the till under test
     // made (another till's, or a forged one), live or cancelled; its id.
     int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado);
+    // Every later listing passes through `retoque` before it is answered (a test adds orders or
+    // changes them); an empty one leaves the listing as kept.
+    void RetocarListado(std::function<void(std::vector<wsComercial::clPedidoComercial>&)> retoque);
     // The answer of ObtenerPedidosParaReimpresion to that request.
     RespuestaFake Reimprimir(const PeticionRecibida& p) const;
 
@@ -103,4 +109,5 @@ private:
     std::vector<int> rechazados_;
     std::vector<int> olvidados_;
     int cancelarAlListar_ = 0;
+    std::function<void(std::vector<wsComercial::clPedidoComercial>&)> retoque_;
 };
