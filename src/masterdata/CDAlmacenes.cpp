@@ -73,6 +73,7 @@ TDescargaCatalogo Textos()
     d.ErrorFila = "Error al insertar IdsAlmacenes: ";
     d.ErrorActualizacion = "Error al actualizar IdsAlmacenes: ";
     d.TablaIdentidad = "IdsAlmacenes";
+    d.ConClaves = true;
     return d;
 }
 

@@ -42,6 +42,8 @@ void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje)
 TAlmacenamiento::TAlmacenamiento(const TDescargaCatalogo& d, int total)
     : d_(d)
 {
+    if (!d.ConClaves)
+        sinCeros_.emplace();
     if (!d.Tabla.isEmpty()) {
         IniciarAvanceDescarga(d.Mensaje, total);
         AvisarAvanceDescarga(0, d.Tabla, total);

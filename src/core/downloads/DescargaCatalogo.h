@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/BorradoSinCeros.h"
 #include "core/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
 #include "platform/soap/RespuestaLista.h"
@@ -35,6 +36,9 @@ struct TDescargaCatalogo {
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
     bool MostrarEstado = false; // a refusal by status shows the status message to the user
+    // Its table holds keys (ColumnasSecretas): what it frees is overwritten with zeros as
+    // everywhere else, not left as it was (TBorradoSinCeros). Such tables are small.
+    bool ConClaves = false;
 };
 
 // What a list answer must hold to be stored.
@@ -105,7 +109,10 @@ void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje);
 struct TDetencion : std::exception { };
 
 // The storage of one answer's rows: the progress shown from its start, the identity switch on
-// while it lives; a failed row sets ErrorDescarga when the storage ends.
+// while it lives, and what it frees (a replaced scope, rows set aside) left as it was
+// (TBorradoSinCeros) unless its table holds keys, so that its savepoint's journal holds what the
+// answer changes, not a copy of what was stored; a failed row sets ErrorDescarga when the storage
+// ends.
 class TAlmacenamiento {
 public:
     TAlmacenamiento(const TDescargaCatalogo& d, int total);
@@ -130,6 +137,7 @@ private:
     void RegistrarFallida(
         const QString& Prefijo, const std::function<QString()>& describir, const QString& Error);
 
+    std::optional<TBorradoSinCeros> sinCeros_;
     const TDescargaCatalogo& d_;
     std::unique_ptr<TIdentityInsert> identidad_;
     int fallidas_ = 0;
