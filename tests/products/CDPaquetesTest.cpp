@@ -83,4 +83,32 @@ TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
     EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
+// The components of 30 packages cannot be asked for: the log names the first 10 failed calls and
+// then counts the 30 packages, and each package keeps what it had.
+TEST_F(CDPaquetesTest, LasLlamadasFallidasDeLosComponentesSeRegistranAcotadas)
+{
+    std::vector<clPaquetes> paquetes;
+    for (int i = 1; i <= 30; ++i)
+        paquetes.push_back(Paquete(100 + i, "KIT"));
+    central.Responder(
+        "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa", RespuestaCon(std::move(paquetes)));
+    central.Fallar("wsDetallePaquete.asmx", "ObtenerDetallesPaquete", Fallo::FalloSoap);
+
+    LNPaquetes::ActualizarPaquetes(1);
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPaquetes"), QStringList({ "32" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
+        QStringList({ "70", "80" }));
+    const QStringList lineas
+        = bd.LogExcepciones().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lineas.filter("Error al obtener Detalles Paquete: ").size(), 11)
+        << bd.LogExcepciones().toStdString();
+    EXPECT_EQ(lineas
+                  .filter("Error al obtener Detalles Paquete: 30 paquetes sin sus componentes; el "
+                          "registro muestra los primeros 10")
+                  .size(),
+        1);
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+}
+
 }

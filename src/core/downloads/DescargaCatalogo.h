@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RegistroAcotado.h"
 #include "core/database/BorradoSinCeros.h"
 #include "core/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
@@ -36,6 +37,9 @@ struct TDescargaCatalogo {
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
     bool MostrarEstado = false; // a refusal by status shows the status message to the user
+    // A download run once per row of another: its failed call and its refusal are logged through
+    // the other's counter, not straight to the log.
+    TRegistroAcotado* Registro = nullptr;
     // Its table holds keys (ColumnasSecretas): what it frees is overwritten with zeros as
     // everywhere else, not left as it was (TBorradoSinCeros). Such tables are small.
     bool ConClaves = false;
@@ -120,16 +124,13 @@ public:
     TAlmacenamiento(const TAlmacenamiento&) = delete;
     TAlmacenamiento& operator=(const TAlmacenamiento&) = delete;
 
-    // The failed rows of one storage logged one by one; the rest are counted in one line.
-    static constexpr int FallidasEnLog = 10;
-
     // Stores row `indice` of `total` (in a savepoint of its own when the download asks); a
-    // failure is counted and, among the first FallidasEnLog, logged with the row's values. The
-    // progress moves either way.
+    // failure is counted and, among the first few, logged with the row's values (TRegistroAcotado).
+    // The progress moves either way.
     void Guardar(int indice, int total, const std::function<void()>& guardar,
         const std::function<QString()>& describir);
     // The result; logs the count of the failed rows past those logged.
-    TResultadoDescarga Resultado() const;
+    TResultadoDescarga Resultado();
     // The rows' count known at last: the bar and the counter show the whole.
     void MostrarTotal(int total) const;
 
@@ -140,7 +141,7 @@ private:
     std::optional<TBorradoSinCeros> sinCeros_;
     const TDescargaCatalogo& d_;
     std::unique_ptr<TIdentityInsert> identidad_;
-    int fallidas_ = 0;
+    TRegistroAcotado fallidas_;
 };
 
 // Every row of a list held whole through `almacen`: Preparar, each row, Terminar.
