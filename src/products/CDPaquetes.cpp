@@ -69,10 +69,11 @@ void ActualizarPaquetes(int IdEmpresa)
 {
     const TMiembroDescarga miembro = TMiembroDescarga::Paquetes;
     TAlmacenFilas<clPaquetes> almacen = AlmacenDe(miembro, MapeoPaquetes());
-    // The packages whose components could not be asked for: the first few logged, then counted.
+    // What failed in the components of all packages (calls, rows): the first few logged, then
+    // counted.
     auto componentes = std::make_shared<TRegistroAcotado>(
-        QStringLiteral("Error al obtener Detalles Paquete: %1 paquetes sin sus componentes; el "
-                       "registro muestra los primeros %2"));
+        QStringLiteral("Error al descargar los componentes de los paquetes: %1 fallas; el "
+                       "registro muestra las primeras %2"));
     // The package's row and its components share the package's savepoint.
     almacen.Guardar = [guardar = almacen.Guardar, componentes](const clPaquetes& paquete) {
         guardar(paquete);

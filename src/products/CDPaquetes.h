@@ -17,8 +17,8 @@ namespace CDPaquetes {
 void ActualizarPaquetes(int IdEmpresa);
 
 // The components of one package, replaced by the service's list; a failed call or answer keeps
-// the stored ones. `Registro`: the counter of the package download that asks, which logs the
-// failed calls of all its packages.
+// the stored ones. `Registro`: the counter of the package download that asks, which logs what
+// failed in the components of all its packages.
 void ActualizarDetallesPaquete(int IdPaquete, TRegistroAcotado* Registro = nullptr);
 
 // The package of the current company whose code, else whose description, is Texto (any letter

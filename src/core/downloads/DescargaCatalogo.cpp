@@ -53,7 +53,7 @@ void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje)
 
 TAlmacenamiento::TAlmacenamiento(const TDescargaCatalogo& d, int total)
     : d_(d)
-    , fallidas_(d.ErrorFila
+    , registro_(d.ErrorFila
           + QStringLiteral("%1 filas no se guardaron; el registro muestra las primeras %2"))
 {
     if (!d.ConClaves)
@@ -90,16 +90,18 @@ void TAlmacenamiento::Guardar(int indice, int total, const std::function<void()>
 void TAlmacenamiento::RegistrarFallida(
     const QString& Prefijo, const std::function<QString()>& describir, const QString& Error)
 {
-    fallidas_.Anotar(
-        [&] { return Prefijo + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(Error); });
+    ++fallidas_;
+    (d_.Registro ? *d_.Registro : registro_).Anotar([&] {
+        return Prefijo + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(Error);
+    });
 }
 
 TResultadoDescarga TAlmacenamiento::Resultado()
 {
-    fallidas_.Cerrar();
-    if (fallidas_.Cuenta() > 0)
+    registro_.Cerrar();
+    if (fallidas_ > 0)
         MarcarFilaFallida();
-    return { true, fallidas_.Cuenta() };
+    return { true, fallidas_ };
 }
 
 void TAlmacenamiento::MostrarTotal(int total) const

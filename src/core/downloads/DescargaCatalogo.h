@@ -37,8 +37,8 @@ struct TDescargaCatalogo {
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
     bool MostrarEstado = false; // a refusal by status shows the status message to the user
-    // A download run once per row of another: its failed call and its refusal are logged through
-    // the other's counter, not straight to the log.
+    // A download run once per row of another: its failed call, its refusal and its failed rows
+    // are logged through the other's counter, not its own.
     TRegistroAcotado* Registro = nullptr;
     // Its table holds keys (ColumnasSecretas): what it frees is overwritten with zeros as
     // everywhere else, not left as it was (TBorradoSinCeros). Such tables are small.
@@ -141,7 +141,9 @@ private:
     std::optional<TBorradoSinCeros> sinCeros_;
     const TDescargaCatalogo& d_;
     std::unique_ptr<TIdentityInsert> identidad_;
-    TRegistroAcotado fallidas_;
+    int fallidas_ = 0;
+    // The failed rows' lines, unless the download logs through another's counter.
+    TRegistroAcotado registro_;
 };
 
 // Every row of a list held whole through `almacen`: Preparar, each row, Terminar.
