@@ -5,7 +5,9 @@
 // deep nesting, one huge text node, a tag that never closes, 512 MiB of tiny elements and a reply
 // that switches encoding. Then the two stores that set aside what they replace: 495 MiB of tax
 // lines that each name another product (in the form that sets every product's stored lines aside
-// first), and a one-row replacement of 274,000 stored price categories. After each,
+// first), and a one-row replacement of 274,000 stored price categories, with short names and with
+// names of 1,000 characters. Last, the sales listing that the sales synchronisation and the upload
+// after each sale read whole, answered with 33 orders of 15 MiB of text each. After each,
 // the peak resident memory (VmHWM, started over before each) of this process is printed with the
 // time the case took and the line the program logged; the last line compares the largest peak with the bound that
 // docs/secretos.md states.
@@ -24,6 +26,7 @@
 #include "platform/rtl/CarpetaPrograma.h"
 #include "platform/soap/Ajustes.h"
 #include "products/CDProductos.h"
+#include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
 #include "services/wsCategoriasPrecios.h"
 #include "services/wsComercial.h"
@@ -53,8 +56,12 @@ const Operacion Actualizacion { "wsSeguridad.asmx", "ConsultarActualizacionDesco
 const Operacion Productos { "wsComercial.asmx", "ObtenerProductosPorVendedorPorEmpresa" };
 const Operacion ImpuestosDesde { "wsComercial.asmx",
     "ObtenerProductosImpuestosPorEmpresaPorFechaHoraModificacion" };
+const Operacion Listado { "wsComercial.asmx", "ObtenerPedidosPorFechas" };
 constexpr qint64 BytesImpuestos = 495 * MiB;
 constexpr int CategoriasGuardadas = 274000;
+constexpr int LargoNombreCategoria = 1000;
+constexpr int OrdenesListadas = 33;
+constexpr qint64 TextoOrden = 15 * MiB;
 
 QByteArray Sobre(const Operacion& op, const QByteArray& resultado)
 {
@@ -150,6 +157,19 @@ QByteArray LineasImpuestos(qint64 bytes)
     return contenido;
 }
 
+// The sales listing: its status row, then `OrdenesListadas` orders whose remarks hold
+// `TextoOrden` bytes each (under the 16 MiB a text node may take).
+QByteArray OrdenesConTextoLargo()
+{
+    QByteArray contenido = "<clPedidoComercial><IdPedido>0</IdPedido></clPedidoComercial>";
+    const QByteArray texto(TextoOrden, 'o');
+    for (int i = 1; i <= OrdenesListadas; ++i)
+        contenido += "<clPedidoComercial><IdPedido>" + QByteArray::number(900000 + i)
+            + "</IdPedido><observaciones>" + texto + "</observaciones><Serie>W</Serie><Folio>"
+            + QByteArray::number(i) + "</Folio></clPedidoComercial>";
+    return contenido;
+}
+
 // The child: answers both operations with each case's reply in turn (the tax list with its
 // status row alone), writes its port to `salida` and waits to be killed.
 [[noreturn]] void Servir(int salida)
@@ -175,6 +195,11 @@ QByteArray LineasImpuestos(qint64 bytes)
     central.Manejar(ImpuestosDesde.endpoint, ImpuestosDesde.nombre, [](const PeticionRecibida&) {
         RespuestaFake r;
         r.cuerpo = Sobre(ImpuestosDesde, LineasImpuestos(BytesImpuestos));
+        return r;
+    });
+    central.Manejar(Listado.endpoint, Listado.nombre, [](const PeticionRecibida&) {
+        RespuestaFake r;
+        r.cuerpo = Sobre(Listado, OrdenesConTextoLargo());
         return r;
     });
     wsCategoriasPrecios::clCategoriaPrecio categoria;
@@ -283,16 +308,30 @@ int main(int argc, char** argv)
         CDProductos::InsertarDatosProductos(false, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
     });
     std::printf("  tax lines stored: %d\n", Filas("idsProductosImpuestos"));
-    DatosBrivalaVR().EjecutarScript(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                       "%1) INSERT INTO idsCategoriaPrecios (IdCategoriaPrecios, CategoriaPrecio, "
-                       "PorcentajeDescuento) SELECT i + 1, 'Categoría de precio guardada número ' "
-                       "|| i, i % 50 FROM n")
-            .arg(CategoriasGuardadas));
-    medir({ "one row over the stored price categories", 0, nullptr }, "replacement",
-        [] { CDCategoriaPrecios::ActualizarCategoriasPrecios(); });
-    std::printf("  price categories: %d stored before, %d after\n", CategoriasGuardadas,
-        Filas("idsCategoriaPrecios"));
+    // The stored categories, each name `relleno` characters longer than its short form.
+    const auto guardarCategorias = [](int relleno) {
+        DatosBrivalaVR().EjecutarScript(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < %1) INSERT INTO idsCategoriaPrecios (IdCategoriaPrecios, "
+                           "CategoriaPrecio, PorcentajeDescuento) SELECT i + 1, substr('Categoría "
+                           "de precio guardada número ' || i || ' ' || printf('%.*c', %2, 'x'), 1, "
+                           "%3), i % 50 FROM n")
+                .arg(CategoriasGuardadas)
+                .arg(relleno)
+                .arg(relleno > 0 ? relleno : 60));
+    };
+    for (const int largo : { 0, LargoNombreCategoria }) {
+        guardarCategorias(largo);
+        const QByteArray nombre = largo > 0
+            ? QByteArray("one row over the stored price categories of 1,000-character names")
+            : QByteArray("one row over the stored price categories");
+        medir({ nombre.constData(), 0, nullptr }, "replacement",
+            [] { CDCategoriaPrecios::ActualizarCategoriasPrecios(); });
+        std::printf("  price categories: %d stored before, %d after\n", CategoriasGuardadas,
+            Filas("idsCategoriaPrecios"));
+    }
+    medir({ "33 orders of 15 MiB of text", OrdenesListadas * TextoOrden, nullptr },
+        "sales listing", [] { LNPedidos::ActualizarVentasDesconectado(); });
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
     std::printf("largest peak: %.1f MB, bound: %.0f MB, ratio: %.2f\n", pico, CotaMB, pico / CotaMB);

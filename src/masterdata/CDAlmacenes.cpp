@@ -1,6 +1,7 @@
 #include "masterdata/CDAlmacenes.h"
 
 #include "core/Logs.h"
+#include "core/RegistroAcotado.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/BaseDatosSQLServer.h"
@@ -14,6 +15,8 @@
 #include "services/wsAlmacenes.h"
 
 #include <QComboBox>
+
+#include <memory>
 
 using wsAlmacenes::clAlmacen;
 
@@ -73,6 +76,7 @@ TDescargaCatalogo Textos()
     d.ErrorFila = "Error al insertar IdsAlmacenes: ";
     d.ErrorActualizacion = "Error al actualizar IdsAlmacenes: ";
     d.TablaIdentidad = "IdsAlmacenes";
+    d.ConClaves = true;
     return d;
 }
 
@@ -82,10 +86,14 @@ namespace CDAlmacenes {
 
 void InsertarDatosAlmacenes(bool Completa)
 {
+    // The trace line of each warehouse stored whole: the first few, then their count.
+    auto traza = std::make_shared<TRegistroAcotado>(
+        QStringLiteral("Almacenes: 4 (%1 almacenes; el registro muestra los primeros %2)"),
+        TRegistroAcotado::PrimerasPredeterminadas, &EscribirLogOperaciones);
     TAlmacenFilas<clAlmacen> almacen;
-    almacen.Guardar = [Completa](const clAlmacen& a) {
+    almacen.Guardar = [Completa, traza](const clAlmacen& a) {
         if (Completa) {
-            EscribirLogOperaciones("Almacenes: 4");
+            traza->Anotar(QStringLiteral("Almacenes: 4"));
             Insertar(a);
         } else {
             InsertarOActualizar(a);

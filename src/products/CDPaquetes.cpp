@@ -1,8 +1,11 @@
 #include "products/CDPaquetes.h"
 
+#include "core/RegistroAcotado.h"
 #include "core/downloads/DescargaTabla.h"
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
+
+#include <memory>
 
 using wsDetallePaquete::clDetallePaquete;
 using wsPaquetes::clPaquetes;
@@ -66,10 +69,15 @@ void ActualizarPaquetes(int IdEmpresa)
 {
     const TMiembroDescarga miembro = TMiembroDescarga::Paquetes;
     TAlmacenFilas<clPaquetes> almacen = AlmacenDe(miembro, MapeoPaquetes());
+    // What failed in the components of all packages (calls, rows): the first few logged, then
+    // counted.
+    auto componentes = std::make_shared<TRegistroAcotado>(
+        QStringLiteral("Error al descargar los componentes de los paquetes: %1 fallas; el "
+                       "registro muestra las primeras %2"));
     // The package's row and its components share the package's savepoint.
-    almacen.Guardar = [guardar = almacen.Guardar](const clPaquetes& paquete) {
+    almacen.Guardar = [guardar = almacen.Guardar, componentes](const clPaquetes& paquete) {
         guardar(paquete);
-        ActualizarDetallesPaquete(paquete.IdPaquete);
+        ActualizarDetallesPaquete(paquete.IdPaquete, componentes.get());
     };
     DescargarMiembro<clPaquetes>(
         miembro,
@@ -79,7 +87,7 @@ void ActualizarPaquetes(int IdEmpresa)
         almacen);
 }
 
-void ActualizarDetallesPaquete(int IdPaquete)
+void ActualizarDetallesPaquete(int IdPaquete, TRegistroAcotado* Registro)
 {
     const TMiembroDescarga miembro = TMiembroDescarga::DetallesPaquete;
     TValor paquete;
@@ -90,7 +98,8 @@ void ActualizarDetallesPaquete(int IdPaquete)
             return wsDetallePaquete::GetwsDetallePaqueteSoap().ObtenerDetallesPaquete(IdPaquete);
         },
         AlmacenDe(miembro, MapeoDetalles(),
-            { "IdPaqueteServidor = :PIdPaquete", { { "PIdPaquete", paquete } } }));
+            { "IdPaqueteServidor = :PIdPaquete", { { "PIdPaquete", paquete } } }),
+        Registro);
 }
 
 }

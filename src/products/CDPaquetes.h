@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TRegistroAcotado;
+
 // Packages (kits) of a company and their components.
 namespace CDPaquetes {
 
@@ -15,8 +17,9 @@ namespace CDPaquetes {
 void ActualizarPaquetes(int IdEmpresa);
 
 // The components of one package, replaced by the service's list; a failed call or answer keeps
-// the stored ones.
-void ActualizarDetallesPaquete(int IdPaquete);
+// the stored ones. `Registro`: the counter of the package download that asks, which logs what
+// failed in the components of all its packages.
+void ActualizarDetallesPaquete(int IdPaquete, TRegistroAcotado* Registro = nullptr);
 
 // The package of the current company whose code, else whose description, is Texto (any letter
 // case on SQLite), for the customer IdCliente or for all customers; the empty value when none or

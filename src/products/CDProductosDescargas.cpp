@@ -2,6 +2,7 @@
 #include "products/CDProductos.h"
 
 #include "core/Logs.h"
+#include "core/RegistroAcotado.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/TransaccionBD.h"
 #include "core/downloads/CifrasDescarga.h"
@@ -255,6 +256,7 @@ namespace {
         {
             lineas_.Soltar();
             productos_.Soltar();
+            conservados_.Cerrar();
         }
 
     private:
@@ -271,15 +273,21 @@ namespace {
             Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE IDProducto = :PId"),
                 IdProducto);
             lineas_.Restaurar(DelProducto(IdProducto));
-            EscribirLogExcepciones(QStringLiteral("Error al insertar idsProductosImpuestos: una "
-                                                  "línea del producto %1 está fuera de rango; sus "
-                                                  "impuestos guardados se conservan")
-                                       .arg(IdProducto));
+            conservados_.Anotar([IdProducto] {
+                return QStringLiteral("Error al insertar idsProductosImpuestos: una línea del "
+                                      "producto %1 está fuera de rango; sus impuestos guardados "
+                                      "se conservan")
+                    .arg(IdProducto);
+            });
         }
 
         DescargaTabla::TApartado lineas_ { QStringLiteral("idsProductosImpuestos"),
             { QStringLiteral("IDProductoImpuesto") } };
         DescargaTabla::TMarcas productos_ { QStringLiteral("ProductosImpuestos") };
+        // The products whose stored lines were kept, logged the first few and then counted.
+        TRegistroAcotado conservados_ { QStringLiteral(
+            "Error al insertar idsProductosImpuestos: %1 productos conservaron sus impuestos "
+            "guardados por una línea fuera de rango; el registro muestra los primeros %2") };
     };
 
     // A line out of range keeps the stored lines it would replace: its own line, or in the
@@ -288,24 +296,27 @@ namespace {
     TResultadoDescarga ImpuestosDesde(int IdEmpresa, const QDateTime& Desde, bool porProducto)
     {
         auto productos = std::make_shared<TLineasPorProducto>();
+        auto duplicados = std::make_shared<TRegistroAcotado>(QStringLiteral(
+            "Error al validar impuestos duplicados: %1 líneas no se validaron; el registro "
+            "muestra las primeras %2"));
         const auto rechazada = [](const clProductoImpuestoComercial& i) {
             return !i.Baja && CifrasDescarga::Revisar(i).has_value();
         };
         TAlmacenFilas<clProductoImpuestoComercial> almacen;
-        almacen.PrepararFila
-            = [productos, rechazada, porProducto](const clProductoImpuestoComercial& i) {
-                  if (porProducto)
-                      productos->Preparar(i, rechazada(i));
-                  if (rechazada(i) || productos->Rechazado(i.IdProducto))
-                      return;
-                  CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
-                      SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
-                      i.TasaOCuota.ComoDouble());
-                  if (!porProducto)
-                      Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE "
-                                              "IDProductoImpuesto = :PId"),
-                          i.IdProductoImpuesto);
-              };
+        almacen.PrepararFila = [productos, duplicados, rechazada, porProducto](
+                                   const clProductoImpuestoComercial& i) {
+            if (porProducto)
+                productos->Preparar(i, rechazada(i));
+            if (rechazada(i) || productos->Rechazado(i.IdProducto))
+                return;
+            CDProductosImpuestos::ValidarImpuestoDuplicados(SinComillas(i.Tipo),
+                SinComillas(i.Impuesto), SinComillas(i.TipoFactor), i.IdProducto,
+                i.TasaOCuota.ComoDouble(), *duplicados);
+            if (!porProducto)
+                Ejecutar(QStringLiteral("Delete from idsProductosImpuestos WHERE "
+                                        "IDProductoImpuesto = :PId"),
+                    i.IdProductoImpuesto);
+        };
         almacen.Guardar
             = [productos, rechazada, insertar = CDProductosImpuestos::InsercionImpuestos()](
                   const clProductoImpuestoComercial& i) {

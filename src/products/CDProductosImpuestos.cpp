@@ -89,6 +89,13 @@ QString DescribirImpuesto(const wsComercial::clProductoImpuestoComercial& Impues
 void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
     const QString& TipoFactor, int IdProducto, double TasaOCuota)
 {
+    TRegistroAcotado registro { QString() };
+    ValidarImpuestoDuplicados(Tipo, Impuesto, TipoFactor, IdProducto, TasaOCuota, registro);
+}
+
+void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
+    const QString& TipoFactor, int IdProducto, double TasaOCuota, TRegistroAcotado& Registro)
+{
     try {
         TConsulta consulta(DatosBrivalaVR(), "Select IdProductoImpuesto" + CondicionDuplicados);
         EnlazarDuplicados(consulta, Tipo, Impuesto, TipoFactor, IdProducto, TasaOCuota);
@@ -99,7 +106,7 @@ void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
         EnlazarDuplicados(borrado, Tipo, Impuesto, TipoFactor, IdProducto, TasaOCuota);
         borrado.ExecSQL();
     } catch (const std::exception& e) {
-        EscribirLogExcepciones(
+        Registro.Anotar(
             "Error al validar impuestos duplicados IdProducto: " + QString::number(IdProducto)
             + " LNProductosImpuestos.ValidarImpuestoDuplicados: " + MensajeDe(e));
     }

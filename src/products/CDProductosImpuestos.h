@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RegistroAcotado.h"
 #include "core/downloads/DescargaCatalogo.h"
 #include "entities/ECliente.h"
 #include "entities/EImpuestoProducto.h"
@@ -28,6 +29,9 @@ QString DescribirImpuesto(const wsComercial::clProductoImpuestoComercial& Impues
 // Deletes the lines of the product that carry the same four values. Errors are logged.
 void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
     const QString& TipoFactor, int IdProducto, double TasaOCuota);
+// The same inside a download, whose errors go through its counter.
+void ValidarImpuestoDuplicados(const QString& Tipo, const QString& Impuesto,
+    const QString& TipoFactor, int IdProducto, double TasaOCuota, TRegistroAcotado& Registro);
 
 // Replaces, in a transaction of its own, the tax lines of the products of one company with the
 // service's. An unusable answer or any failure leaves the old lines (logged).

@@ -159,6 +159,67 @@ TEST_F(DescargaCatalogoTest, ElContadorCambiaALoSumoCadaDecimaDeSegundoYTerminaE
     EXPECT_EQ(ventana.lblContadorActualizacion->text(), "Sincronizando 2000/2000 Vendedores");
 }
 
+// "PRAGMA secure_delete" of this thread's connection: 1 when it overwrites what it frees with
+// zeros, 0 when it leaves it as it was.
+int BorradoSeguro()
+{
+    TConsulta c(DatosBrivalaVR(), "PRAGMA secure_delete");
+    c.Open();
+    return c.Fields(0).AsInteger();
+}
+
+// While a download stores its rows (the old ones deleted first) the connection leaves what it
+// frees as it was, so that the savepoint's journal holds what the answer changes, not a copy of
+// everything it replaces; it overwrites freed pages again once the storage ends, also when a step
+// of the store fails and the rows are rolled back. A download whose table holds keys keeps
+// overwriting them.
+TEST_F(DescargaCatalogoTest, LaDescargaNoRellenaConCerosLoQueLiberaYAlTerminarSi)
+{
+    ASSERT_EQ(BorradoSeguro(), 1) << "this SQLCipher overwrites what it frees";
+    Responder({ Vendedor(0, ""), Vendedor(7, "ana"), Vendedor(8, "luis") });
+    std::vector<int> durante;
+    bool fallar = true;
+    TAlmacenFilas<clVendedor> almacen;
+    almacen.Preparar = [&] {
+        durante.push_back(BorradoSeguro());
+        TConsulta(DatosBrivalaVR(), "DELETE FROM IdsVendedores").ExecSQL();
+    };
+    almacen.PrepararFila = [&](const clVendedor& v) {
+        if (fallar && v.NombreUsuario == "luis")
+            throw std::runtime_error("paso fallido");
+    };
+    almacen.Guardar = [&](const clVendedor& v) {
+        durante.push_back(BorradoSeguro());
+        TConsulta insercion(
+            DatosBrivalaVR(), "INSERT INTO IdsVendedores (IdVendedorServidor) VALUES (:PId)");
+        insercion.ParamByName("PId").SetAsInteger(v.IdVendedor);
+        insercion.ExecSQL();
+    };
+    const auto descargar = [&](const TDescargaCatalogo& textos) {
+        return DescargarLista<clVendedor>(
+            textos, [] { return wsVendedores::GetwsVendedoresSoap().ObtenerVendedores(); },
+            almacen);
+    };
+
+    EXPECT_THROW(descargar(Textos), std::runtime_error);
+    EXPECT_EQ(Vendedores(), QStringList({ "1|anterior" }));
+    EXPECT_EQ(durante, (std::vector { 0, 0 }));
+    EXPECT_EQ(BorradoSeguro(), 1);
+
+    fallar = false;
+    durante.clear();
+    TDescargaCatalogo conClaves = Textos;
+    conClaves.ConClaves = true;
+    EXPECT_TRUE(descargar(conClaves).SinFallas());
+    EXPECT_EQ(durante, (std::vector { 1, 1, 1 }));
+
+    durante.clear();
+    EXPECT_TRUE(descargar(Textos).SinFallas());
+    EXPECT_EQ(durante, (std::vector { 0, 0, 0 }));
+    EXPECT_EQ(BorradoSeguro(), 1);
+    EXPECT_EQ(Vendedores(), QStringList({ "7|", "8|" }));
+}
+
 struct CasoInutilizable : CasoTabla {
     std::vector<clVendedor> respuesta;
     TReglaRespuesta regla;

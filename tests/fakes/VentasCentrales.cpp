@@ -310,7 +310,16 @@ RespuestaFake VentasCentrales::PorFechas(const PeticionRecibida& p)
     std::vector<wsComercial::clPedidoComercial> lista(1);
     for (const PedidoCentral& pedido : pedidos_)
         lista.push_back(Comercial(pedido));
+    if (retoque_)
+        retoque_(lista);
     return RespuestaFake::Con(p.operacion, lista);
+}
+
+void VentasCentrales::RetocarListado(
+    std::function<void(std::vector<wsComercial::clPedidoComercial>&)> retoque)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    retoque_ = std::move(retoque);
 }
 
 RespuestaFake VentasCentrales::Recalcular(const PeticionRecibida& p)

@@ -2,9 +2,12 @@
 
 #include "FakeCentral.h"
 
+#include "services/wsComercial.h"
+
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +88,9 @@ public:
     // default an hour before it is kept); its id.
     int PedidoAjeno(int idCaja, const QString& serie, int folio, double importe, bool cancelado,
         const QDateTime& termino = {});
+    // Every later listing passes through `retoque` before it is answered (a test adds orders or
+    // changes them); an empty one leaves the listing as kept.
+    void RetocarListado(std::function<void(std::vector<wsComercial::clPedidoComercial>&)> retoque);
     // The answer of ObtenerPedidosParaReimpresion to that request.
     RespuestaFake Reimprimir(const PeticionRecibida& p) const;
 
@@ -109,4 +115,5 @@ private:
     std::vector<int> rechazados_;
     std::vector<int> olvidados_;
     int cancelarAlListar_ = 0;
+    std::function<void(std::vector<wsComercial::clPedidoComercial>&)> retoque_;
 };

@@ -10,6 +10,7 @@
 #include "support/SesionPrueba.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,27 @@ TEST_F(AlmacenesTest, LaCompletaInsertaYUnaComillaEnOtroTextoNoHaceFallarLaFila)
             "2|DNorte|Monterrey|Col. O'Higgins|8180000000|" }));
     EXPECT_FALSE(EstadoSincronizacion().ErrorDescarga());
     EXPECT_TRUE(bd.LogOperaciones().contains("Almacenes: 4"));
+}
+
+// The trace line of each warehouse of a full download: the first 10 of 25, then their count.
+TEST_F(AlmacenesTest, LaTrazaDeCadaAlmacenSeRegistraAcotada)
+{
+    std::vector<clAlmacen> lista { clAlmacen() };
+    for (int i = 1; i <= 25; ++i)
+        lista.push_back(Almacen(i, "Sucursal"));
+    central.Responder(Endpoint, Operacion, lista);
+
+    EnTransaccion([] { LNAlmacenes::InsertarDatosAlmacenes(true); });
+
+    EXPECT_EQ(Almacenes().size(), 25);
+    const QStringList lineas
+        = bd.LogOperaciones().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lineas.filter(QRegularExpression("-Almacenes: 4$")).size(), 10)
+        << bd.LogOperaciones().toStdString();
+    EXPECT_EQ(
+        lineas.filter("-Almacenes: 4 (25 almacenes; el registro muestra los primeros 10)").size(),
+        1)
+        << bd.LogOperaciones().toStdString();
 }
 
 TEST_F(AlmacenesTest, LaIncrementalActualizaLaQueEstaEInsertaLaNueva)

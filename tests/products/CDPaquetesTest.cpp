@@ -6,6 +6,8 @@
 #include "services/wsDetallePaquete.h"
 #include "services/wsPaquetes.h"
 #include "support/TiemposPrueba.h"
+
+#include "support/Casos.h"
 #include "sync/RespuestasLista.h"
 
 #include <algorithm>
@@ -116,5 +118,65 @@ TEST_F(CDPaquetesTest, LosComponentesCuentanContraElPlazoDeLaListaDePaquetes)
         "Error al obtener Paquetes: Se agotó el plazo total de 1 s de la llamada al servicio"))
         << bd.LogExcepciones().toStdString();
 }
+
+// The components of 30 packages fail, each package in its own download: the log names the first
+// 10 failures of all of them and then counts the 30, and each package keeps what it had.
+struct CasoComponentes : CasoTabla {
+    void (*responder)(FakeCentral& central);
+    const char* falla; // what each of the first 10 lines says
+};
+
+const CasoComponentes casosComponentes[] = {
+    { { "LlamadasFallidas" },
+        [](FakeCentral& central) {
+            central.Fallar("wsDetallePaquete.asmx", "ObtenerDetallesPaquete", Fallo::FalloSoap);
+        },
+        "Error al obtener Detalles Paquete: " },
+    // A discount of 150 % is out of range: each package's one component is refused.
+    { { "ComponentesFueraDeRango" },
+        [](FakeCentral& central) {
+            central.Manejar(
+                "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", [](const PeticionRecibida& p) {
+                    const int paquete = p.Entero("idPaquete");
+                    clDetallePaquete d = Componente(paquete, paquete, "P-001", "750100");
+                    d.PorcDescuento = soap::Decimal::DesdeTexto(QString("150"));
+                    return RespuestaFake::Con(p.operacion, RespuestaCon(std::vector { d }));
+                });
+        },
+        "PorcDescuento 150 fuera de rango en IdsDetallePaquete" },
+};
+
+class ComponentesFallidosTest : public CDPaquetesTest,
+                                public ::testing::WithParamInterface<CasoComponentes> { };
+
+TEST_P(ComponentesFallidosTest, SeRegistranAcotadosEntreTodosLosPaquetes)
+{
+    std::vector<clPaquetes> paquetes;
+    for (int i = 1; i <= 30; ++i)
+        paquetes.push_back(Paquete(100 + i, "KIT"));
+    central.Responder(
+        "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa", RespuestaCon(std::move(paquetes)));
+    GetParam().responder(central);
+
+    LNPaquetes::ActualizarPaquetes(1);
+
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsPaquetes"), QStringList({ "32" }));
+    EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
+        QStringList({ "70", "80" }));
+    const QStringList lineas
+        = bd.LogExcepciones().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lineas.filter(QLatin1String(GetParam().falla)).size(), 10)
+        << bd.LogExcepciones().toStdString();
+    EXPECT_EQ(lineas
+                  .filter("Error al descargar los componentes de los paquetes: 30 fallas; el "
+                          "registro muestra las primeras 10")
+                  .size(),
+        1);
+    EXPECT_EQ(lineas.size(), 11) << bd.LogExcepciones().toStdString();
+    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComponentesFallidosTest, ::testing::ValuesIn(casosComponentes), NombreCaso);
 
 }

@@ -219,6 +219,101 @@ TEST_P(TipoEmpresaImpuestosTest, DosImpuestosDeUnProductoQuedanGuardados)
 INSTANTIATE_TEST_SUITE_P(
     Casos, TipoEmpresaImpuestosTest, ::testing::ValuesIn(casosTipo), NombreCaso);
 
+// The lines of the exception log that hold `texto`.
+QStringList LineasCon(const QString& log, const QString& texto)
+{
+    QStringList lineas;
+    for (const QString& linea : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (linea.contains(texto))
+            lineas.append(linea);
+    return lineas;
+}
+
+// A company of type 2 keeps each product's lines as the answer gives them. Thirty products 1 to
+// 30 each have a stored IEPS line (100 + p); the answer gives each an IVA line at 0.16 (200 + p),
+// then one at 2, out of range (300 + p): every product gets its stored line back, and the log
+// names the first 10 products and then counts all 30, as it does for the 30 refused lines.
+TEST_F(IncrementalTest, LosProductosQueConservanSusImpuestosSeRegistranAcotados)
+{
+    bd.Ejecutar("UPDATE IdsEmpresa SET IdTipoLicencia = 2");
+    bd.Ejecutar("DELETE FROM idsProductosImpuestos");
+    std::vector<wsComercial::clProductoImpuestoComercial> lineas { EstadoImpuestos() };
+    QStringList guardadas;
+    for (int p = 1; p <= 30; ++p) {
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProductoImpuesto, "
+                                   "IDProducto, Impuesto) VALUES (%1, %2, 'IEPS')")
+                        .arg(100 + p)
+                        .arg(p));
+        guardadas.append(QStringLiteral("%1|%2|IEPS").arg(100 + p).arg(p));
+        lineas.push_back(Impuesto(200 + p, p, "IVA"));
+        lineas.push_back(Impuesto(300 + p, p, "IVA", "2"));
+    }
+    ResponderProductos({ EstadoProductos() }, false);
+    ResponderImpuestos(lineas, false);
+
+    Descargar();
+
+    EXPECT_EQ(Impuestos(), guardadas);
+    const QString log = bd.LogExcepciones();
+    const QStringList conservadas = LineasCon(log, "sus impuestos guardados se conservan");
+    ASSERT_EQ(conservadas.size(), 10) << log.toStdString();
+    EXPECT_TRUE(conservadas.first().endsWith(
+        "Error al insertar idsProductosImpuestos: una línea del producto 1 está fuera de rango; "
+        "sus impuestos guardados se conservan"));
+    EXPECT_TRUE(conservadas.last().contains("producto 10 está"));
+    EXPECT_EQ(LineasCon(log,
+                  "Error al insertar idsProductosImpuestos: 30 productos conservaron sus impuestos "
+                  "guardados por una línea fuera de rango; el registro muestra los primeros 10")
+                  .size(),
+        1)
+        << log.toStdString();
+    EXPECT_EQ(LineasCon(log,
+                  "Error al insertar idsProductosImpuestos: 30 filas no se guardaron; el registro "
+                  "muestra las primeras 10")
+                  .size(),
+        1)
+        << log.toStdString();
+    // 10 products and their count, 10 refused lines and their count.
+    EXPECT_EQ(log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 22)
+        << log.toStdString();
+}
+
+// A company of type 1 checks each line against the stored lines equal to it. The stored line of
+// each of 30 products cannot be deleted (a trigger refuses it), so each check fails: the log
+// names the first 10 and counts the 30, and every new line is stored beside the old one.
+TEST_F(IncrementalTest, LasRevisionesDeDuplicadosFallidasSeRegistranAcotadas)
+{
+    bd.Ejecutar("DELETE FROM idsProductosImpuestos");
+    std::vector<wsComercial::clProductoImpuestoComercial> lineas { EstadoImpuestos() };
+    for (int p = 1; p <= 30; ++p) {
+        bd.Ejecutar(QStringLiteral("INSERT INTO idsProductosImpuestos (IDProductoImpuesto, "
+                                   "IDProducto, Tipo, Impuesto, TipoFactor, TasaOCuota) VALUES "
+                                   "(%1, %2, 'Traslado', 'IVA', 'Tasa', 0.16)")
+                        .arg(100 + p)
+                        .arg(p));
+        lineas.push_back(Impuesto(200 + p, p, "IVA"));
+    }
+    bd.Ejecutar("CREATE TRIGGER SinBorrar BEFORE DELETE ON idsProductosImpuestos WHEN "
+                "OLD.IDProductoImpuesto < 200 BEGIN SELECT RAISE(ABORT, 'línea protegida'); END");
+    ResponderProductos({ EstadoProductos() }, false);
+    ResponderImpuestos(lineas, false);
+
+    Descargar();
+
+    EXPECT_EQ(Impuestos().size(), 60);
+    const QString log = bd.LogExcepciones();
+    const QStringList fallidas = LineasCon(log, "LNProductosImpuestos.ValidarImpuestoDuplicados: ");
+    ASSERT_EQ(fallidas.size(), 10) << log.toStdString();
+    EXPECT_TRUE(fallidas.first().contains("Error al validar impuestos duplicados IdProducto: 1 "));
+    EXPECT_TRUE(fallidas.first().contains("línea protegida")) << fallidas.first().toStdString();
+    EXPECT_EQ(LineasCon(log,
+                  "Error al validar impuestos duplicados: 30 líneas no se validaron; el registro "
+                  "muestra las primeras 10")
+                  .size(),
+        1)
+        << log.toStdString();
+}
+
 TEST_F(CDProductosTest, ActualizarProductosReemplazaLosDeLaEmpresa)
 {
     bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, IdEmpresa) VALUES (9, 9, "

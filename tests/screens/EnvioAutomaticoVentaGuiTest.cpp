@@ -10,6 +10,7 @@
 #include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
+#include "support/PresupuestoLectura.h"
 #include "support/SesionPrueba.h"
 
 #include <QComboBox>
@@ -195,6 +196,66 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaCanceladaEnLaOficinaSeAvisaUnaVez)
             "Sincronización Terminada", "Sincronización Terminada" }));
     EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A15|2", "A16|3" }));
+}
+
+// The office cancels A15, and its listing also carries three orders of another register with
+// remarks of 300,000 characters. With a reading budget of 1 MiB each order reads (3 x 300,000 =
+// 900,000 bytes of reading, under 1,048,576), but two of them kept hold 2 x 2 x 300,000 =
+// 1,200,000 bytes of UTF-16: the listing is refused whole, after the sale and by "Sincronizar
+// Ventas" alike, with its reason in the log. The sale goes up all the same, the page is ready for
+// the next one and A15 stays as it was; once the remarks are gone, the next listing cancels it.
+TEST_F(EnvioAutomaticoVentaGuiTest, UnListadoQuePasaElPresupuestoSeRechazaYLaVentaSeEnvia)
+{
+    Vender({ "7504" }, "50");
+    const PedidoCentral* a15 = Central("A15");
+    ASSERT_NE(a15, nullptr);
+    ventas->CancelarEnWeb(a15->id);
+    ventas->RetocarListado([](std::vector<wsComercial::clPedidoComercial>& lista) {
+        for (int i = 1; i <= 3; ++i) {
+            wsComercial::clPedidoComercial ajena;
+            ajena.IdPedido = 9000 + i;
+            ajena.IdCaja = 99;
+            ajena.Serie = QStringLiteral("Z");
+            ajena.Folio = i;
+            ajena.observaciones = QString(300000, u'o');
+            lista.push_back(ajena);
+        }
+    });
+    const qsizetype antes = mensajes.Textos().size();
+    {
+        const TPresupuestoLecturaPrueba presupuesto(1024 * 1024);
+
+        // One P11: 100.00 + 16 % of 100.00 = 116.00.
+        Vender({ "7501" }, "116");
+        ListaParaVender();
+        SincronizarVentas();
+    }
+
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Enviado, Pendiente, IdEstatus FROM IdsPedidos ORDER "
+                       "BY ID"),
+        QStringList({ "A15|1|0|2", "A16|1|0|2" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsMovtosVentas WHERE Referencia = 'CANCELACION'"),
+        QStringList { "0" });
+    EXPECT_EQ(mensajes.Textos().mid(antes), QStringList({ "Sincronización Terminada" }));
+    const QStringList rechazos
+        = bd.LogExcepciones()
+              .split(QStringLiteral("\r\n"))
+              .filter("Ocurrió una excepción en el proceso de obtención de ventas: "
+                      "soap::ERespuestaExcesiva : ")
+              .filter("La lista <clPedidoComercial> es demasiado grande para leerla");
+    EXPECT_EQ(rechazos.size(), 2) << bd.LogExcepciones().toStdString();
+    const PedidoCentral* a16 = Central("A16");
+    ASSERT_NE(a16, nullptr);
+    EXPECT_EQ(a16->pagos.size(), 1u);
+
+    ventas->RetocarListado({});
+    SincronizarVentas();
+    EXPECT_EQ(mensajes.Textos().mid(antes + 1),
+        QStringList({ "Ventas canceladas por la oficina central: A15\nQueda por deshacer:\nA15: "
+                      "devolver al cliente el efectivo de $50.00",
+            "Sincronización Terminada" }));
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, IdEstatus FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|3", "A16|2" }));
 }
 
 // The office cancels a sale the cashier charged by card: the next upload names it and tells the

@@ -13,6 +13,18 @@
 
 namespace DescargaCatalogo {
 
+namespace {
+
+    void Registrar(const TDescargaCatalogo& d, const QString& Linea)
+    {
+        if (d.Registro)
+            d.Registro->Anotar(Linea);
+        else
+            EscribirLogExcepciones(Linea);
+    }
+
+}
+
 std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<void()>& pedir)
 {
     try {
@@ -27,7 +39,7 @@ std::optional<QString> Pedir(const TDescargaCatalogo& d, const std::function<voi
 void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
 {
     if (!d.ErrorEstado.isEmpty())
-        EscribirLogExcepciones(d.ErrorEstado + TextoRedParaLog(Estado));
+        Registrar(d, d.ErrorEstado + TextoRedParaLog(Estado));
     MarcarErrorDescarga();
     if (PorEstado && d.MostrarEstado)
         ShowMessage(Estado);
@@ -35,13 +47,17 @@ void Rechazar(const TDescargaCatalogo& d, const QString& Estado, bool PorEstado)
 
 void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje)
 {
-    EscribirLogExcepciones(d.ErrorLlamada + TextoRedParaLog(Mensaje));
+    Registrar(d, d.ErrorLlamada + TextoRedParaLog(Mensaje));
     MarcarErrorDescarga();
 }
 
 TAlmacenamiento::TAlmacenamiento(const TDescargaCatalogo& d, int total)
     : d_(d)
+    , registro_(d.ErrorFila
+          + QStringLiteral("%1 filas no se guardaron; el registro muestra las primeras %2"))
 {
+    if (!d.ConClaves)
+        sinCeros_.emplace();
     if (!d.Tabla.isEmpty()) {
         IniciarAvanceDescarga(d.Mensaje, total);
         AvisarAvanceDescarga(0, d.Tabla, total);
@@ -74,19 +90,15 @@ void TAlmacenamiento::Guardar(int indice, int total, const std::function<void()>
 void TAlmacenamiento::RegistrarFallida(
     const QString& Prefijo, const std::function<QString()>& describir, const QString& Error)
 {
-    if (fallidas_ < FallidasEnLog)
-        EscribirLogExcepciones(
-            Prefijo + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(Error));
     ++fallidas_;
+    (d_.Registro ? *d_.Registro : registro_).Anotar([&] {
+        return Prefijo + TextoRedParaLog(describir()) + ": " + TextoRedParaLog(Error);
+    });
 }
 
-TResultadoDescarga TAlmacenamiento::Resultado() const
+TResultadoDescarga TAlmacenamiento::Resultado()
 {
-    if (fallidas_ > FallidasEnLog)
-        EscribirLogExcepciones(d_.ErrorFila
-            + QStringLiteral("%1 filas no se guardaron; el registro muestra las primeras %2")
-                  .arg(fallidas_)
-                  .arg(FallidasEnLog));
+    registro_.Cerrar();
     if (fallidas_ > 0)
         MarcarFilaFallida();
     return { true, fallidas_ };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RegistroAcotado.h"
+#include "core/database/BorradoSinCeros.h"
 #include "core/database/TransaccionBD.h"
 #include "platform/rtl/Errores.h"
 #include "platform/soap/RespuestaLista.h"
@@ -35,6 +37,12 @@ struct TDescargaCatalogo {
     QString TablaIdentidad; // SQL Server mode: the table whose identity column takes server ids
     bool FilaAtomica = false; // each row in a savepoint of its own (rows of several statements)
     bool MostrarEstado = false; // a refusal by status shows the status message to the user
+    // A download run once per row of another: its failed call, its refusal and its failed rows
+    // are logged through the other's counter, not its own.
+    TRegistroAcotado* Registro = nullptr;
+    // Its table holds keys (ColumnasSecretas): what it frees is overwritten with zeros as
+    // everywhere else, not left as it was (TBorradoSinCeros). Such tables are small.
+    bool ConClaves = false;
 };
 
 // What a list answer must hold to be stored.
@@ -105,7 +113,10 @@ void FallarLlamada(const TDescargaCatalogo& d, const QString& Mensaje);
 struct TDetencion : std::exception { };
 
 // The storage of one answer's rows: the progress shown from its start, the identity switch on
-// while it lives; a failed row sets ErrorDescarga when the storage ends.
+// while it lives, and what it frees (a replaced scope, rows set aside) left as it was
+// (TBorradoSinCeros) unless its table holds keys, so that its savepoint's journal holds what the
+// answer changes, not a copy of what was stored; a failed row sets ErrorDescarga when the storage
+// ends.
 class TAlmacenamiento {
 public:
     TAlmacenamiento(const TDescargaCatalogo& d, int total);
@@ -113,16 +124,13 @@ public:
     TAlmacenamiento(const TAlmacenamiento&) = delete;
     TAlmacenamiento& operator=(const TAlmacenamiento&) = delete;
 
-    // The failed rows of one storage logged one by one; the rest are counted in one line.
-    static constexpr int FallidasEnLog = 10;
-
     // Stores row `indice` of `total` (in a savepoint of its own when the download asks); a
-    // failure is counted and, among the first FallidasEnLog, logged with the row's values. The
-    // progress moves either way.
+    // failure is counted and, among the first few, logged with the row's values (TRegistroAcotado).
+    // The progress moves either way.
     void Guardar(int indice, int total, const std::function<void()>& guardar,
         const std::function<QString()>& describir);
     // The result; logs the count of the failed rows past those logged.
-    TResultadoDescarga Resultado() const;
+    TResultadoDescarga Resultado();
     // The rows' count known at last: the bar and the counter show the whole.
     void MostrarTotal(int total) const;
 
@@ -130,9 +138,12 @@ private:
     void RegistrarFallida(
         const QString& Prefijo, const std::function<QString()>& describir, const QString& Error);
 
+    std::optional<TBorradoSinCeros> sinCeros_;
     const TDescargaCatalogo& d_;
     std::unique_ptr<TIdentityInsert> identidad_;
     int fallidas_ = 0;
+    // The failed rows' lines, unless the download logs through another's counter.
+    TRegistroAcotado registro_;
 };
 
 // Every row of a list held whole through `almacen`: Preparar, each row, Terminar.

@@ -205,12 +205,16 @@ TResultadoDescarga EnTransaccionPropia(
     const TPoliticaDescarga& Politica, const std::function<TResultadoDescarga()>& Descarga);
 }
 
-// One member's download of a list answer, by its row of the policy table.
+// One member's download of a list answer, by its row of the policy table. `registro`: the counter
+// of the download whose row runs this one (TDescargaCatalogo::Registro).
 template <class T>
 TResultadoDescarga DescargarMiembro(TMiembroDescarga miembro,
-    const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen)
+    const std::function<soap::RespuestaLista<T>()>& pedir, const TAlmacenFilas<T>& almacen,
+    TRegistroAcotado* registro = nullptr)
 {
     const TPoliticaDescarga& p = PoliticaDe(miembro);
-    const auto descarga = [&] { return DescargarLista<T>(p.Textos, pedir, almacen, p.Regla); };
+    TDescargaCatalogo textos = p.Textos;
+    textos.Registro = registro;
+    const auto descarga = [&] { return DescargarLista<T>(textos, pedir, almacen, p.Regla); };
     return p.TransaccionPropia ? DescargaTabla::EnTransaccionPropia(p, descarga) : descarga();
 }

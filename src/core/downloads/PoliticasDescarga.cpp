@@ -27,6 +27,12 @@ TDescargaCatalogo Atomica(TDescargaCatalogo d)
     return d;
 }
 
+TDescargaCatalogo ConClaves(TDescargaCatalogo d)
+{
+    d.ConClaves = true;
+    return d;
+}
+
 TPoliticaDescarga Miembro(TDescargaCatalogo textos, TReglaRespuesta regla, TModoAlmacen modo,
     const char* errorReemplazo = nullptr)
 {
@@ -78,8 +84,8 @@ const std::array<TPoliticaDescarga, 19> Politicas {
                 "Error al obtener Formas de Pago: ", "Error al insertar idsformaspago: ", "",
                 "IdsFormasPago"),
         Correcta, ActualizarOInsertar),
-    Miembro(Textos("Sincronizando Usuarios Gerente", "Usuarios Gerente",
-                "Error al obtener Usuarios Gerentes: ", "Error al insertar IdsUsuariosGerente: "),
+    Miembro(ConClaves(Textos("Sincronizando Usuarios Gerente", "Usuarios Gerente",
+                "Error al obtener Usuarios Gerentes: ", "Error al insertar IdsUsuariosGerente: ")),
         ConFilas, Reemplazar),
     Miembro(Textos("Sincronizando Conceptos Skims", "Conceptos Skims",
                 "Error al obtener Conceptos Skims: ", "Error al insertar IdsConceptosSkims: "),

@@ -2,6 +2,7 @@
 
 #include "platform/soap/Ajustes.h"
 #include "platform/soap/ErroresSoap.h"
+#include "platform/soap/MemoriaRetenida.h"
 #include "platform/soap/SumideroFilas.h"
 
 namespace soap {
@@ -25,6 +26,16 @@ namespace {
     {
         const Clase* clase = ClaseItems(forma, miembro);
         return clase ? SumideroFilas::Armado(*clase) : nullptr;
+    }
+
+    ERespuestaExcesiva ListaExcesiva(const Clase& clase, std::size_t elementos, qint64 presupuesto)
+    {
+        return ERespuestaExcesiva(
+            QStringLiteral("La lista <%1> es demasiado grande para leerla: sus primeros %2 "
+                           "elementos toman más de %3 MB de memoria")
+                .arg(QLatin1String(clase.nombre))
+                .arg(elementos)
+                .arg(double(presupuesto) / (1024 * 1024), 0, 'f', 1));
     }
 
     SumideroFilas* Tomado(SumideroFilas* sumidero)
@@ -83,21 +94,25 @@ void TRespuestaSoap::LeerItem(const ItemXml& item, std::size_t indice)
         Entregar(item, indice);
 }
 
+// An item kept in the result: what the kept items hold, their texts included, may not pass the
+// reading budget, whatever their number.
 void TRespuestaSoap::LeerEnResultado(const ItemXml& item, std::size_t indice)
 {
     const Forma& forma = *destino_.forma;
-    // Short items of a large class would otherwise grow far past the reply's own cost.
-    if (qint64(indice + 1) * qint64(forma.contenedor->bytesElemento) > PresupuestoLectura())
-        throw ERespuestaExcesiva(
-            QStringLiteral("La lista de más de %1 elementos <%2> es demasiado grande para leerla")
-                .arg(indice)
-                .arg(QLatin1String(forma.clase().nombre)));
+    const qint64 presupuesto = PresupuestoLectura();
+    const qint64 bytesItem = qint64(forma.contenedor->bytesElemento);
+    if (retenida_ + bytesItem > presupuesto)
+        throw ListaExcesiva(forma.clase(), indice + 1, presupuesto);
+    void* elemento = forma.contenedor->agregar(destino_.valor);
     try {
-        LeerElementoLista(item, forma.clase(), forma.contenedor->agregar(destino_.valor), indice);
+        LeerElementoLista(item, forma.clase(), elemento, indice);
     } catch (const EConversion& e) {
         throw EConversion(
             QStringLiteral("<%1> %2").arg(QString::fromUtf8(resultado_), MensajeDe(e)));
     }
+    retenida_ += bytesItem + MemoriaRetenida(forma.clase(), elemento);
+    if (retenida_ > presupuesto)
+        throw ListaExcesiva(forma.clase(), indice + 1, presupuesto);
 }
 
 // A list answer's element 0 is its status; a tuple's member holds data rows only.

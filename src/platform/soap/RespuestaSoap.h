@@ -15,7 +15,8 @@ class SumideroFilas;
 // A reply body read as it arrives (TLectorSobre) into `resultado`: a list's items are read into
 // it one by one as they close. When a SumideroFilas is armed on this thread for the list's item
 // class (or for the item class of the result's list member), every item goes to the sink as it
-// closes and the result keeps a list answer's element 0 only. A body the reading refuses, or an
+// closes and the result keeps a list answer's element 0 only. The items kept in the result may
+// not hold more than the reading budget, their texts included. A body the reading refuses, or an
 // item the sink refuses, stops the transfer; the reason waits for Terminar.
 class TRespuestaSoap : public TDestinoCuerpo {
 public:
@@ -40,6 +41,7 @@ private:
     QByteArray resultado_;
     QByteArray miembro_;
     SumideroFilas* sumidero_;
+    qint64 retenida_ = 0; // what the items kept in the result hold
     TLectorSobre lector_;
     std::exception_ptr error_;
 };

@@ -5,6 +5,7 @@
 #include "platform/soap/ErroresSoap.h"
 #include "platform/soap/Llamada.h"
 #include "platform/soap/SumideroFilas.h"
+#include "support/PresupuestoLectura.h"
 
 #include "support/Casos.h"
 
@@ -174,32 +175,47 @@ TEST(LlamadaTest, LlamadasSimultaneasNoSeMezclan)
     EXPECT_EQ(central.Peticiones().size(), 400u);
 }
 
-// With a reading budget of 1 MiB, 2,000 rows of a 400-character name (about 880 KB) are read
-// whole and row by row alike: the budget bounds one row, not the reply. A row with a name of
-// 400,000 characters would take at least 3 x 400,000 = 1,200,000 bytes to read, past the
-// 1,048,576 of the budget: it is refused while it arrives, in either reading.
-TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaNoLaRespuesta)
+// With a reading budget of 1 MiB, a list read whole keeps its rows and their texts within it: a
+// Hijo of a 400-character name holds 32 bytes of its own, 32 of the text's allocation and
+// 2 x 400 of UTF-16, 864 bytes, so 800 rows (691,200 bytes) are kept and 2,000 (1,728,000) are
+// refused: the status element holds 32 + 32 + 2 x 5 = 74 bytes, and 74 + 864 x 1,214 = 1,048,970
+// passes 1,048,576 at data row 1,214, the 1,215th element. Handed to a sink row by row, the 2,000
+// are read: the budget bounds one row there. A row with a name of 400,000 characters would take at
+// least 3 x 400,000 = 1,200,000 bytes to read, past the 1,048,576 of the budget: it is refused
+// while it arrives, in either reading.
+TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaYLasFilasRetenidas)
 {
-    struct Presupuesto {
-        Presupuesto() { soap::EstablecerPresupuestoLectura(1024 * 1024); }
-        ~Presupuesto() { soap::EstablecerPresupuestoLectura(soap::PresupuestoLecturaPredeterminado); }
-    } presupuesto;
+    const TPresupuestoLecturaPrueba presupuesto(1024 * 1024);
     FakeCentral central;
-    std::vector<Hijo> filas { { 0, "Exito" } };
-    for (int i = 1; i <= 2000; ++i)
-        filas.push_back({ i, QString(400, u'n') });
-    central.Responder("wsPrueba.asmx", "ObtenerHijos", filas);
+    const auto filas = [](int cantidad) {
+        std::vector<Hijo> lista { { 0, "Exito" } };
+        for (int i = 1; i <= cantidad; ++i)
+            lista.push_back({ i, QString(400, u'n') });
+        return lista;
+    };
+    central.Responder("wsPrueba.asmx", "ObtenerHijos", filas(2000));
+    central.Responder("wsPrueba.asmx", "ObtenerAlgunosHijos", filas(800));
     central.Responder("wsPrueba.asmx", "ObtenerHijoGrande",
         std::vector<Hijo> { { 0, "Exito" }, { 1, QString(400000, u'g') } });
 
+    std::vector<Hijo> algunos;
+    soap::Llamar(DestinoPrueba(central), "ObtenerAlgunosHijos", {}, algunos);
+    ASSERT_EQ(algunos.size(), 801u);
+    EXPECT_EQ(algunos[800].Nombre, QString(400, u'n'));
     std::vector<Hijo> enteras;
-    soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, enteras);
-    ASSERT_EQ(enteras.size(), 2001u);
-    EXPECT_EQ(enteras[2000].Id, 2000);
+    try {
+        soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, enteras);
+        ADD_FAILURE() << "las 2,000 filas se retuvieron";
+    } catch (const soap::ERespuestaExcesiva& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            "La lista <Hijo> es demasiado grande para leerla: sus primeros 1215 elementos toman "
+            "más de 1.0 MB de memoria"))
+            << e.what();
+    }
+    EXPECT_TRUE(enteras.empty());
     {
         std::vector<Hijo> partes;
-        const soap::SumideroLista<Hijo> sumidero(
-            {}, [&](const Hijo& h) { partes.push_back(h); });
+        const soap::SumideroLista<Hijo> sumidero({}, [&](const Hijo& h) { partes.push_back(h); });
         std::vector<Hijo> estado;
         soap::Llamar(DestinoPrueba(central), "ObtenerHijos", {}, estado);
         EXPECT_EQ(estado.size(), 1u);

@@ -212,6 +212,19 @@ const CasoPresupuesto casosPresupuesto[] = {
     { { "ListaDeMuestrasVacias" },
         [] { return Muestras(int(Presupuesto / qint64(sizeof(Muestra))) + 1, "<Muestra/>"); },
         true },
+    // Each item costs 3 x 300,000 = 900,000 bytes to read, under the budget, but the four kept
+    // hold 4 x 2 x 300,000 = 2,400,000 bytes of UTF-16 text, past it.
+    { { "CuatroTextosDeTrescientosMilBytes" },
+        [] {
+            return Muestras(4, "<Muestra><Texto>" + QByteArray(300000, 'x') + "</Texto></Muestra>");
+        },
+        true },
+    // 100 kept texts of 4,000 characters hold 100 x 2 x 4,000 = 800,000 bytes, under it.
+    { { "CienTextosDeCuatroMilBytes" },
+        [] {
+            return Muestras(100, "<Muestra><Texto>" + QByteArray(4000, 'x') + "</Texto></Muestra>");
+        },
+        false },
 };
 
 class PresupuestoLecturaTest : public ::testing::TestWithParam<CasoPresupuesto> {
