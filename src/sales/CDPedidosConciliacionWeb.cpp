@@ -1,8 +1,8 @@
 #include "core/ConfiguracionEstacion.h"
 #include "sales/CDPedidos.h"
 
-#include "core/LogAcotado.h"
 #include "core/Logs.h"
+#include "core/RegistroAcotado.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/TransaccionBD.h"
 #include "core/downloads/EstadoSincronizacion.h"
@@ -50,14 +50,14 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
 // order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone goes to the listing's
 // log, an order of the key of a sale whose header answer was never read that is not the sale's
 // is told to the cashier once.
-void Conciliar(const clPedidoComercial& orden, TLogAcotado& ignorados)
+void Conciliar(const clPedidoComercial& orden, TRegistroAcotado& ignorados)
 {
     using VidaOficinaVenta::TDictamen;
     const VidaOficinaVenta::TOrden listada = ConciliacionVenta::OrdenListada(orden);
     const VidaOficinaVenta::TDecision decision = VidaOficinaVenta::Dictaminar(listada);
     const VidaOficinaVenta::TVida& local = decision.Vida;
     if (!decision.Registro.isEmpty())
-        ignorados.Escribir(decision.Registro);
+        ignorados.Anotar(decision.Registro);
     switch (decision.Dictamen) {
     case TDictamen::Ignorar:
         break;
@@ -132,7 +132,7 @@ void ActualizarVentasDesconectado()
         if (ordenes.empty())
             throw std::runtime_error("El servicio no devolvió ventas");
         if (ordenes.Correcta()) {
-            TLogAcotado ignorados(QStringLiteral(
+            TRegistroAcotado ignorados(QStringLiteral(
                 "Se ignoraron %1 pedidos web del listado; el registro muestra los primeros %2"));
             for (const clPedidoComercial& orden : ordenes.Filas())
                 Conciliar(orden, ignorados);

@@ -1,7 +1,7 @@
 #include "sales/ConciliacionVenta.h"
 
-#include "core/LogAcotado.h"
 #include "core/Logs.h"
+#include "core/RegistroAcotado.h"
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
@@ -142,7 +142,7 @@ TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta
     const std::optional<Copias> copias = CopiasDeLaVenta(Pedido);
     if (!copias)
         return TEncabezadoPrevio::Dudoso;
-    TLogAcotado ajenos("Se ignoraron %1 pedidos web de la consulta de la venta "
+    TRegistroAcotado ajenos("Se ignoraron %1 pedidos web de la consulta de la venta "
         + Pedido.NumeroOrden + "; el registro muestra los primeros %2");
     TEncabezadoPrevio previo = TEncabezadoPrevio::Ninguno;
     for (const wsComercial::clPedidoReimpresion& copia : *copias) {
@@ -152,7 +152,7 @@ TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta
         if (VidaOficinaVenta::CanceladaAntesDelId(Vida, orden))
             previo = TEncabezadoPrevio::Cancelado;
         else if (VidaOficinaVenta::Ajena(Vida, orden)) {
-            ajenos.Escribir(VidaOficinaVenta::RegistroAjena(Vida, orden));
+            ajenos.Anotar(VidaOficinaVenta::RegistroAjena(Vida, orden));
             VidaOficinaVenta::AnotarAjena(Vida, orden);
         }
     }
