@@ -1,10 +1,15 @@
 #include "cashoffice/CDPedidosCorte.h"
 
+#include "cashoffice/CanceladoNetoCorte.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/settings/ValorConfiguracion.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
+
+#include <QHash>
+
+#include <utility>
 
 namespace {
 
@@ -68,7 +73,8 @@ double Veces(const TConsulta& consulta)
 }
 
 // The line totals times their sale's rate, each rounded, of the completed and of the cancelled
-// sales, in one pass; removed lines count in neither.
+// sales, in one pass; a cancelled line counts net of its returns, and removed lines count in
+// neither.
 struct TImportesLineas {
     double Completadas = 0;
     double Canceladas = 0;
@@ -76,37 +82,28 @@ struct TImportesLineas {
 
 TImportesLineas SumarLineas(const TVentanaCorte& ventana)
 {
+    const QString esCancelada = "CASE WHEN " + Cancelada + " THEN 1 ELSE 0 END";
+    const QString devuelto
+        = "CASE WHEN " + Cancelada + " THEN " + DevueltoLineaCorte + " ELSE 0 END";
     TConsulta lineas = ConsultaVentana(ventana,
-        "CASE WHEN " + Cancelada
-            + " THEN 1 ELSE 0 END AS Cancelada, d.Total, "
-              "p.ValorTipoCambio, COUNT(*) AS Veces",
+        esCancelada + " AS Cancelada, d.Total, " + devuelto
+            + " AS Devuelto, p.ValorTipoCambio, COUNT(*) AS Veces",
         "IdsPedidosDetalle d INNER JOIN IdsPedidos p ON d.IDPed = p.ID",
         LineaVigente + " AND ((" + Completada + ") OR " + Cancelada + ")",
-        " GROUP BY CASE WHEN " + Cancelada + " THEN 1 ELSE 0 END, d.Total, p.ValorTipoCambio");
+        " GROUP BY " + esCancelada + ", d.Total, " + devuelto + ", p.ValorTipoCambio");
     TImportesLineas importes;
     for (lineas.Open(); !lineas.Eof(); lineas.Next())
         (lineas.FieldByName("Cancelada").AsInteger() ? importes.Canceladas : importes.Completadas)
-            += Veces(lineas) * Redondeado(lineas, "Total") * Redondeado(lineas, "ValorTipoCambio");
+            += Veces(lineas)
+            * ImporteNetoLinea(lineas.FieldByName("Total").AsFloat(),
+                lineas.FieldByName("Devuelto").AsFloat(),
+                lineas.FieldByName("ValorTipoCambio").AsFloat());
     return importes;
 }
 
-// What the confirmed returns of the window's cancelled sales gave back, at each sale's rate: the
-// cut counts a cancellation net of its returns.
-double DevueltoDeCanceladas(const TVentanaCorte& ventana)
+double ImporteCancelado(const TImportesLineas& importes)
 {
-    TConsulta devuelto = ConsultaVentana(ventana,
-        "SUM(COALESCE(dd.Importe, 0) * p.ValorTipoCambio) AS Devuelto",
-        "IdsDevoluciones h INNER JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
-        "h.IdDevolucionLocal INNER JOIN IdsPedidosDetalle d ON d.ID = dd.IdDetallePedido INNER "
-        "JOIN IdsPedidos p ON p.ID = d.IDPEd",
-        Cancelada + " AND h.IdEstatusDevolucion = 2");
-    devuelto.Open();
-    return Redondeado(devuelto, "Devuelto");
-}
-
-double ImporteCancelado(const TVentanaCorte& ventana, const TImportesLineas& importes)
-{
-    return RedondearDecimalesEmpresa(importes.Canceladas - DevueltoDeCanceladas(ventana));
+    return RedondearDecimalesEmpresa(importes.Canceladas);
 }
 
 // The first credit charge of each completed credit sale of the window, as a named subquery.
@@ -118,43 +115,52 @@ QString ConCargosCredito()
         + " AND m.TipoMovimiento = 'C' AND m.TipoPagoCreCon = 1 GROUP BY m.IdVenta) ";
 }
 
-// A payment in the base currency; one equal to the charge converted into its currency counts as
-// the charge itself.
-double PagoContraCargo(double importe, double tipoCambio, double cargo)
+// A credit sale's converted lines and what its payments brought in the base currency, each
+// payment converted and rounded as the payment modal takes it.
+struct TCreditoVenta {
+    double Lineas = 0;
+    double Pagado = 0;
+};
+
+// What a credit sale still owes: nothing once its payments cover it (dollars that cover a charge
+// are worth a few cents more than it, and the change gives those back), else exactly the lines
+// less the payments.
+double Pendiente(const TCreditoVenta& venta)
 {
-    if (tipoCambio != 0 && importe == RedondearDecimalesEmpresa(cargo / tipoCambio))
-        return cargo;
-    return importe * tipoCambio;
+    return qMax(0.0, RedondearDecimalesEmpresa(venta.Lineas - venta.Pagado));
 }
 
-// The converted lines (removed ones left out) of the credit sales less the payments of those
+// The converted lines (removed ones left out) of each credit sale less the payments of those
 // whose charge carries "SI", in one statement: rows of kind 1 are lines, of kind 2 payments.
 double PendienteCredito(const TVentanaCorte& ventana)
 {
     TConsulta filas(DatosBrivalaVR(),
         ConCargosCredito()
-            + "SELECT 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, 0 AS Cargo, COUNT(*) AS "
+            + "SELECT f.IdVenta, 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, COUNT(*) AS "
               "Veces FROM Cargos f INNER JOIN IdsPedidos p ON p.ID = f.IdVenta INNER JOIN "
               "IdsPedidosDetalle d ON d.IDPed = p.ID WHERE "
             + LineaVigente
-            + " GROUP BY d.Total, p.ValorTipoCambio "
-              "UNION ALL SELECT 2, m.ImporteMovimiento, m.ValorTipoCambio, c.ImporteMovimiento, "
-              "COUNT(*) FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo "
-              "INNER JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' "
-              "AND c.ContienePagoVentaCredito = :PConPagos GROUP BY m.ImporteMovimiento, "
-              "m.ValorTipoCambio, c.ImporteMovimiento");
+            + " GROUP BY f.IdVenta, d.Total, p.ValorTipoCambio "
+              "UNION ALL SELECT f.IdVenta, 2, m.ImporteMovimiento, m.ValorTipoCambio, COUNT(*) "
+              "FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo INNER "
+              "JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' AND "
+              "c.ContienePagoVentaCredito = :PConPagos GROUP BY f.IdVenta, m.ImporteMovimiento, "
+              "m.ValorTipoCambio");
     EnlazarVentanaCorte(filas, ventana);
     filas.ParamByName("PConPagos").SetAsString("SI");
-    double suma = 0;
+    QHash<int, TCreditoVenta> ventas;
     for (filas.Open(); !filas.Eof(); filas.Next()) {
+        TCreditoVenta& venta = ventas[filas.FieldByName("IdVenta").AsInteger()];
         const double importe = Redondeado(filas, "Importe");
         const double tipo = Redondeado(filas, "ValorTipoCambio");
         if (filas.FieldByName("Clase").AsInteger() == 1)
-            suma += Veces(filas) * importe * tipo;
+            venta.Lineas += Veces(filas) * importe * tipo;
         else
-            suma -= Veces(filas)
-                * PagoContraCargo(importe, tipo, filas.FieldByName("Cargo").AsFloat());
+            venta.Pagado += Veces(filas) * RedondearDecimalesEmpresa(importe * tipo);
     }
+    double suma = 0;
+    for (const TCreditoVenta& venta : std::as_const(ventas))
+        suma += Pendiente(venta);
     return suma;
 }
 
@@ -189,7 +195,7 @@ int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana)
 
 double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana)
 {
-    return ImporteCancelado(Ventana, SumarLineas(Ventana));
+    return ImporteCancelado(SumarLineas(Ventana));
 }
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana)
@@ -236,7 +242,7 @@ TTotalesCorte ObtenerTotalesCorte(const TVentanaCorte& Ventana)
     TTotalesCorte totales;
     totales.ImporteVentas = importes.Completadas;
     totales.VentasCompletadas = conteos.Completadas;
-    totales.ImporteCancelado = ImporteCancelado(Ventana, importes);
+    totales.ImporteCancelado = ImporteCancelado(importes);
     totales.VentasCanceladas = conteos.Canceladas;
     totales.CambioEfectivo = CDPedidos::SumarCambioEfectivoCorte(Ventana);
     totales.CreditoPendiente = CDPedidos::SumarVentasCreditoCorte(Ventana);

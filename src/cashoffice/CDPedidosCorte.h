@@ -20,8 +20,8 @@ double SumarImporteVentasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCompletadasCorte(const TVentanaCorte& Ventana);
 
-// Sum of the cancelled sales' line totals times their sale's rate, less what their confirmed
-// returns gave back.
+// Sum of the cancelled sales' line totals times their sale's rate, each line net of what its
+// confirmed returns gave back (the ticket's list of cancelled lines adds up to it).
 double SumarImporteVentasCanceladasCorte(const TVentanaCorte& Ventana);
 
 int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana);
@@ -34,8 +34,8 @@ double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana);
 int ContarPagosPosterioresCorte(const TVentanaCorte& Ventana);
 
 // Credit still pending on the completed sales that carry a credit charge: their converted lines
-// less, when the charge carries "SI", their payments (a payment equal to the charge converted
-// into its currency counts as the charge itself).
+// less, when the charge carries "SI", their payments, each converted to the base currency and
+// rounded; a sale whose payments cover it owes nothing, whatever the change.
 double SumarVentasCreditoCorte(const TVentanaCorte& Ventana);
 
 }

@@ -13,7 +13,7 @@
 //   10 held before the last cut and paid since (still uncut), cash 777;
 //   11 at the last cut's second;     12 at the cut instant, card only;
 //   14 credit "SI" 300 paid 100 in cash; 15 credit without "SI" 400, paid 50 by card;
-//   16 credit "SI" 100 paid 5.88 dollars at 17, the charge converted exactly.
+//   16 credit "SI" 100 paid 5.88 dollars at 17 (the nearest conversion), 99.96: 0.04 short.
 // Skims of shift 1, open on register 3 since 08:00 and loaded as the cash gate does: deposits 500
 // and 10 dollars at 17.5, a withdrawal of 200, a deposit of 100 at the last cut's second, one
 // without amount, and one before the last cut.
