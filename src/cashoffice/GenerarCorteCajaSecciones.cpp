@@ -60,7 +60,7 @@ TEfectivoPorMoneda AgruparEfectivo(
             continue;
         const QString clave
             = descripcion(p.ClaveMoneda) + "/" + p.ClaveMoneda + "/" + FloatToStr(p.TipoCambio);
-        grupos.Base[clave] += p.Importe * p.TipoCambio - p.Cambio;
+        grupos.Base[clave] += p.Base();
         grupos.Propio[clave] += p.Importe - p.Cambio / p.TipoCambio;
     }
     return grupos;
@@ -199,7 +199,7 @@ void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos)
             for (const TPagoCorte& p : pagos) {
                 if (!p.ConVenta || p.IdVendedor != v.IdVendedorWeb)
                     continue;
-                importes[p.TipoPago] += p.Importe * p.TipoCambio - p.Cambio;
+                importes[p.TipoPago] += p.Base();
                 cambios[p.TipoPago] += p.Cambio;
             }
             if (importes.isEmpty())

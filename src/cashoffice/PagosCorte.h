@@ -9,7 +9,8 @@
 
 // A cut's sale payments with equal form, currency, rate and seller added up (no sale: `ConVenta`
 // false). The ticket's sections are linear in the amounts, so they read the sums as they would
-// read each payment.
+// read each payment. In the base currency each sale's payments count once rounded: as the sale's
+// amount when they cover it, so that the payment forms add up to the cut's sales amount.
 struct TPagoCorte {
     double Importe = 0;
     double Cambio = 0;
@@ -18,6 +19,11 @@ struct TPagoCorte {
     QString ClaveMoneda;
     bool ConVenta = false;
     int IdVendedor = 0;
+    // What the one rounding per sale adds to the group in the base currency (PagosCorte.cpp).
+    double Ajuste = 0;
+
+    // The group in the base currency, net of change: what its sales count in the cut.
+    double Base() const { return Importe * TipoCambio - Cambio + Ajuste; }
 };
 
 using APagosCorte = std::vector<TPagoCorte>;
