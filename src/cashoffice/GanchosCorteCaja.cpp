@@ -5,7 +5,7 @@
 TGanchosCorteCaja& GanchosCorteCaja()
 {
     static TGanchosCorteCaja ganchos {
-        [](int, const TVentanaCorte&, double) -> bool {
+        [](int, const TVentanaCorte&, double) -> TFinCorte {
             throw std::logic_error("No hay generador de ticket de corte de caja");
         },
         [] { return false; },

@@ -63,12 +63,7 @@ void Cabecera(TMemoFormato& memo, int idCorte, const TValoresCorte& v, const TNo
     memo.Add("Retiros: " + Izq(Dinero(v.Retiros), 31));
     memo.Add("Total a Entregar: " + Izq(Dinero(v.EfectivoAEntregar), 22));
     memo.Add("Efectivo Entregado: " + Izq(Dinero(v.EfectivoEntregado), 20));
-    // More cash handed in than due is a surplus, not a shortage of 0.
-    const double faltante = RedondearDecimalesEmpresa(v.Faltante());
-    if (faltante < 0)
-        memo.Add("Sobrante: " + Izq(Dinero(-faltante), 30));
-    else
-        memo.Add("Faltante: " + Izq(Dinero(faltante), 30));
+    memo.Add(Izq(CDCorteCaja::LineaDiferenciaCorte(v.Faltante()), 40));
 }
 
 void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
@@ -143,10 +138,11 @@ bool DetalleVentasActivo()
 // shift's closing. The transaction holds the database's write lock from its start, so the
 // figures are read after every sale stored before the save and before any stored after it:
 // the saved cut always agrees with the sales it marks. `generado` tells whether the ticket was
-// built when it throws.
-void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& generado)
+// built when it throws. Returns the stored cut's shortfall.
+double GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& generado)
 {
     const TCacheLecturaAmplia cache(CDCorteCaja::CacheCorteMiB);
+    double faltante = 0;
     EnTransaccion([&] {
         CDSkims::CalcularEfectivoEnCaja(ventana);
         const TValoresCorte v = CDCorteCaja::ValoresCorteNuevo(ventana, entregado);
@@ -154,6 +150,7 @@ void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& gen
         CDCorteCaja::EscribirTicketCorte(
             0, v, n, ventana, Cajon().TurnoActual(), DetalleVentasActivo());
         generado = true;
+        faltante = v.Faltante();
         TTurno turno = Cajon().TurnoActual();
         turno.IdCorteCaja
             = CDCorteCaja::GuardarCorteCaja(n.Caja, n.Almacen, v, turno.IdTurno, ventana);
@@ -161,6 +158,7 @@ void GuardarCorteNuevo(const TVentanaCorte& ventana, double entregado, bool& gen
             throw EDatabaseError("No se pudo cerrar el turno " + QString::number(turno.IdTurno));
     });
     Cajon().TerminarTurno();
+    return faltante;
 }
 
 void InformarErrorGenerar(const std::exception& e)
@@ -261,27 +259,37 @@ void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombr
     memo.SetCortarPapel(true);
 }
 
-bool GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado)
+QString LineaDiferenciaCorte(double Faltante)
+{
+    // More cash handed in than due is a surplus, not a shortage of 0.
+    const double faltante = RedondearDecimalesEmpresa(Faltante);
+    if (faltante < 0)
+        return "Sobrante: " + Dinero(-faltante);
+    return "Faltante: " + Dinero(faltante);
+}
+
+TFinCorte GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado)
 {
     if (IdCorte != 0)
-        return Reimprimir(IdCorte);
+        return { Reimprimir(IdCorte) };
     bool generado = false;
+    TFinCorte fin { true, true };
     try {
-        GuardarCorteNuevo(Ventana, EfectivoEntregado, generado);
+        fin.Faltante = GuardarCorteNuevo(Ventana, EfectivoEntregado, generado);
     } catch (const std::exception& e) {
         MemoFormato().Clear();
         if (!generado) {
             InformarErrorGenerar(e);
-            return false;
+            return {};
         }
         EscribirLogExcepciones(
             NombreClase(e) + " Error al guardar el corte de caja : " + MensajeDe(e));
         ShowMessage("Ocurrio un error al guardar el corte de caja");
-        return true;
+        return { true };
     }
     Imprimir();
     ShowMessage("Corte realizado correctamente.");
-    return true;
+    return fin;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/GuardadoCorteCaja.h"
 #include "cashoffice/VentanaCorte.h"
 #include "entities/ETurno.h"
@@ -43,7 +44,13 @@ void EscribirTicketCorte(int IdCorte, const TValoresCorte& Valores, const TNombr
 // prints and says "Corte realizado correctamente.". A failed save writes nothing, prints nothing,
 // leaves the shift open and says "Ocurrio un error al guardar el corte de caja". Any other id
 // reprints that stored cut. True when the flow ended (made, reprinted or a failed save
-// reported); false when the ticket could not be built (reported).
-bool GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado);
+// reported), with the stored cut's shortfall; false when the ticket could not be built
+// (reported).
+TFinCorte GenerarCorteCaja(int IdCorte, const TVentanaCorte& Ventana, double EfectivoEntregado);
+
+// What the ticket says of the cash handed in against the cash to deliver, `Faltante` the second
+// less the first: "Faltante: $ 16.82", "Faltante: $ 0.00" when they agree, "Sobrante: $ 399.42"
+// when more was handed in.
+QString LineaDiferenciaCorte(double Faltante);
 
 }

@@ -13,6 +13,7 @@ namespace LNCorteCaja {
 using CDCorteCaja::AgregarDetallesCorteCaja;
 using CDCorteCaja::GenerarCorteCaja;
 using CDCorteCaja::GuardarCorteCaja;
+using CDCorteCaja::LineaDiferenciaCorte;
 using CDCorteCaja::ObtenerDevolucionesCorte;
 using CDCorteCaja::ObtenerFechaUltimoCorte;
 using CDCorteCaja::ObtenerFormasdePagoPorVendedor;

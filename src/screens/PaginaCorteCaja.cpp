@@ -4,6 +4,7 @@
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "core/Logs.h"
+#include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
@@ -71,6 +72,7 @@ TPaginaCorteCaja::TPaginaCorteCaja(QWidget* padre)
     centro->addLayout(layBotonesCorteCaja);
     centro->addStretch(1);
     columna->addLayout(centro);
+    CrearCorteConfirmado(columna);
     columna->addStretch(2);
     trectCorteCajaFondo = CrearControl<QWidget>(this, "trectCorteCajaFondo");
     trectCorteCajaFondo->hide();
@@ -104,6 +106,30 @@ void TPaginaCorteCaja::CrearBotonConfirmar()
     layBotonesCorteCaja->addWidget(trectbtnConfirmaCorteDeCaja);
     Conectar(this, { spdbtnConfirmaCorteDeCaja, btnFocusConfirmarCorte },
         [this] { spdbtnConfirmaCorteDeCajaClick(); });
+}
+
+void TPaginaCorteCaja::CrearCorteConfirmado(QVBoxLayout* columna)
+{
+    lytCorteConfirmado = CrearControl<QWidget>(this, "lytCorteConfirmado");
+    auto* lineas = new QVBoxLayout(lytCorteConfirmado);
+    lblCorteConfirmado = CrearControl<QLabel>(
+        lytCorteConfirmado, "lblCorteConfirmado", "Corte realizado correctamente.");
+    lblCantidadesDesiguales = CrearControl<QLabel>(lytCorteConfirmado, "lblCantidadesDesiguales");
+    for (QLabel* linea : { lblCorteConfirmado, lblCantidadesDesiguales }) {
+        linea->setAlignment(Qt::AlignCenter);
+        lineas->addWidget(linea);
+    }
+    AplicarEstiloMensajeExito(lblCorteConfirmado);
+    AplicarEstiloMensajeError(lblCantidadesDesiguales);
+    columna->addWidget(lytCorteConfirmado);
+    lytCorteConfirmado->hide();
+}
+
+void TPaginaCorteCaja::MostrarCorteConfirmado(double Faltante)
+{
+    lblCantidadesDesiguales->setText(LNCorteCaja::LineaDiferenciaCorte(Faltante));
+    lblCantidadesDesiguales->setVisible(RedondearDecimalesEmpresa(Faltante) != 0);
+    lytCorteConfirmado->show();
 }
 
 void TPaginaCorteCaja::CrearBotonesGerente()
@@ -244,6 +270,7 @@ void TPaginaCorteCaja::CrearEfectivoEntregado()
 void TPaginaCorteCaja::PrepararPagina()
 {
     Cajon().TerminarCorte();
+    lytCorteConfirmado->hide();
     spdbtnConfirmaCorteDeCaja->setEnabled(true);
     if (!recEfectivoEntregado->isHidden())
         CerrarEfectivoEntregado();
@@ -316,8 +343,13 @@ void TPaginaCorteCaja::AceptarCorte()
                     "corte");
         return;
     }
-    if (GanchosCorteCaja().GenerarCorteCaja(0, ventana, entregado))
-        CerrarEfectivoEntregado();
+    lytCorteConfirmado->hide();
+    const TFinCorte fin = GanchosCorteCaja().GenerarCorteCaja(0, ventana, entregado);
+    if (!fin)
+        return;
+    CerrarEfectivoEntregado();
+    if (fin.Guardado)
+        MostrarCorteConfirmado(fin.Faltante);
 }
 
 bool TPaginaCorteCaja::eventFilter(QObject* objeto, QEvent* evento)

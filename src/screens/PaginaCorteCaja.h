@@ -62,6 +62,12 @@ public:
     QPushButton* btnFocusConfirmarCorte;
     QLabel* lblConfirmarCorte;
     QVBoxLayout* layBotonesCorteCaja; // the page's button column
+    // What the last cut made here ended with, until the page is prepared again: "Corte realizado
+    // correctamente." and, when the cash handed in differs from the cash to deliver, the
+    // ticket's shortfall or surplus line.
+    QWidget* lytCorteConfirmado;
+    QLabel* lblCorteConfirmado;
+    QLabel* lblCantidadesDesiguales;
 
     // The delivered-cash overlay, a modal panel of the main window.
     QWidget* recEfectivoEntregado;
@@ -78,6 +84,8 @@ private:
     void CrearBotonConfirmar();
     void CrearBotonesGerente();
     void ActivarBotonesGerente(bool Visible);
+    void CrearCorteConfirmado(QVBoxLayout* columna);
+    void MostrarCorteConfirmado(double Faltante);
     void CrearEfectivoEntregado();
     void CerrarEfectivoEntregado();
     void AceptarCorte();

@@ -160,7 +160,7 @@ protected:
         const TVentanaCorte corte { 1, 3, 5, desde, QDateTime::currentDateTime() };
         desde = corte.Hasta;
         CDSkims::CalcularEfectivoEnCaja(corte);
-        return CDCorteCaja::GenerarCorteCaja(0, corte, 0);
+        return CDCorteCaja::GenerarCorteCaja(0, corte, 0).Terminado;
     }
 
     QStringList Cortes(int idVenta) const

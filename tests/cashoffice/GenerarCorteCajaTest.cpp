@@ -155,7 +155,7 @@ protected:
     bool CorteNuevo(double entregado)
     {
         CDSkims::CalcularEfectivoEnCaja(Ventana());
-        return CDCorteCaja::GenerarCorteCaja(0, Ventana(), entregado);
+        return CDCorteCaja::GenerarCorteCaja(0, Ventana(), entregado).Terminado;
     }
 };
 

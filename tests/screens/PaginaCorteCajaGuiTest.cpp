@@ -36,7 +36,7 @@ protected:
                   llamadas.push_back({ id, v, entregado });
                   if (alGenerar)
                       alGenerar();
-                  return terminado;
+                  return TFinCorte { terminado };
               };
         Pagina()->PrepararPagina();
     }

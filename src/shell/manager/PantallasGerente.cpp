@@ -43,6 +43,8 @@ TPasosGerente PasosCorteCaja(TPaginaCorteCaja* p)
     c.trectbtnMuestraModalReimpresion = p->trectbtnMuestraModalReimpresion;
     c.btnFocusModalReimpresionCorte = p->btnFocusModalReimpresionCorte;
     c.spdbtnConfirmaCorteDeCaja = p->spdbtnConfirmaCorteDeCaja;
+    c.lytCorteConfirmado = p->lytCorteConfirmado;
+    c.lblCantidadesDesiguales = p->lblCantidadesDesiguales;
     c.TeclasRapidas = [p](bool visible) { p->TeclasRapidasCorteCaja(visible); };
     return PasosGerenteCorteCaja(c);
 }
