@@ -4,7 +4,6 @@
 #include "cashoffice/GanchosCorteCaja.h"
 #include "cashoffice/LNCorteCaja.h"
 #include "core/Logs.h"
-#include "masterdata/RedondeoEmpresa.h"
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Numeros.h"
@@ -128,7 +127,7 @@ void TPaginaCorteCaja::CrearCorteConfirmado(QVBoxLayout* columna)
 void TPaginaCorteCaja::MostrarCorteConfirmado(double Faltante)
 {
     lblCantidadesDesiguales->setText(LNCorteCaja::LineaDiferenciaCorte(Faltante));
-    lblCantidadesDesiguales->setVisible(RedondearDecimalesEmpresa(Faltante) != 0);
+    lblCantidadesDesiguales->setVisible(Faltante != 0);
     lytCorteConfirmado->show();
 }
 

@@ -85,6 +85,7 @@ private:
     void CrearBotonesGerente();
     void ActivarBotonesGerente(bool Visible);
     void CrearCorteConfirmado(QVBoxLayout* columna);
+    // `Faltante` to the company's decimals, as the cut stored it.
     void MostrarCorteConfirmado(double Faltante);
     void CrearEfectivoEntregado();
     void CerrarEfectivoEntregado();

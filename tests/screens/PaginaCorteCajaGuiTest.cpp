@@ -23,7 +23,7 @@ struct LlamadaCorte {
 };
 
 // The cut page over the seeded sales, with the ticket unit replaced by a recorder that answers
-// `terminado` and may run `alGenerar` inside the call.
+// `fin` and may run `alGenerar` inside the call.
 class PaginaCorteCajaGuiTest : public VentasCorte {
 protected:
     void SetUp() override
@@ -36,7 +36,7 @@ protected:
                   llamadas.push_back({ id, v, entregado });
                   if (alGenerar)
                       alGenerar();
-                  return TFinCorte { terminado };
+                  return fin;
               };
         Pagina()->PrepararPagina();
     }
@@ -56,7 +56,7 @@ protected:
 
     std::vector<LlamadaCorte> llamadas;
     std::function<void()> alGenerar;
-    bool terminado = true;
+    TFinCorte fin { true };
     decltype(TGanchosCorteCaja::GenerarCorteCaja) anterior;
 };
 
@@ -176,12 +176,23 @@ TEST_F(PaginaCorteCajaGuiTest, UnEfectivoQueNoEsNumeroSeInformaSinCorte)
 
 TEST_F(PaginaCorteCajaGuiTest, UnCorteQueNoTerminaDejaAbiertoElEfectivoEntregado)
 {
-    terminado = false;
+    fin = {};
     Confirmar();
     PulsarEnter();
     EXPECT_EQ(1u, llamadas.size());
     EXPECT_FALSE(Overlay()->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabledTo(Pagina()));
+}
+
+// The ticket unit reported a failed save: the flow ended, but no cut is said to be made.
+TEST_F(PaginaCorteCajaGuiTest, UnCorteQueNoSeGuardoNoSeDaPorRealizado)
+{
+    fin = { true, false };
+    Confirmar();
+    PulsarEnter();
+    EXPECT_EQ(1u, llamadas.size());
+    EXPECT_TRUE(Overlay()->isHidden());
+    EXPECT_TRUE(Pagina()->lytCorteConfirmado->isHidden());
 }
 
 TEST_F(PaginaCorteCajaGuiTest, CancelarCierraElEfectivoEntregado)
@@ -198,7 +209,7 @@ TEST_F(PaginaCorteCajaGuiTest, CancelarCierraElEfectivoEntregado)
 // held on its "Aceptar" twin generates the cut once, Space on "Cancelar" closes it.
 TEST_F(PaginaCorteCajaGuiTest, LosGemelosConfirmanAceptanYCancelanUnaVez)
 {
-    terminado = false;
+    fin = {};
     QTest::keyClick(Pagina()->btnFocusConfirmarCorte, Qt::Key_Return);
     ASSERT_FALSE(Overlay()->isHidden());
 
