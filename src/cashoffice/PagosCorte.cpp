@@ -97,7 +97,9 @@ void AjustarPorVenta(APagosCorte& pagos, int idCorte, const TVentanaCorte& venta
               "COALESCE(m.CambioVenta, 0)) AS Recibido, MAX(CASE WHEN m.ValorTipoCambio NOT IN "
               "(0, 1) THEN m.IdMovtoVenta END) AS IdAjuste "
             + Origen(idCorte)
-            + " GROUP BY m.IdVenta) s INNER JOIN idsMovtosVentas m ON m.IdMovtoVenta = "
+            + " AND m.IdVenta IN (SELECT x.IdVenta FROM idsMovtosVentas x WHERE x.TipoMovimiento "
+              "= 'A' AND x.ValorTipoCambio NOT IN (0, 1)) GROUP BY m.IdVenta) s INNER JOIN "
+              "idsMovtosVentas m ON m.IdMovtoVenta = "
               "s.IdAjuste LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta");
     TConsulta lineas(DatosBrivalaVR(),
         "SELECT d.Total, p.ValorTipoCambio FROM IdsPedidosDetalle d INNER JOIN IdsPedidos p ON "
@@ -107,9 +109,12 @@ void AjustarPorVenta(APagosCorte& pagos, int idCorte, const TVentanaCorte& venta
         posiciones.insert(Clave(pagos[std::size_t(i)]), i);
     for (ventas.Open(); !ventas.Eof(); ventas.Next()) {
         const double recibido = ventas.Fields(1).AsFloat();
+        const double redondeado = RedondearDecimalesEmpresa(recibido);
+        // Payments that left no fraction of a cent are their sale's amount or a part of it.
+        if (qAbs(recibido - redondeado) < 1e-9)
+            continue;
         const double importe = ImporteVenta(lineas, ventas.Fields(0).AsInteger());
-        const double cubierto
-            = qAbs(recibido - importe) < 0.01 ? importe : RedondearDecimalesEmpresa(recibido);
+        const double cubierto = qAbs(recibido - importe) < 0.01 ? importe : redondeado;
         const auto posicion = posiciones.constFind(Clave(LeerPago(ventas, 2)));
         if (posicion != posiciones.cend())
             pagos[std::size_t(*posicion)].Ajuste += cubierto - recibido;
