@@ -192,35 +192,40 @@ TEST_F(CorteUnaCifraGuiTest, LasFormasDePagoConDolaresSumanElTotalDeVentas)
     EXPECT_EQ(Seccion(corte.Reimpresion, formas, "(Moneda Base)"), porMoneda);
 }
 
-// Dollars typed for C11's hammer on credit, 100.00 - 10 % = 90.00 + 16 % IVA 14.40 = 104.40,
-// with "Aplicar Pago" on, and what the sale then owes.
+// What the cashier types for C11's hammer on credit, 100.00 - 10 % = 90.00 + 16 % IVA 14.40 =
+// 104.40, with "Aplicar Pago" on, and what the sale then owes.
 struct CasoCreditoEnDolares : CasoTabla {
-    const char* dolares;
+    const char* forma; // the payment row
+    const char* importe;
     const char* resta; // the modal's "Resta: " line, empty when the sale is paid
     const char* encabezado; // the stored ImporteTotal|ImportePagado|Saldo
     const char* pendiente; // the cut's "Importe Crédito Pendiente: "
-    const char* cobrado; // the dollars' cash line of the cut, in pesos
+    const char* cobrado; // the cut's cash line of the payment's currency, in pesos
 };
 
 const CasoCreditoEnDolares casosCreditoEnDolares[] = {
     // 6.06 x 17.25 = 104.535 covers it and 0.135, 0.14, goes back: nothing is owed (it printed
     // -0.13), and the dollars count as the 104.40 they paid (104.535 - 0.14 = 104.395 before).
-    { { "DolaresQueCubren" }, "6.06", "", "104.4|104.4|0", "$ 0.00", "$104.40" },
+    { { "DolaresQueCubren" }, "Dólar", "6.06", "", "104.4|104.4|0", "$ 0.00", "Dólar $104.40" },
     // 6.05 x 17.25 = 104.3625, 104.36: 104.40 - 104.36 = 0.04 is owed (it printed 0.00, as if
     // 6.05 were the whole charge).
-    { { "UnCentavoDeDolarDeMenos" }, "6.05", "Resta: MXN$0.04", "104.4|104.36|0.04", "$ 0.04",
-        "$104.36" },
+    { { "UnCentavoDeDolarDeMenos" }, "Dólar", "6.05", "Resta: MXN$0.04", "104.4|104.36|0.04",
+        "$ 0.04", "Dólar $104.36" },
     // 3.03 x 17.25 = 52.2675, 52.27: 104.40 - 52.27 = 52.13 owed.
-    { { "MitadEnDolares" }, "3.03", "Resta: MXN$52.13", "104.4|52.27|52.13", "$ 52.13", "$52.27" },
+    { { "MitadEnDolares" }, "Dólar", "3.03", "Resta: MXN$52.13", "104.4|52.27|52.13", "$ 52.13",
+        "Dólar $52.27" },
+    // 200.00 in pesos pays it and 95.60 goes back: nothing is owed (it printed -95.60, the
+    // change taken as paid); the pesos are the nails' 50.00 and the 104.40 kept, 154.40.
+    { { "PesosConCambio" }, "Efectivo", "200.00", "", "104.4|104.4|0", "$ 0.00", "Peso $154.40" },
 };
 
 class CreditoEnDolaresGuiTest : public CorteUnaCifraGuiTest,
                                 public ::testing::WithParamInterface<CasoCreditoEnDolares> {
 protected:
-    // C11's hammer on "Nueva Venta", paid on credit with the dollars typed in the dollar row;
-    // a sale still owing leaves the modal open with its balance, and "Salir" closes it. What the
-    // modal's balance line said, or what went wrong.
-    QString VenderACredito(const QString& dolares)
+    // C11's hammer on "Nueva Venta", paid on credit with the amount typed in the row of
+    // `forma`; a sale still owing leaves the modal open with its balance, and "Salir" closes it.
+    // What the modal's balance line said, or what went wrong.
+    QString VenderACredito(const QString& forma, const QString& importe)
     {
         TPaginaVentas* pagina = ventana.tbitemMainPos;
         ElegirMenu(ventana, QStringLiteral("Nueva Venta"));
@@ -233,11 +238,11 @@ protected:
         if (!pago->chbxAplicarPagoEjecutaVenta->isChecked())
             pago->chbxAplicarPagoEjecutaVenta->click();
         const TComponentesFormaPago& filas = pago->ComponentesFormaPago();
-        QLineEdit* fila = filas.Importes.value(filas.NombresFormaPago.indexOf("Dólar"));
+        QLineEdit* fila = filas.Importes.value(filas.NombresFormaPago.indexOf(forma));
         if (!fila)
-            return QStringLiteral("el modal de pago no tiene la fila de dólares");
+            return QStringLiteral("el modal de pago no tiene la fila ") + forma;
         fila->setFocus();
-        QTest::keyClicks(fila, dolares);
+        QTest::keyClicks(fila, importe);
         EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
         pago->spdbtnEejcutaVentaCatalogoDinamico->click();
         const bool terminado = EsperarTrabajadores(10000);
@@ -256,7 +261,9 @@ TEST_P(CreditoEnDolaresGuiTest, LoPendienteEsLoQueLaVentaDebe)
 {
     const CasoCreditoEnDolares& c = GetParam();
     AbrirConClavos();
-    EXPECT_EQ(VenderACredito(QString::fromUtf8(c.dolares)).toStdString(), c.resta);
+    EXPECT_EQ(
+        VenderACredito(QString::fromUtf8(c.forma), QString::fromUtf8(c.importe)).toStdString(),
+        c.resta);
     EXPECT_EQ(bd.Filas("SELECT ImporteTotal, ImportePagado, Saldo FROM IdsPedidos WHERE ID = "
                        "(SELECT MAX(ID) FROM IdsPedidos)"),
         QStringList { c.encabezado });
@@ -270,10 +277,11 @@ TEST_P(CreditoEnDolaresGuiTest, LoPendienteEsLoQueLaVentaDebe)
     EXPECT_TRUE(ticket.contains(QStringLiteral("Importe Crédito Pendiente: ") + c.pendiente))
         << corte.Ticket.join(u'\n').toStdString();
     // The nails' 50.00 and the credit sale's 104.40, paid or owed: 50.00 + 104.40 = 154.40.
+    const QString cobrado = QString::fromUtf8(c.cobrado);
     EXPECT_EQ(Seccion(corte.Ticket, "== FORMA DE PAGO ==", "(Moneda Base)")
-                  .filter(QString::fromUtf8("Dólar "))
+                  .filter(cobrado.section(u' ', 0, 0) + u' ')
                   .join(u'|'),
-        QString::fromUtf8("Dólar ") + c.cobrado);
+        cobrado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
