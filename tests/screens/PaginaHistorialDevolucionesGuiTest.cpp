@@ -427,3 +427,90 @@ TEST(PaginaHistorialDevolucionesReimpresionGuiTest, SinSeleccionPideUnRegistro)
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar un registro" });
 }
+
+namespace {
+
+// "Sincronizar Devoluciones" with the office on the link: D10 (two units at 104.40 of sale A-1)
+// is confirmed here, then its sale is put as the case says before the upload.
+struct CasoEspera : CasoTabla {
+    const char* venta; // how the sale stands, as SQL, or nothing
+    const char* aviso; // what follows "Sincronización Terminada", or nothing
+    std::size_t enviadas; // returns the office holds afterwards
+};
+
+const CasoEspera CasosEspera[] = {
+    { { "SuVentaEstaEnLaOficina" }, nullptr, nullptr, 1 },
+    // The sale's line has no office id: the sale never went up.
+    { { "SuVentaNoEstaEnLaOficina" }, "UPDATE IdsPedidosDetalle SET IDPEdidoDetalle = 0",
+        "D-10: su venta A-1 aún no está en la oficina: Sincronizar Ventas", 0 },
+    // The office cancelled the sale before the return went up: the return stays here for good.
+    { { "LaOficinaCanceloSuVenta" }, "UPDATE IdsPedidos SET IdEstatus = '3'",
+        "D-10: la oficina canceló su venta A-1; la devolución se queda en la caja", 0 },
+};
+
+class HistorialEsperaTest : public PaginaHistorialDevolucionesGuiTest,
+                            public ::testing::WithParamInterface<CasoEspera> {
+protected:
+    void Subir()
+    {
+        ConInternet();
+        central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+            respuesta { 0, QString(), QStringLiteral("True") });
+        pagina->spdbtnSincronizarDevHistorial->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+};
+
+TEST_P(HistorialEsperaTest, LaSubidaNombraLaDevolucionQueEsperaYPorQue)
+{
+    const CasoEspera& caso = GetParam();
+    Devolucion(false);
+    if (caso.venta)
+        bd.Ejecutar(caso.venta);
+
+    Subir();
+
+    const QString terminada = QStringLiteral("Sincronización Terminada");
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList { caso.aviso
+                ? terminada + "\n\nDevoluciones que no se enviaron a la oficina central:\n"
+                    + QString::fromUtf8(caso.aviso)
+                : terminada });
+    EXPECT_EQ(devoluciones.Devoluciones().size(), caso.enviadas);
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(),
+        caso.enviadas ? Qt::Checked : Qt::Unchecked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistorialEsperaTest, ::testing::ValuesIn(CasosEspera), NombreCaso);
+
+// Seven returns of A-1 wait for it (D10 and D11 to D16, stored as the screen stores them): the
+// first five are named, the other 7 - 5 = 2 counted.
+TEST_F(HistorialEsperaTest, CientosEnEsperaSeNombranLosPrimerosYSeCuentanLosDemas)
+{
+    Devolucion(false);
+    for (int folio = 11; folio <= 16; ++folio) {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsDevoluciones (IdEstatusDevolucion, EnviadoWeb, "
+                                   "IdEmpresa, IdCaja, Serie, Folio, IdCliente) VALUES (2, 0, 1, "
+                                   "5, 'D', %1, 3)")
+                        .arg(folio));
+        bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdProducto, Cantidad, "
+                    "IdDetallePedido) VALUES ((SELECT MAX(IdDevolucionLocal) FROM "
+                    "IdsDevoluciones), 7, 1, 11)");
+    }
+    bd.Ejecutar("UPDATE IdsPedidosDetalle SET IDPEdidoDetalle = 0");
+
+    Subir();
+
+    QStringList esperado { "Sincronización Terminada", "",
+        "Devoluciones que no se enviaron a la oficina central:" };
+    for (int folio = 10; folio <= 14; ++folio)
+        esperado.append(QStringLiteral("D-%1: su venta A-1 aún no está en la oficina: "
+                                       "Sincronizar Ventas")
+                            .arg(folio));
+    esperado.append("y 2 devoluciones más");
+    EXPECT_EQ(mensajes.Textos(), QStringList { esperado.join(u'\n') });
+    EXPECT_TRUE(devoluciones.Devoluciones().empty());
+}
+
+}
