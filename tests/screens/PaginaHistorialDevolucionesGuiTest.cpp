@@ -9,17 +9,24 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
+#include "printing/MemoFormato.h"
 #include "screens/DialogosGerente.h"
 #include "screens/PanelClaveGerente.h"
 #include "screens/PanelConfirmacionDevolucion.h"
 #include "services/Respuesta.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/Aceleradores.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -512,5 +519,121 @@ TEST_F(HistorialEsperaTest, CientosEnEsperaSeNombranLosPrimerosYSeCuentanLosDema
     EXPECT_EQ(mensajes.Textos(), QStringList { esperado.join(u'\n') });
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
 }
+
+// The ticket printer is the spool; the company's return ticket prints its total.
+class HistorialReimpresionTest : public PaginaHistorialDevolucionesGuiTest {
+protected:
+    void SetUp() override
+    {
+        PaginaHistorialDevolucionesGuiTest::SetUp();
+        EstablecerCarpetaSpool(spool.path());
+        QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
+        impresoras->addItem(NombreImpresoraSpool);
+        impresoras->setCurrentIndex(impresoras->count() - 1);
+        bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
+                    "SubTotal, ImporteTotal, MensajePie, CortarPapel, AbrirCajon) VALUES (2, 1, "
+                    "'-1', '-1', 'Gracias', '0', '0')");
+    }
+
+    void TearDown() override
+    {
+        EstablecerCarpetaSpool(QString());
+        MemoFormato().Clear();
+        PaginaHistorialDevolucionesGuiTest::TearDown();
+    }
+
+    void Reimprimir()
+    {
+        pagina->spdbtnConsultarDevoluciones->click();
+        pagina->strgrdHistorialDevoluciones->setCurrentCell(0, 0);
+        pagina->spdbtnReimprimirTicketHistDev->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    QStringList Spool() const { return QDir(spool.path()).entryList(QDir::Files, QDir::Name); }
+
+    bool LogReimpresion() const
+    {
+        return bd.LogOperaciones().contains(
+            "Se reimprimió ticket devolución en pantalla historial devoluciones");
+    }
+
+    TempDir spool;
+};
+
+// D10 never reached the office: its reprint is the stored ticket under the reprint heading,
+// with its two units of 90.00 = 180.00 before taxes and 2 x 104.40 = 208.80 in all, and the
+// office is not asked.
+TEST_F(HistorialReimpresionTest, LaQueNoLlegoALaOficinaSeReimprimeMarcada)
+{
+    Devolucion(false);
+
+    Reimprimir();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool(), QStringList { "0001-pagina.pdf" });
+    const QStringList ticket = MemoFormato().Lines();
+    ASSERT_FALSE(ticket.isEmpty());
+    EXPECT_EQ(ticket[0].trimmed(), "*** REIMPRESIÓN ***");
+    EXPECT_TRUE(ticket.contains("Serie: D" + QString(22, u' ') + "Folio: 10 "))
+        << ticket.join(u'\n').toStdString();
+    const QString todo = ticket.join(u'\n');
+    EXPECT_TRUE(todo.contains(QRegularExpression("Sub-Total +\\$ ?180\\.00")))
+        << todo.toStdString();
+    EXPECT_TRUE(todo.contains(QRegularExpression("Total: +\\$ ?208\\.80"))) << todo.toStdString();
+    EXPECT_TRUE(LogReimpresion());
+    EXPECT_FALSE(Operaciones().contains("ObtenerDevolucion"));
+}
+
+class HistorialSinTicketTest;
+
+struct CasoSinTicket : CasoTabla {
+    std::function<void(HistorialSinTicketTest&)> preparar;
+    const char* motivo;
+};
+
+class HistorialSinTicketTest : public HistorialReimpresionTest,
+                               public ::testing::WithParamInterface<CasoSinTicket> {
+public:
+    void Abierta() { ASSERT_EQ(Agregar(1).IdRespuesta, 0); }
+    void Cancelada()
+    {
+        Devolucion(false);
+        PedirCancelar();
+        Aceptar();
+    }
+    void SinConfiguracion()
+    {
+        Devolucion(false);
+        bd.Ejecutar("DELETE FROM IdsConfiguracionTicket");
+    }
+};
+
+const CasoSinTicket CasosSinTicket[] = {
+    { { "Abierta" }, &HistorialSinTicketTest::Abierta,
+        "La devolución D10 no está confirmada: no tiene ticket que reimprimir." },
+    { { "Cancelada" }, &HistorialSinTicketTest::Cancelada,
+        "La devolución D10 está cancelada: no tiene ticket que reimprimir." },
+    { { "SinConfiguracionDeTicket" }, &HistorialSinTicketTest::SinConfiguracion,
+        "No se puede imprimir el ticket: la empresa no tiene configuración de ticket de "
+        "devolución." },
+};
+
+// Nothing prints, the cashier is told why, and the log claims no reprint.
+TEST_P(HistorialSinTicketTest, DiceQueNoSeImprimeYPorQue)
+{
+    const CasoSinTicket& caso = GetParam();
+    caso.preparar(*this);
+    const qsizetype antes = mensajes.Textos().size();
+
+    Reimprimir();
+
+    EXPECT_EQ(mensajes.Textos().mid(antes), QStringList { QString::fromUtf8(caso.motivo) });
+    EXPECT_EQ(Spool(), QStringList());
+    EXPECT_FALSE(LogReimpresion());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialSinTicketTest, ::testing::ValuesIn(CasosSinTicket), NombreCaso);
 
 }
