@@ -16,7 +16,6 @@ QString AvisoSinCajaAsignada(const QString& Usuario)
     if (cajas.FieldByName("Cajas").AsInteger() > 0)
         return {};
     return "El usuario " + Usuario
-        + " no tiene caja de venta asignada, por eso no hay sucursal ni caja que elegir. Pida "
-          "al administrador que le asigne una caja en la oficina central y vuelva a iniciar "
-          "sesión.";
+        + " no tiene caja de venta asignada, por eso no hay caja que elegir. Pida al "
+          "administrador que le asigne una caja en la oficina central y vuelva a iniciar sesión.";
 }

@@ -253,9 +253,9 @@ const QString SesionVacia = "|||0|0|||1|0 |0|0|0|0";
 
 // What a user of the demo with no sale register of his own is told.
 const QString SinCaja = QStringLiteral(
-    "El usuario cajero@tovanel.mx no tiene caja de venta asignada, por eso no hay sucursal ni "
-    "caja que elegir. Pida al administrador que le asigne una caja en la oficina central y vuelva "
-    "a iniciar sesión.");
+    "El usuario cajero@tovanel.mx no tiene caja de venta asignada, por eso no hay caja que elegir. "
+    "Pida al administrador que le asigne una caja en la oficina central y vuelva a iniciar "
+    "sesión.");
 
 const QStringList MenuDemo
     = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
