@@ -100,7 +100,8 @@ void ObtenerDiasPoliticaDevolucion(TDevolucionEnCurso& Devolucion);
 
 // Uploads the confirmed returns of the returns register and the lines still unsent of returns
 // already uploaded, then cancels the central copies of returns cancelled here before their
-// header was acknowledged. Runs on the caller's worker.
+// header was acknowledged. A return whose sales hold it back is left here (DevolucionesEnEspera
+// names it and why). Runs on the caller's worker.
 void SincronizarDevolucionesAWeb();
 
 }

@@ -1,5 +1,6 @@
 #include "cashoffice/LNDevoluciones.h"
 
+#include "cashoffice/DevolucionesEnEspera.h"
 #include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/LNDetalleDevolucion.h"
 #include "cashoffice/VentasDeDevolucion.h"
@@ -331,8 +332,8 @@ void SincronizarDevolucionesAWeb()
     std::optional<int> idUsuarioEnUso;
     for (const TDevolucion& d : nuevas) {
         MoverAvanceDescarga(contador++);
-        const VentasDeDevolucion::TEstado ventas = VentasDeDevolucion::Revisar(d.IdDevolucionLocal);
-        if (ventas.SinLineaCentral || (ventas.VentaCancelada && d.IdDevolucionWeb <= 0))
+        if (DevolucionesEnEspera::Motivo(d, VentasDeDevolucion::Revisar(d.IdDevolucionLocal))
+            != DevolucionesEnEspera::TMotivo::Ninguno)
             continue;
         if (!idUsuarioEnUso)
             idUsuarioEnUso = LNCajas::ObtenerCajaPorIdCaja(d.IdCaja, d.IdEmpresa).IdUsuarioVendedor;
@@ -342,7 +343,8 @@ void SincronizarDevolucionesAWeb()
         MoverAvanceDescarga(contador++);
         // A return already at the office is completed there even when its sale was cancelled
         // since, as it is in the loop above.
-        if (!VentasDeDevolucion::Revisar(d.IdDevolucionLocal).SinLineaCentral)
+        if (DevolucionesEnEspera::Motivo(d, VentasDeDevolucion::Revisar(d.IdDevolucionLocal))
+            == DevolucionesEnEspera::TMotivo::Ninguno)
             ConciliarDetalles(DatosEnvio(d),
                 LNDetalleDevolucion::ObtenerDetallesDevolucionPorIdDevolucion(d.IdDevolucionLocal));
     }

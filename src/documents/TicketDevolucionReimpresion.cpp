@@ -18,9 +18,12 @@
 
 namespace {
 
-// The return's central id, its customer's local ID and its stored creation date.
+// The return as stored: found or not, its status, series and folio, its customer's local ID and
+// its creation date.
 struct TDevolucionGuardada {
-    int IdWeb = 0;
+    bool Existe = false;
+    int Estatus = 0;
+    QString SerieFolio;
     int IdCliente = 0;
     QDateTime Alta;
 };
@@ -28,34 +31,39 @@ struct TDevolucionGuardada {
 TDevolucionGuardada LeerDevolucionGuardada(int IdDevolucionLocal)
 {
     TConsulta devolucion(DatosBrivalaVR(),
-        "SELECT d.IdDevolucionWeb, c.ID, d.FechaHoraAlta FROM IdsDevoluciones d LEFT JOIN "
-        "IdsClientes c ON c.CIDCliente = d.IdCliente AND c.IdEmpresa = :PIdEmpresa WHERE "
-        "d.IdDevolucionLocal = :PIdDevolucion");
+        "SELECT d.IdEstatusDevolucion, d.Serie, d.Folio, c.ID, d.FechaHoraAlta FROM "
+        "IdsDevoluciones d LEFT JOIN IdsClientes c ON c.CIDCliente = d.IdCliente AND c.IdEmpresa "
+        "= :PIdEmpresa WHERE d.IdDevolucionLocal = :PIdDevolucion");
     devolucion.ParamByName("PIdEmpresa").SetAsInteger(Sesion().IdEmpresaActual());
     devolucion.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucionLocal);
     devolucion.Open();
-    return { devolucion.FieldByName("IdDevolucionWeb").AsInteger(),
+    if (devolucion.IsEmpty())
+        return {};
+    return { true, devolucion.FieldByName("IdEstatusDevolucion").AsInteger(),
+        devolucion.FieldByName("Serie").AsString() + devolucion.FieldByName("Folio").AsString(),
         devolucion.FieldByName("ID").AsInteger(),
         LeerFechaAltaDevolucion(devolucion.FieldByName("FechaHoraAlta").AsString()) };
 }
 
-// Composes the ticket of the local return, dated as it is stored, and prints it; a failure is
-// shown and logged under `Accion`.
-void ImprimirDevolucionLocal(int IdDevolucionLocal, bool Reimpresion, const QString& Accion)
+const QString SinConfiguracionDevolucion
+    = QStringLiteral("No se puede imprimir el ticket: la empresa no tiene configuración de ticket "
+                     "de devolución.");
+
+// Composes the ticket of the local return, dated as it is stored, and prints it. Empty when it
+// went to the printer; else why not: SinConfiguracionDevolucion, or the failure (logged) under
+// `Accion`.
+QString ImprimirDevolucionLocal(const TDevolucionGuardada& Guardada, int IdDevolucionLocal,
+    bool Reimpresion, const QString& Accion)
 {
     try {
-        const TDevolucionGuardada guardada = LeerDevolucionGuardada(IdDevolucionLocal);
         const TDevolucionCentral devolucion
-            = DevolucionLocalComoCentral(IdDevolucionLocal, guardada.Alta);
-        if (devolucion.Encabezado.empty()
-            || !ComponerTicketDevolucion(
-                MemoFormato(), devolucion, guardada.IdCliente, Reimpresion))
-            return;
+            = DevolucionLocalComoCentral(IdDevolucionLocal, Guardada.Alta);
+        if (!ComponerTicketDevolucion(MemoFormato(), devolucion, Guardada.IdCliente, Reimpresion))
+            return SinConfiguracionDevolucion;
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al " + Accion + " : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
-        ShowMessage(texto);
-        return;
+        return texto;
     }
     try {
         MemoToBitmap(MemoFormato());
@@ -63,6 +71,21 @@ void ImprimirDevolucionLocal(int IdDevolucionLocal, bool Reimpresion, const QStr
     } catch (const std::exception&) {
         // Drawing and printing report their own failures.
     }
+    return {};
+}
+
+// Why the stored return has no ticket to print; empty when it has one (confirmed).
+QString SinTicket(const TDevolucionGuardada& Guardada)
+{
+    if (!Guardada.Existe)
+        return QStringLiteral("No se encontró la devolución en esta caja.");
+    if (Guardada.Estatus == 1)
+        return "La devolución " + Guardada.SerieFolio
+            + " no está confirmada: no tiene ticket que reimprimir.";
+    if (Guardada.Estatus == 3)
+        return "La devolución " + Guardada.SerieFolio
+            + " está cancelada: no tiene ticket que reimprimir.";
+    return {};
 }
 
 // Splits `Devuelto` among the taxes `DeLaLinea` of the sale line in their proportions, adding each
@@ -111,23 +134,21 @@ void DeLaVenta(TDevolucionCentral& Devolucion, int IdDetallePedido, double Devue
 
 }
 
-void ReimprimirTicketDevolucion(int IdDevolucionLocal)
+QString ReimprimirTicketDevolucion(int IdDevolucionLocal)
 {
     MemoFormato().Clear();
+    const QString accion = QStringLiteral("generar reimpresión de ticket devolución");
     TDevolucionGuardada guardada;
     try {
         guardada = LeerDevolucionGuardada(IdDevolucionLocal);
     } catch (const std::exception& e) {
-        const QString texto = NombreClase(e)
-            + " Error al generar reimpresión de ticket devolución : " + MensajeDe(e);
+        const QString texto = NombreClase(e) + " Error al " + accion + " : " + MensajeDe(e);
         EscribirLogExcepciones(texto);
-        ShowMessage(texto);
-        return;
+        return texto;
     }
-    if (guardada.IdWeb <= 0)
-        return;
-    ImprimirDevolucionLocal(
-        IdDevolucionLocal, true, QStringLiteral("generar reimpresión de ticket devolución"));
+    if (const QString motivo = SinTicket(guardada); !motivo.isEmpty())
+        return motivo;
+    return ImprimirDevolucionLocal(guardada, IdDevolucionLocal, true, accion);
 }
 
 TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDateTime& Emision)
@@ -176,5 +197,17 @@ TDevolucionCentral DevolucionLocalComoCentral(int IdDevolucionLocal, const QDate
 
 void ImprimirTicketDevolucionLocal(int IdDevolucionLocal)
 {
-    ImprimirDevolucionLocal(IdDevolucionLocal, false, QStringLiteral("generar ticket devolución"));
+    const QString accion = QStringLiteral("generar ticket devolución");
+    QString fallo;
+    try {
+        const TDevolucionGuardada guardada = LeerDevolucionGuardada(IdDevolucionLocal);
+        if (!guardada.Existe)
+            return;
+        fallo = ImprimirDevolucionLocal(guardada, IdDevolucionLocal, false, accion);
+    } catch (const std::exception& e) {
+        fallo = NombreClase(e) + " Error al " + accion + " : " + MensajeDe(e);
+        EscribirLogExcepciones(fallo);
+    }
+    if (!fallo.isEmpty() && fallo != SinConfiguracionDevolucion)
+        ShowMessage(fallo);
 }

@@ -4,10 +4,12 @@
 
 // The tickets of a return stored on this station. Main thread.
 
-// The reprint of an uploaded return (one not uploaded yet, without a central id, prints nothing):
-// composed as the original from the local record, dated with the return's stored date and taxed
-// by its lines. The customer is the return's own.
-void ReimprimirTicketDevolucion(int IdDevolucionLocal);
+// The reprint of a confirmed return, whether or not it reached the central service: composed as
+// the original from the local record under its "*** REIMPRESIÓN ***" heading, dated with the
+// return's stored date and taxed by its lines. The customer is the return's own. Empty when it
+// went to the printer; else why nothing was printed (a return not stored, still open or
+// cancelled, no return-ticket configuration, a failure, which is logged), for the caller to show.
+QString ReimprimirTicketDevolucion(int IdDevolucionLocal);
 
 // The local return `IdDevolucionLocal` as the central service would answer it: element 0 of each
 // list is a success status, the header carries `Emision` as its date, each line its product's

@@ -254,6 +254,9 @@ void TPaginaDevoluciones::spdbtnReimprimirTicketDevolucionPantallaPrincipalClick
             "Es necesario contar con una conexión a internet para realizar esta acción"));
         return;
     }
-    if (devolucion_.IdUltimaDevolucion > 0)
-        ReimprimirTicketDevolucion(devolucion_.IdUltimaDevolucion);
+    if (devolucion_.IdUltimaDevolucion <= 0)
+        return;
+    if (const QString motivo = ReimprimirTicketDevolucion(devolucion_.IdUltimaDevolucion);
+        !motivo.isEmpty())
+        ShowMessage(motivo);
 }

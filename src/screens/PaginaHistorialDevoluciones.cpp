@@ -171,8 +171,13 @@ void TPaginaHistorialDevoluciones::spdbtnReimprimirTicketHistDevClick()
             ShowMessage(QStringLiteral("Favor de seleccionar un registro"));
             return;
         }
+        // Logged only once the ticket went to the printer.
+        if (const QString motivo = ReimprimirTicketDevolucion(fila->IdDevolucionLocal);
+            !motivo.isEmpty()) {
+            ShowMessage(motivo);
+            return;
+        }
         EscribirLogOperaciones(
             QStringLiteral("Se reimprimió ticket devolución en pantalla historial devoluciones"));
-        ReimprimirTicketDevolucion(fila->IdDevolucionLocal);
     });
 }

@@ -1,6 +1,7 @@
 #include "sync/SincronizacionRapida.h"
 
 #include "cashoffice/CDPedidosCorteEnvio.h"
+#include "cashoffice/DevolucionesEnEspera.h"
 #include "cashoffice/LNDevoluciones.h"
 #include "core/Logs.h"
 #include "core/Sesion.h"
@@ -121,17 +122,19 @@ void CerrarModalEnvio()
     Pantalla().OcultarModal();
 }
 
-void Terminada()
+// The end of a run, with what it left undone that the cashier must know of (`Aviso`).
+void Terminada(const QString& Aviso = QString())
 {
     Pantalla().CompletarAvance();
-    ShowMessage(QStringLiteral("Sincronización Terminada"));
+    const QString terminada = QStringLiteral("Sincronización Terminada");
+    ShowMessage(Aviso.isEmpty() ? terminada : terminada + "\n\n" + Aviso);
 }
 
 // The modal of a finished run or repair closed and the settings page given back.
-void CerrarModalTerminada()
+void CerrarModalTerminada(const QString& Aviso = QString())
 {
     Pantalla().HabilitarBotonesModal();
-    Terminada();
+    Terminada(Aviso);
     Pantalla().OcultarModal();
     RestaurarPaginaConfiguracion();
 }
@@ -147,6 +150,18 @@ void DevolverPantalla()
 QString TextoError(const std::exception& e, const char* separador)
 {
     return NombreClase(e) + separador + MensajeDe(e);
+}
+
+// The returns an upload left at the till because of their sales; empty when none (or when they
+// cannot be read: the failure is logged).
+QString AvisoDevoluciones()
+{
+    try {
+        return DevolucionesEnEspera::Aviso(DevolucionesEnEspera::Leer());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(TextoError(e, " Error al leer devoluciones en espera : "));
+        return {};
+    }
 }
 
 const QString SinInternetGeneral
@@ -191,6 +206,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario, const TDatosConfigu
     Paso(op.EnviarVentasAPosDemanda);
     Paso(op.ActualizarVentasDesconectado);
     Paso(op.SincronizarDevolucionesAWeb);
+    const QString devoluciones = AvisoDevoluciones();
     Paso(op.ActualizarCorteCajaPedidos);
     Paso(op.AgregarCorteCajaRetornaDatoAutomatico);
     Principal([] { Pantalla().MostrarContador(true); });
@@ -207,7 +223,7 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario, const TDatosConfigu
     Llamar(op.FinalizarSincRapida, elecciones);
     if (op.ObtenerGenerarBotonesMenu)
         Principal(op.ObtenerGenerarBotonesMenu);
-    Principal(&CerrarModalTerminada);
+    Principal([devoluciones] { CerrarModalTerminada(devoluciones); });
     usuario.Marcar(0);
     EstadoSincronizacion().TerminarSincronizacion();
     Principal([] {
@@ -407,9 +423,10 @@ void spdbtnIniciarSincronizacionRapidaClick()
 namespace {
 
 // An upload started from a history screen: the checks, the start step, `pasos`, then on success
-// the modal closed and `refrescar` run on the main thread; on a failure the screen is restored.
+// the modal closed, the end told with what `pasos` left undone, and `refrescar` run on the main
+// thread; on a failure the screen is restored.
 void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
-    const std::function<void()>& Pasos, const std::function<void()>& Refrescar,
+    const std::function<QString()>& Pasos, const std::function<void()>& Refrescar,
     const QString& LogFin)
 {
     const TUsuarioSinc usuario = TUsuarioSinc::Actual();
@@ -417,13 +434,13 @@ void EnvioDesdeHistorial(ECadenaSincronizacion Cadena, bool TeclasHistorial,
         if (RevisarAntesDeSincronizar(Cadena)) {
             try {
                 IniciarEnvioHistorial(usuario, TeclasHistorial);
-                Pasos();
+                const QString aviso = Pasos();
                 usuario.Marcar(0);
-                Principal([TeclasHistorial, Refrescar] {
+                Principal([TeclasHistorial, Refrescar, aviso] {
                     CerrarModalEnvio();
                     if (TeclasHistorial)
                         Pantalla().TeclasHistorialVentas(true);
-                    Terminada();
+                    Terminada(aviso);
                     EstadoSincronizacion().TerminarSincronizacion();
                     Refrescar();
                 });
@@ -447,7 +464,11 @@ void spdbtnSincronizarVentasClick()
         return;
     EscribirLogOperaciones("Inicia Proceso Sincronización Manual");
     EnvioDesdeHistorial(
-        ECadenaSincronizacion::VentasHistorial, true, [] { PasosVentas(true); },
+        ECadenaSincronizacion::VentasHistorial, true,
+        [] {
+            PasosVentas(true);
+            return QString();
+        },
         [] { Pantalla().RefrescarHistorialVentas(); },
         QStringLiteral("Termina Proceso Sincronización Manual"));
 }
@@ -515,6 +536,7 @@ void spdbtnSincronizarDevHistorialClick()
         [] {
             Paso(OperacionesSincronizacion().SincronizarDevolucionesAWeb,
                 QStringLiteral("Enviando devoluciones historial de devoluciones"));
+            return AvisoDevoluciones();
         },
         [] { Pantalla().RefrescarHistorialDevoluciones(); },
         QStringLiteral("Termina Proceso Sincronización Manual Devolucione"));

@@ -4,8 +4,11 @@
 #include "fakes/DevolucionesCentral.h"
 #include "fakes/VentasCentrales.h"
 #include "platform/net/Internet.h"
+#include "platform/ui/Trabajadores.h"
 #include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulos.h"
+#include "screens/PaginaHistorialDevoluciones.h"
+#include "services/Respuesta.h"
 #include "support/Casos.h"
 
 #include <QPushButton>
@@ -43,6 +46,20 @@ protected:
             .Filas(
                 QStringLiteral("SELECT NumeroOrden FROM IdsPedidos WHERE ID = %1").arg(v.IdPedido))
             .value(0);
+    }
+
+    // "Sincronizar Devoluciones" on the returns history, the office on the link: what the cashier
+    // is told.
+    QStringList SincronizarDevoluciones()
+    {
+        const qsizetype antes = mensajes.Textos().size();
+        EstablecerDestinoInternet("127.0.0.1", quint16(central.Puerto()));
+        central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+            respuesta { 0, QString(), QStringLiteral("True") });
+        ventana.tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
+        EXPECT_TRUE(EsperarTrabajadores(20000));
+        EstablecerDestinoInternet("127.0.0.1", 1);
+        return mensajes.Textos().mid(antes);
     }
 
     int IdWeb(const VentaLibro& v) const
@@ -191,6 +208,33 @@ TEST_F(OficinaTrasDevolucionGuiTest, LaDevolucionEsperaLaLineaDeSuVentaEnLaOfici
     ASSERT_EQ(centrales[0].lineas.size(), 1u);
     EXPECT_EQ(centrales[0].lineas[0].idDetallePedido, lineaCentral);
     EXPECT_EQ(bd.Filas("SELECT EnviadoWeb FROM IdsDevoluciones"), QStringList { "1" });
+}
+
+// The can's return, through "Sincronizar Devoluciones": while the cans' sale has not gone up the
+// cashier is told the road that sends it; once the office cancelled the sale, that the return
+// stays here. The office never gets it.
+TEST_F(OficinaTrasDevolucionGuiTest, SincronizarDevolucionesDiceQueEsperaYPorQue)
+{
+    CajeroDia cajero(ventana, mensajes);
+    VentaLibro latas;
+    DevolucionLibro devolucion;
+    ASSERT_NO_FATAL_FAILURE(LatasConUnaDevuelta(cajero, latas, devolucion));
+    const QString venta = latas.Serie + u'-' + latas.Folio;
+    const QString aviso
+        = "Sincronización Terminada\n\nDevoluciones que no se enviaron a la oficina central:\n"
+        + devolucion.Folio + ": ";
+
+    EXPECT_EQ(SincronizarDevoluciones(),
+        QStringList {
+            aviso + "su venta " + venta + " aún no está en la oficina: Sincronizar Ventas" });
+
+    SubirVentas();
+    ventas->CancelarEnWeb(IdWeb(latas));
+    SubirVentas();
+    EXPECT_EQ(SincronizarDevoluciones(),
+        QStringList {
+            aviso + "la oficina canceló su venta " + venta + "; la devolución se queda en la caja" });
+    EXPECT_TRUE(devoluciones.Devoluciones().empty());
 }
 
 // How the cashier's "Reenviar venta" of the cans' sale meets its return.

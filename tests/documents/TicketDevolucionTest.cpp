@@ -191,22 +191,28 @@ TEST_F(TicketDevolucionTest, SinConfiguracionTipoDosNoImprime)
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
-TEST_F(TicketDevolucionTest, DevolucionSinEnviarNoImprime)
+// Return 3 never reached the office, return 4 did (web id 900): both reprint from the station's
+// record under the reprint heading, one page and the drawer's bytes each, and the office is not
+// asked.
+TEST_F(TicketDevolucionTest, EnviadaONoSeReimprimeDelRegistro)
 {
     ConfiguracionDevolucion("-1");
-    Responder(Devolucion());
-    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdDevolucionLocal, IdCliente, IdDevolucionWeb) "
-                "VALUES (3, 70, 0), (4, 70, 900)");
+    bd.Ejecutar("INSERT INTO IdsDevoluciones (IdDevolucionLocal, IdCliente, IdDevolucionWeb, "
+                "IdEstatusDevolucion) VALUES (3, 70, 0, 2), (4, 70, 900, 2)");
 
-    ReimprimirTicketDevolucion(3);
-    Esperar();
-    EXPECT_EQ(Spool(), QStringList());
-
-    ReimprimirTicketDevolucion(4);
-    Esperar();
+    EXPECT_EQ(ReimprimirTicketDevolucion(3), QString());
     EXPECT_EQ(Spool(), QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw" }));
+    EXPECT_EQ(MemoFormato().Lines().value(0).trimmed(), "*** REIMPRESIÓN ***");
     EXPECT_EQ(Tramo(MemoFormato().Lines(), "Cliente:", 1).join("").toStdString(),
         "Cliente: C-70                           ");
+
+    EXPECT_EQ(ReimprimirTicketDevolucion(4), QString());
+    EXPECT_EQ(Spool(),
+        QStringList({ "0001-pagina.pdf", "0002-Printer Test.raw", "0003-pagina.pdf",
+            "0004-Printer Test.raw" }));
+    EXPECT_EQ(MemoFormato().Lines().value(0).trimmed(), "*** REIMPRESIÓN ***");
+    EXPECT_TRUE(central.Peticiones().empty());
+    EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
 // Return D-7 of 15/05/2026 stored on this station with its two lines (a coffee of 100.00 with

@@ -9,17 +9,24 @@
 #include "platform/net/Internet.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Trabajadores.h"
+#include "printing/DestinoImpresion.h"
+#include "printing/MemoFormato.h"
 #include "screens/DialogosGerente.h"
 #include "screens/PanelClaveGerente.h"
 #include "screens/PanelConfirmacionDevolucion.h"
 #include "services/Respuesta.h"
+#include "shell/settings/PaginaConfiguracion.h"
 #include "support/Aceleradores.h"
 #include "support/Casos.h"
 #include "support/Esperar.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -426,4 +433,207 @@ TEST(PaginaHistorialDevolucionesReimpresionGuiTest, SinSeleccionPideUnRegistro)
     pagina.spdbtnReimprimirTicketHistDev->click();
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Favor de seleccionar un registro" });
+}
+
+namespace {
+
+// "Sincronizar Devoluciones" with the office on the link: D10 (two units at 104.40 of sale A-1)
+// is confirmed here, then its sale is put as the case says before the upload.
+struct CasoEspera : CasoTabla {
+    const char* venta; // how the sale stands, as SQL, or nothing
+    const char* aviso; // what follows "Sincronización Terminada", or nothing
+    std::size_t enviadas; // returns the office holds afterwards
+};
+
+const CasoEspera CasosEspera[] = {
+    { { "SuVentaEstaEnLaOficina" }, nullptr, nullptr, 1 },
+    // The sale's line has no office id: the sale never went up.
+    { { "SuVentaNoEstaEnLaOficina" }, "UPDATE IdsPedidosDetalle SET IDPEdidoDetalle = 0",
+        "D-10: su venta A-1 aún no está en la oficina: Sincronizar Ventas", 0 },
+    // The office cancelled the sale before the return went up: the return stays here for good.
+    { { "LaOficinaCanceloSuVenta" }, "UPDATE IdsPedidos SET IdEstatus = '3'",
+        "D-10: la oficina canceló su venta A-1; la devolución se queda en la caja", 0 },
+};
+
+class HistorialEsperaTest : public PaginaHistorialDevolucionesGuiTest,
+                            public ::testing::WithParamInterface<CasoEspera> {
+protected:
+    void Subir()
+    {
+        ConInternet();
+        central.Responder("wsSeguridad.asmx", "ValidaCredencialesUsuario",
+            respuesta { 0, QString(), QStringLiteral("True") });
+        pagina->spdbtnSincronizarDevHistorial->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+};
+
+TEST_P(HistorialEsperaTest, LaSubidaNombraLaDevolucionQueEsperaYPorQue)
+{
+    const CasoEspera& caso = GetParam();
+    Devolucion(false);
+    if (caso.venta)
+        bd.Ejecutar(caso.venta);
+
+    Subir();
+
+    const QString terminada = QStringLiteral("Sincronización Terminada");
+    EXPECT_EQ(mensajes.Textos(),
+        QStringList { caso.aviso
+                ? terminada + "\n\nDevoluciones que no se enviaron a la oficina central:\n"
+                    + QString::fromUtf8(caso.aviso)
+                : terminada });
+    EXPECT_EQ(devoluciones.Devoluciones().size(), caso.enviadas);
+    ASSERT_EQ(pagina->strgrdHistorialDevoluciones->rowCount(), 1);
+    EXPECT_EQ(pagina->strgrdHistorialDevoluciones->item(0, 6)->checkState(),
+        caso.enviadas ? Qt::Checked : Qt::Unchecked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistorialEsperaTest, ::testing::ValuesIn(CasosEspera), NombreCaso);
+
+// Seven returns of A-1 wait for it (D10 and D11 to D16, stored as the screen stores them): the
+// first five are named, the other 7 - 5 = 2 counted.
+TEST_F(HistorialEsperaTest, CientosEnEsperaSeNombranLosPrimerosYSeCuentanLosDemas)
+{
+    Devolucion(false);
+    for (int folio = 11; folio <= 16; ++folio) {
+        bd.Ejecutar(QStringLiteral("INSERT INTO IdsDevoluciones (IdEstatusDevolucion, EnviadoWeb, "
+                                   "IdEmpresa, IdCaja, Serie, Folio, IdCliente) VALUES (2, 0, 1, "
+                                   "5, 'D', %1, 3)")
+                        .arg(folio));
+        bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdProducto, Cantidad, "
+                    "IdDetallePedido) VALUES ((SELECT MAX(IdDevolucionLocal) FROM "
+                    "IdsDevoluciones), 7, 1, 11)");
+    }
+    bd.Ejecutar("UPDATE IdsPedidosDetalle SET IDPEdidoDetalle = 0");
+
+    Subir();
+
+    QStringList esperado { "Sincronización Terminada", "",
+        "Devoluciones que no se enviaron a la oficina central:" };
+    for (int folio = 10; folio <= 14; ++folio)
+        esperado.append(QStringLiteral("D-%1: su venta A-1 aún no está en la oficina: "
+                                       "Sincronizar Ventas")
+                            .arg(folio));
+    esperado.append("y 2 devoluciones más");
+    EXPECT_EQ(mensajes.Textos(), QStringList { esperado.join(u'\n') });
+    EXPECT_TRUE(devoluciones.Devoluciones().empty());
+}
+
+// The ticket printer is the spool; the company's return ticket prints its total.
+class HistorialReimpresionTest : public PaginaHistorialDevolucionesGuiTest {
+protected:
+    void SetUp() override
+    {
+        PaginaHistorialDevolucionesGuiTest::SetUp();
+        EstablecerCarpetaSpool(spool.path());
+        QComboBox* impresoras = ventana.tbitemConfPrincipal->cbTicketImpresora;
+        impresoras->addItem(NombreImpresoraSpool);
+        impresoras->setCurrentIndex(impresoras->count() - 1);
+        bd.Ejecutar("INSERT INTO IdsConfiguracionTicket (TipoConfiguracionTicket, IdEmpresa, "
+                    "SubTotal, ImporteTotal, MensajePie, CortarPapel, AbrirCajon) VALUES (2, 1, "
+                    "'-1', '-1', 'Gracias', '0', '0')");
+    }
+
+    void TearDown() override
+    {
+        EstablecerCarpetaSpool(QString());
+        MemoFormato().Clear();
+        PaginaHistorialDevolucionesGuiTest::TearDown();
+    }
+
+    void Reimprimir()
+    {
+        pagina->spdbtnConsultarDevoluciones->click();
+        pagina->strgrdHistorialDevoluciones->setCurrentCell(0, 0);
+        pagina->spdbtnReimprimirTicketHistDev->click();
+        ASSERT_TRUE(EsperarTrabajadores(20000));
+    }
+
+    QStringList Spool() const { return QDir(spool.path()).entryList(QDir::Files, QDir::Name); }
+
+    bool LogReimpresion() const
+    {
+        return bd.LogOperaciones().contains(
+            "Se reimprimió ticket devolución en pantalla historial devoluciones");
+    }
+
+    TempDir spool;
+};
+
+// D10 never reached the office: its reprint is the stored ticket under the reprint heading,
+// with its two units of 90.00 = 180.00 before taxes and 2 x 104.40 = 208.80 in all, and the
+// office is not asked.
+TEST_F(HistorialReimpresionTest, LaQueNoLlegoALaOficinaSeReimprimeMarcada)
+{
+    Devolucion(false);
+
+    Reimprimir();
+
+    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(Spool(), QStringList { "0001-pagina.pdf" });
+    const QStringList ticket = MemoFormato().Lines();
+    ASSERT_FALSE(ticket.isEmpty());
+    EXPECT_EQ(ticket[0].trimmed(), "*** REIMPRESIÓN ***");
+    EXPECT_TRUE(ticket.contains("Serie: D" + QString(22, u' ') + "Folio: 10 "))
+        << ticket.join(u'\n').toStdString();
+    const QString todo = ticket.join(u'\n');
+    EXPECT_TRUE(todo.contains(QRegularExpression("Sub-Total +\\$ ?180\\.00")))
+        << todo.toStdString();
+    EXPECT_TRUE(todo.contains(QRegularExpression("Total: +\\$ ?208\\.80"))) << todo.toStdString();
+    EXPECT_TRUE(LogReimpresion());
+    EXPECT_FALSE(Operaciones().contains("ObtenerDevolucion"));
+}
+
+class HistorialSinTicketTest;
+
+struct CasoSinTicket : CasoTabla {
+    std::function<void(HistorialSinTicketTest&)> preparar;
+    const char* motivo;
+};
+
+class HistorialSinTicketTest : public HistorialReimpresionTest,
+                               public ::testing::WithParamInterface<CasoSinTicket> {
+public:
+    void Abierta() { ASSERT_EQ(Agregar(1).IdRespuesta, 0); }
+    void Cancelada()
+    {
+        Devolucion(false);
+        PedirCancelar();
+        Aceptar();
+    }
+    void SinConfiguracion()
+    {
+        Devolucion(false);
+        bd.Ejecutar("DELETE FROM IdsConfiguracionTicket");
+    }
+};
+
+const CasoSinTicket CasosSinTicket[] = {
+    { { "Abierta" }, &HistorialSinTicketTest::Abierta,
+        "La devolución D10 no está confirmada: no tiene ticket que reimprimir." },
+    { { "Cancelada" }, &HistorialSinTicketTest::Cancelada,
+        "La devolución D10 está cancelada: no tiene ticket que reimprimir." },
+    { { "SinConfiguracionDeTicket" }, &HistorialSinTicketTest::SinConfiguracion,
+        "No se puede imprimir el ticket: la empresa no tiene configuración de ticket de "
+        "devolución." },
+};
+
+// Nothing prints, the cashier is told why, and the log claims no reprint.
+TEST_P(HistorialSinTicketTest, DiceQueNoSeImprimeYPorQue)
+{
+    const CasoSinTicket& caso = GetParam();
+    caso.preparar(*this);
+    const qsizetype antes = mensajes.Textos().size();
+
+    Reimprimir();
+
+    EXPECT_EQ(mensajes.Textos().mid(antes), QStringList { QString::fromUtf8(caso.motivo) });
+    EXPECT_EQ(Spool(), QStringList());
+    EXPECT_FALSE(LogReimpresion());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HistorialSinTicketTest, ::testing::ValuesIn(CasosSinTicket), NombreCaso);
+
 }

@@ -192,9 +192,9 @@ TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
     EXPECT_EQ(p->edtEstatusDevolucion->text(), "TERMINADA");
     EXPECT_EQ(Mensajes(), QStringList());
 
-    // The return waits for its sale's lines to reach the office; once the sales are uploaded,
-    // the returns history sends it, and its ticket is printed from the central copy in manager
-    // mode.
+    // The return waits for its sale's lines to reach the office, and the upload says so; once
+    // the sales are uploaded, the returns history sends it, and its ticket is reprinted in
+    // manager mode.
     Elegir("Historial de Devoluciones");
     ventana->tbHistorialDevoluciones->spdbtnSincronizarDevHistorial->click();
     ASSERT_TRUE(EsperarTrabajadores(60000));
@@ -204,9 +204,10 @@ TEST_F(RecorridoDemoTest, UnaDevolucionConSuTicket)
     ASSERT_TRUE(EsperarTrabajadores(60000));
     // One P0005: 14.50 + 16 % IVA = 16.82, paid in cash.
     EXPECT_EQ(Mensajes(),
-        QStringList({ "Sincronización Terminada",
+        QStringList({ "Sincronización Terminada\n\nDevoluciones que no se enviaron a la oficina "
+                      "central:\nD-2: su venta A-2 aún no está en la oficina: Sincronizar Ventas",
             "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: "
-                      "devolver al cliente el efectivo de $16.82",
+            "devolver al cliente el efectivo de $16.82",
             "Sincronización Terminada" }));
     vistos = mensajes.Textos().size();
     Elegir("Historial de Devoluciones");

@@ -388,6 +388,26 @@ TEST_F(SincronizacionRapidaTest, RapidaCorreLaCadenaCompletaYDevuelveLaPantalla)
     EXPECT_TRUE(bd.LogOperaciones().contains("Termina Proceso Sicronización Manual"));
 }
 
+// D10 takes back a unit of A-1's line, which the office never received (no office id): the quick
+// synchronisation leaves it here and its end says so.
+TEST_F(SincronizacionRapidaTest, RapidaNombraLaDevolucionQueEsperaSuVenta)
+{
+    HistorialesDel15DeMayo();
+    bd.Ejecutar("INSERT INTO IdsPedidosDetalle (ID, IDPEd, IDPRoducto, Cantidad, IDPEdidoDetalle) "
+                "VALUES (11, 1, 7, 1, 0)");
+    bd.Ejecutar("INSERT INTO IdsDevolucionesDetalle (IdDevolucion, IdProducto, Cantidad, "
+                "IdDetallePedido) SELECT IdDevolucionLocal, 7, 1, 11 FROM IdsDevoluciones");
+    ventana.tbitemConfPrincipal->cmbPeriodoSincronizacion->setCurrentIndex(0);
+
+    Correr(&spdbtnIniciarSincronizacionRapidaClick);
+
+    EXPECT_EQ(mensajes.Textos().value(0),
+        Terminada
+            + "\n\nDevoluciones que no se enviaron a la oficina central:\nD-10: su venta A-1 "
+              "aún no está en la oficina: Sincronizar Ventas");
+    EXPECT_TRUE(Llamadas().contains("SincronizarDevolucionesAWeb"));
+}
+
 TEST_F(SincronizacionRapidaTest, SiUnEnvioApagaLaContinuacionLosPasosSiguientesNoCorren)
 {
     OperacionesSincronizacion().EnviarVentasAPosDemanda = [this] {

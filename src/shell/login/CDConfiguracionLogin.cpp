@@ -12,6 +12,7 @@
 #include "core/database/TransaccionBD.h"
 #include "core/login/LNPermisos.h"
 #include "core/login/UsuarioNormalizado.h"
+#include "core/registers/CajaAsignada.h"
 #include "core/registers/LNCajas.h"
 #include "core/settings/ContextoVenta.h"
 #include "core/settings/GanchosConfiguracion.h"
@@ -32,6 +33,14 @@
 
 namespace {
 
+// Once on the settings page: a user with no sale register of his own learns why it offers him
+// nothing to choose.
+void AvisarSinCaja()
+{
+    if (const QString aviso = AvisoSinCajaAsignada(UsuarioActual()); !aviso.isEmpty())
+        ShowMessage(aviso);
+}
+
 // The settings page, freshly loaded, without the toolbar.
 void IrAConfiguracion()
 {
@@ -40,6 +49,7 @@ void IrAConfiguracion()
         GanchosVentana().MostrarConfiguracion();
         GanchosVentana().OcultarBarraHerramientas();
     });
+    AvisarSinCaja();
 }
 
 // A user's first sign-in on the station: the settings page, freshly loaded, with the toolbar and
@@ -51,6 +61,7 @@ void IrAConfiguracionPrimeraVez()
         GanchosVentana().MostrarConfiguracion();
         GanchosVentana().HabilitarMenu();
     });
+    AvisarSinCaja();
 }
 
 bool HayPermisosAcceso()

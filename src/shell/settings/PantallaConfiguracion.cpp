@@ -10,6 +10,7 @@
 #include "core/login/LNPermisos.h"
 #include "core/login/UsuarioNormalizado.h"
 #include "core/registers/CDCajas.h"
+#include "core/registers/CajaAsignada.h"
 #include "core/settings/ContextoVenta.h"
 #include "core/settings/GuardadoConfiguracion.h"
 #include "core/settings/PeriodoSincronizacion.h"
@@ -211,8 +212,12 @@ bool ValidaDatosConfiguracion()
 void spdbtnGuardarConfiguracionDentroClick()
 {
     EscribirLogOperaciones(QStringLiteral("Se guardó configuración"));
-    if (!ValidaDatosConfiguracion())
+    if (!ValidaDatosConfiguracion()) {
+        // Without a register of his own the required fields cannot be filled: he is told why.
+        if (const QString aviso = AvisoSinCajaAsignada(UsuarioActual()); !aviso.isEmpty())
+            ShowMessage(aviso);
         return;
+    }
     const TDatosConfiguracion datos = DatosDePagina(*Pagina());
     const CredencialesServicio c = CredencialesServicioTalCual();
     const auto marcarFalla

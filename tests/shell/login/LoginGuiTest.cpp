@@ -251,6 +251,12 @@ QString ValoresSesion()
 // Every value at its start: nobody signed in.
 const QString SesionVacia = "|||0|0|||1|0 |0|0|0|0";
 
+// What a user of the demo with no sale register of his own is told.
+const QString SinCaja = QStringLiteral(
+    "El usuario cajero@tovanel.mx no tiene caja de venta asignada, por eso no hay caja que elegir. "
+    "Pida al administrador que le asigne una caja en la oficina central y vuelva a iniciar "
+    "sesión.");
+
 const QStringList MenuDemo
     = { "Ventas: Nueva Venta | Venta Ágil | Historial de Ventas", "Caja: Corte de Caja",
           "Sistema: Configuración | Utilerías | Resumen de sincronización | Cerrar Sesión",
@@ -493,7 +499,8 @@ TEST_F(LoginTest, UnaContrasenaCambiadaEnLaCentralEsLaQueSirveSinConexion)
     IniciarSesion(Usuario, Password);
     EXPECT_TRUE(Sesion().LoginSinConexion());
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
-    EXPECT_EQ(mensajes.Textos(), QStringList());
+    // Only the second user's set-up told him something: that he has no register.
+    EXPECT_EQ(mensajes.Textos(), QStringList { SinCaja });
 }
 
 struct CasoSinConexion : CasoTabla {
@@ -783,7 +790,8 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     PrimerUsuarioEntraYSale();
     Ingresar(Usuario2, Password2);
 
-    EXPECT_EQ(mensajes.Textos(), QStringList());
+    // His seller's registers are assigned to the first user: he is told why he has none.
+    EXPECT_EQ(mensajes.Textos(), QStringList { SinCaja });
     EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
     // No wipe and no second full download: the first user's row and stamp stay.
     EXPECT_EQ(Filas("SELECT Usuario, Activo, CierreNormal, UltimoLogin, IdVendedorAsociado FROM "
@@ -825,7 +833,43 @@ TEST_F(LoginTest, SegundoUsuarioDeLaCuentaDemoSePreparaYVeSuMenu)
     Ejecutar("UPDATE IdsConfiguracion SET NumeroCaja = 'Caja 1' WHERE Usuario = "
              "'cajero@tovanel.mx'");
     EXPECT_TRUE(LNPermisosOperacion::ValidarPermisoCorteCaja());
-    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList { SinCaja });
+}
+
+// The second demo user has no register of his own: the settings page offers him no branch or
+// register, the sign-in and "Guardar Configuración" each tell him why and what to ask for, and
+// nothing of the page is stored; his next sign-in tells him again.
+TEST_F(LoginTest, ElUsuarioSinCajaSabePorQueYNadaSeGuarda)
+{
+    PrimerUsuarioEntraYSale();
+    Ingresar(Usuario2, Password2);
+    ASSERT_EQ(PaginaActual(), "tbitemConfPrincipal");
+    ASSERT_EQ(mensajes.Textos(), QStringList { SinCaja });
+    // The set-up listed his seller's branches, but none offers him a register.
+    TPaginaConfiguracion* p = ventana->tbitemConfPrincipal;
+    for (int i = 0; i < p->cbAlmacenSucursal->count(); ++i) {
+        p->cbAlmacenSucursal->setCurrentIndex(i);
+        EXPECT_EQ(p->cbNumeroCaja->count(), 0);
+        EXPECT_EQ(p->cmbCajaDevoluciones->count(), 0);
+    }
+    const QString fila = QStringLiteral(
+        "SELECT COALESCE(NumeroSucursal, '') || '|' || COALESCE(NumeroCaja, '') || '|' || "
+        "COALESCE(NumeroCajaDevolucion, '') FROM IdsConfiguracion WHERE Usuario = "
+        "'cajero@tovanel.mx'");
+    const QStringList antes = Filas(fila);
+
+    QTest::mouseClick(p->spdbtnGuardarConfiguracionDentro, Qt::LeftButton);
+
+    EXPECT_EQ(mensajes.Textos(), QStringList({ SinCaja, SinCaja }));
+    EXPECT_EQ(Filas(fila), antes);
+    EXPECT_EQ(antes, QStringList { "||" });
+    EXPECT_EQ(Sesion().CajaVenta().IdCaja, 0);
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
+
+    SalirPorElMenu();
+    Ingresar(Usuario2, Password2);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ SinCaja, SinCaja, SinCaja }));
+    EXPECT_EQ(PaginaActual(), "tbitemConfPrincipal");
 }
 
 TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
@@ -850,7 +894,7 @@ TEST_F(LoginTest, UnaPreparacionFallidaQuitaSuFilaYElSiguienteIngresoLaRepite)
     // With the company answered, his next sign-in sets him up.
     CuentaDemo::Cargar(central);
     Ingresar(Usuario2, Password2);
-    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva" }));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ "Empresa inactiva", SinCaja }));
     EXPECT_EQ(Llamadas("ObtenerCajasPorIdUsuarioVendedor"), 3);
     EXPECT_EQ(Filas("SELECT Usuario, IdVendedorAsociado FROM IdsConfiguracion ORDER BY ID"),
         QStringList({ "demo@tovanel.mx|1", "cajero@tovanel.mx|1" }));
