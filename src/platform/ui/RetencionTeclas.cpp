@@ -19,15 +19,20 @@ bool EsTecla(QEvent::Type Tipo)
     return Tipo == QEvent::KeyPress || Tipo == QEvent::KeyRelease;
 }
 
-// What a modal box keeps from the windows under it.
-bool EsClicOCierre(QEvent::Type Tipo)
+// What a modal box keeps from the windows under it: clicks, and the window system's request to
+// close one (a close asked by the program itself goes on).
+bool Bloqueado(QObject* Objeto, QEvent* Evento)
 {
-    switch (Tipo) {
+    switch (Evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
+        return true;
     case QEvent::Close:
+        if (!qobject_cast<QWindow*>(Objeto))
+            return false;
+        Evento->ignore();
         return true;
     default:
         return false;
@@ -68,7 +73,7 @@ protected:
         if (tipo == QEvent::WindowDeactivate && !esperadas_.empty())
             Soltar();
         if (!EsTecla(tipo) && tipo != QEvent::ShortcutOverride)
-            return Pregunta() && !EnPregunta(Pregunta(), Objeto) && EsClicOCierre(tipo);
+            return Pregunta() && !EnPregunta(Pregunta(), Objeto) && Bloqueado(Objeto, Evento);
         // A key is taken or let through where it arrives, not again on its way up to the parents
         // of a control that did not want it.
         if (Evento == entregando_ || Evento == soltada_ || !PrimeraParada(Objeto))

@@ -1,9 +1,12 @@
 #include "platform/ui/Mensajes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -99,6 +102,37 @@ TEST_F(TeclasDePreguntaTest, ElAvisoSeCierraConElEnterSiguienteYLoDemasVuelveAlE
         [&] { return edit->text().size() == 2 && QApplication::focusWidget() == edit; }));
     EXPECT_FALSE(quedoAbierta);
     EXPECT_EQ(edit->text(), "ab");
+}
+
+// While the message is open the window under it takes no click and the window system's close
+// does not close it; the Enter after them answers the message.
+TEST_F(TeclasDePreguntaTest, MientrasPreguntaLaVentanaNoTomaClicsNiSeCierra)
+{
+    auto* boton = new QPushButton(QStringLiteral("Otro"), &ventana);
+    ventana.layout()->addWidget(boton);
+    ventana.adjustSize();
+    int clics = 0;
+    QObject::connect(boton, &QPushButton::clicked, boton, [&clics] { ++clics; });
+    bool respondido = false;
+    pregunta = [&] {
+        ShowMessage(QStringLiteral("Sin existencia"));
+        respondido = true;
+    };
+
+    Teclear({ Qt::Key_Return });
+    const QPointF centro = boton->mapTo(&ventana, QPointF(boton->rect().center()));
+    for (const QEvent::Type tipo : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
+        QCoreApplication::postEvent(ventana.windowHandle(),
+            new QMouseEvent(tipo, centro, ventana.mapToGlobal(centro), Qt::LeftButton,
+                tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(ventana.windowHandle(), new QCloseEvent);
+    Teclear({ Qt::Key_Return });
+    CerrarSiSigueAbierta();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return respondido; }));
+    EXPECT_FALSE(quedoAbierta);
+    EXPECT_EQ(clics, 0);
+    EXPECT_TRUE(ventana.isVisible());
 }
 
 // A message without words is never shown.
