@@ -76,7 +76,7 @@ protected:
             if (pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
                 pagina_->TeclaRapida('a');
             else
-                RetenerHastaSoltar(tecla->key());
+                RetenerHastaSoltar(*tecla);
         }
         return QObject::eventFilter(objeto, evento);
     }

@@ -51,7 +51,12 @@ public:
         return *cola;
     }
 
-    void RetenerHastaSoltar(int Tecla) { esperadas_.push_back(Tecla); }
+    void RetenerHastaSoltar(const QKeyEvent& Presionada)
+    {
+        esperadas_.push_back(Presionada.key());
+        // The press goes on up to the parents of its control.
+        Nueva(&Presionada);
+    }
 
     void AbrirPregunta(QWidget* Pregunta)
     {
@@ -74,12 +79,13 @@ protected:
             Soltar();
         if (!EsTecla(tipo) && tipo != QEvent::ShortcutOverride)
             return Pregunta() && !EnPregunta(Pregunta(), Objeto) && Bloqueado(Objeto, Evento);
-        // A key is taken or let through where it arrives, not again on its way up to the parents
-        // of a control that did not want it.
-        if (Evento == entregando_ || Evento == soltada_ || !PrimeraParada(Objeto))
+        // A key is taken or let through where it arrives, not again as it goes from the window to
+        // its control, or up to the parents of a control that did not want it.
+        if (Evento == entregando_ || !Nueva(static_cast<QKeyEvent*>(Evento)))
             return false;
         if (tipo == QEvent::KeyRelease && Esperada(static_cast<QKeyEvent*>(Evento))) {
-            DejarPasar(Evento);
+            // It passes; the keys held behind it follow once it has been handled.
+            ReproducirDespues();
             if (!Pregunta())
                 return false;
         }
@@ -122,24 +128,16 @@ private:
         return true;
     }
 
-    // The awaited release goes on, from the window to its control; the keys held behind it follow
-    // once it has been handled.
-    void DejarPasar(QEvent* Soltada)
+    // False for the key last seen, on its way on: the same event, or one that is the same key at
+    // the same moment (a key event is often built at the same address as the one before).
+    bool Nueva(const QKeyEvent* Tecla)
     {
-        soltada_ = Soltada;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                soltada_ = nullptr;
-                Reproducir();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // The window the window system sent it to, or the control with the focus.
-    static bool PrimeraParada(QObject* Objeto)
-    {
-        return qobject_cast<QWindow*>(Objeto) || Objeto == QApplication::focusWidget();
+        const TTeclaVista vista { Tecla, Tecla->type(), Tecla->key(), Tecla->timestamp(),
+            Tecla->isAutoRepeat() };
+        if (vista == ultima_)
+            return false;
+        ultima_ = vista;
+        return true;
     }
 
     static bool EnPregunta(QWidget* Pregunta, QObject* Objeto)
@@ -218,14 +216,22 @@ private:
     std::vector<QPointer<QWidget>> preguntas_;
     std::deque<std::unique_ptr<QKeyEvent>> cola_;
     QEvent* entregando_ = nullptr; // the held key being handed out
-    QEvent* soltada_ = nullptr; // the awaited release, on its way
+    struct TTeclaVista {
+        const QKeyEvent* Evento = nullptr;
+        QEvent::Type Tipo = QEvent::None;
+        int Tecla = 0;
+        quint64 Momento = 0;
+        bool Repetida = false;
+        bool operator==(const TTeclaVista&) const = default;
+    };
+    TTeclaVista ultima_;
 };
 
 }
 
-void RetenerHastaSoltar(int Tecla)
+void RetenerHastaSoltar(const QKeyEvent& Presionada)
 {
-    TColaTeclas::Instancia().RetenerHastaSoltar(Tecla);
+    TColaTeclas::Instancia().RetenerHastaSoltar(Presionada);
 }
 
 TTeclasDePregunta::TTeclasDePregunta(QWidget* Pregunta)
