@@ -23,6 +23,7 @@ struct CasoAgil : CasoTabla {
     QStringList lineas;
     const char* total;
     bool drawer;
+    const char* venta; // stored header: id, status, total, balance
 };
 
 const QString CincoP13YUnP11 = QStringLiteral("P13\r\r").repeated(5) + "P11\r";
@@ -30,14 +31,14 @@ const QString CincoP13YUnP11 = QStringLiteral("P13\r\r").repeated(5) + "P11\r";
 // A box of P13 is 12 x 2.00 = 24.00; five boxes on one line, 120.00; P11 100.00: 220.00.
 const CasoAgil CasosAgil[] = {
     { { "CincoConUnidadYUnoSinUnidad" }, CincoP13YUnP11, TRitmoTeclas::Seguidas,
-        { "recContainer1 $120.00", "recContainer2 $100.00" }, "$220.00 MXN", false },
+        { "recContainer1 $120.00", "recContainer2 $100.00" }, "$220.00 MXN", false, "1|1|220|220" },
     // Each key pressed before the one before it is let go: the next code's first key comes
     // before the release of the Enter that adds the line.
     { { "CincoConUnidadYUnoSinUnidadSolapadas" }, CincoP13YUnP11, TRitmoTeclas::Solapadas,
-        { "recContainer1 $120.00", "recContainer2 $100.00" }, "$220.00 MXN", false },
+        { "recContainer1 $120.00", "recContainer2 $100.00" }, "$220.00 MXN", false, "1|1|220|220" },
     // The Enter after P11's is typed on the empty entry: it opens the payment.
     { { "EnterEnLaEntradaVaciaPaga" }, "P11\r\r", TRitmoTeclas::Solapadas,
-        { "recContainer1 $100.00" }, "$100.00 MXN", true },
+        { "recContainer1 $100.00" }, "$100.00 MXN", true, "1|1|100|100" },
 };
 
 class AgilAVelocidadDeEscanerGuiTest : public EstacionVentaAgil,
@@ -62,6 +63,7 @@ TEST_P(AgilAVelocidadDeEscanerGuiTest, CadaEnterLlegaADondeIba)
     EXPECT_EQ(Pagina()->lblTotalVentaAgil->text(), c.total);
     EXPECT_EQ(Pagina()->DrawerVisible(), c.drawer);
     EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "");
+    EXPECT_EQ(Ventas(), QStringList({ c.venta }));
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
