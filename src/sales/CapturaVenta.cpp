@@ -87,6 +87,15 @@ QString SinPrecio(int Lista)
         + QString::number(ListaPreciosValida(Lista));
 }
 
+// "2*P0008": a quantity is only taken before a product's barcode, and the code after it is not
+// one. Said under the code edit, where the next scan is not held up by a box.
+QString CantidadSinCodigoBarras(const QString& Codigo)
+{
+    return Codigo
+        + QStringLiteral(" no es un código de barras: la cantidad con * solo se indica antes del "
+                         "código de barras del producto");
+}
+
 TProducto PorNumeroOCodigo(const QString& Codigo)
 {
     const TProducto p = ProductoPorNumeroCaptura(Codigo);
@@ -177,13 +186,14 @@ TResultadoCaptura TCapturaVenta::EntradaCodigo(const QString& Texto, const TEntr
         }
         if (!codigoAlterno_.Mensaje.isEmpty())
             return Aviso(codigoAlterno_.Mensaje, TDestinoMensaje::Caja);
-        if (!separado.Valido) {
-            TResultadoCaptura r = Aviso(separado.Mensaje, TDestinoMensaje::Caja);
-            if (separado.Mensaje.isEmpty())
-                r.Accion = TAccionCaptura::Ninguna;
-            r.VaciarCodigo = separado.VaciarCodigo;
+        if (separado.VaciarCodigo) {
+            TResultadoCaptura r
+                = Aviso(CantidadSinCodigoBarras(separado.Codigo), TDestinoMensaje::ErrorCodigo);
+            r.VaciarCodigo = true;
             return r;
         }
+        if (!separado.Valido)
+            return Aviso(separado.Mensaje, TDestinoMensaje::Caja);
         return AgregarEscaneado(productoActual_, separado.Codigo, separado.Cantidad,
             separado.CantidadIndicada, Entrada);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "screens/PaginaVentaAgil.h"
 
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/RetencionTeclas.h"
 #include "printing/LecturaBascula.h"
 #include "sales/DetalleVentaAgil.h"
 #include "sales/GanchosVentaCliente.h"
@@ -54,7 +55,8 @@ QPushButton* BotonRedondo(
 } // namespace
 
 // Enter (key up) on the entry adds what was typed; Enter pressed on the empty entry opens the
-// payment, as Alt+A does.
+// payment, as Alt+A does. The keys pressed between an Enter's press and its release wait for it:
+// a scanner types the next code's first key before it lets Enter go.
 class TFiltroEntradaAgil : public QObject {
 public:
     explicit TFiltroEntradaAgil(TPaginaVentaAgil* pagina)
@@ -70,9 +72,12 @@ protected:
         if (evento->type() == QEvent::KeyRelease && !tecla->isAutoRepeat())
             pagina_->edtProductoVentaAgilKeyUp(tecla->key());
         if (evento->type() == QEvent::KeyPress && !tecla->isAutoRepeat()
-            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
-            && pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
-            pagina_->TeclaRapida('a');
+            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            if (pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
+                pagina_->TeclaRapida('a');
+            else
+                RetenerHastaSoltar(*tecla);
+        }
         return QObject::eventFilter(objeto, evento);
     }
 

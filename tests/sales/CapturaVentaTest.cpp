@@ -27,10 +27,15 @@ const CasoCodigo CasosCodigo[] = {
     { { "NumeroDeProducto" }, "P11", TAccionCaptura::Agregada, "1.00", "", true },
     { { "TercerTokenQueNoEsNumero" }, "2*7501*x", TAccionCaptura::Mensaje, "",
         "EConvertError Error al separar codigo producto : ", false },
-    { { "CantidadConCodigoDesconocido" }, "2*9999", TAccionCaptura::Ninguna, "", "", true },
+    // A quantity goes before a barcode only: the refusal says so, and the code goes.
+    { { "CantidadConCodigoDesconocido" }, "2*9999", TAccionCaptura::Mensaje, "",
+        "9999 no es un código de barras: la cantidad con * solo se indica antes del código de "
+        "barras del producto",
+        true },
     { { "CodigoConComilla" }, "75'01", TAccionCaptura::Mensaje, "", "No se encontró el producto",
         false },
-    { { "CantidadConCodigoConComilla" }, "2*75'01", TAccionCaptura::Ninguna, "", "", true },
+    { { "CantidadConCodigoConComilla" }, "2*75'01", TAccionCaptura::Mensaje, "",
+        "75'01 no es un código de barras", true },
     { { "CodigoVacio" }, "", TAccionCaptura::Ninguna, "", "", false },
 };
 

@@ -61,8 +61,11 @@ bool SincronizarDevoluciones(int idCaja)
 void MorirConAviso(QTimer& vigia, const QString& carpeta)
 {
     QObject::connect(&vigia, &QTimer::timeout, [carpeta] {
-        const auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || !caja->isVisible())
+        const QMessageBox* caja = nullptr;
+        for (const QWidget* ventana : QApplication::topLevelWidgets())
+            if (ventana->isVisible() && qobject_cast<const QMessageBox*>(ventana))
+                caja = qobject_cast<const QMessageBox*>(ventana);
+        if (!caja)
             return;
         QFile visto(QDir(carpeta).filePath("aviso-visto"));
         if (visto.open(QIODevice::WriteOnly)) {

@@ -1,11 +1,14 @@
 #include "platform/ui/Mensajes.h"
 
 #include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/RetencionTeclas.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -68,17 +71,37 @@ QString Titulo()
     return QGuiApplication::applicationDisplayName();
 }
 
+// Runs the box until it is answered and gives its button. It blocks no window: the window system
+// would throw away the keys typed before the box has the focus. The box takes them instead, and
+// the other windows take no clicks while it is open.
+int Preguntar(QMessageBox& Caja)
+{
+    const QPointer<QWidget> anterior = QApplication::activeWindow();
+    Caja.setWindowModality(Qt::NonModal);
+    const TTeclasDePregunta teclas(&Caja);
+    QEventLoop bucle;
+    QObject::connect(&Caja, &QDialog::finished, &bucle, &QEventLoop::quit);
+    Caja.show();
+    Caja.raise();
+    Caja.activateWindow();
+    bucle.exec();
+    if (anterior)
+        anterior->activateWindow();
+    return Caja.result();
+}
+
 }
 
 void ShowMessage(const QString& texto)
 {
-    if (RespuestaPrueba::Registrar(texto))
+    // A box without words tells nothing and only stops the keys typed after it.
+    if (RespuestaPrueba::Registrar(texto) || texto.trimmed().isEmpty())
         return;
     EjecutarEnHiloPrincipal([&] {
         QMessageBox caja(QMessageBox::Information, Titulo(), texto, QMessageBox::Ok,
             QApplication::activeWindow());
         caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        caja.exec();
+        Preguntar(caja);
     });
 }
 
@@ -92,7 +115,7 @@ bool Confirmar(const QString& texto)
         caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
         caja.setDefaultButton(QMessageBox::No);
-        return caja.exec() == QMessageBox::Yes;
+        return Preguntar(caja) == QMessageBox::Yes;
     });
 }
 

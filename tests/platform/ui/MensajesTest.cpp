@@ -14,12 +14,21 @@
 
 namespace {
 
-// Hands the next modal dialog that opens to `accion` (polled from the event loop).
+// The message box shown (it blocks no window), else the modal dialog.
+QWidget* DialogoAbierto()
+{
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(ventana) && ventana->isVisible())
+            return ventana;
+    return QApplication::activeModalWidget();
+}
+
+// Hands the next dialog that opens to `accion` (polled from the event loop).
 void AlAbrirseDialogo(std::function<void(QWidget*)> accion)
 {
     auto* temporizador = new QTimer(qApp);
     QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion] {
-        QWidget* dialogo = QApplication::activeModalWidget();
+        QWidget* dialogo = DialogoAbierto();
         if (!dialogo)
             return;
         temporizador->stop();
