@@ -1,5 +1,6 @@
 #include "cashoffice/DevolucionesCorte.h"
 
+#include "cashoffice/ReembolsosCancelacion.h"
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "sales/ReembolsoVenta.h"
@@ -78,6 +79,8 @@ std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVenta
         for (auto it = partes.cbegin(); it != partes.cend(); ++it)
             devoluciones.push_back({ folio, it.key(), it.value() });
     }
+    for (TDevolucionCorte& r : ObtenerReembolsosCancelacion(IdCorte, Ventana))
+        devoluciones.push_back(std::move(r));
     return devoluciones;
 }
 
