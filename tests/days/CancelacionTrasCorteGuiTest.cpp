@@ -107,13 +107,13 @@ protected:
         return cajero.Cortar(Corte);
     }
 
-    // The ticket's figures, from "Total Ventas" to the count's last line.
-    static QStringList Cifras(const QStringList& Lineas)
+    // The ticket's figures, from "Total Ventas" to the count's last line, "|" between them.
+    static std::string Cifras(const QStringList& Lineas, qsizetype Desde = 0)
     {
         QStringList cifras;
-        for (const QString& l : Lineas.mid(7, 10))
+        for (const QString& l : Lineas.mid(7 + Desde, 10 - Desde))
             cifras.append(l.trimmed());
-        return cifras;
+        return cifras.join(u'|').toStdString();
     }
 
     // The ticket's refunds section without its blank lines, blanks collapsed.
@@ -169,11 +169,13 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
 
     CorteLibro corte1;
     ASSERT_EQ(Cortar(10, c.primerCorte, corte1).toStdString(), "");
-    const QStringList impreso1 { "Total Ventas: $ 67.28", "Importe Crédito Pendiente: $ 0.00",
-        "Número de Ventas: 4", "Importe Cancelado: $ 16.82", "Ventas Canceladas: 1",
-        "Depósitos: $ 100.00", "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.primerCorte),
-        "Efectivo Entregado: " + Pesos(c.primerCorte), "Faltante: $ 0.00" };
-    EXPECT_EQ(Cifras(corte1.Ticket), impreso1);
+    EXPECT_EQ(Cifras(corte1.Ticket),
+        QStringList({ "Total Ventas: $ 67.28", "Importe Crédito Pendiente: $ 0.00",
+            "Número de Ventas: 4", "Importe Cancelado: $ 16.82", "Ventas Canceladas: 1",
+            "Depósitos: $ 100.00", "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.primerCorte),
+            "Efectivo Entregado: " + Pesos(c.primerCorte), "Faltante: $ 0.00" })
+            .join(u'|')
+            .toStdString());
 
     FijarReloj(QDateTime(QDate(2024, 3, 5), QTime(12, 12)));
     SubirVentas();
@@ -208,20 +210,22 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
         QStringList({ "Total Ventas: $ 16.82", "Importe Crédito Pendiente: $ 0.00",
             "Número de Ventas: 1", "Importe Cancelado: $ 0.00", "Ventas Canceladas: 0",
             "Depósitos: $ 500.00", "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.segundoCorte),
-            "Efectivo Entregado: " + Pesos(c.segundoCorte), "Faltante: $ 0.00" }));
+            "Efectivo Entregado: " + Pesos(c.segundoCorte), "Faltante: $ 0.00" })
+            .join(u'|')
+            .toStdString());
     EXPECT_EQ(SeccionDevoluciones(corte2.Ticket).toStdString(),
         (QString::fromUtf8(c.formaTicket) + "|A-" + Columna("TRIM(FolioVenta)", a17)
             + " $16.82|Total Devoluciones $16.82")
             .toStdString());
     // The reprint equals it but for its banner and date.
-    EXPECT_EQ(corte2.Reimpresion.mid(10), corte2.Ticket.mid(7));
+    EXPECT_EQ(corte2.Reimpresion.mid(10).join(u'\n').toStdString(),
+        corte2.Ticket.mid(7).join(u'\n').toStdString());
 
     Lata(40, 20000);
     CorteLibro corte3;
     ASSERT_EQ(Cortar(50, 21682, corte3).toStdString(), "");
-    EXPECT_EQ(Cifras(corte3.Ticket).mid(7),
-        QStringList({ "Total a Entregar: $ 216.82", "Efectivo Entregado: $ 216.82",
-            "Faltante: $ 0.00" }));
+    EXPECT_EQ(Cifras(corte3.Ticket, 7),
+        "Total a Entregar: $ 216.82|Efectivo Entregado: $ 216.82|Faltante: $ 0.00");
     EXPECT_EQ(SeccionDevoluciones(corte3.Ticket), QString());
 
     // Cuts 2 and 3 go up as printed too.
