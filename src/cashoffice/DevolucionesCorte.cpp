@@ -5,6 +5,8 @@
 #include "platform/db/Consulta.h"
 #include "sales/ReembolsoVenta.h"
 
+#include <QMap>
+
 namespace {
 
 const QString Efectivo = QStringLiteral("Efectivo");

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "cashoffice/DevolucionCorte.h"
 #include "cashoffice/VentanaCorte.h"
-
-#include <QMap>
-#include <QString>
 
 #include <vector>
 
@@ -17,12 +15,6 @@
 // refund is already out of the cut. The refunds of sales the central office cancelled after an
 // earlier cut counted them follow (ReembolsosCancelacion.h). Database errors reach the caller.
 namespace CDCorteCaja {
-
-struct TDevolucionCorte {
-    QString Folio; // series and folio, "D-10"
-    QString FormaPago; // "Efectivo", "Tarjeta", ...
-    double Importe = 0;
-};
 
 // The refunds of a new cut (IdCorte 0: those of the window) or those stored cut IdCorte counted,
 // by return, then by form; then those of the office's cancellations.

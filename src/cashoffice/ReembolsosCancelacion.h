@@ -1,6 +1,9 @@
 #pragma once
 
-#include "cashoffice/DevolucionesCorte.h"
+#include "cashoffice/DevolucionCorte.h"
+#include "cashoffice/VentanaCorte.h"
+
+#include <vector>
 
 // What the cashier hands back of the sales the central office cancelled after a cut had counted
 // them as paid: the money left the drawer when the cancellation reached the till, so it belongs
