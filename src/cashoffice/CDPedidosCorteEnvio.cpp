@@ -170,12 +170,12 @@ void GuardarIdServidor(const TCorte& corte, TTurno& turno, int idServidor)
 int EnviarEncabezado(const TCorte& corte)
 {
     const TCajaCorte caja = CajaCorte(corte.IdCaja);
-    const respuesta r = wsComercial::GetwsComercialSoap().AgregarCorteCajaRetornaId2(caja.IdAlmacen,
-        corte.IdCaja, soap::Decimal(corte.ImporteVentas), corte.Ventas,
-        soap::Decimal(corte.ImporteCancelado), corte.Canceladas,
-        StrToDateTimeSqlLite(corte.FechaCorte), caja.IdUsuarioVendedor,
-        soap::Decimal(corte.PagoPendienteCredito), StrToDateTimeSqlLite(corte.FechaAlta),
-        float(corte.EfectivoEntregado), float(corte.EfectivoFinal));
+    const respuesta r
+        = wsComercial::GetwsComercialSoap().AgregarCorteCajaRetornaId2(caja.IdAlmacen, corte.IdCaja,
+            soap::Decimal(corte.ImporteVentas), corte.Ventas, soap::Decimal(corte.ImporteCancelado),
+            corte.Canceladas, StrToDateTimeSqlLite(corte.FechaCorte), caja.IdUsuarioVendedor,
+            soap::Decimal(corte.PagoPendienteCredito), StrToDateTimeSqlLite(corte.FechaAlta),
+            float(corte.EfectivoEntregado), float(corte.EfectivoFinal));
     if (!Exitosa(r)) {
         ShowMessage(r.mensajeRespuesta + " (ENVÍA DATOS CORTE ENCABEZADO)");
         EstadoSincronizacion().AnotarEnvioCorte(false);

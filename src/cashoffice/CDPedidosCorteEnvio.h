@@ -19,8 +19,8 @@ namespace CDPedidos {
 void ActualizarCorteCajaPedidos();
 
 // Uploads every cut with sales not all sent: the header (the sale figures the cut stored), the
-// shift and its skims without a central id, and each sale's totals and detail. A refused header is shown and
-// leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
+// shift and its skims without a central id, and each sale's totals and detail. A refused header
+// is shown and leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
 // ends the upload.
 void AgregarCorteCajaRetornaDatoAutomatico();
 

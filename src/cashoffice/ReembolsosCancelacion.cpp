@@ -53,9 +53,9 @@ std::vector<TDevolucionCorte> ObtenerReembolsosCancelacion(
     for (ventas.Open(); !ventas.Eof(); ventas.Next()) {
         const QString folio = ventas.FieldByName("Serie").AsString() + "-"
             + ventas.FieldByName("FolioVenta").AsString().trimmed();
-        const TLiquidacionCancelada l = LiquidacionCancelada::Liquidar(
-            ventas.FieldByName("ID").AsInteger(), ventas.FieldByName("NumeroOrden").AsString(),
-            false);
+        const TLiquidacionCancelada l
+            = LiquidacionCancelada::Liquidar(ventas.FieldByName("ID").AsInteger(),
+                ventas.FieldByName("NumeroOrden").AsString(), false);
         for (auto it = l.PorDevolver.cbegin(); it != l.PorDevolver.cend(); ++it)
             reembolsos.push_back({ folio, it.key(), it.value() });
     }

@@ -164,16 +164,17 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
     ASSERT_EQ(cajero.ElegirEnHistorial(a19.IdPedido).toStdString(), "");
     const qsizetype alCancelar = mensajes.Textos().size();
     ventana.tbitemBusquedaArticulos->spdbtnCancelarPedido->click();
-    ASSERT_EQ(mensajes.Textos().mid(alCancelar).join(u'|').toStdString(),
-        "Se ha cancelado la venta");
+    ASSERT_EQ(
+        mensajes.Textos().mid(alCancelar).join(u'|').toStdString(), "Se ha cancelado la venta");
 
     CorteLibro corte1;
     ASSERT_EQ(Cortar(10, c.primerCorte, corte1).toStdString(), "");
     EXPECT_EQ(Cifras(corte1.Ticket),
-        QStringList({ "Total Ventas: $ 67.28", "Importe Crédito Pendiente: $ 0.00",
-            "Número de Ventas: 4", "Importe Cancelado: $ 16.82", "Ventas Canceladas: 1",
-            "Depósitos: $ 100.00", "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.primerCorte),
-            "Efectivo Entregado: " + Pesos(c.primerCorte), "Faltante: $ 0.00" })
+        QStringList(
+            { "Total Ventas: $ 67.28", "Importe Crédito Pendiente: $ 0.00", "Número de Ventas: 4",
+                "Importe Cancelado: $ 16.82", "Ventas Canceladas: 1", "Depósitos: $ 100.00",
+                "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.primerCorte),
+                "Efectivo Entregado: " + Pesos(c.primerCorte), "Faltante: $ 0.00" })
             .join(u'|')
             .toStdString());
 
@@ -207,10 +208,11 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
     CorteLibro corte2;
     ASSERT_EQ(Cortar(30, c.segundoCorte, corte2).toStdString(), "");
     EXPECT_EQ(Cifras(corte2.Ticket),
-        QStringList({ "Total Ventas: $ 16.82", "Importe Crédito Pendiente: $ 0.00",
-            "Número de Ventas: 1", "Importe Cancelado: $ 0.00", "Ventas Canceladas: 0",
-            "Depósitos: $ 500.00", "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.segundoCorte),
-            "Efectivo Entregado: " + Pesos(c.segundoCorte), "Faltante: $ 0.00" })
+        QStringList(
+            { "Total Ventas: $ 16.82", "Importe Crédito Pendiente: $ 0.00", "Número de Ventas: 1",
+                "Importe Cancelado: $ 0.00", "Ventas Canceladas: 0", "Depósitos: $ 500.00",
+                "Retiros: $ 0.00", "Total a Entregar: " + Pesos(c.segundoCorte),
+                "Efectivo Entregado: " + Pesos(c.segundoCorte), "Faltante: $ 0.00" })
             .join(u'|')
             .toStdString());
     EXPECT_EQ(SeccionDevoluciones(corte2.Ticket).toStdString(),

@@ -102,11 +102,12 @@ public:
     QString CompararOficina(const std::vector<CorteCentral>& oficina) const
     {
         for (const CorteGuardado& c : cortes_) {
-            const int idCentral = FilasBD(QStringLiteral("SELECT COALESCE(MAX(IdCorteCajaServidor), "
-                                                         "0) FROM IdsTurnos WHERE IdCorteCaja = %1")
-                                              .arg(c.Id))
-                                      .value(0)
-                                      .toInt();
+            const int idCentral
+                = FilasBD(QStringLiteral("SELECT COALESCE(MAX(IdCorteCajaServidor), "
+                                         "0) FROM IdsTurnos WHERE IdCorteCaja = %1")
+                              .arg(c.Id))
+                      .value(0)
+                      .toInt();
             const auto central = std::find_if(oficina.begin(), oficina.end(),
                 [&](const CorteCentral& o) { return idCentral > 0 && o.id == idCentral; });
             if (central == oficina.end())
@@ -116,12 +117,11 @@ public:
                                         .arg(c.Cifras[2].toInt())
                                         .arg(Pesos(Centavos(c.Cifras[3])))
                                         .arg(c.Cifras[4].toInt());
-            const QString enOficina
-                = QStringLiteral("%1 en %2, %3 cancelado en %4")
-                      .arg(Pesos(std::llround(central->importeVentas * 100)))
-                      .arg(central->cantidadVentas)
-                      .arg(Pesos(std::llround(central->importeCancelado * 100)))
-                      .arg(central->cantidadCanceladas);
+            const QString enOficina = QStringLiteral("%1 en %2, %3 cancelado en %4")
+                                          .arg(Pesos(std::llround(central->importeVentas * 100)))
+                                          .arg(central->cantidadVentas)
+                                          .arg(Pesos(std::llround(central->importeCancelado * 100)))
+                                          .arg(central->cantidadCanceladas);
             if (impreso != enOficina)
                 return QStringLiteral("corte %1 (%2): impreso «%3», en la oficina «%4»")
                     .arg(c.Id)
@@ -181,7 +181,7 @@ private:
                                                                 "IdsDevolucionesDetalle WHERE "
                                                                 "IdDevolucion = %1")
                                                      .arg(idDevolucion))
-                .value(0));
+                                             .value(0));
         return venta ? ReembolsoDeCaja(*venta, devuelto) : 0;
     }
 
@@ -226,7 +226,7 @@ private:
                                                          "Referencia = 'PAGO' AND TipoPago = "
                                                          "'Efectivo'")
                                               .arg(id))
-                        .value(0));
+                                      .value(0));
             for (const QString& d :
                 FilasBD(QStringLiteral("SELECT DISTINCT d.IdDevolucionLocal FROM IdsDevoluciones "
                                        "d JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
