@@ -88,7 +88,8 @@ public:
         for (std::size_t k = 0; k < cortes_.size(); ++k) {
             if (sinCifras.contains(QString::number(cortes_[k].Id)))
                 continue;
-            const qint64 modelo = Dividir(fino[k], 100) + efectivo[k];
+            // The cut rounds its whole sum once.
+            const qint64 modelo = Dividir(fino[k] + efectivo[k] * 100, 100);
             if (Centavos(cortes_[k].Cifras[0]) != modelo)
                 return QStringLiteral("el corte %1 pide %2 a entregar donde en su caja se movieron "
                                       "%3")
