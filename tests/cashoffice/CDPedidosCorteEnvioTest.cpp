@@ -105,8 +105,8 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYLasCifrasQueImprimio)
 
 // The cut stored as paid and A-3 as cancelled; the office cancelled A-2 since (its
 // card's 50 countered). The cut still goes up as printed, 150 in 2 sales and 105 cancelled in 1,
-// A-2 in it as paid; counted now it read 100 in 1 sale and 50 + 105 = 155 cancelled in 2. A-2's
-// card total, 50 - 50 = 0, sends nothing.
+// A-2 in it as paid with its card's 50; counted now it read 100 in 1 sale and 50 + 105 = 155
+// cancelled in 2, and A-2's card total 50 - 50 = 0, sent as nothing.
 TEST_F(CorteEnvioTest, UnaVentaCanceladaTrasElCorteSubeComoElCorteLaConto)
 {
     bd.Ejecutar("INSERT INTO IdsDetallesCorteCaja (IdEncabezadoCorte, IdPedido, IdEstatusPedido) "
@@ -128,7 +128,7 @@ TEST_F(CorteEnvioTest, UnaVentaCanceladaTrasElCorteSubeComoElCorteLaConto)
     for (const DetalleCorteCentral& d : corte.detalles)
         detalles.append(QStringLiteral("%1|%2").arg(d.idPedido).arg(d.idEstatus));
     EXPECT_EQ(detalles, QStringList({ "9001|2", "9002|2" }));
-    EXPECT_EQ(Contenido(), QStringList { "300,forma 1 100,venta 9001,venta 9002" });
+    EXPECT_EQ(Contenido(), completo);
     EXPECT_EQ(Filas(), enviadas);
 }
 

@@ -10,6 +10,7 @@
 #include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
 
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -30,16 +31,17 @@ struct CasoCancelada : CasoTabla {
     const char* formaTicket; // the form its refund is listed under on the second cut
     qint64 primerCorte; // the first cut's drawer
     qint64 segundoCorte; // the second cut's drawer
+    const char* formasCorte1; // the office's totals of cut 1 by form id
 };
 
 const CasoCancelada CasosCancelada[] = {
     // Cut 1: 100.00 + 4 x 16.82 = 167.28. Cut 2: 500.00 + 16.82 - 16.82 = 500.00.
     { { "EnEfectivo" }, FormaPagoDia::Efectivo, "devolver al cliente el efectivo de $16.82",
-        "Efectivo", 16728, 50000 },
+        "Efectivo", 16728, 50000, "1:67.28" },
     // The card's 16.82 never was in the drawer, nor leaves it. Cut 1: 100.00 + 3 x 16.82 =
     // 150.46. Cut 2: 500.00 + 16.82 = 516.82.
     { { "ConTarjeta" }, FormaPagoDia::Tarjeta, "devolver al cliente el cobro con Tarjeta de $16.82",
-        "Tarjeta", 15046, 51682 },
+        "Tarjeta", 15046, 51682, "1:50.46 2:16.82" },
 };
 
 // A shop whose office is on the link only while the sales and cuts go up, as "Sincronizar
@@ -200,6 +202,15 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
     EXPECT_EQ(centrales[0].cantidadVentas, 4);
     EXPECT_DOUBLE_EQ(centrales[0].importeCancelado, 16.82);
     EXPECT_EQ(centrales[0].cantidadCanceladas, 1);
+    // Its payment forms as the cut counted them, A17's 16.82 in them (forms 1 cash, 2 card):
+    // 4 x 16.82 = 67.28 in cash, or 3 x 16.82 = 50.46 and 16.82 by card.
+    QMap<int, double> sumas;
+    for (const FormaCorteCentral& f : centrales[0].formas)
+        sumas[f.idFormaPago] += f.importe;
+    QStringList porForma;
+    for (auto f = sumas.cbegin(); f != sumas.cend(); ++f)
+        porForma.append(QStringLiteral("%1:%2").arg(f.key()).arg(f.value(), 0, 'f', 2));
+    EXPECT_EQ(porForma.join(u' ').toStdString(), c.formasCorte1);
     const int webA17 = Columna("IDPedido", a17).toInt();
     EXPECT_TRUE(std::ranges::any_of(centrales[0].detalles,
         [&](const DetalleCorteCentral& d) { return d.idPedido == webA17 && d.idEstatus == 2; }));
