@@ -42,7 +42,8 @@ TFormasPagoCajaVenta ObtenerFormasPagoPorCajaVenta(const TCaja& Caja, const QStr
 namespace CDFormasPagoCaja {
 
 // Sends, for one sale of a cut, the total taken in each payment form of the register (payments
-// less cancellations of that form, with the summed change and the first payment's rate): first
+// less cancellations of that form, with the summed change and the first payment's rate; a
+// cancellation made after a cut stored the sale as paid is left out): first
 // the base-currency payments by form, then the foreign-currency cash under the form named after
 // its currency. A zero total sends nothing, nor does one that this central cut already accepted
 // for the order (FormasPagoCorteEnviadas): each accepted total is marked before the next goes, so

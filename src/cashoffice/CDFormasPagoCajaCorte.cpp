@@ -43,17 +43,27 @@ std::vector<TFormaCaja> FormasDeCaja(int idCaja)
     return formas;
 }
 
+// A cancellation the sale's cut did not see: a cut stored the sale as paid (any other status of
+// a cut is cancelled). The cut goes up as it was counted; the refund belongs to a later cut.
+const QString CanceladaTrasSuCorte = QStringLiteral(
+    "EXISTS (SELECT 1 FROM IdsPedidos p INNER JOIN IdsDetallesCorteCaja dc ON dc.IdPedido = p.ID "
+    "WHERE p.NumeroOrden = idsMovtosVentas.NumeroOrdenPedido AND dc.IdEstatusPedido <> 3)");
+
 // The movements of one reference for the form: base-currency payments of that form, or (with
-// `extranjera`) cash in the currency that the form names.
+// `extranjera`) cash in the currency that the form names. Cancellations made after the sale's
+// cut are left out.
 TConsulta Movimientos(
     const QString& referencia, const QString& forma, const QString& orden, bool extranjera)
 {
     const QString condicion = extranjera
         ? QStringLiteral("TipoPago = 'Efectivo' AND MonedaExtranjera = :varTipoPago")
         : QStringLiteral("TipoPago = :varTipoPago AND COALESCE(MonedaExtranjera, '') = ''");
+    const QString vistasPorElCorte = referencia == QLatin1String("CANCELACION")
+        ? " AND NOT " + CanceladaTrasSuCorte
+        : QString();
     const QString sql = "SELECT ImporteMovimiento, CambioVenta, ValorTipoCambio FROM "
                         "idsMovtosVentas WHERE TipoPago <> '' AND Referencia = :VarReferencia AND "
-        + condicion + " AND NumeroOrdenPedido = :PNumeroOrden";
+        + condicion + vistasPorElCorte + " AND NumeroOrdenPedido = :PNumeroOrden";
     TConsulta consulta(DatosBrivalaVR(), SQLSegunMotor(sql + " COLLATE NOCASE", sql));
     consulta.ParamByName("VarReferencia").SetAsString(referencia);
     consulta.ParamByName("varTipoPago").SetAsString(forma);

@@ -16,7 +16,6 @@
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/TextoRed.h"
 #include "platform/ui/Mensajes.h"
-#include "sales/CDPedidos.h"
 #include "services/Respuesta.h"
 #include "services/wsComercial.h"
 
@@ -40,6 +39,11 @@ struct TCorte {
     double PagoPendienteCredito = 0;
     double EfectivoEntregado = 0;
     double EfectivoFinal = 0;
+    // The sale figures the cut printed and stored.
+    double ImporteVentas = 0;
+    int Ventas = 0;
+    double ImporteCancelado = 0;
+    int Canceladas = 0;
 };
 
 struct TCajaCorte {
@@ -52,13 +56,6 @@ struct TVentaCorte {
     QString NumeroOrden;
     int IdPedido = 0;
     int Enviado = SinEnviar;
-};
-
-struct TTotalesCorte {
-    double Importe = 0;
-    int Ventas = 0;
-    double ImporteCancelado = 0;
-    int Canceladas = 0;
 };
 
 int Entero(const QString& texto)
@@ -74,16 +71,18 @@ std::vector<TCorte> Cortes()
 {
     TConsulta c(DatosBrivalaVR(),
         "SELECT ID, IdCaja, FechaCorteRealizadoFormato, FechaHoraAplicaCorte, "
-        "PagoPendienteCredito, EfectivoEntregado, EfectivoFinal FROM IdsCortesEncabezado ORDER "
-        "BY ID");
+        "PagoPendienteCredito, EfectivoEntregado, EfectivoFinal, PagosSinCancelar, TotalVentas, "
+        "PagosCancelados, TotalVentasCanceladas FROM IdsCortesEncabezado ORDER BY ID");
     std::vector<TCorte> cortes;
     for (c.Open(); !c.Eof(); c.Next())
         cortes.push_back({ c.FieldByName("ID").AsInteger(), c.FieldByName("IdCaja").AsInteger(),
             c.FieldByName("FechaCorteRealizadoFormato").AsString(),
             c.FieldByName("FechaHoraAplicaCorte").AsString(),
             c.FieldByName("PagoPendienteCredito").AsFloat(),
-            c.FieldByName("EfectivoEntregado").AsFloat(),
-            c.FieldByName("EfectivoFinal").AsFloat() });
+            c.FieldByName("EfectivoEntregado").AsFloat(), c.FieldByName("EfectivoFinal").AsFloat(),
+            c.FieldByName("PagosSinCancelar").AsFloat(), c.FieldByName("TotalVentas").AsInteger(),
+            c.FieldByName("PagosCancelados").AsFloat(),
+            c.FieldByName("TotalVentasCanceladas").AsInteger() });
     return cortes;
 }
 
@@ -116,79 +115,18 @@ std::vector<TVentaCorte> VentasSinEnviar(int idCorte)
     return ventas;
 }
 
-double SumaSinEnviar(int idCorte)
+// Whether the cut counted the sale as cancelled: the status stored with the cut, or, for a cut
+// stored without its sales, the sale's own.
+bool CanceladaAlCorte(int idCorte, int idPedido)
 {
     TConsulta c(DatosBrivalaVR(),
-        "SELECT SUM(TotalPago) AS SumaPagos FROM IdsCortePagosCompras WHERE IdEncabezadoCorte = "
-        ":PIdCorte AND COALESCE(Enviado, 0) <> 1");
+        "SELECT COALESCE((SELECT dc.IdEstatusPedido FROM IdsDetallesCorteCaja dc WHERE "
+        "dc.IdEncabezadoCorte = :PIdCorte AND dc.IdPedido = p.ID), p.IdEstatus) AS IdEstatus "
+        "FROM IdsPedidos p WHERE p.ID = :PID");
     c.ParamByName("PIdCorte").SetAsInteger(idCorte);
-    c.Open();
-    return c.FieldByName("SumaPagos").AsFloat();
-}
-
-// The sale's status when it belongs to that register; nothing otherwise.
-std::optional<int> EstatusVenta(int idPedido, int idCaja)
-{
-    TConsulta c(
-        DatosBrivalaVR(), "SELECT IdEstatus FROM IdsPedidos WHERE ID = :PID AND IdCaja = :PIdCaja");
     c.ParamByName("PID").SetAsInteger(idPedido);
-    c.ParamByName("PIdCaja").SetAsInteger(idCaja);
     c.Open();
-    if (c.IsEmpty())
-        return std::nullopt;
-    return c.FieldByName("IdEstatus").AsInteger();
-}
-
-// The cancellation movements of the order less all the change they hand back; nothing without
-// such movements.
-std::optional<double> CanceladoNeto(const QString& numeroOrden)
-{
-    TConsulta c(DatosBrivalaVR(),
-        "SELECT SUM(ImporteMovimiento) AS ImporteTotal, SUM(COALESCE(CambioVenta, 0)) AS Cambio "
-        "FROM idsMovtosVentas WHERE Referencia = :PReferencia AND NumeroOrdenPedido = "
-        ":PNumeroOrden");
-    c.ParamByName("PReferencia").SetAsString(QStringLiteral("CANCELACION"));
-    c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
-    c.Open();
-    if (c.FieldByName("ImporteTotal").IsNull())
-        return std::nullopt;
-    return c.FieldByName("ImporteTotal").AsFloat() - c.FieldByName("Cambio").AsFloat();
-}
-
-// What the confirmed returns of the sale gave back: its cancellation counts net of them.
-double DevueltoDeVenta(int idPedido)
-{
-    TConsulta c(DatosBrivalaVR(),
-        "SELECT SUM(COALESCE(dd.Importe, 0)) AS Devuelto FROM IdsDevoluciones h INNER JOIN "
-        "IdsDevolucionesDetalle dd ON dd.IdDevolucion = h.IdDevolucionLocal INNER JOIN "
-        "IdsPedidosDetalle d ON d.ID = dd.IdDetallePedido WHERE d.IDPEd = :PIdPedido AND "
-        "h.IdEstatusDevolucion = 2");
-    c.ParamByName("PIdPedido").SetAsInteger(idPedido);
-    c.Open();
-    return c.FieldByName("Devuelto").AsFloat();
-}
-
-TTotalesCorte Totales(const TCorte& corte, const std::vector<TVentaCorte>& ventas)
-{
-    TTotalesCorte t;
-    int encontradas = 0;
-    double cancelaciones = 0;
-    for (const TVentaCorte& v : ventas) {
-        const std::optional<int> estatus = EstatusVenta(v.IdPedido, corte.IdCaja);
-        if (!estatus)
-            continue;
-        ++encontradas;
-        if (*estatus != 3)
-            continue;
-        if (const std::optional<double> cancelado = CanceladoNeto(v.NumeroOrden)) {
-            cancelaciones += *cancelado;
-            t.ImporteCancelado += *cancelado - DevueltoDeVenta(v.IdPedido);
-            ++t.Canceladas;
-        }
-    }
-    t.Ventas = encontradas - t.Canceladas;
-    t.Importe = SumaSinEnviar(corte.Id) - cancelaciones;
-    return t;
+    return !c.IsEmpty() && c.FieldByName("IdEstatus").AsInteger() == 3;
 }
 
 QString ClaveControl(int idCorte)
@@ -227,16 +165,17 @@ void GuardarIdServidor(const TCorte& corte, TTurno& turno, int idServidor)
     });
 }
 
-// Sends the header; its central id, or 0 when the service refused it or answered no usable id.
-int EnviarEncabezado(const TCorte& corte, const std::vector<TVentaCorte>& ventas)
+// Sends the header with the figures the cut printed and was handed in with, whatever happened
+// to its sales since; its central id, or 0 when the service refused it or answered no usable id.
+int EnviarEncabezado(const TCorte& corte)
 {
     const TCajaCorte caja = CajaCorte(corte.IdCaja);
-    const TTotalesCorte t = Totales(corte, ventas);
-    const respuesta r = wsComercial::GetwsComercialSoap().AgregarCorteCajaRetornaId2(caja.IdAlmacen,
-        corte.IdCaja, soap::Decimal(t.Importe), t.Ventas, soap::Decimal(t.ImporteCancelado),
-        t.Canceladas, StrToDateTimeSqlLite(corte.FechaCorte), caja.IdUsuarioVendedor,
-        soap::Decimal(corte.PagoPendienteCredito), StrToDateTimeSqlLite(corte.FechaAlta),
-        float(corte.EfectivoEntregado), float(corte.EfectivoFinal));
+    const respuesta r
+        = wsComercial::GetwsComercialSoap().AgregarCorteCajaRetornaId2(caja.IdAlmacen, corte.IdCaja,
+            soap::Decimal(corte.ImporteVentas), corte.Ventas, soap::Decimal(corte.ImporteCancelado),
+            corte.Canceladas, StrToDateTimeSqlLite(corte.FechaCorte), caja.IdUsuarioVendedor,
+            soap::Decimal(corte.PagoPendienteCredito), StrToDateTimeSqlLite(corte.FechaAlta),
+            float(corte.EfectivoEntregado), float(corte.EfectivoFinal));
     if (!Exitosa(r)) {
         ShowMessage(r.mensajeRespuesta + " (ENVÍA DATOS CORTE ENCABEZADO)");
         EstadoSincronizacion().AnotarEnvioCorte(false);
@@ -312,10 +251,11 @@ void MarcarVenta(int idCorte, int idServidor, const QString& numeroOrden, int en
 
 // The payment-form totals of the sale unless they went up already, then its detail; each step
 // that the service accepted is marked (each total on its own as it is accepted), so a later run
-// sends only what is missing. A cancelled sale is left unsent.
+// sends only what is missing. A sale the cut counted as cancelled is left unsent; one cancelled
+// since goes as the cut counted it.
 void EnviarVenta(const TCorte& corte, int idServidor, const TVentaCorte& venta)
 {
-    if (CDPedidos::ObtenerVentasEnviadas(venta.IdPedido))
+    if (CanceladaAlCorte(corte.Id, venta.IdPedido))
         return;
     const QString id = QString::number(idServidor);
     if (venta.Enviado == SinEnviar) {
@@ -337,7 +277,7 @@ void EnviarCorte(const TCorte& corte)
     int idServidor = IdServidorGuardado(corte, turno);
     const bool reanudado = idServidor != 0;
     if (!reanudado) {
-        idServidor = EnviarEncabezado(corte, ventas);
+        idServidor = EnviarEncabezado(corte);
         if (idServidor == 0)
             return;
         GuardarIdServidor(corte, turno, idServidor);
@@ -394,9 +334,12 @@ bool AgregarDetalleEnCorteConPedidosAutomatico(
 {
     try {
         const int idCorte = Entero(IdCorteCajaServidor);
+        // The status the sale's cut stored, when it stored one.
         TConsulta ventas(DatosBrivalaVR(),
-            "SELECT IDPedido, IdEstatus FROM IdsPedidos WHERE IdCaja = :PIdCaja AND "
-            "CorteCajaRealizado = 1 AND NumeroOrden = :PNumeroOrden");
+            "SELECT p.IDPedido, COALESCE((SELECT MAX(dc.IdEstatusPedido) FROM "
+            "IdsDetallesCorteCaja dc WHERE dc.IdPedido = p.ID), p.IdEstatus) AS IdEstatus FROM "
+            "IdsPedidos p WHERE p.IdCaja = :PIdCaja AND p.CorteCajaRealizado = 1 AND "
+            "p.NumeroOrden = :PNumeroOrden");
         ventas.ParamByName("PIdCaja").SetAsInteger(IdCaja);
         ventas.ParamByName("PNumeroOrden").SetAsString(NumeroOrden);
         ventas.Open();

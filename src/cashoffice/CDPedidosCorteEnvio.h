@@ -10,20 +10,22 @@ namespace CDPedidos {
 // later run never sends the header again. A sale of the cut is sent as its payment-form totals
 // (its rows then carry Enviado 2) and its detail (Enviado 1); a later run sends only what a row
 // still lacks, and of a sale whose totals were partly refused only the totals not yet accepted.
-// A cancelled sale's rows stay unsent.
+// A cut goes up as it was printed and handed in: its stored figures, and each sale with the
+// status the cut stored (a sale the cut counted as cancelled stays unsent); what changed after
+// the cut reaches the office through the cut of its own moment.
 
 // Marks as cut the current company's sales that a saved cut holds. An exception is logged and
 // clears ContinuarSincronizacion.
 void ActualizarCorteCajaPedidos();
 
-// Uploads every cut with sales not all sent: the header (counting the sales found on the cut's
-// register, the cancelled ones apart with their cancellations net of change), the shift and its
-// skims without a central id, and each sale's totals and detail. A refused header is shown and
-// leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
+// Uploads every cut with sales not all sent: the header (the sale figures the cut stored), the
+// shift and its skims without a central id, and each sale's totals and detail. A refused header
+// is shown and leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
 // ends the upload.
 void AgregarCorteCajaRetornaDatoAutomatico();
 
-// Sends the detail of the order's cut sale of that register to the central cut of that id. True
+// Sends the detail of the order's cut sale of that register, with the status its cut stored
+// (its own when the cut stored none), to the central cut of that id. True
 // when a sale with a central id was found and every detail was accepted (EnvioCorteCorrecto
 // follows it); a refusal is shown with the service's text. An exception is logged and clears
 // ContinuarSincronizacion.

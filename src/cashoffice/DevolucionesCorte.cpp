@@ -1,8 +1,11 @@
 #include "cashoffice/DevolucionesCorte.h"
 
+#include "cashoffice/ReembolsosCancelacion.h"
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "sales/ReembolsoVenta.h"
+
+#include <QMap>
 
 namespace {
 
@@ -78,6 +81,8 @@ std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVenta
         for (auto it = partes.cbegin(); it != partes.cend(); ++it)
             devoluciones.push_back({ folio, it.key(), it.value() });
     }
+    for (TDevolucionCorte& r : ObtenerReembolsosCancelacion(IdCorte, Ventana))
+        devoluciones.push_back(std::move(r));
     return devoluciones;
 }
 

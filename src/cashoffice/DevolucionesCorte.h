@@ -1,9 +1,7 @@
 #pragma once
 
+#include "cashoffice/DevolucionCorte.h"
 #include "cashoffice/VentanaCorte.h"
-
-#include <QMap>
-#include <QString>
 
 #include <vector>
 
@@ -14,17 +12,12 @@
 // proportion to what each kept (amount at its rate less the change handed back), so only the
 // cash part ("Efectivo", in any currency) leaves the drawer. The lines of a sale the same cut
 // counts as cancelled are left out: the cancellation is counted net of its returns, so their
-// refund is already out of the cut. Database errors reach the caller.
+// refund is already out of the cut. The refunds of sales the central office cancelled after an
+// earlier cut counted them follow (ReembolsosCancelacion.h). Database errors reach the caller.
 namespace CDCorteCaja {
 
-struct TDevolucionCorte {
-    QString Folio; // series and folio, "D-10"
-    QString FormaPago; // "Efectivo", "Tarjeta", ...
-    double Importe = 0;
-};
-
 // The refunds of a new cut (IdCorte 0: those of the window) or those stored cut IdCorte counted,
-// by return, then by form.
+// by return, then by form; then those of the office's cancellations.
 std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana);
 
 // The cash part of those refunds added up.

@@ -17,10 +17,12 @@ void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
     Consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(Ventana.Hasta));
 }
 
+// A payment taken after its sale's cut stays counted when the sale is cancelled later: the
+// cancellation's refund is counted apart, in the cut of its own moment.
 const QString CondicionPagosCorte = QStringLiteral(
-    "+p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND p.IdEstatus <> 3 AND p.IdEstatus <> 1 "
-    "AND ((p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR (p.CorteCajaRealizado = 1 AND "
-    "m.FechaMovto > :PFechaInicia AND m.FechaMovto <= :PFechaFin))");
+    "+p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND ((p.IdEstatus <> 3 AND p.IdEstatus "
+    "<> 1 AND p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR (p.CorteCajaRealizado = 1 "
+    "AND m.FechaMovto > :PFechaInicia AND m.FechaMovto <= :PFechaFin))");
 
 void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
 {

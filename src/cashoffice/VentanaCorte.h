@@ -11,8 +11,10 @@
 // only the skims of the cut and the open sales that may hold it back.
 // Money that moves after a sale was cut moves in the cut of its own moment: a payment on a sale
 // an earlier cut took (a credit sale paid later) falls into the cut whose span, from the last
-// cut's date (excluded) to the cut instant, holds the payment's date. Confirmed cash refunds of
-// the station's returns register enter the first cut made after them, which marks them.
+// cut's date (excluded) to the cut instant, holds the payment's date, even when the sale is
+// cancelled later. Confirmed cash refunds of the station's returns register enter the first cut
+// made after them, which marks them; what the cashier hands back of a sale the central office
+// cancelled after its cut enters the first cut made after the cancellation reached the till.
 struct TVentanaCorte {
     int IdEmpresa = 0;
     int IdCaja = 0;
@@ -31,8 +33,8 @@ extern const QString CondicionVentanaCorte;
 void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);
 
 // The condition that keeps the payment rows (`idsMovtosVentas` aliased as m, of the sale p) a cut
-// counts: those of the window's completed sales, and those made within the cut's span on
-// completed sales of the register and warehouse that an earlier cut took. Its binding adds
+// counts: those of the window's completed sales, and those made within the cut's span on sales
+// of the register and warehouse that an earlier cut took, cancelled since or not. Its binding adds
 // :PFechaInicia (the last cut's date) to those of the window.
 extern const QString CondicionPagosCorte;
 void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);

@@ -74,7 +74,7 @@ protected:
     ContestadorMensajes mensajes;
 };
 
-TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
+TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYLasCifrasQueImprimio)
 {
     CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
 
@@ -86,7 +86,7 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
     EXPECT_EQ(corte.cantidadVentas, 2);
     EXPECT_DOUBLE_EQ(corte.importeVentas, 150);
     EXPECT_EQ(corte.cantidadCanceladas, 1);
-    // 130 cancelled less the 25 of change of both cancellation rows.
+    // As printed: A-3's 130 less the 25 of change of both its payments.
     EXPECT_DOUBLE_EQ(corte.importeCancelado, 105);
     EXPECT_EQ(Contenido(), completo);
     EXPECT_EQ(Filas(), enviadas);
@@ -101,6 +101,35 @@ TEST_F(CorteEnvioTest, SubeElCorteConSuCajaYSusVentasNetasDeCancelaciones)
     const QString log = bd.LogOperaciones();
     EXPECT_TRUE(log.contains("Se inició la sincronización de cortes de caja"));
     EXPECT_TRUE(log.contains("Se terminó la sincronización de cortes de caja"));
+}
+
+// The cut stored as paid and A-3 as cancelled; the office cancelled A-2 since (its
+// card's 50 countered). The cut still goes up as printed, 150 in 2 sales and 105 cancelled in 1,
+// A-2 in it as paid with its card's 50; counted now it read 100 in 1 sale and 50 + 105 = 155
+// cancelled in 2, and A-2's card total 50 - 50 = 0, sent as nothing.
+TEST_F(CorteEnvioTest, UnaVentaCanceladaTrasElCorteSubeComoElCorteLaConto)
+{
+    bd.Ejecutar("INSERT INTO IdsDetallesCorteCaja (IdEncabezadoCorte, IdPedido, IdEstatusPedido) "
+                "VALUES (1, 1, 2), (1, 2, 2), (1, 3, 3)");
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '3' WHERE ID = 2");
+    bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, TipoPago, "
+                "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES "
+                "('A', 'CANCELACION', 'Tarjeta', 'A-2', 50, 0, 1)");
+
+    CDPedidos::AgregarCorteCajaRetornaDatoAutomatico();
+
+    ASSERT_EQ(cortes->Cortes().size(), 1u);
+    const CorteCentral corte = cortes->Cortes().front();
+    EXPECT_EQ(corte.cantidadVentas, 2);
+    EXPECT_DOUBLE_EQ(corte.importeVentas, 150);
+    EXPECT_EQ(corte.cantidadCanceladas, 1);
+    EXPECT_DOUBLE_EQ(corte.importeCancelado, 105);
+    QStringList detalles;
+    for (const DetalleCorteCentral& d : corte.detalles)
+        detalles.append(QStringLiteral("%1|%2").arg(d.idPedido).arg(d.idEstatus));
+    EXPECT_EQ(detalles, QStringList({ "9001|2", "9002|2" }));
+    EXPECT_EQ(Contenido(), completo);
+    EXPECT_EQ(Filas(), enviadas);
 }
 
 TEST_F(CorteEnvioTest, UnaSegundaCorridaNoEnviaNadaDosVeces)

@@ -3,7 +3,7 @@
 //                  [--sin-fallas-en-descuento] [--sin-skims] [--sin-devoluciones] [--sin-cortes]
 //                  [--sin-cancelaciones-devolucion] [--sin-abonos] [--sin-cancelaciones-venta]
 //                  [--sin-cancelaciones-sin-aviso] [--sin-consultas-dudosas]
-//                  [--sin-ajenos-misma-clave]
+//                  [--sin-ajenos-misma-clave] [--sin-cancelaciones-en-corte]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, making a
 // deposit or a withdrawal, returning a unit of an earlier sale, cancelling the last confirmed
@@ -13,7 +13,8 @@
 // (OficinaDia) cancels orders (also ones whose header reply the till never read), refuses
 // look-ups of what it holds, lists orders that are not the till's and keeps other tills' orders
 // of the till's register, series, folio and total, which it cancels at the quiet point once the
-// cashier told it of them. The till is started again
+// cashier told it of them, and cancels orders of sales its cuts hold as paid. The till is
+// started again
 // on the same folder until it has sold up to the next quiet point, drawn from the seed every one
 // to ten sales; there the faults stop, the quick synchronisation's uploads run (calma_oficina)
 // and the office and the local sales are held to the model (ModeloOficina): every paid sale one
@@ -22,7 +23,9 @@
 // again), no order holding more copies of a line or payment than its sale (CopiasOficina), each
 // later payment of a credit sale there once (AbonosDia); every return, skim and cut at the office
 // once, a return cancelled here live nowhere there, a cut's payment-form totals its sales'
-// payments (ModeloCaja); no notice of the office left unshown to the cashier.
+// payments (ModeloCaja); every cut's cash to deliver the money that moved in its drawer, and
+// each cut at the office the cut as printed (CuadreCortes); no notice of the office left unshown
+// to the cashier.
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
@@ -30,6 +33,7 @@
 #include "AbonosDia.h"
 #include "CancelacionesPedidas.h"
 #include "CopiasOficina.h"
+#include "CuadreCortes.h"
 #include "FallasDia.h"
 #include "GeneradorDia.h"
 #include "ModeloCaja.h"
@@ -81,6 +85,7 @@ struct Resultado {
     QString Resumen;
     int Cortes = 0; // cuts whose totals were compared at the last quiet point
     int Abonos = 0; // later payments on credit sales stored at the last quiet point
+    int Reembolsos = 0; // cuts holding the refund of a sale cancelled after its cut
 };
 
 enum class Fin { Vendio, Muerta, Fallo };
@@ -233,6 +238,8 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
             { central.Devoluciones.Devoluciones(), central.Turnos->Skims(),
                 central.Cortes->Cortes() },
             r.Cortes);
+    if (diferencia.isEmpty())
+        diferencia = DiferenciaCuadreCortes(dia, central.Cortes->Cortes(), r.Reembolsos);
     DatosBrivalaVR().Cerrar();
     return diferencia;
 }
@@ -246,7 +253,7 @@ Resultado Correr(const Secuencia& s)
     FallasDia fallas(central, s.Semilla);
     if (!s.FallasEnDescuento)
         fallas.Respetar(QStringLiteral("ActualizarPorcDescuento"));
-    OficinaDia oficina(central, centrales, fallas, s.Semilla, s.Oficina);
+    OficinaDia oficina(central, centrales, oficinaCentral.Cortes, fallas, s.Semilla, s.Oficina);
     OpcionesDia opciones;
     opciones.Semilla = s.Semilla;
     opciones.Operaciones = s.Ventas;
@@ -288,6 +295,7 @@ Resultado Correr(const Secuencia& s)
         vendidas = hasta;
         r.Cortes = 0;
         r.Abonos = 0;
+        r.Reembolsos = 0;
         r.Diferencia
             = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r);
         if (!r.Diferencia.isEmpty())
@@ -303,7 +311,8 @@ Resultado Correr(const Secuencia& s)
         devueltasCanceladas += d.cancelada ? 1 : 0;
     r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones (%5 "
                                "canceladas), %6 pagos posteriores a crédito, %7 skims, %8 cortes "
-                               "(%9 con sus totales exactos), %10 ventas canceladas en la caja, "
+                               "(%9 con sus totales exactos, %13 con el reembolso de una venta "
+                               "cancelada tras su corte), %10 ventas canceladas en la caja, "
                                "%11, %12")
                     .arg(vendidas)
                     .arg(arranques)
@@ -315,7 +324,8 @@ Resultado Correr(const Secuencia& s)
                     .arg(oficinaCentral.Cortes->Cortes().size())
                     .arg(r.Cortes)
                     .arg(VentasCanceladasEnCaja(estacion.path()).size())
-                    .arg(fallas.Resumen(), oficina.Resumen());
+                    .arg(fallas.Resumen(), oficina.Resumen())
+                    .arg(r.Reembolsos);
     if (r.Ventas > 0) {
         estacion.setAutoRemove(false);
         r.Diferencia += " (estación en " + estacion.path() + ")";
@@ -353,6 +363,7 @@ int main(int argc, char* argv[])
     s.Oficina.SinAviso = !args.contains(QStringLiteral("--sin-cancelaciones-sin-aviso"));
     s.Oficina.ConsultasDudosas = !args.contains(QStringLiteral("--sin-consultas-dudosas"));
     s.Oficina.AjenosMismaClave = !args.contains(QStringLiteral("--sin-ajenos-misma-clave"));
+    s.Oficina.CanceladasEnCorte = !args.contains(QStringLiteral("--sin-cancelaciones-en-corte"));
     const Resultado r = Correr(s);
     std::cout << "semilla " << s.Semilla << ": " << r.Resumen.toStdString() << std::endl;
     if (r.Ventas == 0) {

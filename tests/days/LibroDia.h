@@ -165,6 +165,9 @@ qint64 Cambio(const VentaLibro& v);
 qint64 Adeudado(const VentaLibro& v);
 // Cash the sale leaves in the drawer: cash and dollars received less the change.
 qint64 EfectivoCaja(const VentaLibro& v);
+// The same in hundredths of a cent, its dollars unrounded, so that a cut rounds the sum of its
+// sales once.
+qint64 EfectivoCajaFino(const VentaLibro& v);
 // Paid for `cantidad` units of the line: their share of its discount and its IVA.
 qint64 Reembolso(const VentaLibro& v, int linea, int cantidad);
 // A refund leaves through the form the sale was paid with: a sale paid in cash or dollars gives

@@ -52,13 +52,15 @@ wsComercial::clPedidoComercial Listado(const PedidoCentral& p)
 }
 
 OficinaDia::OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas,
-    FallasDia& Fallas, quint32 Semilla, Opciones Que)
+    std::shared_ptr<CortesCentrales> Cortes, FallasDia& Fallas, quint32 Semilla, Opciones Que)
     : ventas_(std::move(Ventas))
+    , cortes_(std::move(Cortes))
     , opciones_(Que)
     , azar_(Semilla ^ 0x0f1c1a1u)
     , azarSinAviso_(Semilla ^ 0x5a1a71u)
     , azarDevoluciones_(Semilla ^ 0x0de7017u)
     , azarMismaClave_(Semilla ^ 0x0c1a7e5u)
+    , azarCortes_(Semilla ^ 0x0c07e0du)
 {
     Fallas.AlLlegar([this](const PeticionRecibida& p) { Llega(p); });
     Fallas.AlEntregar([this](const PeticionRecibida& p) { Entregada(p); });
@@ -81,13 +83,15 @@ QString OficinaDia::Resumen() const
     const std::lock_guard<std::mutex> bloqueo(candado_);
     return QStringLiteral("%1 cancelaciones de la oficina (%2 sin que la caja supiera el id), %3 "
                           "pedidos ajenos listados, %4 consultas rechazadas, %5 pedidos de otra "
-                          "caja con la clave y el total de una venta (%6 vigentes)")
+                          "caja con la clave y el total de una venta (%6 vigentes), %7 "
+                          "cancelaciones de ventas ya en un corte")
         .arg(canceladas_.size())
         .arg(sinAviso_.size())
         .arg(ajenos_.size())
         .arg(consultasRechazadas_)
         .arg(mismaClave_.size())
-        .arg(mismaClaveVivos_);
+        .arg(mismaClaveVivos_)
+        .arg(enCorte_.size());
 }
 
 void OficinaDia::Llega(const PeticionRecibida& Peticion)
@@ -106,6 +110,9 @@ void OficinaDia::Llega(const PeticionRecibida& Peticion)
         if (opciones_.AjenosMismaClave
             && std::uniform_int_distribution<int>(1, 8)(azarMismaClave_) == 1)
             OtraCajaMismaClave(Peticion);
+        if (opciones_.CanceladasEnCorte
+            && std::uniform_int_distribution<int>(1, 6)(azarCortes_) == 1)
+            CancelarEnCorte();
     } else if (Peticion.operacion == Linea || Peticion.operacion == Pago) {
         // Now and then the office cancels the order whose lines or payments are arriving.
         if (std::uniform_int_distribution<int>(1, 15)(azar_) == 1 && opciones_.Cancelaciones)
@@ -162,6 +169,29 @@ void OficinaDia::Cancelar(int id)
         = vivos[std::size_t(std::uniform_int_distribution<int>(0, int(vivos.size()) - 1)(azar_))];
     ventas_->CancelarEnWeb(elegido.id);
     canceladas_.insert(Clave(elegido));
+}
+
+// A live order the till knows that a cut of the office holds as paid, cancelled as the office
+// would.
+void OficinaDia::CancelarEnCorte()
+{
+    QSet<int> cortados;
+    for (const CorteCentral& c : cortes_->Cortes())
+        for (const DetalleCorteCentral& d : c.detalles)
+            if (d.idEstatus != 3)
+                cortados.insert(d.idPedido);
+    std::vector<PedidoCentral> vivos;
+    for (const PedidoCentral& p : ventas_->Pedidos())
+        if (!p.cancelado && cortados.contains(p.id)
+            && std::find(conocidos_.begin(), conocidos_.end(), p.id) != conocidos_.end())
+            vivos.push_back(p);
+    if (vivos.empty())
+        return;
+    const PedidoCentral& elegido = vivos[std::size_t(
+        std::uniform_int_distribution<int>(0, int(vivos.size()) - 1)(azarCortes_))];
+    ventas_->CancelarEnWeb(elegido.id);
+    canceladas_.insert(Clave(elegido));
+    enCorte_.insert(Clave(elegido));
 }
 
 // A live order of the till whose header reply never reached it, cancelled as the office would:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/CortesCentrales.h"
 #include "fakes/VentasCentrales.h"
 
 #include <QSet>
@@ -27,7 +28,9 @@ class FallasDia;
 // folio typed back in, completed at another time) reaches the office first now and then, when it
 // holds no live order of that key, cancelled or live; a live one answers the till's header as
 // "(Venta Duplicada)" until the office, told by the cashier, cancels it at the next quiet point
-// (AtenderAvisos).
+// (AtenderAvisos). With `CanceladasEnCorte` it also cancels, now and then at a header's arrival,
+// the live order of a sale that one of its cuts holds as paid: the till hears of it after the
+// sale's cut, and the cashier hands its money back from a later shift's drawer.
 class OficinaDia {
 public:
     struct Opciones {
@@ -36,10 +39,11 @@ public:
         bool SinAviso = true;
         bool ConsultasDudosas = true;
         bool AjenosMismaClave = true;
+        bool CanceladasEnCorte = true;
     };
 
-    OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas, FallasDia& Fallas,
-        quint32 Semilla, Opciones Que);
+    OficinaDia(FakeCentral& Central, std::shared_ptr<VentasCentrales> Ventas,
+        std::shared_ptr<CortesCentrales> Cortes, FallasDia& Fallas, quint32 Semilla, Opciones Que);
 
     void Activar(bool Activa) { activa_ = Activa; }
     // At a quiet point: the other tills' live orders of the till's keys, cancelled.
@@ -59,11 +63,13 @@ private:
     void Cancelar(int Id);
     void CancelarSinAviso();
     void CancelarVentaDevuelta(int IdLinea);
+    void CancelarEnCorte();
     void Inventar(const PeticionRecibida& Encabezado);
     void OtraCajaMismaClave(const PeticionRecibida& Encabezado);
     bool DeOtraCaja(int Id) const;
 
     std::shared_ptr<VentasCentrales> ventas_;
+    std::shared_ptr<CortesCentrales> cortes_;
     Opciones opciones_;
     mutable std::mutex candado_;
     std::mt19937 azar_;
@@ -84,4 +90,7 @@ private:
     std::mt19937 azarMismaClave_;
     std::vector<int> mismaClave_;
     int mismaClaveVivos_ = 0;
+    // The cancellations of orders a cut holds as paid, on draws of their own.
+    std::mt19937 azarCortes_;
+    QSet<QString> enCorte_;
 };

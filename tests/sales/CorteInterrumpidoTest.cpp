@@ -58,7 +58,7 @@ TEST_P(CorteInterrumpidoTest, AlReanudarElCorteQuedaEnteroYUnaSolaVez)
     ASSERT_EQ(centrales.size(), 1u);
     const CorteCentral& c = centrales[0];
     EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(c.idCaja).arg(c.idAlmacen).arg(c.idUsuario), "7|3|70");
-    // A-1 100 + A-2 50 = 150 in 2 sales; A-3 cancelled: 130 less 25 of change = 105.
+    // As printed: A-1 100 + A-2 50 = 150 in 2 sales; A-3 cancelled: 130 less 25 of change = 105.
     EXPECT_EQ(c.cantidadVentas, 2);
     EXPECT_DOUBLE_EQ(c.importeVentas, 150);
     EXPECT_EQ(c.cantidadCanceladas, 1);

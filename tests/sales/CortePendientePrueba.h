@@ -5,7 +5,8 @@
 
 // Juan signs in on register 5. Register 7 (warehouse 3, seller user 70) made cut 1 of sales A-1
 // (100 cash), A-2 (50 by card) and A-3 (cancelled: 100 cash with 20 change and 30 by card with 5
-// change), with a closed shift and two skims (500 at 12:00 of type 1, concept 1, and 100 at 13:00
+// change), printed as 150.00 in 2 sales and 105.00 cancelled in 1, with a closed shift and two
+// skims (500 at 12:00 of type 1, concept 1, and 100 at 13:00
 // of type 2, concept 3). Register 5 has a sale A-1 of its own.
 inline void SembrarCortePendiente(const BaseDatosTemporal& bd)
 {
@@ -28,8 +29,9 @@ inline void SembrarCortePendiente(const BaseDatosTemporal& bd)
         "'A-3', 30, 5, 1)");
     bd.Ejecutar("INSERT INTO IdsCortesEncabezado (ID, IdCaja, IdCajaRealizaCorte, "
                 "FechaCorteRealizadoFormato, FechaHoraAplicaCorte, PagoPendienteCredito, "
-                "EfectivoEntregado, EfectivoFinal, IdTurno) VALUES (1, 7, 7, '15/03/2024 "
-                "18:00:00', '15/03/2024 18:00:00', 0, 200, 210, 1)");
+                "EfectivoEntregado, EfectivoFinal, IdTurno, PagosSinCancelar, TotalVentas, "
+                "PagosCancelados, TotalVentasCanceladas) VALUES (1, 7, 7, '15/03/2024 "
+                "18:00:00', '15/03/2024 18:00:00', 0, 200, 210, 1, 150, 2, 105, 1)");
     bd.Ejecutar("INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado, "
                 "NumeroOrdenPedido, IdEncabezadoCorte) VALUES (100, 1, '15/03/2024', 0, "
                 "'A-1', 1), (50, 2, '15/03/2024', 0, 'A-2', 1), (105, 3, '15/03/2024', 0, "
