@@ -167,11 +167,11 @@ namespace CDConfiguracion {
 TValidacionIngreso ValidarAccesoUsuario()
 {
     if (Sesion().LoginSinConexion())
-        return { true };
+        return { true, {} };
     try {
         const respuesta r = wsSeguridad::GetwsSeguridadSoap().ValidaCredencialesUsuario();
         if (r.idRespuesta == 0 && ValorComoBooleano(r))
-            return { true };
+            return { true, {} };
         return { false, r.mensajeRespuesta };
     } catch (const std::exception& e) {
         EscribirLogExcepciones(

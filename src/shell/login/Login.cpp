@@ -358,23 +358,23 @@ void spdbtnIngresarSistemaClick()
 TValidacionIngreso ValidarCajaVentaUsuario()
 {
     if (Sesion().LoginSinConexion())
-        return { true };
+        return { true, {} };
     try {
         const auto cajas = wsComercial::GetwsComercialSoap().ObtenerCajasPorIdTipoSistema(
             TipoSistemaDesconectado);
         if (cajas.size() < 2) {
             if (cajas.Mensaje() != QStringLiteral("Exito!"))
                 return { false, cajas.Mensaje() };
-            return { false };
+            return { false, {} };
         }
         for (const wsComercial::clCajaComercial& caja : cajas)
             if (caja.TipoCaja == 1)
-                return { true };
+                return { true, {} };
         return { false,
             QStringLiteral("El usuario logueado no cuenta con caja de venta asignada") };
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al validar la caja de venta del usuario: " + MensajeDe(e));
-        return { false };
+        return { false, {} };
     }
 }
 
