@@ -11,6 +11,7 @@
 #include "screens/PaginaDevoluciones.h"
 #include "screens/PanelConfirmacionDevolucion.h"
 #include "support/ImpresionQt.h"
+#include "support/SeccionTicket.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -305,22 +306,6 @@ protected:
         pagina->recFondoConfirmacionesDevolucion->spdbtnAceptarConfirmacionesDev->click();
         ASSERT_EQ(bd.Filas("SELECT IdEstatusDevolucion, ImporteTotal FROM IdsDevoluciones"),
             QStringList { "2|208.8" });
-    }
-
-    // The ticket's refunds section without its blank lines, blanks collapsed.
-    static QString SeccionDevoluciones(const QStringList& ticket)
-    {
-        const qsizetype inicio = ticket.indexOf(QRegularExpression(".*== DEVOLUCIONES ==.*"));
-        QStringList filas;
-        for (qsizetype i = inicio + 1; inicio >= 0 && i < ticket.size(); ++i) {
-            const QString fila = ticket[i].simplified();
-            if (fila.isEmpty())
-                continue;
-            filas << fila;
-            if (fila.startsWith("Total Devoluciones"))
-                break;
-        }
-        return filas.join(u'|');
     }
 
     // The ticket from its cut date on: what an original and its reprint share.

@@ -9,10 +9,10 @@
 #include "sales/LNPedidos.h"
 #include "screens/PaginaBusquedaArticulos.h"
 #include "support/Casos.h"
+#include "support/SeccionTicket.h"
 
 #include <QMap>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -116,22 +116,6 @@ protected:
         for (const QString& l : Lineas.mid(7 + Desde, 10 - Desde))
             cifras.append(l.trimmed());
         return cifras.join(u'|').toStdString();
-    }
-
-    // The ticket's refunds section without its blank lines, blanks collapsed.
-    static QString SeccionDevoluciones(const QStringList& Ticket)
-    {
-        const qsizetype inicio = Ticket.indexOf(QRegularExpression(".*== DEVOLUCIONES ==.*"));
-        QStringList filas;
-        for (qsizetype i = inicio + 1; inicio >= 0 && i < Ticket.size(); ++i) {
-            const QString fila = Ticket[i].simplified();
-            if (fila.isEmpty())
-                continue;
-            filas << fila;
-            if (fila.startsWith("Total Devoluciones"))
-                break;
-        }
-        return filas.join(u'|');
     }
 
     static QString Pesos(qint64 Centavos)
