@@ -34,14 +34,15 @@ QString TextoReembolso(const std::vector<CDCorteCaja::TDevolucionCorte>& partes)
 
 // The stored refund of the current row of `devoluciones` (IdDevolucionLocal, Serie, Folio,
 // ReembolsoCorteCaja), appended to `partes`.
-void LeerReembolso(
-    const TConsulta& devoluciones, std::vector<std::pair<int, CDCorteCaja::TDevolucionCorte>>& partes)
+void LeerReembolso(const TConsulta& devoluciones,
+    std::vector<std::pair<int, CDCorteCaja::TDevolucionCorte>>& partes)
 {
     const int id = devoluciones.FieldByName("IdDevolucionLocal").AsInteger();
     const QString folio = devoluciones.FieldByName("Serie").AsString() + "-"
         + devoluciones.FieldByName("Folio").AsString();
-    const QStringList lineas
-        = devoluciones.FieldByName("ReembolsoCorteCaja").AsString().split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lineas = devoluciones.FieldByName("ReembolsoCorteCaja")
+                                   .AsString()
+                                   .split(u'\n', Qt::SkipEmptyParts);
     for (const QString& linea : lineas)
         partes.push_back(
             { id, { folio, linea.section(u'\t', 0, 0), linea.section(u'\t', 1).toDouble() } });
@@ -76,8 +77,8 @@ void GuardarReembolsoContado(int IdDevolucion)
     TConsulta guardar(DatosBrivalaVR(),
         "UPDATE IdsDevoluciones SET ReembolsoCorteCaja = :PReembolso, FechaHoraCancelacion = "
         ":PFecha WHERE IdDevolucionLocal = :PId");
-    guardar.ParamByName("PReembolso").SetAsString(
-        TextoReembolso(ReembolsoContado(IdDevolucion, idCorte)));
+    guardar.ParamByName("PReembolso")
+        .SetAsString(TextoReembolso(ReembolsoContado(IdDevolucion, idCorte)));
     guardar.ParamByName("PFecha").SetAsString(MarcaTiempoATexto(Ahora()));
     guardar.ParamByName("PId").SetAsInteger(IdDevolucion);
     guardar.ExecSQL();
@@ -98,7 +99,8 @@ std::vector<TDevolucionCorte> ObtenerDevolucionesCanceladasCorte(
 {
     TConsulta devoluciones(DatosBrivalaVR(),
         CamposReembolso
-            + (IdCorte == 0 ? CondicionCanceladas : QStringLiteral("d.IdCorteCancelacion = :PIdCorte"))
+            + (IdCorte == 0 ? CondicionCanceladas
+                            : QStringLiteral("d.IdCorteCancelacion = :PIdCorte"))
             + " ORDER BY d.IdDevolucionLocal");
     if (IdCorte == 0)
         EnlazarCanceladas(devoluciones, Ventana);

@@ -351,8 +351,7 @@ void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
 void EscribirDevolucionesCanceladasCorte(int IdCorte, const TVentanaCorte& Ventana)
 {
     EscribirReembolsos(CDCorteCaja::ObtenerDevolucionesCanceladasCorte(IdCorte, Ventana),
-        QStringLiteral("== DEVOLUCIONES CANCELADAS =="),
-        QStringLiteral("Total Canceladas"));
+        QStringLiteral("== DEVOLUCIONES CANCELADAS =="), QStringLiteral("Total Canceladas"));
 }
 
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)

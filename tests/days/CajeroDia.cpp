@@ -635,8 +635,8 @@ QString CajeroDia::Cortar(CorteLibro& Corte)
     if (UltimoMensaje(antes) != QStringLiteral("Corte realizado correctamente."))
         return QStringLiteral("el corte no se hizo: ") + UltimoMensaje(antes);
     Corte.Ticket = MemoFormato().Lines();
-
-    return Reimprimir(FilasBD("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0), Corte.Reimpresion);
+    return Reimprimir(
+        FilasBD("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0), Corte.Reimpresion);
 }
 
 QString CajeroDia::Reimprimir(const QString& IdCorte, QStringList& Reimpresion)

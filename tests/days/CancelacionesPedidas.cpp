@@ -27,14 +27,16 @@ bool AnotarCancelacion(const QString& Carpeta, int IdDevolucion)
                                                       "IdsPedidosDetalle l ON l.ID = "
                                                       "dd.IdDetallePedido WHERE dd.IdDevolucion "
                                                       "= %1 GROUP BY l.IDPEd")
-                                       .arg(IdDevolucion));
+                                           .arg(IdDevolucion));
     if (ventas.isEmpty())
         return Anotar(Carpeta, Archivo, QString::number(IdDevolucion));
     for (const QString& venta : ventas) {
         const qint64 centavos = std::llround(venta.section(u'|', 1).toDouble() * 100);
         if (!Anotar(Carpeta, Archivo,
-                QStringLiteral("%1|%2|%3").arg(IdDevolucion).arg(venta.section(u'|', 0, 0)).arg(
-                    centavos)))
+                QStringLiteral("%1|%2|%3")
+                    .arg(IdDevolucion)
+                    .arg(venta.section(u'|', 0, 0))
+                    .arg(centavos)))
             return false;
     }
     return true;

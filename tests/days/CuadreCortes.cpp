@@ -213,7 +213,7 @@ private:
                                                          "IdsDevoluciones WHERE IdDevolucionLocal "
                                                          "= %1 AND IdEstatusDevolucion = 3 AND "
                                                          "COALESCE(IdCorteCaja, 0) > 0")
-                                      .arg(a.IdDevolucion))
+                                              .arg(a.IdDevolucion))
                                       .value(0)
                                       .split(u'|');
             const auto origen = std::find_if(cortes_.begin(), cortes_.end(),

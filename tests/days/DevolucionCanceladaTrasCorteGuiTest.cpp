@@ -114,8 +114,8 @@ TEST_P(DevolucionCanceladaTrasCorteGuiTest, ElDineroVuelveEnElCorteDeSuMomento)
         ("Depósitos: $ 100.00|Retiros: $ 0.00|Total a Entregar: $ " + entregado1
             + "|Efectivo Entregado: $ " + entregado1 + "|Faltante: $ 0.00")
             .toStdString());
-    EXPECT_EQ(Seccion(corte1.Ticket, "== DEVOLUCIONES =="),
-        refundSection + "Total Devoluciones $16.82");
+    EXPECT_EQ(
+        Seccion(corte1.Ticket, "== DEVOLUCIONES =="), refundSection + "Total Devoluciones $16.82");
 
     A(15);
     ASSERT_EQ(cajero.CancelarDevolucion(devolucion.IdDevolucion).toStdString(), "");
@@ -142,9 +142,10 @@ TEST_P(DevolucionCanceladaTrasCorteGuiTest, ElDineroVuelveEnElCorteDeSuMomento)
         corte2.Ticket.mid(7).join(u'\n').toStdString());
 
     QStringList reimpresion1;
-    ASSERT_EQ(cajero.Reimprimir(bd.Filas("SELECT MIN(ID) FROM IdsCortesEncabezado").value(0),
-                  reimpresion1)
-                  .toStdString(),
+    ASSERT_EQ(
+        cajero
+            .Reimprimir(bd.Filas("SELECT MIN(ID) FROM IdsCortesEncabezado").value(0), reimpresion1)
+            .toStdString(),
         "");
     EXPECT_EQ(reimpresion1.mid(10).join(u'\n').toStdString(),
         corte1.Reimpresion.mid(10).join(u'\n').toStdString());

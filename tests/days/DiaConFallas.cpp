@@ -240,8 +240,8 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
                 central.Cortes->Cortes() },
             r.Cortes);
     if (diferencia.isEmpty())
-        diferencia = DiferenciaCuadreCortes(dia, central.Cortes->Cortes(),
-            ReembolsosAnotados(carpeta), r.Reembolsos, r.Devueltas);
+        diferencia = DiferenciaCuadreCortes(
+            dia, central.Cortes->Cortes(), ReembolsosAnotados(carpeta), r.Reembolsos, r.Devueltas);
     DatosBrivalaVR().Cerrar();
     return diferencia;
 }
