@@ -1,11 +1,14 @@
 #include "cashoffice/DevolucionesCorte.h"
 
+#include "cashoffice/DevolucionesCanceladasCorte.h"
 #include "cashoffice/ReembolsosCancelacion.h"
 #include "core/database/BaseDatosLocal.h"
 #include "platform/db/Consulta.h"
 #include "sales/ReembolsoVenta.h"
 
 #include <QMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,18 +50,19 @@ QMap<QString, double> FormasDeVenta(TConsulta& pagos, int idVenta)
     return formas;
 }
 
-}
-
-namespace CDCorteCaja {
-
-std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
+// The refunds of the window's returns (IdCorte 0) or of those stored cut IdCorte counted, with
+// each one's return, by return, then by form; only return IdDevolucion's when it is above 0.
+std::vector<std::pair<int, CDCorteCaja::TDevolucionCorte>> ReembolsosPorLineas(
+    int IdCorte, const TVentanaCorte& Ventana, int IdDevolucion)
 {
     TConsulta lineas(DatosBrivalaVR(),
-        "SELECT d.Serie, d.Folio, pd.IDPEd AS IdVenta, SUM(COALESCE(dd.Importe, 0)) AS Importe "
-        "FROM IdsDevoluciones d INNER JOIN IdsDevolucionesDetalle dd ON dd.IdDevolucion = "
-        "d.IdDevolucionLocal INNER JOIN IdsPedidosDetalle pd ON pd.ID = dd.IdDetallePedido WHERE "
+        "SELECT d.IdDevolucionLocal, d.Serie, d.Folio, pd.IDPEd AS IdVenta, "
+        "SUM(COALESCE(dd.Importe, 0)) AS Importe FROM IdsDevoluciones d INNER JOIN "
+        "IdsDevolucionesDetalle dd ON dd.IdDevolucion = d.IdDevolucionLocal INNER JOIN "
+        "IdsPedidosDetalle pd ON pd.ID = dd.IdDetallePedido WHERE "
             + (IdCorte == 0 ? CondicionReembolsos + " AND NOT " + CanceladaEnVentana()
                             : "d.IdCorteCaja = :PIdCorte AND NOT " + CanceladaEnCorte)
+            + (IdDevolucion > 0 ? " AND d.IdDevolucionLocal = :PIdDevolucion" : "")
             + " GROUP BY d.IdDevolucionLocal, d.Serie, d.Folio, pd.IDPEd ORDER BY "
               "d.IdDevolucionLocal, pd.IDPEd");
     if (IdCorte == 0) {
@@ -67,23 +71,54 @@ std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVenta
     } else {
         lineas.ParamByName("PIdCorte").SetAsInteger(IdCorte);
     }
+    if (IdDevolucion > 0)
+        lineas.ParamByName("PIdDevolucion").SetAsInteger(IdDevolucion);
     TConsulta pagos(DatosBrivalaVR(),
         "SELECT TipoPago, ImporteMovimiento * (CASE WHEN COALESCE(ValorTipoCambio, 0) = 0 THEN 1 "
         "ELSE ValorTipoCambio END) - COALESCE(CambioVenta, 0) FROM idsMovtosVentas WHERE "
         "TipoMovimiento = 'A' AND IdVenta = :PIdVenta");
-    std::vector<TDevolucionCorte> devoluciones;
+    std::vector<std::pair<int, CDCorteCaja::TDevolucionCorte>> devoluciones;
     for (lineas.Open(); !lineas.Eof(); lineas.Next()) {
+        const int id = lineas.FieldByName("IdDevolucionLocal").AsInteger();
         const QString folio
             = lineas.FieldByName("Serie").AsString() + "-" + lineas.FieldByName("Folio").AsString();
         const QMap<QString, double> partes
             = ReembolsoVenta::RepartirReembolso(lineas.FieldByName("Importe").AsFloat(),
                 FormasDeVenta(pagos, lineas.FieldByName("IdVenta").AsInteger()));
         for (auto it = partes.cbegin(); it != partes.cend(); ++it)
-            devoluciones.push_back({ folio, it.key(), it.value() });
+            devoluciones.push_back({ id, { folio, it.key(), it.value() } });
     }
+    return devoluciones;
+}
+
+}
+
+namespace CDCorteCaja {
+
+std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
+{
+    auto reembolsos = ReembolsosPorLineas(IdCorte, Ventana, 0);
+    if (IdCorte > 0) {
+        // A return cancelled since keeps no lines: the cut lists what it stored for it.
+        for (auto& guardado : ReembolsosCanceladosDeCorte(IdCorte))
+            reembolsos.push_back(std::move(guardado));
+        std::stable_sort(reembolsos.begin(), reembolsos.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    std::vector<TDevolucionCorte> devoluciones;
+    for (auto& r : reembolsos)
+        devoluciones.push_back(std::move(r.second));
     for (TDevolucionCorte& r : ObtenerReembolsosCancelacion(IdCorte, Ventana))
         devoluciones.push_back(std::move(r));
     return devoluciones;
+}
+
+std::vector<TDevolucionCorte> ReembolsoContado(int IdDevolucion, int IdCorte)
+{
+    std::vector<TDevolucionCorte> partes;
+    for (auto& r : ReembolsosPorLineas(IdCorte, {}, IdDevolucion))
+        partes.push_back(std::move(r.second));
+    return partes;
 }
 
 double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana)
@@ -92,6 +127,9 @@ double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana)
     for (const TDevolucionCorte& d : ObtenerDevolucionesCorte(IdCorte, Ventana))
         if (d.FormaPago == Efectivo)
             suma += d.Importe;
+    for (const TDevolucionCorte& d : ObtenerDevolucionesCanceladasCorte(IdCorte, Ventana))
+        if (d.FormaPago == Efectivo)
+            suma -= d.Importe;
     return suma;
 }
 

@@ -13,15 +13,20 @@
 // cash part ("Efectivo", in any currency) leaves the drawer. The lines of a sale the same cut
 // counts as cancelled are left out: the cancellation is counted net of its returns, so their
 // refund is already out of the cut. The refunds of sales the central office cancelled after an
-// earlier cut counted them follow (ReembolsosCancelacion.h). Database errors reach the caller.
+// earlier cut counted them follow (ReembolsosCancelacion.h). A stored cut lists a return cancelled
+// since as it stored it at the cancellation. Database errors reach the caller.
 namespace CDCorteCaja {
 
 // The refunds of a new cut (IdCorte 0: those of the window) or those stored cut IdCorte counted,
 // by return, then by form; then those of the office's cancellations.
 std::vector<TDevolucionCorte> ObtenerDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana);
 
-// The cash part of those refunds added up.
+// The cash part of those refunds added up, less the cash brought back for the returns cancelled
+// after their cut that the cut counts (DevolucionesCanceladasCorte.h).
 double SumarDevolucionesEfectivoCorte(int IdCorte, const TVentanaCorte& Ventana);
+
+// The refund of return IdDevolucion as stored cut IdCorte lists it, by form.
+std::vector<TDevolucionCorte> ReembolsoContado(int IdDevolucion, int IdCorte);
 
 // Marks the window's refunds as counted by cut IdCorte (CorteCaja 1), inside the cut's
 // transaction; returns how many.

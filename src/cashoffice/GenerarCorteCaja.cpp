@@ -75,6 +75,7 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add(Regla());
     ObtenerSkimsparaCorte(idCorte, turno);
     EscribirDevolucionesCorte(idCorte, ventana);
+    EscribirDevolucionesCanceladasCorte(idCorte, ventana);
     memo.Add("");
     memo.Add(Regla());
     memo.Add("");

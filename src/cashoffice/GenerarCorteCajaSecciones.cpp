@@ -1,5 +1,6 @@
 #include "cashoffice/GenerarCorteCajaSecciones.h"
 
+#include "cashoffice/DevolucionesCanceladasCorte.h"
 #include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/LNSkims.h"
@@ -17,6 +18,8 @@
 
 #include <QHash>
 #include <QMap>
+
+#include <algorithm>
 
 using namespace FormatoCorte;
 
@@ -306,12 +309,15 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana)
 
 }
 
-void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
+namespace {
+
+// One section of refunds: by form, each return or sale by its folio, then their total.
+void EscribirReembolsos(const std::vector<CDCorteCaja::TDevolucionCorte>& Reembolsos,
+    const QString& Titulo, const QString& Total)
 {
     QMap<QString, std::vector<CDCorteCaja::TDevolucionCorte>> porForma;
     double total = 0;
-    for (const CDCorteCaja::TDevolucionCorte& d :
-        CDCorteCaja::ObtenerDevolucionesCorte(IdCorte, Ventana)) {
+    for (const CDCorteCaja::TDevolucionCorte& d : Reembolsos) {
         porForma[d.FormaPago].push_back(d);
         total += d.Importe;
     }
@@ -323,7 +329,7 @@ void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
             Izq(texto, 20) + " " + Der(TextoDinero(Sesion().MascaraMoneda(), importe), 18), 40);
     };
     memo.Add("");
-    memo.Add(Centro("== DEVOLUCIONES ==", 24));
+    memo.Add(Centro(Titulo, std::max(24, int(Titulo.size()))));
     memo.Add("");
     for (auto it = porForma.cbegin(); it != porForma.cend(); ++it) {
         memo.Add(Izq(it.key(), 40));
@@ -331,7 +337,21 @@ void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
             memo.Add(linea(d.Folio, d.Importe));
     }
     memo.Add("");
-    memo.Add(linea("Total Devoluciones", total));
+    memo.Add(linea(Total, total));
+}
+
+}
+
+void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana)
+{
+    EscribirReembolsos(CDCorteCaja::ObtenerDevolucionesCorte(IdCorte, Ventana),
+        QStringLiteral("== DEVOLUCIONES =="), QStringLiteral("Total Devoluciones"));
+}
+
+void EscribirDevolucionesCanceladasCorte(int IdCorte, const TVentanaCorte& Ventana)
+{
+    EscribirReembolsos(CDCorteCaja::ObtenerDevolucionesCanceladasCorte(IdCorte, Ventana),
+        QStringLiteral("== DEVOLUCIONES CANCELADAS =="), QStringLiteral("Total Canceladas"));
 }
 
 void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)

@@ -39,3 +39,7 @@ void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto);
 // The refunds of a new cut's window (IdCorte 0) or of stored cut IdCorte, when it has any: under
 // each payment form its returns' parts, then their total.
 void EscribirDevolucionesCorte(int IdCorte, const TVentanaCorte& Ventana);
+
+// The money brought back for returns cancelled after an earlier cut counted their refund, that
+// this cut counts, in the same form.
+void EscribirDevolucionesCanceladasCorte(int IdCorte, const TVentanaCorte& Ventana);

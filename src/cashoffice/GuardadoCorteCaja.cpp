@@ -1,5 +1,6 @@
 #include "cashoffice/GuardadoCorteCaja.h"
 
+#include "cashoffice/DevolucionesCanceladasCorte.h"
 #include "cashoffice/DevolucionesCorte.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
@@ -97,6 +98,7 @@ int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValores
     CopiarPagos(idCorte, Ventana);
     const int ventas = AgregarDetallesCorteCaja(idCorte, Ventana);
     MarcarDevolucionesCorte(Ventana, idCorte);
+    MarcarDevolucionesCanceladasCorte(Ventana, idCorte);
     const int contadas = int(Valores.VentasCompletadas + Valores.VentasCanceladas);
     if (ventas != contadas)
         throw EDatabaseError(

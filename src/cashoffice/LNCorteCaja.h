@@ -3,6 +3,7 @@
 #include "cashoffice/CDCorteCaja.h"
 #include "cashoffice/CDPedidosCorte.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/DevolucionesCanceladasCorte.h"
 #include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCaja.h"
 #include "cashoffice/GenerarCorteCajaSecciones.h"
@@ -14,6 +15,7 @@ using CDCorteCaja::AgregarDetallesCorteCaja;
 using CDCorteCaja::GenerarCorteCaja;
 using CDCorteCaja::GuardarCorteCaja;
 using CDCorteCaja::LineaDiferenciaCorte;
+using CDCorteCaja::ObtenerDevolucionesCanceladasCorte;
 using CDCorteCaja::ObtenerDevolucionesCorte;
 using CDCorteCaja::ObtenerFechaUltimoCorte;
 using CDCorteCaja::ObtenerFormasdePagoPorVendedor;

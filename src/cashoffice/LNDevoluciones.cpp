@@ -1,5 +1,6 @@
 #include "cashoffice/LNDevoluciones.h"
 
+#include "cashoffice/DevolucionesCanceladasCorte.h"
 #include "cashoffice/DevolucionesPorCancelar.h"
 #include "cashoffice/FormatosDevolucion.h"
 #include "cashoffice/LNDetalleDevolucion.h"
@@ -272,6 +273,8 @@ TRespuesta CancelarDevolucion(int IdDevolucion)
                     -1);
                 if (devolucion.IdDevolucionWeb <= 0)
                     DevolucionesPorCancelar::Anotar(IdDevolucion);
+                // A refund a cut counted comes back into the drawer of the next one.
+                CDCorteCaja::GuardarReembolsoContado(IdDevolucion);
             }
             Exigir(
                 LNDevoluciones::CambiarEstatusDevolucion(3, IdDevolucion).IdRespuesta == 0, error);

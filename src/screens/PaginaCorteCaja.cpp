@@ -337,7 +337,8 @@ void TPaginaCorteCaja::AceptarCorte()
     LNCorteCaja::CalcularEfectivoEnCaja(ventana);
     if (LNCorteCaja::ContarVentasCorte(ventana) == 0 && Cajon().CantidadSkimsCorte() == 0
         && LNCorteCaja::ContarPagosPosterioresCorte(ventana) == 0
-        && LNCorteCaja::ObtenerDevolucionesCorte(0, ventana).empty()) {
+        && LNCorteCaja::ObtenerDevolucionesCorte(0, ventana).empty()
+        && LNCorteCaja::ObtenerDevolucionesCanceladasCorte(0, ventana).empty()) {
         ShowMessage("No se encontraron registros de ventas o movimientos de efectivo para aplicar "
                     "corte");
         return;

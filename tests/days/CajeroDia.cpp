@@ -23,6 +23,7 @@
 #include "screens/PaginaCorteCaja.h"
 #include "screens/PaginaDevoluciones.h"
 #include "screens/PaginaFacturacion.h"
+#include "screens/PaginaHistorialDevoluciones.h"
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/PanelConfirmacionDevolucion.h"
@@ -568,6 +569,58 @@ QString CajeroDia::Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion
     return {};
 }
 
+QString CajeroDia::CancelarDevolucion(int IdDevolucion)
+{
+    const qsizetype antes = mensajes_.Textos().size();
+    QTreeWidget* menu = ventana_.treViewMenu;
+    const QList<QTreeWidgetItem*> entradas
+        = menu->findItems(QStringLiteral("Historial de Devoluciones"), Qt::MatchRecursive);
+    menu->setCurrentItem(nullptr);
+    menu->setCurrentItem(entradas.isEmpty()
+            ? new QTreeWidgetItem(menu, { QStringLiteral("Historial de Devoluciones") })
+            : entradas.first());
+    TPaginaHistorialDevoluciones* historial = ventana_.tbHistorialDevoluciones;
+    if (ventana_.TabControl1->currentWidget() != historial)
+        return QStringLiteral("el historial de devoluciones no abrió: %1")
+            .arg(mensajes_.Textos().mid(antes).join(u'/'));
+    const QDate dia = QDate::fromString(
+        FilasBD(QStringLiteral("SELECT substr(FechaHoraAlta, 1, 10) FROM IdsDevoluciones WHERE "
+                               "IdDevolucionLocal = %1")
+                    .arg(IdDevolucion))
+            .value(0),
+        QStringLiteral("yyyy-MM-dd"));
+    historial->deFechaInicialDevoluciones->setDate(dia);
+    historial->deFechaFinalDevoluciones->setDate(dia);
+    historial->spdbtnConsultarDevoluciones->click();
+    QTableWidget* filas = historial->strgrdHistorialDevoluciones;
+    int fila = -1;
+    for (int f = 0; f < filas->rowCount() && fila < 0; ++f)
+        if (filas->item(f, 7) && filas->item(f, 7)->text() == QString::number(IdDevolucion))
+            fila = f;
+    if (fila < 0)
+        return QStringLiteral("el historial del %1 no lista la devolución %2")
+            .arg(dia.toString(Qt::ISODate))
+            .arg(IdDevolucion);
+    filas->setCurrentCell(fila, 1);
+    historial->spdbtnCancelarDevHistorial->click();
+    TPanelConfirmacionDevolucion* pregunta = historial->recFondoConfirmacionesDevolucion;
+    if (pregunta->isHidden())
+        return {};
+    pregunta->spdbtnAceptarConfirmacionesDev->click();
+    if (!EsperarTrabajadores(120000))
+        return QStringLiteral("la cancelación de la devolución %1 no terminó").arg(IdDevolucion);
+    QCoreApplication::processEvents();
+    const QString estatus = FilasBD(QStringLiteral("SELECT IdEstatusDevolucion FROM "
+                                                   "IdsDevoluciones WHERE IdDevolucionLocal = %1")
+                                        .arg(IdDevolucion))
+                                .value(0);
+    if (estatus != QStringLiteral("2") && estatus != QStringLiteral("3"))
+        return QStringLiteral("la devolución %1 quedó en estatus \"%2\" al cancelarla: %3")
+            .arg(IdDevolucion)
+            .arg(estatus, mensajes_.Textos().mid(antes).join(u'/'));
+    return {};
+}
+
 QString CajeroDia::Cortar(CorteLibro& Corte)
 {
     const qsizetype antes = mensajes_.Textos().size();
@@ -582,8 +635,14 @@ QString CajeroDia::Cortar(CorteLibro& Corte)
     if (UltimoMensaje(antes) != QStringLiteral("Corte realizado correctamente."))
         return QStringLiteral("el corte no se hizo: ") + UltimoMensaje(antes);
     Corte.Ticket = MemoFormato().Lines();
+    return Reimprimir(
+        FilasBD("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0), Corte.Reimpresion);
+}
 
-    const QString id = FilasBD("SELECT MAX(ID) FROM IdsCortesEncabezado").value(0);
+QString CajeroDia::Reimprimir(const QString& IdCorte, QStringList& Reimpresion)
+{
+    TPaginaCorteCaja* pagina = ventana_.tbItemCorteCaja;
+    ventana_.TabControl1->setCurrentWidget(pagina);
     ventana_.DialogosGerente->Pantallas[TDialogosGerente::CorteCaja].Desbloquear();
     pagina->spdbtnMuestraModalReimpresion->click();
     TModalHistorialCortes* historial = pagina->trectSeleccionReimpresionCorteCaja;
@@ -594,13 +653,13 @@ QString CajeroDia::Cortar(CorteLibro& Corte)
     QTableWidget* cortes = historial->strgrdHistorialCortesCaja;
     int fila = -1;
     for (int f = 0; f < cortes->rowCount() && fila < 0; ++f)
-        if (cortes->item(f, 6) && cortes->item(f, 6)->text() == id)
+        if (cortes->item(f, 6) && cortes->item(f, 6)->text() == IdCorte)
             fila = f;
     if (fila < 0)
-        return QStringLiteral("el historial de cortes no lista el corte %1").arg(id);
+        return QStringLiteral("el historial de cortes no lista el corte %1").arg(IdCorte);
     cortes->selectRow(fila);
     historial->spdbtnAceptarReimpresionCorte->click();
-    Corte.Reimpresion = MemoFormato().Lines();
+    Reimpresion = MemoFormato().Lines();
     historial->spdbtnCancelarReimpresionCorte->click();
     return {};
 }

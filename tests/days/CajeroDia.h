@@ -44,6 +44,13 @@ public:
     QString Devolver(const VentaLibro& Venta, DevolucionLibro& Devolucion);
     // The cut with the cash counted, and its reprint from the cut history.
     QString Cortar(CorteLibro& Corte);
+    // Stored cut `IdCorte` chosen in the cut history of the cut page and reprinted.
+    QString Reimprimir(const QString& IdCorte, QStringList& Reimpresion);
+    // "Historial de Devoluciones" chosen in the menu, the return's day listed, its row selected,
+    // "Cancelar Devolución" and the question accepted. A refusal or a failed call leaves it
+    // as it was; only a return the page then lists as neither cancelled nor confirmed is an
+    // error.
+    QString CancelarDevolucion(int IdDevolucion);
     // The stored sale `IdPedido` resent from "Historial de Ventas": listed on its day, selected,
     // "Reenviar venta" chosen and accepted (a sale not sent whole is refused with a message, and
     // nothing is resent).

@@ -103,57 +103,10 @@ QString CajeroOficina::CancelarUltimaDevolucion()
     return CancelarDevolucion(id);
 }
 
-// "Historial de Devoluciones" chosen in the menu, the return's day listed, its row selected,
-// "Cancelar Devolución" and the question accepted. A refusal or a failed call leaves it noted
-// for the next time; only a return the page then lists as neither cancelled nor confirmed is
-// an error.
+// A refusal or a failed call leaves it noted for the next time.
 QString CajeroOficina::CancelarDevolucion(int IdDevolucion)
 {
-    const qsizetype antes = mensajes_.Textos().size();
-    QTreeWidget* menu = ventana_.treViewMenu;
-    const QList<QTreeWidgetItem*> entradas
-        = menu->findItems(QStringLiteral("Historial de Devoluciones"), Qt::MatchRecursive);
-    menu->setCurrentItem(nullptr);
-    menu->setCurrentItem(entradas.isEmpty()
-            ? new QTreeWidgetItem(menu, { QStringLiteral("Historial de Devoluciones") })
-            : entradas.first());
-    TPaginaHistorialDevoluciones* historial = ventana_.tbHistorialDevoluciones;
-    if (ventana_.TabControl1->currentWidget() != historial)
-        return QStringLiteral("el historial de devoluciones no abrió: %1")
-            .arg(mensajes_.Textos().mid(antes).join(u'/'));
-    const QDate dia = QDate::fromString(
-        FilasBD(QStringLiteral("SELECT substr(FechaHoraAlta, 1, 10) FROM IdsDevoluciones WHERE "
-                               "IdDevolucionLocal = %1")
-                    .arg(IdDevolucion))
-            .value(0),
-        QStringLiteral("yyyy-MM-dd"));
-    historial->deFechaInicialDevoluciones->setDate(dia);
-    historial->deFechaFinalDevoluciones->setDate(dia);
-    historial->spdbtnConsultarDevoluciones->click();
-    QTableWidget* filas = historial->strgrdHistorialDevoluciones;
-    int fila = -1;
-    for (int f = 0; f < filas->rowCount() && fila < 0; ++f)
-        if (filas->item(f, 7) && filas->item(f, 7)->text() == QString::number(IdDevolucion))
-            fila = f;
-    if (fila < 0)
-        return QStringLiteral("el historial del %1 no lista la devolución %2")
-            .arg(dia.toString(Qt::ISODate))
-            .arg(IdDevolucion);
-    filas->setCurrentCell(fila, 1);
-    historial->spdbtnCancelarDevHistorial->click();
-    TPanelConfirmacionDevolucion* pregunta = historial->recFondoConfirmacionesDevolucion;
-    if (pregunta->isHidden())
-        return {};
-    pregunta->spdbtnAceptarConfirmacionesDev->click();
-    if (!EsperarTrabajadores(120000))
-        return QStringLiteral("la cancelación de la devolución %1 no terminó").arg(IdDevolucion);
-    QCoreApplication::processEvents();
-    const QString estatus = Estatus(IdDevolucion);
-    if (estatus != QStringLiteral("2") && estatus != QStringLiteral("3"))
-        return QStringLiteral("la devolución %1 quedó en estatus \"%2\" al cancelarla: %3")
-            .arg(IdDevolucion)
-            .arg(estatus, mensajes_.Textos().mid(antes).join(u'/'));
-    return {};
+    return cajero_.CancelarDevolucion(IdDevolucion);
 }
 
 // A later payment on a credit sale sold so far that still owes, drawn among them: the plan's

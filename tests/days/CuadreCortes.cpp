@@ -50,8 +50,9 @@ int CorteDe(const std::vector<CorteGuardado>& cortes, std::size_t desde, const Q
 
 class Cuadre {
 public:
-    Cuadre(const VentasDia& dia)
+    Cuadre(const VentasDia& dia, const std::vector<ReembolsoAnotado>& anotados)
         : dia_(dia)
+        , anotados_(anotados)
         , ventas_(FilasBD("SELECT ID FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER BY ID"))
         , cortes_(Cortes())
     {
@@ -63,11 +64,12 @@ public:
                 corteDe_[fila.section(u'|', 0, 0)] = { int(k), fila.section(u'|', 1) != "3" };
     }
 
-    QString Comparar(int& cuadrados)
+    QString Comparar(int& cuadrados, int& devueltas)
     {
         std::vector<qint64> fino(cortes_.size(), 0);
         std::vector<qint64> efectivo(cortes_.size(), 0);
         std::vector<bool> conReembolso(cortes_.size(), false);
+        std::vector<bool> conDevuelta(cortes_.size(), false);
         for (auto v = corteDe_.cbegin(); v != corteDe_.cend(); ++v) {
             const VentaLibro* venta = Libro(v.key());
             if (!venta)
@@ -81,13 +83,8 @@ public:
         Abonos(efectivo);
         Devoluciones(efectivo);
         Cancelaciones(efectivo, conReembolso);
-        // A return cancelled since its cut counted its refund keeps neither lines nor amount.
-        const QStringList sinCifras = FilasBD("SELECT DISTINCT IdCorteCaja FROM IdsDevoluciones "
-                                              "WHERE IdEstatusDevolucion = 3 AND "
-                                              "COALESCE(IdCorteCaja, 0) > 0");
+        DevolucionesCanceladas(efectivo, conDevuelta);
         for (std::size_t k = 0; k < cortes_.size(); ++k) {
-            if (sinCifras.contains(QString::number(cortes_[k].Id)))
-                continue;
             // The cut rounds its whole sum once.
             const qint64 modelo = Dividir(fino[k] + efectivo[k] * 100, 100);
             if (Centavos(cortes_[k].Cifras[0]) != modelo)
@@ -96,6 +93,7 @@ public:
                     .arg(cortes_[k].Id)
                     .arg(cortes_[k].Cifras[0], Pesos(modelo));
             cuadrados += conReembolso[k] ? 1 : 0;
+            devueltas += conDevuelta[k] ? 1 : 0;
         }
         return {};
     }
@@ -204,6 +202,39 @@ private:
             }
     }
 
+    // A return cancelled after cut k0 counted its cash refund: its lines are gone, so what it gave
+    // back comes from the note taken before the cancellation. The refund stays out of k0 and the
+    // customer's money comes back in the first cut made at or after the cancellation.
+    void DevolucionesCanceladas(std::vector<qint64>& efectivo, std::vector<bool>& conDevuelta) const
+    {
+        for (const ReembolsoAnotado& a : anotados_) {
+            const QStringList d = FilasBD(QStringLiteral("SELECT IdCorteCaja, "
+                                                         "FechaHoraCancelacion FROM "
+                                                         "IdsDevoluciones WHERE IdDevolucionLocal "
+                                                         "= %1 AND IdEstatusDevolucion = 3 AND "
+                                                         "COALESCE(IdCorteCaja, 0) > 0")
+                                              .arg(a.IdDevolucion))
+                                      .value(0)
+                                      .split(u'|');
+            const auto origen = std::find_if(cortes_.begin(), cortes_.end(),
+                [&](const CorteGuardado& c) { return c.Id == d[0].toInt(); });
+            const VentaLibro* venta = Libro(a.IdPedido);
+            if (origen == cortes_.end() || !venta)
+                continue;
+            const std::size_t k0 = std::size_t(origen - cortes_.begin());
+            const auto cortada = corteDe_.constFind(a.IdPedido);
+            if (cortada != corteDe_.cend() && cortada->first == int(k0) && !cortada->second)
+                continue;
+            const qint64 caja = ReembolsoDeCaja(*venta, a.Devuelto);
+            efectivo[k0] -= caja;
+            const int k = CorteDe(cortes_, k0 + 1, d.value(1), true);
+            if (k < 0)
+                continue;
+            efectivo[std::size_t(k)] += caja;
+            conDevuelta[std::size_t(k)] = conDevuelta[std::size_t(k)] || caja != 0;
+        }
+    }
+
     // What the cashier hands back in cash of a sale the office cancelled after its cut.
     void Cancelaciones(std::vector<qint64>& efectivo, std::vector<bool>& conReembolso) const
     {
@@ -242,6 +273,7 @@ private:
     }
 
     const VentasDia& dia_;
+    const std::vector<ReembolsoAnotado>& anotados_;
     QStringList ventas_;
     std::vector<CorteGuardado> cortes_;
     // Local sale id: the index of the cut that took it, and whether it took it as paid.
@@ -250,11 +282,11 @@ private:
 
 }
 
-QString DiferenciaCuadreCortes(
-    const VentasDia& Dia, const std::vector<CorteCentral>& Oficina, int& Cuadrados)
+QString DiferenciaCuadreCortes(const VentasDia& Dia, const std::vector<CorteCentral>& Oficina,
+    const std::vector<ReembolsoAnotado>& Anotados, int& Cuadrados, int& Devueltas)
 {
-    Cuadre cuadre(Dia);
-    if (const QString d = cuadre.Comparar(Cuadrados); !d.isEmpty())
+    Cuadre cuadre(Dia, Anotados);
+    if (const QString d = cuadre.Comparar(Cuadrados, Devueltas); !d.isEmpty())
         return d;
     return cuadre.CompararOficina(Oficina);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CancelacionesPedidas.h"
 #include "GeneradorDia.h"
 #include "fakes/CortesCentrales.h"
 
@@ -16,10 +17,12 @@
 //   the cash refunds of the returns it counted (none for a sale it counts as cancelled); less
 //   what the cashier handed back in cash of a sale the office cancelled after an earlier cut took
 //   it as paid (its cash kept less its returns' cash refunds), in the first cut made at or after
-//   the moment the cancellation reached the till. A cut that counted the refund of a return
-//   cancelled since is left out: the cancellation erased the return's lines and amount.
+//   the moment the cancellation reached the till; plus the cash refund of a return cancelled
+//   after a cut counted it (worked from what the return gave back as noted before the
+//   cancellation was asked), in the first cut made at or after the cancellation.
 // - The office's copy of a cut carries the sale figures the cut printed and stored: sales amount
 //   and count, cancelled amount and count, whatever happened to its sales since.
-// `Cuadrados` counts the cuts whose cash held a refund of such a cancellation.
-QString DiferenciaCuadreCortes(
-    const VentasDia& Dia, const std::vector<CorteCentral>& Oficina, int& Cuadrados);
+// `Cuadrados` counts the cuts whose cash held a refund of such a sale's cancellation, `Devueltas`
+// those whose cash held the money of such a return's.
+QString DiferenciaCuadreCortes(const VentasDia& Dia, const std::vector<CorteCentral>& Oficina,
+    const std::vector<ReembolsoAnotado>& Anotados, int& Cuadrados, int& Devueltas);

@@ -86,6 +86,7 @@ struct Resultado {
     int Cortes = 0; // cuts whose totals were compared at the last quiet point
     int Abonos = 0; // later payments on credit sales stored at the last quiet point
     int Reembolsos = 0; // cuts holding the refund of a sale cancelled after its cut
+    int Devueltas = 0; // cuts holding the money of a return cancelled after its cut
 };
 
 enum class Fin { Vendio, Muerta, Fallo };
@@ -239,7 +240,8 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
                 central.Cortes->Cortes() },
             r.Cortes);
     if (diferencia.isEmpty())
-        diferencia = DiferenciaCuadreCortes(dia, central.Cortes->Cortes(), r.Reembolsos);
+        diferencia = DiferenciaCuadreCortes(
+            dia, central.Cortes->Cortes(), ReembolsosAnotados(carpeta), r.Reembolsos, r.Devueltas);
     DatosBrivalaVR().Cerrar();
     return diferencia;
 }
@@ -296,6 +298,7 @@ Resultado Correr(const Secuencia& s)
         r.Cortes = 0;
         r.Abonos = 0;
         r.Reembolsos = 0;
+        r.Devueltas = 0;
         r.Diferencia
             = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r);
         if (!r.Diferencia.isEmpty())
@@ -312,8 +315,8 @@ Resultado Correr(const Secuencia& s)
     r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones (%5 "
                                "canceladas), %6 pagos posteriores a crédito, %7 skims, %8 cortes "
                                "(%9 con sus totales exactos, %13 con el reembolso de una venta "
-                               "cancelada tras su corte), %10 ventas canceladas en la caja, "
-                               "%11, %12")
+                               "cancelada tras su corte, %14 con el de una devolución cancelada "
+                               "tras el suyo), %10 ventas canceladas en la caja, %11, %12")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)
@@ -325,7 +328,8 @@ Resultado Correr(const Secuencia& s)
                     .arg(r.Cortes)
                     .arg(VentasCanceladasEnCaja(estacion.path()).size())
                     .arg(fallas.Resumen(), oficina.Resumen())
-                    .arg(r.Reembolsos);
+                    .arg(r.Reembolsos)
+                    .arg(r.Devueltas);
     if (r.Ventas > 0) {
         estacion.setAutoRemove(false);
         r.Diferencia += " (estación en " + estacion.path() + ")";

@@ -194,7 +194,8 @@ const TTablaLocal tablas[] = {
         "INTEGER, IdEmpresa INTEGER, IdDevolucionWeb INTEGER, FechaHoraAlta TEXT, "
         "FechaHoraTermino TEXT, EnviadoWeb INTEGER, FechaHoraEnvioWeb TEXT, "
         "ClaveMonedaExtranjera TEXT, ValorTipocambio REAL, Serie TEXT, Folio INTEGER, IdCaja "
-        "INTEGER, CorteCaja INTEGER, IdCorteCaja INTEGER)" },
+        "INTEGER, CorteCaja INTEGER, IdCorteCaja INTEGER, ReembolsoCorteCaja TEXT, "
+        "FechaHoraCancelacion TEXT, IdCorteCancelacion INTEGER)" },
     { "IdsDevolucionesDetalle", 37, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsDevolucionesDetalle (IdDevolucionDetalleLocal INTEGER "
         "PRIMARY KEY AUTOINCREMENT, IdDetalleDevolucionWeb INTEGER, IdDevolucion INTEGER, "
@@ -408,6 +409,11 @@ const TColumnaAnadida anadidas[] = {
     { "IdsPedidos", "AvisoOficina", "TEXT" },
     // The cash cut that counted a refund, so that its reprint lists it again.
     { "IdsDevoluciones", "IdCorteCaja", "INTEGER" },
+    // A counted refund cancelled since: what the cut listed, when, and the cut that took it back
+    // (cashoffice/DevolucionesCanceladasCorte.h).
+    { "IdsDevoluciones", "ReembolsoCorteCaja", "TEXT" },
+    { "IdsDevoluciones", "FechaHoraCancelacion", "TEXT" },
+    { "IdsDevoluciones", "IdCorteCancelacion", "INTEGER" },
     // A sale line keeps the code and description it was sold under, and a tax row the key of its
     // tax, so that a line whose product left the catalogue still shows and taxes as stored.
     { "IdsPedidosDetalle", "NumeroProducto", "TEXT" },

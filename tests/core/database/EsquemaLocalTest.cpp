@@ -173,7 +173,8 @@ const TablaEsperada tablasEsperadas[] = {
         "IdRazonDevolucion:INTEGER|IdEmpresa:INTEGER|IdDevolucionWeb:INTEGER|"
         "FechaHoraAlta:TEXT|FechaHoraTermino:TEXT|EnviadoWeb:INTEGER|FechaHoraEnvioWeb:TEXT|"
         "ClaveMonedaExtranjera:TEXT|ValorTipocambio:REAL|Serie:TEXT|Folio:INTEGER|"
-        "IdCaja:INTEGER|CorteCaja:INTEGER|IdCorteCaja:INTEGER" },
+        "IdCaja:INTEGER|CorteCaja:INTEGER|IdCorteCaja:INTEGER|ReembolsoCorteCaja:TEXT|"
+        "FechaHoraCancelacion:TEXT|IdCorteCancelacion:INTEGER" },
     { 37, "IdsDevolucionesDetalle",
         "IdDevolucionDetalleLocal:INTEGER:PA|IdDetalleDevolucionWeb:INTEGER|"
         "IdDevolucion:INTEGER|IdAlmacen:INTEGER|IdProducto:INTEGER|Cantidad:REAL|"
