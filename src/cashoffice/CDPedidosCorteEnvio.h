@@ -20,8 +20,8 @@ void ActualizarCorteCajaPedidos();
 
 // Uploads every cut with sales not all sent: the header (the sale figures the cut stored), the
 // shift and its skims without a central id, and each sale's totals and detail. A refused header
-// is shown and leaves the cut for the next run. An exception is logged, clears ContinuarSincronizacion and
-// ends the upload.
+// is shown and leaves the cut for the next run. An exception is logged, clears
+// ContinuarSincronizacion and ends the upload.
 void AgregarCorteCajaRetornaDatoAutomatico();
 
 // Sends the detail of the order's cut sale of that register, with the status its cut stored

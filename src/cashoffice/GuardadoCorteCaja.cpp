@@ -85,8 +85,8 @@ void CopiarPagos(int idCorte, const TVentanaCorte& ventana)
 
 double TValoresCorte::Faltante() const
 {
-    return RedondearDecimalesEmpresa(
-        RedondearDecimalesEmpresa(EfectivoAEntregar) - RedondearDecimalesEmpresa(EfectivoEntregado));
+    return RedondearDecimalesEmpresa(RedondearDecimalesEmpresa(EfectivoAEntregar)
+        - RedondearDecimalesEmpresa(EfectivoEntregado));
 }
 
 namespace CDCorteCaja {

@@ -59,8 +59,8 @@ TRespuesta ValidarVentaElegible(const TDevolucion& Devolucion, const TVentaCandi
 QString UnidadLineaVendida(const TPedidoDetalle& Vendida, const QString& UnidadProducto);
 
 // Stores the captured line in the return `Devolucion` in one transaction, opening the header
-// first (with the folio of the session's CajaDevolucion advanced) when there is none, and stores the
-// totals. Inside it the returnable quantity of the sale line is checked again (the refusal in
+// first (with the folio of the session's CajaDevolucion advanced) when there is none, and stores
+// the totals. Inside it the returnable quantity of the sale line is checked again (the refusal in
 // `Unidad`) and the line is held to what the sale line charged less what its earlier returns gave
 // back (LNDetalleDevolucion::DetalleAjustadoAlCobro). On success the state (`Devolucion`'s
 // header, lines and payment type, the session's CajaDevolucion) follows the stored rows; on failure

@@ -238,8 +238,8 @@ TResultadoCaptura TCapturaVenta::AgregarEscaneado(TProducto Producto, const QStr
     if (n.Producto.IdProducto < 1)
         n.Producto = Producto;
     if (Producto.UsaUnidades) {
-        n.ClaveUnidad = eleccion_.ClaveUnidad.isEmpty() ? Producto.ClaveUnidadVenta
-                                                         : eleccion_.ClaveUnidad;
+        n.ClaveUnidad
+            = eleccion_.ClaveUnidad.isEmpty() ? Producto.ClaveUnidadVenta : eleccion_.ClaveUnidad;
         if (codigoAlterno_.Valido && codigoAlterno_.IdUnidadMedida > 0)
             n.ClaveUnidad = codigoAlterno_.ClaveUnidad;
         n.Factor = Factor(n.ClaveUnidad, Producto.Unidad);

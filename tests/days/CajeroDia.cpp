@@ -343,7 +343,7 @@ QString CajeroDia::VenderAgil(VentaLibro& Venta)
         Teclear(
             cajon->edtPagoEfectivoAgil, Monto(Venta.Dolares > 0 ? Venta.Dolares : Venta.Efectivo));
     else if (QTest::keyClick(cajon->cbMonedasModuloPago, Qt::Key_Tab);
-        !cajon->edtPagoEfectivoAgil->hasFocus())
+             !cajon->edtPagoEfectivoAgil->hasFocus())
         // Enter on the currency list only picks the currency: Tab leads to the amount.
         return QStringLiteral("el cobro de la venta ágil no lleva Tab a los dólares");
     else if (cajon->edtPagoEfectivoAgil->text() != Monto(Venta.Dolares))

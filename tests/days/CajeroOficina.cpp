@@ -32,9 +32,8 @@ QString Estatus(int idDevolucion)
 
 }
 
-CajeroOficina::CajeroOficina(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes,
-    CajeroDia& Cajero, const VentasDia& Dia, quint32 Semilla, CaminosCaja Caminos,
-    const QString& Carpeta)
+CajeroOficina::CajeroOficina(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes, CajeroDia& Cajero,
+    const VentasDia& Dia, quint32 Semilla, CaminosCaja Caminos, const QString& Carpeta)
     : ventana_(Ventana)
     , mensajes_(Mensajes)
     , cajero_(Cajero)
@@ -127,7 +126,7 @@ QString CajeroOficina::Abonar(int Tirada, int Venta)
                                                          "= p.ID AND m.Referencia = 'PAGO') FROM "
                                                          "IdsPedidos p WHERE IdEstatus IN ('2', "
                                                          "'3') ORDER BY ID LIMIT 1 OFFSET %1")
-                                          .arg(v))
+                                              .arg(v))
                                       .value(0)
                                       .split(u'|');
         const std::size_t hechos = local.value(2).toULongLong();

@@ -152,8 +152,9 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
         ? "\nQueda por deshacer:\n" + orden + ": devolver al cliente el efectivo de $" + queda
         : QString();
     EXPECT_EQ(mensajes.Textos().mid(antes).join(u'|').toStdString(),
-        QStringList({ "Ventas canceladas por la oficina central: " + orden + "\nYa devuelto:\n"
-            + orden + ": la devolución " + devolucion.Folio + " ya dio $" + dado + pendiente })
+        QStringList(
+            { "Ventas canceladas por la oficina central: " + orden + "\nYa devuelto:\n" + orden
+                + ": la devolución " + devolucion.Folio + " ya dio $" + dado + pendiente })
             .join(u'|')
             .toStdString());
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
@@ -163,15 +164,17 @@ TEST_P(CancelacionTrasDevolucionGuiTest, ElCorteCuentaLaVentaUnaVezYElAvisoNombr
     ASSERT_EQ(cajero.Cortar(corte).toStdString(), "");
     EXPECT_EQ(corte.Ticket.mid(7, 10).join(u'|').toStdString(),
         QStringList({ "Total Ventas: $ 116.00                  ",
-            "Importe Crédito Pendiente: $ 0.00       ", "Número de Ventas: 1                     ",
-            ("Importe Cancelado: $ " + queda).leftJustified(40),
-            "Ventas Canceladas: 1                    ",
-            "Depósitos: $ 518.56                     ", "Retiros: $ 0.00                         ",
-            "Total a Entregar: $ 634.56              ",
-            QString(
-                "Efectivo Entregado: $ " + QString::number(GetParam().entregado / 100.0, 'f', 2))
-                .leftJustified(40),
-            GetParam().cuadre })
+                        "Importe Crédito Pendiente: $ 0.00       ",
+                        "Número de Ventas: 1                     ",
+                        ("Importe Cancelado: $ " + queda).leftJustified(40),
+                        "Ventas Canceladas: 1                    ",
+                        "Depósitos: $ 518.56                     ",
+                        "Retiros: $ 0.00                         ",
+                        "Total a Entregar: $ 634.56              ",
+                        QString("Efectivo Entregado: $ "
+                            + QString::number(GetParam().entregado / 100.0, 'f', 2))
+                            .leftJustified(40),
+                        GetParam().cuadre })
             .join(u'|')
             .toStdString());
     EXPECT_FALSE(std::ranges::any_of(
@@ -232,8 +235,8 @@ TEST_F(OficinaTrasDevolucionGuiTest, SincronizarDevolucionesDiceQueEsperaYPorQue
     ventas->CancelarEnWeb(IdWeb(latas));
     SubirVentas();
     EXPECT_EQ(SincronizarDevoluciones(),
-        QStringList {
-            aviso + "la oficina canceló su venta " + venta + "; la devolución se queda en la caja" });
+        QStringList { aviso + "la oficina canceló su venta " + venta
+            + "; la devolución se queda en la caja" });
     EXPECT_TRUE(devoluciones.Devoluciones().empty());
 }
 
@@ -340,8 +343,9 @@ TEST_F(OficinaTrasDevolucionGuiTest, LaVentaConDevolucionNoSeCancelaEnLaCaja)
             + "), por eso no se puede cancelar. Para deshacer lo que queda de ella, haga una "
               "devolución.")
             .toStdString());
-    EXPECT_EQ(bd.Filas(QStringLiteral("SELECT IdEstatus FROM IdsPedidos WHERE ID = %1")
-                           .arg(latas.IdPedido)),
+    EXPECT_EQ(
+        bd.Filas(
+            QStringLiteral("SELECT IdEstatus FROM IdsPedidos WHERE ID = %1").arg(latas.IdPedido)),
         QStringList { "2" });
     EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM IdsMovtosVentas WHERE Referencia = 'CANCELACION'"),
         QStringList { "0" });

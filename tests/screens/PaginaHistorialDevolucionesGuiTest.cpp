@@ -414,8 +414,8 @@ TEST_F(PaginaHistorialDevolucionesGuiTest, EnModoGerenteLaReimpresionSeAlcanzaPo
     EXPECT_NE(pagina->recReimprimirTicketHistDev->styleSheet(), normal);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(mensajes.Textos(), QStringList({ "Favor de seleccionar un registro" }));
-    EXPECT_EQ(Recorrido(2),
-        QStringList({ "spdbtnCancelarDevHistorial", "strgrdHistorialDevoluciones" }));
+    EXPECT_EQ(
+        Recorrido(2), QStringList({ "spdbtnCancelarDevHistorial", "strgrdHistorialDevoluciones" }));
     EXPECT_EQ(pagina->recReimprimirTicketHistDev->styleSheet(), normal);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);

@@ -110,8 +110,8 @@ bool Confirmar(const QString& texto)
     if (const auto respuesta = RespuestaPrueba::Respuesta(texto))
         return *respuesta;
     return EnHiloPrincipal<bool>([&] {
-        QMessageBox caja(QMessageBox::Question, Titulo(), texto,
-            QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        QMessageBox caja(QMessageBox::Question, Titulo(), texto, QMessageBox::Yes | QMessageBox::No,
+            QApplication::activeWindow());
         caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
         caja.setDefaultButton(QMessageBox::No);
