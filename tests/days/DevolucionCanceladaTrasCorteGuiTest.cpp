@@ -2,8 +2,7 @@
 #include "TiendaDia.h"
 #include "platform/rtl/Reloj.h"
 #include "support/Casos.h"
-
-#include <QRegularExpression>
+#include "support/SeccionTicket.h"
 
 namespace {
 
@@ -67,23 +66,6 @@ protected:
         return cifras.join(u'|').toStdString();
     }
 
-    // The section under `Titulo` without blank lines, blanks collapsed, up to its total.
-    static std::string Seccion(const QStringList& Ticket, const QString& Titulo)
-    {
-        const qsizetype inicio
-            = Ticket.indexOf(QRegularExpression(".*" + QRegularExpression::escape(Titulo) + ".*"));
-        QStringList filas;
-        for (qsizetype i = inicio + 1; inicio >= 0 && i < Ticket.size(); ++i) {
-            const QString fila = Ticket[i].simplified();
-            if (fila.isEmpty())
-                continue;
-            filas << fila;
-            if (fila.startsWith("Total "))
-                break;
-        }
-        return filas.join(u'|').toStdString();
-    }
-
     CajeroDia cajero { ventana, mensajes };
 };
 
@@ -114,8 +96,8 @@ TEST_P(DevolucionCanceladaTrasCorteGuiTest, ElDineroVuelveEnElCorteDeSuMomento)
         ("Depósitos: $ 100.00|Retiros: $ 0.00|Total a Entregar: $ " + entregado1
             + "|Efectivo Entregado: $ " + entregado1 + "|Faltante: $ 0.00")
             .toStdString());
-    EXPECT_EQ(
-        Seccion(corte1.Ticket, "== DEVOLUCIONES =="), refundSection + "Total Devoluciones $16.82");
+    EXPECT_EQ(SeccionTicket(corte1.Ticket, "== DEVOLUCIONES ==", "Total ").toStdString(),
+        refundSection + "Total Devoluciones $16.82");
 
     A(15);
     ASSERT_EQ(cajero.CancelarDevolucion(devolucion.IdDevolucion).toStdString(), "");
@@ -134,9 +116,9 @@ TEST_P(DevolucionCanceladaTrasCorteGuiTest, ElDineroVuelveEnElCorteDeSuMomento)
         ("Depósitos: $ 500.00|Retiros: $ 0.00|Total a Entregar: $ " + entregado2
             + "|Efectivo Entregado: $ " + entregado2 + "|Faltante: $ 0.00")
             .toStdString());
-    EXPECT_EQ(Seccion(corte2.Ticket, "== DEVOLUCIONES CANCELADAS =="),
+    EXPECT_EQ(SeccionTicket(corte2.Ticket, "== DEVOLUCIONES CANCELADAS ==", "Total ").toStdString(),
         refundSection + "Total Canceladas $16.82");
-    EXPECT_EQ(Seccion(corte2.Ticket, "== DEVOLUCIONES =="), "");
+    EXPECT_EQ(SeccionTicket(corte2.Ticket, "== DEVOLUCIONES ==", "Total ").toStdString(), "");
     // A reprint equals its ticket but for its banner and date.
     EXPECT_EQ(corte2.Reimpresion.mid(10).join(u'\n').toStdString(),
         corte2.Ticket.mid(7).join(u'\n').toStdString());
@@ -156,7 +138,8 @@ TEST_P(DevolucionCanceladaTrasCorteGuiTest, ElDineroVuelveEnElCorteDeSuMomento)
     EXPECT_EQ(Caja(corte3.Ticket),
         "Depósitos: $ 200.00|Retiros: $ 0.00|Total a Entregar: $ 216.82|Efectivo Entregado: $ "
         "216.82|Faltante: $ 0.00");
-    EXPECT_EQ(Seccion(corte3.Ticket, "== DEVOLUCIONES CANCELADAS =="), "");
+    EXPECT_EQ(
+        SeccionTicket(corte3.Ticket, "== DEVOLUCIONES CANCELADAS ==", "Total ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,8 +162,9 @@ TEST_F(DevolucionCanceladaTrasCorteGuiTest, CanceladaAntesDelCorteNoMueveDinero)
     EXPECT_EQ(Caja(corte.Ticket),
         "Depósitos: $ 100.00|Retiros: $ 0.00|Total a Entregar: $ 116.82|Efectivo Entregado: $ "
         "116.82|Faltante: $ 0.00");
-    EXPECT_EQ(Seccion(corte.Ticket, "== DEVOLUCIONES =="), "");
-    EXPECT_EQ(Seccion(corte.Ticket, "== DEVOLUCIONES CANCELADAS =="), "");
+    EXPECT_EQ(SeccionTicket(corte.Ticket, "== DEVOLUCIONES ==", "Total ").toStdString(), "");
+    EXPECT_EQ(
+        SeccionTicket(corte.Ticket, "== DEVOLUCIONES CANCELADAS ==", "Total ").toStdString(), "");
 }
 
 }
