@@ -42,7 +42,8 @@ void TiposCambioModificados();
 // Sets the rate of a row of the current company, rounded to the company decimals.
 TRespuesta ModificarValorTipoCambio(int IdTipoCambio, double Valor);
 
-// Downloads today's rates of every company. A captured rate whose id a downloaded row needs
+// Downloads today's rates of every company, each checked against the rate the station took the
+// last day before its today (TiposCambioDia). A captured rate whose id a downloaded row needs
 // moves to a fresh id above both first, so neither is lost and it stays the newer one.
 void ActualizarTiposCambio();
 

@@ -1,14 +1,16 @@
 #include "masterdata/CDTiposCambios.h"
 
+#include "core/RegistroAcotado.h"
 #include "core/database/BaseDatosLocal.h"
 #include "core/database/BaseDatosSQLServer.h"
 #include "core/database/TransaccionBD.h"
 #include "core/downloads/CifrasDescarga.h"
 #include "core/downloads/DescargaCatalogo.h"
+#include "masterdata/TiposCambioDia.h"
 #include "platform/db/Consulta.h"
-#include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
+#include "platform/rtl/TextoRed.h"
 #include "services/wsTiposCambio.h"
 
 #include <algorithm>
@@ -124,46 +126,6 @@ private:
     int mayorRespuesta_ = 0;
 };
 
-// Days from the stored date `Desde` to the day of the row, counted no further than today (a rate
-// dated ahead gains no days), at least 1. An unreadable date counts as one day.
-int DiasHastaFila(const QString& Desde, const EWTipoCambio& Fila)
-{
-    QDate desde;
-    try {
-        desde = StrToDateTimeSqlLite(Desde).date();
-    } catch (const EConvertError&) {
-        return 1;
-    }
-    const QDate dia = RelojAplica(Fila.FechaAplica).date();
-    const QDate hasta = dia.isValid() ? std::min(dia, Hoy()) : Hoy();
-    return int(std::clamp<qint64>(desde.daysTo(hasta), 1, std::numeric_limits<int>::max()));
-}
-
-// The last good rate of the row's company and currency: the newest rate the office sent that is
-// stored and in range, the row's own earlier copy included and the rows of this answer already
-// stored too, so the reference moves only with the rows accepted. Captured rates are not
-// compared with: a typing error of the cashier must not hold back the office's rates.
-std::optional<CifrasDescarga::TUltimoTipoCambio> UltimoTipoCambio(const EWTipoCambio& Fila)
-{
-    TConsulta consulta(DatosBrivalaVR(),
-        SQLSegunMotor("SELECT IdTipoCambio, Valor, FechaAplica FROM IdsTiposCambio WHERE "
-                      "IdEmpresa = :PIdEmpresa AND ClaveMoneda = :PClaveMoneda AND "
-                      "IdTipoCambioWeb <> 0 AND Valor > 0 AND Valor < :PTope ORDER BY "
-                      "IdTipoCambio DESC LIMIT 1",
-            "SELECT TOP 1 IdTipoCambio, Valor, FechaAplica FROM IdsTiposCambio WHERE "
-            "IdEmpresa = :PIdEmpresa AND ClaveMoneda = :PClaveMoneda AND IdTipoCambioWeb <> 0 "
-            "AND Valor > 0 AND Valor < :PTope ORDER BY IdTipoCambio DESC"));
-    consulta.ParamByName("PIdEmpresa").SetAsInteger(Fila.IdEmpresa);
-    consulta.ParamByName("PClaveMoneda").SetAsString(Fila.ClaveMoneda);
-    consulta.ParamByName("PTope").SetAsFloat(CifrasDescarga::TipoCambioMaximo);
-    consulta.Open();
-    if (consulta.Eof())
-        return std::nullopt;
-    const QString fecha = consulta.FieldByName("FechaAplica").AsString();
-    return CifrasDescarga::TUltimoTipoCambio { consulta.FieldByName("Valor").AsFloat(),
-        consulta.FieldByName("IdTipoCambio").AsInteger(), fecha, DiasHastaFila(fecha, Fila) };
-}
-
 // The key of each company's base currency, read once a download (the rates do not change it);
 // empty when the company or its currency is not stored.
 class TMonedasBase {
@@ -187,10 +149,19 @@ private:
     std::map<int, QString> claves_;
 };
 
-// A rate out of range is refused before its stored copy is touched.
-void GuardarTipoCambio(const EWTipoCambio& Fila, const QString& ClaveMonedaBase)
+// The rates the station takes on its first day of a currency, with only their bounds checked, go
+// to the operations log: the first few of a download, and a count.
+std::shared_ptr<TRegistroAcotado> RegistroSinReferencia()
 {
-    CifrasDescarga::Exigir(Fila, UltimoTipoCambio(Fila), ClaveMonedaBase);
+    return std::make_shared<TRegistroAcotado>(
+        QStringLiteral("Tipos de cambio tomados sin uno de un día anterior: %1; el registro "
+                       "muestra los primeros %2"),
+        TRegistroAcotado::PrimerasPredeterminadas, &EscribirLogOperaciones);
+}
+
+// The row in place of its earlier copy, by the office's id.
+void InsertarTipoCambio(const EWTipoCambio& Fila)
+{
     TConsulta borrado(
         DatosBrivalaVR(), "Delete from IdsTiposCambio Where IdTipoCambioWeb = :PIdWeb");
     borrado.ParamByName("PIdWeb").SetAsInteger(Fila.IdTipoCambio);
@@ -203,6 +174,32 @@ void GuardarTipoCambio(const EWTipoCambio& Fila, const QString& ClaveMonedaBase)
     insercion.ParamByName("PClaveMoneda").SetAsString(Fila.ClaveMoneda);
     insercion.ParamByName("PIdTipoCambioWeb").SetAsInteger(Fila.IdTipoCambio);
     insercion.ExecSQL();
+}
+
+QString TomadaSinReferencia(const EWTipoCambio& Fila)
+{
+    return QStringLiteral("Tipo de cambio de %1 de la empresa %2 tomado sin uno de un día "
+                          "anterior, revisado solo contra sus topes: %3 (IdTipoCambio %4)")
+        .arg(TextoRedParaLog(Fila.ClaveMoneda))
+        .arg(Fila.IdEmpresa)
+        .arg(Fila.Valor.Texto())
+        .arg(Fila.IdTipoCambio);
+}
+
+// A rate out of range is refused before its stored copy is touched; one taken becomes the
+// currency's rate of the station's day `Hoy`.
+void GuardarTipoCambio(const EWTipoCambio& Fila, const QString& ClaveMonedaBase, QDate Hoy,
+    TiposCambioDia::TReferenciasDia& Referencias, TRegistroAcotado& SinReferencia)
+{
+    const CifrasDescarga::TReferenciasTipoCambio& referencias
+        = Referencias.De(Fila.IdEmpresa, Fila.ClaveMoneda);
+    CifrasDescarga::Exigir(Fila, referencias, ClaveMonedaBase);
+    InsertarTipoCambio(Fila);
+    const auto& antes = referencias.AntesDeHoy;
+    TiposCambioDia::Tomar(Fila.IdEmpresa, Fila.ClaveMoneda, Hoy, Fila.Valor.ComoDouble(),
+        antes ? std::optional(antes->Dia) : std::nullopt);
+    if (!antes && Fila.ClaveMoneda != ClaveMonedaBase)
+        SinReferencia.Anotar([&] { return TomadaSinReferencia(Fila); });
 }
 
 QString DescribirTipoCambio(const EWTipoCambio& Fila)
@@ -232,8 +229,10 @@ void ActualizarTiposCambio()
     almacen.Preparar = [apartado] { apartado->Empezar(); };
     almacen.PrepararFila = [apartado](const EWTipoCambio& fila) { apartado->AntesDeFila(fila); };
     auto monedasBase = std::make_shared<TMonedasBase>();
-    almacen.Guardar = [monedasBase](const EWTipoCambio& fila) {
-        GuardarTipoCambio(fila, monedasBase->De(fila.IdEmpresa));
+    auto referencias = std::make_shared<TiposCambioDia::TReferenciasDia>(ahora.date());
+    auto sinReferencia = RegistroSinReferencia();
+    almacen.Guardar = [=, hoy = ahora.date()](const EWTipoCambio& fila) {
+        GuardarTipoCambio(fila, monedasBase->De(fila.IdEmpresa), hoy, *referencias, *sinReferencia);
     };
     almacen.Terminar = [apartado] { apartado->Terminar(); };
     almacen.Describir = &DescribirTipoCambio;

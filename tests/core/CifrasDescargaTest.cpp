@@ -196,16 +196,14 @@ const CasoCifra casosCifra[] = {
         "-15" },
     { { "CategoriaPrecioDescuento" }, TLista::CategoriasPrecios, "PorcentajeDescuento", "5", "7",
         "500" },
-    // A rate moves at most a fifth down or a quarter up in a day from the last rate stored: 14
-    // is 17.50 / 1.25 and passes; row 11 is then checked against row 12's 14, and 11.19 is
-    // under 14 / 1.25 = 11.2. Upwards: 21.875 = 17.50 x 1.25, 27.35 over 21.875 x 1.25 = 27.34375.
-    { { "TipoCambioBajaEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "14", "11.19" },
-    { { "TipoCambioSubeEnPasos" }, TLista::TiposCambio, "Valor", "17.5", "21.875", "27.35" },
+    // A rate is above 0 and below 100,000 (both downloads fall on the currency's first day, which
+    // has only these bounds; the band of the days after is tested with the rates' download).
+    { { "TipoCambioNegativo" }, TLista::TiposCambio, "Valor", "17.5", "14", "-17.5" },
+    { { "TipoCambioCasiUnMillon" }, TLista::TiposCambio, "Valor", "17.5", "21.875", "999999" },
     // A conversion factor from a gram in a tonne to a tonne in grams; 0 stands for none.
     { { "ConversionFactorEnorme" }, TLista::Conversiones, "FactorConversion", "12", "1000000",
         "5000000" },
-    { { "ConversionFactorNegativo" }, TLista::Conversiones, "FactorConversion", "12", "0",
-        "-12" },
+    { { "ConversionFactorNegativo" }, TLista::Conversiones, "FactorConversion", "12", "0", "-12" },
 };
 
 // A station of company 1 without its window: the downloads need only the database and the

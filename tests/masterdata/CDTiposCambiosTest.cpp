@@ -1,6 +1,6 @@
 #include "masterdata/LNTiposCambios.h"
 
-#include "EstacionMonedas.h"
+#include "DescargaTiposCambio.h"
 #include "fakes/CuentaDemo.h"
 #include "platform/soap/Ajustes.h"
 #include "sales/MonedaVenta.h"
@@ -242,28 +242,6 @@ TEST_F(TiposCambioTest, UnaTasaCapturadaEsLaVigenteDelDia)
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 17.777);
 }
 
-// The central service answers today's rates; the request carries the day's start and now with
-// the UTC designator.
-class DescargaTiposCambioTest : public EstacionMonedas {
-protected:
-    static EWTipoCambio Fila(int id, const char* valor, const char* clave = "USD", int empresa = 1)
-    {
-        EWTipoCambio t;
-        t.IdTipoCambio = id;
-        t.Valor = soap::Decimal::DesdeTexto(QString::fromLatin1(valor));
-        t.FechaAplica = QDateTime(QDate(2024, 3, 5), QTime(9, 30), Qt::UTC);
-        t.ClaveMoneda = clave;
-        t.IdEmpresa = empresa;
-        return t;
-    }
-
-    void Responder(std::vector<EWTipoCambio> filas)
-    {
-        filas.insert(filas.begin(), EWTipoCambio());
-        central.Responder("wsTiposCambio.asmx", "ObtenerTiposCambio", filas);
-    }
-};
-
 TEST_F(DescargaTiposCambioTest, GuardaLasTasasDelDiaYPideElPeriodoDeHoy)
 {
     Tasa(3, 17.0, "05/03/2024 08:00:00");
@@ -337,6 +315,13 @@ TEST_F(DescargaTiposCambioTest, UnaListaMayorQueLaLecturaCompletaSeGuardaFilaPor
                        "ORDER BY 1"),
         QStringList({ "20001|18", "20002|18.5" }));
     EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), 18.5);
+    // Both currencies' first day: the first ten rows taken on their bounds alone are logged, and
+    // a count of all 20,000.
+    const QString log = bd.LogOperaciones();
+    EXPECT_EQ(log.count("tomado sin uno de un día anterior, revisado solo contra sus topes"), 10);
+    EXPECT_TRUE(log.contains("Tipos de cambio tomados sin uno de un día anterior: 20000; el "
+                             "registro muestra los primeros 10"))
+        << log.toStdString();
 }
 
 TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)
@@ -352,7 +337,7 @@ TEST_F(DescargaTiposCambioTest, UnaRespuestaSoloConEstadoNoCambiaNada)
 
 // A dollar rate the office sends under the id of a stored row (a euro rate here, so that the
 // dollar has no earlier rate and only the bounds apply): one in range replaces it, one out of
-// range (a rate is above 0 and below 1,000,000) is refused and the row keeps its euro at 17.
+// range (a rate is above 0 and below 100,000) is refused and the row keeps its euro at 17.
 struct CasoRango : CasoTabla {
     const char* valor;
     const char* guardada;
@@ -361,10 +346,11 @@ struct CasoRango : CasoTabla {
 const CasoRango casosRango[] = {
     { { "Negativa" }, "-20", "3|17|05/03/2024 08:00:00|1|EUR|3" },
     { { "Cero" }, "0", "3|17|05/03/2024 08:00:00|1|EUR|3" },
-    { { "EnElTope" }, "1000000", "3|17|05/03/2024 08:00:00|1|EUR|3" },
+    { { "EnElTope" }, "100000", "3|17|05/03/2024 08:00:00|1|EUR|3" },
+    { { "CasiUnMillon" }, "999999", "3|17|05/03/2024 08:00:00|1|EUR|3" },
     { { "Enorme" }, "100000000000000000000", "3|17|05/03/2024 08:00:00|1|EUR|3" },
     { { "Minima" }, "0.0001", "3|0.0001|05/03/2024 09:30:00|1|USD|3" },
-    { { "BajoElTope" }, "999999.99", "3|999999.99|05/03/2024 09:30:00|1|USD|3" },
+    { { "BajoElTope" }, "99999.99", "3|99999.99|05/03/2024 09:30:00|1|USD|3" },
 };
 
 class RangoTipoCambioTest : public DescargaTiposCambioTest,
@@ -409,234 +395,6 @@ TEST_F(DescargaTiposCambioTest, LasTasasFueraDeRangoSeRechazanYLaDescargaSigue)
     EXPECT_EQ(General().MonedaVenta.Clave, "USD");
     EXPECT_EQ(General().ValorTipoCambioVenta, 17.25);
 }
-
-// Today's dollar rate (id 4, dated 05/03/2024) against the last one the office sent, 17.50 under
-// id 3: it may move a quarter up or a fifth down for each day since then (x1.25 a day, counted
-// to today at most), never more than x10. Beyond, it is refused, logged with the last rate and
-// the range admitted, and the dollar keeps the rate it had.
-struct CasoFactor : CasoTabla {
-    const char* fechaUltima; // of id 3
-    const char* valor;
-    bool guardada;
-    const char* admitido = nullptr; // "from to", as the refusal logs it
-};
-
-const CasoFactor casosFactor[] = {
-    // One day: 17.50 / 1.25 = 14, 17.50 x 1.25 = 21.875.
-    { { "CuatroMilesimasDondeValia17" }, "04/03/2024 08:00:00", "0.004", false, "14 a 21.875" },
-    { { "LaDeCadaDia" }, "04/03/2024 08:00:00", "17.62", true },
-    { { "UnQuintoMenos" }, "04/03/2024 08:00:00", "14", true },
-    { { "BajoUnQuintoMenos" }, "04/03/2024 08:00:00", "13.99", false, "14 a 21.875" },
-    { { "UnCuartoMas" }, "04/03/2024 08:00:00", "21.875", true },
-    { { "SobreUnCuartoMas" }, "04/03/2024 08:00:00", "21.88", false, "14 a 21.875" },
-    // What the check of x10 let through: 17.50 / 10 and 17.50 x 10.
-    { { "UnDecimoEnUnDia" }, "04/03/2024 08:00:00", "1.75", false, "14 a 21.875" },
-    { { "DiezVecesEnUnDia" }, "04/03/2024 08:00:00", "175", false, "14 a 21.875" },
-    // Earlier today, or dated ahead of today: still one day.
-    { { "DeEstaMananaCuentaUnDia" }, "05/03/2024 08:00:00", "21.88", false, "14 a 21.875" },
-    { { "FechadaManianaCuentaUnDia" }, "06/03/2024 08:00:00", "21.88", false, "14 a 21.875" },
-    // Three days (02/03 to 05/03): 1.25^3 = 1.953125; 17.50 x 1.953125 = 34.1796875 and
-    // 17.50 / 1.953125 = 8.96.
-    { { "TresDiasHastaSuTope" }, "02/03/2024 08:00:00", "34.17", true },
-    { { "TresDiasSobreSuTope" }, "02/03/2024 08:00:00", "34.18", false, "8.96 a 34.1796875" },
-    // 30 days (04/02 to 05/03 of a leap year): 1.25^11 = 11.6 passes x10, so x10: 1.75 to 175.
-    { { "UnMesHastaDiezVeces" }, "04/02/2024 08:00:00", "175", true },
-    { { "UnMesUnDecimo" }, "04/02/2024 08:00:00", "1.75", true },
-    { { "UnMesSobreDiezVeces" }, "04/02/2024 08:00:00", "175.01", false, "1.75 a 175" },
-    { { "UnMesCuatroMilesimas" }, "04/02/2024 08:00:00", "0.004", false, "1.75 a 175" },
-};
-
-class FactorTipoCambioTest : public DescargaTiposCambioTest,
-                             public ::testing::WithParamInterface<CasoFactor> { };
-
-TEST_P(FactorTipoCambioTest, UnaTasaLejosDeLaUltimaSeRechaza)
-{
-    const CasoFactor& c = GetParam();
-    Tasa(3, 17.5, c.fechaUltima);
-    Responder({ Fila(4, c.valor), Fila(12, "19.5", "EUR") });
-
-    LNTiposCambios::ActualizarTiposCambio();
-
-    const double valor = soap::Decimal::DesdeTexto(QString::fromLatin1(c.valor)).ComoDouble();
-    EXPECT_EQ(bd.Filas("SELECT IdTipoCambio FROM IdsTiposCambio ORDER BY 1"),
-        c.guardada ? QStringList({ "3", "4", "12" }) : QStringList({ "3", "12" }));
-    // A refused rate leaves 17.50, which a sale reads only when it is of today.
-    const double previa = QString(c.fechaUltima).startsWith("05/03/2024") ? 17.5 : 1.0;
-    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave("USD"), c.guardada ? valor : previa);
-    const QString log = bd.LogExcepciones();
-    if (c.guardada) {
-        EXPECT_FALSE(log.contains("fuera de rango")) << log.toStdString();
-        return;
-    }
-    const QString rechazo = QStringLiteral("Valor %1 fuera de rango en IdsTiposCambio IdTipoCambio "
-                                           "4: el último tipo de cambio de USD es 17.5 "
-                                           "(IdTipoCambio 3 del %2); se admite de %3")
-                                .arg(QLatin1String(c.valor), QLatin1String(c.fechaUltima),
-                                    QLatin1String(c.admitido));
-    EXPECT_EQ(log.count(rechazo), 1) << rechazo.toStdString() << "\n" << log.toStdString();
-    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, FactorTipoCambioTest, ::testing::ValuesIn(casosFactor), NombreCaso);
-
-// Only a rate the office sent for the same company and currency is compared with: the first
-// dollar rate has only its bounds, whatever the euro or another company's dollar, or a dollar
-// rate the cashier typed, are worth.
-TEST_F(DescargaTiposCambioTest, LaPrimeraTasaDeUnaMonedaSoloTieneSusTopes)
-{
-    Tasa(3, 19.5, "04/03/2024 08:00:00", "EUR");
-    Tasa(5, 0.05, "04/03/2024 08:00:00", "USD", 2);
-    LNTiposCambios::AgregarValorTipoCambioRetId(Moneda(2), 1750); // a typing error, id 6
-    Responder({ Fila(7, "17.62") });
-
-    LNTiposCambios::ActualizarTiposCambio();
-
-    EXPECT_EQ(bd.Filas("SELECT Valor FROM IdsTiposCambio WHERE IdTipoCambio = 7"),
-        QStringList { "17.62" });
-    EXPECT_FALSE(bd.LogExcepciones().contains("fuera de rango"))
-        << bd.LogExcepciones().toStdString();
-}
-
-// What the downloads of a day leave: the rows stored before (the dollar's at 17.50 unless the
-// case says otherwise), the office's replies one after another (each row dated 05/03/2024 09:30),
-// the rows stored then, the rate a sale reads and the refusals logged. Every rate is checked
-// against the last good rate of its currency whatever id it carries (its own earlier copy
-// included), and that reference moves only with the rows accepted, within one reply too.
-struct TFilaGuardada {
-    int id;
-    double valor;
-    const char* fecha;
-    const char* clave = "USD";
-};
-
-struct CasoReferencia : CasoTabla {
-    std::vector<TFilaGuardada> antes;
-    std::vector<std::vector<std::pair<int, const char*>>> respuestas; // (id, value) of each row
-    QStringList despues; // id|value|date|company|key|web id
-    double vigente; // ObtenerValorTipoCambioPorClave(clave)
-    QStringList rechazos; // each logged once, in this order
-    const char* clave = "USD";
-    const char* respuestaClave = "USD"; // the key of the replies' rows
-};
-
-// The reference of one day: 17.50 / 1.25 = 14 to 17.50 x 1.25 = 21.875.
-const QString Hoy17 = QStringLiteral(
-    "el último tipo de cambio de USD es 17.5 (IdTipoCambio 3 del 05/03/2024 08:00:00); se "
-    "admite de 14 a 21.875");
-
-const CasoReferencia casosReferencia[] = {
-    // The reply repeats the stored row's own id with 0.004, then with 999,999: both are refused
-    // against the row's own earlier copy and sales go on at 17.50.
-    { { "SuPropioIdConCuatroMilesimasYLuegoConCasiUnMillon" },
-        { { 4, 17.5, "05/03/2024 08:00:00" } }, { { { 4, "0.004" } }, { { 4, "999999" } } },
-        { "4|17.5|05/03/2024 08:00:00|1|USD|4" }, 17.5,
-        { "Valor 0.004 fuera de rango en IdsTiposCambio IdTipoCambio 4: el último tipo de cambio "
-          "de USD es 17.5 (IdTipoCambio 4 del 05/03/2024 08:00:00); se admite de 14 a 21.875",
-            "Valor 999999 fuera de rango en IdsTiposCambio IdTipoCambio 4: el último tipo de "
-            "cambio de USD es 17.5 (IdTipoCambio 4 del 05/03/2024 08:00:00); se admite de 14 a "
-            "21.875" } },
-    // Four replies, each within x10 of the one before (17.50 / 10 = 1.75, then 0.175, 0.0175,
-    // 0.004): each is refused against 17.50, which stays.
-    { { "CuatroRespuestasEnPasosDeDiezVeces" }, { { 3, 17.5, "05/03/2024 08:00:00" } },
-        { { { 4, "1.75" } }, { { 5, "0.175" } }, { { 6, "0.0175" } }, { { 7, "0.004" } } },
-        { "3|17.5|05/03/2024 08:00:00|1|USD|3" }, 17.5,
-        { "Valor 1.75 fuera de rango en IdsTiposCambio IdTipoCambio 4: " + Hoy17,
-            "Valor 0.175 fuera de rango en IdsTiposCambio IdTipoCambio 5: " + Hoy17,
-            "Valor 0.0175 fuera de rango en IdsTiposCambio IdTipoCambio 6: " + Hoy17,
-            "Valor 0.004 fuera de rango en IdsTiposCambio IdTipoCambio 7: " + Hoy17 } },
-    // Yesterday 17.50, today 17.62 (+0.7 %): stored, and sales read it.
-    { { "UnMovimientoDiarioNormal" }, { { 3, 17.5, "04/03/2024 08:00:00" } },
-        { { { 4, "17.62" } } },
-        { "3|17.5|04/03/2024 08:00:00|1|USD|3", "4|17.62|05/03/2024 09:30:00|1|USD|4" }, 17.62,
-        {} },
-    // A currency's first rate has only its bounds, and the next rows of the same reply are
-    // checked against it: 17.50 is stored, 1.75, 0.175 and 0.004 are not.
-    { { "UnaRespuestaQueCaminaDesdeLaPrimeraTasa" }, {},
-        { { { 3, "17.5" }, { 4, "1.75" }, { 5, "0.175" }, { 6, "0.004" } } },
-        { "3|17.5|05/03/2024 09:30:00|1|USD|3" }, 17.5,
-        { "Valor 1.75 fuera de rango en IdsTiposCambio IdTipoCambio 4: el último tipo de cambio "
-          "de USD es 17.5 (IdTipoCambio 3 del 05/03/2024 09:30:00); se admite de 14 a 21.875",
-            "Valor 0.175 fuera de rango en IdsTiposCambio IdTipoCambio 5: el último tipo de "
-            "cambio de USD es 17.5 (IdTipoCambio 3 del 05/03/2024 09:30:00); se admite de 14 a "
-            "21.875",
-            "Valor 0.004 fuera de rango en IdsTiposCambio IdTipoCambio 6: el último tipo de "
-            "cambio de USD es 17.5 (IdTipoCambio 3 del 05/03/2024 09:30:00); se admite de 14 a "
-            "21.875" } },
-    // Rows of one reply walk from yesterday's 17.50: 20 (within 21.875) is stored and becomes
-    // the reference; 30 is over 20 x 1.25 = 25 and refused; 24 is checked against 20, not the
-    // refused 30, and stored; 0.004 is refused against 24 (19.2 to 30). Sales read id 6, 24.
-    { { "UnaRespuestaQueCaminaSoloConLasAceptadas" }, { { 3, 17.5, "04/03/2024 08:00:00" } },
-        { { { 4, "20" }, { 5, "30" }, { 6, "24" }, { 7, "0.004" } } },
-        { "3|17.5|04/03/2024 08:00:00|1|USD|3", "4|20|05/03/2024 09:30:00|1|USD|4",
-            "6|24|05/03/2024 09:30:00|1|USD|6" },
-        24,
-        { "Valor 30 fuera de rango en IdsTiposCambio IdTipoCambio 5: el último tipo de cambio de "
-          "USD es 20 (IdTipoCambio 4 del 05/03/2024 09:30:00); se admite de 16 a 25",
-            "Valor 0.004 fuera de rango en IdsTiposCambio IdTipoCambio 7: el último tipo de "
-            "cambio de USD es 24 (IdTipoCambio 6 del 05/03/2024 09:30:00); se admite de 19.2 a "
-            "30" } },
-    // The office mends its own row from 0.004 to 17.62 in one step: refused against the row's
-    // earlier copy; the log names both, and sales stay at 0.004 until a cashier captures the
-    // day's rate.
-    { { "LaCorreccionGrandeDeSuPropioId" }, { { 4, 0.004, "05/03/2024 08:00:00" } },
-        { { { 4, "17.62" } } }, { "4|0.004|05/03/2024 08:00:00|1|USD|4" }, 0.004,
-        { "Valor 17.62 fuera de rango en IdsTiposCambio IdTipoCambio 4: el último tipo de cambio "
-          "de USD es 0.004 (IdTipoCambio 4 del 05/03/2024 08:00:00); se admite de 0.0032 a "
-          "0.005" } },
-    // A stored rate out of range (from before the check) is no reference: the first rate in
-    // range has only its bounds.
-    { { "UnaTasaGuardadaFueraDeRangoNoEsReferencia" }, { { 3, -20, "04/03/2024 08:00:00" } },
-        { { { 4, "17.62" } } },
-        { "3|-20|04/03/2024 08:00:00|1|USD|3", "4|17.62|05/03/2024 09:30:00|1|USD|4" }, 17.62,
-        {} },
-    // The base currency of company 1 (MXN) has the rate 1: 0.004 is refused, so skims and
-    // payments in pesos do not read it.
-    { { "LaMonedaBaseSoloVale1" }, {}, { { { 9, "0.004" } }, { { 10, "1" } } },
-        { "10|1|05/03/2024 09:30:00|1|MXN|10" }, 1,
-        { "Valor 0.004 fuera de rango en IdsTiposCambio IdTipoCambio 9: MXN es la moneda base de "
-          "la empresa 1, su tipo de cambio es 1" },
-        "MXN", "MXN" },
-};
-
-class ReferenciaTipoCambioTest : public DescargaTiposCambioTest,
-                                 public ::testing::WithParamInterface<CasoReferencia> { };
-
-TEST_P(ReferenciaTipoCambioTest, CadaTasaSeComparaConLaUltimaBuena)
-{
-    const CasoReferencia& c = GetParam();
-    for (const TFilaGuardada& f : c.antes)
-        Tasa(f.id, f.valor, f.fecha, f.clave);
-
-    for (const auto& respuesta : c.respuestas) {
-        std::vector<EWTipoCambio> filas;
-        for (const auto& [id, valor] : respuesta)
-            filas.push_back(Fila(id, valor, c.respuestaClave));
-        Responder(filas);
-        LNTiposCambios::ActualizarTiposCambio();
-    }
-
-    EXPECT_EQ(Tasas(), c.despues);
-    EXPECT_EQ(LNTiposCambios::ObtenerValorTipoCambioPorClave(c.clave), c.vigente);
-    if (QLatin1String(c.clave) == QLatin1String("USD")) {
-        // Both sale screens sell at it: a customer in dollars, a price list in dollars.
-        ventana.tbitemMainPos->TomarMonedaCliente(2);
-        EXPECT_EQ(General().ValorTipoCambioVenta, c.vigente);
-        EXPECT_TRUE(MonedaVenta::ConsultarTipoCambioHoyVentaAgil(Agil(), Moneda(2), "Producto"));
-        EXPECT_EQ(Agil().MonedaListaPreciosVentaAgil.ValorTipoCambio, c.vigente);
-    }
-    const QString log = bd.LogExcepciones();
-    EXPECT_EQ(log.count("fuera de rango"), c.rechazos.size()) << log.toStdString();
-    qsizetype desde = 0;
-    for (const QString& rechazo : c.rechazos) {
-        const qsizetype en = log.indexOf(rechazo, desde);
-        EXPECT_GE(en, 0) << rechazo.toStdString() << "\n" << log.toStdString();
-        desde = std::max(en, desde);
-    }
-    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), !c.rechazos.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ReferenciaTipoCambioTest, ::testing::ValuesIn(casosReferencia), NombreCaso);
 
 }
 

@@ -369,6 +369,11 @@ const TTablaLocal tablas[] = {
         "NumeroDecimalesPrecio INTEGER, NumeroDecimalesPeso INTEGER, IdUnidadMedida INTEGER, "
         "ClaveUnidad TEXT, DescripcionUnidad TEXT, FactorConversionUnidad REAL, IdEmpresa "
         "INTEGER, NombreEmpresa TEXT)" },
+    // The station's own record of the office's rates: per company, currency and day of the
+    // station's clock ("yyyy-mm-dd"), the last rate taken that day (masterdata/TiposCambioDia.h).
+    { "IdsTiposCambioDia", 68, 15, false, nullptr,
+        "CREATE TABLE IF NOT EXISTS IdsTiposCambioDia (IdEmpresa INTEGER, ClaveMoneda TEXT, Dia "
+        "TEXT, Valor REAL)" },
 };
 
 const char* const indices[] = {

@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-// The 67 tables of the local database: the one list that creation, upgrade, the account wipe,
+// The 68 tables of the local database: the one list that creation, upgrade, the account wipe,
 // the database status check and SQL Server's script all read.
 struct TTablaLocal {
     const char* Nombre;
-    int Orden; // position of its statement when a new file is created, 1 to 67
+    int Orden; // position of its statement when a new file is created, 1 to 68
     int OrdenActualizacion; // position among the upgrade statements, 0 when not upgraded
     // SQL Server: downloads store the services' identifiers in its key column, between
     // IDENTITY_INSERT ON and OFF.

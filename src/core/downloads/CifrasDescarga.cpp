@@ -259,8 +259,27 @@ double FactorTipoCambioEn(int Dias)
     return std::min(factor, FactorTipoCambio);
 }
 
+namespace {
+
+    bool EnBanda(double Valor, const TReferenciaTipoCambio& Referencia)
+    {
+        const double factor = FactorTipoCambioEn(Referencia.Dias);
+        return Valor * factor >= Referencia.Valor && Valor <= Referencia.Valor * factor;
+    }
+
+    // "17.5 (del 04/03/2024); se admite de 14 a 21.875"
+    QString Banda(const TReferenciaTipoCambio& Referencia)
+    {
+        const double factor = FactorTipoCambioEn(Referencia.Dias);
+        return QStringLiteral("%1 (del %2); se admite de %3 a %4")
+            .arg(Numero(Referencia.Valor), Referencia.Dia.toString(QStringLiteral("dd/MM/yyyy")),
+                Numero(Referencia.Valor / factor), Numero(Referencia.Valor * factor));
+    }
+
+}
+
 std::optional<QString> Revisar(const wsTiposCambio::EWTipoCambio& t,
-    const std::optional<TUltimoTipoCambio>& UltimoValido, const QString& ClaveMonedaBase)
+    const TReferenciasTipoCambio& Referencias, const QString& ClaveMonedaBase)
 {
     const QString tabla = QStringLiteral("IdsTiposCambio");
     const QString clave = TClave { "IdTipoCambio", t.IdTipoCambio }();
@@ -277,19 +296,16 @@ std::optional<QString> Revisar(const wsTiposCambio::EWTipoCambio& t,
                                                "de cambio es 1")
                                     .arg(t.ClaveMoneda)
                                     .arg(t.IdEmpresa));
-    if (!UltimoValido)
+    if (!Referencias.AntesDeHoy || EnBanda(valor, *Referencias.AntesDeHoy)
+        || (Referencias.Capturada && EnBanda(valor, *Referencias.Capturada)))
         return std::nullopt;
-    const TUltimoTipoCambio& ultimo = *UltimoValido;
-    const double factor = FactorTipoCambioEn(ultimo.Dias);
-    if (valor * factor >= ultimo.Valor && valor <= ultimo.Valor * factor)
-        return std::nullopt;
-    return fueraDeRango
-        + QStringLiteral("el último tipo de cambio de %1 es %2 (IdTipoCambio %3 del %4); se "
-                         "admite de %5 a %6")
-              .arg(t.ClaveMoneda, Numero(ultimo.Valor))
-              .arg(ultimo.IdTipoCambio)
-              .arg(ultimo.FechaAplica, Numero(ultimo.Valor / factor),
-                  Numero(ultimo.Valor * factor));
+    QString rechazo = fueraDeRango
+        + QStringLiteral("el tipo de cambio de %1 tomado antes de hoy es %2")
+              .arg(t.ClaveMoneda, Banda(*Referencias.AntesDeHoy));
+    if (Referencias.Capturada)
+        rechazo
+            += QStringLiteral("; el capturado en caja es %1").arg(Banda(*Referencias.Capturada));
+    return rechazo;
 }
 
 }

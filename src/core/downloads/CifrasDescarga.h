@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <initializer_list>
@@ -74,26 +75,35 @@ constexpr double MargenMaximo = 1000;
 // A gram in a tonne, and a tonne in grams.
 constexpr double FactorMinimo = 0.000001;
 constexpr double FactorMaximo = 1'000'000;
-constexpr double TipoCambioMaximo = 1'000'000;
-// A downloaded rate moves at most this factor a day from the last good rate of its currency, up
-// or down (a quarter up, a fifth down): the peso's worst days since 1995 moved it 10 to 15 %
-// against the dollar, its best days less.
+// A rate is above 0 and below this: the dearest currency, the Kuwaiti dinar, is worth about 60
+// pesos, so a first rate of 999,999 is a typing error whatever currency it names.
+constexpr double TipoCambioMaximo = 100'000;
+// A downloaded rate moves at most this factor a day from the last rate the station took from the
+// office before its own today, up or down (a quarter up, a fifth down): the peso's worst days
+// since 1995 moved it 10 to 15 % against the dollar, its best days less.
 constexpr double FactorTipoCambioDiario = 1.25;
-// However many days have passed since the last good rate, never more than this factor: 0.004
-// where the dollar was worth 17.50 is a typing error, not a rate.
+// However many days have passed since that rate, never more than this factor: 0.004 where the
+// dollar was worth 17.50 is a typing error, not a rate.
 constexpr double FactorTipoCambio = 10;
 
 // The factor a rate may move in `Dias` days (at least one): FactorTipoCambioDiario a day, up to
 // FactorTipoCambio.
 double FactorTipoCambioEn(int Dias);
 
-// The last good rate of a downloaded rate's company and currency: the newest rate the office sent
-// that is stored and in range.
-struct TUltimoTipoCambio {
+// A rate a downloaded rate is compared with: its value and the station's day it was taken on.
+struct TReferenciaTipoCambio {
     double Valor = 0;
-    int IdTipoCambio = 0;
-    QString FechaAplica; // as stored, for the log
-    int Dias = 1; // from its day to the new rate's, at least 1
+    QDate Dia;
+    int Dias = 1; // from Dia to the station's today, at least 1
+};
+
+// What a downloaded rate of a company and currency is compared with, all by the station's own
+// clock. Without `AntesDeHoy` (the currency's first day) only the bounds apply; with it, the rate
+// must be within the band of the days since, or within that of `Capturada`, the last rate a
+// cashier typed since that day (a wrong rate of the office held for days is undone so).
+struct TReferenciasTipoCambio {
+    std::optional<TReferenciaTipoCambio> AntesDeHoy; // the last rate taken before today
+    std::optional<TReferenciaTipoCambio> Capturada;
 };
 
 bool EnRango(double Valor, TRango Rango);
@@ -125,10 +135,10 @@ std::optional<QString> Revisar(const wsCategoriasPrecios::clCategoriaPrecio& Cat
 std::optional<QString> Revisar(const wsUnidadesDeMedida::clUnidadMedida& Unidad);
 std::optional<QString> Revisar(
     const wsConversionesUnidadesMedida::clConversionUnidadMedida& Conversion);
-// A rate, with the last good rate of its company and currency when there is one and the key of
-// the company's base currency, whose rate is 1 (empty when unknown).
+// A rate, with what it is compared with and the key of the company's base currency, whose rate
+// is 1 (empty when unknown).
 std::optional<QString> Revisar(const wsTiposCambio::EWTipoCambio& TipoCambio,
-    const std::optional<TUltimoTipoCambio>& UltimoValido, const QString& ClaveMonedaBase);
+    const TReferenciasTipoCambio& Referencias, const QString& ClaveMonedaBase);
 
 // A downloaded figure out of its range; the text names the figure, the table and the row's key.
 class EFueraDeRango : public std::runtime_error {

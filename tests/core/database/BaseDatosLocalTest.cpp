@@ -75,7 +75,7 @@ const QStringList tablasActualizacion = { "IdsConfiguracionesBasculas",
     "IdsConversionesUnidadesMedida", "IdsDetallesCorteCaja", "IdsEmpresasExtras",
     "IdsEmpresasImpuestos", "IdsExistenciaCapas", "IdsExistenciaCaracteristicas",
     "IdsExistenciaProducto", "IdsImpuestosDetalles", "IdsMonedas", "IdsMovtosDetallesPaquetes",
-    "IdsPaquetesImpuestos", "IdsTiposCambio", "IdsUnidadesMedida" };
+    "IdsPaquetesImpuestos", "IdsTiposCambio", "IdsTiposCambioDia", "IdsUnidadesMedida" };
 
 class BaseDatosLocalTest : public ::testing::Test {
 protected:
@@ -110,7 +110,7 @@ protected:
     int cargas = 0;
 };
 
-TEST_F(BaseDatosLocalTest, CarpetaInexistenteSeCreaConArchivoCifradoYLas67Tablas)
+TEST_F(BaseDatosLocalTest, CarpetaInexistenteSeCreaConArchivoCifradoYLas68Tablas)
 {
     Configurar("RUTABD", dir.path() + "/datos/de/la/caja/");
     Abrir();
@@ -121,7 +121,7 @@ TEST_F(BaseDatosLocalTest, CarpetaInexistenteSeCreaConArchivoCifradoYLas67Tablas
     EXPECT_FALSE(Estacion().ArchivoBDExiste());
     EXPECT_NE(Contenido(ruta).left(16), QByteArray("SQLite format 3", 16));
     EXPECT_THROW(AbrirSQLCipher(Plano(ruta)), EDatabaseError);
-    EXPECT_EQ(Tablas(ConClave(ruta)).size(), 67);
+    EXPECT_EQ(Tablas(ConClave(ruta)).size(), 68);
     EXPECT_TRUE(DatosBrivalaVR().Conectada());
     EXPECT_EQ(ParametrosDatosBrivalaVR().Encrypt, "aes-128");
 }
@@ -247,7 +247,7 @@ TEST_F(BaseDatosLocalTest, ArchivoSinTablasRecibeTodasLasTablas)
 
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_TRUE(Estacion().ArchivoBDExiste());
-    EXPECT_EQ(Tablas(ConClave(archivo())).size(), 67);
+    EXPECT_EQ(Tablas(ConClave(archivo())).size(), 68);
     EXPECT_FALSE(LeerLog(ArchivoLogExcepciones).contains("no such table"))
         << LeerLog(ArchivoLogExcepciones).toStdString();
 }

@@ -59,7 +59,7 @@ TEST_F(EliminarBDTest, LaMismaCuentaEscritaConMayusculasYBlancosNoBorraNada)
     EXPECT_EQ(FilasLocales(), 3);
 }
 
-TEST_F(EliminarBDTest, OtraCuentaSinTrabajoPendienteVaciaLasSesentaYSieteTablas)
+TEST_F(EliminarBDTest, OtraCuentaSinTrabajoPendienteVaciaLasSesentaYOchoTablas)
 {
     bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula) VALUES (1)");
     bd.Ejecutar("INSERT INTO IdsPaquetesImpuestos (IdPaqueteImpuesto) VALUES (1)");
@@ -171,15 +171,16 @@ TEST_F(EliminarBDTest, ConTodoEnviadoOSinEnvioPropioLaOtraCuentaBorraTodo)
 TEST_F(EliminarBDTest, UnaSentenciaFallidaDejaTodasLasTablasComoEstaban)
 {
     // The last table of the list refuses its delete.
-    bd.Ejecutar("INSERT INTO IdsConfiguracionesBasculas (IdConfiguracionBascula) VALUES (1)");
-    bd.Ejecutar("CREATE TRIGGER NoBorrar BEFORE DELETE ON IdsConfiguracionesBasculas "
-                "BEGIN SELECT RAISE(ABORT, 'bascula protegida'); END");
+    bd.Ejecutar("INSERT INTO IdsTiposCambioDia (IdEmpresa, ClaveMoneda, Dia, Valor) VALUES (1, "
+                "'USD', '2024-03-04', 17.5)");
+    bd.Ejecutar("CREATE TRIGGER NoBorrar BEFORE DELETE ON IdsTiposCambioDia "
+                "BEGIN SELECT RAISE(ABORT, 'tipo de cambio protegido'); END");
     IngresaCuenta("cuenta2");
     EXPECT_FALSE(LNGenerales::EliminarBD());
     EXPECT_EQ(FilasLocales(), 4);
     EXPECT_TRUE(bd.LogExcepciones().contains("-Error al eliminar BD CDGenerales.EliminarBD: "))
         << bd.LogExcepciones().toStdString();
-    EXPECT_TRUE(bd.LogExcepciones().contains("bascula protegida"));
+    EXPECT_TRUE(bd.LogExcepciones().contains("tipo de cambio protegido"));
 }
 
 }

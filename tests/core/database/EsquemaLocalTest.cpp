@@ -320,6 +320,7 @@ const TablaEsperada tablasEsperadas[] = {
         "Mascara:TEXT|NumeroDecimalesPrecio:INTEGER|NumeroDecimalesPeso:INTEGER|"
         "IdUnidadMedida:INTEGER|ClaveUnidad:TEXT|DescripcionUnidad:TEXT|"
         "FactorConversionUnidad:REAL|IdEmpresa:INTEGER|NombreEmpresa:TEXT" },
+    { 68, "IdsTiposCambioDia", "IdEmpresa:INTEGER|ClaveMoneda:TEXT|Dia:TEXT|Valor:REAL" },
 };
 
 QString ColumnasSegunSQLite(TConexion& conexion, const QString& tabla)
@@ -435,13 +436,13 @@ TEST_F(EsquemaLocalTest, LasLecturasPorVentaUsanIndices)
     }
 }
 
-TEST(EsquemaLocalActualizacionTest, CatorceTablasEnElOrdenDeActualizacion)
+TEST(EsquemaLocalActualizacionTest, QuinceTablasEnElOrdenDeActualizacion)
 {
     const QStringList esperadas = { "IdsConfiguracionesBasculas", "IdsEmpresasImpuestos",
         "IdsPaquetesImpuestos", "IdsMovtosDetallesPaquetes", "IdsEmpresasExtras",
         "IdsConversionesUnidadesMedida", "IdsUnidadesMedida", "IdsDetallesCorteCaja",
         "IdsImpuestosDetalles", "IdsMonedas", "IdsTiposCambio", "IdsExistenciaProducto",
-        "IdsExistenciaCaracteristicas", "IdsExistenciaCapas" };
+        "IdsExistenciaCaracteristicas", "IdsExistenciaCapas", "IdsTiposCambioDia" };
     QStringList actualizacion;
     for (const TTablaLocal* tabla : TablasActualizacion())
         actualizacion.append(tabla->Nombre);
