@@ -127,6 +127,18 @@ bool ValidarVentasAbiertasCorte(const TVentanaCorte& Ventana)
     return Contar(Ventana).Abiertas == 0;
 }
 
+QStringList VentasAbiertasCorte(const TVentanaCorte& Ventana)
+{
+    TConsulta consulta = ConsultaVentana(Ventana, "p.Serie, p.FolioVenta", "IdsPedidos p",
+        AbiertaDesdeUltimoCorte, " ORDER BY p.Fecha, p.ID");
+    consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
+    QStringList ventas;
+    for (consulta.Open(); !consulta.Eof(); consulta.Next())
+        ventas << consulta.FieldByName("Serie").AsString() + "-"
+                + consulta.FieldByName("FolioVenta").AsString();
+    return ventas;
+}
+
 int ContarVentasCorte(const TVentanaCorte& Ventana)
 {
     const TConteos conteos = Contar(Ventana);

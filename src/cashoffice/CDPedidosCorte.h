@@ -2,6 +2,8 @@
 
 #include "cashoffice/VentanaCorte.h"
 
+#include <QStringList>
+
 // The sale figures of a cut window. Sales of status 1 are open, of status 3 cancelled, any other
 // status completed. Each reads the window with one statement; amounts are in the base currency,
 // each stored value rounded to the company's decimals before it is multiplied or added.
@@ -11,6 +13,9 @@ namespace CDPedidos {
 // True when the cut may go ahead: the company setting "GenerarCorteCajaSiHayVentasAbiertas" is
 // missing or true, or no open sale stored since the last cut lies in the window.
 bool ValidarVentasAbiertasCorte(const TVentanaCorte& Ventana);
+
+// The open sales that hold the cut back, as "serie-folio", oldest first.
+QStringList VentasAbiertasCorte(const TVentanaCorte& Ventana);
 
 // Completed and cancelled sales of the window.
 int ContarVentasCorte(const TVentanaCorte& Ventana);

@@ -33,6 +33,7 @@ using CDPedidos::SumarImporteVentasCanceladasCorte;
 using CDPedidos::SumarImporteVentasCorte;
 using CDPedidos::SumarVentasCreditoCorte;
 using CDPedidos::ValidarVentasAbiertasCorte;
+using CDPedidos::VentasAbiertasCorte;
 using CDSkims::CalcularEfectivoEnCaja;
 
 }

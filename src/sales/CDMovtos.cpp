@@ -65,6 +65,28 @@ double ObtenerCargoTotalVenta(int IdVenta)
     }
 }
 
+double ObtenerPagadoVenta(int IdVenta)
+{
+    try {
+        TConsulta c(DatosBrivalaVR(),
+            "Select ImporteMovimiento, CambioVenta, ValorTipoCambio From idsMovtosVentas Where "
+            "TipoMovimiento = 'A' and IdVenta = :PIdVenta");
+        c.ParamByName("PIdVenta").SetAsInteger(IdVenta);
+        double pagado = 0;
+        for (c.Open(); !c.Eof(); c.Next()) {
+            const double tasa = c.FieldByName("ValorTipoCambio").AsFloat();
+            pagado += RedondearDecimalesEmpresa(
+                          c.FieldByName("ImporteMovimiento").AsFloat() * (tasa > 0 ? tasa : 1))
+                - RedondearDecimalesEmpresa(c.FieldByName("CambioVenta").AsFloat());
+        }
+        return pagado;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener lo pagado de la venta con Id = "
+            + QString::number(IdVenta) + " CDMovtos.ObtenerPagadoVenta: " + MensajeDe(e));
+        return 0;
+    }
+}
+
 bool ValidarVentaCredito(int IdVenta)
 {
     try {

@@ -15,6 +15,9 @@ namespace CDMovtos {
 
 // The sale's charge; 0 without one.
 double ObtenerCargoTotalVenta(int IdVenta);
+// What the sale's payments brought in, in the base currency: each payment at its rate, less its
+// change.
+double ObtenerPagadoVenta(int IdVenta);
 // The sale has a credit charge.
 bool ValidarVentaCredito(int IdVenta);
 // What is still owed on a credit sale, in its currency (AdeudoCredito); 0 without a credit

@@ -10,6 +10,7 @@ using CDMovtos::AgregarMovtosVentaAgil;
 using CDMovtos::AgregarPrimerMovto;
 using CDMovtos::ObtenerCargoTotalVenta;
 using CDMovtos::ObtenerIdPagoCompraPorIdVenta;
+using CDMovtos::ObtenerPagadoVenta;
 using CDMovtos::ObtenerTipoPagoMovtoVenta;
 using CDMovtos::ValidarVentaCredito;
 using CDMovtos::ValidarVentaCreditoMultimoneda;

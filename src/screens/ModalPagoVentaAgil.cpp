@@ -5,12 +5,14 @@
 #include "platform/rtl/Mascaras.h"
 #include "platform/ui/Controles.h"
 #include "sales/FormasPagoVentaAgil.h"
+#include "sales/LNMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/MonedaVenta.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/UnidadEstilos.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -143,6 +145,9 @@ TModalPagoVentaAgil::TModalPagoVentaAgil(TVentaEnCurso& Venta)
     lblMensajeModuloPagoAgil->hide();
     capturado->addWidget(lblMensajeModuloPagoAgil);
     columna->addWidget(Layout352);
+    lblPagadoModuloPago = Texto(this, "lblPagadoModuloPago", 20);
+    lblPagadoModuloPago->hide();
+    columna->addWidget(lblPagadoModuloPago);
 
     layContenedorFormasPagoAgil = CrearControl<QWidget>(this, "layContenedorFormasPagoAgil");
     filas_ = new QVBoxLayout(layContenedorFormasPagoAgil);
@@ -158,6 +163,14 @@ TModalPagoVentaAgil::TModalPagoVentaAgil(TVentaEnCurso& Venta)
     QObject::connect(
         edtPagoEfectivoAgil, &QLineEdit::textChanged, this, [this] { ActualizarCapturado(); });
     hide();
+}
+
+void TModalPagoVentaAgil::keyPressEvent(QKeyEvent* Evento)
+{
+    if (Evento->key() == Qt::Key_Escape && !Evento->isAutoRepeat())
+        spdbtnCerrarModuloPagoAgil->click();
+    else
+        QFrame::keyPressEvent(Evento);
 }
 
 TEfectivoVentaAgil TModalPagoVentaAgil::Efectivo() const
@@ -180,6 +193,7 @@ bool TModalPagoVentaAgil::ModalPagoVentaAgilStartShowing()
         venta_.FormasPagoAgil
             = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, Sesion().CajaVenta());
     CrearFilas();
+    MostrarPagado();
     cbMonedasModuloPago->setFocus();
     return true;
 }
@@ -296,6 +310,14 @@ void TModalPagoVentaAgil::ActualizarCapturado()
         lblTotalCapturadoMonedaExtranjera->setText(*suma.TotalMonedaExtranjera);
 }
 
+void TModalPagoVentaAgil::MostrarPagado()
+{
+    const double pagado = LNMovtos::ObtenerPagadoVenta(venta_.PedidoVentaAgil.IdPedido);
+    lblPagadoModuloPago->setText(
+        QStringLiteral("Pagado: ") + TextoDinero(Sesion().MascaraMoneda(), pagado));
+    lblPagadoModuloPago->setVisible(pagado > 0);
+}
+
 void TModalPagoVentaAgil::MostrarMensaje(const QString& Texto)
 {
     Layout352->setFixedHeight(115);
@@ -319,6 +341,7 @@ TRespuesta TModalPagoVentaAgil::Pagar()
         venta_.FormasPagoAgil
             = CDFormasPago::ObtenerFormasPagoPorCajaParaVentaAgil(venta_, Sesion().CajaVenta());
         CrearFilas();
+        MostrarPagado();
     }
     return respuesta;
 }

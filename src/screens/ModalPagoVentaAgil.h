@@ -53,12 +53,19 @@ public:
     QLabel* lblTotalCapturadoMonedaExtranjera;
     QLabel* lblMonedaExtranjeraCapturado;
     QLabel* lblMensajeModuloPagoAgil;
+    // Under the captured line, once a part of the sale is paid: what was paid so far.
+    QLabel* lblPagadoModuloPago;
     QWidget* layContenedorFormasPagoAgil;
+
+protected:
+    // Esc closes the drawer, as its "Cerrar" does.
+    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void LlenarMonedas(const QString& Clave);
     void CrearFilas();
     void ActualizarCapturado();
+    void MostrarPagado();
     void MostrarMensaje(const QString& Texto);
 
     TVentaEnCurso& venta_;

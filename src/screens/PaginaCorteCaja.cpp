@@ -286,8 +286,10 @@ void TPaginaCorteCaja::TeclasRapidasCorteCaja(bool Visible)
 void TPaginaCorteCaja::spdbtnConfirmaCorteDeCajaClick()
 {
     try {
-        if (!LNCorteCaja::ValidarVentasAbiertasCorte(LNCorteCaja::VentanaCorteActual())) {
-            ShowMessage("No se puede generar el corte ya que existen ventas en estatus abiertas");
+        const TVentanaCorte ventana = LNCorteCaja::VentanaCorteActual();
+        if (!LNCorteCaja::ValidarVentasAbiertasCorte(ventana)) {
+            ShowMessage("No se puede generar el corte ya que existen ventas en estatus abiertas: "
+                + LNCorteCaja::VentasAbiertasCorte(ventana).join(", "));
             return;
         }
     } catch (const std::exception& e) {

@@ -54,9 +54,10 @@ QPushButton* BotonRedondo(
 
 } // namespace
 
-// Enter (key up) on the entry adds what was typed; Enter pressed on the empty entry opens the
-// payment, as Alt+A does. The keys pressed between an Enter's press and its release wait for it:
-// a scanner types the next code's first key before it lets Enter go.
+// Enter (key up) on the entry adds what was typed; on the empty entry it does nothing (the second
+// Enter of a refused code's pair, a stray one): the payment opens by its own keys. The keys pressed
+// between an Enter's press and its release wait for it: a scanner types the next code's first key
+// before it lets Enter go.
 class TFiltroEntradaAgil : public QObject {
 public:
     explicit TFiltroEntradaAgil(TPaginaVentaAgil* pagina)
@@ -72,12 +73,9 @@ protected:
         if (evento->type() == QEvent::KeyRelease && !tecla->isAutoRepeat())
             pagina_->edtProductoVentaAgilKeyUp(tecla->key());
         if (evento->type() == QEvent::KeyPress && !tecla->isAutoRepeat()
-            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-            if (pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
-                pagina_->TeclaRapida('a');
-            else
-                RetenerHastaSoltar(*tecla);
-        }
+            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && !pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
+            RetenerHastaSoltar(*tecla);
         return QObject::eventFilter(objeto, evento);
     }
 
@@ -192,8 +190,11 @@ QWidget* TPaginaVentaAgil::CrearEncabezado()
 QWidget* TPaginaVentaAgil::CrearEntrada()
 {
     auto* entrada = new QWidget(this);
-    auto* fila = new QHBoxLayout(entrada);
-    fila->setContentsMargins(0, 8, 0, 8);
+    auto* columna = new QVBoxLayout(entrada);
+    columna->setContentsMargins(0, 8, 0, 8);
+    auto* fila = new QHBoxLayout;
+    fila->setContentsMargins(0, 0, 0, 0);
+    columna->addLayout(fila);
     edtProductoVentaAgil = CrearControl<QLineEdit>(entrada, "edtProductoVentaAgil");
     edtProductoVentaAgil->setPlaceholderText(QStringLiteral("Producto (cantidad*código)"));
     edtProductoVentaAgil->setMinimumHeight(52);
@@ -214,12 +215,16 @@ QWidget* TPaginaVentaAgil::CrearEntrada()
     layUnidadMedidaProductoAgil->hide();
     fila->addWidget(layUnidadMedidaProductoAgil, 1);
     CrearBascula(entrada, fila);
+    // Under the entry, so that a message never takes the entry's width.
+    auto* mensajes = new QHBoxLayout;
+    mensajes->setContentsMargins(0, 0, 0, 0);
+    columna->addLayout(mensajes);
     lblMensajeVentaAgil = Leyenda(entrada, "lblMensajeVentaAgil", QString(), 16);
     lblMensajeVentaAgil->setWordWrap(true);
-    fila->addWidget(lblMensajeVentaAgil, 2);
+    mensajes->addWidget(lblMensajeVentaAgil, 1);
     lblAvisoVentaAgil = Leyenda(entrada, "lblAvisoVentaAgil", QString(), 16);
     lblAvisoVentaAgil->setWordWrap(true);
-    fila->addWidget(lblAvisoVentaAgil, 2);
+    mensajes->addWidget(lblAvisoVentaAgil, 1);
     QObject::connect(
         cbUnidadMedidaProductoAgil, &QComboBox::currentIndexChanged, this, [this](int indice) {
             if (indice >= 0)

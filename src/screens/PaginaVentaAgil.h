@@ -215,7 +215,8 @@ private:
     void GuardarObservaciones(const QString& Texto);
     void RestablecerTituloObservaciones();
     void MostrarPrecioConsultado(int IdProducto, const QString& Codigo);
-    bool ElegirUnidad(const TProducto& Producto);
+    // The unit choice of the product the code `Codigo` named; true when it opened.
+    bool ElegirUnidad(const TProducto& Producto, const QString& Codigo);
     bool CrearEncabezadoSiFalta();
     // CantidadIndicada: the cashier gave the quantity, which the scale's reading never replaces.
     void AgregarProducto(const TProducto& Producto, double Cantidad, bool CantidadIndicada);
@@ -250,6 +251,7 @@ private:
     std::optional<TVentaApartada> apartada_;
     std::unique_ptr<TListaVentaAgil> lineas_;
     TProducto productoElegido_;
+    QString codigoElegido_; // the code the chosen product was entered or picked as
     TCodigoAlterno codigoAlterno_; // the scale label of the entry, when it was one
     int idCaracteristica_ = 0; // the variant of a variant code
     QString notasCaracteristica_; // its text, for the line notes

@@ -60,8 +60,12 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
     lblAvisoVentaAgil->clear();
     codigoAlterno_ = CodigoAlternoVacio();
     venta_.PaqueteEnCaptura.Olvidar();
-    if (productoElegido_.IdProducto > 0 && entrada.Codigo != productoElegido_.NumeroProducto) {
+    // The product stays chosen while the code that chose it (its number, a barcode, a variant
+    // code) is the one entered; another code starts over.
+    if (productoElegido_.IdProducto > 0
+        && entrada.Codigo.compare(codigoElegido_, Qt::CaseInsensitive) != 0) {
         productoElegido_ = TProducto();
+        codigoElegido_.clear();
         idCaracteristica_ = 0;
         notasCaracteristica_.clear();
         layUnidadMedidaProductoAgil->hide();
@@ -77,7 +81,7 @@ void TPaginaVentaAgil::edtProductoVentaAgilKeyUp(int Tecla)
         return;
     }
     const bool paquete = resolucion == TResolucionAgil::Paquete;
-    if (!paquete && !codigoAlterno_.Valido && ElegirUnidad(producto))
+    if (!paquete && !codigoAlterno_.Valido && ElegirUnidad(producto, entrada.Codigo))
         return;
     if (!paquete) {
         const THorarioCategoria horario
@@ -135,9 +139,13 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverProducto(
     if (Producto.IdProducto < 1)
         return ResolverEtiqueta(Entrada, Producto);
     if (Producto.ClaveUnidadCompra == QStringLiteral("Paquete")) {
-        venta_.PaqueteEnCaptura.Paquete
-            = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
-        if (venta_.PaqueteEnCaptura.Paquete.IdPaquete > 0)
+        TPaquete& paquete = venta_.PaqueteEnCaptura.Paquete;
+        paquete = LNPaquetes::ObtenerPaquete(Entrada.Codigo, venta_.ClienteVenta.IdCliente);
+        // A barcode names the package's product row: the package is the one of its number.
+        if (paquete.IdPaquete < 1)
+            paquete = LNPaquetes::ObtenerPaquete(
+                Producto.NumeroProducto, venta_.ClienteVenta.IdCliente);
+        if (paquete.IdPaquete > 0)
             return TResolucionAgil::Paquete;
         VaciarCodigo(edtProductoVentaAgil);
         return TResolucionAgil::Detener;
@@ -173,11 +181,12 @@ TPaginaVentaAgil::TResolucionAgil TPaginaVentaAgil::ResolverEtiqueta(
     return TResolucionAgil::Producto;
 }
 
-bool TPaginaVentaAgil::ElegirUnidad(const TProducto& Producto)
+bool TPaginaVentaAgil::ElegirUnidad(const TProducto& Producto, const QString& Codigo)
 {
     if (!Producto.UsaUnidades || !layUnidadMedidaProductoAgil->isHidden())
         return false;
     productoElegido_ = Producto;
+    codigoElegido_ = Codigo;
     layUnidadMedidaProductoAgil->show();
     LNUnidadesMedida::ObtenerUnidadesVentaProductoVentaAgil(Producto.UsaUnidades, Producto.Unidad,
         Producto.IdUnidadMedida, Producto.ClaveUnidadVenta,
@@ -262,6 +271,7 @@ void TPaginaVentaAgil::TerminarEntrada()
     layUnidadMedidaProductoAgil->hide();
     VaciarCodigo(edtProductoVentaAgil);
     productoElegido_ = TProducto();
+    codigoElegido_.clear();
     idCaracteristica_ = 0;
     notasCaracteristica_.clear();
     notasProducto_.clear();

@@ -51,6 +51,7 @@ void TPaginaVentaAgil::ConectarPaneles()
         productoElegido_ = Producto.ClaveUnidadCompra == u"Paquete"
             ? Producto
             : LNProductos::ObtenerProductoPorIdProducto(Producto.IdProducto);
+        codigoElegido_ = Producto.NumeroProducto;
         edtProductoVentaAgil->setText(Producto.NumeroProducto);
         edtProductoVentaAgil->setFocus();
     };

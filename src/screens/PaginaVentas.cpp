@@ -262,8 +262,10 @@ QWidget* TPaginaVentas::CrearEntrada()
 QWidget* TPaginaVentas::CrearPestanaCodigo()
 {
     tbitemCodigoEscaner = new TPagina("tbitemCodigoEscaner", TabControl2);
-    auto* fila = new QHBoxLayout(tbitemCodigoEscaner);
-    fila->setContentsMargins(0, 0, 0, 0);
+    auto* columna = new QVBoxLayout(tbitemCodigoEscaner);
+    columna->setContentsMargins(0, 0, 0, 0);
+    auto* fila = new QHBoxLayout;
+    columna->addLayout(fila);
     edtCodigoEscaner = CrearControl<QLineEdit>(tbitemCodigoEscaner, "edtCodigoEscaner");
     edtCodigoEscaner->setPlaceholderText("Código / Código de barras");
     edtCodigoEscaner->setMinimumHeight(36);
@@ -279,7 +281,10 @@ QWidget* TPaginaVentas::CrearPestanaCodigo()
     fila->addWidget(edtCodigoEscaner, 1);
     fila->addWidget(layFocusCodigo);
     fila->addWidget(escanear);
-    fila->addWidget(lblErrorCodigoCaptura);
+    // Under the edit: a refusal never narrows the edit the next code goes into.
+    lblErrorCodigoCaptura->setWordWrap(true);
+    columna->addWidget(lblErrorCodigoCaptura);
+    columna->addStretch(1);
     return tbitemCodigoEscaner;
 }
 

@@ -96,16 +96,22 @@ bool TTeclasVentana::ModalAbierto() const
 void TTeclasVentana::FormKeyDown(int Tecla)
 {
     TPaginaVentas* ventas = ventana_->tbitemMainPos;
+    TPaginaVentaAgil* agil = ventana_->tbiVentaAgil;
+    const QWidget* pagina = ventana_->TabControl1->currentWidget();
     switch (Tecla) {
     case Qt::Key_F5:
-        // Behind a dialog the sale buttons stay enabled but must not be reachable.
-        if (ventas->spdbtnAgregarProducto->isEnabled() && ventas->spdbtnConfirmarVenta->isEnabled()
-            && !ModalAbierto()) {
+        // F5 pays the sale of the page shown. Behind a dialog the sale buttons stay enabled but
+        // must not be reachable.
+        if (ModalAbierto())
+            break;
+        if (pagina == ventas && ventas->spdbtnAgregarProducto->isEnabled()
+            && ventas->spdbtnConfirmarVenta->isEnabled()) {
             ventas->spdbtnConfirmarVenta->click();
             // The payment focuses its first input as it opens; the keys stay inside it.
             if (!ventas->trectCatalogoDinamico->isAncestorOf(QApplication::focusWidget()))
                 ventas->trectCatalogoDinamico->setFocus();
-        }
+        } else if (pagina == agil)
+            agil->TeclaRapida('a');
         break;
     case Qt::Key_F7:
         if (ventas->trectImprimeRemisionTicket->isVisible())
@@ -117,16 +123,16 @@ void TTeclasVentana::FormKeyDown(int Tecla)
         break;
     case Qt::Key_Escape:
         // The agile screen's key list is an overlay without focus of its own.
-        if (ventana_->TabControl1->currentWidget() == ventana_->tbiVentaAgil
-            && ventana_->tbiVentaAgil->recFondoAyudaVentaAgil->isVisible())
-            ventana_->tbiVentaAgil->spdbtnCerrarAyudaVentaAgilClick();
+        if (pagina == agil && agil->recFondoAyudaVentaAgil->isVisible())
+            agil->spdbtnCerrarAyudaVentaAgilClick();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // An Enter that confirms an exchange rate must not also pay the agile sale on release.
-        if (QApplication::focusWidget()
+        // An Enter that confirms an exchange rate must not also pay the agile sale on release;
+        // the rate asked over another page leaves the agile sale alone.
+        if (pagina == agil && QApplication::focusWidget()
             && QApplication::focusWidget()->objectName() == QLatin1String("edtTipoCambio"))
-            ventana_->tbiVentaAgil->EnterEnTipoCambioAgil = true;
+            agil->EnterEnTipoCambioAgil = true;
         break;
     default:
         break;

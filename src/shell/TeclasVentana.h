@@ -6,10 +6,11 @@ class QKeyEvent;
 
 class TfrmTovanel;
 
-// The keys the main window handles whatever control has the focus: F5 pays the sale, F7 and F8
-// print the ticket or the delivery note from the print choice, F12 opens the user manual; on the
-// sale screen the arrows move the grid's selected row; on the agile sale Enter pays from the
-// payment drawer and the arrows move the selected line. Ctrl with a letter opens the side menu's
+// The keys the main window handles whatever control has the focus, each on the page shown: F5
+// pays the sale of the sale screen or opens the agile sale's payment drawer, F7 and F8 print the
+// ticket or the delivery note from the print choice, F12 opens the user manual; on the sale screen
+// the arrows move the grid's selected row; on the agile sale Enter pays from the payment drawer
+// and the arrows move the selected line. Ctrl with a letter opens the side menu's
 // entry of that key (AtajosMenu) while no dialog is open, or while only the till's opening waits.
 class TTeclasVentana : public QObject {
 public:

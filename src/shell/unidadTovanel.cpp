@@ -53,6 +53,7 @@
 #include "services/Credenciales.h"
 #include "shell/ArchivosEstacion.h"
 #include "shell/TeclasVentana.h"
+#include "shell/TrabajoAbierto.h"
 #include "shell/VentanaFacturacion.h"
 #include "shell/VentanaGanchos.h"
 #include "shell/VentanaSincronizacionRapida.h"
@@ -552,6 +553,9 @@ bool TfrmTovanel::FormCloseQuery()
         if (TrabajoEnCurso())
             return false;
     }
+    // Open work stored on its pages holds the cut back: leaving it takes a deliberate answer.
+    if (!SalirConTrabajoAbierto(*this))
+        return false;
     // A sale in capture is lost only when the cashier says so; kept, it is stored as pending.
     if (tbitemMainPos->VentaPorPerder())
         tbitemMainPos->DejarVenta(

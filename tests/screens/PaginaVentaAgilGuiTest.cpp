@@ -9,8 +9,8 @@
 #include "screens/PaginaVentas.h"
 #include "screens/TeclasVentaAgil.h"
 #include "screens/VentasAgilBusqueda.h"
-#include "support/SesionPrueba.h"
 #include "support/Escaner.h"
+#include "support/SesionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -176,8 +176,9 @@ TEST_F(PaginaVentaAgilGuiTest, EscCierraLaAyudaYLaBusquedaDeClientes)
     EXPECT_EQ(QApplication::focusWidget(), entrada);
 }
 
-// With a line on the sale, Enter on the empty entry opens the payment; the cancel question is
-// answered with Enter on its focused "Aceptar", and Esc leaves it without cancelling.
+// With a line on the sale, Enter on the empty entry does nothing and F5 opens the payment; the
+// cancel question is answered with Enter on its focused "Aceptar", and Esc leaves it without
+// cancelling.
 TEST_F(PaginaVentaAgilGuiTest, EnterPagaYContestaLaCancelacion)
 {
     ventana.activateWindow();
@@ -188,6 +189,8 @@ TEST_F(PaginaVentaAgilGuiTest, EnterPagaYContestaLaCancelacion)
     ASSERT_EQ(TextosLineas(), QStringList({ "recContainer1 $100.00" }));
 
     QTest::keyClick(entrada, Qt::Key_Return);
+    EXPECT_FALSE(Pagina()->DrawerVisible());
+    QTest::keyClick(entrada, Qt::Key_F5);
     EXPECT_TRUE(Pagina()->DrawerVisible());
     EXPECT_EQ(Ventas(), QStringList({ "1|1|100|100" }));
     Pagina()->CerrarDrawer();

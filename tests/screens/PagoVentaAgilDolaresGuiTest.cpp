@@ -24,6 +24,7 @@ struct CasoPagoDolares : CasoTabla {
     const char* cambio; // the change shown once paid, else ""
     QStringList movimientos; // TipoPago|ImporteMovimiento|CambioVenta|ClaveMoneda|MonedaExtranjera
     QStringList detalles; // Detalle|Importe: a cash row names its currency's form
+    const char* pagado = ""; // said under "Capturado" while a balance is left, in pesos
 };
 
 const char* const sinPagar = "1|1|5.71|5.71";
@@ -32,16 +33,16 @@ const char* const pagada = "1|2|5.71|0";
 const CasoPagoDolares casosPagoDolares[] = {
     // 99.93 - 40 = 59.93 left, 59.93 / 17.5 = 3.424571 USD; 59.93 asked next, not a cent lost.
     { { "PesosDeMenosDejanSaldoEnDolares" }, "MXN", "40", "", "", "1|2|5.71|3.424571", "$59.93", "",
-        { "Efectivo|40|0|MXN|" }, { "Efectivo|40" } },
+        { "Efectivo|40|0|MXN|" }, { "Efectivo|40" }, "Pagado: $40.00" },
     { { "PesosExactos" }, "MXN", "99.93", "", "", pagada, "", "$0.00", { "Efectivo|99.93|0|MXN|" },
         { "Efectivo|99.93" } },
     // 200 - 99.93 = 100.07 pesos of change.
     { { "PesosDeMasDanCambioEnPesos" }, "MXN", "200", "", "", pagada, "", "$100.07",
         { "Efectivo|200|100.07|MXN|" }, { "Efectivo|200" } },
     // 3 x 17.5 = 52.50 pesos; 99.93 - 52.50 = 47.43, 47.43 / 17.5 = 2.710286 USD; $47.43 asked
-    // next. The row keeps the 3 dollars received.
+    // next. The row keeps the 3 dollars received, 52.50 pesos paid.
     { { "DolaresDeMenos" }, "USD", "3", "", "", "1|2|5.71|2.710286", "$47.43", "",
-        { "Efectivo|3|0|USD|Dólar" }, { "Dólar|3" } },
+        { "Efectivo|3|0|USD|Dólar" }, { "Dólar|3" }, "Pagado: $52.50" },
     // The amount shown due in dollars pays the sale: 5.71 x 17.5 = 99.925, 99.93, nothing back.
     { { "DolaresExactos" }, "USD", "5.71", "", "", pagada, "", "$0.00",
         { "Efectivo|5.71|0|USD|Dólar" }, { "Dólar|5.71" } },
@@ -50,7 +51,7 @@ const CasoPagoDolares casosPagoDolares[] = {
         { "Efectivo|10|75.07|USD|Dólar" }, { "Dólar|10" } },
     // 35 pesos by card (2 USD): 99.93 - 35 = 64.93, 64.93 / 17.5 = 3.710286 USD.
     { { "TarjetaEnPesosPorDebajoDelSaldo" }, "MXN", "", "35", "", "1|2|5.71|3.710286", "$64.93", "",
-        { "Tarjeta|35|0|MXN|" }, { "Tarjeta|35" } },
+        { "Tarjeta|35|0|MXN|" }, { "Tarjeta|35" }, "Pagado: $35.00" },
     // A card above the 99.93 pesos due would need change.
     { { "TarjetaPorEncimaDelSaldo" }, "MXN", "", "100",
         "El pago no puede ser efectuado. No se puede dar cambio del pago con otro método que no "
@@ -117,6 +118,12 @@ TEST_P(PagoVentaAgilDolaresGuiTest, ElDrawerCobraEnPesosLaVentaEnDolares)
     if (*c.resta) {
         EXPECT_EQ(Drawer()->lblTotalRestaMonedaCliente->text(), c.resta);
         EXPECT_EQ(Drawer()->lblMonedaClienteModalPago->text(), "MXN");
+        // The part already paid shows under the captured line; nothing while nothing is paid.
+        EXPECT_EQ(Drawer()->lblPagadoModuloPago->isVisible() ? Drawer()->lblPagadoModuloPago->text()
+                                                              : QString(),
+            c.pagado);
+        if (*c.pagado)
+            EXPECT_GT(Drawer()->lblPagadoModuloPago->y(), Drawer()->Layout352->y());
     } else {
         EXPECT_EQ(Pagina()->lblTotalCambioVentaAgil->text(), c.cambio);
         EXPECT_FALSE(Pagina()->layCambioVentaAgil->isHidden());

@@ -24,6 +24,7 @@ struct CasoAgil : CasoTabla {
     const char* total;
     bool drawer;
     const char* venta; // stored header: id, status, total, balance
+    const char* mensaje = ""; // said under the entry
 };
 
 const QString CincoP13YUnP11 = QStringLiteral("P13\r\r").repeated(5) + "P11\r";
@@ -36,9 +37,22 @@ const CasoAgil CasosAgil[] = {
     // before the release of the Enter that adds the line.
     { { "CincoConUnidadYUnoSinUnidadSolapadas" }, CincoP13YUnP11, TRitmoTeclas::Solapadas,
         { "recContainer1 $120.00", "recContainer2 $100.00" }, "$220.00 MXN", false, "1|1|220|220" },
-    // The Enter after P11's is typed on the empty entry: it opens the payment.
-    { { "EnterEnLaEntradaVaciaPaga" }, "P11\r\r", TRitmoTeclas::Solapadas,
-        { "recContainer1 $100.00" }, "$100.00 MXN", true, "1|1|100|100" },
+    // The Enter after P11's is typed on the empty entry: it does nothing, the payment opens by
+    // its own keys.
+    { { "EnterEnLaEntradaVaciaNoPaga" }, "P11\r\r", TRitmoTeclas::Solapadas,
+        { "recContainer1 $100.00" }, "$100.00 MXN", false, "1|1|100|100" },
+    // An unknown code between two products, with one Enter and with the two a product with units
+    // takes: refused, and P12 after it is rung up, 100.00 + 50.00.
+    { { "DesconocidoConUnEnter" }, "P11\rX999\rP12\r", TRitmoTeclas::Seguidas,
+        { "recContainer1 $100.00", "recContainer2 $50.00" }, "$150.00 MXN", false, "1|1|150|150" },
+    { { "DesconocidoConDosEnter" }, "P11\rX999\r\rP12\r", TRitmoTeclas::Seguidas,
+        { "recContainer1 $100.00", "recContainer2 $50.00" }, "$150.00 MXN", false, "1|1|150|150" },
+    { { "DesconocidoConDosEnterSolapadas" }, "P11\rX999\r\rP12\r", TRitmoTeclas::Solapadas,
+        { "recContainer1 $100.00", "recContainer2 $50.00" }, "$150.00 MXN", false, "1|1|150|150" },
+    // The unknown code last: its refusal stays under the entry, and its second Enter pays nothing.
+    { { "DesconocidoAlFinal" }, "P11\rX999\r\r", TRitmoTeclas::Solapadas,
+        { "recContainer1 $100.00" }, "$100.00 MXN", false, "1|1|100|100",
+        "Ocurrió un error al agregar el producto a la venta" },
 };
 
 class AgilAVelocidadDeEscanerGuiTest : public EstacionVentaAgil,
@@ -64,6 +78,11 @@ TEST_P(AgilAVelocidadDeEscanerGuiTest, CadaEnterLlegaADondeIba)
     EXPECT_EQ(Pagina()->DrawerVisible(), c.drawer);
     EXPECT_EQ(Pagina()->edtProductoVentaAgil->text(), "");
     EXPECT_EQ(Ventas(), QStringList({ c.venta }));
+    EXPECT_EQ(Pagina()->lblMensajeVentaAgil->text(), QString::fromUtf8(c.mensaje));
+    // Said under the entry, not beside it, and never in a box.
+    const QWidget* entrada = Pagina()->edtProductoVentaAgil;
+    EXPECT_GE(Pagina()->lblMensajeVentaAgil->mapTo(Pagina(), QPoint()).y(),
+        entrada->mapTo(Pagina(), QPoint(0, entrada->height())).y());
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }
 
@@ -113,6 +132,7 @@ protected:
 TEST_P(GeneralAVelocidadDeEscanerGuiTest, LaCantidadVaAntesDelCodigoDeBarras)
 {
     const CasoGeneral& c = GetParam();
+    const int ancho = Pagina()->edtCodigoEscaner->width();
 
     TeclearComoEscaner(&ventana, QString::fromUtf8(c.teclas), c.ritmo);
 
@@ -121,6 +141,8 @@ TEST_P(GeneralAVelocidadDeEscanerGuiTest, LaCantidadVaAntesDelCodigoDeBarras)
     EXPECT_EQ(Columna(2).join(','), c.cantidades);
     EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), Pagina()->edtCodigoEscaner);
+    // The refusal, under the edit, leaves the edit its width.
+    EXPECT_EQ(Pagina()->edtCodigoEscaner->width(), ancho);
     // No box, not even an empty one, stood in the way of the keys.
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }

@@ -35,6 +35,14 @@ protected:
 
     TPaginaVentas* Ventas() const { return ventana.tbitemMainPos; }
 
+    // The sale page in front, its code edit with the focus.
+    void MostrarVentas()
+    {
+        ventana.TabControl1->setCurrentWidget(Ventas());
+        campo = Ventas()->edtCodigoEscaner;
+        campo->setFocus();
+    }
+
     QStringList pulsados;
     QLineEdit* campo = nullptr;
 };
@@ -49,6 +57,7 @@ TEST_F(TeclasVentanaTest, F5PagaSoloConAmbosBotonesHabilitados)
     };
     const Caso casos[] = { { "Ambos", true, true, 1 }, { "SinAgregar", false, true, 0 },
         { "SinConfirmar", true, false, 0 } };
+    MostrarVentas();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         pulsados.clear();
@@ -62,6 +71,7 @@ TEST_F(TeclasVentanaTest, F5PagaSoloConAmbosBotonesHabilitados)
 TEST_F(TeclasVentanaTest, F5NoPagaDetrasDeUnModal)
 {
     // A sale with lines: both buttons usable.
+    MostrarVentas();
     Ventas()->spdbtnAgregarProducto->setEnabled(true);
     Ventas()->spdbtnConfirmarVenta->setEnabled(true);
     QWidget* panel = Ventas()->trectImprimeRemisionTicket;

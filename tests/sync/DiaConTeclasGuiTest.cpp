@@ -227,8 +227,8 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     EXPECT_TRUE(ventana->recDepositos->isHidden());
     EXPECT_EQ(Foco(), p->edtCodigoEscaner);
 
-    // The agile sale: its key, a product with its unit, Enter on the empty box pays, the cash
-    // amount and Enter.
+    // The agile sale: its key, a product with its unit, F5 opens its payment, the cash amount and
+    // Enter.
     Menu('g');
     TPaginaVentaAgil* agil = ventana->tbiVentaAgil;
     ASSERT_EQ(Pagina(), "tbiVentaAgil");
@@ -239,7 +239,7 @@ TEST_F(DiaConTeclasTest, UnDiaDeCajaSinRaton)
     ASSERT_TRUE(EsperarTrabajadores(20000));
     EXPECT_EQ(agil->Lineas().Cantidad(), 1);
     EXPECT_EQ(Foco(), agil->edtProductoVentaAgil);
-    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_F5);
     TModalPagoVentaAgil* pagoAgil = agil->ModalPagoVentaAgil;
     ASSERT_TRUE(pagoAgil->isVisible());
     ASSERT_TRUE(TabularHasta(pagoAgil->edtPagoEfectivoAgil));

@@ -36,6 +36,7 @@
 #include "screens/PaginaVentaAgil.h"
 #include "screens/PaginaVentas.h"
 #include "screens/ResumenSincronizacion.h"
+#include "shell/TrabajoAbierto.h"
 #include "shell/login/Login.h"
 #include "shell/login/PaginaLogin.h"
 #include "shell/login/PaginaLogin2.h"
@@ -122,6 +123,8 @@ namespace {
 
     void CerrarSesion()
     {
+        if (!SalirConTrabajoAbierto(*frmTovanel))
+            return;
         EscribirLogOperaciones(QStringLiteral("Se cerró la sesión del usuario"));
         const QString usuario = UsuarioActual();
         frmTovanel->tbitemMainPos->DejarVenta(false);
