@@ -9,11 +9,16 @@
 
 #include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
+#include "support/Escaner.h"
 #include "support/Esperar.h"
 #include "support/PresupuestoLectura.h"
 #include "support/SesionPrueba.h"
 
+#include "platform/ui/RetencionTeclas.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -287,6 +292,58 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaConTarjetaCanceladaEnLaOficinaPideDev
 // The window closes while an upload waits for the reply to a payment the central service has
 // already stored: the call is stopped, the window closes, and the next upload leaves one
 // payment of the sale centrally.
+// The office cancelled A15; paying A16 (P11, 116.00) brings its notice. The scanner types 7504
+// and Enter 4 ms apart while the notice shows: the notice stays, and A15 still keeps it to be
+// told, until an Enter pressed on purpose closes it (before: the scanned Enter closed it, it was
+// marked as told and 7504 was lost). The code then reaches the code edit of the next sale.
+TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
+{
+    Vender({ "7504" }, "50");
+    const PedidoCentral* a15 = Central("A15");
+    ASSERT_NE(a15, nullptr);
+    ventas->CancelarEnWeb(a15->id);
+    const QString aviso
+        = QStringLiteral("Ventas canceladas por la oficina central: A15\nQueda por "
+                         "deshacer:\nA15: devolver al cliente el efectivo de $50.00");
+    const auto porDecir = [this] {
+        return bd.Filas("SELECT COALESCE(AvisoOficina, '') <> '' FROM IdsPedidos ORDER BY ID");
+    };
+    mensajes.MostrarCajas();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TomarCliente("C7");
+    Escanear("7501");
+    Pagina()->spdbtnConfirmarVenta->click();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    Modal()->ComponentesFormaPago().Importes.at(0)->setText("116");
+    Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+    const auto cajaAbierta = [] {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr
+            || qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+    };
+    ASSERT_TRUE(EsperarHasta(cajaAbierta, 10000));
+
+    EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
+    EsperarCola(&ventana);
+    QTest::qWait(PausaEntreTeclasMs + 100);
+    EXPECT_TRUE(cajaAbierta());
+    EXPECT_EQ(porDecir(), QStringList({ "1", "0" }));
+
+    TeclaDeliberada(Qt::Key_Return);
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+
+    EXPECT_EQ(mensajes.Textos().filter("Ventas canceladas"), QStringList({ aviso }));
+    EXPECT_EQ(porDecir(), QStringList({ "0", "0" }));
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            return Pagina()->edtCodigoEscaner->text() == "7504"
+                || Columna(0) == QStringList { "P14" };
+        },
+        5000))
+        << Pagina()->edtCodigoEscaner->text().toStdString() << " "
+        << Columna(0).join(',').toStdString();
+}
+
 TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble)
 {
     EstablecerDestinoInternet("127.0.0.1", 1);
