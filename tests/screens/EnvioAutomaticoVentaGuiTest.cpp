@@ -313,25 +313,34 @@ TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     TomarCliente("C7");
     Escanear("7501");
+    const auto cajaAbierta = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                return true;
+        return false;
+    };
+    // As the notice shows, the scanner types; a while later the cashier presses Enter.
+    QStringList porDecirConElAviso;
+    CuandoListo(
+        cajaAbierta, 0,
+        [&] {
+            EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
+            CuandoListo(
+                cajaAbierta, PausaEntreTeclasMs + 300,
+                [&] {
+                    porDecirConElAviso = porDecir();
+                    PulsarTecla(Qt::Key_Return);
+                },
+                &ventana);
+        },
+        &ventana);
     Pagina()->spdbtnConfirmarVenta->click();
     Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
     Modal()->ComponentesFormaPago().Importes.at(0)->setText("116");
     Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
-    const auto cajaAbierta = [] {
-        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr
-            || qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-    };
-    ASSERT_TRUE(EsperarHasta(cajaAbierta, 10000));
+    ASSERT_TRUE(EsperarTrabajadores(15000));
 
-    EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
-    EsperarCola(&ventana);
-    QTest::qWait(PausaEntreTeclasMs + 100);
-    EXPECT_TRUE(cajaAbierta());
-    EXPECT_EQ(porDecir(), QStringList({ "1", "0" }));
-
-    TeclaDeliberada(Qt::Key_Return);
-    ASSERT_TRUE(EsperarTrabajadores(10000));
-
+    EXPECT_EQ(porDecirConElAviso, QStringList({ "1", "0" }));
     EXPECT_EQ(mensajes.Textos().filter("Ventas canceladas"), QStringList({ aviso }));
     EXPECT_EQ(porDecir(), QStringList({ "0", "0" }));
     ASSERT_TRUE(EsperarHasta(
@@ -342,6 +351,48 @@ TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
         5000))
         << Pagina()->edtCodigoEscaner->text().toStdString() << " "
         << Columna(0).join(',').toStdString();
+}
+
+// A15's payment reply is lost, so paying A16 (P11, 116.00) shows "Existen ventas pendientes por
+// sincronizar". 7504 and Enter, typed 4 ms apart while it shows, leave it open (before: they went
+// on behind it, the Enter to its focused button); Space pressed on purpose answers it, and 7504
+// reaches the code edit of the next sale.
+TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeVentasPendientesEsperaAlEscaner)
+{
+    central.PerderRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId");
+    Vender({ "7504" }, "50");
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TomarCliente("C7");
+    Escanear("7501");
+    Pagina()->spdbtnConfirmarVenta->click();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    Modal()->ComponentesFormaPago().Importes.at(0)->setText("116");
+    Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    QWidget* panel = Modal()->recVentasPendientes;
+    ASSERT_TRUE(panel->isVisible());
+
+    EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
+    EsperarCola(&ventana);
+    QTest::qWait(PausaEntreTeclasMs + 100);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Modal()->spdbtnAceptarModalVentasPendientes);
+
+    TeclaDeliberada(Qt::Key_Space);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            return Pagina()->edtCodigoEscaner->text() == "7504"
+                || Columna(0) == QStringList { "P14" };
+        },
+        5000))
+        << Pagina()->edtCodigoEscaner->text().toStdString() << " "
+        << Columna(0).join(',').toStdString();
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Pendiente, Enviado FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|0|1", "A16|0|1" }));
 }
 
 TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble)

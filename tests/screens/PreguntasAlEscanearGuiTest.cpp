@@ -136,21 +136,23 @@ protected:
 TEST_P(AvisoGeneralAlEscanearGuiTest, ElAvisoEsperaYElCodigoSeCobraDespues)
 {
     const CasoRitmo& c = GetParam();
+    // What the page shows once the box has stood over the keys for a while; then Enter on
+    // purpose.
+    QString lineasConLaCaja = QStringLiteral("sin caja");
+    CuandoListo(
+        HayCajaAbierta, PausaEntreTeclasMs + 300,
+        [&] {
+            lineasConLaCaja = Columna(0).join(',');
+            PulsarTecla(Qt::Key_Return);
+        },
+        &ventana);
 
     EncolarTeclas(&ventana, Codigo("7501", c) + Codigo("7515", c) + Codigo("7514", c),
         TRitmoTeclas::Seguidas, c.intervaloMs);
-    EsperarCola(&ventana);
-    QTest::qWait(PausaEntreTeclasMs + 100);
 
-    ASSERT_TRUE(HayCajaAbierta());
-    EXPECT_EQ(
-        mensajes.Textos(), QStringList({ "El producto no tiene precio en la lista de precios 1" }));
-    EXPECT_EQ(Columna(0).join(','), "P11");
-
-    TeclaDeliberada(Qt::Key_Return);
-    ASSERT_TRUE(EsperarHasta([&] { return Columna(0).size() == 2; }, 3000))
+    ASSERT_TRUE(EsperarHasta([&] { return Columna(0).size() == 2; }, 5000))
         << Columna(0).join(',').toStdString();
-
+    EXPECT_EQ(lineasConLaCaja, "P11");
     EXPECT_FALSE(HayCajaAbierta());
     EXPECT_EQ(Columna(0).join(','), "P11,P14");
     EXPECT_EQ(Columna(2).join(','), "1.00,1.00");

@@ -111,11 +111,12 @@ inline void PulsarTecla(Qt::Key Tecla)
 }
 
 // Runs `Accion` once `Listo` has held for `EsperaMs` (a box has been on screen long enough to be
-// read). Driven by a timer, it also runs under the event loop of a box. Returns at once.
-inline void CuandoListo(
-    const std::function<bool()>& Listo, int EsperaMs, const std::function<void()>& Accion)
+// read). Driven by a timer, it also runs under the event loop of a box; it is forgotten with
+// `Dueno` (the test's window). Returns at once.
+inline void CuandoListo(const std::function<bool()>& Listo, int EsperaMs,
+    const std::function<void()>& Accion, QObject* Dueno)
 {
-    auto* reloj = new QTimer(qApp);
+    auto* reloj = new QTimer(Dueno);
     auto desde = std::make_shared<QElapsedTimer>();
     QObject::connect(reloj, &QTimer::timeout, reloj, [=] {
         if (!Listo()) {
@@ -134,9 +135,10 @@ inline void CuandoListo(
 }
 
 // `Tecla` pressed on purpose once `Listo` has held 400 ms.
-inline void TeclaDeliberadaCuando(const std::function<bool()>& Listo, Qt::Key Tecla)
+inline void TeclaDeliberadaCuando(const std::function<bool()>& Listo, Qt::Key Tecla, QObject* Dueno)
 {
-    CuandoListo(Listo, 400, [Tecla] { PulsarTecla(Tecla); });
+    CuandoListo(
+        Listo, 400, [Tecla] { PulsarTecla(Tecla); }, Dueno);
 }
 
 // `Tecla` pressed on purpose once whatever asks has been on screen long enough to be read

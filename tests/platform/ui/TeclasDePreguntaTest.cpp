@@ -94,17 +94,25 @@ TEST_P(TeclasDePreguntaTablaTest, SoloUnaTeclaDeliberadaContesta)
     };
     bool abiertaTrasLaRafaga = false;
     const auto abierta = [] { return CajaAbierta() != nullptr; };
-    CuandoListo(abierta, LecturaPreguntaMs + 50, [&] {
-        RelojTeclado() += 1000;
-        EncolarTeclas(CajaAbierta(), QStringLiteral("p5\r"), TRitmoTeclas::Seguidas, 4);
-        CuandoListo(abierta, PausaEntreTeclasMs + 200, [&] {
-            abiertaTrasLaRafaga = !respuesta.has_value();
-            if (c.deliberada != Qt::Key_Tab)
-                return PulsarTecla(c.deliberada);
-            PulsarTecla(Qt::Key_Tab);
-            CuandoListo(abierta, PausaEntreTeclasMs + 200, [] { PulsarTecla(Qt::Key_Space); });
-        });
-    });
+    CuandoListo(
+        abierta, LecturaPreguntaMs + 50,
+        [&] {
+            RelojTeclado() += 1000;
+            EncolarTeclas(CajaAbierta(), QStringLiteral("p5\r"), TRitmoTeclas::Seguidas, 4);
+            CuandoListo(
+                abierta, PausaEntreTeclasMs + 200,
+                [&] {
+                    abiertaTrasLaRafaga = !respuesta.has_value();
+                    if (c.deliberada != Qt::Key_Tab)
+                        return PulsarTecla(c.deliberada);
+                    PulsarTecla(Qt::Key_Tab);
+                    CuandoListo(
+                        abierta, PausaEntreTeclasMs + 200, [] { PulsarTecla(Qt::Key_Space); },
+                        &ventana);
+                },
+                &ventana);
+        },
+        &ventana);
 
     EncolarTeclas(&ventana, QStringLiteral("\r ab"));
 
@@ -141,7 +149,8 @@ TEST_F(TeclasDePreguntaTest, ElAvisoSoloSeCierraAPropositoYLoDemasVuelveAlEdit)
         [&] {
             abiertaTrasLasTeclas = edit->text().isEmpty();
             PulsarTecla(Qt::Key_Return);
-        });
+        },
+        &ventana);
 
     EncolarTeclas(&ventana, QStringLiteral("\r\rab"));
 
@@ -162,9 +171,9 @@ TEST_F(TeclasDePreguntaTest, SinElEditLoEscritoSeDescartaConUnMensaje)
         edit->hide();
     };
     const auto abierta = [] { return CajaAbierta() != nullptr; };
-    TeclaDeliberadaCuando(abierta, Qt::Key_Return);
+    TeclaDeliberadaCuando(abierta, Qt::Key_Return, &ventana);
     TeclaDeliberadaCuando(
-        [&] { return abierta() && mensajes.Textos().size() == 2; }, Qt::Key_Return);
+        [&] { return abierta() && mensajes.Textos().size() == 2; }, Qt::Key_Return, &ventana);
 
     EncolarTeclas(&ventana, QStringLiteral("\rP5\rP6\r"));
 
@@ -197,7 +206,7 @@ TEST_F(TeclasDePreguntaTest, MientrasPreguntaLaVentanaNoTomaClicsNiSeCierra)
             new QMouseEvent(tipo, centro, ventana.mapToGlobal(centro), Qt::LeftButton,
                 tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     QCoreApplication::postEvent(ventana.windowHandle(), new QCloseEvent);
-    TeclaDeliberadaCuando([] { return CajaAbierta() != nullptr; }, Qt::Key_Return);
+    TeclaDeliberadaCuando([] { return CajaAbierta() != nullptr; }, Qt::Key_Return, &ventana);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return respondido; }));
     EXPECT_EQ(clics, 0);
