@@ -1,6 +1,7 @@
 #include "screens/ConfirmacionVentaAgil.h"
 
 #include "platform/ui/Controles.h"
+#include "platform/ui/RetencionTeclas.h"
 
 TConfirmacionVentaAgil::TConfirmacionVentaAgil()
     : TPanelVentaAgil(
@@ -16,6 +17,7 @@ TConfirmacionVentaAgil::TConfirmacionVentaAgil()
     fuente.setPixelSize(20);
     lblConfirmacionModalConfirmacion->setFont(fuente);
     Contenido->addWidget(lblConfirmacionModalConfirmacion);
+    TratarComoPregunta(this);
 }
 
 void TConfirmacionVentaAgil::Preguntar(const QString& Pregunta, const QString& Accion)

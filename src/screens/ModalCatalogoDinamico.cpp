@@ -11,6 +11,7 @@
 #include "platform/ui/Foco.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ReglaEstilo.h"
+#include "platform/ui/RetencionTeclas.h"
 #include "sales/GanchosVentaCliente.h"
 #include "sales/VentaEnCurso.h"
 #include "screens/BotonGemelo.h"
@@ -287,6 +288,8 @@ void TModalCatalogoDinamico::CrearAvisoPendientes()
     pila->addWidget(texto, 1);
     pila->addLayout(botones);
     recVentasPendientes->hide();
+    // The cashier closes it on purpose: a scan typed meanwhile waits for the code edit.
+    TratarComoPregunta(recVentasPendientes);
 }
 
 void TModalCatalogoDinamico::MostrarAvisoVentasPendientes()
@@ -297,6 +300,7 @@ void TModalCatalogoDinamico::MostrarAvisoVentasPendientes()
         (frmTovanel->height() - recVentasPendientes->height()) / 2);
     recVentasPendientes->show();
     recVentasPendientes->raise();
+    spdbtnAceptarModalVentasPendientes->setFocus();
 }
 
 void TModalCatalogoDinamico::spdbtnConfirmarVentaClick()

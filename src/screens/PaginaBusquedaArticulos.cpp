@@ -97,11 +97,10 @@ TPaginaBusquedaArticulos::TPaginaBusquedaArticulos(
 
     CDFacturacion::GanchosFacturacion().ConsultarHistorialVentas
         = [this] { ListarHistorialVentas(); };
-    GanchosRemision().TeclasRapidasHistorialVentas
-        = [pagina = QPointer(this)](bool Visible) {
-              if (pagina)
-                  pagina->TeclasRapidasHistorialVentas(Visible);
-          };
+    GanchosRemision().TeclasRapidasHistorialVentas = [pagina = QPointer(this)](bool Visible) {
+        if (pagina)
+            pagina->TeclasRapidasHistorialVentas(Visible);
+    };
 }
 
 TPaginaBusquedaArticulos::~TPaginaBusquedaArticulos()
@@ -178,9 +177,12 @@ void TPaginaBusquedaArticulos::CancelarVentaLocal()
     const bool conCorte = rechazo.isEmpty() && VentaConCorteCaja(*fila);
     if (!rechazo.isEmpty())
         ShowMessage(rechazo);
-    else if (!conCorte
-        || Confirmar(QStringLiteral("La venta ya tiene corte de caja aplicado, la cancelación "
-                                    "afectará el corte en futuras consultas, ¿Desea continuar?"))) {
+    // A paid sale is voided only on purpose: the box opens on "No".
+    else if (Confirmar(QStringLiteral("¿Está seguro que desea cancelar la venta?"))
+        && (!conCorte
+            || Confirmar(
+                QStringLiteral("La venta ya tiene corte de caja aplicado, la cancelación "
+                               "afectará el corte en futuras consultas, ¿Desea continuar?")))) {
         const TRespuesta r
             = LNPedidos::CancelarVenta(fila->value(HvId).toInt(), fila->value(HvNumeroOrden));
         if (r.IdRespuesta == 0) {

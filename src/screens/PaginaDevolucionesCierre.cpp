@@ -52,7 +52,8 @@ void TPaginaDevoluciones::btnEliminarDetalleDevolucionClick()
             "Se abrió el modal de confirmación de eliminación de detalle devolución."));
         recFondoConfirmacionesDevolucion->Preguntar(TituloEliminar,
             "¿Está seguro de eliminar el producto " + strgrddevoluciones->item(fila, 0)->text()
-                + "?");
+                + "?",
+            false);
     });
 }
 
@@ -77,7 +78,7 @@ void TPaginaDevoluciones::btnCancelarDevolucionClick()
         if (r.IdRespuesta != 0)
             ShowMessage(r.MensajeRespuesta);
         else
-            recFondoConfirmacionesDevolucion->Preguntar(TituloCancelar, r.MensajeRespuesta);
+            recFondoConfirmacionesDevolucion->Preguntar(TituloCancelar, r.MensajeRespuesta, false);
     });
 }
 

@@ -135,7 +135,7 @@ void TPaginaHistorialDevoluciones::spdbtnCancelarDevHistorialClick()
     EscribirLogOperaciones(QStringLiteral("Se abrió el modal de confirmación de cancelación de "
                                           "devolución en Historial Devoluciones."));
     recFondoConfirmacionesDevolucion->Preguntar(
-        TituloCancelar, "¿Está seguro de cancelar la devolución " + fila->SerieFolio + "?");
+        TituloCancelar, "¿Está seguro de cancelar la devolución " + fila->SerieFolio + "?", false);
 }
 
 void TPaginaHistorialDevoluciones::spdbtnAceptarConfirmacionesDevClick()

@@ -238,7 +238,8 @@ void TPaginaVentaAgil::spdbtnEliminarProductoVentaAgilClick()
     recFondoConfirmacion->Preguntar(
         QStringLiteral("¿Está seguro desea eliminar el producto de la venta?"),
         QStringLiteral("Eliminar Producto"));
-    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Aceptar);
+    // The line stays unless "Aceptar" is chosen on purpose.
+    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Cancelar);
 }
 
 void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
@@ -250,7 +251,7 @@ void TPaginaVentaAgil::spdbtnCancelarVentaAgilClick()
     }
     recFondoConfirmacion->Preguntar(QStringLiteral("¿Está seguro que desea cancelar la venta?"),
         QStringLiteral("Cancelar Venta"));
-    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Aceptar);
+    AbrirOverlay(recFondoConfirmacion, recFondoConfirmacion->Cancelar);
 }
 
 void TPaginaVentaAgil::AceptarConfirmacion(const QString& Accion)

@@ -3,6 +3,7 @@
 #include "core/Logs.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Foco.h"
+#include "platform/ui/RetencionTeclas.h"
 #include "screens/BotonGemelo.h"
 #include "screens/UnidadEstilos.h"
 #include "screens/VentanaPrincipal.h"
@@ -64,6 +65,7 @@ TPanelConfirmacionDevolucion::TPanelConfirmacionDevolucion(QWidget* padre)
     layout->addLayout(botones);
     InstalarCicloFoco(this, { spdbtnAceptarConfirmacionesDev, spdbtnCancelarConfirmacionesDev });
     hide();
+    TratarComoPregunta(this);
     connect(spdbtnCancelarConfirmacionesDev, &QPushButton::clicked, this, [this] {
         Ocultar();
         EscribirLogOperaciones(QStringLiteral("Se cerró modal confirmaciones devoluciones"));
@@ -75,8 +77,8 @@ void TPanelConfirmacionDevolucion::Preguntar(
 {
     lblTituloConfirmacionesDev->setText(Titulo);
     lblConfirmacionDev->setText(Pregunta);
-    frmTovanel->MostrarModal(this,
-        AceptarPorDefecto ? spdbtnAceptarConfirmacionesDev : spdbtnCancelarConfirmacionesDev);
+    frmTovanel->MostrarModal(
+        this, AceptarPorDefecto ? spdbtnAceptarConfirmacionesDev : spdbtnCancelarConfirmacionesDev);
 }
 
 void TPanelConfirmacionDevolucion::keyPressEvent(QKeyEvent* evento)

@@ -559,7 +559,8 @@ bool TfrmTovanel::FormCloseQuery()
     // A sale in capture is lost only when the cashier says so; kept, it is stored as pending.
     if (tbitemMainPos->VentaPorPerder())
         tbitemMainPos->DejarVenta(
-            Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?")));
+            Confirmar(QStringLiteral("¿Desea guardar la venta en curso antes de salir?"),
+                TRespuestaSegura::Si));
     if (Estacion().MotorBaseDatos() != 2 || TabControl1->currentWidget() != tbiLogin2)
         LNGenerales::RegistrarCierreNormal(tbitemLoginPage->EditUsuario->text());
     return true;

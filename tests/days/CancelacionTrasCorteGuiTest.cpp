@@ -149,9 +149,10 @@ TEST_P(CancelacionTrasCorteGuiTest, ElReembolsoCuentaEnElCorteDeSuMomento)
     const VentaLibro& a19 = turno1[4];
     ASSERT_EQ(cajero.ElegirEnHistorial(a19.IdPedido).toStdString(), "");
     const qsizetype alCancelar = mensajes.Textos().size();
+    mensajes.ResponderSiempre(QStringLiteral("¿Está seguro que desea cancelar la venta?"), true);
     ventana.tbitemBusquedaArticulos->spdbtnCancelarPedido->click();
-    ASSERT_EQ(
-        mensajes.Textos().mid(alCancelar).join(u'|').toStdString(), "Se ha cancelado la venta");
+    ASSERT_EQ(mensajes.Textos().mid(alCancelar).join(u'|').toStdString(),
+        "¿Está seguro que desea cancelar la venta?|Se ha cancelado la venta");
 
     CorteLibro corte1;
     ASSERT_EQ(Cortar(10, c.primerCorte, corte1).toStdString(), "");

@@ -59,8 +59,13 @@ QString CancelarVentaDelDia(TfrmTovanel& Ventana, ContestadorMensajes& Mensajes,
         return falla;
     const QString clave = venta.mid(1, 3).join(u'|');
     const qsizetype antes = Mensajes.Textos().size();
+    const QString pregunta = QStringLiteral("¿Está seguro que desea cancelar la venta?");
+    Mensajes.ResponderSiempre(pregunta, true);
     Ventana.tbitemBusquedaArticulos->spdbtnCancelarPedido->click();
-    const QStringList dijo = Mensajes.Textos().mid(antes);
+    QStringList dijo = Mensajes.Textos().mid(antes);
+    // The question comes before the cancellation, never after a refusal.
+    if (dijo.size() == 2 && dijo[0] == pregunta)
+        dijo.removeFirst();
     if (dijo.size() == 1 && Cancelada(dijo[0]))
         return AnotarVentaCancelada(Carpeta, clave)
             ? QString()

@@ -22,6 +22,7 @@
 
 namespace {
 
+const QString PreguntaCancelar = QStringLiteral("¿Está seguro que desea cancelar la venta?");
 const QString RechazoEnOficina = QStringLiteral(
     "La oficina central ya tiene esta venta o parte de ella, por eso no se puede cancelar en la "
     "caja. Pida a la oficina central que la cancele; la cancelación llegará a la caja al "
@@ -60,6 +61,7 @@ protected:
             if (grid->item(r, CDPedidos::HvFolio)->text() == folio)
                 grid->setCurrentCell(r, 1);
         ASSERT_GE(grid->currentRow(), 0) << folio.toStdString();
+        mensajes.ResponderSiempre(PreguntaCancelar, true);
         h->spdbtnCancelarPedido->click();
     }
 
@@ -131,9 +133,10 @@ struct CasoCancelar : CasoTabla {
 };
 
 const CasoCancelar casosCancelar[] = {
-    { { "NadaSubido" }, Oficina::NadaSubido, { "Se ha cancelado la venta" }, "3", {} },
-    { { "EncabezadoRechazado" }, Oficina::EncabezadoRechazado, { "Se ha cancelado la venta" }, "3",
+    { { "NadaSubido" }, Oficina::NadaSubido, { PreguntaCancelar, "Se ha cancelado la venta" }, "3",
         {} },
+    { { "EncabezadoRechazado" }, Oficina::EncabezadoRechazado,
+        { PreguntaCancelar, "Se ha cancelado la venta" }, "3", {} },
     { { "SoloEncabezado" }, Oficina::SoloEncabezado, { RechazoEnOficina }, "2",
         { "16.82,linea 11,pago 16.82" } },
     { { "EncabezadoSinRespuesta" }, Oficina::EncabezadoSinRespuesta, { RechazoEnOficina }, "2",
@@ -193,7 +196,7 @@ TEST_P(CancelarEnCadaEstadoTest, SoloSeCancelaLoQueLaOficinaNoTiene)
     CancelarEnHistorial("A-5");
 
     EXPECT_EQ(mensajes.Textos(), caso.mensajes);
-    if (caso.mensajes != QStringList { "Se ha cancelado la venta" }) {
+    if (!caso.mensajes.contains("Se ha cancelado la venta")) {
         EXPECT_EQ(Marcas(a5), antes);
         EXPECT_EQ(Cancelaciones(), QStringList());
     }

@@ -9,11 +9,16 @@
 
 #include "core/downloads/EstadoSincronizacion.h"
 #include "support/Casos.h"
+#include "support/Escaner.h"
 #include "support/Esperar.h"
 #include "support/PresupuestoLectura.h"
 #include "support/SesionPrueba.h"
 
+#include "platform/ui/RetencionTeclas.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -287,6 +292,109 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaConTarjetaCanceladaEnLaOficinaPideDev
 // The window closes while an upload waits for the reply to a payment the central service has
 // already stored: the call is stopped, the window closes, and the next upload leaves one
 // payment of the sale centrally.
+// The office cancelled A15; paying A16 (P11, 116.00) brings its notice. The scanner types 7504
+// and Enter 4 ms apart while the notice shows: the notice stays, and A15 still keeps it to be
+// told, until an Enter pressed on purpose closes it (before: the scanned Enter closed it, it was
+// marked as told and 7504 was lost). The code then reaches the code edit of the next sale.
+TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
+{
+    Vender({ "7504" }, "50");
+    const PedidoCentral* a15 = Central("A15");
+    ASSERT_NE(a15, nullptr);
+    ventas->CancelarEnWeb(a15->id);
+    const QString aviso
+        = QStringLiteral("Ventas canceladas por la oficina central: A15\nQueda por "
+                         "deshacer:\nA15: devolver al cliente el efectivo de $50.00");
+    const auto porDecir = [this] {
+        return bd.Filas("SELECT COALESCE(AvisoOficina, '') <> '' FROM IdsPedidos ORDER BY ID");
+    };
+    mensajes.MostrarCajas();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TomarCliente("C7");
+    Escanear("7501");
+    const auto cajaAbierta = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                return true;
+        return false;
+    };
+    // As the notice shows, the scanner types; a while later the cashier presses Enter.
+    QStringList porDecirConElAviso;
+    CuandoListo(
+        cajaAbierta, 0,
+        [&] {
+            EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
+            CuandoListo(
+                cajaAbierta, PausaEntreTeclasMs + 300,
+                [&] {
+                    porDecirConElAviso = porDecir();
+                    PulsarTecla(Qt::Key_Return);
+                },
+                &ventana);
+        },
+        &ventana);
+    Pagina()->spdbtnConfirmarVenta->click();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    Modal()->ComponentesFormaPago().Importes.at(0)->setText("116");
+    Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+    ASSERT_TRUE(EsperarTrabajadores(15000));
+
+    EXPECT_EQ(porDecirConElAviso, QStringList({ "1", "0" }));
+    EXPECT_EQ(mensajes.Textos().filter("Ventas canceladas"), QStringList({ aviso }));
+    EXPECT_EQ(porDecir(), QStringList({ "0", "0" }));
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            return Pagina()->edtCodigoEscaner->text() == "7504"
+                || Columna(0) == QStringList { "P14" };
+        },
+        5000))
+        << Pagina()->edtCodigoEscaner->text().toStdString() << " "
+        << Columna(0).join(',').toStdString();
+}
+
+// A15's payment reply is lost, so paying A16 (P11, 116.00) shows "Existen ventas pendientes por
+// sincronizar". 7504 and Enter, typed 4 ms apart while it shows, leave it open (before: they went
+// on behind it, the Enter to its focused button); Space pressed on purpose answers it, and 7504
+// reaches the code edit of the next sale.
+TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeVentasPendientesEsperaAlEscaner)
+{
+    central.PerderRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId");
+    Vender({ "7504" }, "50");
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    TomarCliente("C7");
+    Escanear("7501");
+    Pagina()->spdbtnConfirmarVenta->click();
+    Modal()->cmbTipoPagoEjecutaVenta->setCurrentIndex(1);
+    Modal()->ComponentesFormaPago().Importes.at(0)->setText("116");
+    Modal()->spdbtnEejcutaVentaCatalogoDinamico->click();
+    ASSERT_TRUE(EsperarTrabajadores(10000));
+    QWidget* panel = Modal()->recVentasPendientes;
+    ASSERT_TRUE(panel->isVisible());
+
+    EncolarTeclas(&ventana, QStringLiteral("7504\r"), TRitmoTeclas::Seguidas, 4);
+    EsperarCola(&ventana);
+    QTest::qWait(PausaEntreTeclasMs + 100);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Modal()->spdbtnAceptarModalVentasPendientes);
+
+    TeclaDeliberada(Qt::Key_Space);
+    ASSERT_TRUE(EsperarTrabajadores(30000));
+
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_TRUE(EsperarHasta(
+        [this] {
+            return Pagina()->edtCodigoEscaner->text() == "7504"
+                || Columna(0) == QStringList { "P14" };
+        },
+        5000))
+        << Pagina()->edtCodigoEscaner->text().toStdString() << " "
+        << Columna(0).join(',').toStdString();
+    EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Pendiente, Enviado FROM IdsPedidos ORDER BY ID"),
+        QStringList({ "A15|0|1", "A16|0|1" }));
+}
+
 TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble)
 {
     EstablecerDestinoInternet("127.0.0.1", 1);

@@ -17,6 +17,7 @@
 #include "shell/settings/PaginaConfiguracion.h"
 #include "support/Aceleradores.h"
 #include "support/Casos.h"
+#include "support/Escaner.h"
 #include "support/ImpresionQt.h"
 #include "support/SesionPrueba.h"
 
@@ -24,11 +25,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -185,6 +188,7 @@ struct CasoCancelar : CasoTabla {
 class CancelarVentaGuiTest : public PaginaBusquedaArticulosGuiTest,
                              public ::testing::WithParamInterface<CasoCancelar> { };
 
+const QString PreguntaCancelar = QStringLiteral("¿Está seguro que desea cancelar la venta?");
 const QString PreguntaCorte = QStringLiteral("La venta ya tiene corte de caja aplicado, la "
                                              "cancelación afectará el corte en futuras consultas, "
                                              "¿Desea continuar?");
@@ -214,9 +218,12 @@ const CasoCancelar CasosCancelar[] = {
     { { "EnWeb" }, 3, {}, { "Sólo se pueden cancelar las ventas que no se han sincronizado a web" },
         "PAGADO", 0 },
     { { "YaCancelada" }, 2, {}, { "La venta ya se encuentra cancelada" }, "PAGADO", 0 },
-    { { "CorteNo" }, 1, { false }, { PreguntaCorte }, "PAGADO", 0 },
-    { { "CorteSi" }, 1, { true }, { PreguntaCorte, "Se ha cancelado la venta." }, "CANCELADO", 1 },
-    { { "SinCorte" }, 0, {}, { "Se ha cancelado la venta" }, "PAGADO", 1 },
+    // A paid sale is cancelled only once the cashier says so.
+    { { "PreguntaNo" }, 0, { false }, { PreguntaCancelar }, "PAGADO", 0 },
+    { { "CorteNo" }, 1, { true, false }, { PreguntaCancelar, PreguntaCorte }, "PAGADO", 0 },
+    { { "CorteSi" }, 1, { true, true },
+        { PreguntaCancelar, PreguntaCorte, "Se ha cancelado la venta." }, "CANCELADO", 1 },
+    { { "SinCorte" }, 0, { true }, { PreguntaCancelar, "Se ha cancelado la venta" }, "PAGADO", 1 },
 };
 INSTANTIATE_TEST_SUITE_P(
     Casos, CancelarVentaGuiTest, ::testing::ValuesIn(CasosCancelar), NombreCaso);
@@ -225,12 +232,40 @@ TEST_F(PaginaBusquedaArticulosGuiTest, LaListaSeRefrescaTrasCancelar)
 {
     Consultar();
     Seleccionar(0);
+    mensajes.AgregarRespuesta(true);
     pagina()->spdbtnCancelarPedido->click();
     EXPECT_EQ(Columna(CDPedidos::HvEstatus),
         QStringList({ "CANCELADO", "PAGADO", "CANCELADO", "PAGADO" }));
     EXPECT_EQ(bd.Filas("SELECT ImporteMovimiento FROM idsMovtosVentas WHERE Referencia = "
                        "'CANCELACION' AND NumeroOrdenPedido = 'N1'"),
         QStringList({ "100" }));
+}
+
+// Alt+V on a paid sale asks first, on "No": an Enter, even one pressed on purpose, leaves the sale
+// paid (before: N1 was cancelled at once, with no question).
+TEST_F(PaginaBusquedaArticulosGuiTest, AltVPreguntaYEnterLaDejaPagada)
+{
+    mensajes.MostrarCajas();
+    ventana.show();
+    ventana.TabControl1->setCurrentWidget(pagina());
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Consultar();
+    Seleccionar(0);
+    bool preguntada = false;
+    QTimer::singleShot(0, &ventana, [&] {
+        preguntada = EsperarHasta(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; });
+        TeclaDeliberada(Qt::Key_Return);
+    });
+
+    QTest::keyClick(pagina()->strgrdDetalleVentaHistorial, Qt::Key_V, Qt::AltModifier);
+
+    EXPECT_TRUE(preguntada);
+    EXPECT_EQ(mensajes.Textos(), QStringList({ PreguntaCancelar }));
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos WHERE ID = 1"), QStringList({ "2" }));
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*) FROM idsPedidosCancelados"), QStringList({ "0" }));
+    ventana.hide();
 }
 
 // The web look-up against a central service that holds sale A-15 of register 1.

@@ -126,11 +126,12 @@ TEST_F(PaginaDevolucionesTecladoGuiTest, EnterEnCancelarCierraSinCancelar)
     TPanelConfirmacionDevolucion* panel = pagina->recFondoConfirmacionesDevolucion;
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->lblTituloConfirmacionesDev->text(), "Cancelar Devolución");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The question opens on "Cancelar" (before: on "Aceptar").
     ASSERT_EQ(QApplication::focusWidget(), panel->spdbtnCancelarConfirmacionesDev);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), panel->spdbtnAceptarConfirmacionesDev);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel->spdbtnCancelarConfirmacionesDev);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(panel->isVisible());

@@ -177,8 +177,8 @@ TEST_F(PaginaVentaAgilGuiTest, EscCierraLaAyudaYLaBusquedaDeClientes)
 }
 
 // With a line on the sale, Enter on the empty entry does nothing and F5 opens the payment; the
-// cancel question is answered with Enter on its focused "Aceptar", and Esc leaves it without
-// cancelling.
+// cancel question opens on "Cancelar" (before: on "Aceptar"), so Enter and Esc leave it without
+// cancelling, and Enter on "Aceptar", reached with Tab, cancels.
 TEST_F(PaginaVentaAgilGuiTest, EnterPagaYContestaLaCancelacion)
 {
     ventana.activateWindow();
@@ -202,6 +202,13 @@ TEST_F(PaginaVentaAgilGuiTest, EnterPagaYContestaLaCancelacion)
     EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos"), QStringList({ "1" }));
 
     QTest::keyClick(entrada, Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Pagina()->recFondoConfirmacion->Cancelar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Pagina()->recFondoConfirmacion->isVisible());
+    EXPECT_EQ(bd.Filas("SELECT IdEstatus FROM IdsPedidos"), QStringList({ "1" }));
+
+    QTest::keyClick(entrada, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Pagina()->recFondoConfirmacion->Aceptar);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(Pagina()->recFondoConfirmacion->isVisible());

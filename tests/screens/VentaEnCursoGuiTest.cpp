@@ -14,14 +14,19 @@
 
 #include "platform/ui/Trabajadores.h"
 #include "support/Casos.h"
+#include "support/Escaner.h"
 #include "support/Esperar.h"
 #include "support/SesionPrueba.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -34,10 +39,11 @@ protected:
     {
         EstacionVentas::SetUp();
         bd.Ejecutar("INSERT INTO idsCategoriaPrecios VALUES (4, 'Mayoreo', 10)");
-        bd.Ejecutar("INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
-                    "PrecioProducto, CategoriaPrecio, IdCatPrecio, IdMoneda, IdEmpresa, "
-                    "IdEstatusCliente) VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 4, 1, "
-                    "1, 1), (21, 21, 'C21', 'Mostrador', 1, '', NULL, 1, 1, 1)");
+        bd.Ejecutar(
+            "INSERT INTO IdsClientes (ID, CIDCliente, NumeroCliente, RazonSocial, "
+            "PrecioProducto, CategoriaPrecio, IdCatPrecio, IdMoneda, IdEmpresa, "
+            "IdEstatusCliente) VALUES (20, 20, 'C20', 'Ferretería Sol', 1, 'Mayoreo', 4, 1, "
+            "1, 1), (21, 21, 'C21', 'Mostrador', 1, '', NULL, 1, 1, 1)");
         bd.Ejecutar("UPDATE idsInformacionVendedor SET IdUsuarioVendedor = '7', "
                     "IdClienteDefault = 21, SerieFactura = 'F', FolioFactura = '3'");
         bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdEmpresa, TipoCaja, "
@@ -247,15 +253,17 @@ TEST_P(MenuVentaGuiTest, LaVentaSeGuardaOSeDescartaYNoQuedaEnPantalla)
 
 INSTANTIATE_TEST_SUITE_P(Casos, MenuVentaGuiTest, ::testing::ValuesIn(CasosMenu), NombreCaso);
 
-// Closing the window asks about a captured sale; kept, it is stored as an open sale.
+// Closing the window asks about a captured sale; kept, it is stored as an open sale. An Enter
+// on the box keeps it: the box opens on "Sí" (before: on "No", and the sale was lost).
 struct CasoCierre : CasoTabla {
-    bool conservar;
+    std::optional<bool> conservar; // the answer given; none: Enter pressed on the box
     const char* guardadas;
 };
 
 const CasoCierre CasosCierre[] = {
     { { "LaConserva" }, true, "1" },
     { { "LaDescarta" }, false, "0" },
+    { { "EnterLaConserva" }, std::nullopt, "1" },
 };
 
 class CierreVentaGuiTest : public VentaEnCursoGuiTest,
@@ -265,7 +273,18 @@ TEST_P(CierreVentaGuiTest, CerrarLaVentanaPreguntaPorLaVenta)
 {
     TomarCliente("C20");
     Escanear("7501");
-    mensajes.AgregarRespuesta(GetParam().conservar);
+    if (GetParam().conservar)
+        mensajes.AgregarRespuesta(*GetParam().conservar);
+    else {
+        mensajes.MostrarCajas();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        QTimer::singleShot(0, &ventana, [] {
+            EsperarHasta(
+                [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; });
+            TeclaDeliberada(Qt::Key_Return);
+        });
+    }
     // The window refuses to close while a worker of the capture still runs.
     ASSERT_TRUE(EsperarHasta([] { return TrabajadoresEnCurso() == 0; }));
 

@@ -26,7 +26,7 @@ struct RespuestaPrueba {
         QMutexLocker bloqueo(&mutexMensajes);
         if (contestador)
             contestador->textos_.append(texto);
-        return contestador != nullptr;
+        return contestador && !contestador->mostrar_;
     }
 
     // Records `texto` and takes the next answer of `cola` (the empty value when none is left);
@@ -38,6 +38,8 @@ struct RespuestaPrueba {
         if (!contestador)
             return std::nullopt;
         contestador->textos_.append(texto);
+        if (contestador->mostrar_)
+            return std::nullopt;
         std::deque<T>& respuestas = contestador->*cola;
         if (respuestas.empty())
             return T {};
@@ -48,6 +50,13 @@ struct RespuestaPrueba {
 
     static std::optional<bool> Respuesta(const QString& texto)
     {
+        {
+            QMutexLocker bloqueo(&mutexMensajes);
+            if (contestador && !contestador->mostrar_ && contestador->siempre_.contains(texto)) {
+                contestador->textos_.append(texto);
+                return contestador->siempre_.value(texto);
+            }
+        }
         return Tomar(texto, &ContestadorMensajes::respuestas_);
     }
 
@@ -105,7 +114,7 @@ void ShowMessage(const QString& texto)
     });
 }
 
-bool Confirmar(const QString& texto)
+bool Confirmar(const QString& texto, TRespuestaSegura Segura)
 {
     if (const auto respuesta = RespuestaPrueba::Respuesta(texto))
         return *respuesta;
@@ -114,7 +123,9 @@ bool Confirmar(const QString& texto)
             QApplication::activeWindow());
         caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
-        caja.setDefaultButton(QMessageBox::No);
+        const auto segura = Segura == TRespuestaSegura::Si ? QMessageBox::Yes : QMessageBox::No;
+        caja.setDefaultButton(segura);
+        caja.setEscapeButton(segura);
         return Preguntar(caja) == QMessageBox::Yes;
     });
 }
@@ -164,10 +175,22 @@ void ContestadorMensajes::AgregarRespuesta(bool si)
     respuestas_.push_back(si);
 }
 
+void ContestadorMensajes::ResponderSiempre(const QString& pregunta, bool si)
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    siempre_.insert(pregunta, si);
+}
+
 void ContestadorMensajes::AgregarRuta(const QString& ruta)
 {
     QMutexLocker bloqueo(&mutexMensajes);
     rutas_.push_back(ruta);
+}
+
+void ContestadorMensajes::MostrarCajas()
+{
+    QMutexLocker bloqueo(&mutexMensajes);
+    mostrar_ = true;
 }
 
 QStringList ContestadorMensajes::Textos() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +11,14 @@
 
 void ShowMessage(const QString& texto);
 
-// A "Sí"/"No" confirmation question ("No" the default); true for "Sí".
-bool Confirmar(const QString& texto);
+// The answer of a question that loses nothing: the box opens on it and Esc gives it, so that
+// only a deliberate key gives the other.
+enum class TRespuestaSegura { No, Si };
+
+// A "Sí"/"No" confirmation question; true for "Sí". Keys typed before it showed, or in a run
+// while it shows (a scanner's code), never answer it: they go on to the window once it closes
+// (platform/ui/RetencionTeclas.h). The same holds for ShowMessage.
+bool Confirmar(const QString& texto, TRespuestaSegura Segura = TRespuestaSegura::No);
 
 // The chosen folder or file, empty when cancelled.
 QString ElegirCarpeta(const QString& titulo, const QString& inicial = QString());
@@ -32,8 +39,13 @@ public:
 
     // Next answer of Confirmar; No once the answers run out.
     void AgregarRespuesta(bool si);
+    // The answer to every question of that text, ahead of the answers in order.
+    void ResponderSiempre(const QString& pregunta, bool si);
     // Next answer of the choosers; empty (cancelled) once the answers run out.
     void AgregarRuta(const QString& ruta);
+    // From now on the boxes are shown and answered by the keys, as without an answerer; their
+    // texts are still recorded.
+    void MostrarCajas();
 
     QStringList Textos() const;
 
@@ -41,6 +53,8 @@ private:
     friend struct RespuestaPrueba;
 
     QStringList textos_;
+    bool mostrar_ = false;
     std::deque<bool> respuestas_;
+    QHash<QString, bool> siempre_;
     std::deque<QString> rutas_;
 };

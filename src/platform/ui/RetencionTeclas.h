@@ -12,13 +12,34 @@ class QWidget;
 // ends when the window loses the focus, so that a release that never comes holds nothing.
 void RetenerHastaSoltar(const QKeyEvent& Presionada);
 
-// While one lives, `Pregunta` (an open question) takes every key typed, wherever the window system
-// sends it: first the keys held before it was asked, then those typed since, in order. Clicks and
-// closes aimed at the other windows go nowhere, as under a modal box.
+// While one lives and `Pregunta` (a question or a notice) is shown, keys belong to what the
+// cashier was doing when they were typed. `Pregunta` takes only a key typed for it: a press that
+// comes once it has been on screen long enough to be read, and stands alone (no other key
+// within a scanner's pause before or after it). The keys held before it was asked, and those
+// typed while it shows in a run (a scanner's code and Enter), wait and go on, in order, once no
+// question is left, to the entry they were typed into: the text entry that has the focus then, or
+// the one that had it before the question. While neither can take them (a payment still
+// closing) they wait for an entry to take the focus; when none does within `EsperaEntradaMs`,
+// they are dropped and a message says what was dropped.
+// A question in a window of its own also keeps clicks and closes away from the other windows, as
+// a modal box would.
 class TTeclasDePregunta {
 public:
     explicit TTeclasDePregunta(QWidget* Pregunta);
     ~TTeclasDePregunta();
     TTeclasDePregunta(const TTeclasDePregunta&) = delete;
     TTeclasDePregunta& operator=(const TTeclasDePregunta&) = delete;
+
+private:
+    QWidget* pregunta_;
 };
+
+// A panel of a window that asks or tells something the cashier must act on: while it is shown it
+// is a question, as above.
+void TratarComoPregunta(QWidget* Panel);
+
+// How long a question must have been on screen before a key can answer it, and the pause that
+// sets a key typed by hand apart from a run of keys, in milliseconds.
+inline constexpr int LecturaPreguntaMs = 250;
+inline constexpr int PausaEntreTeclasMs = 100;
+inline constexpr int EsperaEntradaMs = 2000;
