@@ -72,9 +72,10 @@ protected:
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (evento->type() == QEvent::KeyRelease && !tecla->isAutoRepeat())
             pagina_->edtProductoVentaAgilKeyUp(tecla->key());
+        // Held on the empty entry too: the next code's first key must not reach the entry before
+        // the release of an Enter that does nothing.
         if (evento->type() == QEvent::KeyPress && !tecla->isAutoRepeat()
-            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
-            && !pagina_->edtProductoVentaAgil->text().trimmed().isEmpty())
+            && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter))
             RetenerHastaSoltar(*tecla);
         return QObject::eventFilter(objeto, evento);
     }

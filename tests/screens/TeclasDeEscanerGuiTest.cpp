@@ -132,7 +132,6 @@ protected:
 TEST_P(GeneralAVelocidadDeEscanerGuiTest, LaCantidadVaAntesDelCodigoDeBarras)
 {
     const CasoGeneral& c = GetParam();
-    const int ancho = Pagina()->edtCodigoEscaner->width();
 
     TeclearComoEscaner(&ventana, QString::fromUtf8(c.teclas), c.ritmo);
 
@@ -141,8 +140,10 @@ TEST_P(GeneralAVelocidadDeEscanerGuiTest, LaCantidadVaAntesDelCodigoDeBarras)
     EXPECT_EQ(Columna(2).join(','), c.cantidades);
     EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), Pagina()->edtCodigoEscaner);
-    // The refusal, under the edit, leaves the edit its width.
-    EXPECT_EQ(Pagina()->edtCodigoEscaner->width(), ancho);
+    // The refusal is said under the edit, never beside it, where it took the edit's width.
+    const QWidget* edit = Pagina()->edtCodigoEscaner;
+    EXPECT_GE(Pagina()->lblErrorCodigoCaptura->mapTo(&ventana, QPoint()).y(),
+        edit->mapTo(&ventana, QPoint(0, edit->height())).y());
     // No box, not even an empty one, stood in the way of the keys.
     EXPECT_EQ(mensajes.Textos(), QStringList());
 }

@@ -7,6 +7,7 @@
 #include "fakes/CuentaDemoCapas.h"
 #include "screens/ListaVentaAgil.h"
 
+#include "support/Casos.h"
 #include "support/Escaner.h"
 
 #include <QApplication>
@@ -157,8 +158,7 @@ TEST_F(VentaAgilDemoTest, LaDevolucionSinConfirmarSeNombraAlSalir)
     ASSERT_EQ(d->strgrddevoluciones->rowCount(), 1) << Mensajes().join('|').toStdString();
     ASSERT_EQ(FilasBD("SELECT Serie || '-' || Folio, IdEstatusDevolucion FROM IdsDevoluciones"),
         QStringList({ "D-2|1" }));
-    const QString pregunta = QString::fromUtf8("Sin terminar: la devolución D-2.
-"
+    const QString pregunta = QString::fromUtf8("Sin terminar: la devolución D-2.\n"
                                                "¿Desea salir de todos modos?");
 
     Tecla(Qt::Key_Q, Qt::ControlModifier);

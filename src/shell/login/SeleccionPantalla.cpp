@@ -123,7 +123,7 @@ namespace {
 
     void CerrarSesion()
     {
-        if (!SalirConTrabajoAbierto(*frmTovanel))
+        if (!SalirConTrabajoAbierto(*VentanaTovanel()))
             return;
         EscribirLogOperaciones(QStringLiteral("Se cerró la sesión del usuario"));
         const QString usuario = UsuarioActual();
