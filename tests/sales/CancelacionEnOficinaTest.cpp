@@ -49,7 +49,7 @@ protected:
     int VenderA5() { return Vender(5, 16.82, 2.32); }
 
     // The sale's row selected in the history of today and "Cancelar Venta" pressed.
-    void CancelarEnHistorial(const QString& folio) const
+    void CancelarEnHistorial(const QString& folio)
     {
         TPaginaBusquedaArticulos* h = ventana.tbitemBusquedaArticulos;
         h->PrepararPantallaHistorialVentas();

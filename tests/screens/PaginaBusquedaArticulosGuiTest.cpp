@@ -241,9 +241,9 @@ TEST_F(PaginaBusquedaArticulosGuiTest, LaListaSeRefrescaTrasCancelar)
         QStringList({ "100" }));
 }
 
-// Alt+V on a paid sale asks first, on "No": an Enter, even one pressed on purpose, leaves the sale
-// paid (before: N1 was cancelled at once, with no question).
-TEST_F(PaginaBusquedaArticulosGuiTest, AltVPreguntaYEnterLaDejaPagada)
+// "Cancelar Venta" on a paid sale asks first, on "No": an Enter, even one pressed on purpose,
+// leaves the sale paid (before: N1 was cancelled at once, with no question).
+TEST_F(PaginaBusquedaArticulosGuiTest, CancelarPreguntaYEnterLaDejaPagada)
 {
     mensajes.MostrarCajas();
     ventana.show();
@@ -259,7 +259,7 @@ TEST_F(PaginaBusquedaArticulosGuiTest, AltVPreguntaYEnterLaDejaPagada)
         TeclaDeliberada(Qt::Key_Return);
     });
 
-    QTest::keyClick(pagina()->strgrdDetalleVentaHistorial, Qt::Key_V, Qt::AltModifier);
+    pagina()->spdbtnCancelarPedido->click();
 
     EXPECT_TRUE(preguntada);
     EXPECT_EQ(mensajes.Textos(), QStringList({ PreguntaCancelar }));

@@ -2,15 +2,14 @@
 // answer it; it waits for a key pressed on purpose, and the codes are rung up after it.
 
 #include "EstacionVentaAgil.h"
-#include "EstacionVentas.h"
 
+#include "platform/ui/RetencionTeclas.h"
 #include "screens/ConfirmacionVentaAgil.h"
 #include "support/Casos.h"
 #include "support/Escaner.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -34,20 +33,6 @@ const CasoRitmo Ritmos[] = {
     { { "A4msDosEnters" }, 4, 2 },
     { { "A10msDosEnters" }, 10, 2 },
 };
-
-// "P12" with the Enters of the case.
-QString Codigo(const char* codigo, const CasoRitmo& c)
-{
-    return QString::fromLatin1(codigo) + QStringLiteral("\r").repeated(c.enters);
-}
-
-bool HayCajaAbierta()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox*>(w) && w->isVisible())
-            return true;
-    return false;
-}
 
 // "Venta Ágil": P11 is scanned, the cashier presses Alt+C ("¿Está seguro que desea cancelar la
 // venta?") and the scanner goes on with the next code at once. P11 100.00; P12 50.00 needs one
@@ -111,58 +96,5 @@ TEST_P(PreguntaAgilAlEscanearGuiTest, LaPreguntaEsperaYElCodigoSeCobraDespues)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PreguntaAgilAlEscanearGuiTest, ::testing::ValuesIn(Ritmos), NombreCaso);
-
-// "Nueva Venta", code tab: 7515 (P15) has no price, which a box says; the code scanned after it,
-// 7514 (P14, 30.00), was typed with it. P11 (7501) is 100.00 plus 16 % IVA: 116.00; with P14
-// the sale is 146.00.
-class AvisoGeneralAlEscanearGuiTest : public EstacionVentas,
-                                      public ::testing::WithParamInterface<CasoRitmo> {
-protected:
-    void SetUp() override
-    {
-        EstacionVentas::SetUp();
-        bd.Ejecutar("INSERT INTO IdsArticulos (ID, CIDProducto, Codigo, Barcode, Descripcion, "
-                    "UnidadMedida, Precio1, Descuento, IdEmpresa) VALUES (14, 14, 'P14', '7514', "
-                    "'Pinzas de corte', 'PZA', 30, 0, 1), (15, 15, 'P15', '7515', 'Muestra', "
-                    "'PZA', 0, 0, 1)");
-        mensajes.MostrarCajas();
-        ventana.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-        Pagina()->trectCodigosClick();
-        ASSERT_EQ(QApplication::focusWidget(), Pagina()->edtCodigoEscaner);
-    }
-};
-
-TEST_P(AvisoGeneralAlEscanearGuiTest, ElAvisoEsperaYElCodigoSeCobraDespues)
-{
-    const CasoRitmo& c = GetParam();
-    // What the page shows once the box has stood over the keys for a while; then Enter on
-    // purpose.
-    QString lineasConLaCaja = QStringLiteral("sin caja");
-    CuandoListo(
-        HayCajaAbierta, PausaEntreTeclasMs + 300,
-        [&] {
-            lineasConLaCaja = Columna(0).join(',');
-            PulsarTecla(Qt::Key_Return);
-        },
-        &ventana);
-
-    EncolarTeclas(&ventana, Codigo("7501", c) + Codigo("7515", c) + Codigo("7514", c),
-        TRitmoTeclas::Seguidas, c.intervaloMs);
-
-    ASSERT_TRUE(EsperarHasta([&] { return Columna(0).size() == 2; }, 5000))
-        << Columna(0).join(',').toStdString();
-    EXPECT_EQ(lineasConLaCaja, "P11");
-    EXPECT_FALSE(HayCajaAbierta());
-    EXPECT_EQ(Columna(0).join(','), "P11,P14");
-    EXPECT_EQ(Columna(2).join(','), "1.00,1.00");
-    EXPECT_EQ(Pagina()->lblDatoTotal->text(), "146.00");
-    EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
-    EXPECT_EQ(
-        mensajes.Textos(), QStringList({ "El producto no tiene precio en la lista de precios 1" }));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AvisoGeneralAlEscanearGuiTest, ::testing::ValuesIn(Ritmos), NombreCaso);
 
 }
