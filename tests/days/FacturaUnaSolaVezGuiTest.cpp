@@ -155,7 +155,7 @@ protected:
 TEST_P(FacturaUnaSolaVezGuiTest, SeFacturaUnaVezYSuCopiaNuncaSeReemplaza)
 {
     CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
-    const VentaLibro contado = Contado(cajero, 10000);
+    VentaLibro contado = Contado(cajero, 10000);
     VentaLibro credito;
     credito.Lineas = { { &CatalogoDia()[0], 1 } };
     credito.Cliente = &MayoreoDia;
@@ -201,7 +201,7 @@ TEST_P(FacturaUnaSolaVezGuiTest, SeFacturaUnaVezYSuCopiaNuncaSeReemplaza)
     const qsizetype antes = mensajes.Textos().size();
     EXPECT_FALSE(AbrirFactura(cajero, contado));
     EXPECT_EQ(mensajes.Textos().mid(antes), QStringList { "La venta no se encuentra pagada." });
-    const VentaLibro otra = Contado(cajero, 0);
+    VentaLibro otra = Contado(cajero, 0);
     ASSERT_EQ(otra.Serie + otra.Folio, "A16");
     ASSERT_TRUE(AbrirFactura(cajero, otra));
     const QString tercera = Generar();

@@ -266,7 +266,7 @@ TEST_F(GenerarFacturaTest, LaCopiaNuncaReemplazaOtraDelMismoFolio)
         { Caso { "una", { "Factura-F-1.pdf" }, "Factura-F-1 (2).pdf" },
             Caso { "dos", { "Factura-F-1.pdf", "Factura-F-1 (2).pdf" }, "Factura-F-1 (3).pdf" } }) {
         SCOPED_TRACE(caso.nombre);
-        const QDir carpeta(CarpetaFacturasImpresas());
+        QDir carpeta(CarpetaFacturasImpresas());
         ASSERT_TRUE(carpeta.removeRecursively());
         ASSERT_TRUE(QDir().mkpath(carpeta.path()));
         for (const QString& nombre : caso.existentes) {
