@@ -92,13 +92,15 @@ protected:
         return mensajes.Textos().mid(antes).join(u'|');
     }
 
-    // "&Sincronizar Ventas" of the history.
+    // "&Sincronizar Ventas" of the history: the uploads, then the office's listing.
     void SincronizarVentas()
     {
+        const int listados = Solicitudes("ObtenerPedidosPorFechas");
         EnLinea([this] {
             ventana.tbitemBusquedaArticulos->spdbtnSincronizarVentas->click();
             EXPECT_TRUE(EsperarTrabajadores(60000));
         });
+        EXPECT_EQ(Solicitudes("ObtenerPedidosPorFechas"), listados + 1);
     }
 
     // The copies in "Facturas", by name.
@@ -114,11 +116,11 @@ protected:
         return copias;
     }
 
-    int Solicitudes() const
+    int Solicitudes(const char* Operacion = "Facturar") const
     {
         int n = 0;
         for (const PeticionRecibida& p : central.Peticiones())
-            n += p.operacion == u"Facturar" ? 1 : 0;
+            n += p.operacion == QLatin1String(Operacion) ? 1 : 0;
         return n;
     }
 
