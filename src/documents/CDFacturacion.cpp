@@ -12,6 +12,7 @@
 #include "platform/ui/Trabajadores.h"
 #include "products/CDPaquetes.h"
 #include "products/CDProductos.h"
+#include "sales/CDMovtos.h"
 #include "sales/LNPedidos.h"
 #include "sales/LNPedidosDetalle.h"
 #include "services/wsConfiguracionCFDs.h"
@@ -101,6 +102,7 @@ namespace {
         QStringList NoFacturables;
         bool Bloqueado = false;
         QString ClaveFormaPagoVenta; // the form the sale was paid with
+        bool Adeuda = false; // a credit sale with a balance still to pay
         TListasSAT Listas;
     };
 
@@ -121,6 +123,7 @@ namespace {
             c.NoFacturables = ValidarProductosFacturables(c.Pedido);
             c.Bloqueado = Bloqueado(c.Cliente.IdCliente);
             c.ClaveFormaPagoVenta = ClaveFormaPagoVentaSAT(c.Pedido.IdPedido);
+            c.Adeuda = CDMovtos::ValidarVentaCreditoMultimoneda(c.Pedido.IdPedido) > 0;
             c.Listas = DescargarListasSAT(c.CFDI40, true);
         } catch (const std::exception& e) {
             EscribirLogExcepciones("Ocurrio un error al cargar la informacion "
@@ -224,10 +227,13 @@ namespace {
             Pagina().HabilitarGenerar(false);
         GuardarListasSAT(f, std::move(c.Listas));
         // The form the sale was paid with comes first; the customer's usual one stands for a
-        // sale without payments.
+        // sale without payments. A sale that still owes is paid later: its method is the
+        // deferred one, "PPD", whose form is "99" (to be defined).
         TCliente paraCombos = c.Cliente;
         if (!c.ClaveFormaPagoVenta.isEmpty())
             paraCombos.ClaveFormaPago = c.ClaveFormaPagoVenta;
+        if (c.Adeuda)
+            paraCombos.ClaveMetodoPago = QStringLiteral("PPD");
         CargarCombos(f, paraCombos);
         return true;
     }

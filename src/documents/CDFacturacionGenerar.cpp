@@ -166,8 +166,8 @@ namespace {
     }
 
     // The customer's copy of the stamped invoice, saved as a PDF (nothing goes to a printer),
-    // with the folio and fiscal id the web gives it; its file's name follows the service's
-    // message (the folder is the station's, never shown).
+    // with the folio and fiscal id the web gives it, in a file named by that folio that never
+    // replaces another; the message names the file (the folder is the station's, never shown).
     QString CopiaImpresa(const TPeticionFactura& q, const std::optional<TFacturaWeb>& web)
     {
         const TFacturaWeb datos = web.value_or(TFacturaWeb {});

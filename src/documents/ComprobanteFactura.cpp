@@ -12,6 +12,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -23,6 +28,38 @@ constexpr double Margen = 15.0; // millimetres
 QString Dinero(double importe)
 {
     return "$ " + QLocale(QLocale::English).toString(importe, 'f', 2);
+}
+
+// Claims the name `ruta` with an empty private file; false when a file already has it (errno
+// EEXIST) or it cannot be made.
+bool Reservar(const QString& ruta)
+{
+    const int descriptor = ::open(QFile::encodeName(ruta).constData(),
+        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return descriptor >= 0 && ::close(descriptor) == 0;
+}
+
+// Moves the file `temporal` to the first name of `carpeta` that `Nombre` gives and no file has:
+// the name is claimed first, so that nothing in place is ever replaced. Its path, empty when it
+// cannot be moved.
+QString PonerSinReemplazar(
+    const QString& temporal, const QDir& carpeta, const std::function<QString(int)>& Nombre)
+{
+    constexpr int Intentos = 1000;
+    for (int n = 1; n <= Intentos; ++n) {
+        const QString ruta = carpeta.filePath(Nombre(n));
+        if (!Reservar(ruta)) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData())
+            == 0)
+            return ruta;
+        QFile::remove(ruta);
+        return {};
+    }
+    return {};
 }
 
 QString Izq(const QString& texto, int n)
@@ -173,15 +210,17 @@ int DibujarComprobanteFactura(QPagedPaintDevice& dispositivo, const TComprobante
     return paginas;
 }
 
-bool GuardarComprobanteFacturaPdf(const QString& Ruta, const TComprobanteFactura& c)
+QString GuardarComprobanteFacturaPdf(
+    const QString& Carpeta, const std::function<QString(int)>& Nombre, const TComprobanteFactura& c)
 {
-    if (!CrearCarpetaPrivada(QFileInfo(Ruta).absolutePath()))
-        return false;
-    // Written aside in a file that is private from its creation, then put in place whole.
-    const QString temporal = Ruta + QStringLiteral(".part");
+    if (!CrearCarpetaPrivada(Carpeta))
+        return {};
+    const QDir carpeta(Carpeta);
+    // Drawn aside in a file that is private from its creation.
+    const QString temporal = carpeta.filePath(Nombre(1) + QStringLiteral(".part"));
     QFile::remove(temporal);
     if (!CrearArchivoPrivado(temporal))
-        return false;
+        return {};
     bool escrito = false;
     {
         QPdfWriter pdf(temporal);
@@ -195,11 +234,9 @@ bool GuardarComprobanteFacturaPdf(const QString& Ruta, const TComprobanteFactura
         } catch (const EErrorImpresion&) {
         }
     }
-    if (!escrito || QFileInfo(temporal).size() <= 0
-        || ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(Ruta).constData())
-            != 0) {
-        QFile::remove(temporal);
-        return false;
-    }
-    return true;
+    const QString ruta = escrito && QFileInfo(temporal).size() > 0
+        ? PonerSinReemplazar(temporal, carpeta, Nombre)
+        : QString();
+    QFile::remove(temporal);
+    return ruta;
 }

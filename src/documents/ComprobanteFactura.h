@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -53,6 +54,9 @@ QStringList LineasComprobanteFactura(const TComprobanteFactura& Comprobante);
 int DibujarComprobanteFactura(
     QPagedPaintDevice& dispositivo, const TComprobanteFactura& Comprobante);
 
-// Writes the copy as a PDF file `Ruta`, readable by its user only (0600, its folder created
-// 0700), replacing a former copy whole; false when it cannot be written.
-bool GuardarComprobanteFacturaPdf(const QString& Ruta, const TComprobanteFactura& Comprobante);
+// Writes the copy as a PDF file in the folder `Carpeta` (created 0700), readable by its user only
+// (0600), under the first of the names Nombre(1), Nombre(2), ... that no file has: a file already
+// there is never replaced. The copy is drawn aside and put in place whole. Its path, empty when
+// it cannot be written.
+QString GuardarComprobanteFacturaPdf(const QString& Carpeta,
+    const std::function<QString(int)>& Nombre, const TComprobanteFactura& Comprobante);

@@ -3,9 +3,12 @@
 #include "cashoffice/DevolucionesDeVenta.h"
 #include "core/Logs.h"
 #include "platform/rtl/Errores.h"
+#include "sales/CDPedidos.h"
 
 QString MotivoNoFacturable(const TPedido& Pedido)
 {
+    if (Pedido.IdEstatus == CDPedidos::EstatusPedidoFacturado)
+        return "La venta " + Pedido.NumeroOrden + " ya se encuentra facturada.";
     QStringList devoluciones;
     try {
         devoluciones = DevolucionesDeVenta(Pedido.IdPedido);

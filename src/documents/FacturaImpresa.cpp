@@ -89,19 +89,22 @@ TComprobanteFactura Comprobante(const TFacturaTimbrada& f, const TPedido& venta)
     return c;
 }
 
-// One name per order number: ASCII letters, digits and '-' stay, every other byte of its UTF-8
-// becomes '_' and two hexadecimal digits, so that no two order numbers share a file.
-QString NombreArchivo(const QString& NumeroOrden)
+// The names of an invoice's copy, by the key given (its folio): ASCII letters, digits and '-'
+// stay, every other byte of its UTF-8 becomes '_' and two hexadecimal digits, so that no two keys
+// share a name. The first name is "Factura-<key>.pdf", the next ones "Factura-<key> (n).pdf"
+// (no key gives a blank).
+QString NombreArchivo(const QString& Clave, int n)
 {
     QString nombre;
-    for (const char byte : NumeroOrden.toUtf8()) {
+    for (const char byte : Clave.toUtf8()) {
         const auto c = static_cast<unsigned char>(byte);
         if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-')
             nombre += QLatin1Char(char(c));
         else
             nombre += QStringLiteral("_%1").arg(uint(c), 2, 16, QLatin1Char('0')).toUpper();
     }
-    return "Factura-" + nombre + ".pdf";
+    const QString otra = n > 1 ? QStringLiteral(" (%1)").arg(n) : QString();
+    return "Factura-" + nombre + otra + ".pdf";
 }
 
 }
@@ -125,10 +128,14 @@ QString GuardarFacturaImpresa(const TFacturaTimbrada& Factura)
         const std::optional<TComprobanteFactura> comprobante = ComprobanteFacturaTimbrada(Factura);
         if (!comprobante)
             return {};
-        const QString ruta
-            = QDir(CarpetaFacturasImpresas()).filePath(NombreArchivo(comprobante->NumeroOrden));
-        if (!GuardarComprobanteFacturaPdf(ruta, *comprobante)) {
-            EscribirLogExcepciones("No se pudo escribir la factura impresa " + ruta);
+        const QString clave = Factura.Folio.trimmed().isEmpty() ? comprobante->NumeroOrden
+                                                                : Factura.Folio.trimmed();
+        const QString ruta = GuardarComprobanteFacturaPdf(
+            CarpetaFacturasImpresas(), [&clave](int n) { return NombreArchivo(clave, n); },
+            *comprobante);
+        if (ruta.isEmpty()) {
+            EscribirLogExcepciones("No se pudo escribir la factura impresa "
+                + QDir(CarpetaFacturasImpresas()).filePath(NombreArchivo(clave, 1)));
             return {};
         }
         return ruta;

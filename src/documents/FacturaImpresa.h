@@ -26,9 +26,11 @@ std::optional<TComprobanteFactura> ComprobanteFacturaTimbrada(const TFacturaTimb
 // The folder "Facturas" beside the database, where the printed copies go.
 QString CarpetaFacturasImpresas();
 
-// Writes the customer's printable copy of the invoice as "Factura-<order number>.pdf" in
-// CarpetaFacturasImpresas, readable by its user only. The order number keeps its ASCII letters,
-// digits and '-'; any other byte is written as '_' and two hexadecimal digits ("A/1" gives
-// "Factura-A_2F1.pdf"), so each order number has a file of its own. Its path, empty when the
-// sale is not found or the file cannot be written.
+// Writes the customer's printable copy of the invoice in CarpetaFacturasImpresas, readable by
+// its user only, named after the invoice's own folio ("Factura-F-2.pdf"; the sale's order number
+// when the office gave no folio). The folio keeps its ASCII letters, digits and '-'; any other
+// byte is written as '_' and two hexadecimal digits ("A/1" gives "Factura-A_2F1.pdf"). A file is
+// never replaced: when the name is taken (another copy, or an office that gave a folio twice),
+// the copy goes to "Factura-<folio> (2).pdf", then (3), and so on. Its path, empty when the sale
+// is not found or the file cannot be written.
 QString GuardarFacturaImpresa(const TFacturaTimbrada& Factura);

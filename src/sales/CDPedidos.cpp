@@ -144,6 +144,19 @@ TImportesWeb ImportesConciliados(const TPedido& local, const TImportesWeb& web)
     return { local.ImporteTotal, local.Saldo, local.ImportePagado };
 }
 
+// The status a listing leaves on a local sale: the listed one, except that a sale the cashier
+// cancelled keeps its own, and an invoiced sale stays invoiced unless the office cancelled it (an
+// office that lists it paid has not undone its invoice).
+int EstatusConciliado(int local, int listado, bool canceladaEnCaja)
+{
+    constexpr int CanceladoEnOficina = 3;
+    if (canceladaEnCaja)
+        return local;
+    if (local == CDPedidos::EstatusPedidoFacturado && listado != CanceladoEnOficina)
+        return local;
+    return listado;
+}
+
 }
 
 namespace CDPedidos {
@@ -267,7 +280,7 @@ void MarcarPedidoComoFacturado(int IdPedidoWeb)
     try {
         TConsulta c(DatosBrivalaVR(),
             "Update IdsPedidos set IdEstatus = :PIdEstatus where IDPedido = :PIdPedidoWeb");
-        c.ParamByName("PIdEstatus").SetAsInteger(4);
+        c.ParamByName("PIdEstatus").SetAsInteger(EstatusPedidoFacturado);
         c.ParamByName("PIdPedidoWeb").SetAsInteger(IdPedidoWeb);
         c.ExecSQL();
     } catch (const std::exception& e) {
@@ -351,9 +364,8 @@ void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoW
         const TPedido local = ObtenerPedidoPorIdPedidoLocal(IdPedido);
         const TImportesWeb importes
             = ImportesConciliados(local, { ImporteTotal, Saldo, ImportePagado });
-        // A sale the cashier cancelled keeps its status whatever the office lists.
-        const int estatus
-            = VidaOficinaVenta::Leer(IdPedido).CanceladaEnCaja ? local.IdEstatus : IdEstatus;
+        const int estatus = EstatusConciliado(
+            local.IdEstatus, IdEstatus, VidaOficinaVenta::Leer(IdPedido).CanceladaEnCaja);
         const bool igual = local.IdPedido >= 1 && local.IdEstatus == estatus
             && local.ImporteTotal == importes.total && local.Saldo == importes.saldo
             && local.ImportePagado == importes.pagado

@@ -68,7 +68,11 @@ TPedido ObtenerPedidoPorIdPedidoWeb(int IdPedidoWeb);
 // The highest local id of the company's sales; 0 without sales or on failure (logged).
 int ObtenerIdUltimoPedido(int IdEmpresa);
 
-// Every local sale of that web id gets the invoiced status (4). Failures are logged.
+// The status of a sale stamped as an invoice.
+inline constexpr int EstatusPedidoFacturado = 4;
+
+// Every local sale of that web id gets the invoiced status (EstatusPedidoFacturado). Failures are
+// logged.
 void MarcarPedidoComoFacturado(int IdPedidoWeb);
 
 // Paid or invoiced sales (status 2 or 4) of the current company and sale register dated from the
@@ -93,7 +97,9 @@ void MarcarPedidoComoEnviado(
 
 // Takes the web's status, cut flag, amounts and warehouse for the local sale `IdPedido` that
 // carries that web id and is sent (not pending), only when the status, an amount or the cut flag
-// differs from the local sale's.
+// differs from the local sale's. An invoiced sale stays invoiced unless the web lists it
+// cancelled: its invoice is not undone by a listing that still shows it paid; a sale the
+// cashier cancelled keeps its status.
 void MarcarPedidoComoEnviadoDatosWeb(int IdEstatus, int CorteCaja, int IdPedidoWeb,
     double ImporteTotal, double Saldo, double ImportePagado, int IdAlmacen, int IdPedido);
 

@@ -124,10 +124,10 @@ TEST_F(GenerarFacturaTest, ExitoMuestraElMensajeEnLineasYMarcaLaVenta)
     ASSERT_EQ(2, partes.size()) << mensajes.Textos().front().toStdString();
     EXPECT_EQ(
         "Factura generada correctamente.\r\nFolio: " + f.folio + "\r\nUUID: " + f.uuid, partes[0]);
-    // The customer's copy: a PDF named after the sale, in "Facturas" beside the database; the
-    // message names the file, not the station's folders.
-    EXPECT_EQ("Copia PDF de la factura para el cliente guardada como: Factura-A-1.pdf", partes[1]);
-    QFile pdf(CarpetaFacturasImpresas() + "/Factura-A-1.pdf");
+    // The customer's copy: a PDF named by the invoice's folio, in "Facturas" beside the
+    // database; the message names the file, not the station's folders.
+    EXPECT_EQ("Copia PDF de la factura para el cliente guardada como: Factura-F-1.pdf", partes[1]);
+    QFile pdf(CarpetaFacturasImpresas() + "/Factura-F-1.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ("4", Estatus());
@@ -169,7 +169,7 @@ TEST_F(GenerarFacturaTest, RespuestaPerdidaEsDesconocidaYNoSeFacturaDosVeces)
     EXPECT_EQ("4", Estatus());
     ASSERT_EQ(1, mensajes.Textos().size());
     EXPECT_EQ("La venta ya se encuentra facturada.\r\n\r\nCopia PDF de la factura para el cliente "
-              "guardada como: Factura-A-1.pdf",
+              "guardada como: Factura-F-1.pdf",
         mensajes.Textos().front());
 }
 
@@ -245,6 +245,78 @@ TEST_F(FacturaLentaTest, CancelarSoloDuranteLaSolicitud)
     Generar();
     EXPECT_EQ(1, Solicitudes("Facturar"));
     EXPECT_EQ(1, int(facturas->Facturas().size()));
+    EXPECT_EQ("4", Estatus());
+}
+
+}
+
+namespace {
+
+// Copies already in "Facturas" under the name of the folio the office gives (F-1): another
+// sale's invoice that an office stamped F-1 too, after it forgot its folios. The new copy takes
+// the next free name, and none in place is changed.
+TEST_F(GenerarFacturaTest, LaCopiaNuncaReemplazaOtraDelMismoFolio)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList existentes;
+        const char* copia;
+    };
+    for (const Caso& caso :
+        { Caso { "una", { "Factura-F-1.pdf" }, "Factura-F-1 (2).pdf" },
+            Caso { "dos", { "Factura-F-1.pdf", "Factura-F-1 (2).pdf" }, "Factura-F-1 (3).pdf" } }) {
+        SCOPED_TRACE(caso.nombre);
+        QDir carpeta(CarpetaFacturasImpresas());
+        ASSERT_TRUE(carpeta.removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(carpeta.path()));
+        for (const QString& nombre : caso.existentes) {
+            QFile otra(carpeta.filePath(nombre));
+            ASSERT_TRUE(otra.open(QIODevice::WriteOnly));
+            otra.write("copia de otra factura " + nombre.toUtf8());
+        }
+        facturas = FacturacionCentral::Instalar(central);
+        bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2'");
+        if (ventana.TabControl1->currentWidget() != Pagina())
+            ASSERT_EQ(0, Abrir().IdRespuesta);
+        const qsizetype antes = mensajes.Textos().size();
+        Generar();
+        const QStringList dichos = mensajes.Textos().mid(antes);
+        ASSERT_EQ(1, dichos.size());
+        EXPECT_TRUE(dichos.front().endsWith(
+            "Copia PDF de la factura para el cliente guardada como: " + QString(caso.copia)))
+            << dichos.front().toStdString();
+        for (const QString& nombre : caso.existentes) {
+            QFile otra(carpeta.filePath(nombre));
+            ASSERT_TRUE(otra.open(QIODevice::ReadOnly));
+            EXPECT_EQ(otra.readAll(), "copia de otra factura " + nombre.toUtf8());
+        }
+        QFile pdf(carpeta.filePath(caso.copia));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_EQ(carpeta.entryList(QDir::Files).size(), caso.existentes.size() + 1);
+    }
+}
+
+// A sale stored as invoiced is never sent to be stamped again: refused when the page opens, and
+// when it became invoiced while the page was open.
+TEST_F(FacturacionPrueba, VentaFacturadaSeRechazaSinSolicitud)
+{
+    const QString rechazo = QStringLiteral("La venta A-1 ya se encuentra facturada.");
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '4'");
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_EQ(Mensaje(), rechazo);
+    EXPECT_FALSE(Pagina()->recFondoGenerarFactura->isVisibleTo(Pagina()));
+    EXPECT_EQ(Pagina()->spdbtnCancelarFactura->text(), "Regresar");
+    CDFacturacion::RegresarPantallaOrigenFactura();
+
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '2'");
+    ASSERT_EQ(0, Abrir().IdRespuesta);
+    EXPECT_TRUE(Pagina()->spdbtnGenerarFactura->isEnabled());
+    bd.Ejecutar("UPDATE IdsPedidos SET IdEstatus = '4'");
+    Generar();
+    EXPECT_EQ(Mensaje(), rechazo);
+    EXPECT_EQ(0, Solicitudes("Facturar"));
+    EXPECT_EQ(0, Solicitudes("ObtenerPedido"));
     EXPECT_EQ("4", Estatus());
 }
 

@@ -263,7 +263,7 @@ TEST_F(CDFacturacionTest, VentaConTarjetaSeFacturaConSuFormaYSeEntregaImpresa)
     Generar();
     ASSERT_EQ(1, mensajes.Textos().size());
     EXPECT_TRUE(mensajes.Textos().front().endsWith(
-        "Copia PDF de la factura para el cliente guardada como: Factura-A-1.pdf"))
+        "Copia PDF de la factura para el cliente guardada como: Factura-F-1.pdf"))
         << mensajes.Textos().front().toStdString();
     EXPECT_EQ("04", [&] {
         for (const PeticionRecibida& p : central.Peticiones())

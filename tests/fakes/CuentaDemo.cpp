@@ -211,7 +211,7 @@ CuentaDemo::TCentralDemo CuentaDemo::Cargar(FakeCentral& central, const QString&
     demo.Cortes = CargarCaja(central);
     CargarBascula(central);
     CargarCapas(central);
-    CargarFacturacion(central);
+    demo.Facturas = CargarFacturacion(central, demo.Ventas);
     CargarResumen(central);
     return demo;
 }

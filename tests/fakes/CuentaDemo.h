@@ -12,6 +12,7 @@
 #include <vector>
 
 class CortesCentrales;
+class FacturacionCentral;
 class VentasCentrales;
 
 // The small demo account that the demo central service serves and the log-in tests start from:
@@ -32,10 +33,11 @@ inline const QString Password2 = QStringLiteral("Cajero1234");
 inline const QString Usuario3 = QStringLiteral("vendedor@tovanel.mx");
 inline const QString Password3 = QStringLiteral("Vendedor1234");
 
-// The central side's kept sales and cash cuts, for tests that look at what arrived.
+// The central side's kept sales, cash cuts and invoices, for tests that look at what arrived.
 struct TCentralDemo {
     std::shared_ptr<VentasCentrales> Ventas;
     std::shared_ptr<CortesCentrales> Cortes;
+    std::shared_ptr<FacturacionCentral> Facturas;
 };
 
 // Price list 10 is in dollars: a peso price at the day's rate (TasaDolarDemo), in whole cents.
@@ -95,8 +97,9 @@ std::shared_ptr<CortesCentrales> CargarCaja(FakeCentral& central);
 void CargarBascula(FakeCentral& central);
 
 // Invoicing: the document type, the CFD configuration, the SAT catalogues and the stamping of
-// one invoice per sale (FacturacionCentral.h).
-void CargarFacturacion(FakeCentral& central);
+// one invoice per sale (FacturacionCentral.h); a stamped sale of `Ventas` is listed invoiced.
+std::shared_ptr<FacturacionCentral> CargarFacturacion(
+    FakeCentral& central, std::shared_ptr<VentasCentrales> Ventas);
 
 // The synchronisation summary's counts: what the demo serves of each counted catalogue.
 void CargarResumen(FakeCentral& central);

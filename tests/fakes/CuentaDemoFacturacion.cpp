@@ -2,7 +2,8 @@
 
 #include "FacturacionCentral.h"
 
-void CuentaDemo::CargarFacturacion(FakeCentral& central)
+std::shared_ptr<FacturacionCentral> CuentaDemo::CargarFacturacion(
+    FakeCentral& central, std::shared_ptr<VentasCentrales> Ventas)
 {
-    FacturacionCentral::Instalar(central);
+    return FacturacionCentral::Instalar(central, std::move(Ventas));
 }

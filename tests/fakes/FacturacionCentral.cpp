@@ -5,6 +5,9 @@
 #include "services/wsPedidos.h"
 #include "services/wsTiposDocumento.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 namespace {
 
 using namespace wsFacturacionTimbrado;
@@ -87,9 +90,11 @@ void Catalogos(FakeCentral& central)
 
 }
 
-std::shared_ptr<FacturacionCentral> FacturacionCentral::Instalar(FakeCentral& central)
+std::shared_ptr<FacturacionCentral> FacturacionCentral::Instalar(
+    FakeCentral& central, std::shared_ptr<VentasCentrales> Ventas)
 {
     auto estado = std::make_shared<FacturacionCentral>();
+    estado->ventas_ = std::move(Ventas);
     wsTiposDocumento::EWTipoDocumento tipo;
     tipo.IdTipoDocumento = QStringLiteral("5");
     tipo.Descripcion = QStringLiteral("VENTA");
@@ -105,6 +110,35 @@ std::shared_ptr<FacturacionCentral> FacturacionCentral::Instalar(FakeCentral& ce
     central.Manejar("wsPedidos.asmx", "ObtenerPedido",
         [estado](const PeticionRecibida& p) { return estado->Pedido(p); });
     return estado;
+}
+
+void FacturacionCentral::GuardarEn(const QString& archivo)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    archivo_ = archivo;
+    QFile guardado(archivo);
+    if (!guardado.open(QIODevice::ReadOnly))
+        return;
+    // One invoice a line: the sale's web id, the folio and the fiscal id, separated by tabs.
+    while (!guardado.atEnd()) {
+        const QList<QByteArray> campos = guardado.readLine().trimmed().split('\t');
+        if (campos.size() == 3 && campos[0].toInt() > 0)
+            facturas_.push_back(
+                { campos[0].toInt(), QString::fromUtf8(campos[2]), QString::fromUtf8(campos[1]) });
+    }
+}
+
+void FacturacionCentral::Escribir() const
+{
+    if (archivo_.isEmpty())
+        return;
+    QSaveFile archivo(archivo_);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return;
+    for (const FacturaCentral& f : facturas_)
+        archivo.write(QByteArray::number(f.idPedido) + '\t' + f.folio.toUtf8() + '\t'
+            + f.uuid.toUtf8() + '\n');
+    archivo.commit();
 }
 
 std::vector<FacturaCentral> FacturacionCentral::Facturas() const
@@ -141,6 +175,9 @@ RespuestaFake FacturacionCentral::Facturar(const PeticionRecibida& p)
         QStringLiteral("5F1C0D2E-0000-4000-8000-%1").arg(idPedido, 12, 10, QLatin1Char('0')),
         QStringLiteral("F-%1").arg(facturas_.size() + 1) };
     facturas_.push_back(factura);
+    Escribir();
+    if (ventas_)
+        ventas_->Facturado(idPedido);
     resultado.Exito = true;
     resultado.Info->Mensaje = QStringLiteral("Factura generada correctamente.<br />Folio: ")
         + factura.folio + QStringLiteral("<br/>UUID: ") + factura.uuid;

@@ -52,7 +52,7 @@ wsComercial::clPedidoComercial Comercial(const PedidoCentral& pedido)
     const double pagado = std::min(Pagado(pedido), pedido.importe);
     encabezado.ImportePagado = pagado;
     encabezado.Saldo = Centavos(pedido.importe - pagado);
-    encabezado.IdEstatusPedido = pedido.cancelado ? 3 : 2;
+    encabezado.IdEstatusPedido = pedido.cancelado ? 3 : pedido.facturado ? 4 : 2;
     encabezado.FechaHoraCambio = pedido.cancelacion;
     encabezado.FechaHora = pedido.fechaHora;
     encabezado.FechaHoraTermino = pedido.fechaHoraTermino;
@@ -158,6 +158,13 @@ void VentasCentrales::CancelarEnWeb(int id)
     const std::lock_guard<std::mutex> bloqueo(candado_);
     if (PedidoCentral* pedido = Vigente(id))
         Anular(*pedido);
+}
+
+void VentasCentrales::Facturado(int id)
+{
+    const std::lock_guard<std::mutex> bloqueo(candado_);
+    if (PedidoCentral* pedido = Vigente(id))
+        pedido->facturado = true;
 }
 
 void VentasCentrales::CancelarAlListar(int posicion)

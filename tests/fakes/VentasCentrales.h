@@ -47,6 +47,7 @@ struct PedidoCentral {
     QDateTime fechaHora;
     QDateTime fechaHoraTermino;
     bool cancelado = false;
+    bool facturado = false; // stamped as an invoice
     QDateTime cancelacion; // UTC
     bool enviadoContpaqi = false;
     std::vector<LineaCentral> lineas;
@@ -60,7 +61,8 @@ struct PedidoCentral {
 // orders of a register, series and folio with their lines and the amount paid (in the order's
 // currency: each payment at its rate, less its change, at the order's rate, never above the
 // total);
-// ObtenerPedidosPorFechas lists every order kept with its status, amounts and cancellation time;
+// ObtenerPedidosPorFechas lists every order kept with its status (3 cancelled, 4 invoiced, else
+// 2), amounts and cancellation time;
 // both give back the header's times as they arrived;
 // ObtenerDiasDeCreditoClienteDesdeComercial answers the credit days set per customer.
 class VentasCentrales {
@@ -81,6 +83,8 @@ public:
     void OlvidarLineasDeProducto(int idProducto);
     // Cancels the order of web id `id` as the central office would.
     void CancelarEnWeb(int id);
+    // The order of web id `id` was stamped as an invoice: the listing gives it status 4.
+    void Facturado(int id);
     // From the order listing on, the `posicion`-th order kept (1 = first) is cancelled there.
     void CancelarAlListar(int posicion);
     // Keeps an order of that register, series and folio that no upload of the till under test

@@ -111,9 +111,9 @@ TEST_F(DiaConTeclasTest, PrimerIngresoConfiguracionYAperturaSinRaton)
     ElegirEnCombo("Devoluciones 1");
     // Every setting on the way is reached by Tab as the page draws them: the scale's address and
     // test, then "Ticket", and under the printing the cut's sale details.
-    for (QWidget* siguiente : { static_cast<QWidget*>(conf->edtUrlBascula),
-             static_cast<QWidget*>(conf->spdbtnBascula),
-             static_cast<QWidget*>(conf->chbxTicketConf) }) {
+    for (QWidget* siguiente :
+        { static_cast<QWidget*>(conf->edtUrlBascula), static_cast<QWidget*>(conf->spdbtnBascula),
+            static_cast<QWidget*>(conf->chbxTicketConf) }) {
         Tecla(Qt::Key_Tab);
         ASSERT_EQ(Foco(), siguiente) << siguiente->objectName().toStdString();
     }
@@ -404,7 +404,8 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     Menu('q');
     EXPECT_TRUE(caja->isHidden());
     EXPECT_TRUE(ventana->MenuTovanel->isHidden());
-    EXPECT_EQ(FilasBD("SELECT COUNT(*), COUNT(FechaCierre) FROM IdsTurnos"), QStringList({ "1|1" }));
+    EXPECT_EQ(
+        FilasBD("SELECT COUNT(*), COUNT(FechaCierre) FROM IdsTurnos"), QStringList({ "1|1" }));
 
     // Signing out leaves the sign-in ready: the user kept, his password box waiting.
     EXPECT_EQ(Pagina(), "tbiLogin2");
@@ -413,8 +414,6 @@ TEST_F(DiaConTeclasTest, DevolucionCorteYReimpresionSinRaton)
     EXPECT_EQ(Foco(), ventana->tbiLogin2->edtContrasena);
     EXPECT_EQ(Mensajes(), QStringList({ "Corte realizado correctamente." }));
 }
-
-
 
 // Two sales, the first to the invoiceable C011, then its invoice from the sales history, every
 // step a key: Ctrl+H, "Consultar" by Alt+C, the arrows in the list, Tab to "Facturar", the form
@@ -435,8 +434,7 @@ TEST_F(DiaConTeclasTest, UnaFacturaDesdeElHistorialSinRaton)
         Teclear("7501000000005");
         Tecla(Qt::Key_Return);
         ASSERT_TRUE(EsperarTrabajadores(20000));
-        const QString total
-            = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
+        const QString total = QString(p->lblDatoTotal->text()).remove(u'$').remove(u',').trimmed();
         Tecla(Qt::Key_F5);
         ASSERT_EQ(Foco(), ImporteForma("Efectivo"));
         Teclear(total);
@@ -447,7 +445,8 @@ TEST_F(DiaConTeclasTest, UnaFacturaDesdeElHistorialSinRaton)
             ASSERT_TRUE(EsperarHasta([&] { return Lineas() == 0; }));
         }
     }
-    ASSERT_EQ(FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'"), QStringList({ "2" }));
+    ASSERT_EQ(
+        FilasBD("SELECT COUNT(*) FROM IdsPedidos WHERE IdEstatus = '2'"), QStringList({ "2" }));
 
     // The history opens in its first date; Alt+C lists the day's sales (A1 first) and leaves
     // the focus in the list, where Down and Up move the selection.
@@ -532,9 +531,10 @@ TEST_F(DiaConTeclasTest, UnaFacturaDesdeElHistorialSinRaton)
         QStringList({ "Factura generada correctamente.\r\nFolio: F-1\r\nUUID: "
                       "5F1C0D2E-0000-4000-8000-"
             + idWeb.rightJustified(12, u'0')
-            + "\r\n\r\nCopia PDF de la factura para el cliente guardada como: Factura-A1.pdf" }));
+            + "\r\n\r\nCopia PDF de la factura para el cliente guardada como: Factura-F-1.pdf" }));
     EXPECT_EQ(FilasBD("SELECT Serie || FolioVenta, IdEstatus, IDPedido FROM IdsPedidos "
-                      "ORDER BY ID").value(0),
+                      "ORDER BY ID")
+                  .value(0),
         "A1|4|" + idWeb);
     EXPECT_EQ(Pagina(), "tbitemBusquedaArticulos");
 }

@@ -3,15 +3,18 @@
 // runs the demo register's scale, over https with the test-only certificate, weighing 1.25 kg.
 //
 //   central-demo --port-file FILE [--scale-port-file FILE2] [--id-file FILE3]
+//                [--invoice-file FILE4]
 //                                            serve until stopped; FILE receives the port; the
 //                                            scale keeps the port FILE2 holds when it is free
 //                                            and FILE2 receives the scale's port; the sales'
-//                                            ids go on from the counter FILE3 keeps
+//                                            ids go on from the counter FILE3 keeps; the
+//                                            invoices stamped are kept in FILE4
 //   central-demo --write-config FILE --port PORT
 //                                            write a Configuracion.ini pointing at that port
 
 #include "fakes/CuentaDemo.h"
 #include "fakes/CuentaDemoBascula.h"
+#include "fakes/FacturacionCentral.h"
 #include "fakes/FakeBascula.h"
 #include "fakes/FakeCentral.h"
 #include "fakes/FakeSmtp.h"
@@ -70,8 +73,8 @@ bool EscribirPuerto(const QString& ruta, int puerto)
 
 // The register keeps the scale's address it downloaded, so the scale takes the port of the
 // previous run again when it can.
-int Servir(
-    const QString& archivoPuerto, const QString& archivoPuertoBascula, const QString& archivoIds)
+int Servir(const QString& archivoPuerto, const QString& archivoPuertoBascula,
+    const QString& archivoIds, const QString& archivoFacturas)
 {
     // Blocked before the server threads start, so that they inherit the mask and the stop
     // signals reach sigwait below.
@@ -88,6 +91,9 @@ int Servir(
     // A second run on the same folder must not give an uploaded sale's id to another sale.
     if (!archivoIds.isEmpty())
         demo.Ventas->ContarIdsEn(archivoIds);
+    // Nor stamp a sale twice, nor give a folio twice.
+    if (!archivoFacturas.isEmpty())
+        demo.Facturas->GuardarEn(archivoFacturas);
     for (const auto& [ruta, numero] : { std::pair(archivoPuertoBascula, bascula.Puerto()),
              std::pair(archivoPuerto, central.Puerto()) }) {
         if (!ruta.isEmpty() && !EscribirPuerto(ruta, numero)) {
@@ -123,8 +129,10 @@ int main(int argc, char** argv)
     const QCommandLineOption puerto("port", "Puerto del servicio de demostración.", "PORT");
     const QCommandLineOption archivoIds(
         "id-file", "Los ids de las ventas siguen del contador que guarda FILE.", "FILE");
-    parametros.addOptions(
-        { archivoPuerto, archivoPuertoBascula, archivoIds, configuracion, puerto });
+    const QCommandLineOption archivoFacturas(
+        "invoice-file", "Las facturas timbradas se guardan en FILE.", "FILE");
+    parametros.addOptions({ archivoPuerto, archivoPuertoBascula, archivoIds, archivoFacturas,
+        configuracion, puerto });
     parametros.process(aplicacion);
 
     if (parametros.isSet(configuracion)) {
@@ -139,6 +147,6 @@ int main(int argc, char** argv)
     }
     if (parametros.isSet(archivoPuerto))
         return Servir(parametros.value(archivoPuerto), parametros.value(archivoPuertoBascula),
-            parametros.value(archivoIds));
+            parametros.value(archivoIds), parametros.value(archivoFacturas));
     parametros.showHelp(2);
 }

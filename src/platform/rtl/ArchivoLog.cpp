@@ -1,11 +1,13 @@
 #include "platform/rtl/ArchivoLog.h"
 
+#include "platform/rtl/ArchivosPrivados.h"
 #include "platform/rtl/Fechas.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 
 #include <fcntl.h>
 #include <limits.h>
@@ -62,6 +64,8 @@ struct TArchivoAbierto {
 
 QMutex mutexLog;
 std::vector<TArchivoAbierto> abiertos;
+// Paths refused for not naming a regular file, told once until they name one again.
+QSet<QString> rechazadas;
 
 // The inotify instance of the open files (non-blocking), or -1 when the system gives none.
 int Avisos()
@@ -72,7 +76,7 @@ int Avisos()
 
 qint64 MilisegundosMonotonos()
 {
-    timespec ahora { };
+    timespec ahora {};
     ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ahora);
     return qint64(ahora.tv_sec) * 1000 + ahora.tv_nsec / 1'000'000;
 }
@@ -185,18 +189,59 @@ void Vigilar(TArchivoAbierto& archivo)
 }
 
 // The file ends inside a line (a crash while a line was written). The log is open for writing
-// only: its last byte is read through a second descriptor; an unreadable file counts as whole.
-bool TerminaCortado(const QByteArray& nombre, off_t tamano)
+// only: its last byte is read through a second descriptor of the same file, reached through the
+// first one (never through the path, which may name something else by now); an unreadable file
+// counts as whole.
+bool TerminaCortado(int descriptor, off_t tamano)
 {
     if (tamano <= 0)
         return false;
-    const int lectura = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray propio = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const int lectura = ::open(propio.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (lectura < 0)
         return false;
     char ultimo = '\n';
     const bool cortado = ::pread(lectura, &ultimo, 1, tamano - 1) == 1 && ultimo != '\n';
     ::close(lectura);
     return cortado;
+}
+
+// Opens the log for appending, creating it readable by its user only, and its folder as well
+// when that is missing (made again if it went). Nothing waits: a FIFO is not waited for, a
+// symbolic link at the path is not followed, and only a regular file is kept. The descriptor,
+// or -1 when there is none; `rechazado` then tells that the path names something other than a
+// regular file.
+int AbrirLog(const QString& ruta, const QByteArray& nombre, struct stat& datos, bool& rechazado)
+{
+    constexpr int Modo = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+    int descriptor = ::open(nombre.constData(), Modo, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 && errno == ENOENT && CrearCarpetaPrivada(QFileInfo(ruta).absolutePath()))
+        descriptor = ::open(nombre.constData(), Modo, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        // A link at the path, a FIFO nobody reads, a folder.
+        rechazado = errno == ELOOP || errno == ENXIO || errno == EISDIR;
+        return -1;
+    }
+    if (::fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+        ::close(descriptor);
+        rechazado = true;
+        return -1;
+    }
+    return descriptor;
+}
+
+// Tells on the standard error, without waiting for it, that the log `ruta` is refused. The
+// standard error is opened anew, non-blocking, so that a full pipe or a stalled terminal drops
+// the notice instead of holding the line.
+void AvisarRechazo(const QString& ruta)
+{
+    const int error = ::open("/proc/self/fd/2", O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (error < 0)
+        return;
+    const QByteArray aviso = "Tovanel: no se escribe en el log " + QFile::encodeName(ruta)
+        + ": no es un archivo regular\n";
+    [[maybe_unused]] const ssize_t escritos = ::write(error, aviso.constData(), aviso.size());
+    ::close(error);
 }
 
 // The open file of `ruta`, opened (and created) when needed; nullptr when it cannot be.
@@ -214,16 +259,20 @@ TArchivoAbierto* Abierto(const QString& ruta)
     TArchivoAbierto archivo;
     archivo.Ruta = ruta;
     archivo.Nombre = QFile::encodeName(ruta);
-    archivo.Descriptor
-        = ::open(archivo.Nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (archivo.Descriptor < 0)
-        return nullptr;
     struct stat abierto { };
-    if (::fstat(archivo.Descriptor, &abierto) == 0) {
-        archivo.Dispositivo = abierto.st_dev;
-        archivo.Nodo = abierto.st_ino;
-        archivo.Cortado = TerminaCortado(archivo.Nombre, abierto.st_size);
+    bool rechazado = false;
+    archivo.Descriptor = AbrirLog(ruta, archivo.Nombre, abierto, rechazado);
+    if (archivo.Descriptor < 0) {
+        if (rechazado && !rechazadas.contains(ruta)) {
+            rechazadas.insert(ruta);
+            AvisarRechazo(ruta);
+        }
+        return nullptr;
     }
+    rechazadas.remove(ruta);
+    archivo.Dispositivo = abierto.st_dev;
+    archivo.Nodo = abierto.st_ino;
+    archivo.Cortado = TerminaCortado(archivo.Descriptor, abierto.st_size);
     Vigilar(archivo);
     if (abiertos.size() >= ArchivosAbiertos)
         Cerrar(abiertos.begin());

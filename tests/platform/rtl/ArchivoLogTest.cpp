@@ -12,8 +12,12 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -84,12 +88,31 @@ TEST(RtlArchivoLog, MensajeConSaltosSeEscribeTalCual)
     EXPECT_TRUE(Leer(ruta).endsWith(QStringLiteral("-a\nb\r\nc\r\n")));
 }
 
-TEST(RtlArchivoLog, CarpetaInexistenteSeIgnora)
+// The log's folders are made when missing, open to their owner only, and the line is kept.
+TEST(RtlArchivoLog, CarpetaInexistenteSeHace)
 {
+    const MascaraPermisiva mascara;
     TempDir carpeta;
     const QString ruta = carpeta.file("no/existe/log.txt");
-    AgregarLineaLog(ruta, "perdida");
-    EXPECT_FALSE(QFile::exists(ruta));
+    AgregarLineaLog(ruta, "primera");
+    EXPECT_EQ(Mensajes(Leer(ruta)), QStringList { "primera" });
+    EXPECT_EQ(PermisosDe(carpeta.file("no")), 0700);
+    EXPECT_EQ(PermisosDe(carpeta.file("no/existe")), 0700);
+    EXPECT_EQ(PermisosDe(ruta), 0600);
+}
+
+// The folder of an open log removed with all it held: the next line makes it again.
+TEST(RtlArchivoLog, CarpetaBorradaSeHaceDeNuevoConLaLinea)
+{
+    TempDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir("logs"));
+    const QString ruta = carpeta.file("logs/log.txt");
+    AgregarLineaLog(ruta, "antes");
+    ASSERT_TRUE(QDir(carpeta.file("logs")).removeRecursively());
+    AgregarLineaLog(ruta, "despues");
+    AgregarLineaLog(ruta, "otra");
+    EXPECT_EQ(Mensajes(Leer(ruta)), (QStringList { "despues", "otra" }));
+    EXPECT_EQ(PermisosDe(carpeta.file("logs")), 0700);
 }
 
 // The folder of the log, "logs" in the test's folder.
@@ -103,13 +126,6 @@ void EnlaceLogs(const QString& carpeta)
 {
     ASSERT_TRUE(QDir(carpeta).mkdir("A"));
     ASSERT_TRUE(QFile::link(carpeta + "/A", carpeta + "/logs"));
-}
-
-// "logs/log.txt" a symbolic link to "logs/A.txt", which its first line makes.
-void EnlaceLog(const QString& carpeta)
-{
-    CarpetaLogs(carpeta);
-    ASSERT_TRUE(QFile::link(carpeta + "/logs/A.txt", carpeta + "/logs/log.txt"));
 }
 
 // A disk that fills up while a line is written: the file may grow by `holgura` bytes more, then
@@ -133,7 +149,7 @@ public:
     DiscoLleno& operator=(const DiscoLleno&) = delete;
 
 private:
-    rlimit antes_ { };
+    rlimit antes_ {};
     void (*senal_)(int);
 };
 
@@ -149,7 +165,6 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
         QStringList Esperados; // in logs/log.txt
         const char* Apartado = nullptr; // where the first lines went, in the test's folder
         void (*Preparar)(const QString& carpeta) = CarpetaLogs;
-        void (*Despues)(const QString& carpeta) = nullptr; // between "dos" and "tres"
         rlim_t Holgura = 0; // the disk fills up this many bytes into "dos"; 0: it does not
     };
     const TCaso casos[] = {
@@ -193,17 +208,17 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                 ASSERT_TRUE(QDir(c).mkdir("logs"));
             },
             { "dos", "tres" }, "logs.viejo/log.txt" },
-        // "dos" finds no folder at the path and is lost, not written in the renamed one.
-        { "carpeta renombrada y la nueva hecha después",
+        // "dos" finds no folder at the path: it makes one, never writing in the renamed one.
+        { "carpeta renombrada y ninguna en su lugar",
             [](const QString& c) { ASSERT_TRUE(QDir(c).rename("logs", "logs.viejo")); },
-            { "tres" }, "logs.viejo/log.txt", CarpetaLogs, CarpetaLogs },
+            { "dos", "tres" }, "logs.viejo/log.txt" },
         // As "ln -sfn B logs" does it: a new link renamed over the old one.
         { "enlace a la carpeta redirigido",
             [](const QString& c) {
                 ASSERT_TRUE(QDir(c).mkdir("B"));
                 ASSERT_TRUE(QFile::link(c + "/B", c + "/logs.nuevo"));
-                ASSERT_EQ(::rename(QFile::encodeName(c + "/logs.nuevo"),
-                              QFile::encodeName(c + "/logs")),
+                ASSERT_EQ(
+                    ::rename(QFile::encodeName(c + "/logs.nuevo"), QFile::encodeName(c + "/logs")),
                     0);
             },
             { "dos", "tres" }, "A/log.txt", EnlaceLogs },
@@ -214,18 +229,10 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                 ASSERT_TRUE(QFile::link(c + "/B", c + "/logs"));
             },
             { "dos", "tres" }, "A/log.txt", EnlaceLogs },
-        { "el log mismo un enlace redirigido",
-            [](const QString& c) {
-                ASSERT_TRUE(QFile::link(c + "/logs/B.txt", c + "/logs/log.nuevo"));
-                ASSERT_EQ(::rename(QFile::encodeName(c + "/logs/log.nuevo"),
-                              QFile::encodeName(c + "/logs/log.txt")),
-                    0);
-            },
-            { "dos", "tres" }, "logs/A.txt", EnlaceLog },
         // The disk fills 10 bytes into "dos" ("dd/mm/yyyy"): the cut line is taken back and
         // "tres" starts on a line of its own.
-        { "disco lleno a media línea", [](const QString&) {}, { "uno", "uno bis", "tres" },
-            nullptr, CarpetaLogs, nullptr, 10 },
+        { "disco lleno a media línea", [](const QString&) {}, { "uno", "uno bis", "tres" }, nullptr,
+            CarpetaLogs, 10 },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
@@ -241,8 +248,6 @@ TEST(RtlArchivoLog, ArchivoQuitadoReemplazadoORenombradoRecibeLasLineasSiguiente
                 lleno.emplace(ruta, caso.Holgura);
             AgregarLineaLog(ruta, "dos");
         }
-        if (caso.Despues)
-            caso.Despues(carpeta.path());
         AgregarLineaLog(ruta, "tres");
         EXPECT_EQ(Mensajes(Leer(ruta)), caso.Esperados);
         if (caso.Apartado) {
@@ -313,6 +318,138 @@ TEST(RtlArchivoLog, VariosArchivosAlternadosConservanCadaLinea)
         SCOPED_TRACE(a);
         EXPECT_EQ(Mensajes(Leer(carpeta.file(QStringLiteral("log%1.txt").arg(a)))),
             (QStringList { "vuelta 0", "vuelta 1", "vuelta 2" }));
+    }
+}
+
+// The standard error goes to the file `ruta` for the life of the object.
+class ErrorEstandarEnArchivo {
+public:
+    explicit ErrorEstandarEnArchivo(const QString& ruta)
+        : guardado_(::dup(2))
+    {
+        const int archivo = ::open(
+            QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        EXPECT_GE(archivo, 0);
+        EXPECT_EQ(::dup2(archivo, 2), 2);
+        ::close(archivo);
+    }
+    ~ErrorEstandarEnArchivo()
+    {
+        ::dup2(guardado_, 2);
+        ::close(guardado_);
+    }
+    ErrorEstandarEnArchivo(const ErrorEstandarEnArchivo&) = delete;
+    ErrorEstandarEnArchivo& operator=(const ErrorEstandarEnArchivo&) = delete;
+
+private:
+    int guardado_;
+};
+
+// The bytes a FIFO's reader can take now, without waiting.
+QByteArray LeerSinEsperar(int lector)
+{
+    QByteArray leidos;
+    char datos[4096];
+    ssize_t n;
+    while ((n = ::read(lector, datos, sizeof datos)) > 0)
+        leidos.append(datos, n);
+    return leidos;
+}
+
+// Something other than a regular file at "logs/log.txt": every line to it is refused at once,
+// from any thread, nothing reaches what stands there, and the refusal is told once on the
+// standard error. Once a regular file can be made there again, lines are written.
+TEST(RtlArchivoLog, RutaQueNoEsArchivoRegularSeRechazaSinEsperar)
+{
+    struct TCaso {
+        const char* Nombre;
+        void (*Poner)(const QString& ruta); // makes the path name something else
+        bool Fifo = false;
+        bool ConLector = false; // a reader holds the FIFO open
+    };
+    const auto fifo = [](const QString& ruta) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    };
+    const TCaso casos[] = {
+        { "FIFO sin lector", fifo, true },
+        { "FIFO con lector", fifo, true, true },
+        { "enlace a un archivo",
+            [](const QString& ruta) {
+                QFile otro(QFileInfo(ruta).dir().filePath("A.txt"));
+                ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+                otro.write("ajeno\r\n");
+                otro.close();
+                ASSERT_TRUE(QFile::link("A.txt", ruta));
+            } },
+        { "enlace colgante", [](const QString& ruta) { ASSERT_TRUE(QFile::link("A.txt", ruta)); } },
+        // The log was open when a link was renamed over it.
+        { "enlace puesto sobre el log abierto",
+            [](const QString& ruta) {
+                AgregarLineaLog(ruta, "propia");
+                const QString nuevo = ruta + ".nuevo";
+                ASSERT_TRUE(QFile::link("A.txt", nuevo));
+                ASSERT_EQ(::rename(QFile::encodeName(nuevo), QFile::encodeName(ruta)), 0);
+            } },
+        { "carpeta", [](const QString& ruta) { ASSERT_TRUE(QDir().mkdir(ruta)); } },
+    };
+    constexpr int hilos = 4;
+    constexpr int lineas = 25;
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nombre);
+        TempDir carpeta;
+        TempDir salida;
+        ASSERT_TRUE(QDir(carpeta.path()).mkdir("logs"));
+        const QString ruta = carpeta.file("logs/log.txt");
+        const QString otro = carpeta.file("logs/A.txt");
+        caso.Poner(ruta);
+        const QByteArray antes = QFile::exists(otro) ? Leer(otro).toUtf8() : QByteArray();
+        const int lector = caso.ConLector
+            ? ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+            : -1;
+        ASSERT_EQ(caso.ConLector, lector >= 0);
+
+        std::atomic<int> terminados = 0;
+        std::vector<std::thread> trabajadores;
+        bool aTiempo = false;
+        {
+            const ErrorEstandarEnArchivo error(salida.file("stderr.txt"));
+            for (int h = 0; h < hilos; ++h)
+                trabajadores.emplace_back([&ruta, &terminados, h] {
+                    for (int l = 0; l < lineas; ++l)
+                        AgregarLineaLog(ruta, QStringLiteral("hilo %1 linea %2").arg(h).arg(l));
+                    ++terminados;
+                });
+            // A hang, not a speed: the lines take microseconds; a writer blocked on the FIFO
+            // would wait for ever.
+            aTiempo = EsperarHasta([&terminados] { return terminados == hilos; }, 20000);
+            if (!aTiempo && caso.Fifo) {
+                // Writers blocked on the FIFO are let go: a reader drains it until they end.
+                const int rescate = ::open(
+                    QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                while (rescate >= 0 && terminados < hilos) {
+                    LeerSinEsperar(rescate);
+                    QThread::msleep(1);
+                }
+                ::close(rescate);
+            }
+            for (std::thread& t : trabajadores)
+                t.join();
+        }
+        EXPECT_TRUE(aTiempo) << "the log waited on what stands at its path";
+        if (lector >= 0) {
+            EXPECT_EQ(LeerSinEsperar(lector), QByteArray());
+            ::close(lector);
+        }
+        EXPECT_EQ(QFile::exists(otro) ? Leer(otro).toUtf8() : QByteArray(), antes);
+        const QStringList avisos = Leer(salida.file("stderr.txt")).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(avisos,
+            QStringList {
+                "Tovanel: no se escribe en el log " + ruta + ": no es un archivo regular" });
+
+        // A regular file at the path again: the next line is written there.
+        QFileInfo(ruta).isDir() ? QDir().rmdir(ruta) : QFile::remove(ruta);
+        AgregarLineaLog(ruta, "de nuevo");
+        EXPECT_EQ(Mensajes(Leer(ruta)), QStringList { "de nuevo" });
     }
 }
 
