@@ -153,10 +153,12 @@ TEST_F(PaginaCorteCajaGuiTest, VentaAbiertaConAjusteFalsoNoAbreElEfectivoEntrega
 {
     bd.Ejecutar("INSERT INTO Configuraciones (Configuracion, Valor, IdEmpresa) VALUES "
                 "('GenerarCorteCajaSiHayVentasAbiertas', 'False', 1)");
+    // The open sale 5 is named by its series and folio.
+    bd.Ejecutar("UPDATE IdsPedidos SET Serie = 'A', FolioVenta = '5' WHERE ID = 5");
     Confirmar();
     EXPECT_TRUE(Overlay()->isHidden());
     EXPECT_EQ(QStringList { "No se puede generar el corte ya que existen ventas en estatus "
-                            "abiertas" },
+                            "abiertas: A-5" },
         mensajes.Textos());
 }
 

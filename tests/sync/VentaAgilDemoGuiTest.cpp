@@ -123,7 +123,7 @@ TEST_F(VentaAgilDemoTest, LaVentaAgilAbiertaSeNombraAlSalirYAlCortar)
 
     Tecla(Qt::Key_T, Qt::ControlModifier);
     ASSERT_EQ(Pagina(), "tbItemCorteCaja");
-    Tecla(Qt::Key_O, Qt::AltModifier);
+    QTest::mouseClick(ventana->tbItemCorteCaja->spdbtnConfirmaCorteDeCaja, Qt::LeftButton);
     EXPECT_EQ(Mensajes().last(),
         "No se puede generar el corte ya que existen ventas en estatus abiertas: A-1");
     EXPECT_FALSE(ventana->tbItemCorteCaja->edtEfectivoEntregado->isVisible());
