@@ -15,6 +15,7 @@
 #include "services/Credenciales.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -82,8 +83,8 @@ std::vector<RespuestaFake> Respuestas()
     FakeCentral central;
     auto respuestas = std::make_shared<std::vector<RespuestaFake>>(Respuestas());
     auto siguiente = std::make_shared<std::size_t>(0);
-    central.Manejar(
-        "wsSeguridad.asmx", Operacion, [respuestas, siguiente](const PeticionRecibida&) {
+    central.Manejar("wsSeguridad.asmx", QString::fromLatin1(Operacion),
+        [respuestas, siguiente](const PeticionRecibida&) {
             const std::size_t i = (*siguiente)++;
             return i < respuestas->size() ? (*respuestas)[i] : RespuestaFake();
         });
