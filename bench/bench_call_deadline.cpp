@@ -1,13 +1,16 @@
-// What a call's deadline cuts, on the program's downloads against the fake central service on
+// What a call's deadlines cut, on the program's downloads against the fake central service on
 // loopback, each case timed once:
-// - the company's 20 packages whose component calls each wait 1.5 s for the office, under a
-//   2 s deadline: the time until the package download ends, the component calls that reached
-//   the office and whether the download failed;
+// - the company's 1,600 packages whose component calls each wait 0.4 s for the office, under the
+//   program's 600 s deadline: the time until the package download ends, the component calls that
+//   reached the office, the packages stored and whether the download failed;
 // - the company's 250,000 products sent at a steady pace that makes the reply last about five
 //   times a 2 s deadline: the rows stored and the time;
+// - the same products trickled just above the pace floor of 1 KiB/s under the program's
+//   time-outs: when the reply is cut, against the two-hour ceiling;
 // - the same products as the office sends them packed with gzip when asked: the bytes on the
 //   wire plain and packed, what each takes on a 3.6 Mbit/s line beside the 600 s deadline of a
 //   call, and the download of the packed reply on loopback beside the plain one.
+// "--breve" scales the times by 1/40 and the products by 1/10 (a run of about a minute).
 #include "core/Configuracion.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
@@ -38,13 +41,27 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 namespace {
 
-constexpr int Paquetes = 20;
-constexpr int EsperaComponentesMs = 1500;
+constexpr int Paquetes = 1600;
+// The real figures, or with "--breve" their fortieth (products: their tenth).
+int Escala = 1;
+int EsperaComponentesMs()
+{
+    return 400 / Escala;
+}
+int PlazoLlamadaMs()
+{
+    return 600000 / Escala;
+}
+int GraciaRitmoMs()
+{
+    return 60000 / Escala;
+}
 constexpr int PlazoMs = 2000;
-constexpr int Productos = 250000;
+int Productos = 250000;
 const QString OperacionProductos = QStringLiteral("ObtenerProductosPorVendedorPorEmpresa");
 constexpr double MB = 1e6;
 // A common shop line, in bytes per second.
@@ -84,23 +101,34 @@ void MedirPaquetes(FakeCentral& central)
         p.Codigo = QStringLiteral("KIT-%1").arg(i);
         p.IdEmpresa = 1;
     }
-    wsDetallePaquete::clDetallePaquete componente;
-    componente.IdDetallePaquete = 1;
-    componente.IdProducto = 1;
     central.Responder("wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa", paquetes);
-    central.Responder("wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
-        std::vector { wsDetallePaquete::clDetallePaquete(), componente });
+    central.Manejar(
+        "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", [](const PeticionRecibida& p) {
+            wsDetallePaquete::clDetallePaquete componente;
+            componente.IdDetallePaquete = componente.IdPaquete = p.Entero("idPaquete");
+            componente.IdProducto = 1;
+            return RespuestaFake::Con(
+                p.operacion, std::vector { wsDetallePaquete::clDetallePaquete(), componente });
+        });
     central.DemorarRespuestas(
-        "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", EsperaComponentesMs, Paquetes);
-    soap::EstablecerTiemposEspera({ 180000, 180000, 180000, PlazoMs });
+        "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", EsperaComponentesMs(), Paquetes);
+    soap::TiemposEspera tiempos;
+    tiempos.totalMs = PlazoLlamadaMs();
+    soap::EstablecerTiemposEspera(tiempos);
     EstadoSincronizacion().EmpezarDescarga();
-    const double segundos = Segundos([] { CDPaquetes::ActualizarPaquetes(1); });
+    const double segundos = Segundos([] {
+        DatosBrivalaVR().StartTransaction();
+        CDPaquetes::ActualizarPaquetes(1);
+        DatosBrivalaVR().Commit();
+    });
     const std::vector<PeticionRecibida> peticiones = central.Peticiones();
     const auto componentes = std::count_if(peticiones.begin(), peticiones.end(),
         [](const PeticionRecibida& p) { return p.operacion == "ObtenerDetallesPaquete"; });
-    std::printf("%d packages, components waiting %.1f s each, deadline %.0f s: ended in %.1f s, "
-                "%d component calls reached the office, download %s\n",
-        Paquetes, EsperaComponentesMs / 1000.0, PlazoMs / 1000.0, segundos, int(componentes),
+    std::printf("%d packages, components waiting %.3f s each, deadline %.0f s: ended in %.1f s, "
+                "%d component calls reached the office, %d packages and %d components stored, "
+                "download %s\n",
+        Paquetes, EsperaComponentesMs() / 1000.0, PlazoLlamadaMs() / 1000.0, segundos,
+        int(componentes), Filas("IdsPaquetes"), Filas("IdsDetallePaquete"),
         EstadoSincronizacion().ErrorDescarga() ? "failed" : "stored");
 }
 
@@ -129,6 +157,11 @@ void MedirProductos(FakeCentral& central, const char* caso,
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--breve") {
+            Escala = 40;
+            Productos /= 10;
+        }
     FijarZonaHorariaDelSistema();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
@@ -163,6 +196,17 @@ int main(int argc, char** argv)
                        .arg(PlazoMs / 1000.0)),
         [ritmo](RespuestaFake& r) { r.bytesPorSegundo = ritmo; },
         { 180000, 180000, 180000, PlazoMs });
+    // 1,200 bytes a second: above the floor of 1,024, far below the average due after the grace.
+    soap::TiemposEspera programa;
+    programa.graciaRitmoMs = GraciaRitmoMs();
+    MedirProductos(
+        central,
+        qPrintable(QStringLiteral("trickled at 1,200 bytes/s, average of %1 bytes/s due after "
+                                  "%2 s, ceiling %3 s")
+                       .arg(programa.ritmoMedioBytesPorSegundo)
+                       .arg(programa.graciaRitmoMs / 1000.0)
+                       .arg(programa.techoMs / 1000)),
+        [](RespuestaFake& r) { r.bytesPorSegundo = 1200; }, programa);
     MedirProductos(central, "plain, unpaced", [](RespuestaFake&) {}, {});
     MedirProductos(central, "packed, unpaced", [](RespuestaFake& r) { r.comprimida = true; }, {});
     return 0;

@@ -1,7 +1,9 @@
 // Reading a product catalogue answer of wsComercial (100,000 rows, about 60 MB) into typed
-// rows, beside a bare pugixml parse of the same bytes. The last line printed is
-// "ratio: R", R = typed read time / bare parse time.
+// rows, each handed to a sink as it closes as the catalogue download reads it (a list this long
+// is never held whole: it is past the reading budget), beside a bare pugixml parse of the same
+// bytes. The last line printed is "ratio: R", R = typed read time / bare parse time.
 #include "platform/soap/Sobre.h"
+#include "platform/soap/SumideroFilas.h"
 #include "services/wsComercial.h"
 
 #include "ProductosBench.h"
@@ -30,11 +32,18 @@ void LecturaTipada(benchmark::State& state)
 {
     const QByteArray& xml = Respuesta();
     for (auto _ : state) {
+        int filas = 0;
+        qint64 codigos = 0;
+        const soap::SumideroLista<wsComercial::clProductoComercial> sumidero(
+            {}, [&](const wsComercial::clProductoComercial& p) {
+                ++filas;
+                codigos += p.Codigo.size();
+            });
         soap::RespuestaLista<wsComercial::clProductoComercial> r;
         soap::LeerSobreRespuesta(xml, Operacion, r.elementos);
-        if (r.size() != Filas + 1)
+        if (r.size() != 1 || filas != Filas)
             state.SkipWithError("la lectura no trajo todas las filas");
-        benchmark::DoNotOptimize(r.elementos.data());
+        benchmark::DoNotOptimize(codigos);
     }
     state.SetBytesProcessed(state.iterations() * xml.size());
 }

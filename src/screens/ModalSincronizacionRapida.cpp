@@ -136,6 +136,17 @@ void TModalSincronizacionRapida::AplicarEstado(EEstadoSincRapida Estado)
     }
 }
 
+void TModalSincronizacionRapida::OfrecerCancelar(bool Ofrecer)
+{
+    if (Ofrecer) {
+        // The first download shows the modal in the upload layout, which has no button row.
+        Rectangle45->setFixedHeight(AltoPanel);
+        Layout162->show();
+        spdbtnIniciarSincronizacionRapida->setEnabled(false);
+    }
+    spdbtnCancelarSincronizacionRapida->setEnabled(Ofrecer);
+}
+
 void TModalSincronizacionRapida::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor(0, 0, 0, 0x73));

@@ -17,6 +17,9 @@ public:
     explicit TModalSincronizacionRapida(QWidget* padre);
 
     void AplicarEstado(EEstadoSincRapida Estado);
+    // While a download runs: its "Cancelar" shown and enabled, "Aceptar" disabled; afterwards
+    // "Cancelar" disabled until the layout changes.
+    void OfrecerCancelar(bool Ofrecer);
 
     QWidget* Rectangle45;
     QWidget* Layout160;

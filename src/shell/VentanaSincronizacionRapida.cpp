@@ -58,6 +58,8 @@ void InstalarModal(TGanchosSincronizacionRapida& g, TfrmTovanel* v)
     g.CompletarAvance = EnVentana(v, [](TfrmTovanel& w) {
         Modal(w)->ProgressBar1->setValue(Modal(w)->ProgressBar1->maximum());
     });
+    g.OfrecerCancelar
+        = EnVentana(v, [](TfrmTovanel& w, bool ofrecer) { Modal(w)->OfrecerCancelar(ofrecer); });
     g.HabilitarBotonesModal = EnVentana(v, [](TfrmTovanel& w) {
         Modal(w)->spdbtnIniciarSincronizacionRapida->setEnabled(true);
         Modal(w)->spdbtnCancelarSincronizacionRapida->setEnabled(true);

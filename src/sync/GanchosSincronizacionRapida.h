@@ -36,6 +36,8 @@ struct TGanchosSincronizacionRapida {
     std::function<void(bool Visible)> MostrarContador = [](bool) {};
     std::function<void()> CompletarAvance = [] {};
     std::function<void()> HabilitarBotonesModal = [] {};
+    // While a download run lasts the modal offers to cancel it (its "Cancelar" shown and enabled).
+    std::function<void(bool Ofrecer)> OfrecerCancelar = [](bool) {};
     // The window: the busy overlay, the pages as a whole, the summary modal, the toolbar.
     std::function<void(bool Activo)> Ocupado = [](bool) {};
     std::function<void(bool Habilitadas)> HabilitarPaginas = [](bool) {};

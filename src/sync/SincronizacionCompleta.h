@@ -15,7 +15,10 @@
 // hold the stamp back, or every later run would fetch more); then all is committed and the
 // last-synchronisation labels are refreshed. A download's own failure does not stop the run. An
 // exception rolls everything back, is logged and shown, sets ErrorDescarga and clears
-// OperacionEnCurso.
+// OperacionEnCurso. The cashier may cancel the run while it lasts (the modal's "Cancelar",
+// CancelacionDescarga): the calls in progress end, the run stops at its next download and ends
+// as after an exception, its message in the operations log, and the manual synchronisation that
+// runs it stops too (ContinuarSincronizacion false).
 void ActualizaBaseCompleta(bool Completa);
 
 // ActualizaBaseCompleta with another list of downloads (tests).

@@ -21,6 +21,7 @@
 #include "platform/ui/Mensajes.h"
 #include "sales/LNPedidos.h"
 #include "services/Credenciales.h"
+#include "sync/CancelacionDescarga.h"
 #include "sync/CatalogosConDiferencias.h"
 #include "sync/EstatusSincronizacion.h"
 #include "sync/GanchosSincronizacionRapida.h"
@@ -210,12 +211,22 @@ void CorrerSincronizacionRapida(const TUsuarioSinc& usuario, const TDatosConfigu
     Paso(op.ActualizarCorteCajaPedidos);
     Paso(op.AgregarCorteCajaRetornaDatoAutomatico);
     Principal([] { Pantalla().MostrarContador(true); });
+    bool cancelada = false;
     if (EstadoSincronizacion().ContinuarSincronizacion() && op.ActualizaBaseCompleta) {
         EscribirLogOperaciones("Se inició la sincronización de resto de los catálogos");
         op.ActualizaBaseCompleta(false);
+        cancelada = !EstadoSincronizacion().ContinuarSincronizacion();
         EscribirLogOperaciones("Se terminó la sincronización de resto de los catálogos");
     }
     Principal([] { Pantalla().MostrarContador(false); });
+    if (cancelada) {
+        // The cashier cancelled the download: nothing of it was kept, and the closing steps,
+        // which store what the office says, do not run either.
+        usuario.Marcar(0);
+        EstadoSincronizacion().TerminarSincronizacion();
+        Principal([] { DevolverPantalla(); });
+        return;
+    }
     const bool conEmpresa = Sesion().IdEmpresaActual() != 0;
     Llamar(op.CargarConfiguracion);
     Principal([] { Pantalla().HabilitarPaginas(true); });
@@ -381,6 +392,12 @@ void btnrecSincCompletaDifLocalvsWebClick()
 
 void spdbtnCancelarSincronizacionRapidaClick()
 {
+    // While a download runs the button cancels it; the modal stays until the run ends.
+    if (CancelacionDescarga::Cancelar()) {
+        EscribirLogOperaciones("Se pidió cancelar la sincronización en curso");
+        Pantalla().OfrecerCancelar(false);
+        return;
+    }
     EscribirLogOperaciones("Se cerró modal de sincronización manual");
     Pantalla().OcultarModal();
     RestaurarPaginaConfiguracion();

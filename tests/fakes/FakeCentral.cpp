@@ -210,6 +210,8 @@ struct FakeCentral::Estado {
             cuerpo = Gzip(cuerpo);
             res.set_header("Content-Encoding", "gzip");
         }
+        if (!respuesta.codificacion.isEmpty())
+            res.set_header("Content-Encoding", respuesta.codificacion.toStdString());
         res.set_content_provider(std::size_t(cuerpo.size()), tipo,
             [this, envio = Envio(respuesta, cuerpo)](std::size_t desde, std::size_t,
                 httplib::DataSink& destino) { return Enviar(envio, desde, destino); });

@@ -57,6 +57,9 @@ struct RespuestaFake {
     bool perdida = false; // the call was handled, but the connection closes before any reply
     // Sent gzip-compressed ("Content-Encoding: gzip") when the request accepts gzip.
     bool comprimida = false;
+    // Sent as "Content-Encoding" with the body as scripted (coded by the script, Codificacion.h),
+    // whatever the request accepts.
+    QByteArray codificacion {};
     // The body (as sent, compressed or not) goes out at this pace, a twentieth every 50 ms;
     // 0: at once.
     int bytesPorSegundo = 0;

@@ -88,36 +88,71 @@ TEST_F(CDPaquetesTest, SinComponentesUtilizablesElPaqueteConservaLosAnteriores)
     EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
 }
 
-// Twenty packages whose components the office answers after 300 ms each. The components'
-// calls are made while the package list is read and count against its 1 s deadline: the first
-// three end by 0.9 s, the fourth is cut at 1 s and no other reaches the office (20 x 0.3 = 6 s
-// otherwise). The package list fails with it and its rows are rolled back.
-TEST_F(CDPaquetesTest, LosComponentesCuentanContraElPlazoDeLaListaDePaquetes)
+// The office answers each package's components, after `demoraMs` for the first `demoradas`
+// calls; each call has a deadline of `plazoMs`.
+struct CasoPlazos : CasoTabla {
+    int paquetes;
+    int demoraMs;
+    int demoradas;
+    int plazoMs;
+    const char* paquetesGuardados; // count, and count with components, of the new packages
+    bool error;
+    const char* log; // in the exception log; empty: nothing logged
+};
+
+const CasoPlazos casosPlazos[] = {
+    // The real figures scaled by 1/40: each component call waits 10 ms (0.4 s) under a deadline
+    // of 15 s (600 s). Together they wait 16 s, more than one call's deadline; each keeps its own.
+    { { "MilSeiscientosPaquetesSanosSeGuardanEnteros" }, 1600, 10, 1600, 15000, "1600|1600", false,
+        "" },
+    // The first package's components never come within the 1 s deadline: that call is cut alone,
+    // its package keeps no components, the other 19 are stored.
+    { { "UnaLlamadaDetenidaSeCortaSola" }, 20, 30000, 1, 1000, "20|19", true,
+        "Error al obtener Detalles Paquete: Se agotó el plazo total de 1 s de la llamada al "
+        "servicio" },
+};
+
+class PlazosComponentesTest : public CDPaquetesTest,
+                              public ::testing::WithParamInterface<CasoPlazos> { };
+
+TEST_P(PlazosComponentesTest, CadaLlamadaTieneSuPlazo)
 {
+    const CasoPlazos& caso = GetParam();
     std::vector<clPaquetes> paquetes;
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= caso.paquetes; ++i)
         paquetes.push_back(Paquete(100 + i, "KIT"));
     central.Responder(
         "wsPaquetes.asmx", "ObtenerPaquetesPorEmpresa", RespuestaCon(std::move(paquetes)));
-    central.Responder("wsDetallePaquete.asmx", "ObtenerDetallesPaquete",
-        RespuestaCon(std::vector { Componente(1, 101, "P-001", "750100") }));
-    central.DemorarRespuestas("wsDetallePaquete.asmx", "ObtenerDetallesPaquete", 300, 20);
-    const TiemposPrueba tiempos({ 10000, 10000, 10000, 1000 });
+    central.Manejar(
+        "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", [](const PeticionRecibida& p) {
+            const int paquete = p.Entero("idPaquete");
+            return RespuestaFake::Con(p.operacion,
+                RespuestaCon(std::vector { Componente(paquete, paquete, "P-001", "750100") }));
+        });
+    central.DemorarRespuestas(
+        "wsDetallePaquete.asmx", "ObtenerDetallesPaquete", caso.demoraMs, caso.demoradas);
+    const TiemposPrueba tiempos({ 10000, 10000, 10000, caso.plazoMs });
 
     LNPaquetes::ActualizarPaquetes(1);
 
-    EXPECT_TRUE(EstadoSincronizacion().ErrorDescarga());
-    EXPECT_EQ(bd.Filas("SELECT IdPaqueteServidor, Codigo FROM IdsPaquetes ORDER BY 1"),
+    EXPECT_EQ(bd.Filas("SELECT COUNT(*), (SELECT COUNT(DISTINCT d.IdPaqueteServidor) FROM "
+                       "IdsDetallePaquete d WHERE d.IdPaqueteServidor > 100) FROM IdsPaquetes "
+                       "WHERE IdPaqueteServidor > 100"),
+        QStringList({ caso.paquetesGuardados }));
+    EXPECT_EQ(bd.Filas("SELECT IdPaqueteServidor, Codigo FROM IdsPaquetes WHERE "
+                       "IdPaqueteServidor < 100 ORDER BY 1"),
         QStringList({ "7|viejo", "8|sigue" }));
-    EXPECT_EQ(bd.Filas("SELECT IdDetallePaqueteServidor FROM IdsDetallePaquete ORDER BY 1"),
-        QStringList({ "70", "80" }));
-    const QStringList operaciones = Operaciones();
-    EXPECT_LE(operaciones.count("ObtenerDetallesPaquete"), 4)
-        << operaciones.join(' ').toStdString();
-    EXPECT_TRUE(bd.LogExcepciones().contains(
-        "Error al obtener Paquetes: Se agotó el plazo total de 1 s de la llamada al servicio"))
-        << bd.LogExcepciones().toStdString();
+    EXPECT_EQ(Operaciones().count("ObtenerDetallesPaquete"), caso.paquetes);
+    EXPECT_EQ(EstadoSincronizacion().ErrorDescarga(), caso.error);
+    const QString log = bd.LogExcepciones();
+    if (*caso.log)
+        EXPECT_TRUE(log.contains(caso.log)) << log.toStdString();
+    else
+        EXPECT_EQ(log, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PlazosComponentesTest, ::testing::ValuesIn(casosPlazos), NombreCaso);
 
 // The components of 30 packages fail, each package in its own download: the log names the first
 // 10 failures of all of them and then counts the 30, and each package keeps what it had.

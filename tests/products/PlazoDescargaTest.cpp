@@ -59,6 +59,11 @@ const CasoRitmo casosRitmo[] = {
     { { "GoteoBajoElPisoNoGuardaNada" }, { 10000, 10000, 1000, 3000 },
         [](RespuestaFake& r) { r.bytesPorSegundo = 200; },
         "llegó a menos de 1024 bytes por segundo durante 1 s" },
+    // 3,000 bytes a second, three times the floor but under the average of 8,192 due after the
+    // 1.5 s grace: cut then; whole, the list would take 54 s, under its ceiling of 600 s.
+    { { "GoteoSobreElPisoNoGuardaNada" }, { 10000, 10000, 1000, 3000, 600000, 1024, 8192, 1500 },
+        [](RespuestaFake& r) { r.bytesPorSegundo = 3000; },
+        "llegó a menos de 8192 bytes por segundo en promedio pasados 1.5 s" },
 };
 
 class RitmoDescargaTest : public ProductosPrueba, public testing::WithParamInterface<CasoRitmo> { };

@@ -20,10 +20,12 @@ QString DireccionBase(Base base);
 
 // What a call may take (TVigilanciaLlamada says how each is measured). Connect, send and receive
 // count the time without any progress. Once the reply arrives it must keep a pace of
-// `pisoBytesPorSegundo` over each `recibirMs`; a reply that keeps it is not cut for its length.
-// `totalMs` bounds the time spent waiting for the office to start answering, this call's and that
-// of the calls made while it is open; `techoMs` bounds the whole call whatever arrives. The time
-// the reply's reader spends on what arrived (parsing it and storing its rows) counts for none.
+// `pisoBytesPorSegundo` over each `recibirMs`, and from `graciaRitmoMs` on an average of
+// `ritmoMedioBytesPorSegundo` since its first byte; a reply that keeps them is not cut for its
+// length. `totalMs` bounds the time spent waiting for the office to start answering; `techoMs`
+// bounds the whole call whatever arrives. Each call is held to its own: the calls made while
+// another is open do not add to it. The time the reply's reader spends on what arrived (parsing
+// it, storing its rows, the calls it makes) counts for none.
 struct TiemposEspera {
     int conectarMs = 180000;
     int enviarMs = 180000;
@@ -34,6 +36,11 @@ struct TiemposEspera {
     int techoMs = 7200000;
     // 1 KiB/s: below any line a shop runs on, above a reply that only drips.
     int pisoBytesPorSegundo = 1024;
+    // 16 KiB/s (128 kbit/s) on average once a reply has lasted a minute: a reply that short
+    // arrives whole on any line, and one that lasts longer on a line of a shop comes at well
+    // above it; one that trickles is cut after a minute instead of holding the till.
+    int ritmoMedioBytesPorSegundo = 16384;
+    int graciaRitmoMs = 60000;
 };
 
 void EstablecerTiemposEspera(const TiemposEspera& tiempos);

@@ -40,7 +40,7 @@ public:
     using ETransporte::ETransporte;
 };
 
-// The call was stopped from outside (the window closing) before it ended.
+// The call was stopped from outside (the window closing, the cashier cancelling) before it ended.
 class ELlamadaDetenida : public ETransporte {
 public:
     using ETransporte::ETransporte;

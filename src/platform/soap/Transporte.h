@@ -24,9 +24,11 @@ struct RespuestaHttp {
 // connection of its own. Throws ETransporte (no connection, invalid address, transfer broken
 // off), ERespuestaExcesiva (a body beyond `limiteRespuesta` bytes, announced or received),
 // ELlamadaDetenida or ETiempoAgotado (TiemposEspera not kept); any HTTP status is returned to
-// the caller. A compressed reply is asked for and decoded as it arrives. The body never passes
-// the limit, decoded: it is held in the answer's `cuerpo`, or, when `destino` is given, handed
-// to it as it arrives; a body the destination refuses ends the transfer and the status is
+// the caller. A reply packed with gzip or deflate is asked for and decoded as it arrives; one
+// coded otherwise (zstd, br) or coded more than once is refused with its headers (ETransporte
+// naming the coding). The body never passes the limit, decoded, with the decoder's own memory
+// counted: it is held in the answer's `cuerpo`, or, when `destino` is given, handed to it as it
+// arrives; a body the destination refuses ends the transfer and the status is
 // returned as it came.
 RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionSoap,
     const QByteArray& cuerpo, const TiemposEspera& tiempos,
@@ -34,7 +36,7 @@ RespuestaHttp EnviarPeticion(const QString& direccion, const QByteArray& accionS
 
 // While one of these exists every call in progress ends within about a second with
 // ELlamadaDetenida, and new calls are refused the same way: the window stops the running calls
-// when it closes.
+// when it closes, and when the cashier cancels a wait or a synchronisation.
 class TDetencionLlamadas {
 public:
     TDetencionLlamadas();

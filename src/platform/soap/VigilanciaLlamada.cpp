@@ -4,12 +4,14 @@ namespace soap {
 
 namespace {
 
-    // The innermost call open on this thread.
-    thread_local TVigilanciaLlamada* abierta = nullptr;
-
     std::chrono::milliseconds Ms(int ms)
     {
         return std::chrono::milliseconds(ms);
+    }
+
+    double Segundos(TVigilanciaLlamada::Reloj::duration d)
+    {
+        return std::chrono::duration<double>(d).count();
     }
 
     // Until the first byte goes out the connection may still be opening.
@@ -24,26 +26,7 @@ namespace {
 
 TVigilanciaLlamada::TVigilanciaLlamada(const TiemposEspera& tiempos)
     : tiempos_(tiempos)
-    , padre_(abierta)
 {
-    if (padre_)
-        padre_->hija_ = this;
-    abierta = this;
-}
-
-TVigilanciaLlamada::~TVigilanciaLlamada()
-{
-    if (padre_) {
-        padre_->esperaHijas_ += Espera(Reloj::now());
-        padre_->hija_ = nullptr;
-    }
-    abierta = padre_;
-}
-
-TVigilanciaLlamada::Reloj::duration TVigilanciaLlamada::Espera(Reloj::time_point ahora) const
-{
-    return llegada_.value_or(ahora) - inicio_ + esperaHijas_
-        + (hija_ ? hija_->Espera(ahora) : Reloj::duration {});
 }
 
 Corte TVigilanciaLlamada::RevisarPlazos()
@@ -53,15 +36,13 @@ Corte TVigilanciaLlamada::RevisarPlazos()
 
 Corte TVigilanciaLlamada::RevisarPlazos(Reloj::time_point ahora)
 {
-    for (const TVigilanciaLlamada* v = this; v; v = v->padre_) {
-        if (ahora - v->inicio_ > Ms(v->tiempos_.techoMs)) {
-            limiteAgotadoMs_ = v->tiempos_.techoMs;
-            return Corte::Techo;
-        }
-        if (v->Espera(ahora) > Ms(v->tiempos_.totalMs)) {
-            limiteAgotadoMs_ = v->tiempos_.totalMs;
-            return Corte::Plazo;
-        }
+    if (ahora - inicio_ - leyendo_ > Ms(tiempos_.techoMs)) {
+        limiteAgotadoMs_ = tiempos_.techoMs;
+        return Corte::Techo;
+    }
+    if (llegada_.value_or(ahora) - inicio_ > Ms(tiempos_.totalMs)) {
+        limiteAgotadoMs_ = tiempos_.totalMs;
+        return Corte::Plazo;
     }
     return Corte::Ninguno;
 }
@@ -80,6 +61,8 @@ Corte TVigilanciaLlamada::Revisar(qint64 recibido, qint64 porEnviar, qint64 envi
     } else if (ahora - ultimoAvance_ > Ms(LimiteSinAvanceMs(tiempos_, porEnviar, enviado))) {
         return Corte::SinAvance;
     }
+    if (const Corte corte = RevisarPromedio(ahora, recibido); corte != Corte::Ninguno)
+        return corte;
     return RevisarRitmo(ahora, recibido);
 }
 
@@ -92,14 +75,26 @@ Corte TVigilanciaLlamada::RevisarRitmo(Reloj::time_point ahora, qint64 recibido)
     const auto transcurrido = ahora - ventana_ - (leyendo_ - leyendoVentana_);
     if (transcurrido < Ms(tiempos_.recibirMs))
         return Corte::Ninguno;
-    const double minimo
-        = tiempos_.pisoBytesPorSegundo * std::chrono::duration<double>(transcurrido).count();
-    if (double(recibido - recibidoVentana_) < minimo)
+    if (double(recibido - recibidoVentana_) < tiempos_.pisoBytesPorSegundo * Segundos(transcurrido))
         return Corte::Lenta;
     ventana_ = ahora;
     recibidoVentana_ = recibido;
     leyendoVentana_ = leyendo_;
     return Corte::Ninguno;
+}
+
+// A reply still arriving after the grace must have averaged the pace since its first byte: one
+// kept just above the floor is cut when the grace ends, not at the ceiling.
+Corte TVigilanciaLlamada::RevisarPromedio(Reloj::time_point ahora, qint64 recibido) const
+{
+    if (!llegada_ || tiempos_.ritmoMedioBytesPorSegundo <= 0)
+        return Corte::Ninguno;
+    const auto transcurrido = ahora - *llegada_ - leyendo_;
+    if (transcurrido < Ms(tiempos_.graciaRitmoMs))
+        return Corte::Ninguno;
+    return double(recibido) < tiempos_.ritmoMedioBytesPorSegundo * Segundos(transcurrido)
+        ? Corte::Goteo
+        : Corte::Ninguno;
 }
 
 void TVigilanciaLlamada::MarcarLlegada(Reloj::time_point ahora)

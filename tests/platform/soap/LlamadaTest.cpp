@@ -241,47 +241,37 @@ TEST(LlamadaTest, ElPresupuestoAcotaCadaFilaYLasFilasRetenidas)
     }
 }
 
-// Twenty rows whose reader asks the office once more for each (as a package asks for its
-// components), every one of those answers waiting 300 ms. The 1 s deadline of the call that
-// reads them covers them: the first three end by 0.9 s, the fourth is cut at 1 s, the other
-// sixteen are refused before they leave, and the call that reads them is cut too, instead of
-// holding 20 x 0.3 = 6 s.
-TEST(LlamadaTest, LasLlamadasHechasAlLeerCuentanContraElPlazoDeLaQueLasHace)
+// Ten rows whose reader asks the office once more for each (as a package asks for its
+// components), every one of those answers waiting 200 ms. Together they wait 2 s, twice the 1 s
+// deadline, but each call is held to its own: all ten end, and so does the call that reads them.
+TEST(LlamadaTest, LasLlamadasHechasAlLeerTienenCadaUnaSuPlazo)
 {
     FakeCentral central;
     std::vector<Hijo> filas { { 0, "Exito" } };
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 10; ++i)
         filas.push_back({ i, "hijo" });
     central.Responder("wsPrueba.asmx", "ObtenerHijos", filas);
     central.Responder("wsPrueba.asmx", "Contar", 1);
-    central.DemorarRespuestas("wsPrueba.asmx", "Contar", 300, 20);
+    central.DemorarRespuestas("wsPrueba.asmx", "Contar", 200, 10);
     soap::Destino destino = DestinoPrueba(central);
     destino.tiempos.totalMs = 1000;
     int terminadas = 0;
-    std::vector<std::string> cortadas;
     const soap::SumideroLista<Hijo> sumidero({}, [&](const Hijo&) {
-        try {
-            int n = 0;
-            soap::Llamar(destino, "Contar", {}, n);
-            ++terminadas;
-        } catch (const soap::ETiempoAgotado& e) {
-            cortadas.push_back(e.what());
-        }
+        int n = 0;
+        soap::Llamar(destino, "Contar", {}, n);
+        terminadas += n;
     });
 
     std::vector<Hijo> estado;
     std::string mensaje;
     EXPECT_EQ(TipoDeError([&] { soap::Llamar(destino, "ObtenerHijos", {}, estado); }, mensaje),
-        "ETiempoAgotado");
-    EXPECT_NE(mensaje.find("plazo total de 1 s de la llamada al servicio"), std::string::npos)
+        "sin error")
         << mensaje;
-    EXPECT_LE(terminadas, 3);
-    ASSERT_FALSE(cortadas.empty());
-    EXPECT_NE(cortadas[0].find("plazo total de 1 s"), std::string::npos) << cortadas[0];
+    EXPECT_EQ(terminadas, 10);
     const std::vector<PeticionRecibida> peticiones = central.Peticiones();
-    const auto contadas = std::count_if(peticiones.begin(), peticiones.end(),
-        [](const PeticionRecibida& p) { return p.operacion == "Contar"; });
-    EXPECT_LE(contadas, 4);
+    EXPECT_EQ(std::count_if(peticiones.begin(), peticiones.end(),
+                  [](const PeticionRecibida& p) { return p.operacion == "Contar"; }),
+        10);
 }
 
 struct CasoComprimida : CasoTabla {

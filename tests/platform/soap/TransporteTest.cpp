@@ -1,5 +1,6 @@
 #include "platform/soap/Transporte.h"
 
+#include "fakes/Codificacion.h"
 #include "fakes/Gzip.h"
 #include "fakes/ServidorCrudo.h"
 #include "platform/soap/ErroresSoap.h"
@@ -32,6 +33,9 @@ std::string Falla(const std::function<void()>& llamada, std::string& mensaje)
     } catch (const soap::ETiempoAgotado& e) {
         mensaje = e.what();
         return "ETiempoAgotado";
+    } catch (const soap::ETransporte& e) {
+        mensaje = e.what();
+        return "ETransporte";
     } catch (const soap::ESoap& e) {
         mensaje = e.what();
         return "ESoap";
@@ -48,7 +52,8 @@ soap::RespuestaHttp Enviar(const ServidorCrudo& servidor, const soap::TiemposEsp
 // Headers, then `bloque` bytes at a time while the client reads, at most `tope` bytes.
 void SinLongitud(Conexion& c, qint64 tope)
 {
-    if (!c.Enviar("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n"))
+    if (!c.Enviar(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n"))
         return;
     const QByteArray bloque(256 * 1024, 'x');
     const QByteArray trozo = QByteArray::number(bloque.size(), 16) + "\r\n" + bloque + "\r\n";
@@ -84,7 +89,10 @@ TEST(TransporteTest, LongitudAnunciadaMasAllaDelLimiteSeRechazaAlLlegar)
         ServidorCrudo servidor([cuerpo](Conexion& c) { Anuncia(c, 2 * 1024 * MiB, cuerpo); });
         std::string mensaje;
         // Long time-outs: only the refusal can end the call.
-        EXPECT_EQ(Falla([&] { Enviar(servidor, { 60000, 60000, 60000, 60000 }, 4 * MiB); },
+        EXPECT_EQ(Falla(
+                      [&] {
+                          Enviar(servidor, { 60000, 60000, 60000, 60000 }, 4 * MiB);
+                      },
                       mensaje),
             "ERespuestaExcesiva");
         EXPECT_NE(mensaje.find("excede el límite"), std::string::npos) << mensaje;
@@ -129,10 +137,11 @@ void Pausado(Conexion& c, const CasoRitmo& caso)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// The time-outs with a deadline, a ceiling and a floor.
-soap::TiemposEspera Tiempos(int recibirMs, int totalMs, int techoMs, int piso)
+// The time-outs with a deadline, a ceiling, a floor and an average pace after its grace.
+soap::TiemposEspera Tiempos(
+    int recibirMs, int totalMs, int techoMs, int piso, int medio = 16384, int graciaMs = 60000)
 {
-    return { 5000, 5000, recibirMs, totalMs, techoMs, piso };
+    return { 5000, 5000, recibirMs, totalMs, techoMs, piso, medio, graciaMs };
 }
 
 const CasoRitmo casosRitmo[] = {
@@ -152,6 +161,16 @@ const CasoRitmo casosRitmo[] = {
     // the floor of 1,024; whole, the 20,000 bytes would take 5 s, past the 1.5 s ceiling.
     { { "GoteoSobreElPisoTerminaEnElTecho" }, Tiempos(1000, 600000, 1500, 1024), 20000, 200, 50,
         20000, "ETiempoAgotado", "plazo máximo de 1.5 s de la llamada al servicio" },
+    // 300 bytes every 100 ms: at most 3,000 bytes/s, 1,500 even if each pause lasted twice as
+    // long, above the floor of 1,024 but below the average of 8,192 due after the 1.5 s grace;
+    // whole, the 30,000 bytes would take 10 s.
+    { { "GoteoSobreElPisoSeCortaPorSuPromedio" }, Tiempos(1000, 600000, 600000, 1024, 8192, 1500),
+        30000, 300, 100, 30000, "ETiempoAgotado",
+        "llegó a menos de 8192 bytes por segundo en promedio pasados 1.5 s" },
+    // 10 KiB every 100 ms keep about 100 KiB/s, far above the average of 8,192 due after 0.5 s:
+    // the 300 KiB arrive whole in about 3 s.
+    { { "ConstanteSobreElPromedioLlegaEntera" }, Tiempos(1000, 600000, 600000, 1024, 8192, 500),
+        300 * 1024, 10 * 1024, 100, 300 * 1024, "sin error", "" },
 };
 
 class RitmoTest : public testing::TestWithParam<CasoRitmo> { };
@@ -200,6 +219,88 @@ TEST(TransporteTest, UnCuerpoComprimidoQueSeInflaMasAllaDelLimiteSeCorta)
     EXPECT_NE(mensaje.find("excede el límite de 1.0 MB"), std::string::npos) << mensaje;
 }
 
+// A reply whose body is coded with each of `codificaciones` in turn and announced with `anuncio`
+// (when empty, the codings applied).
+struct CasoCodificacion : CasoTabla {
+    QByteArrayList codificaciones;
+    QByteArray anuncio;
+    qint64 ceros; // the body: this many zero bytes, or, when 0, `letras` letters
+    int letras;
+    const char* tipo; // of what the call threw, "sin error" when the body arrived decoded
+    const char* marca;
+};
+
+QByteArray Codificada(const CasoCodificacion& caso)
+{
+    QByteArray cuerpo = caso.ceros > 0 ? QByteArray() : QByteArray(caso.letras, 'a');
+    for (qsizetype i = 0; i < caso.codificaciones.size(); ++i)
+        cuerpo = i == 0 && caso.ceros > 0 ? BombaCodificada(caso.ceros, caso.codificaciones[i])
+                                          : Codificar(cuerpo, caso.codificaciones[i]);
+    const QByteArray anuncio
+        = caso.anuncio.isEmpty() ? caso.codificaciones.join(", ") : caso.anuncio;
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: " + anuncio
+        + "\r\nContent-Length: " + QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo;
+}
+
+constexpr qint64 Bomba = 256 * MiB;
+
+// Under a limit of 1 MiB (1,048,576 bytes), of which a decoder takes 48 KiB: 990,000 letters fit
+// coded, 1,040,000 only plain. The stacked bombs decode to 256 MiB of zeros at each layer's end,
+// the single ones to 64 MiB.
+const CasoCodificacion casosCodificacion[] = {
+    { { "GzipSeDescodifica" }, { "gzip" }, "", 0, 990000, "sin error", "" },
+    { { "DeflateSeDescodifica" }, { "deflate" }, "", 0, 990000, "sin error", "" },
+    { { "ZstdSeRechaza" }, { "zstd" }, "", 0, 1000, "ETransporte",
+        "viene codificada como 'zstd'; solo se acepta gzip, deflate, una sola vez" },
+    { { "BrotliSeRechaza" }, {}, "br", 0, 1000, "ETransporte", "viene codificada como 'br'" },
+    { { "ZstdAnidadoSeRechaza" }, { "zstd", "zstd", "zstd", "zstd", "zstd" }, "", Bomba, 0,
+        "ETransporte", "viene codificada como 'zstd, zstd, zstd, zstd, zstd'" },
+    { { "GzipAnidadoSeRechaza" }, { "gzip", "gzip", "gzip", "gzip", "gzip" }, "", Bomba, 0,
+        "ETransporte", "viene codificada como 'gzip, gzip, gzip, gzip, gzip'" },
+    { { "DeflateAnidadoSeRechaza" }, { "deflate", "deflate", "deflate" }, "", Bomba, 0,
+        "ETransporte", "viene codificada como 'deflate, deflate, deflate'" },
+    { { "GzipYDeflateSeRechaza" }, { "deflate", "gzip" }, "", 0, 1000, "ETransporte",
+        "viene codificada como 'deflate, gzip'" },
+    { { "BombaGzipSeCortaAlLimite" }, { "gzip" }, "", 64 * MiB, 0, "ERespuestaExcesiva",
+        "excede el límite de 1.0 MB" },
+    { { "BombaDeflateSeCortaAlLimite" }, { "deflate" }, "", 64 * MiB, 0, "ERespuestaExcesiva",
+        "excede el límite de 1.0 MB" },
+    { { "ElDescodificadorCuentaEnElLimite" }, { "gzip" }, "", 0, 1040000, "ERespuestaExcesiva",
+        "excede el límite de 1.0 MB" },
+};
+
+class CodificacionHttpTest : public testing::TestWithParam<CasoCodificacion> { };
+
+TEST_P(CodificacionHttpTest, SoloSeDescodificaLoPedidoYDentroDelLimite)
+{
+    const CasoCodificacion& caso = GetParam();
+    const QByteArray enviado = Codificada(caso);
+    ServidorCrudo servidor([&](Conexion& c) { c.Enviar(enviado); });
+    soap::RespuestaHttp respuesta;
+    std::string mensaje;
+    EXPECT_EQ(Falla([&] { respuesta = Enviar(servidor, {}, MiB); }, mensaje), caso.tipo) << mensaje;
+    EXPECT_NE(mensaje.find(caso.marca), std::string::npos) << mensaje;
+    if (std::string_view(caso.tipo) == "sin error") {
+        EXPECT_EQ(respuesta.cuerpo, QByteArray(caso.letras, 'a'));
+    }
+    // Every body that goes out is small: the bombs pack a gibibyte into little.
+    EXPECT_LT(enviado.size(), 2 * MiB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CodificacionHttpTest, testing::ValuesIn(casosCodificacion), NombreCaso);
+
+// 1,040,000 plain letters under the same limit arrive whole: a plain body holds no decoder.
+TEST(TransporteTest, UnCuerpoSinCodificarNoCuentaDescodificador)
+{
+    const QByteArray cuerpo(1040000, 'a');
+    ServidorCrudo servidor([&](Conexion& c) {
+        c.Enviar("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(cuerpo.size())
+            + "\r\n\r\n" + cuerpo);
+    });
+    EXPECT_EQ(Enviar(servidor, {}, MiB).cuerpo, cuerpo);
+}
+
 // A destination that takes `ms` milliseconds over each piece, as a reader storing its rows.
 class DestinoLento : public soap::TDestinoCuerpo {
 public:
@@ -232,8 +333,8 @@ TEST(TransporteTest, ElPlazoTotalNoCuentaLoQueTardaGuardarLoRecibido)
             + "\r\n\r\n" + cuerpo);
     });
     DestinoLento destino(100);
-    const soap::RespuestaHttp respuesta = soap::EnviarPeticion(servidor.Direccion("ws.asmx"),
-        "accion", Sobre, { 5000, 5000, 5000, 500 }, MiB, &destino);
+    const soap::RespuestaHttp respuesta = soap::EnviarPeticion(
+        servidor.Direccion("ws.asmx"), "accion", Sobre, { 5000, 5000, 5000, 500 }, MiB, &destino);
     EXPECT_EQ(respuesta.estado, 200);
     EXPECT_EQ(destino.recibido, cuerpo);
     EXPECT_GE(destino.piezas, 16);
@@ -255,12 +356,16 @@ TEST(TransporteTest, DetenerTerminaLaLlamadaEnCursoYRechazaLasNuevas)
         const soap::TDetencionLlamadas detencion;
         llamada.join();
         EXPECT_EQ(tipo, "ELlamadaDetenida");
-        EXPECT_NE(mensaje.find("al cerrar el programa"), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find("Se detuvo la llamada al servicio"), std::string::npos) << mensaje;
 
         EXPECT_EQ(Falla([&] { Enviar(servidor, largos); }, mensaje), "ELlamadaDetenida");
         EXPECT_EQ(servidor.Peticiones(), 1);
     }
-    EXPECT_EQ(Falla([&] { Enviar(servidor, { 5000, 5000, 300, 600000 }); }, mensaje),
+    EXPECT_EQ(Falla(
+                  [&] {
+                      Enviar(servidor, { 5000, 5000, 300, 600000 });
+                  },
+                  mensaje),
         "ETiempoAgotado")
         << "calls run again once nothing stops them";
     EXPECT_EQ(servidor.Peticiones(), 2);
