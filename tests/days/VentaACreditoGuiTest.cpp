@@ -158,7 +158,7 @@ TEST_F(VentaACreditoGuiTest, LoDevueltoDejaDeDeberse)
 {
     CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
     VentaLibro venta;
-    venta.Lineas = { { &CatalogoDia()[0], 2 } };
+    venta.Lineas = { { &CatalogoDia()[0], 2, 0, true } };
     venta.Cliente = &MayoreoDia;
     venta.Forma = FormaPagoDia::Credito;
     ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
