@@ -21,6 +21,15 @@ int IdCajaDevolucionUsuario()
     return consulta.IsEmpty() ? 0 : consulta.FieldByName("IdCaja").AsInteger();
 }
 
+// The newest id of a table's key column; 0 when the table is empty.
+int UltimoIdDeTabla(const QString& tabla, const QString& clave)
+{
+    TConsulta consulta(
+        DatosBrivalaVR(), "SELECT COALESCE(MAX(" + clave + "), 0) AS Id FROM " + tabla);
+    consulta.Open();
+    return consulta.FieldByName("Id").AsInteger();
+}
+
 }
 
 namespace CDCorteCaja {
@@ -46,6 +55,9 @@ TVentanaCorte VentanaCorteActual()
     ventana.IdAlmacen = Sesion().IdAlmacenActual();
     ventana.Desde = ObtenerFechaUltimoCorte();
     ventana.IdCajaDevolucion = IdCajaDevolucionUsuario();
+    ventana.IdMovtoHasta
+        = UltimoIdDeTabla(QStringLiteral("idsMovtosVentas"), QStringLiteral("IdMovtoVenta"));
+    ventana.IdSkimHasta = UltimoIdDeTabla(QStringLiteral("IdsSkims"), QStringLiteral("IdSkim"));
     // Stored sale times keep whole seconds; so does the cut instant.
     const QDateTime ahora = Ahora();
     ventana.Hasta = ahora.addMSecs(-ahora.time().msec());

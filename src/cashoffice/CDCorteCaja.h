@@ -10,8 +10,8 @@ namespace CDCorteCaja {
 QDateTime ObtenerFechaUltimoCorte();
 
 // The window of a cut of the current company, register and warehouse accepted now: from the
-// last cut's date to the clock's now, read once, with the signed-in user's returns register.
-// Errors reach the caller.
+// last cut's date to the clock's now, read once, with the signed-in user's returns register and
+// the newest movement and skim stored so far. Errors reach the caller.
 TVentanaCorte VentanaCorteActual();
 
 }

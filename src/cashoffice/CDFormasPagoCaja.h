@@ -41,9 +41,9 @@ TFormasPagoCajaVenta ObtenerFormasPagoPorCajaVenta(const TCaja& Caja, const QStr
 
 namespace CDFormasPagoCaja {
 
-// Sends, for one sale of a cut, the total taken in each payment form of the register (payments
-// less cancellations of that form, with the summed change and the first payment's rate; a
-// cancellation made after a cut stored the sale as paid is left out): first
+// Sends, for one sale of local cut `IdCorte`, the total that cut took in each payment form of the
+// register (its payments less its cancellations of that form, with the summed change and the
+// first payment's rate; what another cut took goes with that cut): first
 // the base-currency payments by form, then the foreign-currency cash under the form named after
 // its currency. A zero total sends nothing, nor does one that this central cut already accepted
 // for the order (FormasPagoCorteEnviadas): each accepted total is marked before the next goes, so
@@ -56,6 +56,6 @@ namespace CDFormasPagoCaja {
 // EnvioCorteCorrecto. True when no total was refused and nothing failed. Runs on the upload's
 // worker.
 bool AgregarFormasDePagoCorteAutomatico(
-    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja);
+    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja, int IdCorte);
 
 }

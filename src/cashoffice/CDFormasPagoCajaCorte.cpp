@@ -43,46 +43,39 @@ std::vector<TFormaCaja> FormasDeCaja(int idCaja)
     return formas;
 }
 
-// A cancellation the sale's cut did not see: a cut stored the sale as paid (any other status of
-// a cut is cancelled). The cut goes up as it was counted; the refund belongs to a later cut.
-const QString CanceladaTrasSuCorte = QStringLiteral(
-    "EXISTS (SELECT 1 FROM IdsPedidos p INNER JOIN IdsDetallesCorteCaja dc ON dc.IdPedido = p.ID "
-    "WHERE p.NumeroOrden = idsMovtosVentas.NumeroOrdenPedido AND dc.IdEstatusPedido <> 3)");
-
-// The movements of one reference for the form: base-currency payments of that form, or (with
-// `extranjera`) cash in the currency that the form names. Cancellations made after the sale's
-// cut are left out.
-TConsulta Movimientos(
-    const QString& referencia, const QString& forma, const QString& orden, bool extranjera)
+// The movements of one reference for the form that local cut `idCorte` took: base-currency
+// payments of that form, or (with `extranjera`) cash in the currency that the form names. A
+// later payment goes with the cut that took it, a cancellation made after the sale's cut with
+// the cut that paid its refund.
+TConsulta Movimientos(const QString& referencia, const QString& forma, const QString& orden,
+    bool extranjera, int idCorte)
 {
     const QString condicion = extranjera
         ? QStringLiteral("TipoPago = 'Efectivo' AND MonedaExtranjera = :varTipoPago")
         : QStringLiteral("TipoPago = :varTipoPago AND COALESCE(MonedaExtranjera, '') = ''");
-    const QString vistasPorElCorte = referencia == QLatin1String("CANCELACION")
-        ? " AND NOT " + CanceladaTrasSuCorte
-        : QString();
     const QString sql = "SELECT ImporteMovimiento, CambioVenta, ValorTipoCambio FROM "
                         "idsMovtosVentas WHERE TipoPago <> '' AND Referencia = :VarReferencia AND "
-        + condicion + vistasPorElCorte + " AND NumeroOrdenPedido = :PNumeroOrden";
+        + condicion + " AND IdCorteCaja = :PIdCorte AND NumeroOrdenPedido = :PNumeroOrden";
     TConsulta consulta(DatosBrivalaVR(), SQLSegunMotor(sql + " COLLATE NOCASE", sql));
     consulta.ParamByName("VarReferencia").SetAsString(referencia);
     consulta.ParamByName("varTipoPago").SetAsString(forma);
+    consulta.ParamByName("PIdCorte").SetAsInteger(idCorte);
     consulta.ParamByName("PNumeroOrden").SetAsString(orden);
     consulta.Open();
     return consulta;
 }
 
-TTotalForma TotalForma(const QString& forma, const QString& orden, bool extranjera)
+TTotalForma TotalForma(const QString& forma, const QString& orden, bool extranjera, int idCorte)
 {
     TTotalForma total;
-    TConsulta pagos = Movimientos("PAGO", forma, orden, extranjera);
+    TConsulta pagos = Movimientos("PAGO", forma, orden, extranjera, idCorte);
     if (!pagos.IsEmpty())
         total.ValorTipoCambio = pagos.FieldByName("ValorTipoCambio").AsFloat();
     for (; !pagos.Eof(); pagos.Next()) {
         total.Importe += pagos.FieldByName("ImporteMovimiento").AsFloat();
         total.Cambio += pagos.FieldByName("CambioVenta").AsFloat();
     }
-    for (TConsulta cancelaciones = Movimientos("CANCELACION", forma, orden, extranjera);
+    for (TConsulta cancelaciones = Movimientos("CANCELACION", forma, orden, extranjera, idCorte);
          !cancelaciones.Eof(); cancelaciones.Next())
         total.Importe -= cancelaciones.FieldByName("ImporteMovimiento").AsFloat();
     total.Importe = RedondearDecimalesEmpresa(total.Importe);
@@ -155,7 +148,7 @@ bool SubirTotal(const TFormaCaja& forma, const FormasPagoCorteEnviadas::TTotalCo
 namespace CDFormasPagoCaja {
 
 bool AgregarFormasDePagoCorteAutomatico(
-    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja)
+    const QString& IdCorteCajaServidor, const QString& NumeroOrden, int IdCaja, int IdCorte)
 {
     bool aceptados = true;
     try {
@@ -171,7 +164,8 @@ bool AgregarFormasDePagoCorteAutomatico(
                     forma.IdFormaPago, extranjera };
                 if (FormasPagoCorteEnviadas::Aceptado(enviado))
                     continue;
-                const TTotalForma total = TotalForma(forma.FormaPago, NumeroOrden, extranjera);
+                const TTotalForma total
+                    = TotalForma(forma.FormaPago, NumeroOrden, extranjera, IdCorte);
                 if (total.Importe == 0)
                     continue;
                 aceptados = SubirTotal(forma, enviado, total, central) && aceptados;

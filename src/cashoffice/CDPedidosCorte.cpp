@@ -6,10 +6,7 @@
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
 #include "platform/rtl/Fechas.h"
-
-#include <QHash>
-
-#include <utility>
+#include "sales/AdeudoCredito.h"
 
 namespace {
 
@@ -106,61 +103,14 @@ double ImporteCancelado(const TImportesLineas& importes)
     return RedondearDecimalesEmpresa(importes.Canceladas);
 }
 
-// The first credit charge of each completed credit sale of the window, as a named subquery.
-QString ConCargosCredito()
-{
-    return "WITH Cargos AS (SELECT m.IdVenta, MIN(m.IdMovtoVenta) AS IdCargo FROM "
-           "idsMovtosVentas m INNER JOIN IdsPedidos p ON m.IdVenta = p.ID WHERE "
-        + CondicionVentanaCorte + " AND " + Completada
-        + " AND m.TipoMovimiento = 'C' AND m.TipoPagoCreCon = 1 GROUP BY m.IdVenta) ";
-}
-
-// A credit sale's converted lines and what its payments brought in the base currency, each
-// payment converted and rounded as the payment modal takes it.
-struct TCreditoVenta {
-    double Lineas = 0;
-    double Pagado = 0;
-};
-
-// What a credit sale still owes: nothing once its payments cover it (dollars that cover a charge
-// are worth a few cents more than it, and the change gives those back), else exactly the lines
-// less the payments.
-double Pendiente(const TCreditoVenta& venta)
-{
-    return qMax(0.0, RedondearDecimalesEmpresa(venta.Lineas - venta.Pagado));
-}
-
-// The converted lines (removed ones left out) of each credit sale less the payments of those
-// whose charge carries "SI", in one statement: rows of kind 1 are lines, of kind 2 payments.
+// What the window's completed credit sales still owe, each as "Aplicar Pago" asks for it.
 double PendienteCredito(const TVentanaCorte& ventana)
 {
-    TConsulta filas(DatosBrivalaVR(),
-        ConCargosCredito()
-            + "SELECT f.IdVenta, 1 AS Clase, d.Total AS Importe, p.ValorTipoCambio, COUNT(*) AS "
-              "Veces FROM Cargos f INNER JOIN IdsPedidos p ON p.ID = f.IdVenta INNER JOIN "
-              "IdsPedidosDetalle d ON d.IDPed = p.ID WHERE "
-            + LineaVigente
-            + " GROUP BY f.IdVenta, d.Total, p.ValorTipoCambio "
-              "UNION ALL SELECT f.IdVenta, 2, m.ImporteMovimiento, m.ValorTipoCambio, COUNT(*) "
-              "FROM Cargos f INNER JOIN idsMovtosVentas c ON c.IdMovtoVenta = f.IdCargo INNER "
-              "JOIN idsMovtosVentas m ON m.IdVenta = f.IdVenta WHERE m.TipoMovimiento = 'A' AND "
-              "c.ContienePagoVentaCredito = :PConPagos GROUP BY f.IdVenta, m.ImporteMovimiento, "
-              "m.ValorTipoCambio");
-    EnlazarVentanaCorte(filas, ventana);
-    filas.ParamByName("PConPagos").SetAsString("SI");
-    QHash<int, TCreditoVenta> ventas;
-    for (filas.Open(); !filas.Eof(); filas.Next()) {
-        TCreditoVenta& venta = ventas[filas.FieldByName("IdVenta").AsInteger()];
-        const double importe = Redondeado(filas, "Importe");
-        const double tipo = Redondeado(filas, "ValorTipoCambio");
-        if (filas.FieldByName("Clase").AsInteger() == 1)
-            venta.Lineas += Veces(filas) * importe * tipo;
-        else
-            venta.Pagado += Veces(filas) * RedondearDecimalesEmpresa(importe * tipo);
-    }
     double suma = 0;
-    for (const TCreditoVenta& venta : std::as_const(ventas))
-        suma += Pendiente(venta);
+    for (const AdeudoCredito::TAdeudo& adeudo : AdeudoCredito::DeVentas(
+             "SELECT p.ID FROM IdsPedidos p WHERE " + CondicionVentanaCorte + " AND " + Completada,
+             [&ventana](TConsulta& c) { EnlazarVentanaCorte(c, ventana); }))
+        suma += adeudo.Base;
     return suma;
 }
 

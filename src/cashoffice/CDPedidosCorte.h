@@ -30,7 +30,7 @@ int ContarVentasCanceladasCorte(const TVentanaCorte& Ventana);
 // window's open sales.
 double SumarCambioEfectivoCorte(const TVentanaCorte& Ventana);
 
-// Payments of any form made within the cut's span on completed sales an earlier cut took.
+// Payments of any form that no cut took yet on sales an earlier cut took (later payments).
 int ContarPagosPosterioresCorte(const TVentanaCorte& Ventana);
 
 // Credit still pending on the completed sales that carry a credit charge: their converted lines

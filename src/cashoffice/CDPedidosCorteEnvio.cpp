@@ -115,18 +115,45 @@ std::vector<TVentaCorte> VentasSinEnviar(int idCorte)
     return ventas;
 }
 
-// Whether the cut counted the sale as cancelled: the status stored with the cut, or, for a cut
-// stored without its sales, the sale's own.
-bool CanceladaAlCorte(int idCorte, int idPedido)
+// How the cut holds the sale of one of its rows: as its own sale, with the status it stored
+// (for a cut stored without its sales, the sale's own), or as an earlier cut's sale whose later
+// payments it took (`Posterior`), which it counted as paid whatever became of the sale since.
+struct TVentaEnCorte {
+    bool Cancelada = false;
+    bool Posterior = false;
+};
+
+TVentaEnCorte VentaEnCorte(int idCorte, int idPedido)
 {
     TConsulta c(DatosBrivalaVR(),
-        "SELECT COALESCE((SELECT dc.IdEstatusPedido FROM IdsDetallesCorteCaja dc WHERE "
-        "dc.IdEncabezadoCorte = :PIdCorte AND dc.IdPedido = p.ID), p.IdEstatus) AS IdEstatus "
-        "FROM IdsPedidos p WHERE p.ID = :PID");
+        "SELECT (SELECT dc.IdEstatusPedido FROM IdsDetallesCorteCaja dc WHERE "
+        "dc.IdEncabezadoCorte = :PIdCorte AND dc.IdPedido = p.ID) AS Propia, (SELECT COUNT(*) "
+        "FROM IdsDetallesCorteCaja dc WHERE dc.IdEncabezadoCorte <> :PIdCorte AND dc.IdPedido = "
+        "p.ID) AS Otros, p.IdEstatus FROM IdsPedidos p WHERE p.ID = :PID");
     c.ParamByName("PIdCorte").SetAsInteger(idCorte);
     c.ParamByName("PID").SetAsInteger(idPedido);
     c.Open();
-    return !c.IsEmpty() && c.FieldByName("IdEstatus").AsInteger() == 3;
+    if (c.IsEmpty())
+        return {};
+    if (!c.FieldByName("Propia").IsNull())
+        return { c.FieldByName("Propia").AsInteger() == 3, false };
+    if (c.FieldByName("Otros").AsInteger() > 0)
+        return { false, true };
+    return { c.FieldByName("IdEstatus").AsInteger() == 3, false };
+}
+
+// A cut without sale rows goes up when it moved money: a movement, skim or refund it took.
+bool MovioDinero(int idCorte)
+{
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM IdsCortePagosCompras WHERE IdEncabezadoCorte = "
+        ":PIdCorte) THEN 0 WHEN EXISTS (SELECT 1 FROM idsMovtosVentas WHERE IdCorteCaja = "
+        ":PIdCorte) OR EXISTS (SELECT 1 FROM IdsSkims WHERE IdCorteCaja = :PIdCorte) OR EXISTS "
+        "(SELECT 1 FROM IdsDevoluciones WHERE (IdCorteCaja = :PIdCorte AND CorteCaja = 1) OR "
+        "IdCorteCancelacion = :PIdCorte) THEN 1 ELSE 0 END AS Movio");
+    c.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    c.Open();
+    return c.FieldByName("Movio").AsInteger() == 1;
 }
 
 QString ClaveControl(int idCorte)
@@ -249,32 +276,41 @@ void MarcarVenta(int idCorte, int idServidor, const QString& numeroOrden, int en
     });
 }
 
-// The payment-form totals of the sale unless they went up already, then its detail; each step
-// that the service accepted is marked (each total on its own as it is accepted), so a later run
-// sends only what is missing. A sale the cut counted as cancelled is left unsent; one cancelled
-// since goes as the cut counted it.
+// The payment-form totals the cut took of the sale unless they went up already, then its
+// detail; each step that the service accepted is marked (each total on its own as it is
+// accepted), so a later run sends only what is missing. A sale the cut counted as cancelled is
+// left unsent; one cancelled since goes as the cut counted it. An earlier cut's sale sends only
+// the totals of the later payments this cut took: the sale is listed by its own cut.
 void EnviarVenta(const TCorte& corte, int idServidor, const TVentaCorte& venta)
 {
-    if (CanceladaAlCorte(corte.Id, venta.IdPedido))
+    const TVentaEnCorte enCorte = VentaEnCorte(corte.Id, venta.IdPedido);
+    if (enCorte.Cancelada)
         return;
     const QString id = QString::number(idServidor);
     if (venta.Enviado == SinEnviar) {
         if (!CDFormasPagoCaja::AgregarFormasDePagoCorteAutomatico(
-                id, venta.NumeroOrden, corte.IdCaja))
+                id, venta.NumeroOrden, corte.IdCaja, corte.Id))
             return;
-        MarcarVenta(corte.Id, idServidor, venta.NumeroOrden, TotalesEnviados);
+        MarcarVenta(
+            corte.Id, idServidor, venta.NumeroOrden, enCorte.Posterior ? Enviado : TotalesEnviados);
+        if (enCorte.Posterior)
+            return;
     }
     if (CDPedidos::AgregarDetalleEnCorteConPedidosAutomatico(id, venta.NumeroOrden, corte.IdCaja))
         MarcarVenta(corte.Id, idServidor, venta.NumeroOrden, Enviado);
 }
 
+// A cut goes up while it has sale rows to send, and a cut without sale rows that moved money
+// (a refund, a returned cash, a fund) until its header went; one that moved nothing never does.
 void EnviarCorte(const TCorte& corte)
 {
     const std::vector<TVentaCorte> ventas = VentasSinEnviar(corte.Id);
-    if (ventas.empty())
+    if (ventas.empty() && !MovioDinero(corte.Id))
         return;
     TTurno turno = CDTurnos::ObtenerTurnoPorIdCorteCaja(corte.Id);
     int idServidor = IdServidorGuardado(corte, turno);
+    if (ventas.empty() && idServidor != 0)
+        return;
     const bool reanudado = idServidor != 0;
     if (!reanudado) {
         idServidor = EnviarEncabezado(corte);

@@ -82,6 +82,32 @@ ASkim ObtenerSkimsPorIdTurno(int IdTurno)
     }
 }
 
+ASkim ObtenerSkimsCorte(int IdCorte, int IdTurno, int IdSkimHasta)
+{
+    try {
+        TConsulta consulta(DatosBrivalaVR(),
+            IdCorte > 0 ? QStringLiteral("SELECT * FROM IdsSkims WHERE IdCorteCaja = :PIdCorte "
+                                         "ORDER BY IdSkim")
+                        : QStringLiteral("SELECT * FROM IdsSkims WHERE IdTurno = :PIdTurno AND "
+                                         "IdCorteCaja IS NULL AND IdSkim <= :PIdSkimHasta ORDER "
+                                         "BY IdSkim"));
+        if (IdCorte > 0) {
+            consulta.ParamByName("PIdCorte").SetAsInteger(IdCorte);
+        } else {
+            consulta.ParamByName("PIdTurno").SetAsInteger(IdTurno);
+            consulta.ParamByName("PIdSkimHasta").SetAsInteger(IdSkimHasta);
+        }
+        consulta.Open();
+        ASkim skims;
+        for (; !consulta.Eof(); consulta.Next())
+            skims.push_back(LeerSkim(consulta));
+        return skims;
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones("Error al obtener Skims CDSkims.ObtenerSkimsCorte: " + MensajeDe(e));
+        return {};
+    }
+}
+
 void InsertarSkim(int IdTurno, int IdTipoSkim, const QString& Concepto, const QString& ClaveMoneda,
     double Importe)
 {

@@ -11,6 +11,10 @@ namespace CDSkims {
 // Empty on an error (logged).
 ASkim ObtenerSkimsPorIdTurno(int IdTurno);
 
+// The skims stored cut IdCorte took (IdCorte above 0), or those of shift IdTurno that no cut took
+// yet, up to skim IdSkimHasta (a new cut's). Empty on an error (logged).
+ASkim ObtenerSkimsCorte(int IdCorte, int IdTurno, int IdSkimHasta);
+
 // Stores a skim of the current register and company now, with the id of the concept of that text
 // and type (0 when none) and today's rate of the currency rounded to the company's decimals.
 // Database errors reach the caller.

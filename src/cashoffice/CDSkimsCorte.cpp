@@ -5,7 +5,6 @@
 #include "core/database/BaseDatosLocal.h"
 #include "masterdata/RedondeoEmpresa.h"
 #include "platform/db/Consulta.h"
-#include "platform/rtl/Fechas.h"
 
 namespace {
 
@@ -35,23 +34,16 @@ double EfectivoVentas(const TVentanaCorte& ventana)
     return suma;
 }
 
-QDateTime AlSegundo(const QDateTime& momento)
-{
-    return momento.addMSecs(-momento.time().msec());
-}
-
-// Withdrawals and deposits of the open shift from the window's start (to the second), each in
-// the base currency at its stored rate (0 reads as 1).
+// The open shift's (TurnoActual) withdrawals and deposits that no cut took yet, up to the
+// window's newest skim, each in the base currency at its stored rate (0 reads as 1).
 void SkimsTurno(const TVentanaCorte& ventana)
 {
     TConsulta skims(DatosBrivalaVR(),
-        "SELECT IdTipoSkim, Importe, Fecha, ValorTipoCambio FROM IdsSkims WHERE IdTurno = "
-        ":PIdTurno");
+        "SELECT IdTipoSkim, Importe, ValorTipoCambio FROM IdsSkims WHERE IdTurno = :PIdTurno AND "
+        "IdCorteCaja IS NULL AND IdSkim <= :PIdSkimHasta");
     skims.ParamByName("PIdTurno").SetAsInteger(Cajon().TurnoActual().IdTurno);
-    const QDateTime desde = AlSegundo(ventana.Desde);
+    skims.ParamByName("PIdSkimHasta").SetAsInteger(ventana.IdSkimHasta);
     for (skims.Open(); !skims.Eof(); skims.Next()) {
-        if (AlSegundo(StrToDateTimeSqlLite(skims.FieldByName("Fecha").AsString())) < desde)
-            continue;
         if (skims.FieldByName("Importe").IsNull()) {
             Cajon().SinImporteSkimCorte();
             continue;

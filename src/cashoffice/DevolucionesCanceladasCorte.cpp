@@ -10,18 +10,17 @@
 
 namespace {
 
-// The cancelled returns of the window's returns register not yet counted back, on
-// IdsDevoluciones aliased as d.
+// The cancelled returns of the window's returns register that no cut counted back yet, whatever
+// the clock said when they were cancelled, on IdsDevoluciones aliased as d.
 const QString CondicionCanceladas = QStringLiteral(
     "d.IdEstatusDevolucion = 3 AND COALESCE(d.ReembolsoCorteCaja, '') <> '' AND "
     "COALESCE(d.IdCorteCancelacion, 0) = 0 AND d.IdCaja = :PIdCajaDevolucion AND d.IdEmpresa = "
-    ":PIdEmpresa AND d.FechaHoraCancelacion <= :PFechaFin");
+    ":PIdEmpresa");
 
 void EnlazarCanceladas(TConsulta& consulta, const TVentanaCorte& ventana)
 {
     consulta.ParamByName("PIdCajaDevolucion").SetAsInteger(ventana.IdCajaDevolucion);
     consulta.ParamByName("PIdEmpresa").SetAsInteger(ventana.IdEmpresa);
-    consulta.ParamByName("PFechaFin").SetAsString(MarcaTiempoATexto(ventana.Hasta));
 }
 
 QString TextoReembolso(const std::vector<CDCorteCaja::TDevolucionCorte>& partes)

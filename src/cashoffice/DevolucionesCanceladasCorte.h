@@ -11,8 +11,8 @@
 // the refund, which was handed in already. The cancellation deletes the return's lines and
 // zeroes its totals, so before that, in its transaction, the refund as its cut listed it is
 // stored on the return (`ReembolsoCorteCaja`, one "form<TAB>amount" a line) with the moment
-// (`FechaHoraCancelacion`). The first cut of the returns register made at or after that moment
-// counts it back and marks it (`IdCorteCancelacion`). A return cancelled before any cut took it
+// (`FechaHoraCancelacion`). The next cut of the returns register counts it back and marks it
+// (`IdCorteCancelacion`). A return cancelled before any cut took it
 // moved no money and is left alone. Database errors reach the caller.
 namespace CDCorteCaja {
 
@@ -25,7 +25,7 @@ void GuardarReembolsoContado(int IdDevolucion);
 std::vector<std::pair<int, TDevolucionCorte>> ReembolsosCanceladosDeCorte(int IdCorte);
 
 // The money brought back for the returns a new cut (IdCorte 0: those of the window's returns
-// register cancelled up to its instant) or stored cut IdCorte counts back, by return, then by
+// register no cut counted back yet) or stored cut IdCorte counts back, by return, then by
 // form; the folio is the return's ("D-10").
 std::vector<TDevolucionCorte> ObtenerDevolucionesCanceladasCorte(
     int IdCorte, const TVentanaCorte& Ventana);

@@ -73,7 +73,7 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     CDCorteCaja::ObtenerTotalAEntregarPorMoneda(pagos, turno);
     memo.Add("");
     memo.Add(Regla());
-    ObtenerSkimsparaCorte(idCorte, turno);
+    ObtenerSkimsparaCorte(idCorte, turno, ventana);
     EscribirDevolucionesCorte(idCorte, ventana);
     EscribirDevolucionesCanceladasCorte(idCorte, ventana);
     memo.Add("");
@@ -82,6 +82,7 @@ void Secciones(TMemoFormato& memo, int idCorte, const TValoresCorte& v,
     memo.Add(Centro("== FORMA DE PAGO ==", 24));
     memo.Add("");
     CDCorteCaja::ObtenerFormasdePagoPorVendedor(pagos);
+    CDCorteCaja::EscribirDiferenciaTipoCambio(pagos, v.EfectivoAEntregar, v.Depositos, v.Retiros);
     CDCorteCaja::ObtenerTotalVentasEfectivo(pagos);
     CDCorteCaja::ObtenerTotalVentasEfectivoPorVendedor(pagos);
     memo.Add("");

@@ -4,7 +4,6 @@
 #include "cashoffice/DevolucionesCorte.h"
 #include "cashoffice/GenerarCorteCajaFormato.h"
 #include "cashoffice/LNSkims.h"
-#include "cashoffice/LNTurnos.h"
 #include "core/Logs.h"
 #include "core/Sesion.h"
 #include "core/database/BaseDatosLocal.h"
@@ -133,9 +132,10 @@ QString FolioVentaCorte(const TConsulta& venta)
     return venta.FieldByName("Serie").AsString().trimmed() + "-" + folio;
 }
 
-TTurno TurnoDelCorte(int idCorte, const TTurno& abierto)
+// The skims the cut takes: a stored cut's own, a new cut's those of its open shift no cut took.
+ASkim SkimsDelCorte(int idCorte, const TTurno& abierto, const TVentanaCorte& ventana)
 {
-    return idCorte < 1 ? abierto : LNTurnos::ObtenerTurnoPorIdCorteCaja(idCorte);
+    return LNSkims::ObtenerSkimsCorte(idCorte, abierto.IdTurno, ventana.IdSkimHasta);
 }
 
 }
@@ -158,8 +158,7 @@ void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno)
         const double reembolsos = SumarDevolucionesEfectivoCorte(Pagos.IdCorte(), Pagos.Ventana());
         if (reembolsos != 0)
             totales[base] -= reembolsos;
-        const TTurno turno = TurnoDelCorte(Pagos.IdCorte(), Turno);
-        for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
+        for (const TSkim& s : SkimsDelCorte(Pagos.IdCorte(), Turno, Pagos.Ventana())) {
             const QString clave = descripcion(s.ClaveMoneda) + "/" + s.ClaveMoneda;
             if (s.IdTipoSkim == 1)
                 totales[clave] -= s.Importe;
@@ -222,6 +221,29 @@ void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos)
         EscribirLogExcepciones("Error al obtener formas pago por vendedor "
                                "LNCortesCaja.ObtenerFormasdePagoPorVendedor: "
             + MensajeDe(e));
+    }
+}
+
+void EscribirDiferenciaTipoCambio(
+    TPagosCorte& Pagos, double EfectivoAEntregar, double Depositos, double Retiros)
+{
+    try {
+        double formas = 0;
+        for (const TPagoCorte& p : Pagos.Efectivo())
+            formas += p.Base();
+        const double secciones = Depositos - Retiros + formas
+            - SumarDevolucionesEfectivoCorte(Pagos.IdCorte(), Pagos.Ventana());
+        const double diferencia
+            = RedondearDecimalesEmpresa(EfectivoAEntregar - RedondearDecimalesEmpresa(secciones));
+        if (diferencia == 0)
+            return;
+        MemoFormato().Add(Izq(Izq("Diferencia por tipo de cambio", 29) + " "
+                + Der(TextoDinero(Sesion().MascaraMoneda(), diferencia), 10),
+            40));
+        MemoFormato().Add("");
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(
+            "Error al obtener diferencia por tipo de cambio del corte: " + MensajeDe(e));
     }
 }
 
@@ -354,13 +376,12 @@ void EscribirDevolucionesCanceladasCorte(int IdCorte, const TVentanaCorte& Venta
         QStringLiteral("== DEVOLUCIONES CANCELADAS =="), QStringLiteral("Total Canceladas"));
 }
 
-void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto)
+void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto, const TVentanaCorte& Ventana)
 {
     QMap<QString, double> retiros;
     QMap<QString, double> depositos;
     try {
-        const TTurno turno = TurnoDelCorte(IdCorte, TurnoAbierto);
-        for (const TSkim& s : LNSkims::ObtenerSkimsPorIdTurno(turno.IdTurno)) {
+        for (const TSkim& s : SkimsDelCorte(IdCorte, TurnoAbierto, Ventana)) {
             const QString clave = LNSkims::ObtenerConceptoSkimPorIdConcepto(s.IdConceptoSkim) + "/"
                 + s.ClaveMoneda + "/" + TextoDecimalesEmpresa(s.ValorTipoCambio);
             if (s.IdTipoSkim == 1)

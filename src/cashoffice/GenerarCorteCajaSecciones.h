@@ -12,13 +12,21 @@
 namespace CDCorteCaja {
 
 // Cash to deliver per currency: the cash received in each currency, the change it took out of
-// the base currency (and, for a new cut, its cash refunds), plus the deposits and less the
-// withdrawals of the shift, in each currency. `Turno` is the open shift of a new cut; a stored
-// cut reads the shift it closed.
+// the base currency and the cut's cash refunds, plus the deposits and less the withdrawals the
+// cut took, in each currency. `Turno` is the open shift of a new cut; a stored cut reads the
+// skims it took.
 void ObtenerTotalAEntregarPorMoneda(TPagosCorte& Pagos, const TTurno& Turno);
 
 // Per seller, the payments of each form in the base currency net of change, and the change.
 void ObtenerFormasdePagoPorVendedor(TPagosCorte& Pagos);
+
+// When the cash to deliver differs from what the ticket's sections add up to (the deposits, less
+// the withdrawals, plus the cash form net of change, less the cash refunds), the line
+// "Diferencia por tipo de cambio" with that difference: foreign cash that covered a sale is worth
+// a fraction of a cent more than the sale, which the forms count as the sale's amount and the
+// drawer holds.
+void EscribirDiferenciaTipoCambio(
+    TPagosCorte& Pagos, double EfectivoAEntregar, double Depositos, double Retiros);
 
 // Cash sales per currency and rate, in the base currency and in their own.
 void ObtenerTotalVentasEfectivo(TPagosCorte& Pagos);
@@ -32,9 +40,9 @@ void ObtenerVentasParaCorteCaja(int IdCorte, const TVentanaCorte& Ventana);
 
 }
 
-// Deposits, then withdrawals, of the cut's shift (`TurnoAbierto` for a new cut) grouped by
-// concept, currency and rate. Errors leave the section as far as it got, silently.
-void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto);
+// Deposits, then withdrawals, the cut takes (for a new cut, those of `TurnoAbierto` no cut took)
+// grouped by concept, currency and rate. Errors leave the section as far as it got, silently.
+void ObtenerSkimsparaCorte(int IdCorte, const TTurno& TurnoAbierto, const TVentanaCorte& Ventana);
 
 // The refunds of a new cut's window (IdCorte 0) or of stored cut IdCorte, when it has any: under
 // each payment form its returns' parts, then their total.

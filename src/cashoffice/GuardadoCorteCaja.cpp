@@ -81,6 +81,65 @@ void CopiarPagos(int idCorte, const TVentanaCorte& ventana)
     pagos.ExecSQL();
 }
 
+// Every movement of money the cut counted, and no other: those no cut took yet, up to the
+// window's newest, of the register's and warehouse's sales now in a cut (the sales this cut
+// marked and those earlier cuts took: their later payments), charges and the payments of the
+// sales it counts as cancelled with them; then the cancellations' movements of the register's
+// cut sales (a refund, or part of a cancellation this cut counts). Runs once the sales are
+// marked.
+void MarcarMovimientos(int idCorte, const TVentanaCorte& ventana)
+{
+    TConsulta pagos(DatosBrivalaVR(),
+        "UPDATE idsMovtosVentas SET IdCorteCaja = :PIdCorte WHERE IdCorteCaja IS NULL AND "
+        "IdMovtoVenta <= :PIdMovtoHasta AND EXISTS (SELECT 1 FROM IdsPedidos p WHERE p.ID = "
+        "idsMovtosVentas.IdVenta AND p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND "
+        "p.CorteCajaRealizado = 1)");
+    pagos.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    pagos.ParamByName("PIdMovtoHasta").SetAsInteger(ventana.IdMovtoHasta);
+    pagos.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
+    pagos.ParamByName("PIdAlmacen").SetAsInteger(ventana.IdAlmacen);
+    pagos.ExecSQL();
+    TConsulta cancelaciones(DatosBrivalaVR(),
+        "UPDATE idsMovtosVentas SET IdCorteCaja = :PIdCorte WHERE IdCorteCaja IS NULL AND "
+        "Referencia = 'CANCELACION' AND IdMovtoVenta <= :PIdMovtoHasta AND EXISTS (SELECT 1 FROM "
+        "IdsPedidos p WHERE p.NumeroOrden = idsMovtosVentas.NumeroOrdenPedido AND p.IdCaja = "
+        ":PIdCaja AND p.CorteCajaRealizado = 1)");
+    cancelaciones.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    cancelaciones.ParamByName("PIdMovtoHasta").SetAsInteger(ventana.IdMovtoHasta);
+    cancelaciones.ParamByName("PIdCaja").SetAsInteger(ventana.IdCaja);
+    cancelaciones.ExecSQL();
+}
+
+// The sales of earlier cuts whose later payments the cut took, one row each with what they
+// brought in the base currency net of change, for the upload to send with this cut.
+void CopiarPagosPosteriores(int idCorte, const TVentanaCorte& ventana)
+{
+    TConsulta filas(DatosBrivalaVR(),
+        "INSERT INTO IdsCortePagosCompras (TotalPago, IdPedido, FechaCorte, Enviado, "
+        "NumeroOrdenPedido, IdEncabezadoCorte) SELECT SUM(m.ImporteMovimiento * (CASE WHEN "
+        "COALESCE(m.ValorTipoCambio, 0) = 0 THEN 1 ELSE m.ValorTipoCambio END) - "
+        "COALESCE(m.CambioVenta, 0)), p.ID, :PFechaCorte, 0, p.NumeroOrden, :PIdCorte FROM "
+        "idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.IdCorteCaja = "
+        ":PIdCorte AND m.TipoMovimiento = 'A' AND NOT EXISTS (SELECT 1 FROM IdsDetallesCorteCaja "
+        "dc WHERE dc.IdEncabezadoCorte = :PIdCorte AND dc.IdPedido = p.ID) GROUP BY p.ID, "
+        "p.NumeroOrden ORDER BY p.ID");
+    filas.ParamByName("PFechaCorte").SetAsString(ventana.Hasta.toString("dd/MM/yyyy"));
+    filas.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    filas.ExecSQL();
+}
+
+// The open shift's deposits and withdrawals the cut counted.
+void MarcarSkims(int idCorte, int idTurno, const TVentanaCorte& ventana)
+{
+    TConsulta marca(DatosBrivalaVR(),
+        "UPDATE IdsSkims SET IdCorteCaja = :PIdCorte WHERE IdTurno = :PIdTurno AND IdCorteCaja "
+        "IS NULL AND IdSkim <= :PIdSkimHasta");
+    marca.ParamByName("PIdCorte").SetAsInteger(idCorte);
+    marca.ParamByName("PIdTurno").SetAsInteger(idTurno);
+    marca.ParamByName("PIdSkimHasta").SetAsInteger(ventana.IdSkimHasta);
+    marca.ExecSQL();
+}
+
 }
 
 double TValoresCorte::Faltante() const
@@ -97,6 +156,9 @@ int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValores
     const int idCorte = InsertarEncabezado(Caja, Almacen, Valores, IdTurno, Ventana);
     CopiarPagos(idCorte, Ventana);
     const int ventas = AgregarDetallesCorteCaja(idCorte, Ventana);
+    MarcarMovimientos(idCorte, Ventana);
+    CopiarPagosPosteriores(idCorte, Ventana);
+    MarcarSkims(idCorte, IdTurno, Ventana);
     MarcarDevolucionesCorte(Ventana, idCorte);
     MarcarDevolucionesCanceladasCorte(Ventana, idCorte);
     const int contadas = int(Valores.VentasCompletadas + Valores.VentasCanceladas);

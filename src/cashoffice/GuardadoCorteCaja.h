@@ -28,11 +28,12 @@ struct TValoresCorte {
 namespace CDCorteCaja {
 
 // Writes the cut header of the window's instant, the snapshot of the window's sale payments
-// (IdsCortePagosCompras, IdsDetalleCortePagoCompras), the cut's sales and its cash refunds
-// marked as cut; returns the header's
-// id as the database assigned it. Throws EDatabaseError, for the caller to roll back, when the
-// window holds other sales than the completed and cancelled ones `Valores` counts (figures read
-// before a sale was stored).
+// (IdsCortePagosCompras, IdsDetalleCortePagoCompras) and a row per earlier cut's sale whose later
+// payments it took, the cut's sales marked as cut, and every movement of money it counted (the
+// payments, cancellations and skims of shift IdTurno no cut took, its refunds) marked as taken by
+// it; returns the header's id as the database assigned it. Throws EDatabaseError, for the caller to
+// roll back, when the window holds other sales than the completed and cancelled ones `Valores`
+// counts (figures read before a sale was stored).
 int GuardarCorteCaja(const QString& Caja, const QString& Almacen, const TValoresCorte& Valores,
     int IdTurno, const TVentanaCorte& Ventana);
 

@@ -7,6 +7,7 @@ namespace LNSkims {
 using CDSkims::ContarSkimsPorIdTurno;
 using CDSkims::InsertarSkim;
 using CDSkims::ObtenerConceptoSkimPorIdConcepto;
+using CDSkims::ObtenerSkimsCorte;
 using CDSkims::ObtenerSkimsPorIdTurno;
 using CDSkims::SincronizarSkim;
 

@@ -18,10 +18,9 @@ QString Origen(int idCorte)
         return "FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
                "m.TipoMovimiento = :PTipoMovimiento AND "
             + CondicionPagosCorte;
-    return QStringLiteral(
-        "FROM IdsDetallesCorteCaja c INNER JOIN idsMovtosVentas m ON m.IdVenta = c.IdPedido "
-        "LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE m.TipoMovimiento = :PTipoMovimiento "
-        "AND c.IdEncabezadoCorte = :PIdCorte AND c.IdEstatusPedido <> 3");
+    return "FROM idsMovtosVentas m LEFT JOIN IdsPedidos p ON p.ID = m.IdVenta WHERE "
+           "m.TipoMovimiento = :PTipoMovimiento AND "
+        + CondicionPagosCorteGuardado;
 }
 
 TConsulta Consulta(int idCorte, const TVentanaCorte& ventana, const QString& sentencia)

@@ -29,9 +29,9 @@ struct TPagoCorte {
 using APagosCorte = std::vector<TPagoCorte>;
 
 // The payments of one cut, read once for all the sections of its ticket. A cut id of 0 reads the
-// payments the cut counts (CondicionPagosCorte); any other id those of the non-cancelled sales
-// stored for that cut. The read happens on first use; a failed one throws
-// the database error and is tried again on the next use.
+// payments a new cut counts (CondicionPagosCorte); any other id those that stored cut took
+// (CondicionPagosCorteGuardado), later payments on earlier cuts' sales included. The read happens
+// on first use; a failed one throws the database error and is tried again on the next use.
 class TPagosCorte {
 public:
     TPagosCorte(int IdCorte, const TVentanaCorte& Ventana);

@@ -18,14 +18,19 @@ void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
 }
 
 // A payment taken after its sale's cut stays counted when the sale is cancelled later: the
-// cancellation's refund is counted apart, in the cut of its own moment.
+// cancellation's refund is counted apart, by the cut that takes it.
 const QString CondicionPagosCorte = QStringLiteral(
-    "+p.IdCaja = :PIdCaja AND p.IdAlmacen = :PIdAlmacen AND ((p.IdEstatus <> 3 AND p.IdEstatus "
-    "<> 1 AND p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR (p.CorteCajaRealizado = 1 "
-    "AND m.FechaMovto > :PFechaInicia AND m.FechaMovto <= :PFechaFin))");
+    "m.IdCorteCaja IS NULL AND m.IdMovtoVenta <= :PIdMovtoHasta AND +p.IdCaja = :PIdCaja AND "
+    "p.IdAlmacen = :PIdAlmacen AND ((p.IdEstatus <> 3 AND p.IdEstatus <> 1 AND "
+    "p.CorteCajaRealizado = 0 AND p.Fecha <= :PFechaFin) OR p.CorteCajaRealizado = 1)");
 
 void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana)
 {
     EnlazarVentanaCorte(Consulta, Ventana);
-    Consulta.ParamByName("PFechaInicia").SetAsString(MarcaTiempoATexto(Ventana.Desde));
+    Consulta.ParamByName("PIdMovtoHasta").SetAsInteger(Ventana.IdMovtoHasta);
 }
+
+const QString CondicionPagosCorteGuardado = QStringLiteral(
+    "m.IdCorteCaja = :PIdCorte AND m.IdVenta IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+    "IdsDetallesCorteCaja cc WHERE cc.IdEncabezadoCorte = :PIdCorte AND cc.IdPedido = m.IdVenta "
+    "AND cc.IdEstatusPedido = 3)");

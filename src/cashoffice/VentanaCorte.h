@@ -2,19 +2,21 @@
 
 #include <QDateTime>
 
-// What one cash cut covers: the sales of a register and warehouse not yet in a cut and stored up
-// to the one instant the cashier accepted the cut. A sale enters the first cut made after it is
-// stored and no longer open, so every completed or cancelled sale is counted in exactly one cut
-// (a sale held at one cut and paid after it falls into the next). Every figure, the ticket and
-// the save of a cut read the same window, so a sale stored while the cut is being made falls
-// into the next cut instead of being marked without being counted. The last cut's date bounds
-// only the skims of the cut and the open sales that may hold it back.
-// Money that moves after a sale was cut moves in the cut of its own moment: a payment on a sale
-// an earlier cut took (a credit sale paid later) falls into the cut whose span, from the last
-// cut's date (excluded) to the cut instant, holds the payment's date, even when the sale is
-// cancelled later. Confirmed cash refunds of the station's returns register enter the first cut
-// made after them, which marks them; what the cashier hands back of a sale the central office
-// cancelled after its cut enters the first cut made after the cancellation reached the till.
+#include <limits>
+
+// What one cash cut covers. Its sales: those of a register and warehouse not yet in a cut and
+// stored up to the one instant the cashier accepted the cut; a sale enters the first cut made
+// after it is stored and no longer open, so every completed or cancelled sale is counted in
+// exactly one cut (a sale held at one cut falls into a later one).
+// Its money is a ledger: every movement of money (a payment at the sale or later, the refund of
+// a sale cancelled after its cut, a confirmed return's cash, a cancelled return's cash coming
+// back, a deposit or withdrawal) is taken by exactly one cut, the next cut of its register made
+// after it was stored, whatever the clock says; that cut records itself on the movement in its
+// own transaction (IdCorteCaja on idsMovtosVentas and IdsSkims, CorteCaja and IdCorteCaja,
+// IdCorteCancelacion on IdsDevoluciones). A new cut counts the movements no cut took yet, up to
+// the newest stored when it read its window (`IdMovtoHasta`, `IdSkimHasta`), and marks exactly
+// those; a stored cut's reprint and office copy read the movements it took. Only the open sales
+// that may hold a cut back are read by the last cut's date.
 struct TVentanaCorte {
     int IdEmpresa = 0;
     int IdCaja = 0;
@@ -22,6 +24,9 @@ struct TVentanaCorte {
     QDateTime Desde; // the last cut's date (01/01/1900 for a register never cut)
     QDateTime Hasta; // the cut instant
     int IdCajaDevolucion = 0; // the station's returns register; 0: none
+    // The newest idsMovtosVentas and IdsSkims rows the cut may take (any, unless read).
+    int IdMovtoHasta = std::numeric_limits<int>::max();
+    int IdSkimHasta = std::numeric_limits<int>::max();
 };
 
 class TConsulta;
@@ -32,9 +37,13 @@ class TConsulta;
 extern const QString CondicionVentanaCorte;
 void EnlazarVentanaCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);
 
-// The condition that keeps the payment rows (`idsMovtosVentas` aliased as m, of the sale p) a cut
-// counts: those of the window's completed sales, and those made within the cut's span on sales
-// of the register and warehouse that an earlier cut took, cancelled since or not. Its binding adds
-// :PFechaInicia (the last cut's date) to those of the window.
+// The condition that keeps the payment rows (`idsMovtosVentas` aliased as m, of the sale p) a new
+// cut counts: those no cut took yet, of the window's completed sales and of the register's and
+// warehouse's sales an earlier cut took (a later payment, counted even when the sale was
+// cancelled since). Its binding adds :PIdMovtoHasta to those of the window.
 extern const QString CondicionPagosCorte;
 void EnlazarPagosCorte(TConsulta& Consulta, const TVentanaCorte& Ventana);
+
+// The same for stored cut :PIdCorte: the payments it took, less those of the sales it counted as
+// cancelled.
+extern const QString CondicionPagosCorteGuardado;

@@ -25,25 +25,32 @@ struct TPedidoAjeno {
 // Keeps, to be told, the settlement of a sale the office cancelled (in the caller's transaction).
 void AnotarCancelacion(int IdLocal, const TLiquidacionCancelada& Liquidacion);
 
-// Keeps, to be told, an order of the sale's key that is not the sale's.
-void AnotarPedidoAjeno(int IdLocal, const TPedidoAjeno& Pedido);
+// Keeps, to be told, orders of the sale's key that are not the sale's, in one write (in the
+// caller's transaction).
+void AnotarPedidosAjenos(int IdLocal, const std::vector<TPedidoAjeno>& Pedidos);
 
-// The notice of everything still to be told about the station's sales (whoever signed in hands
-// the money back), with what each sale kept of it; an empty text when nothing is.
+// What is still to be told about the sales of register `IdCaja`, for its cashier, who hands the
+// money back from its drawer: the notice, with what each sale kept of it (an empty text when
+// nothing is; the first few orders of a sale's key that are not its own are named, the rest
+// counted). The sales of other registers keep theirs for their own cashiers: `Espera` only says
+// that a notice waits for those registers.
 struct TAvisoPendiente {
     QString Texto;
     std::vector<std::pair<int, QString>> Guardados; // local sale id, what it kept
+    QString Espera;
+    std::vector<std::pair<int, QString>> Esperan; // the other registers' sales, what they kept
 };
 
-TAvisoPendiente Pendiente();
+TAvisoPendiente Pendiente(int IdCaja);
 
 // Clears what a notice told, once it was closed; a sale that kept something more since keeps all
 // of it.
 void Mostrado(const TAvisoPendiente& Aviso);
 
-// Shows the pending notice, if any (the call returns once it was closed), writes it to the
-// operation log and clears it. One at a time: a call while another shows returns at once.
-// Failures are logged.
+// Shows the pending notice of the signed-in user's sale register, if any (the call returns once
+// it was closed), writes it to the operation log and clears it; then, once per user and notice,
+// that a notice waits for another register. One at a time: a call while another shows returns
+// at once. Failures are logged.
 void MostrarPendientes();
 
 }

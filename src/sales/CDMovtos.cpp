@@ -9,8 +9,7 @@
 #include "platform/rtl/Errores.h"
 #include "platform/rtl/Fechas.h"
 #include "platform/rtl/Reloj.h"
-
-#include <algorithm>
+#include "sales/AdeudoCredito.h"
 
 namespace {
 
@@ -32,43 +31,6 @@ void AbrirCargo(TConsulta& c, int idVenta, bool soloCredito)
         c.ParamByName("TipoPagoCreCon").SetAsInteger(1);
     c.ParamByName("PIdVenta").SetAsInteger(idVenta);
     c.Open();
-}
-
-// A payment counted in the charge's currency.
-double ImporteEnMonedaCargo(const TConsulta& pago, const QString& monedaCargo, double tipoCargo)
-{
-    const QString extranjera = pago.FieldByName("MonedaExtranjera").AsString();
-    const QString moneda
-        = extranjera.isEmpty() ? pago.FieldByName("ClaveMoneda").AsString() : extranjera;
-    const double tipo = RedondearDecimalesEmpresa(pago.FieldByName("ValorTipoCambio").AsFloat());
-    const double importe
-        = RedondearDecimalesEmpresa(pago.FieldByName("ImporteMovimiento").AsFloat());
-    if (moneda == monedaCargo)
-        return importe;
-    return RedondearDecimalesEmpresa(RedondearDecimalesEmpresa(importe * tipo) / tipoCargo);
-}
-
-double Adeudo(int idVenta)
-{
-    TConsulta cargo(DatosBrivalaVR(),
-        "Select IdVenta, ImporteMovimiento, CambioVenta, ValorTipoCambio, ClaveMoneda From "
-        "idsMovtosVentas Where TipoMovimiento = :TipoMovimiento and Referencia = :Referencia and "
-        "TipoPagoCreCon = :TipoPagoCreCon and IdVenta = :PIdVenta");
-    AbrirCargo(cargo, idVenta, true);
-    if (cargo.IsEmpty())
-        return 0;
-    const QString monedaCargo = cargo.FieldByName("ClaveMoneda").AsString();
-    const double debe = RedondearDecimalesEmpresa(cargo.FieldByName("ImporteMovimiento").AsFloat());
-    const double tipoCargo
-        = RedondearDecimalesEmpresa(cargo.FieldByName("ValorTipoCambio").AsFloat());
-    TConsulta pagos(DatosBrivalaVR(),
-        "Select * from idsMovtosVentas where TipoMovimiento = :TipoMovimiento and IdVenta = :PID");
-    pagos.ParamByName("TipoMovimiento").SetAsString(Abono);
-    pagos.ParamByName("PID").SetAsInteger(idVenta);
-    double pagado = 0;
-    for (pagos.Open(); !pagos.Eof(); pagos.Next())
-        pagado += ImporteEnMonedaCargo(pagos, monedaCargo, tipoCargo);
-    return std::max(0.0, RedondearDecimalesEmpresa(debe - pagado));
 }
 
 TRespuesta FalloMovimiento(const char* procedimiento, const std::exception& e)
@@ -122,7 +84,7 @@ bool ValidarVentaCredito(int IdVenta)
 double ValidarVentaCreditoMultimoneda(int IdVenta)
 {
     try {
-        return Adeudo(IdVenta);
+        return AdeudoCredito::DeVenta(IdVenta).Venta;
     } catch (const std::exception& e) {
         EscribirLogExcepciones("Error al validar venta crédito con Id = " + QString::number(IdVenta)
             + " CDMovtos.ValidarVentaCredito: " + MensajeDe(e));

@@ -17,8 +17,8 @@ namespace CDMovtos {
 double ObtenerCargoTotalVenta(int IdVenta);
 // The sale has a credit charge.
 bool ValidarVentaCredito(int IdVenta);
-// What is still owed on a credit sale, never below 0 (payments in another currency count at
-// their rate over the charge's); 0 without a credit charge.
+// What is still owed on a credit sale, in its currency (AdeudoCredito); 0 without a credit
+// charge.
 double ValidarVentaCreditoMultimoneda(int IdVenta);
 // IdPago of the sale's payment header; 0 without one.
 int ObtenerIdPagoCompraPorIdVenta(int IdVenta);

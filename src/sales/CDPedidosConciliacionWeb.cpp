@@ -15,6 +15,9 @@
 #include "services/Credenciales.h"
 #include "services/wsComercial.h"
 
+#include <QHash>
+#include <QList>
+
 namespace {
 
 using wsComercial::clPedidoComercial;
@@ -46,11 +49,36 @@ void Actualizar(const clPedidoComercial& orden, const VidaOficinaVenta::TVida& l
         orden.IdAlmacen, local.IdLocal);
 }
 
+// The orders of a sale's key that are not the sale's, gathered over the listing by sale, to be
+// kept once per sale at its end.
+class TAjenosListado {
+public:
+    void Agregar(const VidaOficinaVenta::TVida& Vida, const VidaOficinaVenta::TOrden& Orden)
+    {
+        auto venta = porVenta_.find(Vida.IdLocal);
+        if (venta == porVenta_.end()) {
+            ventas_.append(Vida);
+            venta = porVenta_.insert(Vida.IdLocal, {});
+        }
+        venta->append(Orden);
+    }
+
+    void Anotar() const
+    {
+        for (const VidaOficinaVenta::TVida& vida : ventas_)
+            VidaOficinaVenta::AnotarAjenas(vida, porVenta_.value(vida.IdLocal));
+    }
+
+private:
+    QList<VidaOficinaVenta::TVida> ventas_;
+    QHash<int, QList<VidaOficinaVenta::TOrden>> porVenta_;
+};
+
 // What the order means for the local sales. The listing changes only the sale whose current
 // order it names (VidaOficinaVenta::Dictaminar); an order it leaves alone goes to the listing's
 // log, an order of the key of a sale whose header answer was never read that is not the sale's
-// is told to the cashier once.
-void Conciliar(const clPedidoComercial& orden, TRegistroAcotado& ignorados)
+// is gathered to be told to the cashier once.
+void Conciliar(const clPedidoComercial& orden, TRegistroAcotado& ignorados, TAjenosListado& ajenos)
 {
     using VidaOficinaVenta::TDictamen;
     const VidaOficinaVenta::TOrden listada = ConciliacionVenta::OrdenListada(orden);
@@ -62,7 +90,7 @@ void Conciliar(const clPedidoComercial& orden, TRegistroAcotado& ignorados)
     case TDictamen::Ignorar:
         break;
     case TDictamen::Ajeno:
-        VidaOficinaVenta::AnotarAjena(local, listada);
+        ajenos.Agregar(local, listada);
         break;
     case TDictamen::Vincular:
         VidaOficinaVenta::Vincular(local, orden.IdPedido);
@@ -134,8 +162,10 @@ void ActualizarVentasDesconectado()
         if (ordenes.Correcta()) {
             TRegistroAcotado ignorados(QStringLiteral(
                 "Se ignoraron %1 pedidos web del listado; el registro muestra los primeros %2"));
+            TAjenosListado ajenos;
             for (const clPedidoComercial& orden : ordenes.Filas())
-                Conciliar(orden, ignorados);
+                Conciliar(orden, ignorados, ajenos);
+            ajenos.Anotar();
         }
         terminada = true;
     } catch (const std::exception& e) {

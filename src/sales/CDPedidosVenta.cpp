@@ -12,6 +12,7 @@
 #include "platform/rtl/Reloj.h"
 #include "platform/ui/HiloPrincipal.h"
 #include "platform/ui/Mensajes.h"
+#include "sales/AdeudoCredito.h"
 #include "sales/CDImpuestosDetalles.h"
 #include "sales/CDMovtos.h"
 #include "sales/CDPedidosDetalle.h"
@@ -95,9 +96,9 @@ void EscribirImportes(int idVenta, const TVentaPorGuardar& venta)
 }
 
 // A credit sale's header after a later payment: what it still owes and what it has been paid.
-void EscribirSaldoCredito(int idVenta, const TVentaPorGuardar& venta)
+void EscribirSaldoCredito(int idVenta)
 {
-    const double saldo = std::max(RedondearDecimalesEmpresa(venta.SaldoPorPagar), 0.0);
+    const double saldo = AdeudoCredito::DeVenta(idVenta).Venta;
     TConsulta c(DatosBrivalaVR(),
         "Update IdsPedidos set Saldo = :PSaldo, ImportePagado = ImporteTotal - :PDebe Where ID = "
         ":PID AND ImporteTotal IS NOT NULL");
@@ -130,7 +131,7 @@ void GuardarSoloPagos(TAvance& avance, int idVenta, const TVentaPorGuardar& vent
     if (avance.idPago == 0)
         throw EConvertError("La venta " + QString::number(idVenta) + " no tiene pagos");
     CDPedidos::GuardaDetallePagoCompras(idVenta, avance.idPago, venta);
-    EscribirSaldoCredito(idVenta, venta);
+    EscribirSaldoCredito(idVenta);
 }
 
 void MarcarPendiente(int idVenta)

@@ -145,6 +145,7 @@ TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta
     TRegistroAcotado ajenos("Se ignoraron %1 pedidos web de la consulta de la venta "
         + Pedido.NumeroOrden + "; el registro muestra los primeros %2");
     TEncabezadoPrevio previo = TEncabezadoPrevio::Ninguno;
+    QList<VidaOficinaVenta::TOrden> deOtros;
     for (const wsComercial::clPedidoReimpresion& copia : *copias) {
         if (!copia.Pedido)
             continue;
@@ -152,10 +153,11 @@ TEncabezadoPrevio EncabezadoPrevio(const TPedido& Pedido, const VidaOficinaVenta
         if (VidaOficinaVenta::CanceladaAntesDelId(Vida, orden))
             previo = TEncabezadoPrevio::Cancelado;
         else if (VidaOficinaVenta::Ajena(Vida, orden)) {
-            ajenos.Anotar(VidaOficinaVenta::RegistroAjena(Vida, orden));
-            VidaOficinaVenta::AnotarAjena(Vida, orden);
+            ajenos.Anotar([&] { return VidaOficinaVenta::RegistroAjena(Vida, orden); });
+            deOtros.append(orden);
         }
     }
+    VidaOficinaVenta::AnotarAjenas(Vida, deOtros);
     return previo;
 }
 
@@ -171,7 +173,7 @@ TDuplicada Duplicada(const TPedido& Pedido, const VidaOficinaVenta::TVida& Vida,
         if (VidaOficinaVenta::Propia(Vida, orden))
             return TDuplicada::Propia;
         EscribirLogExcepciones(VidaOficinaVenta::RegistroAjena(Vida, orden));
-        VidaOficinaVenta::AnotarAjena(Vida, orden);
+        VidaOficinaVenta::AnotarAjenas(Vida, { orden });
         return TDuplicada::Ajena;
     }
     return TDuplicada::Dudosa;

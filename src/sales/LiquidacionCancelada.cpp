@@ -39,6 +39,32 @@ QMap<QString, double> CobradoPorForma(const QString& numeroOrden)
     return formas;
 }
 
+// The cash the order received by currency, in that currency, when some came in a currency other
+// than the sale's base one (a row without a key is in the base currency); empty otherwise.
+QMap<QString, double> EfectivoPorMoneda(int idLocal, const QString& numeroOrden)
+{
+    const QString clave = QStringLiteral("CASE WHEN COALESCE(m.ClaveMoneda, '') = '' THEN "
+                                         "COALESCE(p.ClaveMonedaBase, '') ELSE m.ClaveMoneda END");
+    TConsulta c(DatosBrivalaVR(),
+        "SELECT " + clave
+            + " AS Clave, SUM(m.ImporteMovimiento) AS Importe, MAX(COALESCE(p.ClaveMonedaBase, "
+              "'')) AS Base FROM idsMovtosVentas m INNER JOIN IdsPedidos p ON p.ID = :PIdLocal "
+              "WHERE m.NumeroOrdenPedido = :PNumeroOrden AND m.Referencia = 'PAGO' AND "
+              "m.TipoPago = :PEfectivo GROUP BY "
+            + clave);
+    c.ParamByName("PIdLocal").SetAsInteger(idLocal);
+    c.ParamByName("PNumeroOrden").SetAsString(numeroOrden);
+    c.ParamByName("PEfectivo").SetAsString(FormaEfectivo);
+    QMap<QString, double> monedas;
+    bool extranjera = false;
+    for (c.Open(); !c.Eof(); c.Next()) {
+        const QString moneda = c.FieldByName("Clave").AsString();
+        monedas[moneda] = RedondearDecimalesEmpresa(c.FieldByName("Importe").AsFloat());
+        extranjera = extranjera || moneda != c.FieldByName("Base").AsString();
+    }
+    return extranjera ? monedas : QMap<QString, double>();
+}
+
 // The confirmed returns of the sale, each with what it gave back of it, oldest first.
 std::vector<TDevolucionPrevia> DevolucionesConfirmadas(int idLocal)
 {
@@ -62,9 +88,23 @@ QString Pesos(double importe)
     return u'$' + FormatFloat(QStringLiteral("###0.00"), importe);
 }
 
-// "devolver al cliente ..." for what one form still owes the customer.
-QString Devolver(const QString& forma, double importe, const QStringList& tarjetas)
+// "USD 2.00 y MXN 10.00": the cash received in each currency.
+QString Monedas(const QMap<QString, double>& monedas)
 {
+    QStringList partes;
+    for (auto it = monedas.cbegin(); it != monedas.cend(); ++it)
+        partes.append(it.key() + u' ' + FormatFloat(QStringLiteral("###0.00"), it.value()));
+    return partes.join(QStringLiteral(" y "));
+}
+
+// "devolver al cliente ..." for what one form still owes the customer; cash received in another
+// currency names it, as the cashier hands back base-currency cash for it.
+QString Devolver(const QString& forma, double importe, const QStringList& tarjetas,
+    const QMap<QString, double>& efectivoPorMoneda)
+{
+    if (forma == FormaEfectivo && !efectivoPorMoneda.isEmpty())
+        return "se pagó con " + Monedas(efectivoPorMoneda) + ": devolver " + Pesos(importe)
+            + " en efectivo";
     if (forma == FormaEfectivo)
         return "devolver al cliente el efectivo de " + Pesos(importe);
     if (tarjetas.contains(forma.trimmed().toUpper()))
@@ -78,7 +118,8 @@ namespace LiquidacionCancelada {
 
 TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Facturada)
 {
-    TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {}, Facturada };
+    TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {}, Facturada,
+        EfectivoPorMoneda(IdLocal, NumeroOrden) };
     const QMap<QString, double> cobrado = CobradoPorForma(NumeroOrden);
     // The returns gave back through the forms the sale was paid with, as their refunds do.
     double devuelto = 0;
@@ -108,7 +149,8 @@ QString Aviso(const std::vector<TLiquidacionCancelada>& Canceladas)
             devueltas.append(
                 c.NumeroOrden + ": la devolución " + d.Folio + " ya dio " + Pesos(d.Importe));
         for (auto it = c.PorDevolver.cbegin(); it != c.PorDevolver.cend(); ++it)
-            pendientes.append(c.NumeroOrden + ": " + Devolver(it.key(), it.value(), tarjetas));
+            pendientes.append(c.NumeroOrden + ": "
+                + Devolver(it.key(), it.value(), tarjetas, c.EfectivoPorMoneda));
         if (c.Facturada)
             pendientes.append(c.NumeroOrden + ": cancelar su factura");
     }

@@ -17,6 +17,9 @@ struct TLiquidacionCancelada {
     QString NumeroOrden;
     std::vector<TDevolucionPrevia> Devoluciones;
     QMap<QString, double> PorDevolver; // by payment form, in the base currency
+    // The cash received by currency key, in that currency, when some came in a currency other
+    // than the base one; empty otherwise.
+    QMap<QString, double> EfectivoPorMoneda;
     bool Facturada = false;
 };
 

@@ -12,6 +12,7 @@
 #include "sales/LiquidacionCancelada.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ const char* const ColumnasVida
     = "SELECT ID, COALESCE(IDPedido, 0) AS IdWeb, COALESCE(Enviado, 0) AS Enviado, "
       "COALESCE(Pendiente, '0') AS Pendiente, COALESCE(EncabezadoEnEnvio, 0) AS EnEnvio, "
       "COALESCE(DescuentoEnviado, 0) AS Descuento, COALESCE(PedidosWebReemplazados, '') AS "
-      "Reemplazados, COALESCE(PedidosWebAjenos, '') AS Ajenos, FechaTermino, IdEstatus, "
+      "Reemplazados, FechaTermino, IdEstatus, "
       "NumeroOrden, Serie, FolioVenta, IdCaja, "
       "COALESCE(CorteCajaRealizado, 0) AS Corte, (SELECT COUNT(*) FROM idsPedidosCancelados x "
       "WHERE x.IdPedido = IdsPedidos.ID) AS EnCaja FROM IdsPedidos ";
@@ -70,7 +71,6 @@ VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
     v.EncabezadoEnEnvio = c.FieldByName("EnEnvio").AsInteger() != 0;
     v.DescuentoEnviado = c.FieldByName("Descuento").AsInteger() != 0;
     v.Reemplazados = LeerIds(c.FieldByName("Reemplazados").AsString());
-    v.Ajenos = LeerIds(c.FieldByName("Ajenos").AsString());
     v.Termino = TerminoEnviado(c.FieldByName("FechaTermino").AsString());
     v.Estatus = c.FieldByName("IdEstatus").AsString().trimmed().toInt();
     v.NumeroOrden = c.FieldByName("NumeroOrden").AsString();
@@ -85,8 +85,8 @@ VidaOficinaVenta::TVida LeerFila(const TConsulta& c)
 // The local sales that carry that central id, first the oldest.
 QList<VidaOficinaVenta::TVida> ConIdWeb(int idWeb)
 {
-    TConsulta c(DatosBrivalaVR(), QString::fromLatin1(ColumnasVida)
-            + "WHERE IDPedido = :PIdWeb ORDER BY ID");
+    TConsulta c(DatosBrivalaVR(),
+        QString::fromLatin1(ColumnasVida) + "WHERE IDPedido = :PIdWeb ORDER BY ID");
     c.ParamByName("PIdWeb").SetAsInteger(idWeb);
     QList<VidaOficinaVenta::TVida> vidas;
     for (c.Open(); !c.Eof(); c.Next())
@@ -97,7 +97,8 @@ QList<VidaOficinaVenta::TVida> ConIdWeb(int idWeb)
 // The local sale of that register, series and folio; IdLocal 0 when none.
 VidaOficinaVenta::TVida ConClave(int idCaja, const QString& serie, int folio)
 {
-    TConsulta c(DatosBrivalaVR(), QString::fromLatin1(ColumnasVida)
+    TConsulta c(DatosBrivalaVR(),
+        QString::fromLatin1(ColumnasVida)
             + "WHERE IdCaja = :PIdCaja AND Serie = :PSerie AND FolioVenta = :PFolio ORDER BY ID");
     c.ParamByName("PIdCaja").SetAsInteger(idCaja);
     c.ParamByName("PSerie").SetAsString(serie);
@@ -297,8 +298,8 @@ bool EmpezarReemplazo(int IdLocal, int IdWeb)
         if (!vida.Reemplazados.contains(IdWeb))
             vida.Reemplazados.append(IdWeb);
         GuardarReemplazados(IdLocal, vida.Reemplazados);
-        Escribir(QStringLiteral("UPDATE IdsPedidos SET Pendiente = '1' WHERE ID = :PIdLocal"),
-            IdLocal);
+        Escribir(
+            QStringLiteral("UPDATE IdsPedidos SET Pendiente = '1' WHERE ID = :PIdLocal"), IdLocal);
         empezado = true;
     });
     return empezado;
@@ -311,17 +312,18 @@ void DeshacerReemplazo(int IdLocal, int IdWeb)
         if (vida.IdWeb != IdWeb || vida.Reemplazados.removeAll(IdWeb) == 0)
             return;
         GuardarReemplazados(IdLocal, vida.Reemplazados);
-        Escribir(QStringLiteral("UPDATE IdsPedidos SET Pendiente = '0' WHERE ID = :PIdLocal"),
-            IdLocal);
+        Escribir(
+            QStringLiteral("UPDATE IdsPedidos SET Pendiente = '0' WHERE ID = :PIdLocal"), IdLocal);
     });
 }
 
 void NuevaVida(int IdLocal)
 {
     EnTransaccion([&] {
-        Escribir(QStringLiteral("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, "
-                                "FechaHoraEnvioWeb = '', EncabezadoEnEnvio = 0, DescuentoEnviado = 0 "
-                                "WHERE ID = :PIdLocal"),
+        Escribir(
+            QStringLiteral("UPDATE IdsPedidos SET Enviado = 0, IDPedido = 0, "
+                           "FechaHoraEnvioWeb = '', EncabezadoEnEnvio = 0, DescuentoEnviado = 0 "
+                           "WHERE ID = :PIdLocal"),
             IdLocal);
         Escribir(QStringLiteral("UPDATE IdsPedidosDetalle SET EnviadoWeb = 0, IDPEdidoDetalle = 0, "
                                 "FechaHoraEnvioWeb = '' WHERE IDPEd = :PIdLocal"),
@@ -398,21 +400,36 @@ bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden)
         && !Vida.Reemplazados.contains(Orden.IdWeb) && Propia(Vida, Orden);
 }
 
-bool AnotarAjena(const TVida& Vida, const TOrden& Orden)
+int AnotarAjenas(const TVida& Vida, const QList<TOrden>& Ordenes)
 {
-    bool anotada = false;
+    int anotadas = 0;
     EnTransaccion([&] {
-        TVida vida = Leer(Vida.IdLocal);
-        if (vida.IdLocal == 0 || vida.Ajenos.contains(Orden.IdWeb))
+        TConsulta c(DatosBrivalaVR(),
+            "SELECT COALESCE(PedidosWebAjenos, '') AS Ajenos FROM IdsPedidos WHERE ID = "
+            ":PIdLocal");
+        c.ParamByName("PIdLocal").SetAsInteger(Vida.IdLocal);
+        c.Open();
+        if (Vida.IdLocal == 0 || c.IsEmpty())
             return;
-        vida.Ajenos.append(Orden.IdWeb);
+        QList<int> ajenos = LeerIds(c.FieldByName("Ajenos").AsString());
+        QSet<int> conocidos(ajenos.cbegin(), ajenos.cend());
+        std::vector<AvisosOficina::TPedidoAjeno> nuevos;
+        for (const TOrden& orden : Ordenes) {
+            if (conocidos.contains(orden.IdWeb))
+                continue;
+            conocidos.insert(orden.IdWeb);
+            ajenos.append(orden.IdWeb);
+            nuevos.push_back({ orden.IdWeb, orden.Cancelada });
+        }
+        if (nuevos.empty())
+            return;
         Escribir(
             QStringLiteral("UPDATE IdsPedidos SET PedidosWebAjenos = :PTexto WHERE ID = :PIdLocal"),
-            vida.IdLocal, 0, TextoIds(vida.Ajenos));
-        AvisosOficina::AnotarPedidoAjeno(vida.IdLocal, { Orden.IdWeb, Orden.Cancelada });
-        anotada = true;
+            Vida.IdLocal, 0, TextoIds(ajenos));
+        AvisosOficina::AnotarPedidosAjenos(Vida.IdLocal, nuevos);
+        anotadas = int(nuevos.size());
     });
-    return anotada;
+    return anotadas;
 }
 
 bool Vincular(const TVida& Vida, int IdWeb)

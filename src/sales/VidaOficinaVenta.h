@@ -33,7 +33,6 @@ struct TVida {
     bool EncabezadoEnEnvio = false;
     bool DescuentoEnviado = false;
     QList<int> Reemplazados;
-    QList<int> Ajenos; // orders of its key that are not its own; the cashier was told of each
     QDateTime Termino; // its completion time as its header carries it; invalid when none
     int Estatus = 0;
     QString NumeroOrden;
@@ -145,9 +144,10 @@ QString RegistroAjena(const TVida& Vida, const TOrden& Orden);
 // read: the office's cancellation of the sale.
 bool CanceladaAntesDelId(const TVida& Vida, const TOrden& Orden);
 
-// Keeps the order as one of the sale's key that is not its own, and keeps for the cashier the
-// notice of it, in one transaction; false when it was kept before.
-bool AnotarAjena(const TVida& Vida, const TOrden& Orden);
+// Keeps the orders as ones of the sale's key that are not its own (PedidosWebAjenos), and keeps
+// for the cashier the notice of those not kept before, in one transaction and one pass over
+// them; the number newly kept.
+int AnotarAjenas(const TVida& Vida, const QList<TOrden>& Ordenes);
 
 // Links the sale to the live order (pending: the next upload finds what arrived).
 bool Vincular(const TVida& Vida, int IdWeb);

@@ -10,7 +10,8 @@
 
 namespace {
 
-// A movement row: reference, payment form, foreign currency, order, amount, change, rate.
+// A movement row: reference, payment form, foreign currency, order, amount, change, rate and the
+// local cut that took it (cut 5 is the one sent).
 struct TMovto {
     const char* referencia;
     const char* tipoPago;
@@ -19,6 +20,7 @@ struct TMovto {
     double importe;
     double cambio;
     double tasa;
+    int corte = 5;
 };
 
 struct CasoCorte : CasoTabla {
@@ -44,6 +46,12 @@ const CasoCorte casosCorte[] = {
         { { "PAGO", "Efectivo", "", "V-1", 100, 0, 1 },
             { "CANCELACION", "Efectivo", "", "V-1", 100, 0, 1 } },
         {} },
+    // A later payment taken by cut 6 and a cancellation whose refund cut 6 paid go with cut 6.
+    { { "LoQueTomoOtroCorteNoCuenta" },
+        { { "PAGO", "Efectivo", "", "V-1", 100, 0, 1, 6 },
+            { "PAGO", "Tarjeta", "", "V-1", 30, 0, 1 },
+            { "CANCELACION", "Tarjeta", "", "V-1", 30, 0, 1, 6 } },
+        { "2|30|0|1" } },
     { { "EfectivoExtranjeroEnLaFormaDeSuMoneda" },
         { { "PAGO", "Tarjeta", "", "V-1", 10, 0, 1 },
             { "PAGO", "Efectivo", "Dólar", "V-1", 20, 0, 17.25 } },
@@ -73,8 +81,8 @@ protected:
     {
         TConsulta alta(DatosBrivalaVR(),
             "INSERT INTO idsMovtosVentas (Referencia, TipoPago, MonedaExtranjera, "
-            "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES (:R, :T, "
-            ":M, :O, :I, :C, :V)");
+            "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio, IdCorteCaja) "
+            "VALUES (:R, :T, :M, :O, :I, :C, :V, :K)");
         alta.ParamByName("R").SetAsString(m.referencia);
         alta.ParamByName("T").SetAsString(m.tipoPago);
         alta.ParamByName("M").SetAsString(m.moneda);
@@ -82,6 +90,7 @@ protected:
         alta.ParamByName("I").SetAsFloat(m.importe);
         alta.ParamByName("C").SetAsFloat(m.cambio);
         alta.ParamByName("V").SetAsFloat(m.tasa);
+        alta.ParamByName("K").SetAsInteger(m.corte);
         alta.ExecSQL();
     }
 
@@ -110,7 +119,7 @@ TEST_P(FormasPagoCorteTest, UnTotalPorFormaUsada)
         Movimiento(m);
     central.Responder("wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 0, "", "1" });
 
-    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
 
     EXPECT_EQ(Enviados(), GetParam().enviados);
     for (const PeticionRecibida& p : central.Peticiones())
@@ -161,16 +170,16 @@ TEST_P(ReenvioFormasPagoCorteTest, SoloVuelvenLosTotalesRechazados)
             return RespuestaFake::Con(p.operacion,
                 rechazar ? respuesta { 4, "Forma no registrada", "" } : respuesta { 0, "", "1" });
         });
-    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
     const int primera = int(central.Peticiones().size());
 
     aceptarTodo = true;
-    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
     EXPECT_EQ(Enviados(primera), rechazados);
     EXPECT_TRUE(EstadoSincronizacion().EnvioCorteCorrecto());
 
     const int segunda = int(central.Peticiones().size());
-    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
     EXPECT_EQ(Enviados(segunda), QStringList());
 }
 
@@ -184,8 +193,8 @@ TEST_F(MarcasFormasPagoCorteTest, LoAceptadoEnOtroCorteCentralSeEnviaDeNuevo)
     Movimiento({ "PAGO", "Efectivo", "", "V-1", 100, 0, 1 });
     central.Responder("wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 0, "", "1" });
 
-    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
-    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("701", "V-1", 8));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
+    EXPECT_TRUE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("701", "V-1", 8, 5));
 
     EXPECT_EQ(Enviados(), QStringList({ "1|100|0|1", "1|100|0|1" }));
 }
@@ -199,7 +208,7 @@ TEST_F(FormasPagoCorteRechazoTest, RechazadoAvisaYLimpiaElEnvioCorrecto)
     central.Responder(
         "wsComercial.asmx", "AgregarFormaPagoCorteCaja", respuesta { 4, "Corte inexistente", "" });
 
-    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
 
     EXPECT_EQ(mensajes.Textos(), QStringList { "Corte inexistente (ENVÍA FORMA PAGO CORTE)" });
     EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
@@ -216,7 +225,7 @@ TEST_F(FormasPagoCorteRechazoTest, UnRechazoPrevioNoLoBorraUnaAceptacionPosterio
             efectivo ? respuesta { 4, "Forma no registrada", "" } : respuesta { 0, "", "1" });
     });
 
-    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
 
     EXPECT_EQ(Enviados().size(), 2);
     EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());
@@ -230,7 +239,7 @@ TEST_F(FormasPagoCorteRechazoTest, ExcepcionLaRegistraYDetieneLaCadena)
 
     EstadoSincronizacion().AnotarEnvioCorte(true);
 
-    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8));
+    EXPECT_FALSE(LNFormasPagoCaja::AgregarFormasDePagoCorteAutomatico("700", "V-1", 8, 5));
 
     EXPECT_FALSE(EstadoSincronizacion().ContinuarSincronizacion());
     EXPECT_FALSE(EstadoSincronizacion().EnvioCorteCorrecto());

@@ -25,9 +25,10 @@ const CasoTotal CasosTotales[] = {
     { { "ImporteCancelado" }, CDPedidos::SumarImporteVentasCanceladasCorte, 70 },
     { { "CambioConVentasAbiertasSinCanceladas" }, CDPedidos::SumarCambioEfectivoCorte,
         50 + 25 + 20 + 5 },
-    // The nearest conversion of sale 16's charge pays 5.88 x 17 = 99.96 of its 100: 0.04 owed.
-    { { "CreditoPendienteSoloRestaPagosConSI" }, CDPedidos::SumarVentasCreditoCorte,
-        (300 - 100) + 400 + (100 - 99.96) },
+    // Every payment counts, on a charge marked "SI" or not: sale 15 owes 400 - 50. The nearest
+    // conversion of sale 16's charge pays 5.88 x 17 = 99.96 of its 100: 0.04 owed.
+    { { "CreditoPendienteRestaTodosLosPagos" }, CDPedidos::SumarVentasCreditoCorte,
+        (300 - 100) + (400 - 50) + (100 - 99.96) },
 };
 
 TEST_P(CDPedidosCorteTotales, SumaLaVentanaDelCorte)

@@ -454,7 +454,7 @@ QString CajeroDia::PagarACredito()
     return {};
 }
 
-QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo)
+QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto)
 {
     TPaginaVentas* pagina = ventana_.tbitemMainPos;
     const qsizetype antes = mensajes_.Textos().size();
@@ -473,20 +473,27 @@ QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo)
             .arg(Venta.IdPedido)
             .arg(UltimoMensaje(antes));
     ventas->setCurrentCell(fila, 0);
-    if (!lista->recAplicarPagoCredito->isVisible())
+    if (!lista->recAplicarPagoCredito->isVisible()) {
+        lista->btnCancelarHistorialVentasPantalla->click();
         return QStringLiteral("la venta a crédito %1 no ofrece \"Aplicar Pago\"")
             .arg(Venta.IdPedido);
+    }
     lista->spdbtnAplicarPagoCredito->click();
     TModalCatalogoDinamico* pago = pagina->trectCatalogoDinamico;
     QLineEdit* efectivo = FilaPago(*pago, "Efectivo");
     if (pago->isHidden() || !efectivo)
         return QStringLiteral("el pago de la venta a crédito no abrió: ") + UltimoMensaje(antes);
+    if (Visto)
+        Visto->Saldo = pago->lblDatoImporteTotalFinalizaCompra->text();
     Teclear(efectivo, Monto(Efectivo));
     pago->spdbtnEejcutaVentaCatalogoDinamico->click();
     if (!EsperarTrabajadores(10000))
         return QStringLiteral("el pago de la venta a crédito no terminó");
-    if (!pago->isHidden())
+    if (!pago->isHidden()) {
+        if (Visto && pago->lytMensajesRestantesCredito->isVisible())
+            Visto->Resta = pago->lblMensajesRestantesCredito->text();
         pago->spdbtnCancelaEjecutaVentaCatalogoDinamico->click();
+    }
     return {};
 }
 

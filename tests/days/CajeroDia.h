@@ -33,10 +33,17 @@ public:
     // chosen in its customer modal when the page has none, and paid in cash (pesos or dollars) in
     // its drawer; the shift must be open.
     QString VenderAgil(VentaLibro& Venta);
+    // What the payment modal of a later payment showed: the balance it opened with, and the
+    // "Resta: " line it stayed open with after the payment (empty when the payment settled it).
+    struct AbonoVisto {
+        QString Saldo;
+        QString Resta;
+    };
     // A later payment of `Efectivo` pesos in cash on the stored credit sale: the sale chosen in
     // the sales list of "Nueva Venta", "Aplicar Pago" and the cash typed in the payment modal,
-    // which stays open while the sale still owes and is then closed.
-    QString Abonar(const VentaLibro& Venta, qint64 Efectivo);
+    // which stays open while the sale still owes and is then closed; what the modal showed goes
+    // into `Visto` when given.
+    QString Abonar(const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto = nullptr);
     // A deposit or withdrawal in the cash modal.
     QString MoverEfectivo(const SkimLibro& Skim);
     // `Cantidad` of the line of the earlier sale, returned on the returns page and confirmed;

@@ -152,7 +152,9 @@ TEST_F(CorteUnaCifraGuiTest, LasVentasCanceladasSumanElImporteCanceladoDelEncabe
 // fraction of a cent the dollars carry. The four sales are 4 x 116.00 = 464.00 and the day
 // 50.00 + 464.00 = 514.00; counting each payment as received less change gave 464.01 and
 // 514.01. Each sale counts once rounded, as the sale it pays, in the payment forms and in the
-// dollars' cash line alike; the change given is 4 x 0.09 = 0.36.
+// dollars' cash line alike; the change given is 4 x 0.09 = 0.36. The drawer does hold the
+// fractions: "Total a Entregar" is 100.00 + 50.00 + 4 x 116.0025 = 614.01, and the ticket names
+// the cent the fund and the forms (100.00 + 514.00 = 614.00) leave out.
 TEST_F(CorteUnaCifraGuiTest, LasFormasDePagoConDolaresSumanElTotalDeVentas)
 {
     AbrirConClavos();
@@ -190,6 +192,11 @@ TEST_F(CorteUnaCifraGuiTest, LasFormasDePagoConDolaresSumanElTotalDeVentas)
     EXPECT_EQ(porMoneda.filter(QRegularExpression(QStringLiteral("^(Dólar|Peso) "))).join(u'|'),
         QString::fromUtf8("Dólar $464.00|Peso $50.00"));
     EXPECT_EQ(Seccion(corte.Reimpresion, formas, "(Moneda Base)"), porMoneda);
+    EXPECT_TRUE(ticket.contains("Total a Entregar: $ 614.01"));
+    EXPECT_EQ(ticket.filter("Diferencia por tipo de cambio"),
+        QStringList { "Diferencia por tipo de cambio $0.01" });
+    EXPECT_EQ(Simplificadas(corte.Reimpresion).filter("Diferencia por tipo de cambio"),
+        QStringList { "Diferencia por tipo de cambio $0.01" });
 }
 
 // What the cashier types for C11's hammer on credit, 100.00 - 10 % = 90.00 + 16 % IVA 14.40 =

@@ -4,7 +4,17 @@
 
 namespace {
 
-class VentaACreditoGuiTest : public TiendaDia { };
+class VentaACreditoGuiTest : public TiendaDia {
+protected:
+    // The cut ticket's line that starts with `Rotulo`, blanks collapsed.
+    static std::string Linea(const QStringList& Ticket, const QString& Rotulo)
+    {
+        for (const QString& l : Ticket)
+            if (l.trimmed().startsWith(Rotulo))
+                return l.simplified().toStdString();
+        return "sin \"" + Rotulo.toStdString() + "\"";
+    }
+};
 
 // C11 takes a hammer on credit, paying nothing: 100.00 - 10 % = 90.00 + 16 % IVA 14.40 = 104.40,
 // all owed, in the credit series "CR". The drawer opened with 100.00 and took nothing from the
@@ -110,6 +120,69 @@ TEST_F(VentaACreditoGuiTest, LosPagosPosterioresBajanElSaldoGuardado)
         ASSERT_EQ(cajero.Abonar(venta, p.efectivo).toStdString(), "");
         EXPECT_EQ(bd.Filas(encabezado), QStringList({ QString::fromUtf8(p.encabezado) }));
     }
+}
+
+// C11's hammer on credit, 104.40, is paid in full later in the same shift, 104.40 in cash from
+// the sales list: "Aplicar Pago" asks for 104.40 and leaves nothing to pay. The shift opened with
+// 100.00, so the drawer holds 100.00 + 104.40 = 204.40, and nothing is owed: the cut prints
+// 0.00 pending.
+TEST_F(VentaACreditoGuiTest, UnCreditoPagadoElMismoDiaNoQuedaPendiente)
+{
+    CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
+    VentaLibro venta;
+    venta.Lineas = { { &CatalogoDia()[0], 1 } };
+    venta.Cliente = &MayoreoDia;
+    venta.Forma = FormaPagoDia::Credito;
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+
+    CajeroDia::AbonoVisto visto;
+    ASSERT_EQ(cajero.Abonar(venta, 10440, &visto).toStdString(), "");
+    EXPECT_EQ(visto.Saldo.toStdString(), "104.40");
+    EXPECT_EQ(visto.Resta.toStdString(), "");
+
+    CorteLibro corte;
+    corte.Esperado = 20440;
+    ASSERT_EQ(cajero.Cortar(corte).toStdString(), "");
+    EXPECT_EQ(
+        Linea(corte.Ticket, "Importe Crédito Pendiente:"), "Importe Crédito Pendiente: $ 0.00");
+    EXPECT_EQ(Linea(corte.Ticket, "Total a Entregar:"), "Total a Entregar: $ 204.40");
+}
+
+// C11 takes two hammers on credit: 2 x 100.00 - 10 % = 180.00 + 16 % IVA 28.80 = 208.80. One
+// hammer comes back (104.40, half of it), so 104.40 is owed: "Aplicar Pago" asks for 104.40,
+// and 104.40 in cash settles it, with no "Resta" left; the sale's stored balance is 0 and the
+// sales list no longer offers a payment. The return of a credit sale hands back no cash, so the
+// drawer holds the 100.00 it opened with and the 104.40 paid, 204.40, and the cut prints 0.00
+// pending.
+TEST_F(VentaACreditoGuiTest, LoDevueltoDejaDeDeberse)
+{
+    CajeroDia cajero(ventana, mensajes, quint16(central.Puerto()));
+    VentaLibro venta;
+    venta.Lineas = { { &CatalogoDia()[0], 2 } };
+    venta.Cliente = &MayoreoDia;
+    venta.Forma = FormaPagoDia::Credito;
+    ASSERT_EQ(cajero.VenderGeneral(venta, 10000).toStdString(), "");
+    DevolucionLibro devolucion;
+    devolucion.Cantidad = 1;
+    ASSERT_EQ(cajero.Devolver(venta, devolucion).toStdString(), "");
+    ASSERT_EQ(devolucion.Reembolsado, 10440);
+
+    CajeroDia::AbonoVisto visto;
+    ASSERT_EQ(cajero.Abonar(venta, 10440, &visto).toStdString(), "");
+    EXPECT_EQ(visto.Saldo.toStdString(), "104.40");
+    EXPECT_EQ(visto.Resta.toStdString(), "");
+    EXPECT_EQ(
+        bd.Filas(QStringLiteral("SELECT Saldo FROM IdsPedidos WHERE ID = %1").arg(venta.IdPedido)),
+        QStringList({ "0" }));
+    EXPECT_EQ(cajero.Abonar(venta, 100).toStdString(),
+        "la venta a crédito " + std::to_string(venta.IdPedido) + " no ofrece \"Aplicar Pago\"");
+
+    CorteLibro corte;
+    corte.Esperado = 20440;
+    ASSERT_EQ(cajero.Cortar(corte).toStdString(), "");
+    EXPECT_EQ(
+        Linea(corte.Ticket, "Importe Crédito Pendiente:"), "Importe Crédito Pendiente: $ 0.00");
+    EXPECT_EQ(Linea(corte.Ticket, "Total a Entregar:"), "Total a Entregar: $ 204.40");
 }
 
 }

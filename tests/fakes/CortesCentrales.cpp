@@ -72,6 +72,8 @@ RespuestaFake CortesCentrales::Encabezado(const PeticionRecibida& p)
     nuevo.cantidadVentas = p.Entero("CantidadVentas");
     nuevo.importeCancelado = p.Numero("ImporteTotalCancelado");
     nuevo.cantidadCanceladas = p.Entero("CantidadVentasCanceladas");
+    nuevo.efectivoEntregado = p.Numero("EfectivoEntregado");
+    nuevo.efectivoFinal = p.Numero("Efectivofinal");
     cortes_.push_back(nuevo);
     return Con(p, 0, QStringLiteral("Exito"), nuevo.id);
 }

@@ -32,6 +32,8 @@ struct CorteCentral {
     int cantidadVentas = 0;
     double importeCancelado = 0;
     int cantidadCanceladas = 0;
+    double efectivoEntregado = 0;
+    double efectivoFinal = 0;
     std::vector<FormaCorteCentral> formas;
     std::vector<DetalleCorteCentral> detalles;
 };

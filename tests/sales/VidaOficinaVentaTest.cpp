@@ -1,5 +1,5 @@
-#include "cashoffice/Cajon.h"
 #include "cashoffice/CDSkimsCorte.h"
+#include "cashoffice/Cajon.h"
 #include "sales/SubidaInterrumpidaPrueba.h"
 #include "sales/VidaOficinaPrueba.h"
 #include "services/Respuesta.h"
@@ -186,8 +186,8 @@ TEST_P(ListadoAjenoTest, NoCancelaNiVinculaUnaVentaQueLaOficinaNoReconocio)
     EXPECT_EQ(Cancelaciones(), QStringList());
     EXPECT_EQ(mensajes.Textos(), QStringList());
     EXPECT_NEAR(Cajon(), 432.10, 0.001);
-    EXPECT_TRUE(bd.LogExcepciones().contains("Se ignoró el pedido web " + QString::number(ajeno)
-        + " (caja 1, serie A, folio 15)"));
+    EXPECT_TRUE(bd.LogExcepciones().contains(
+        "Se ignoró el pedido web " + QString::number(ajeno) + " (caja 1, serie A, folio 15)"));
     for (const PedidoCentral& p : ventas->Pedidos())
         EXPECT_TRUE(p.lineas.empty() && p.pagos.empty()) << p.id;
 }
@@ -272,6 +272,41 @@ TEST_P(PedidoAjenoTest, NoCancelaNiVinculaNiDetieneLaVenta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PedidoAjenoTest, ::testing::ValuesIn(casosAjeno), NombreCaso);
+
+// A9's header never reached the office, which lists 16,000 other tills' cancelled orders of A9's
+// register, series, folio and total (7001 to 23000). The listing handles them in one pass: the
+// cashier is told of the first ten by number and of the other 15,990 by their count, and so is
+// the operation log; A9 keeps all 16,000 as not its own, and the next listing tells nothing new.
+TEST_F(VidaOficinaVentaTest, MuchosPedidosAjenosSeCuentanEnUnAviso)
+{
+    constexpr int Ajenos = 16000;
+    Venta1682(9);
+    const int a9 = Guardar();
+    PerderElSiguienteEncabezado();
+    CDPedidos::EnviarVentaGenerada(a9);
+    ASSERT_EQ(Marcas(a9), "0 0 1 2");
+    for (int i = 0; i < Ajenos; ++i)
+        ventas->PedidoAjeno(1, "A", 9, 16.82, true);
+
+    CDPedidos::ActualizarVentasDesconectado();
+    CDPedidos::ActualizarVentasDesconectado();
+
+    QString aviso = "Pedidos de la oficina central con la caja, serie y folio de una venta de "
+                    "esta caja que no son de ella (otra caja con los mismos folios):";
+    for (int pedido = 7001; pedido <= 7010; ++pedido)
+        aviso += "\nA9: pedido " + QString::number(pedido) + " (cancelado), no es el de la venta";
+    aviso += "\ny 15990 pedidos más\nAvise a la oficina central.";
+    EXPECT_EQ(mensajes.Textos(), QStringList({ aviso }));
+    EXPECT_EQ(bd.LogOperaciones().count("no es el de la venta"), 10);
+    const QStringList guardados
+        = bd.Filas(QString("SELECT PedidosWebAjenos FROM IdsPedidos WHERE ID = %1").arg(a9));
+    ASSERT_EQ(guardados.size(), 1);
+    const QStringList ids = guardados.first().split(u',');
+    EXPECT_EQ(ids.size(), Ajenos);
+    EXPECT_EQ(ids.front(), "7001");
+    EXPECT_EQ(ids.back(), "23000");
+    EXPECT_EQ(Marcas(a9), "0 0 1 2");
+}
 
 // A9's header reply is lost after the office kept it, beside another till's cancelled order of
 // the same register, series, folio and total. The listing tells A9's own order by its time: it

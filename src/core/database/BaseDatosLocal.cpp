@@ -3,6 +3,7 @@
 #include "core/Configuracion.h"
 #include "core/ConfiguracionEstacion.h"
 #include "core/Logs.h"
+#include "core/database/CortesAnteriores.h"
 #include "core/database/EsquemaLocal.h"
 #include "core/database/TransaccionBD.h"
 #include "platform/db/Conexion.h"
@@ -137,6 +138,7 @@ void CrearTablasBD()
                 DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
             for (const char* indice : IndicesLocales())
                 DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
+            AsignarMovimientosCortesAnteriores(DatosBrivalaVR());
         });
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al crear tablas de BD : " + MensajeDe(e);
@@ -196,6 +198,12 @@ void ActualizarTablasBD()
             EscribirLogExcepciones(
                 NombreClase(e) + " Error al crear el índice " + indice + " : " + MensajeDe(e));
         }
+    }
+    try {
+        AsignarMovimientosCortesAnteriores(DatosBrivalaVR());
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e)
+            + " Error al asignar los movimientos de los cortes de caja : " + MensajeDe(e));
     }
 }
 

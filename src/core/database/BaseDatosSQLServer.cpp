@@ -3,6 +3,7 @@
 #include "core/ConfiguracionEstacion.h"
 #include "core/Logs.h"
 #include "core/database/CDGenerales.h"
+#include "core/database/CortesAnteriores.h"
 #include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
@@ -115,6 +116,7 @@ bool CrearBaseDatosSQLServerEn(TConexion& Conexion, const TAbridorSQLServer& Abr
         Conexion.Abrir(AbridorSesiones(Abrir, nombre));
         Conexion.StartTransaction();
         Conexion.EjecutarScript(PrepararScript(LeerScript(), nombre));
+        AsignarMovimientosCortesAnteriores(Conexion);
         Conexion.Commit();
         if (CargarDatos)
             CargarDatos();

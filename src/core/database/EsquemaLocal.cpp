@@ -153,7 +153,7 @@ const TTablaLocal tablas[] = {
         "TEXT, Referencia TEXT, NumeroOrdenPedido TEXT, FechaMovto TEXT, ReferenciaFormaPago "
         "TEXT, CambioVenta REAL, TipoPagoCreCon Integer, ContienePagoVentaCredito TEXT, "
         "IdPagoWeb INTEGER, FechaHoraEnvioWeb TEXT, EnviadoWeb INTEGER, IdAlmacen INTEGER, "
-        "ValorTipoCambio REAL, ClaveMoneda TEXT, MonedaExtranjera TEXT)" },
+        "ValorTipoCambio REAL, ClaveMoneda TEXT, MonedaExtranjera TEXT, IdCorteCaja INTEGER)" },
     { "idsCategoriaPrecios", 30, 0, true, nullptr,
         "CREATE TABLE IF NOT EXISTS idsCategoriaPrecios (IdCategoriaPrecios INTEGER PRIMARY "
         "KEY, CategoriaPrecio TEXT, PorcentajeDescuento REAL)" },
@@ -287,7 +287,7 @@ const TTablaLocal tablas[] = {
         "CREATE TABLE IF NOT EXISTS IdsSkims (IdSkim INTEGER PRIMARY KEY AUTOINCREMENT, "
         "IdSkimServidor INTEGER, IdTurno INTEGER, IdTurnoServidor INTEGER, IdTipoSkim INTEGER, "
         "IdCaja INTEGER, Fecha TEXT, Importe REAL, Baja TEXT, IdConceptoSkim INTEGER, IdEmpresa "
-        "INTEGER, ClaveMoneda TEXT, ValorTipoCambio REAL)" },
+        "INTEGER, ClaveMoneda TEXT, ValorTipoCambio REAL, IdCorteCaja INTEGER)" },
     { "IdsTurnos", 51, 0, false, nullptr,
         "CREATE TABLE IF NOT EXISTS IdsTurnos (IdTurno INTEGER PRIMARY KEY AUTOINCREMENT, "
         "IdTurnoServidor INTEGER, IdVendedor INTEGER, IdUsuarioAperturaCaja INTEGER, "
@@ -381,6 +381,10 @@ const char* const indices[] = {
     // A sale's lines and movements, read per sale by the cash cut and the sale screens.
     "CREATE INDEX IF NOT EXISTS IxPedidosDetallePedido ON IdsPedidosDetalle (IDPEd)",
     "CREATE INDEX IF NOT EXISTS IxMovtosVentasVenta ON idsMovtosVentas (IdVenta)",
+    // The money a cut took (or none has yet), its reprint and office copy, and a sale's cut.
+    "CREATE INDEX IF NOT EXISTS IxMovtosVentasCorte ON idsMovtosVentas (IdCorteCaja)",
+    "CREATE INDEX IF NOT EXISTS IxSkimsCorte ON IdsSkims (IdCorteCaja)",
+    "CREATE INDEX IF NOT EXISTS IxDetallesCorteCajaPedido ON IdsDetallesCorteCaja (IdPedido)",
     // A register's sales of some days (the sales lists, a cut's window) without reading the
     // whole history.
     "CREATE INDEX IF NOT EXISTS IxPedidosCajaFecha ON IdsPedidos (IdCaja, Fecha)",
@@ -414,6 +418,10 @@ const TColumnaAnadida anadidas[] = {
     { "IdsDevoluciones", "ReembolsoCorteCaja", "TEXT" },
     { "IdsDevoluciones", "FechaHoraCancelacion", "TEXT" },
     { "IdsDevoluciones", "IdCorteCancelacion", "INTEGER" },
+    // The cash cut that took a payment, a cancellation's refund or a skim (NULL: none yet;
+    // cashoffice/VentanaCorte.h).
+    { "idsMovtosVentas", "IdCorteCaja", "INTEGER" },
+    { "IdsSkims", "IdCorteCaja", "INTEGER" },
     // A sale line keeps the code and description it was sold under, and a tax row the key of its
     // tax, so that a line whose product left the catalogue still shows and taxes as stored.
     { "IdsPedidosDetalle", "NumeroProducto", "TEXT" },
