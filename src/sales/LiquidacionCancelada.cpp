@@ -118,8 +118,8 @@ namespace LiquidacionCancelada {
 
 TLiquidacionCancelada Liquidar(int IdLocal, const QString& NumeroOrden, bool Facturada)
 {
-    TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {}, Facturada,
-        EfectivoPorMoneda(IdLocal, NumeroOrden) };
+    TLiquidacionCancelada l { NumeroOrden, DevolucionesConfirmadas(IdLocal), {},
+        EfectivoPorMoneda(IdLocal, NumeroOrden), Facturada };
     const QMap<QString, double> cobrado = CobradoPorForma(NumeroOrden);
     // The returns gave back through the forms the sale was paid with, as their refunds do.
     double devuelto = 0;
