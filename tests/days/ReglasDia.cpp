@@ -3,6 +3,7 @@
 #include "TicketCorte.h"
 #include "core/FilasBD.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -334,10 +335,18 @@ QString Corte(const LibroDia& Libro, int c)
         return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde la caja tiene %3")
             .arg(c + 1)
             .arg(impreso.trimmed(), Pesos(esperado));
+    // A credit sale owes its total less what came back of it before its cut.
     qint64 adeudado = 0;
-    for (const VentaLibro& v : Libro.Ventas)
-        if (v.Corte == c)
-            adeudado += Adeudado(v);
+    for (std::size_t i = 0; i < Libro.Ventas.size(); ++i) {
+        const VentaLibro& v = Libro.Ventas[i];
+        if (v.Corte != c || Adeudado(v) == 0)
+            continue;
+        qint64 debe = Adeudado(v);
+        for (const DevolucionLibro& d : Libro.Devoluciones)
+            if (d.Venta == int(i) && d.Corte == c)
+                debe -= d.Reembolsado;
+        adeudado += std::max<qint64>(0, debe);
+    }
     const QString credito
         = TicketCorte::LineaQueEmpieza(corte.Ticket, QStringLiteral("Importe Crédito Pendiente: "));
     if (TicketCorte::Importe(credito) != adeudado)
