@@ -1,14 +1,16 @@
 // The till of a generated day under faults, run in a child process that may be killed at any
 // moment and started again on the same station folder:
 //   caja_con_fallas <folder> <port> <seed> <sales> [reenvios] [skims] [devoluciones] [cortes]
-//                   [cancelaciones-devolucion] [abonos] [cancelaciones-venta]
+//                   [cancelaciones-devolucion] [abonos] [cancelaciones-venta] [reimpresiones]
+//                   [reloj] [devoluciones-credito]
 // It opens the shop of TiendaDia on the folder's database (made on the first run), uploading
 // each sale to the central service on 127.0.0.1:<port> as it is paid, and sells the seed's
 // generated sales through the sale pages from the first one the folder has not stored yet, up
 // to <sales>. With "reenvios" the cashier now and then resends an earlier sale from
 // "Historial de Ventas" after a sale; with "skims", "devoluciones", "cancelaciones-devolucion",
-// "abonos" and "cortes" the cashier takes those roads now and then after a sale (CajeroOficina),
-// a shift closed by a cut opening again with the day's fund at the next sale; with
+// "abonos", "reimpresiones", "reloj", "devoluciones-credito" and "cortes" the cashier takes those
+// roads now and then after a sale (CajeroOficina), a shift closed by a cut opening again with the
+// day's fund at the next sale; a cut a kill left unnoted (CortesAnotados) is noted first; with
 // "cancelaciones-venta" the cashier now and then cancels an earlier sale from the history
 // (CancelacionesVenta); a return cancellation a killed run left asked and not done is asked
 // again first. The page each sale was rung up on goes to the file "paginas" of the folder
@@ -18,6 +20,7 @@
 #include "CajeroDia.h"
 #include "CajeroOficina.h"
 #include "CancelacionesVenta.h"
+#include "CortesAnotados.h"
 #include "GeneradorDia.h"
 #include "TiendaDia.h"
 #include "cashoffice/PuertaSkims.h"
@@ -94,6 +97,9 @@ public:
         // The clock goes on from the last sale stored, a minute a sale, as the shop's day does:
         // a run started again never dates a cut as an earlier run's.
         FijarReloj(Ahora().addSecs(60 * qint64(hechas)));
+        // A cut a kill left unnoted is noted now, late.
+        if (!AnotarCorte(carpeta_, true))
+            return QStringLiteral("no se pudo anotar el último corte");
         if (caminos.CancelacionesDevolucion)
             if (const QString falla = oficina.CancelarPendientes(); !falla.isEmpty())
                 return falla;
@@ -180,9 +186,13 @@ int main(int argc, char* argv[])
     opciones.Operaciones = args[3].toInt();
     const QStringList caminos = args.mid(4);
     const CaminosCaja otros { caminos.contains(QStringLiteral("skims")),
-        caminos.contains(QStringLiteral("devoluciones")), caminos.contains(QStringLiteral("cortes")),
+        caminos.contains(QStringLiteral("devoluciones")),
+        caminos.contains(QStringLiteral("cortes")),
         caminos.contains(QStringLiteral("cancelaciones-devolucion")),
-        caminos.contains(QStringLiteral("abonos")) };
+        caminos.contains(QStringLiteral("abonos")),
+        caminos.contains(QStringLiteral("reimpresiones")),
+        caminos.contains(QStringLiteral("reloj")),
+        caminos.contains(QStringLiteral("devoluciones-credito")) };
     if (const QString falla = caja.Vender(opciones, caminos.contains(QStringLiteral("reenvios")),
             otros, caminos.contains(QStringLiteral("cancelaciones-venta")));
         !falla.isEmpty()) {

@@ -10,16 +10,22 @@ class TfrmTovanel;
 
 // The till's roads besides selling, taken now and then after a sale of a generated day under
 // faults: a deposit or a withdrawal in the cash modal, a return of one unit of an earlier paid
-// sale on the returns page, the cancellation of the last confirmed return from "Historial de
-// Devoluciones", a later payment on a credit sale still owing (AbonosDia), and the cut. Each is
-// drawn from the seed and the sale's number, so that a till started again after a kill draws the
-// same moves for the sales it has not sold yet.
+// sale on the returns page (`DevolucionesCredito`: of a credit sale too, while it owes more than
+// the unit), the cancellation of the last confirmed return from "Historial de Devoluciones", a
+// later payment on a credit sale still owing (AbonosDia), the reprint of every cut of the day from
+// the cut page, and the cut, its ticket and what was stored when it was made noted
+// (CortesAnotados); after a cut (`Reloj`) the till's clock set back a minute, or a later payment
+// taken in the cut's own second. Each is drawn from the seed and the sale's number, so that a
+// till started again after a kill draws the same moves for the sales it has not sold yet.
 struct CaminosCaja {
     bool Skims = true;
     bool Devoluciones = true;
     bool Cortes = true;
     bool CancelacionesDevolucion = true;
     bool Abonos = true;
+    bool Reimpresiones = true;
+    bool Reloj = true;
+    bool DevolucionesCredito = true;
 };
 
 class CajeroOficina {
@@ -39,6 +45,10 @@ private:
     QString CancelarDevolucion(int IdDevolucion);
     QString Abonar(int Tirada, int Venta);
     QString Cortar();
+    QString TrasElCorte(int Tirada, int Venta);
+    QString ReimprimirCortes();
+    // Whether the credit sale (local id) still owes more than a unit of the line would give back.
+    bool DebeMasQue(const VentaLibro& Venta, int IdPedido, int Linea) const;
 
     TfrmTovanel& ventana_;
     ContestadorMensajes& mensajes_;

@@ -1,5 +1,7 @@
 #include "CuadreCortes.h"
 
+#include "CortesAnotados.h"
+#include "TicketCorte.h"
 #include "core/FilasBD.h"
 
 #include <QMap>
@@ -18,43 +20,41 @@ qint64 Centavos(const QString& importe)
 
 struct CorteGuardado {
     int Id = 0;
-    QString Instante; // "YYYY-MM-DD hh:nn:ss"
     QStringList Cifras; // EfectivoFinal, PagosSinCancelar, TotalVentas, PagosCancelados,
                         // TotalVentasCanceladas
+    bool Anotado = false;
+    CorteAnotado Nota;
+    QStringList Ticket; // as first printed; empty when a kill lost it
 };
 
-std::vector<CorteGuardado> Cortes()
+std::vector<CorteGuardado> Cortes(const QString& carpeta)
 {
+    const std::vector<CorteAnotado> notas = CortesAnotados(carpeta);
     std::vector<CorteGuardado> cortes;
     for (const QString& fila :
-        FilasBD("SELECT ID, FechaCorteRealizado, EfectivoFinal, PagosSinCancelar, TotalVentas, "
-                "PagosCancelados, TotalVentasCanceladas FROM IdsCortesEncabezado ORDER BY ID")) {
+        FilasBD("SELECT ID, EfectivoFinal, PagosSinCancelar, TotalVentas, PagosCancelados, "
+                "TotalVentasCanceladas FROM IdsCortesEncabezado ORDER BY ID")) {
         const QStringList c = fila.split(u'|');
-        cortes.push_back({ c[0].toInt(), c[1], c.mid(2) });
+        CorteGuardado corte { c[0].toInt(), c.mid(1) };
+        const auto nota = std::find_if(notas.begin(), notas.end(),
+            [&](const CorteAnotado& n) { return n.IdCorte == corte.Id; });
+        corte.Anotado = nota != notas.end();
+        if (corte.Anotado)
+            corte.Nota = *nota;
+        corte.Ticket = TicketCorteAnotado(carpeta, corte.Id);
+        cortes.push_back(corte);
     }
     return cortes;
 }
 
-// Index of the first cut at or after `desde` whose span holds `momento`: made at or after it
-// (`incluido`), or after the last cut's instant and up to its own; -1 none yet.
-int CorteDe(const std::vector<CorteGuardado>& cortes, std::size_t desde, const QString& momento,
-    bool incluido)
-{
-    for (std::size_t k = desde; k < cortes.size(); ++k) {
-        const bool tras = k == 0 || incluido || momento > cortes[k - 1].Instante;
-        if (tras && momento <= cortes[k].Instante)
-            return int(k);
-    }
-    return -1;
-}
-
 class Cuadre {
 public:
-    Cuadre(const VentasDia& dia, const std::vector<ReembolsoAnotado>& anotados)
+    Cuadre(
+        const VentasDia& dia, const std::vector<ReembolsoAnotado>& anotados, const QString& carpeta)
         : dia_(dia)
         , anotados_(anotados)
         , ventas_(FilasBD("SELECT ID FROM IdsPedidos WHERE IdEstatus IN ('2', '3') ORDER BY ID"))
-        , cortes_(Cortes())
+        , cortes_(Cortes(carpeta))
     {
         for (std::size_t k = 0; k < cortes_.size(); ++k)
             for (const QString& fila : FilasBD(QStringLiteral("SELECT IdPedido, IdEstatusPedido "
@@ -64,7 +64,7 @@ public:
                 corteDe_[fila.section(u'|', 0, 0)] = { int(k), fila.section(u'|', 1) != "3" };
     }
 
-    QString Comparar(int& cuadrados, int& devueltas)
+    QString Comparar(int& cuadrados, int& devueltas, int& exactos)
     {
         std::vector<qint64> fino(cortes_.size(), 0);
         std::vector<qint64> efectivo(cortes_.size(), 0);
@@ -85,22 +85,58 @@ public:
         Cancelaciones(efectivo, conReembolso);
         DevolucionesCanceladas(efectivo, conDevuelta);
         for (std::size_t k = 0; k < cortes_.size(); ++k) {
+            if (!Exacto(k))
+                continue;
+            const CorteGuardado& c = cortes_[k];
             // The cut rounds its whole sum once.
             const qint64 modelo = Dividir(fino[k] + efectivo[k] * 100, 100);
-            if (Centavos(cortes_[k].Cifras[0]) != modelo)
+            if (Centavos(c.Cifras[0]) != modelo)
                 return QStringLiteral("el corte %1 pide %2 a entregar donde en su caja se movieron "
                                       "%3")
-                    .arg(cortes_[k].Id)
-                    .arg(cortes_[k].Cifras[0], Pesos(modelo));
+                    .arg(c.Id)
+                    .arg(c.Cifras[0], Pesos(modelo));
+            if (!c.Ticket.isEmpty()) {
+                const qint64 impreso
+                    = TicketCorte::ImporteDe(c.Ticket, QStringLiteral("Total a Entregar: "));
+                if (impreso != modelo)
+                    return QStringLiteral("el corte %1 imprime %2 a entregar donde en su caja se "
+                                          "movieron %3")
+                        .arg(c.Id)
+                        .arg(Pesos(impreso), Pesos(modelo));
+                if (const QString d = Pendiente(k); !d.isEmpty())
+                    return d;
+            }
+            ++exactos;
             cuadrados += conReembolso[k] ? 1 : 0;
             devueltas += conDevuelta[k] ? 1 : 0;
         }
         return {};
     }
 
+    // The office's copy of each cut, and the header the till stored, say what its ticket printed.
     QString CompararOficina(const std::vector<CorteCentral>& oficina) const
     {
         for (const CorteGuardado& c : cortes_) {
+            if (c.Ticket.isEmpty())
+                continue;
+            const QString impreso
+                = QStringLiteral("%1 en %2, %3 cancelado en %4")
+                      .arg(
+                          Pesos(TicketCorte::ImporteDe(c.Ticket, QStringLiteral("Total Ventas: "))))
+                      .arg(TicketCorte::CantidadDe(c.Ticket, QStringLiteral("Número de Ventas: ")))
+                      .arg(Pesos(
+                          TicketCorte::ImporteDe(c.Ticket, QStringLiteral("Importe Cancelado: "))))
+                      .arg(
+                          TicketCorte::CantidadDe(c.Ticket, QStringLiteral("Ventas Canceladas: ")));
+            const QString guardado = QStringLiteral("%1 en %2, %3 cancelado en %4")
+                                         .arg(Pesos(Centavos(c.Cifras[1])))
+                                         .arg(c.Cifras[2].toInt())
+                                         .arg(Pesos(Centavos(c.Cifras[3])))
+                                         .arg(c.Cifras[4].toInt());
+            if (impreso != guardado)
+                return QStringLiteral("corte %1: impreso «%2», guardado «%3»")
+                    .arg(c.Id)
+                    .arg(impreso, guardado);
             const int idCentral
                 = FilasBD(QStringLiteral("SELECT COALESCE(MAX(IdCorteCajaServidor), "
                                          "0) FROM IdsTurnos WHERE IdCorteCaja = %1")
@@ -111,11 +147,6 @@ public:
                 [&](const CorteCentral& o) { return idCentral > 0 && o.id == idCentral; });
             if (central == oficina.end())
                 continue;
-            const QString impreso = QStringLiteral("%1 en %2, %3 cancelado en %4")
-                                        .arg(Pesos(Centavos(c.Cifras[1])))
-                                        .arg(c.Cifras[2].toInt())
-                                        .arg(Pesos(Centavos(c.Cifras[3])))
-                                        .arg(c.Cifras[4].toInt());
             const QString enOficina = QStringLiteral("%1 en %2, %3 cancelado en %4")
                                           .arg(Pesos(std::llround(central->importeVentas * 100)))
                                           .arg(central->cantidadVentas)
@@ -139,35 +170,125 @@ private:
         return &dia_.Ventas[std::size_t(i)];
     }
 
-    void Skims(std::vector<qint64>& efectivo) const
+    // The first cut whose note holds a record of that id; -1 none yet.
+    int Tomado(qint64 id, qint64 CorteAnotado::*ultimo) const
     {
         for (std::size_t k = 0; k < cortes_.size(); ++k)
-            for (const QString& s : FilasBD(QStringLiteral("SELECT s.IdTipoSkim, s.Importe FROM "
-                                                           "IdsSkims s JOIN IdsTurnos t ON "
-                                                           "t.IdTurno = s.IdTurno WHERE "
-                                                           "t.IdCorteCaja = %1")
-                                                .arg(cortes_[k].Id))) {
-                const qint64 importe = Centavos(s.section(u'|', 1));
-                efectivo[k] += s.section(u'|', 0, 0) == "2" ? importe : -importe;
-            }
+            if (cortes_[k].Anotado && id <= cortes_[k].Nota.*ultimo)
+                return int(k);
+        return -1;
+    }
+
+    // The first cut noted after the return's cancellation; -1 none yet.
+    int Cancelada(int idDevolucion) const
+    {
+        for (std::size_t k = 0; k < cortes_.size(); ++k)
+            if (cortes_[k].Anotado && cortes_[k].Nota.Canceladas.contains(idDevolucion))
+                return int(k);
+        return -1;
+    }
+
+    // Its note and the one before it were taken as the cut was made: what moved between them is
+    // known to the record.
+    bool Exacto(std::size_t k) const
+    {
+        const auto puntual
+            = [this](std::size_t i) { return cortes_[i].Anotado && !cortes_[i].Nota.Tarde; };
+        return puntual(k) && (k == 0 || puntual(k - 1));
+    }
+
+    // What the cut's credit sales still owed when it was made: their totals less the payments
+    // and the confirmed returns noted before it, each never below 0.
+    QString Pendiente(std::size_t k) const
+    {
+        const CorteAnotado& nota = cortes_[k].Nota;
+        qint64 pendiente = 0;
+        for (auto v = corteDe_.cbegin(); v != corteDe_.cend(); ++v) {
+            const VentaLibro* venta = Libro(v.key());
+            if (std::size_t(v->first) != k || !v->second || venta->Forma != FormaPagoDia::Credito)
+                continue;
+            const qint64 pagado
+                = FilasBD(QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(ImporteMovimiento * 100) "
+                                         "AS INTEGER)), 0) FROM IdsMovtosVentas WHERE IdVenta = %1 "
+                                         "AND Referencia = 'PAGO' AND IdMovtoVenta <= %2")
+                              .arg(v.key())
+                              .arg(nota.Movimiento))
+                      .value(0)
+                      .toLongLong();
+            pendiente += std::max<qint64>(Total(*venta) - pagado - Devuelto(v.key(), nota), 0);
+        }
+        const qint64 impreso = TicketCorte::ImporteDe(
+            cortes_[k].Ticket, QStringLiteral("Importe Crédito Pendiente: "));
+        if (impreso != pendiente)
+            return QStringLiteral("el corte %1 imprime %2 de crédito pendiente donde sus ventas a "
+                                  "crédito debían %3")
+                .arg(cortes_[k].Id)
+                .arg(Pesos(impreso), Pesos(pendiente));
+        return {};
+    }
+
+    // What the sale's returns confirmed before the note and not cancelled by then gave back.
+    qint64 Devuelto(const QString& idPedido, const CorteAnotado& nota) const
+    {
+        qint64 devuelto = 0;
+        for (const QString& fila : FilasBD(
+                 QStringLiteral("SELECT d.IdDevolucionLocal, SUM(CAST(ROUND(dd.Importe * 100) AS "
+                                "INTEGER)) FROM IdsDevoluciones d JOIN IdsDevolucionesDetalle dd "
+                                "ON dd.IdDevolucion = d.IdDevolucionLocal JOIN "
+                                "IdsPedidosDetalle l ON l.ID = dd.IdDetallePedido WHERE "
+                                "d.IdEstatusDevolucion = 2 AND l.IDPEd = %1 AND "
+                                "d.IdDevolucionLocal <= %2 GROUP BY d.IdDevolucionLocal")
+                     .arg(idPedido)
+                     .arg(nota.Devolucion)))
+            devuelto += fila.section(u'|', 1).toLongLong();
+        for (const ReembolsoAnotado& a : anotados_)
+            if (a.IdPedido == idPedido && a.IdDevolucion <= nota.Devolucion
+                && !nota.Canceladas.contains(a.IdDevolucion)
+                && Estatus(a.IdDevolucion) == QStringLiteral("3"))
+                devuelto += a.Devuelto;
+        return devuelto;
+    }
+
+    static QString Estatus(int idDevolucion)
+    {
+        return FilasBD(QStringLiteral("SELECT IdEstatusDevolucion FROM IdsDevoluciones WHERE "
+                                      "IdDevolucionLocal = %1")
+                           .arg(idDevolucion))
+            .value(0);
+    }
+
+    // The cut that took a later payment on a credit sale: the first noted after it, once the
+    // sale is in a cut that took it as paid; -1 none.
+    int AbonoDe(const QString& idPedido, qint64 idMovimiento) const
+    {
+        const VentaLibro* venta = Libro(idPedido);
+        const auto cortada = corteDe_.constFind(idPedido);
+        if (!venta || venta->Forma != FormaPagoDia::Credito || cortada == corteDe_.cend()
+            || !cortada->second)
+            return -1;
+        return Tomado(idMovimiento, &CorteAnotado::Movimiento);
+    }
+
+    void Skims(std::vector<qint64>& efectivo) const
+    {
+        for (const QString& s : FilasBD("SELECT IdSkim, IdTipoSkim, Importe FROM IdsSkims")) {
+            const QStringList c = s.split(u'|');
+            const int k = Tomado(c[0].toLongLong(), &CorteAnotado::Skim);
+            if (k < 0)
+                continue;
+            const qint64 importe = Centavos(c[2]);
+            efectivo[std::size_t(k)] += c[1] == "2" ? importe : -importe;
+        }
     }
 
     // Cash paid on a credit sale after it was sold: none at the counter.
     void Abonos(std::vector<qint64>& efectivo) const
     {
-        for (const QString& fila : FilasBD("SELECT m.IdVenta, m.FechaMovto, m.ImporteMovimiento "
-                                           "FROM IdsMovtosVentas m WHERE m.Referencia = 'PAGO' "
-                                           "AND m.TipoPago = 'Efectivo'")) {
+        for (const QString& fila : FilasBD("SELECT IdVenta, IdMovtoVenta, ImporteMovimiento FROM "
+                                           "IdsMovtosVentas WHERE Referencia = 'PAGO' AND "
+                                           "TipoPago = 'Efectivo'")) {
             const QStringList c = fila.split(u'|');
-            const VentaLibro* venta = Libro(c[0]);
-            const auto cortada = corteDe_.constFind(c[0]);
-            if (!venta || venta->Forma != FormaPagoDia::Credito || cortada == corteDe_.cend()
-                || !cortada->second)
-                continue;
-            const std::size_t suyo = std::size_t(cortada->first);
-            const int k = c[1] <= cortes_[suyo].Instante ? int(suyo)
-                                                         : CorteDe(cortes_, suyo + 1, c[1], false);
-            if (k >= 0)
+            if (const int k = AbonoDe(c[0], c[1].toLongLong()); k >= 0)
                 efectivo[std::size_t(k)] += Centavos(c[2]);
         }
     }
@@ -184,50 +305,44 @@ private:
         return venta ? ReembolsoDeCaja(*venta, devuelto) : 0;
     }
 
-    void Devoluciones(std::vector<qint64>& efectivo) const
+    // Whether cut k took the sale as cancelled: then none of its money, nor its refunds, are in it.
+    bool CanceladaEn(const QString& idPedido, int k) const
     {
-        for (std::size_t k = 0; k < cortes_.size(); ++k)
-            for (const QString& fila :
-                FilasBD(QStringLiteral("SELECT DISTINCT d.IdDevolucionLocal, l.IDPEd FROM "
-                                       "IdsDevoluciones d JOIN IdsDevolucionesDetalle dd ON "
-                                       "dd.IdDevolucion = d.IdDevolucionLocal JOIN "
-                                       "IdsPedidosDetalle l ON l.ID = dd.IdDetallePedido WHERE "
-                                       "d.IdCorteCaja = %1")
-                            .arg(cortes_[k].Id))) {
-                const QString venta = fila.section(u'|', 1);
-                const auto cortada = corteDe_.constFind(venta);
-                if (cortada != corteDe_.cend() && cortada->first == int(k) && !cortada->second)
-                    continue;
-                efectivo[k] -= ReembolsoCaja(fila.section(u'|', 0, 0), venta);
-            }
+        const auto cortada = corteDe_.constFind(idPedido);
+        return cortada != corteDe_.cend() && cortada->first == k && !cortada->second;
     }
 
-    // A return cancelled after cut k0 counted its cash refund: its lines are gone, so what it gave
-    // back comes from the note taken before the cancellation. The refund stays out of k0 and the
-    // customer's money comes back in the first cut made at or after the cancellation.
+    void Devoluciones(std::vector<qint64>& efectivo) const
+    {
+        for (const QString& fila :
+            FilasBD("SELECT DISTINCT d.IdDevolucionLocal, l.IDPEd FROM IdsDevoluciones d JOIN "
+                    "IdsDevolucionesDetalle dd ON dd.IdDevolucion = d.IdDevolucionLocal JOIN "
+                    "IdsPedidosDetalle l ON l.ID = dd.IdDetallePedido WHERE "
+                    "d.IdEstatusDevolucion = 2")) {
+            const QString venta = fila.section(u'|', 1);
+            const int k = Tomado(fila.section(u'|', 0, 0).toLongLong(), &CorteAnotado::Devolucion);
+            if (k < 0 || CanceladaEn(venta, k))
+                continue;
+            efectivo[std::size_t(k)] -= ReembolsoCaja(fila.section(u'|', 0, 0), venta);
+        }
+    }
+
+    // A cancelled return keeps no lines: what it gave back comes from the note taken before the
+    // cancellation was asked. Its refund leaves the drawer in the cut that took the return and
+    // the customer's money comes back in the cut that took its cancellation; nothing when one
+    // cut took both.
     void DevolucionesCanceladas(std::vector<qint64>& efectivo, std::vector<bool>& conDevuelta) const
     {
         for (const ReembolsoAnotado& a : anotados_) {
-            const QStringList d = FilasBD(QStringLiteral("SELECT IdCorteCaja, "
-                                                         "FechaHoraCancelacion FROM "
-                                                         "IdsDevoluciones WHERE IdDevolucionLocal "
-                                                         "= %1 AND IdEstatusDevolucion = 3 AND "
-                                                         "COALESCE(IdCorteCaja, 0) > 0")
-                                              .arg(a.IdDevolucion))
-                                      .value(0)
-                                      .split(u'|');
-            const auto origen = std::find_if(cortes_.begin(), cortes_.end(),
-                [&](const CorteGuardado& c) { return c.Id == d[0].toInt(); });
             const VentaLibro* venta = Libro(a.IdPedido);
-            if (origen == cortes_.end() || !venta)
+            if (!venta || Estatus(a.IdDevolucion) != QStringLiteral("3"))
                 continue;
-            const std::size_t k0 = std::size_t(origen - cortes_.begin());
-            const auto cortada = corteDe_.constFind(a.IdPedido);
-            if (cortada != corteDe_.cend() && cortada->first == int(k0) && !cortada->second)
+            const int k0 = Tomado(a.IdDevolucion, &CorteAnotado::Devolucion);
+            const int k = Cancelada(a.IdDevolucion);
+            if (k0 < 0 || k0 == k || CanceladaEn(a.IdPedido, k0))
                 continue;
             const qint64 caja = ReembolsoDeCaja(*venta, a.Devuelto);
-            efectivo[k0] -= caja;
-            const int k = CorteDe(cortes_, k0 + 1, d.value(1), true);
+            efectivo[std::size_t(k0)] -= caja;
             if (k < 0)
                 continue;
             efectivo[std::size_t(k)] += caja;
@@ -235,21 +350,23 @@ private:
         }
     }
 
-    // What the cashier hands back in cash of a sale the office cancelled after its cut.
+    // What the cashier hands back in cash of a sale the office cancelled after its cut took it
+    // as paid: in the first cut noted after the till heard of the cancellation.
     void Cancelaciones(std::vector<qint64>& efectivo, std::vector<bool>& conReembolso) const
     {
         for (const QString& fila :
-            FilasBD("SELECT p.ID, MIN(m.FechaMovto) FROM IdsPedidos p JOIN IdsMovtosVentas m ON "
-                    "m.NumeroOrdenPedido = p.NumeroOrden AND m.Referencia = 'CANCELACION' WHERE "
-                    "p.IdEstatus = 3 GROUP BY p.ID")) {
+            FilasBD("SELECT p.ID, MIN(m.IdMovtoVenta) FROM IdsPedidos p JOIN IdsMovtosVentas m "
+                    "ON m.NumeroOrdenPedido = p.NumeroOrden AND m.Referencia = 'CANCELACION' "
+                    "WHERE p.IdEstatus = 3 GROUP BY p.ID")) {
             const QString id = fila.section(u'|', 0, 0);
             const auto cortada = corteDe_.constFind(id);
             const VentaLibro* venta = Libro(id);
             if (!venta || cortada == corteDe_.cend() || !cortada->second)
                 continue;
-            const int k
-                = CorteDe(cortes_, std::size_t(cortada->first) + 1, fila.section(u'|', 1), true);
-            if (k < 0)
+            const int tomado
+                = Tomado(fila.section(u'|', 1).toLongLong(), &CorteAnotado::Movimiento);
+            const int k = std::max(tomado, cortada->first + 1);
+            if (tomado < 0 || k >= int(cortes_.size()))
                 continue;
             qint64 queda = Dividir(EfectivoCajaFino(*venta), 100);
             if (venta->Forma == FormaPagoDia::Credito)
@@ -283,10 +400,13 @@ private:
 }
 
 QString DiferenciaCuadreCortes(const VentasDia& Dia, const std::vector<CorteCentral>& Oficina,
-    const std::vector<ReembolsoAnotado>& Anotados, int& Cuadrados, int& Devueltas)
+    const std::vector<ReembolsoAnotado>& Anotados, const QString& Carpeta, CuadreResumen& Resumen)
 {
-    Cuadre cuadre(Dia, Anotados);
-    if (const QString d = cuadre.Comparar(Cuadrados, Devueltas); !d.isEmpty())
+    Cuadre cuadre(Dia, Anotados, Carpeta);
+    if (const QStringList distintas = ReimpresionesDistintas(Carpeta); !distintas.isEmpty())
+        return distintas.first();
+    if (const QString d = cuadre.Comparar(Resumen.Reembolsos, Resumen.Devueltas, Resumen.Exactos);
+        !d.isEmpty())
         return d;
     return cuadre.CompararOficina(Oficina);
 }

@@ -8,21 +8,31 @@
 
 #include <vector>
 
-// Each cut the till stored, held to the money that moved in it and to the office's copy, on the
-// station's open database: the first difference, or an empty text.
-// - Its cash to deliver is what moved in the drawer while it was open, worked from the day's book:
-//   its shift's deposits less its withdrawals; the cash left by the sales it took as paid; the
-//   later cash payments on credit sales, in the cut that took the sale when made before it, else
-//   in the cut whose span, from the last cut's instant (excluded) to its own, holds them; less
-//   the cash refunds of the returns it counted (none for a sale it counts as cancelled); less
-//   what the cashier handed back in cash of a sale the office cancelled after an earlier cut took
-//   it as paid (its cash kept less its returns' cash refunds), in the first cut made at or after
-//   the moment the cancellation reached the till; plus the cash refund of a return cancelled
-//   after a cut counted it (worked from what the return gave back as noted before the
-//   cancellation was asked), in the first cut made at or after the cancellation.
-// - The office's copy of a cut carries the sale figures the cut printed and stored: sales amount
-//   and count, cancelled amount and count, whatever happened to its sales since.
-// `Cuadrados` counts the cuts whose cash held a refund of such a sale's cancellation, `Devueltas`
-// those whose cash held the money of such a return's.
+// The cuts held to the record at a quiet point.
+struct CuadreResumen {
+    int Exactos = 0; // whose cash and pending credit were worked exactly
+    int Reembolsos = 0; // of them, holding the refund of a sale the office cancelled after its cut
+    int Devueltas = 0; // of them, holding the money of a return cancelled after its cut
+};
+
+// Each cut the till stored, held to the money that moved in it, to its first print, its reprints
+// and the office's copy, on the station's open database and the cashier's notes in `Carpeta`
+// (CortesAnotados): the first difference, or an empty text.
+// - No reprint differed from the cut's first print (but for its banner and dates).
+// - A cut took every record stored after the last cut's note and up to its own, whatever the
+//   till's clock said. Where both notes were taken as the cuts were made, its cash to deliver,
+//   stored and printed, is what moved in the drawer, worked from the day's book: the deposits
+//   (the shift's fund first) less the withdrawals it took; the cash left by the sales it took as
+//   paid; the later cash payments on credit sales it took, once their sale is in a cut that
+//   took it as paid; less the cash refunds of the returns it took (none for a sale it took as
+//   cancelled); less what the cashier handed back in cash of a sale the office cancelled after
+//   an earlier cut took it as paid (its cash kept less its returns' cash refunds), in the cut
+//   that took the cancellation; plus the cash refund of a return cancelled after another cut
+//   took it (worked from what the return gave back as noted before the cancellation was asked),
+//   in the cut that took the cancellation. Its printed pending credit is what its credit sales
+//   still owed then: each total less the payments and the confirmed returns taken so far, never
+//   below 0.
+// - The header it stored and the office's copy carry the figures its ticket printed: sales
+//   amount and count, cancelled amount and count, whatever happened to its sales since.
 QString DiferenciaCuadreCortes(const VentasDia& Dia, const std::vector<CorteCentral>& Oficina,
-    const std::vector<ReembolsoAnotado>& Anotados, int& Cuadrados, int& Devueltas);
+    const std::vector<ReembolsoAnotado>& Anotados, const QString& Carpeta, CuadreResumen& Resumen);

@@ -4,28 +4,32 @@
 //                  [--sin-cancelaciones-devolucion] [--sin-abonos] [--sin-cancelaciones-venta]
 //                  [--sin-cancelaciones-sin-aviso] [--sin-consultas-dudosas]
 //                  [--sin-ajenos-misma-clave] [--sin-cancelaciones-en-corte]
+//                  [--sin-reimpresiones] [--sin-reloj] [--sin-devoluciones-credito]
 // The till (caja_con_fallas) sells the seed's sales in a child process on one station folder,
 // uploading each and now and then resending an earlier one from the sales history, making a
-// deposit or a withdrawal, returning a unit of an earlier sale, cancelling the last confirmed
-// return, paying on a credit sale or cutting (CajeroOficina), or cancelling an earlier sale from
-// the history (CancelacionesVenta), while the link to the central service drops, loses or cuts
-// calls, the till is killed with SIGKILL once the service kept a call, and the office
-// (OficinaDia) cancels orders (also ones whose header reply the till never read), refuses
-// look-ups of what it holds, lists orders that are not the till's and keeps other tills' orders
-// of the till's register, series, folio and total, which it cancels at the quiet point once the
-// cashier told it of them, and cancels orders of sales its cuts hold as paid. The till is
-// started again
-// on the same folder until it has sold up to the next quiet point, drawn from the seed every one
-// to ten sales; there the faults stop, the quick synchronisation's uploads run (calma_oficina)
-// and the office and the local sales are held to the model (ModeloOficina): every paid sale one
-// live order equal to it field by field, no sale cancelled here unless the office cancelled its
+// deposit or a withdrawal, returning a unit of an earlier sale (of a credit sale too, while it
+// owes more), cancelling the last confirmed return, paying on a credit sale, reprinting every cut
+// or cutting (CajeroOficina), after a cut setting its clock back a minute or paying on a credit
+// sale in the cut's own second, or cancelling an earlier sale from the history
+// (CancelacionesVenta), while the link to the central service drops, loses or cuts calls, the
+// till is killed with SIGKILL once the service kept a call, and the office (OficinaDia) cancels
+// orders (also ones whose header reply the till never read), refuses look-ups of what it holds,
+// lists orders that are not the till's and keeps other tills' orders of the till's register,
+// series, folio and total, which it cancels at the quiet point once the cashier told it of them,
+// and cancels orders of sales its cuts hold as paid. The till is started again on the same
+// folder until it has sold up to the next quiet point, drawn from the seed every one to ten
+// sales; there the faults stop, the quick synchronisation's uploads run (calma_oficina) and the
+// office and the local sales are held to the model (ModeloOficina): every paid sale one live
+// order equal to it field by field, no sale cancelled here unless the office cancelled its
 // current order or the cashier saw it cancelled here (then never live there nor paid here
 // again), no order holding more copies of a line or payment than its sale (CopiasOficina), each
-// later payment of a credit sale there once (AbonosDia); every return, skim and cut at the office
-// once, a return cancelled here live nowhere there, a cut's payment-form totals its sales'
-// payments (ModeloCaja); every cut's cash to deliver the money that moved in its drawer, and
-// each cut at the office the cut as printed (CuadreCortes); no notice of the office left unshown
-// to the cashier.
+// later payment of a credit sale there once and its balance what it still owes (AbonosDia);
+// every return, skim and cut at the office once, a return cancelled here live nowhere there, a
+// cut's payment-form totals its sales' payments (ModeloCaja); every reprint of a cut its first
+// print, every money movement taken by the next cut made after it whatever the clock said, every
+// cut's cash to deliver the money that moved in its drawer, its payment forms and pending credit
+// what it took, and its stored header and office copy what it printed (CuadreCortes); no notice
+// of the office left unshown to the cashier.
 // A failing sequence prints its seed, the quiet point it failed at and, run again on shorter
 // prefixes of the same seed, its shortest failing prefix. Exit 1 on a difference, 2 when the
 // till could not go on.
@@ -75,6 +79,9 @@ struct Secuencia {
     bool CancelacionesDevolucion = true;
     bool Abonos = true;
     bool CancelacionesVenta = true;
+    bool Reimpresiones = true;
+    bool Reloj = true;
+    bool DevolucionesCredito = true;
 };
 
 struct Resultado {
@@ -85,8 +92,7 @@ struct Resultado {
     QString Resumen;
     int Cortes = 0; // cuts whose totals were compared at the last quiet point
     int Abonos = 0; // later payments on credit sales stored at the last quiet point
-    int Reembolsos = 0; // cuts holding the refund of a sale cancelled after its cut
-    int Devueltas = 0; // cuts holding the money of a return cancelled after its cut
+    CuadreResumen Cuadre; // the cuts held to the record at the last quiet point
 };
 
 enum class Fin { Vendio, Muerta, Fallo };
@@ -163,6 +169,13 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
         return QStringLiteral("la caja guarda %1 ventas donde el cajero cobró %2")
             .arg(locales.size())
             .arg(vendidas);
+    // The sales a return took lines of at some time, cancelled since or not.
+    QSet<QString> devueltas;
+    for (const QString& id : FilasBD("SELECT DISTINCT l.IDPEd FROM IdsDevolucionesDetalle d JOIN "
+                                     "IdsPedidosDetalle l ON l.ID = d.IdDetallePedido"))
+        devueltas.insert(id);
+    for (const ReembolsoAnotado& a : ReembolsosAnotados(carpeta))
+        devueltas.insert(a.IdPedido);
     std::vector<PedidoModelo> modelo;
     for (int i = 0; i < vendidas; ++i) {
         const QStringList l = locales[i].split(u'|');
@@ -190,7 +203,8 @@ QString CompararVentas(const QString& carpeta, const VentasDia& dia, int vendida
         modelo.push_back(ModeloVenta(venta, clave, agiles.contains(i)));
         if (venta.Forma != FormaPagoDia::Credito)
             continue;
-        if (const QString d = AbonosGuardados(venta, l.value(6).toInt(), modelo.back().Pagos);
+        if (const QString d = AbonosGuardados(
+                venta, l.value(6).toInt(), devueltas.contains(l.value(6)), modelo.back().Pagos);
             !d.isEmpty())
             return nombre + QStringLiteral(": ") + d;
         abonos += int(modelo.back().Pagos.size());
@@ -241,7 +255,7 @@ QString Comparar(const QString& carpeta, const VentasDia& dia, int vendidas,
             r.Cortes);
     if (diferencia.isEmpty())
         diferencia = DiferenciaCuadreCortes(
-            dia, central.Cortes->Cortes(), ReembolsosAnotados(carpeta), r.Reembolsos, r.Devueltas);
+            dia, central.Cortes->Cortes(), ReembolsosAnotados(carpeta), carpeta, r.Cuadre);
     DatosBrivalaVR().Cerrar();
     return diferencia;
 }
@@ -275,7 +289,9 @@ Resultado Correr(const Secuencia& s)
                 std::pair { s.Devoluciones, "devoluciones" }, std::pair { s.Cortes, "cortes" },
                 std::pair { s.CancelacionesDevolucion, "cancelaciones-devolucion" },
                 std::pair { s.Abonos, "abonos" },
-                std::pair { s.CancelacionesVenta, "cancelaciones-venta" } })
+                std::pair { s.CancelacionesVenta, "cancelaciones-venta" },
+                std::pair { s.Reimpresiones, "reimpresiones" }, std::pair { s.Reloj, "reloj" },
+                std::pair { s.DevolucionesCredito, "devoluciones-credito" } })
             if (camino)
                 args.append(QString::fromUtf8(nombre));
         fallas.Activar(true);
@@ -297,8 +313,7 @@ Resultado Correr(const Secuencia& s)
         vendidas = hasta;
         r.Cortes = 0;
         r.Abonos = 0;
-        r.Reembolsos = 0;
-        r.Devueltas = 0;
+        r.Cuadre = {};
         r.Diferencia
             = Comparar(estacion.path(), dia, vendidas, oficina.Canceladas(), oficinaCentral, r);
         if (!r.Diferencia.isEmpty())
@@ -314,9 +329,10 @@ Resultado Correr(const Secuencia& s)
         devueltasCanceladas += d.cancelada ? 1 : 0;
     r.Resumen = QStringLiteral("%1 ventas, %2 arranques, %3 reenvíos, %4 devoluciones (%5 "
                                "canceladas), %6 pagos posteriores a crédito, %7 skims, %8 cortes "
-                               "(%9 con sus totales exactos, %13 con el reembolso de una venta "
-                               "cancelada tras su corte, %14 con el de una devolución cancelada "
-                               "tras el suyo), %10 ventas canceladas en la caja, %11, %12")
+                               "(%9 con sus totales exactos, %15 cuadrados con lo que tomaron, %13 "
+                               "con el reembolso de una venta cancelada tras su corte, %14 con el "
+                               "de una devolución cancelada tras el suyo), %10 ventas canceladas "
+                               "en la caja, %11, %12")
                     .arg(vendidas)
                     .arg(arranques)
                     .arg(reenvios)
@@ -328,8 +344,9 @@ Resultado Correr(const Secuencia& s)
                     .arg(r.Cortes)
                     .arg(VentasCanceladasEnCaja(estacion.path()).size())
                     .arg(fallas.Resumen(), oficina.Resumen())
-                    .arg(r.Reembolsos)
-                    .arg(r.Devueltas);
+                    .arg(r.Cuadre.Reembolsos)
+                    .arg(r.Cuadre.Devueltas)
+                    .arg(r.Cuadre.Exactos);
     if (r.Ventas > 0) {
         estacion.setAutoRemove(false);
         r.Diferencia += " (estación en " + estacion.path() + ")";
@@ -364,6 +381,9 @@ int main(int argc, char* argv[])
     s.CancelacionesDevolucion = !args.contains(QStringLiteral("--sin-cancelaciones-devolucion"));
     s.Abonos = !args.contains(QStringLiteral("--sin-abonos"));
     s.CancelacionesVenta = !args.contains(QStringLiteral("--sin-cancelaciones-venta"));
+    s.Reimpresiones = !args.contains(QStringLiteral("--sin-reimpresiones"));
+    s.Reloj = !args.contains(QStringLiteral("--sin-reloj"));
+    s.DevolucionesCredito = !args.contains(QStringLiteral("--sin-devoluciones-credito"));
     s.Oficina.SinAviso = !args.contains(QStringLiteral("--sin-cancelaciones-sin-aviso"));
     s.Oficina.ConsultasDudosas = !args.contains(QStringLiteral("--sin-consultas-dudosas"));
     s.Oficina.AjenosMismaClave = !args.contains(QStringLiteral("--sin-ajenos-misma-clave"));

@@ -136,6 +136,21 @@ QString JornadaDia::Cortar()
              ReglasDia::Existencias(libro_), ReglasDia::Ventas(libro_) })
         if (!falla.isEmpty())
             return falla;
+    return ReimprimirAnteriores();
+}
+
+// Every earlier cut reprinted from the cut history, as it was first printed whatever the day did
+// since.
+QString JornadaDia::ReimprimirAnteriores()
+{
+    const QStringList ids = FilasBD("SELECT ID FROM IdsCortesEncabezado ORDER BY ID");
+    for (int c = 0; c + 1 < Cortes() && c < ids.size(); ++c) {
+        QStringList reimpresion;
+        if (const QString falla = cajero_.Reimprimir(ids[c], reimpresion); !falla.isEmpty())
+            return falla;
+        if (const QString falla = ReglasDia::Reimpresion(libro_, c, reimpresion); !falla.isEmpty())
+            return falla;
+    }
     return {};
 }
 

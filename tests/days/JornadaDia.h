@@ -7,7 +7,8 @@
 #include <functional>
 
 // A generated day run through the program's pages, one operation a minute, each checked as soon
-// as it is done and the day's last cut at the end.
+// as it is done and the day's last cut at the end; at each cut every earlier cut is reprinted
+// and held to its first print.
 class JornadaDia {
 public:
     // With `Timbradas` (the invoices the office stamped for a web id) the cashier also asks for
@@ -27,6 +28,7 @@ private:
     QString Vender();
     QString Devolver();
     QString Cortar();
+    QString ReimprimirAnteriores();
     // Asks, now and then, for the invoice of sale `Venta` (index into the book's sales), just
     // paid or just partly returned.
     QString QuizaFacturar(int Venta, bool TrasDevolucion);

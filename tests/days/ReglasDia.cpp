@@ -1,8 +1,7 @@
 #include "ReglasDia.h"
 
+#include "TicketCorte.h"
 #include "core/FilasBD.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -19,40 +18,6 @@ qint64 Centavos(const QString& importe)
 QString Nombre(const VentaLibro& v)
 {
     return v.Serie + u'-' + v.Folio + (v.Agil ? QStringLiteral(" (venta ágil)") : QString());
-}
-
-// The amount of a ticket line ("Total a Entregar: $ 1,234.50", "A-15   $76.73"), -1 without one.
-qint64 ImporteTicket(const QString& linea)
-{
-    // A negative amount prints its sign before the "$": "-$ 84.05".
-    static const QRegularExpression importe(QStringLiteral("(-?)\\$\\s?(-?[\\d,]+\\.\\d\\d)"));
-    const QRegularExpressionMatch m = importe.match(linea);
-    if (!m.hasMatch())
-        return -1;
-    const qint64 centavos = Centavos(m.captured(2).remove(u','));
-    return m.captured(1).isEmpty() ? centavos : -centavos;
-}
-
-QString LineaQueEmpieza(const QStringList& ticket, const QString& inicio)
-{
-    for (const QString& linea : ticket)
-        if (linea.startsWith(inicio))
-            return linea;
-    return {};
-}
-
-// The amounts listed under a heading of the ticket, up to the first line without one.
-std::vector<qint64> Lista(const QStringList& ticket, const QString& encabezado)
-{
-    std::vector<qint64> importes;
-    qsizetype i = ticket.indexOf(QRegularExpression(QStringLiteral("^\\s*")
-        + QRegularExpression::escape(encabezado) + QStringLiteral("\\s*$")));
-    if (i < 0)
-        return importes;
-    for (++i; i < ticket.size() && ticket[i].trimmed().isEmpty(); ++i) { }
-    for (; i < ticket.size() && ImporteTicket(ticket[i]) >= 0; ++i)
-        importes.push_back(ImporteTicket(ticket[i]));
-    return importes;
 }
 
 QString Lineas(const VentaLibro& v)
@@ -364,8 +329,9 @@ QString Corte(const LibroDia& Libro, int c)
         return QStringLiteral("el corte %1 guarda %2 a entregar donde la caja tiene %3")
             .arg(c + 1)
             .arg(guardado, Pesos(esperado));
-    const QString impreso = LineaQueEmpieza(corte.Ticket, QStringLiteral("Total a Entregar: "));
-    if (ImporteTicket(impreso) != esperado)
+    const QString impreso
+        = TicketCorte::LineaQueEmpieza(corte.Ticket, QStringLiteral("Total a Entregar: "));
+    if (TicketCorte::Importe(impreso) != esperado)
         return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde la caja tiene %3")
             .arg(c + 1)
             .arg(impreso.trimmed(), Pesos(esperado));
@@ -382,42 +348,30 @@ QString Corte(const LibroDia& Libro, int c)
         adeudado += std::max<qint64>(0, debe);
     }
     const QString credito
-        = LineaQueEmpieza(corte.Ticket, QStringLiteral("Importe Crédito Pendiente: "));
-    if (ImporteTicket(credito) != adeudado)
+        = TicketCorte::LineaQueEmpieza(corte.Ticket, QStringLiteral("Importe Crédito Pendiente: "));
+    if (TicketCorte::Importe(credito) != adeudado)
         return QStringLiteral("el ticket del corte %1 imprime \"%2\" donde sus ventas a crédito "
                               "deben %3")
             .arg(c + 1)
             .arg(credito.trimmed(), Pesos(adeudado));
-    const qint64 ventas
-        = ImporteTicket(LineaQueEmpieza(corte.Ticket, QStringLiteral("Total Ventas: ")));
+    const qint64 ventas = TicketCorte::Importe(
+        TicketCorte::LineaQueEmpieza(corte.Ticket, QStringLiteral("Total Ventas: ")));
     qint64 listadas = 0;
-    for (const qint64 importe : Lista(corte.Ticket, QStringLiteral("== VENTAS ==")))
+    for (const qint64 importe : TicketCorte::Lista(corte.Ticket, QStringLiteral("== VENTAS ==")))
         listadas += importe;
     if (listadas != ventas)
         return QStringLiteral("la lista de ventas del corte %1 suma %2 bajo un Total Ventas de %3")
             .arg(c + 1)
             .arg(Pesos(listadas), Pesos(ventas));
-    // The reprint's banner and its blank lines go first, and it prints its own date.
-    QStringList reimpresion = corte.Reimpresion;
-    if (reimpresion.value(0).contains(QStringLiteral("REIMPRESIÓN")))
-        do
-            reimpresion.removeFirst();
-        while (!reimpresion.isEmpty() && reimpresion.first().trimmed().isEmpty());
-    const auto sinFecha = [](QStringList ticket) {
-        ticket.removeIf([](const QString& l) {
-            return l.startsWith(QStringLiteral("Fecha:"))
-                || l.startsWith(QStringLiteral("Fecha Reimp.:"));
-        });
-        return ticket;
-    };
-    const QStringList original = sinFecha(corte.Ticket);
-    reimpresion = sinFecha(reimpresion);
-    for (qsizetype i = 0; i < std::max(original.size(), reimpresion.size()); ++i)
-        if (original.value(i) != reimpresion.value(i))
-            return QStringLiteral("la reimpresión del corte %1 dice \"%2\" donde el original dice "
-                                  "\"%3\"")
-                .arg(c + 1)
-                .arg(reimpresion.value(i).trimmed(), original.value(i).trimmed());
+    return Reimpresion(Libro, c, corte.Reimpresion);
+}
+
+QString Reimpresion(const LibroDia& Libro, int c, const QStringList& Reimpresion)
+{
+    if (const QString d
+        = TicketCorte::DiferenciaReimpresion(Libro.Cortes[std::size_t(c)].Ticket, Reimpresion);
+        !d.isEmpty())
+        return QStringLiteral("la reimpresión del corte %1 %2").arg(c + 1).arg(d);
     return {};
 }
 

@@ -31,6 +31,9 @@ QString Ventas(const LibroDia& Libro);
 // equals it but for the reprint's banner and date.
 QString Corte(const LibroDia& Libro, int Corte);
 
+// A later reprint of cut `Corte` equals it as first printed but for the reprint's banner and date.
+QString Reimpresion(const LibroDia& Libro, int Corte, const QStringList& Reimpresion);
+
 // The invoice asked for a sale with returns is refused on the page with the message that names
 // them, the sale stays paid (2) and nothing is stamped; a sale without returns is stamped once
 // and marked invoiced (4). Either way the sale's stored money is as it was paid.
