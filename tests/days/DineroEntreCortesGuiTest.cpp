@@ -288,10 +288,11 @@ TEST_F(DineroEntreCortesGuiTest, UnArchivoAnteriorReimprimeSusCortesComoSeImprim
     CorteLibro corte2;
     ASSERT_EQ(Cortar(QTime(12, 30), 65600, corte2).toStdString(), "");
 
-    for (const char* sql : { "DROP INDEX IxMovtosVentasCorte", "DROP INDEX IxSkimsCorte",
-             "ALTER TABLE idsMovtosVentas DROP COLUMN IdCorteCaja",
-             "ALTER TABLE IdsSkims DROP COLUMN IdCorteCaja",
-             "DELETE FROM IdsControl WHERE Descripcion = 'MovimientosCortesAsignados'" })
+    for (const char* sql :
+        { "DROP INDEX IF EXISTS IxMovtosVentasCorte", "DROP INDEX IF EXISTS IxSkimsCorte",
+            "ALTER TABLE idsMovtosVentas DROP COLUMN IdCorteCaja",
+            "ALTER TABLE IdsSkims DROP COLUMN IdCorteCaja",
+            "DELETE FROM IdsControl WHERE Descripcion = 'MovimientosCortesAsignados'" })
         bd.Ejecutar(sql);
     ActualizarTablasBD();
 
