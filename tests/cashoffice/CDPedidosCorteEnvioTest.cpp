@@ -58,12 +58,12 @@ protected:
                         "Descripcion LIKE 'FormaPagoCorte%' ORDER BY IdControl");
     }
 
-    // A-1 paid 20 more by card, so its totals can be accepted in part.
+    // A-1 paid 20 more by card, taken by cut 1, so its totals can be accepted in part.
     void SegundaFormaEnA1() const
     {
         bd.Ejecutar("INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, TipoPago, "
-                    "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES "
-                    "('A', 'PAGO', 'Tarjeta', 'A-1', 20, 0, 1)");
+                    "NumeroOrdenPedido, ImporteMovimiento, CambioVenta, ValorTipoCambio, "
+                    "IdCorteCaja) VALUES ('A', 'PAGO', 'Tarjeta', 'A-1', 20, 0, 1, 1)");
     }
 
     const QStringList completo { "300,forma 1 100,forma 2 50,venta 9001,venta 9002" };

@@ -3,7 +3,6 @@
 #include "VentasCorte.h"
 #include "cashoffice/Cajon.h"
 #include "cashoffice/LNTurnos.h"
-#include "platform/rtl/Errores.h"
 
 namespace {
 
@@ -14,20 +13,22 @@ class CDSkimsCorteTest : public VentasCorte { };
 // (cash only), 777, 10, 100.
 constexpr double EfectivoVentas = 150 + 99.925 + (50 + 175 - 25) + 80 + 777 + 10 + 100;
 
+// Every skim of the open shift that no cut took counts, the 1000 dated before the last cut's date
+// as well: a clock never drops a deposit.
 TEST_F(CDSkimsCorteTest, EntregaVentasMasDepositosConvertidosMenosRetiros)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    EXPECT_NEAR(500 + 10 * 17.5 + 100, Cajon().TotalDepositosCorte(), 1e-9);
+    EXPECT_NEAR(500 + 10 * 17.5 + 100 + 1000, Cajon().TotalDepositosCorte(), 1e-9);
     EXPECT_NEAR(200, Cajon().TotalRetirosCorte(), 1e-9);
-    EXPECT_EQ(5, Cajon().CantidadSkimsCorte());
-    EXPECT_NEAR(775 + EfectivoVentas - 200, Cajon().EfectivoAEntregarCorte(), 1e-9);
+    EXPECT_EQ(6, Cajon().CantidadSkimsCorte());
+    EXPECT_NEAR(1775 + EfectivoVentas - 200, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 // Once the shift is closed the gate finds none, and the skims counted before are dropped.
 TEST_F(CDSkimsCorteTest, SinTurnoSoloCuentanLasVentas)
 {
     CDSkims::CalcularEfectivoEnCaja(Ventana());
-    ASSERT_EQ(5, Cajon().CantidadSkimsCorte());
+    ASSERT_EQ(6, Cajon().CantidadSkimsCorte());
     ASSERT_TRUE(LNTurnos::CerrarTurno(Cajon().TurnoActual()));
     ASSERT_FALSE(ValidarAbrirCaja());
 
@@ -46,10 +47,12 @@ TEST_F(CDSkimsCorteTest, UnDepositoEnDolaresSeConvierteConSuTipoDeCambio)
     EXPECT_EQ(1, Cajon().CantidadSkimsCorte());
 }
 
-TEST_F(CDSkimsCorteTest, UnaFechaDeSkimIlegibleDetieneElCalculo)
+// The skims a cut takes are chosen by their mark, never by their date.
+TEST_F(CDSkimsCorteTest, LaFechaDelSkimNoDecideSiCuenta)
 {
     bd.Ejecutar("UPDATE IdsSkims SET Fecha = 'ayer' WHERE IdSkim = 1");
-    EXPECT_THROW(CDSkims::CalcularEfectivoEnCaja(Ventana()), EConvertError);
+    CDSkims::CalcularEfectivoEnCaja(Ventana());
+    EXPECT_NEAR(1775, Cajon().TotalDepositosCorte(), 1e-9);
 }
 
 }

@@ -78,6 +78,9 @@ protected:
         bd.Ejecutar("INSERT INTO IdsTurnos (IdTurno, IdTurnoServidor, IdVendedor, "
                     "FechaHoraAperturaCaja, IdCorteCaja, IdCaja, IdCorteCajaServidor) VALUES "
                     "(1, 0, 20, '05/03/2024 08:00:00', 0, 3, 0)");
+        // The earlier cut that took sale 7 took its money with it.
+        bd.Ejecutar("UPDATE idsMovtosVentas SET IdCorteCaja = 1 WHERE IdVenta IN (SELECT ID FROM "
+                    "IdsPedidos WHERE CorteCajaRealizado = 1)");
         ASSERT_TRUE(ValidarAbrirCaja());
     }
 

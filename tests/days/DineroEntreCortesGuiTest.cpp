@@ -288,11 +288,39 @@ TEST_F(DineroEntreCortesGuiTest, UnArchivoAnteriorReimprimeSusCortesComoSeImprim
     CorteLibro corte2;
     ASSERT_EQ(Cortar(QTime(12, 30), 65600, corte2).toStdString(), "");
 
-    for (const char* sql : { "DROP INDEX IxMovtosVentasCorte", "DROP INDEX IxSkimsCorte",
-             "ALTER TABLE idsMovtosVentas DROP COLUMN IdCorteCaja",
-             "ALTER TABLE IdsSkims DROP COLUMN IdCorteCaja",
-             "DELETE FROM IdsControl WHERE Descripcion = 'MovimientosCortesAsignados'" })
-        bd.Ejecutar(sql);
+    // The two tables as such a file has them, their rows kept.
+    const struct {
+        const char* tabla;
+        const char* columnas;
+        const char* lista;
+    } anteriores[]
+        = { { "idsMovtosVentas",
+                "IdMovtoVenta INTEGER PRIMARY KEY AUTOINCREMENT, TipoMovimiento TEXT, "
+                "ImporteMovimiento REAL, IdVenta INTEGER, TipoPago TEXT, Referencia TEXT, "
+                "NumeroOrdenPedido TEXT, FechaMovto TEXT, ReferenciaFormaPago TEXT, CambioVenta "
+                "REAL, TipoPagoCreCon Integer, ContienePagoVentaCredito TEXT, IdPagoWeb INTEGER, "
+                "FechaHoraEnvioWeb TEXT, EnviadoWeb INTEGER, IdAlmacen INTEGER, ValorTipoCambio "
+                "REAL, ClaveMoneda TEXT, MonedaExtranjera TEXT",
+                "IdMovtoVenta, TipoMovimiento, ImporteMovimiento, IdVenta, TipoPago, Referencia, "
+                "NumeroOrdenPedido, FechaMovto, ReferenciaFormaPago, CambioVenta, TipoPagoCreCon, "
+                "ContienePagoVentaCredito, IdPagoWeb, FechaHoraEnvioWeb, EnviadoWeb, IdAlmacen, "
+                "ValorTipoCambio, ClaveMoneda, MonedaExtranjera" },
+              { "IdsSkims",
+                  "IdSkim INTEGER PRIMARY KEY AUTOINCREMENT, IdSkimServidor INTEGER, IdTurno "
+                  "INTEGER, IdTurnoServidor INTEGER, IdTipoSkim INTEGER, IdCaja INTEGER, Fecha "
+                  "TEXT, Importe REAL, Baja TEXT, IdConceptoSkim INTEGER, IdEmpresa INTEGER, "
+                  "ClaveMoneda TEXT, ValorTipoCambio REAL",
+                  "IdSkim, IdSkimServidor, IdTurno, IdTurnoServidor, IdTipoSkim, IdCaja, Fecha, "
+                  "Importe, Baja, IdConceptoSkim, IdEmpresa, ClaveMoneda, ValorTipoCambio" } };
+    for (const auto& t : anteriores) {
+        const QString tabla = QString::fromLatin1(t.tabla);
+        bd.Ejecutar("CREATE TABLE Anterior (" + QString::fromLatin1(t.columnas) + ")");
+        bd.Ejecutar(
+            "INSERT INTO Anterior SELECT " + QString::fromLatin1(t.lista) + " FROM " + tabla);
+        bd.Ejecutar("DROP TABLE " + tabla);
+        bd.Ejecutar("ALTER TABLE Anterior RENAME TO " + tabla);
+    }
+    bd.Ejecutar("DELETE FROM IdsControl WHERE Descripcion = 'MovimientosCortesAsignados'");
     ActualizarTablasBD();
 
     EXPECT_EQ(ReimpresionDesdeCifras(1), Cifras(corte1));

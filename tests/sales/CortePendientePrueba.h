@@ -7,7 +7,8 @@
 // (100 cash), A-2 (50 by card) and A-3 (cancelled: 100 cash with 20 change and 30 by card with 5
 // change), printed as 150.00 in 2 sales and 105.00 cancelled in 1, with a closed shift and two
 // skims (500 at 12:00 of type 1, concept 1, and 100 at 13:00
-// of type 2, concept 3). Register 5 has a sale A-1 of its own.
+// of type 2, concept 3); the cut took the movements of its sales. Register 5 has a sale A-1 of its
+// own.
 inline void SembrarCortePendiente(const BaseDatosTemporal& bd)
 {
     bd.Ejecutar("INSERT INTO idsInformacionVendedor (IdCaja, Caja, IdAlmacen, "
@@ -22,11 +23,11 @@ inline void SembrarCortePendiente(const BaseDatosTemporal& bd)
                 "(4, 9004, 'A-1', 5, 2, '2', 1, 1)");
     bd.Ejecutar(
         "INSERT INTO idsMovtosVentas (TipoMovimiento, Referencia, TipoPago, NumeroOrdenPedido, "
-        "ImporteMovimiento, CambioVenta, ValorTipoCambio) VALUES ('A', 'PAGO', 'Efectivo', "
-        "'A-1', 100, 0, 1), ('A', 'PAGO', 'Tarjeta', 'A-2', 50, 0, 1), ('A', 'PAGO', "
-        "'Efectivo', 'A-3', 100, 20, 1), ('A', 'PAGO', 'Tarjeta', 'A-3', 30, 5, 1), ('A', "
-        "'CANCELACION', 'Efectivo', 'A-3', 100, 20, 1), ('A', 'CANCELACION', 'Tarjeta', "
-        "'A-3', 30, 5, 1)");
+        "ImporteMovimiento, CambioVenta, ValorTipoCambio, IdCorteCaja) VALUES ('A', 'PAGO', "
+        "'Efectivo', 'A-1', 100, 0, 1, 1), ('A', 'PAGO', 'Tarjeta', 'A-2', 50, 0, 1, 1), ('A', "
+        "'PAGO', 'Efectivo', 'A-3', 100, 20, 1, 1), ('A', 'PAGO', 'Tarjeta', 'A-3', 30, 5, 1, "
+        "1), ('A', 'CANCELACION', 'Efectivo', 'A-3', 100, 20, 1, 1), ('A', 'CANCELACION', "
+        "'Tarjeta', 'A-3', 30, 5, 1, 1)");
     bd.Ejecutar("INSERT INTO IdsCortesEncabezado (ID, IdCaja, IdCajaRealizaCorte, "
                 "FechaCorteRealizadoFormato, FechaHoraAplicaCorte, PagoPendienteCredito, "
                 "EfectivoEntregado, EfectivoFinal, IdTurno, PagosSinCancelar, TotalVentas, "
