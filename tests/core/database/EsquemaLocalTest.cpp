@@ -139,7 +139,7 @@ const TablaEsperada tablasEsperadas[] = {
         "ReferenciaFormaPago:TEXT|CambioVenta:REAL|TipoPagoCreCon:Integer|"
         "ContienePagoVentaCredito:TEXT|IdPagoWeb:INTEGER|FechaHoraEnvioWeb:TEXT|"
         "EnviadoWeb:INTEGER|IdAlmacen:INTEGER|ValorTipoCambio:REAL|ClaveMoneda:TEXT|"
-        "MonedaExtranjera:TEXT" },
+        "MonedaExtranjera:TEXT|IdCorteCaja:INTEGER" },
     { 30, "idsCategoriaPrecios",
         "IdCategoriaPrecios:INTEGER:P|CategoriaPrecio:TEXT|PorcentajeDescuento:REAL" },
     { 31, "idsEstatusClientes", "IdEstatusCliente:INTEGER:P|EstatusCliente:TEXT" },
@@ -251,7 +251,8 @@ const TablaEsperada tablasEsperadas[] = {
     { 50, "IdsSkims",
         "IdSkim:INTEGER:PA|IdSkimServidor:INTEGER|IdTurno:INTEGER|IdTurnoServidor:INTEGER|"
         "IdTipoSkim:INTEGER|IdCaja:INTEGER|Fecha:TEXT|Importe:REAL|Baja:TEXT|"
-        "IdConceptoSkim:INTEGER|IdEmpresa:INTEGER|ClaveMoneda:TEXT|ValorTipoCambio:REAL" },
+        "IdConceptoSkim:INTEGER|IdEmpresa:INTEGER|ClaveMoneda:TEXT|ValorTipoCambio:REAL|"
+        "IdCorteCaja:INTEGER" },
     { 51, "IdsTurnos",
         "IdTurno:INTEGER:PA|IdTurnoServidor:INTEGER|IdVendedor:INTEGER|"
         "IdUsuarioAperturaCaja:INTEGER|FechaHoraAperturaCaja:TEXT|IdUsuarioCierreCaja:INTEGER|"
