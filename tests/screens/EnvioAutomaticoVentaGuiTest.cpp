@@ -111,6 +111,25 @@ protected:
         ASSERT_TRUE(EsperarTrabajadores(30000));
     }
 
+    // A new sale starts with customer C7, as the register names it.
+    void ClienteDeLaCaja()
+    {
+        bd.Ejecutar("UPDATE idsInformacionVendedor SET IdClienteDefault = 7 WHERE Caja = 'Caja 1'");
+    }
+
+    // The code scanned while a notice showed is the next sale's one line: one P14 at 50.00, no
+    // taxes, 50.00 in all.
+    void P14EnLaVentaSiguiente() const
+    {
+        ASSERT_TRUE(EsperarHasta([this] { return Columna(0) == QStringList { "P14" }; }, 5000))
+            << Pagina()->edtCodigoEscaner->text().toStdString() << " "
+            << Columna(0).join(',').toStdString();
+        EXPECT_EQ(Columna(2), QStringList { "1.00" });
+        EXPECT_EQ(Columna(6), QStringList { "$50.00" });
+        EXPECT_EQ(Pagina()->lblDatoTotal->text(), "50.00");
+        EXPECT_EQ(Pagina()->edtCodigoEscaner->text(), "");
+    }
+
     const PedidoCentral* Central(const char* folio) const
     {
         pedidos = ventas->Pedidos();
@@ -295,9 +314,11 @@ TEST_F(EnvioAutomaticoVentaGuiTest, LaVentaConTarjetaCanceladaEnLaOficinaPideDev
 // The office cancelled A15; paying A16 (P11, 116.00) brings its notice. The scanner types 7504
 // and Enter 4 ms apart while the notice shows: the notice stays, and A15 still keeps it to be
 // told, until an Enter pressed on purpose closes it (before: the scanned Enter closed it and it
-// was marked as told).
+// was marked as told). 7504 is then rung up on the next sale, which starts with the register's
+// customer.
 TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
 {
+    ClienteDeLaCaja();
     Vender({ "7504" }, "50");
     const PedidoCentral* a15 = Central("A15");
     ASSERT_NE(a15, nullptr);
@@ -343,13 +364,16 @@ TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeLaOficinaEsperaAlEscaner)
     EXPECT_EQ(porDecirConElAviso, QStringList({ "1", "0" }));
     EXPECT_EQ(mensajes.Textos().filter("Ventas canceladas"), QStringList({ aviso }));
     EXPECT_EQ(porDecir(), QStringList({ "0", "0" }));
+    P14EnLaVentaSiguiente();
 }
 
 // A15's payment reply is lost, so paying A16 (P11, 116.00) shows "Existen ventas pendientes por
 // sincronizar". 7504 and Enter, typed 4 ms apart while it shows, leave it open (before: they went
-// on behind it); Space pressed on purpose answers it.
+// on behind it); Space pressed on purpose answers it, and 7504 is rung up on the next sale, which
+// starts with the register's customer.
 TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeVentasPendientesEsperaAlEscaner)
 {
+    ClienteDeLaCaja();
     central.PerderRespuestas("wsComercial.asmx", "AgregarPagoPorPedidoRetId");
     Vender({ "7504" }, "50");
     ventana.activateWindow();
@@ -376,6 +400,7 @@ TEST_F(EnvioAutomaticoVentaGuiTest, ElAvisoDeVentasPendientesEsperaAlEscaner)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(bd.Filas("SELECT NumeroOrden, Pendiente, Enviado FROM IdsPedidos ORDER BY ID"),
         QStringList({ "A15|0|1", "A16|0|1" }));
+    P14EnLaVentaSiguiente();
 }
 
 TEST_F(EnvioAutomaticoVentaGuiTest, CerrarDuranteElEnvioNoDejaNadaAMediasNiDoble)

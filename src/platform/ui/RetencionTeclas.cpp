@@ -1,6 +1,7 @@
 #include "platform/ui/RetencionTeclas.h"
 
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/TrabajoOcupado.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -196,7 +197,7 @@ private:
             Qt::QueuedConnection);
         esperaEntrada_.setSingleShot(true);
         connect(&esperaEntrada_, &QTimer::timeout, this, [this] {
-            if (destinoPendiente_ && !Pregunta())
+            if (destinoPendiente_ && !Pregunta() && !EsperarTrabajo())
                 Descartar();
         });
     }
@@ -420,6 +421,23 @@ private:
                 this, [this] { Reproducir(); }, Qt::QueuedConnection);
     }
 
+    // True while the work the question came in still runs (a payment closing, the next sale
+    // not started yet): the keys that waited for the question go on once it has ended.
+    bool EsperarTrabajo()
+    {
+        if (!HayTrabajoOcupado())
+            return false;
+        esperaEntrada_.stop();
+        if (!esperandoTrabajo_) {
+            esperandoTrabajo_ = true;
+            CuandoSinTrabajo([this] {
+                esperandoTrabajo_ = false;
+                ReproducirDespues();
+            });
+        }
+        return true;
+    }
+
     // The keys that waited for a question were typed into an entry: the one that has the focus
     // now, or the one that had it before the question. False while neither takes text; they wait
     // for an entry to take the focus (a payment still closing), and are dropped with a word when
@@ -472,7 +490,7 @@ private:
     void Reproducir()
     {
         while (!cola_.empty() && !Pregunta()) {
-            if (destinoPendiente_ && !VolverAlDestino())
+            if (destinoPendiente_ && (EsperarTrabajo() || !VolverAlDestino()))
                 return;
             const auto siguiente = Lista() ? cola_.begin() : SoltadaEsperada();
             if (siguiente == cola_.end())
@@ -505,6 +523,7 @@ private:
     QPointer<QWidget> ultimoFoco_; // the last control outside the questions that had the focus
     QPointer<QWidget> destino_; // where the keys that waited for a question go
     bool destinoPendiente_ = false;
+    bool esperandoTrabajo_ = false; // CuandoSinTrabajo() will hand the keys out
     qint64 ultimaPresion_ = -PausaEntreTeclasMs; // Momento() of the last key pressed
     const QKeyEvent* candidata_ = nullptr; // in cola_: a press that may be the answer
     qint64 momentoCandidata_ = 0;

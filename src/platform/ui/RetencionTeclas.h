@@ -17,10 +17,10 @@ void RetenerHastaSoltar(const QKeyEvent& Presionada);
 // comes once it has been on screen long enough to be read, and stands alone (no other key
 // within a scanner's pause before or after it). The keys held before it was asked, and those
 // typed while it shows in a run (a scanner's code and Enter), wait and go on, in order, once no
-// question is left, to the entry they were typed into: the text entry that has the focus then, or
-// the one that had it before the question. While neither can take them (a payment still
-// closing) they wait for an entry to take the focus; when none does within `EsperaEntradaMs`,
-// they are dropped and a message says what was dropped.
+// question is left and no busy work runs (a payment still closing), to the entry they were typed
+// into: the text entry that has the focus then, or the one that had it before the question.
+// While neither can take them they wait for an entry to take the focus; when none does within
+// `EsperaEntradaMs`, they are dropped and a message says what was dropped.
 // A question in a window of its own also keeps clicks and closes away from the other windows, as
 // a modal box would.
 class TTeclasDePregunta {

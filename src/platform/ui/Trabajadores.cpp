@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Errores.h"
 #include "platform/ui/HiloPrincipal.h"
+#include "platform/ui/TrabajoOcupado.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +12,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,9 @@ std::atomic<int> enCurso { 0 };
 std::atomic<int> ocupados { 0 };
 // Of those, the ones the busy overlay offers to cancel.
 std::atomic<int> cancelables { 0 };
+
+// What waits for the busy workers to end (main thread).
+std::vector<std::function<void()>> alTerminar;
 
 enum class EClase { Ocupa, DeFondo, Cancelable };
 
@@ -74,6 +80,9 @@ void Contar(int cambio, EClase clase)
     const int despues = ocupados.fetch_add(cambio) + cambio;
     if (clase == EClase::Cancelable || despues == (cambio > 0 ? 1 : 0))
         AvisarIndicador(despues > 0);
+    if (despues == 0)
+        for (const std::function<void()>& accion : std::exchange(alTerminar, {}))
+            Protegido(accion);
 }
 
 void CorrerTrabajo(std::function<void()> trabajo, EClase clase)
@@ -119,6 +128,19 @@ bool HayTrabajoCancelable()
 int TrabajadoresEnCurso()
 {
     return enCurso.load();
+}
+
+bool HayTrabajoOcupado()
+{
+    return ocupados.load() > 0;
+}
+
+void CuandoSinTrabajo(std::function<void()> accion)
+{
+    if (!HayTrabajoOcupado())
+        Protegido(accion);
+    else
+        alTerminar.push_back(std::move(accion));
 }
 
 void EstablecerIndicadorOcupado(std::function<void(bool)> indicador)
