@@ -454,11 +454,13 @@ QString CajeroDia::PagarACredito()
     return {};
 }
 
-QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto)
+QString CajeroDia::Abonar(const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto, qint64 Fondo)
 {
     TPaginaVentas* pagina = ventana_.tbitemMainPos;
     const qsizetype antes = mensajes_.Textos().size();
     ElegirMenu(ventana_, QStringLiteral("Nueva Venta"));
+    if (const QString falla = AbrirCaja(Fondo); !falla.isEmpty())
+        return falla;
     pagina->spdbtnConsultarHistorialVentas->click();
     TModalVentasPantalla* lista = pagina->rectFondoVentasHistorialPantallaVentas;
     lista->btnConsultarHistorialVentasPantalla->click();

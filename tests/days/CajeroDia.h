@@ -42,8 +42,9 @@ public:
     // A later payment of `Efectivo` pesos in cash on the stored credit sale: the sale chosen in
     // the sales list of "Nueva Venta", "Aplicar Pago" and the cash typed in the payment modal,
     // which stays open while the sale still owes and is then closed; what the modal showed goes
-    // into `Visto` when given.
-    QString Abonar(const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto = nullptr);
+    // into `Visto` when given. `Fondo` opens a closed shift first (0: the shift is open).
+    QString Abonar(
+        const VentaLibro& Venta, qint64 Efectivo, AbonoVisto* Visto = nullptr, qint64 Fondo = 0);
     // A deposit or withdrawal in the cash modal.
     QString MoverEfectivo(const SkimLibro& Skim);
     // `Cantidad` of the line of the earlier sale, returned on the returns page and confirmed;

@@ -156,7 +156,7 @@ QString CajeroOficina::CancelarDevolucion(int IdDevolucion)
 }
 
 // A later payment on a credit sale sold so far that still owes, drawn among them: the plan's
-// next payment (AbonosDia).
+// next payment (AbonosDia), the shift opened with the day's fund when a cut closed it.
 QString CajeroOficina::Abonar(int Tirada, int Venta)
 {
     struct Deudora {
@@ -189,8 +189,10 @@ QString CajeroOficina::Abonar(int Tirada, int Venta)
     const Deudora& elegida = deudoras[std::size_t(Tirada) % deudoras.size()];
     VentaLibro venta = dia_.Ventas[std::size_t(elegida.Venta)];
     venta.IdPedido = elegida.IdPedido;
-    if (const QString falla
-        = cajero_.Abonar(venta, SiguienteAbono(venta, elegida.Hechos, elegida.Debe));
+    // After a cut the sales page asks for the next shift's fund before anything else.
+    const qint64 fondo = ValidarAbrirCaja() ? 0 : dia_.Fondo;
+    if (const QString falla = cajero_.Abonar(
+            venta, SiguienteAbono(venta, elegida.Hechos, elegida.Debe), nullptr, fondo);
         !falla.isEmpty())
         return QStringLiteral("pago posterior de la venta %1 a crédito: %2")
             .arg(elegida.Venta + 1)
