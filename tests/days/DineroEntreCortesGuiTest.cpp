@@ -320,7 +320,6 @@ TEST_F(DineroEntreCortesGuiTest, UnArchivoAnteriorReimprimeSusCortesComoSeImprim
         bd.Ejecutar("DROP TABLE " + tabla);
         bd.Ejecutar("ALTER TABLE Anterior RENAME TO " + tabla);
     }
-    bd.Ejecutar("DELETE FROM IdsControl WHERE Descripcion = 'MovimientosCortesAsignados'");
     ActualizarTablasBD();
 
     EXPECT_EQ(ReimpresionDesdeCifras(1), Cifras(corte1));

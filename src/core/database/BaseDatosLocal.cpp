@@ -138,7 +138,6 @@ void CrearTablasBD()
                 DatosBrivalaVR().EjecutarScript(QString::fromLatin1(tabla.Sentencia));
             for (const char* indice : IndicesLocales())
                 DatosBrivalaVR().EjecutarScript(QString::fromLatin1(indice));
-            AsignarMovimientosCortesAnteriores(DatosBrivalaVR());
         });
     } catch (const std::exception& e) {
         const QString texto = NombreClase(e) + " Error al crear tablas de BD : " + MensajeDe(e);
@@ -160,6 +159,20 @@ bool FaltaColumna(const QString& tabla, const QString& columna)
         if (c.FieldByName("name").AsString().compare(columna, Qt::CaseInsensitive) == 0)
             return false;
     return true;
+}
+
+// A file from before the cuts' ledger gets its columns with its stored cuts' movements assigned.
+void AnadirLibroCortesFaltante()
+{
+    if (!FaltaColumna(QStringLiteral("idsMovtosVentas"), QStringLiteral("IdCorteCaja")))
+        return;
+    try {
+        AnadirLibroCortes(DatosBrivalaVR(),
+            FaltaColumna(QStringLiteral("IdsSkims"), QStringLiteral("IdCorteCaja")));
+    } catch (const std::exception& e) {
+        EscribirLogExcepciones(NombreClase(e)
+            + " Error al asignar los movimientos de los cortes de caja : " + MensajeDe(e));
+    }
 }
 
 void AnadirColumnasFaltantes()
@@ -190,6 +203,7 @@ void ActualizarTablasBD()
                 + QLatin1String(tabla->Nombre) + " de BD : " + MensajeDe(e));
         }
     }
+    AnadirLibroCortesFaltante();
     AnadirColumnasFaltantes();
     for (const char* indice : IndicesLocales()) {
         try {
@@ -198,12 +212,6 @@ void ActualizarTablasBD()
             EscribirLogExcepciones(
                 NombreClase(e) + " Error al crear el índice " + indice + " : " + MensajeDe(e));
         }
-    }
-    try {
-        AsignarMovimientosCortesAnteriores(DatosBrivalaVR());
-    } catch (const std::exception& e) {
-        EscribirLogExcepciones(NombreClase(e)
-            + " Error al asignar los movimientos de los cortes de caja : " + MensajeDe(e));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/ConfiguracionEstacion.h"
 #include "core/Logs.h"
 #include "core/database/CDGenerales.h"
-#include "core/database/CortesAnteriores.h"
 #include "core/database/EsquemaLocal.h"
 #include "platform/db/Conexion.h"
 #include "platform/db/Consulta.h"
@@ -116,7 +115,6 @@ bool CrearBaseDatosSQLServerEn(TConexion& Conexion, const TAbridorSQLServer& Abr
         Conexion.Abrir(AbridorSesiones(Abrir, nombre));
         Conexion.StartTransaction();
         Conexion.EjecutarScript(PrepararScript(LeerScript(), nombre));
-        AsignarMovimientosCortesAnteriores(Conexion);
         Conexion.Commit();
         if (CargarDatos)
             CargarDatos();

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString MarcaCortesAsignados = QStringLiteral("MovimientosCortesAsignados");
-
 // The first cut of the register of sale `venta`, from the sale's own cut on, made at or after
 // the movement's date: the cut whose span held the movement when the cuts chose by date. The
 // statements read the same on SQLite and SQL Server.
@@ -16,14 +14,6 @@ QString CorteQueLoTomo(const QString& venta)
            "dc.IdPedido INNER JOIN IdsCortesEncabezado h ON h.IdCaja = p.IdCaja AND h.ID >= "
            "dc.IdEncabezadoCorte WHERE dc.IdPedido = "
         + venta + " AND h.FechaCorteRealizado >= idsMovtosVentas.FechaMovto)";
-}
-
-bool AsignacionHecha(TConexion& conexion)
-{
-    TConsulta c(conexion, "SELECT COUNT(*) AS Marcas FROM IdsControl WHERE Descripcion = :PMarca");
-    c.ParamByName("PMarca").SetAsString(MarcaCortesAsignados);
-    c.Open();
-    return c.FieldByName("Marcas").AsInteger() > 0;
 }
 
 void EjecutarAsignacion(TConexion& conexion, const QString& sql)
@@ -48,19 +38,17 @@ void AsignarPorReglaAnterior(TConexion& conexion)
         "UPDATE IdsSkims SET IdCorteCaja = (SELECT MIN(t.IdCorteCaja) FROM IdsTurnos t WHERE "
         "t.IdTurno = IdsSkims.IdTurno AND t.IdCorteCaja > 0) WHERE IdCorteCaja IS NULL AND "
         "IdTurno IN (SELECT IdTurno FROM IdsTurnos WHERE IdCorteCaja > 0)");
-    TConsulta marca(conexion, "INSERT INTO IdsControl (Descripcion, Valor) VALUES (:PMarca, 1)");
-    marca.ParamByName("PMarca").SetAsString(MarcaCortesAsignados);
-    marca.ExecSQL();
 }
 
 }
 
-void AsignarMovimientosCortesAnteriores(TConexion& Conexion)
+void AnadirLibroCortes(TConexion& Conexion, bool SkimsSinLibro)
 {
-    if (AsignacionHecha(Conexion))
-        return;
     Conexion.StartTransaction();
     try {
+        EjecutarAsignacion(Conexion, "ALTER TABLE idsMovtosVentas ADD COLUMN IdCorteCaja INTEGER");
+        if (SkimsSinLibro)
+            EjecutarAsignacion(Conexion, "ALTER TABLE IdsSkims ADD COLUMN IdCorteCaja INTEGER");
         AsignarPorReglaAnterior(Conexion);
     } catch (...) {
         Conexion.Rollback();

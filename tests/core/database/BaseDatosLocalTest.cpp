@@ -175,10 +175,8 @@ TEST_F(BaseDatosLocalTest, SegundoArranqueNoCambiaNada)
     EXPECT_TRUE(Estacion().ArchivoBDExiste());
     EXPECT_EQ(cargas, 2);
     EXPECT_EQ(Columna(ConClave(archivo()), esquema), antes);
-    // The first start left the row that says old cuts' movements were assigned; the second adds
-    // nothing.
     EXPECT_EQ(Columna(ConClave(archivo()), "SELECT Descripcion FROM IdsControl ORDER BY IdControl"),
-        QStringList({ "MovimientosCortesAsignados", "marca" }));
+        QStringList({ "marca" }));
 }
 
 TEST_F(BaseDatosLocalTest, ArchivoAnteriorRecibeLosDiasDeCreditoDeLaVentaYConservaSusFilas)
