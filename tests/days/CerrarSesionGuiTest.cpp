@@ -80,9 +80,14 @@ TEST_P(CerrarSesionGuiTest, NingunaPaginaGuardaElTrabajoDeQuienSale)
     AbrirVentaAgil();
     ASSERT_FALSE(HasFatalFailure());
 
+    // Leaving with the agile sale open asks first; the cashier leaves all the same.
+    const QString pregunta
+        = QString::fromUtf8("Sin terminar: la venta ágil A-16.\n¿Desea salir de todos modos?");
+    mensajes.AgregarRespuesta(true);
     ElegirMenu(ventana, QString::fromUtf8("Cerrar Sesión"));
 
     ASSERT_EQ(ventana.TabControl1->currentWidget(), static_cast<QWidget*>(ventana.tbiLogin2));
+    EXPECT_EQ(mensajes.Textos(), QStringList({ pregunta }));
     EXPECT_EQ(devoluciones->edtEstatusDevolucion->text(), "No aplica");
     EXPECT_EQ(devoluciones->strgrddevoluciones->rowCount(), 0);
     EXPECT_EQ(devoluciones->lblClienteVentaDevolucion->text(), "");
@@ -110,7 +115,7 @@ TEST_P(CerrarSesionGuiTest, NingunaPaginaGuardaElTrabajoDeQuienSale)
         // Without a customer of his own the register makes him choose one.
         EXPECT_TRUE(clientes->isVisible());
     }
-    EXPECT_EQ(mensajes.Textos(), QStringList());
+    EXPECT_EQ(mensajes.Textos(), QStringList({ pregunta }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CerrarSesionGuiTest, ::testing::ValuesIn(CasosSesion), NombreCaso);

@@ -104,8 +104,9 @@ TEST_F(PaginaCorteCajaGuiTest, EnterDosVecesHaceUnSoloCorteConLaVentanaYElEfecti
     EXPECT_FALSE(Pagina()->layConfirmaCorteDeCaja->isHidden());
     EXPECT_TRUE(Pagina()->spdbtnConfirmaCorteDeCaja->isEnabled());
     EXPECT_FALSE(Cajon().CorteCajaEnProceso());
-    // The 5.71 dollars of sale 2 count as the drawer holds them, 5.71 x 17.5 = 99.925.
-    EXPECT_NEAR(1991.925, Cajon().EfectivoAEntregarCorte(), 1e-9);
+    // The 5.71 dollars of sale 2 count as the drawer holds them, 5.71 x 17.5 = 99.925; the open
+    // shift's 1000 deposit dated before the last cut counts too, as no cut took it.
+    EXPECT_NEAR(2991.925, Cajon().EfectivoAEntregarCorte(), 1e-9);
 }
 
 TEST_F(PaginaCorteCajaGuiTest, MientrasSeHaceElCorteElBotonEstaDeshabilitado)

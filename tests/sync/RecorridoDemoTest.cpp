@@ -331,8 +331,8 @@ INSTANTIATE_TEST_SUITE_P(Formas, CancelacionDemoTest,
             "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
             "al cliente el cobro con Transferencia electrónica de $16.82" },
         CancelacionDemo { "Dólar",
-            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
-            "al cliente el efectivo de $16.82" },
+            "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: se pagó con "
+            "USD 16.82: devolver $16.82 en efectivo" },
         CancelacionDemo { "Tarjeta",
             "Ventas canceladas por la oficina central: A1\nQueda por deshacer:\nA1: devolver "
             "al cliente el cobro con tarjeta de $16.82" }));
